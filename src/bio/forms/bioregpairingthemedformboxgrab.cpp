@@ -1,0 +1,25 @@
+#include "bioregpairingthemedformboxgrab.h"
+
+#include "bioreg.h"
+#include "bioregrecord.h"
+
+void CBioRegPairingThemedFormBoxGrab::GrabPairing(CBioReg &reg, qint32 sireId, qint32 damId)
+{
+    RefreshFieldReferences(reg);
+    m_Filled = sireId > 0 || damId > 0;
+    m_Picture = CCmnPicture();
+    if (!m_Filled)
+        return;
+    auto offspring = QSharedPointer<CBioRegRecord>::create(&reg);
+    offspring->m_Sire = sireId;
+    offspring->m_Dam = damId;
+    reg.UseTemporaryRecord(offspring, [&](int id) { TakeSubstitutions(reg, id); });
+}
+
+void CBioRegTrialMatingTitleBoxGrab::GrabLayoutElt(CCmnTheme &theme, const CCmnTheme &defaultTheme,
+                                                   const QString &layoutElt, CCmnForm &form, qint32 boxId,
+                                                   const CCmnThemedFormBoxNames &names,
+                                                   const CCmnThemedFormAutoParams *params)
+{
+    GrabLayoutWith(TitleLayout(), theme, defaultTheme, layoutElt, form, boxId, names, params);
+}
