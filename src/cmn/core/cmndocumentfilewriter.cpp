@@ -37,16 +37,35 @@ void DocumentFolderSync(const QString &path)
     ::close(handle);
 }
 
+// Links are followed so that a save updates the file they lead to instead of
+// replacing a link with a file of its own; a link whose file is missing leads
+// to where that file belongs. A loop of links is replaced.
+QString DocumentFileLinkTarget(const QString &path)
+{
+    constexpr int kMaxLinks = 32;
+    QString target = path;
+    for (int links = 0; links < kMaxLinks; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+        if (target.isEmpty())
+            return path;
+    }
+    return path;
+}
+
 } // namespace
 
 CCmnDocumentFileWriter::CCmnDocumentFileWriter(const CCmnMappedPath &path)
-    : m_Path(path)
+    : m_Target(DocumentFileLinkTarget(path.m_MappedPath))
     , m_Temporary(path)
-    , m_Backup(BackupPath(path.m_MappedPath))
+    , m_Backup(BackupPath(m_Target))
     , m_Steps(SystemFileSteps())
 {
-    m_Temporary.m_Path = TemporaryPath(path.m_Path);
-    m_Temporary.m_MappedPath = TemporaryPath(path.m_MappedPath);
+    // Beside a linked file, the temporary file is named where it really is.
+    m_Temporary.m_Path = TemporaryPath(m_Target == path.m_MappedPath ? path.m_Path : m_Target);
+    m_Temporary.m_MappedPath = TemporaryPath(m_Target);
     m_Temporary.m_Device.reset();
 }
 
@@ -75,35 +94,41 @@ QString CCmnDocumentFileWriter::BackupPath(const QString &path)
 
 QString CCmnDocumentFileWriter::InterruptedSaveNote(const CCmnMappedPath &path)
 {
-    const QString backup = BackupPath(path.m_MappedPath);
-    if (QFileInfo::exists(path.m_MappedPath) || !QFileInfo::exists(backup))
+    const QString target = DocumentFileLinkTarget(path.m_MappedPath);
+    const QString backup = BackupPath(target);
+    if (QFileInfo::exists(target) || !QFileInfo::exists(backup))
         return QString();
     QString note = QStringLiteral("A save of this file was interrupted. The previous version is kept as '%1'.")
                        .arg(DocumentFileNativePath(backup));
-    const QString temporary = TemporaryPath(path.m_MappedPath);
+    const QString temporary = TemporaryPath(target);
     if (QFileInfo::exists(temporary))
         note += QStringLiteral(" The version being saved is kept as '%1'.").arg(DocumentFileNativePath(temporary));
-    return note + QStringLiteral(" Rename one of them to '%1' to open it.").arg(QFileInfo(path.m_MappedPath).fileName());
+    return note + QStringLiteral(" Rename one of them to '%1' to open it.").arg(QFileInfo(target).fileName());
 }
 
 QString CCmnDocumentFileWriter::Write(const TStreamWriter &writeStream)
 {
     m_Warning.clear();
     m_TemporaryOpened = false;
-    const bool existed = QFileInfo::exists(m_Path.m_MappedPath);
-    QString error = WriteTemporary(writeStream);
+    const bool existed = QFileInfo::exists(m_Target);
+    QString error = WriteTemporary(writeStream, existed);
     if (error.isEmpty())
         error = PutInPlace(existed);
     return error;
 }
 
-QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream)
+QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream, bool existed)
 {
     const QString temporary = m_Temporary.m_MappedPath;
     QFile file(temporary);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return m_Temporary.MessageText(QStringLiteral("Cannot open file for writing"), file.errorString());
     m_TemporaryOpened = true;
+    // The new file takes the old one's place, and so its permissions: a file
+    // shared with a group stays shared. Where that cannot be done (some network
+    // shares) the save goes on with the folder's defaults.
+    if (existed)
+        file.setPermissions(QFile::permissions(m_Target));
     QString error = writeStream(file);
     if (!error.isEmpty())
         error = m_Temporary.MessageText(error);
@@ -121,7 +146,7 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream)
 
 QString CCmnDocumentFileWriter::PutInPlace(bool existed)
 {
-    const QString target = m_Path.m_MappedPath;
+    const QString target = m_Target;
     const QString temporary = m_Temporary.m_MappedPath;
     // With a link the document keeps its name throughout, and the rename below
     // replaces it in one step; where links are not supported the old file moves

@@ -12,7 +12,8 @@ class QIODevice;
 // previous one or the new one, whatever fails and whenever the process dies. The
 // new document goes to the temporary file beside it (name + "_1"), is flushed and
 // synced to disk and checked; only then does the old file step aside under the
-// backup name (name + "_2") and the temporary file take the name.
+// backup name (name + "_2") and the temporary file take the name. A name that is
+// a link is saved through it: the file it leads to is replaced, beside itself.
 class CCmnDocumentFileWriter
 {
 public:
@@ -62,11 +63,12 @@ public:
     static QString InterruptedSaveNote(const CCmnMappedPath &path);
 
 private:
-    QString WriteTemporary(const TStreamWriter &writeStream);
+    QString WriteTemporary(const TStreamWriter &writeStream, bool existed);
     QString PutInPlace(bool existed);
     QString RenameMessage(const QString &from, const QString &to) const;
 
-    CCmnMappedPath m_Path;
+    // The file written: the mapped path, or the file its links lead to.
+    QString m_Target;
     CCmnMappedPath m_Temporary;
     QString m_Backup;
     TFileSteps m_Steps;

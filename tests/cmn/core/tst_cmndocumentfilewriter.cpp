@@ -24,6 +24,10 @@ private slots:
     void failedFinalRenameKeepsTheOldFile();
     void failedBackupRemovalIsOnlyAWarning();
     void mappedPathIsWrittenAndNamed();
+    void linkedFileIsReplacedWhereItLies_data();
+    void linkedFileIsReplacedWhereItLies();
+    void replacedFileKeepsItsPermissions_data();
+    void replacedFileKeepsItsPermissions();
     void interruptedSaveIsNamed_data();
     void interruptedSaveIsNamed();
 
@@ -244,6 +248,60 @@ void TestCmnDocumentFileWriter::mappedPathIsWrittenAndNamed()
                                    QDir::toNativeSeparators(PathOf("a.orv_1")));
     QVERIFY2(error.startsWith(QStringLiteral("Cannot open file for writing ") + named), qPrintable(error));
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
+}
+
+void TestCmnDocumentFileWriter::linkedFileIsReplacedWhereItLies_data()
+{
+    QTest::addColumn<QStringList>("links"); // name and target, in pairs
+    QTest::addColumn<bool>("fileExists");
+
+    QTest::newRow("one link") << QStringList{"a.orv", "real/a.orv"} << true;
+    QTest::newRow("a link to a link") << QStringList{"a.orv", "b.orv", "b.orv", "real/a.orv"} << true;
+    QTest::newRow("the file it leads to is missing") << QStringList{"a.orv", "real/a.orv"} << false;
+}
+
+void TestCmnDocumentFileWriter::linkedFileIsReplacedWhereItLies()
+{
+    QFETCH(QStringList, links);
+    QFETCH(bool, fileExists);
+
+    QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("real")));
+    if (fileExists)
+        PutFile(PathOf("real/a.orv"), "old");
+    for (qsizetype i = 0; i < links.size(); i += 2)
+        QVERIFY(QFile::link(PathOf(links[i + 1]), PathOf(links[i])));
+    const QStringList linkFiles = Files();
+
+    CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
+    QCOMPARE(writer.Write(Writes("new")), QString());
+    QCOMPARE(writer.Write(Writes("newer")), QString());
+    QVERIFY(QFileInfo(PathOf("a.orv")).isSymLink());
+    QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("newer"));
+    QCOMPARE(Files(), linkFiles);
+    QCOMPARE(QDir(PathOf("real")).entryList(QDir::Files), QStringList{"a.orv"});
+}
+
+void TestCmnDocumentFileWriter::replacedFileKeepsItsPermissions_data()
+{
+    QTest::addColumn<int>("permissions");
+
+    QTest::newRow("owner only") << int(QFile::ReadOwner | QFile::WriteOwner);
+    QTest::newRow("shared with the group")
+        << int(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther);
+}
+
+void TestCmnDocumentFileWriter::replacedFileKeepsItsPermissions()
+{
+    QFETCH(int, permissions);
+
+    // Only the owner, group and other bits are compared: the user's bits follow the owner's.
+    constexpr int kStoredBits = 0xf0ff;
+    PutFile(PathOf("a.orv"), "old");
+    QVERIFY(QFile::setPermissions(PathOf("a.orv"), QFile::Permissions(permissions)));
+    CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
+    QCOMPARE(writer.Write(Writes("new")), QString());
+    QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
+    QCOMPARE(int(QFile::permissions(PathOf("a.orv"))) & kStoredBits, permissions & kStoredBits);
 }
 
 void TestCmnDocumentFileWriter::interruptedSaveIsNamed_data()
