@@ -1,5 +1,6 @@
 #include "cmniocompressor.h"
 #include "cmnreadaheaddevice.h"
+#include "compressortesting.h"
 #include "faildevice.h"
 
 #include <QBuffer>
@@ -7,15 +8,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray RandomBytes(qsizetype size, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(random.bounded(256));
-    return bytes;
-}
 
 // Compressible, yet without long repeats: inflating it takes many calls.
 QByteArray Lines(qsizetype size)
@@ -27,41 +19,6 @@ QByteArray Lines(qsizetype size)
                 + QByteArray::number(random.bounded(100000)) + '\n';
     text.truncate(size);
     return text;
-}
-
-QByteArray Deflate(const QByteArray &data)
-{
-    QBuffer buffer;
-    CCmnIOCompressor device(&buffer, 6, 65500);
-    if (!device.open(QIODevice::WriteOnly) || device.write(data) != data.size() || !device.Finish())
-        return {};
-    device.close();
-    return buffer.data();
-}
-
-struct CReadResult
-{
-    QByteArray data;
-    qint64 lastResult = 0;
-};
-
-// Reads in requests of `request` bytes until the device gives 0 or -1; a peeking
-// reader looks first and then takes what it saw, as the register's reader does.
-CReadResult ReadToEnd(QIODevice &device, qint64 request, bool peek = false)
-{
-    CReadResult result;
-    QByteArray block(request, Qt::Uninitialized);
-    for (int guard = 0; guard < 1000000; ++guard) {
-        result.lastResult = peek ? device.peek(block.data(), request) : device.read(block.data(), request);
-        if (result.lastResult <= 0)
-            break;
-        result.data.append(block.constData(), result.lastResult);
-        if (peek && device.skip(result.lastResult) != result.lastResult) {
-            result.lastResult = -2;
-            break;
-        }
-    }
-    return result;
 }
 
 } // namespace
@@ -108,13 +65,13 @@ void TestCmnReadAheadDevice::givesTheSourceInOrder()
     QFETCH(qint64, sourceReadSize);
     QFETCH(qint64, request);
     QFETCH(bool, peek);
-    const QByteArray bytes = RandomBytes(size, 1);
+    const QByteArray bytes = CmnTestRandomBytes(size, 1);
     QBuffer source;
     source.setData(bytes);
     source.open(QIODevice::ReadOnly);
     CCmnReadAheadDevice device(&source, pieceSize, 2, sourceReadSize);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    const CReadResult result = ReadToEnd(device, request, peek);
+    const CCmnTestReadResult result = CmnTestReadToEnd(device, request, peek);
     QCOMPARE(result.lastResult, 0);
     QCOMPARE(result.data.size(), bytes.size());
     QCOMPARE(result.data, bytes);
@@ -136,14 +93,14 @@ void TestCmnReadAheadDevice::sourceFailureComesAfterTheBytesBeforeIt()
 {
     QFETCH(qint64, failsAt);
     QFETCH(qint64, request);
-    const QByteArray bytes = RandomBytes(10000, 2);
+    const QByteArray bytes = CmnTestRandomBytes(10000, 2);
     CFailDevice source(0);
     source.setData(bytes);
     source.SetReadFailsAt(failsAt);
     source.open(QIODevice::ReadOnly);
     CCmnReadAheadDevice device(&source, 1000, 2, 100);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    const CReadResult result = ReadToEnd(device, request);
+    const CCmnTestReadResult result = CmnTestReadToEnd(device, request);
     QCOMPARE(result.data, bytes.left(failsAt));
     QCOMPARE(result.lastResult, -1);
     QCOMPARE(device.errorString(), QStringLiteral("FAILDEVICE"));
@@ -160,7 +117,7 @@ void TestCmnReadAheadDevice::damagedStreamStopsWhereItDoesWithoutTheWorker_data(
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<qint64>("request");
     QTest::addColumn<bool>("peek");
-    const QByteArray good = Deflate(Lines(400000));
+    const QByteArray good = CmnTestCompress(Lines(400000));
     for (const qsizetype at : {qsizetype(40), good.size() / 3, good.size() / 2, good.size() - 30}) {
         QByteArray damaged = good;
         damaged[at] = char(damaged.at(at) ^ 0x55);
@@ -176,13 +133,13 @@ void TestCmnReadAheadDevice::damagedStreamStopsWhereItDoesWithoutTheWorker()
     QFETCH(QByteArray, file);
     QFETCH(qint64, request);
     QFETCH(bool, peek);
-    CReadResult expected;
+    CCmnTestReadResult expected;
     {
         QBuffer input(&file);
         input.open(QIODevice::ReadOnly);
         CCmnIOCompressor inflating(&input, 6, 65500);
         QVERIFY(inflating.open(QIODevice::ReadOnly));
-        expected = ReadToEnd(inflating, request, peek);
+        expected = CmnTestReadToEnd(inflating, request, peek);
     }
     QBuffer input(&file);
     input.open(QIODevice::ReadOnly);
@@ -190,7 +147,7 @@ void TestCmnReadAheadDevice::damagedStreamStopsWhereItDoesWithoutTheWorker()
     QVERIFY(inflating.open(QIODevice::ReadOnly));
     CCmnReadAheadDevice device(&inflating);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    const CReadResult result = ReadToEnd(device, request, peek);
+    const CCmnTestReadResult result = CmnTestReadToEnd(device, request, peek);
     QCOMPARE(result.data.size(), expected.data.size());
     QCOMPARE(result.data, expected.data);
     QCOMPARE(result.lastResult, expected.lastResult);
@@ -208,7 +165,7 @@ void TestCmnReadAheadDevice::stopsAWorkerWaitingOnAFullQueue()
     QFETCH(bool, closeFirst);
     constexpr qint64 kPiece = 1000;
     QBuffer source;
-    source.setData(RandomBytes(100 * kPiece, 3));
+    source.setData(CmnTestRandomBytes(100 * kPiece, 3));
     source.open(QIODevice::ReadOnly);
     {
         // Unbuffered, so that the reader holds exactly what it asked for.
@@ -230,7 +187,7 @@ void TestCmnReadAheadDevice::stopsAWorkerWaitingOnAFullQueue()
 void TestCmnReadAheadDevice::bytesAfterTheStreamStayInTheFile()
 {
     const QByteArray inner = Lines(300000);
-    const QByteArray stream = Deflate(inner);
+    const QByteArray stream = CmnTestCompress(inner);
     QBuffer file;
     file.setData(stream + "after the stream");
     file.open(QIODevice::ReadOnly);
@@ -238,7 +195,7 @@ void TestCmnReadAheadDevice::bytesAfterTheStreamStayInTheFile()
     QVERIFY(inflating.open(QIODevice::ReadOnly));
     CCmnReadAheadDevice device(&inflating);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QCOMPARE(ReadToEnd(device, 4096).data, inner);
+    QCOMPARE(CmnTestReadToEnd(device, 4096).data, inner);
     device.close();
     QCOMPARE(file.pos(), stream.size());
     QCOMPARE(file.readAll(), QByteArray("after the stream"));
