@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kAnimals = 100000;
+// A small kennel's register: its open must not pay for starting a thread.
+constexpr int kSmallAnimals = 140;
 constexpr int kBreederField = 1;
 constexpr qint64 kPiece = 64 * 1024;
 
@@ -36,7 +38,7 @@ struct CBenchFiles
 
 // Animals with names, sexes, birth dates, a breeder and parents among the
 // animals before them, as a breeder's register has.
-void FillDocument(CDocument &document, CDocumentSettings &settings)
+void FillDocument(CDocument &document, CDocumentSettings &settings, int animals = kAnimals)
 {
     CCmnRegUserFieldSet fields;
     fields.AddField(QStringLiteral("Breeder"), CCmnRegUserField(kBreederField, CCmnRegFieldDef()));
@@ -47,7 +49,7 @@ void FillDocument(CDocument &document, CDocumentSettings &settings)
     const QSharedPointer<CBioReg> reg = document.GetRegister();
     const QStringList words{"Ch.", "Bella", "Smith & Jones", "Élan", "of", "Kennel", "Rex", "Gold", "Dawn", "Hill"};
     QRandomGenerator random(42);
-    for (int n = 1; n <= kAnimals; ++n) {
+    for (int n = 1; n <= animals; ++n) {
         QString name;
         for (int w = 0; w < 3; ++w)
             name += words.at(random.bounded(words.size())) + QLatin1Char(' ');
@@ -66,17 +68,24 @@ void FillDocument(CDocument &document, CDocumentSettings &settings)
     reg->RebuildParentIndex();
 }
 
+QByteArray WriteDocument(int animals)
+{
+    QByteArray file;
+    CDocument document(false);
+    CDocumentSettings settings;
+    FillDocument(document, settings, animals);
+    QBuffer output(&file);
+    output.open(QIODevice::WriteOnly);
+    if (!CDocumentFile::Write(output, document, settings).isEmpty())
+        qFatal("The document was not written");
+    return file;
+}
+
 const CBenchFiles &Files()
 {
     static const CBenchFiles files = [] {
         CBenchFiles made;
-        CDocument document(false);
-        CDocumentSettings settings;
-        FillDocument(document, settings);
-        QBuffer output(&made.file);
-        output.open(QIODevice::WriteOnly);
-        if (!CDocumentFile::Write(output, document, settings).isEmpty())
-            qFatal("The document was not written");
+        made.file = WriteDocument(kAnimals);
         QBuffer input(&made.file);
         input.open(QIODevice::ReadOnly);
         CCmnIOCompressor device(&input, CDocumentFile::kCompressionLevel, CDocumentFile::kBufferSize);
@@ -108,7 +117,8 @@ void BM_InflateFile(benchmark::State &state)
 
 void BM_OpenDocument(benchmark::State &state)
 {
-    QByteArray file = Files().file;
+    const int animals = int(state.range(0));
+    QByteArray file = animals == kAnimals ? Files().file : WriteDocument(animals);
     for (auto _ : state) {
         auto document = std::make_unique<CDocument>(false);
         CDocumentSettings settings;
@@ -117,7 +127,7 @@ void BM_OpenDocument(benchmark::State &state)
         QString warning;
         QStringList messages;
         if (!CDocumentFile::Read(input, *document, settings, nullptr, warning, messages).isEmpty()
-            || document->GetRegister()->GetRecordCount() != kAnimals)
+            || document->GetRegister()->GetRecordCount() != animals)
             state.SkipWithError("the document did not read back");
         // Freeing the register is not part of opening.
         state.PauseTiming();
@@ -192,9 +202,15 @@ void BM_SafeSaveDocument(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_InflateFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadRegisterFromMemory)->Unit(benchmark::kMillisecond);
+// The open inflates on a second thread: wall time is what the user waits for,
+// and the CPU time of the measuring thread alone would hide the worker's share.
+BENCHMARK(BM_InflateFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenDocument)->Arg(kAnimals)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same open with the CPU time of the whole process, both threads.
+BENCHMARK(BM_OpenDocument)->Name("BM_OpenDocumentProcessCPU")->Arg(kAnimals)->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_OpenDocument)->Arg(kSmallAnimals)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ReadRegisterFromMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeflateStream)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SafeSaveDocument)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "bioreg.h"
 #include "cmndatastream.h"
 #include "cmniocompressor.h"
+#include "cmnreadaheaddevice.h"
 #include "document.h"
 #include "documentsettings.h"
 
@@ -77,10 +78,21 @@ QString CDocumentFile::Write(QIODevice &file, CDocument &document, const CDocume
 QString CDocumentFile::Read(QIODevice &file, CDocument &document, CDocumentSettings &settings,
                             CCmnProgress *progress, QString &warning, QStringList &messages)
 {
-    CCmnIOCompressor device(&file, kCompressionLevel, kBufferSize);
-    if (!device.open(QIODevice::ReadOnly))
+    CCmnIOCompressor inflating(&file, kCompressionLevel, kBufferSize);
+    if (!inflating.open(QIODevice::ReadOnly))
         return CmnInvalidFileFormatMessage();
-    QDataStream in(&device);
+    // Inflated on a worker thread while the register reads, in calls of the size
+    // the reader's buffered reads make, so that a damaged file stops where it did.
+    // Declared after the compressor: closed (the worker joined) before it.
+    CCmnReadAheadDevice ahead(&inflating);
+    QIODevice *device = &inflating;
+    // A small file is inflated sooner than a thread starts and hands it over.
+    if (file.isSequential() || file.bytesAvailable() >= kReadAheadFromFileSize) {
+        if (!ahead.open(QIODevice::ReadOnly))
+            return CmnInvalidFileFormatMessage();
+        device = &ahead;
+    }
+    QDataStream in(device);
     CmnPrepareDataStream(in);
 
     quint32 marker = 0;
@@ -111,6 +123,8 @@ QString CDocumentFile::Read(QIODevice &file, CDocument &document, CDocumentSetti
     in >> marker;
     if (in.status() != QDataStream::Ok || marker != document.ClosingMarker())
         return CorruptedMessage();
+    // Whatever follows is not inflated in vain while the load finishes.
+    ahead.close();
 
     // Links the register dropped while reading (a parent the file does not hold)
     // are told, so that the user can mend them.

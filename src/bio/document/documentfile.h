@@ -19,6 +19,9 @@ class CDocumentFile
 public:
     static constexpr int kCompressionLevel = 6;
     static constexpr quint32 kBufferSize = 65500;
+    // From this many bytes of file on, reading inflates ahead on a second thread:
+    // below it, starting the thread costs about what the overlap saves.
+    static constexpr qint64 kReadAheadFromFileSize = 256 * 1024;
 
     // Writes the document and the settings to the open file. Empty on success,
     // else "Write error" with the reason: the end of the compressed stream is

@@ -161,6 +161,8 @@ private slots:
     void everyCutOfTheInflatedStreamFails();
     void everyCutOfTheFileFails();
     void changedFileByteNeverLoadsOtherData();
+    void largeFileReadAheadEndsAsAnyRead_data();
+    void largeFileReadAheadEndsAsAnyRead();
     void failingDeviceIsAlwaysAnError_data();
     void failingDeviceIsAlwaysAnError();
     void olderThemesAreConverted();
@@ -474,6 +476,52 @@ void TestDocumentFile::changedFileByteNeverLoadsOtherData()
             QVERIFY2(WriteFile(document, settings) == file, qPrintable(QString::number(at)));
         else
             QVERIFY2(error == kInvalid || error == kCorrupted, qPrintable(QString::number(at) + ": " + error));
+    }
+}
+
+// A large file is inflated on a second thread while the register reads it:
+// read whole it gives the document, damaged or failing it gives a message.
+void TestDocumentFile::largeFileReadAheadEndsAsAnyRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("readFailsAt");
+    QTest::addColumn<bool>("readable");
+    CDocument source(false);
+    AddAnimals(source, 20000);
+    const QByteArray file = WriteFile(source, CDocumentSettings());
+    QVERIFY2(file.size() > CDocumentFile::kReadAheadFromFileSize, qPrintable(QString::number(file.size())));
+    const auto flipped = [&file](qsizetype at) {
+        QByteArray changed = file;
+        changed[at] = char(changed.at(at) ^ 0x20);
+        return changed;
+    };
+    QTest::newRow("whole") << file << qint64(-1) << true;
+    QTest::newRow("changed a third in") << flipped(file.size() / 3) << qint64(-1) << false;
+    QTest::newRow("changed in the checksum") << flipped(file.size() - 2) << qint64(-1) << false;
+    QTest::newRow("cut in half") << file.left(file.size() / 2) << qint64(-1) << false;
+    QTest::newRow("disk fails at once") << file << qint64(0) << false;
+    QTest::newRow("disk fails midway") << file << file.size() / 2 << false;
+}
+
+void TestDocumentFile::largeFileReadAheadEndsAsAnyRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qint64, readFailsAt);
+    QFETCH(bool, readable);
+    CFailDevice input(0);
+    input.setData(file);
+    input.SetReadFailsAt(readFailsAt);
+    input.open(QIODevice::ReadOnly);
+    CDocument document(false);
+    CDocumentSettings settings;
+    QString warning;
+    QStringList messages;
+    const QString error = CDocumentFile::Read(input, document, settings, nullptr, warning, messages);
+    if (readable) {
+        QCOMPARE(error, QString());
+        QCOMPARE(WriteFile(document, settings), file);
+    } else {
+        QVERIFY2(error == kInvalid || error == kCorrupted, qPrintable(error));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cmndatastream.h"
 #include "cmniocompressor.h"
+#include "compressortesting.h"
 #include "faildevice.h"
 
 #include <QBuffer>
@@ -29,46 +30,6 @@ QByteArray RecordText(qsizetype size, quint32 seed)
     }
     text.truncate(size);
     return text;
-}
-
-QByteArray RandomBytes(qsizetype size, quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(random.bounded(256));
-    return bytes;
-}
-
-QByteArray Compress(const QByteArray &data, ECmnIOCompressorFormat format, quint32 bufferSize = 65500)
-{
-    QBuffer buffer;
-    CCmnIOCompressor device(&buffer, 6, bufferSize);
-    device.SetStreamFormat(format);
-    if (!device.open(QIODevice::WriteOnly) || device.write(data) != data.size() || !device.Finish())
-        return {};
-    device.close();
-    return buffer.data();
-}
-
-struct CReadResult
-{
-    QByteArray data;
-    qint64 lastResult = 0;
-};
-
-// Reads in small pieces until the device gives 0 or -1.
-CReadResult ReadToEnd(QIODevice &device)
-{
-    CReadResult result;
-    char block[3000];
-    for (int guard = 0; guard < 100000; ++guard) {
-        result.lastResult = device.read(block, sizeof block);
-        if (result.lastResult <= 0)
-            break;
-        result.data.append(block, result.lastResult);
-    }
-    return result;
 }
 
 // Claims more bytes than a 32-bit count holds.
@@ -132,7 +93,7 @@ void TestCmnIOCompressor::roundTrip_data()
         QTest::addRow("%s empty", format.name) << format.format << 65500u << QByteArray();
         QTest::addRow("%s one byte", format.name) << format.format << 65500u << QByteArray("x");
         QTest::addRow("%s records beyond buffer", format.name) << format.format << 65500u << RecordText(400000, 1);
-        QTest::addRow("%s random beyond buffer", format.name) << format.format << 65500u << RandomBytes(150000, 2);
+        QTest::addRow("%s random beyond buffer", format.name) << format.format << 65500u << CmnTestRandomBytes(150000, 2);
         QTest::addRow("%s tiny buffer", format.name) << format.format << 7u << RecordText(20000, 3);
     }
 }
@@ -160,7 +121,7 @@ void TestCmnIOCompressor::roundTrip()
     CCmnIOCompressor reader(&buffer, 6, bufferSize);
     reader.SetStreamFormat(format);
     QVERIFY(reader.open(QIODevice::ReadOnly));
-    const CReadResult result = ReadToEnd(reader);
+    const CCmnTestReadResult result = CmnTestReadToEnd(reader);
     QCOMPARE(result.lastResult, 0);
     QCOMPARE(result.data, data);
     QCOMPARE(reader.State(), data.isEmpty() ? ECmnIOCompressorState::ReadNotStarted
@@ -179,13 +140,13 @@ void TestCmnIOCompressor::writesFormatHeader()
 {
     QFETCH(ECmnIOCompressorFormat, format);
     QFETCH(QByteArray, header);
-    QCOMPARE(Compress("pedigree", format).left(header.size()), header);
+    QCOMPARE(CmnTestCompress("pedigree", format).left(header.size()), header);
 }
 
 void TestCmnIOCompressor::carriesDataStream()
 {
     const QString name = QStringLiteral("Zürich Aster of Glenmoor");
-    const QByteArray photo = RandomBytes(70000, 4);
+    const QByteArray photo = CmnTestRandomBytes(70000, 4);
     QBuffer buffer;
     {
         CCmnIOCompressor device(&buffer, 6, 65500);
@@ -218,7 +179,7 @@ void TestCmnIOCompressor::leavesBytesAfterStreamToDevice_data()
 {
     QTest::addColumn<ECmnIOCompressorFormat>("format");
     QTest::addColumn<QByteArray>("tail");
-    const QByteArray longTail = RandomBytes(3000, 5);
+    const QByteArray longTail = CmnTestRandomBytes(3000, 5);
     QTest::newRow("zlib") << ECmnIOCompressorFormat::Zlib << QByteArray("TAIL");
     QTest::newRow("gzip") << ECmnIOCompressorFormat::Gzip << QByteArray("TAIL");
     QTest::newRow("raw") << ECmnIOCompressorFormat::RawDeflate << QByteArray("TAIL");
@@ -230,21 +191,21 @@ void TestCmnIOCompressor::leavesBytesAfterStreamToDevice()
     QFETCH(ECmnIOCompressorFormat, format);
     QFETCH(QByteArray, tail);
     const QByteArray data = RecordText(50000, 6);
-    QByteArray bytes = Compress(data, format) + tail;
+    QByteArray bytes = CmnTestCompress(data, format) + tail;
     QBuffer buffer(&bytes);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
 
     CCmnIOCompressor device(&buffer, 6, 1000);
     device.SetStreamFormat(format);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QCOMPARE(ReadToEnd(device).data, data);
+    QCOMPARE(CmnTestReadToEnd(device).data, data);
     QCOMPARE(buffer.readAll(), tail);
 }
 
 void TestCmnIOCompressor::readsNothingAfterEnd()
 {
     const QByteArray data = RecordText(100000, 7);
-    QByteArray bytes = Compress(data, ECmnIOCompressorFormat::Zlib);
+    QByteArray bytes = CmnTestCompress(data, ECmnIOCompressorFormat::Zlib);
     QBuffer buffer(&bytes);
     CCmnIOCompressor device(&buffer, 6, 65500);
     QVERIFY(device.open(QIODevice::ReadOnly));
@@ -252,7 +213,7 @@ void TestCmnIOCompressor::readsNothingAfterEnd()
     QCOMPARE(device.read(10), data.left(10));
     QCOMPARE(device.bytesAvailable(), 1);
 
-    QCOMPARE(ReadToEnd(device).data, data.mid(10));
+    QCOMPARE(CmnTestReadToEnd(device).data, data.mid(10));
     QCOMPARE(device.State(), ECmnIOCompressorState::ReadFinished);
     char byte = 0;
     for (int i = 0; i < 3; ++i) {
@@ -279,8 +240,8 @@ void TestCmnIOCompressor::corruptInputFailsForGood_data()
     QTest::addColumn<QString>("error");
 
     const QByteArray data = RecordText(200000, 8);
-    const QByteArray zlib = Compress(data, ECmnIOCompressorFormat::Zlib);
-    const QByteArray gzip = Compress(data, ECmnIOCompressorFormat::Gzip);
+    const QByteArray zlib = CmnTestCompress(data, ECmnIOCompressorFormat::Zlib);
+    const QByteArray gzip = CmnTestCompress(data, ECmnIOCompressorFormat::Gzip);
     const QString dataError = QStringLiteral("Internal zlib error when decompressing: data error");
 
     QByteArray badHeader = zlib;
@@ -312,7 +273,7 @@ void TestCmnIOCompressor::corruptInputFailsForGood()
     CCmnIOCompressor device(&buffer, 6, 65500);
     device.SetStreamFormat(format);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QCOMPARE(ReadToEnd(device).lastResult, -1);
+    QCOMPARE(CmnTestReadToEnd(device).lastResult, -1);
     QCOMPARE(device.errorString(), error);
     QCOMPARE(device.State(), ECmnIOCompressorState::Failed);
     char block[100];
@@ -322,9 +283,9 @@ void TestCmnIOCompressor::corruptInputFailsForGood()
 
     // A new open starts afresh.
     device.close();
-    buffer.setData(Compress("fresh", format));
+    buffer.setData(CmnTestCompress("fresh", format));
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QCOMPARE(ReadToEnd(device).data, QByteArray("fresh"));
+    QCOMPARE(CmnTestReadToEnd(device).data, QByteArray("fresh"));
 }
 
 void TestCmnIOCompressor::truncatedInputEndsQuietly_data()
@@ -340,8 +301,8 @@ void TestCmnIOCompressor::truncatedInputEndsQuietly()
 {
     QFETCH(ECmnIOCompressorFormat, format);
     QFETCH(int, trailerSize);
-    const QByteArray data = RecordText(30000, 9) + RandomBytes(3000, 10);
-    const QByteArray whole = Compress(data, format);
+    const QByteArray data = RecordText(30000, 9) + CmnTestRandomBytes(3000, 10);
+    const QByteArray whole = CmnTestCompress(data, format);
     QVERIFY(whole.size() > 1000);
 
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
@@ -350,7 +311,7 @@ void TestCmnIOCompressor::truncatedInputEndsQuietly()
         CCmnIOCompressor device(&buffer, 6, 512);
         device.SetStreamFormat(format);
         QVERIFY(device.open(QIODevice::ReadOnly));
-        const CReadResult result = ReadToEnd(device);
+        const CCmnTestReadResult result = CmnTestReadToEnd(device);
         QCOMPARE(result.lastResult, 0);
         QVERIFY2(data.startsWith(result.data), qPrintable(QString::number(cut)));
         QCOMPARE(device.errorString(), QStringLiteral("Unknown error"));
@@ -473,7 +434,7 @@ void TestCmnIOCompressor::leavesDeviceEmptyWithoutData()
 
     QVERIFY(device.open(QIODevice::ReadOnly));
     QCOMPARE(device.bytesAvailable(), 0);
-    const CReadResult result = ReadToEnd(device);
+    const CCmnTestReadResult result = CmnTestReadToEnd(device);
     QCOMPARE(result.lastResult, 0);
     QCOMPARE(device.errorString(), QStringLiteral("Unknown error"));
 }
@@ -489,7 +450,7 @@ void TestCmnIOCompressor::reportsWriteFailure_data()
 
     const QString failed = QStringLiteral("Error writing to underlying device: FAILDEVICE");
     const QString stalled = QStringLiteral("Error writing to underlying device: the device accepted no data");
-    const QByteArray large = RandomBytes(100000, 11);
+    const QByteArray large = CmnTestRandomBytes(100000, 11);
     // Two bytes take the zlib header that the first write sends; the rest waits for the end.
     const QByteArray small("Aster of Glenmoor");
     QTest::newRow("fails in write") << false << qint64(5000) << large << true << false << failed;
