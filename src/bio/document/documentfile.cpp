@@ -87,11 +87,9 @@ QString CDocumentFile::Read(QIODevice &file, CDocument &document, CDocumentSetti
     CCmnReadAheadDevice ahead(&inflating);
     QIODevice *device = &inflating;
     // A small file is inflated sooner than a thread starts and hands it over.
-    if (file.isSequential() || file.bytesAvailable() >= kReadAheadFromFileSize) {
-        if (!ahead.open(QIODevice::ReadOnly))
-            return CmnInvalidFileFormatMessage();
+    // Where no thread can be started the file is read on this one.
+    if ((file.isSequential() || file.bytesAvailable() >= kReadAheadFromFileSize) && ahead.open(QIODevice::ReadOnly))
         device = &ahead;
-    }
     QDataStream in(device);
     CmnPrepareDataStream(in);
 

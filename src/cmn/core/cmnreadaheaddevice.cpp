@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,8 @@ class CCmnReadAheadDevicePrivate
 public:
     CCmnReadAheadDevicePrivate(QIODevice *source, qint64 pieceSize, int queuedPieces, qint64 sourceReadSize);
 
-    void Start();
+    // False, with the system's reason, when no thread could be started.
+    bool Start(QString &error);
     void Stop();
     void Work();
     // Gives the reader the next queued piece, waiting for the worker while the
@@ -63,13 +65,19 @@ CCmnReadAheadDevicePrivate::CCmnReadAheadDevicePrivate(QIODevice *source, qint64
 {
 }
 
-void CCmnReadAheadDevicePrivate::Start()
+bool CCmnReadAheadDevicePrivate::Start(QString &error)
 {
     m_Stop = false;
     m_Finished = false;
     m_Failed = false;
     m_Error.clear();
-    m_Worker = std::thread([this] { Work(); });
+    try {
+        m_Worker = std::thread([this] { Work(); });
+    } catch (const std::system_error &failure) {
+        error = QStringLiteral("Cannot start a thread to read ahead: %1").arg(QString::fromLocal8Bit(failure.what()));
+        return false;
+    }
+    return true;
 }
 
 void CCmnReadAheadDevicePrivate::Stop()
@@ -192,7 +200,12 @@ bool CCmnReadAheadDevice::open(OpenMode mode)
     }
     if (!QIODevice::open(mode))
         return false;
-    d->Start();
+    QString error;
+    if (!d->Start(error)) {
+        QIODevice::close();
+        setErrorString(error);
+        return false;
+    }
     return true;
 }
 

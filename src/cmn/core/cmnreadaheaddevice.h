@@ -32,7 +32,8 @@ public:
     ~CCmnReadAheadDevice() override;
 
     bool isSequential() const override;
-    // Read-only; starts the worker.
+    // Read-only; starts the worker. False, the error string saying why and the
+    // source untouched, when the system cannot start a thread: read it directly.
     bool open(OpenMode mode) override;
     // Stops the worker, also when it waits on a full queue, and joins it.
     void close() override;
