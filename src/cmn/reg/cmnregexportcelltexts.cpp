@@ -4,15 +4,9 @@
 
 namespace {
 
-const QString kNoText;
 constexpr qsizetype kFirstSlots = 1024;
 
 } // namespace
-
-void CCmnRegExportCellTexts::SetEmpty()
-{
-    m_Value = m_Display = &kNoText;
-}
 
 void CCmnRegExportCellTexts::SetShared(const QString &value, const QString &display)
 {

@@ -35,7 +35,10 @@ public:
     const QString &Display() const { return *m_Display; }
 
     // Both texts empty, as for a cell without a value.
-    void SetEmpty();
+    void SetEmpty() { m_Value = m_Display = &kNoText; }
+    // One text empty: one a format does not write.
+    void SetValueEmpty() { m_Value = &kNoText; }
+    void SetDisplayEmpty() { m_Display = &kNoText; }
     // Texts that live elsewhere at least as long as they are used.
     void SetShared(const QString &value, const QString &display);
     // The value buffer, emptied, as the value text; the display text is set apart.
@@ -86,6 +89,7 @@ private:
     // elsewhere again, and looking one up waited for memory two or three times.
     // A slot fills one cache line exactly, on the line's bounds: unaligned, most
     // slots spanned two lines and a look-up waited for both.
+    static inline const QString kNoText;
     static constexpr qsizetype kSlotChars = 26;
     struct alignas(64) SDateSlot
     {
