@@ -93,7 +93,7 @@ void CCmnRegExportCellTexts::SetDate(quint64 key, const QString &text)
     if (slot->m_Size < 0)
         ++m_UsedSlots;
     slot->m_Key = key;
-    slot->m_Size = qint32(text.size());
+    slot->m_Size = qint16(text.size());
     std::copy(text.utf16(), text.utf16() + text.size(), slot->m_Chars);
     SetRememberedDate(key);
 }

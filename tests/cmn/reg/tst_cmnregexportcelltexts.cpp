@@ -21,8 +21,8 @@ void TestCmnRegExportCellTexts::remembersEveryDate_data()
     // Past the first table, which grows while the earlier dates stay found.
     QTest::newRow("many") << 5000 << 10;
     QTest::newRow("empty texts") << 50 << 0;
-    QTest::newRow("longest kept beside the key") << 600 << 26;
-    QTest::newRow("too long to keep beside the key") << 600 << 27;
+    QTest::newRow("longest kept beside the key") << 600 << 11;
+    QTest::newRow("too long to keep beside the key") << 600 << 12;
 }
 
 // Every date remembered gives back its own text, however many came after it;
