@@ -22,6 +22,14 @@ CCmnRegFieldDef Def(int type, quint32 clearFlags = 0, quint32 setFlags = 0)
     return def;
 }
 
+// The field's export column, dates in one format.
+CCmnExportCellFormat ExportFormat(const CCmnRegFieldDef &def)
+{
+    CCmnExportCellFormat format = def.GetColumnType();
+    format.m_Text = QStringLiteral("dd/mm/yyyy");
+    return format;
+}
+
 QByteArray Written(const CCmnRegFieldDef &def)
 {
     return CmnTestStreamBytes([&](QDataStream &out) { def.Write(out); });
@@ -252,8 +260,7 @@ void TestCmnRegFieldDef::givesExportTexts()
     QFETCH(QVariant, value);
     QFETCH(QString, valueText);
     QFETCH(QString, displayText);
-    CCmnExportCellFormat format = def.GetColumnType();
-    format.m_Text = QStringLiteral("dd/mm/yyyy");
+    const CCmnExportCellFormat format = ExportFormat(def);
     const auto texts = def.GetExportTexts(value, format);
     QCOMPARE(texts.first, valueText);
     QCOMPARE(texts.second, displayText);
@@ -272,8 +279,7 @@ void TestCmnRegFieldDef::makesOnlyTheTextsAFormatWrites()
     QFETCH(QVariant, value);
     QFETCH(QString, valueText);
     QFETCH(QString, displayText);
-    CCmnExportCellFormat format = def.GetColumnType();
-    format.m_Text = QStringLiteral("dd/mm/yyyy");
+    const CCmnExportCellFormat format = ExportFormat(def);
     // As an export makes them: dates remembered, a buffer holding another row's texts.
     CCmnRegExportCellTexts texts(true);
     def.ExportTextsMaker(CmnExportCellValueText)(def, value, format, texts);
