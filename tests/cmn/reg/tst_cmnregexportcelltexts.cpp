@@ -59,6 +59,8 @@ void TestCmnRegExportCellTexts::keptTextsOutliveTheirCells()
         texts.SetDate(1, QStringLiteral("03.02.2001"));
         QVERIFY(texts.SetRememberedDate(1));
         kept = texts.Value();
+        // Written over the last date's text, of the same length.
+        texts.SetDate(5000, QStringLiteral("04.05.2006"));
         for (quint64 key = 2; key < 3000; ++key)
             texts.SetDate(key, QString::number(key));
         QCOMPARE(kept, QStringLiteral("03.02.2001"));
