@@ -188,6 +188,7 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
         qsizetype m_Field;
         const SExportSource *m_Source;
         CCmnRegFieldDef::TExportTextsMaker m_Make;
+        CCmnRegFieldDef::TExportTextsPrefetcher m_Prefetch;
     };
     std::vector<SColumn> plan;
     // The row handed to the controller whole: each cell's format, and its texts
@@ -198,8 +199,11 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
             continue;
         const SExportSource &source = sources.at(i);
         const bool stored = source.m_Kind == SExportSource::Definition;
-        plan.push_back({i, &source, stored ? source.m_Def->ExportTextsMaker(controller.DataCellTexts(formats.at(i)))
-                                           : nullptr});
+        if (stored)
+            plan.push_back({i, &source, source.m_Def->ExportTextsMaker(controller.DataCellTexts(formats.at(i))),
+                            source.m_Def->ExportTextsPrefetcher()});
+        else
+            plan.push_back({i, &source, nullptr, nullptr});
         row.push_back({&formats.at(i), nullptr, nullptr});
     }
     // One set of texts per column, reused from row to row.
@@ -208,7 +212,7 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
     // The columns whose texts read more than their value.
     std::vector<size_t> prefetched;
     for (size_t c = 0; c < plan.size(); ++c) {
-        if (plan[c].m_Make && plan[c].m_Source->m_Def->HasExportTextsToPrefetch())
+        if (plan[c].m_Prefetch)
             prefetched.push_back(c);
     }
     const auto recordAt = [&](qsizetype row) { return row < records.size() ? GetRecord(records.at(row)) : nullptr; };
@@ -229,7 +233,7 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
         values.SetRecord(record);
         for (const size_t c : prefetched) {
             if (const QVariant *coming = values.Peek(next, plan[c].m_Field))
-                plan[c].m_Source->m_Def->PrefetchExportTexts(*coming, cells[c]);
+                plan[c].m_Prefetch(*coming, cells[c]);
         }
         record = next;
         next = afterNext;

@@ -552,25 +552,33 @@ CCmnRegFieldDef::TExportTextsMaker CCmnRegFieldDef::ExportTextsMaker(int texts) 
     }
 }
 
-void CCmnRegFieldDef::PrefetchExportTexts(const QVariant &value, const CCmnRegExportCellTexts &texts) const
+namespace {
+
+void PrefetchDateTexts(const QVariant &value, const CCmnRegExportCellTexts &texts)
+{
+    if (texts.RemembersDates() && Holds<CCmnDate>(value))
+        texts.PrefetchDate(CCmnRegExportCellTexts::DateKey(value.data_ptr().get<CCmnDate>()));
+}
+
+void PrefetchTextTexts(const QVariant &value, const CCmnRegExportCellTexts &)
 {
 #if defined(__GNUC__)
-    switch (m_Type) {
-    case CmnRegFieldDate:
-        if (texts.RemembersDates() && Holds<CCmnDate>(value))
-            texts.PrefetchDate(CCmnRegExportCellTexts::DateKey(value.data_ptr().get<CCmnDate>()));
-        break;
-    case CmnRegFieldText:
-        if (StoredTypeId(value) == QMetaType::QString)
-            __builtin_prefetch(value.data_ptr().get<QString>().constData());
-        break;
-    default:
-        break;
-    }
+    if (StoredTypeId(value) == QMetaType::QString)
+        __builtin_prefetch(value.data_ptr().get<QString>().constData());
 #else
     Q_UNUSED(value);
-    Q_UNUSED(texts);
 #endif
+}
+
+} // namespace
+
+CCmnRegFieldDef::TExportTextsPrefetcher CCmnRegFieldDef::ExportTextsPrefetcher() const
+{
+    switch (m_Type) {
+    case CmnRegFieldDate: return PrefetchDateTexts;
+    case CmnRegFieldText: return PrefetchTextTexts;
+    default: return nullptr;
+    }
 }
 
 CCmnExportCellFormat CCmnRegFieldDef::GetColumnType() const

@@ -109,11 +109,12 @@ public:
     // The maker of the texts a format writes (ECmnExportCellTexts bits); the
     // other text may be left empty.
     TExportTextsMaker ExportTextsMaker(int texts) const;
-    // Asks the processor early for what MakeExportTexts reads beyond the value:
+    // Asks the processor early for what a cell's texts read beyond the value:
     // a stored text's characters, a remembered date's slot. Any value is safe.
-    void PrefetchExportTexts(const QVariant &value, const CCmnRegExportCellTexts &texts) const;
-    // Whether the field's export texts read anything PrefetchExportTexts asks for.
-    bool HasExportTextsToPrefetch() const { return m_Type == CmnRegFieldText || m_Type == CmnRegFieldDate; }
+    using TExportTextsPrefetcher = void (*)(const QVariant &value, const CCmnRegExportCellTexts &texts);
+    // The field's prefetcher, chosen once for a column like its maker; null
+    // when its texts read nothing more.
+    TExportTextsPrefetcher ExportTextsPrefetcher() const;
     CCmnExportCellFormat GetColumnType() const;
 
     // Block tag 39, version 2.
