@@ -51,17 +51,10 @@ public:
     // Markup of ASCII characters.
     void AppendMarkup(std::string_view markup)
     {
-        WidenMarkup(markup, Room(qsizetype(markup.size())));
-        m_LineSize += qsizetype(markup.size());
-    }
-    // Markup of ASCII characters written to `to`, for a piece of AppendCopied;
-    // gives the end. Inline, so that a markup's size known when compiled
-    // stays known.
-    static char16_t *WidenMarkup(std::string_view markup, char16_t *to)
-    {
+        char16_t *out = Room(qsizetype(markup.size()));
         for (const char c : markup)
-            *to++ = char16_t(static_cast<unsigned char>(c));
-        return to;
+            *out++ = char16_t(static_cast<unsigned char>(c));
+        m_LineSize += qsizetype(markup.size());
     }
     // Writes the line with its line ending and begins the next.
     void EndLine();

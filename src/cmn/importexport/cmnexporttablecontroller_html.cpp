@@ -3,7 +3,6 @@
 #include "cmnhtmlescape.h"
 
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -81,29 +80,16 @@ void CCmnExportTableController_HTML::AppendDataCell(CCmnExportLineWriter &line, 
 {
     // A cell's end goes in with the next cell's start. Apart, each markup's
     // size is known where it is copied.
-    const bool open = std::exchange(m_CellOpen, true);
-    const qsizetype size = displayText.size();
-    if (size > 0) {
-        // The markup and the text in one piece, the text checked for what
-        // needs escaping as it is copied. Nothing is kept of a text that needs
-        // it: a quote in the part copied needs its entity then.
-        const auto piece = [&](char16_t *to) -> qsizetype {
-            char16_t *const text = open ? CCmnExportLineWriter::WidenMarkup(kHtmlNextCell, to)
-                                        : CCmnExportLineWriter::WidenMarkup(kHtmlCellStart, to);
-            return CmnCopyHtmlPlain(displayText, text) == size ? text - to + size : 0;
-        };
-        if (line.AppendCopied(qsizetype(kHtmlNextCell.size()) + size, piece) != 0)
-            return;
-    }
-    if (open)
+    if (m_CellOpen)
         line.AppendMarkup(kHtmlNextCell);
     else
         line.AppendMarkup(kHtmlCellStart);
+    m_CellOpen = true;
     // An empty cell would lose its border in older browsers.
-    if (size == 0)
+    if (displayText.isEmpty())
         line.AppendMarkup(kHtmlEmptyCell);
     else
-        CmnAppendHtmlEntities(line, displayText);
+        CmnAppendHtmlEscaped(line, displayText);
 }
 
 void CCmnExportTableController_HTML::EndDataRow()

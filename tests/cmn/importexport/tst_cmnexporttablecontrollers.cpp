@@ -357,8 +357,8 @@ void TestCmnExportTableControllers::htmlWritesThePreambleAndEscapedCells()
         controller.AddDataCell(text, QStringLiteral("value"), QString());
         controller.AddDataCell(text, QStringLiteral("value"), QStringLiteral("Smith & Jones <UK>"));
         controller.EndDataRow();
-        // A cell's markup and its text go in as one piece unless the text
-        // needs escaping: a quote copied before the "&" still becomes an entity.
+        // Plain cells beside escaped ones: a quote before the "&" still
+        // becomes an entity.
         controller.BeginDataRow();
         controller.AddDataCell(text, QString(), QStringLiteral("plain"));
         controller.AddDataCell(text, QString(), QStringLiteral("a \"long\" name & more"));
