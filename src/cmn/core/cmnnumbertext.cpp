@@ -1,5 +1,7 @@
 #include "cmnnumbertext.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -27,15 +29,20 @@ QString CmnPercentToString(double fraction, qint32 decimals)
 
 namespace {
 
-// The characters replace the text from `at` on, in one resize.
-void WriteLatin1(QString &out, qsizetype at, const char *begin, const char *end)
+// Room for `size` characters from `at` on, the text ending there, its own.
+char16_t *ResizedFrom(QString &out, qsizetype at, qsizetype size)
 {
     // Most texts replace one of the same length, which needs no call to resize:
     // data() still makes a shared text the text's own.
-    const qsizetype size = at + (end - begin);
-    if (out.size() != size)
-        out.resize(size);
-    char16_t *to = reinterpret_cast<char16_t *>(out.data()) + at;
+    if (out.size() != at + size)
+        out.resize(at + size);
+    return reinterpret_cast<char16_t *>(out.data()) + at;
+}
+
+// The characters replace the text from `at` on, in one resize.
+void WriteLatin1(QString &out, qsizetype at, const char *begin, const char *end)
+{
+    char16_t *to = ResizedFrom(out, at, end - begin);
     for (const char *c = begin; c != end; ++c)
         *to++ = char16_t(static_cast<unsigned char>(*c));
 }
@@ -56,73 +63,87 @@ bool IsDecimalTie(double value, int decimals)
     return lowest == -(decimals + 1);
 }
 
-// Room for any fixed-point text the fast ways write, and a suffix.
+// Room for any fixed-point text the general fast way writes, and a suffix.
 constexpr int kFixedChars = 48;
 
-// Two digits written before `at`, giving where they begin.
-char *PutTwoDigits(char *at, unsigned twoDigits)
+constexpr quint64 kPowersOf10[] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+                                   100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL,
+                                   1000000000000ULL, 10000000000000ULL, 100000000000000ULL,
+                                   1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+                                   1000000000000000000ULL, 10000000000000000000ULL};
+
+// The number of decimal digits of the value, 0 for 0.
+int DigitCount(quint64 value)
 {
-    *--at = char('0' + twoDigits % 10);
-    *--at = char('0' + twoDigits / 10);
-    return at;
+    // The bit width times log10(2) is the count or one less.
+    const int guess = (std::bit_width(value) * 1233) >> 12;
+    return guess + (value >= kPowersOf10[guess] ? 1 : 0);
 }
 
-// The fixed-point text of a value that, scaled by its decimals, lies below 2^32
-// and clearly away from a half: the scaled double is then within 2^-22 of the
-// exact product, so its rounding is the exact value's, found without the general
-// conversion. Written to the start of `text`, giving its end; null for any
-// other value.
-char *PlainFixedChars(char *text, double value, int decimals)
+// The lowest `count` digits of the value, zeros before them included, written
+// to end just before `end`, two a step; gives where they begin and leaves in
+// the value what lies above them.
+char16_t *PutDigitsBefore(char16_t *end, quint64 &value, int count)
+{
+    for (; count >= 2; count -= 2) {
+        const auto twoDigits = unsigned(value % 100);
+        value /= 100;
+        *--end = char16_t(u'0' + twoDigits % 10);
+        *--end = char16_t(u'0' + twoDigits / 10);
+    }
+    if (count == 1) {
+        *--end = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+    return end;
+}
+
+// The value scaled by its decimals and rounded, when it lies below 2^32 and
+// clearly away from a half: the scaled double is then within 2^-22 of the
+// exact product, so its rounding is the exact value's, found without the
+// general conversion. False for any other value.
+bool PlainFixedDigits(double value, int decimals, quint64 *digits)
 {
     static constexpr double kScales[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
     constexpr double kLimit = 4294967296.0;
     constexpr double kMargin = 1.0 / 1024;
     if (decimals >= int(std::size(kScales)))
-        return nullptr;
+        return false;
     const double scaled = value * kScales[decimals];
     if (!(scaled < kLimit))
-        return nullptr;
+        return false;
     // Below 2^32 and not negative, truncation is the floor, without a call.
     const auto whole = static_cast<quint64>(scaled);
     const double rest = scaled - double(whole);
     if (std::fabs(rest - 0.5) < kMargin)
-        return nullptr;
-    quint64 digits = whole + (rest > 0.5 ? 1 : 0);
-    // Written from the right, two digits a step, then moved to the start.
-    char digitsText[32];
-    char *const end = digitsText + sizeof digitsText;
-    char *begin = end;
-    int decimalsLeft = decimals;
-    for (; decimalsLeft >= 2; decimalsLeft -= 2) {
-        begin = PutTwoDigits(begin, unsigned(digits % 100));
-        digits /= 100;
-    }
-    if (decimalsLeft == 1) {
-        *--begin = char('0' + digits % 10);
-        digits /= 10;
-    }
-    if (decimals > 0)
-        *--begin = '.';
-    for (; digits >= 10; digits /= 100) {
-        begin = PutTwoDigits(begin, unsigned(digits % 100));
-        if (digits < 100)
-            return std::copy(begin, end, text);
-    }
-    *--begin = char('0' + digits);
-    return std::copy(begin, end, text);
+        return false;
+    *digits = whole + (rest > 0.5 ? 1 : 0);
+    return true;
 }
 
-// The fixed-point text by either fast way, giving its end; null when only the
-// general conversion gives the toolkit's text.
+// The fixed-point text of the scaled digits and the suffix, if any, written
+// straight into the text from `at` on: no buffer to copy and widen.
+void WriteFixedDigits(QString &out, qsizetype at, quint64 digits, int decimals, char suffix)
+{
+    const int wholeDigits = std::max(DigitCount(digits) - decimals, 1);
+    const int size = wholeDigits + (decimals > 0 ? decimals + 1 : 0) + (suffix != 0 ? 1 : 0);
+    char16_t *end = ResizedFrom(out, at, size) + size;
+    if (suffix != 0)
+        *--end = char16_t(static_cast<unsigned char>(suffix));
+    if (decimals > 0) {
+        end = PutDigitsBefore(end, digits, decimals);
+        *--end = u'.';
+    }
+    PutDigitsBefore(end, digits, wholeDigits);
+}
+
+// The fixed-point text by the general fast way, giving its end; null when
+// only the general conversion gives the toolkit's text.
 char *FixedChars(char *text, double value, int decimals)
 {
     // std::to_chars gives the exact digits QString::number gives, several times
-    // faster, for the values an export meets; the rest (signs, ties, very large or
+    // faster, for the values an export meets; the rest (ties, very large or
     // unusual values) take the general way.
-    if (!(value >= 0.0) || std::signbit(value))
-        return nullptr;
-    if (char *end = PlainFixedChars(text, value, decimals))
-        return end;
     if (value < 1e15 && decimals <= 17 && !IsDecimalTie(value, decimals)) {
         const auto result = std::to_chars(text, text + kFixedChars - 1, value, std::chars_format::fixed, decimals);
         if (result.ec == std::errc())
@@ -134,8 +155,15 @@ char *FixedChars(char *text, double value, int decimals)
 // CmnDoubleToString's text and the suffix, if any, replace the text from `at` on.
 void WriteDouble(QString &out, qsizetype at, double value, qint32 decimals, char suffix)
 {
+    // Signs, NaN and negative zero take the general way.
+    const bool plain = value >= 0.0 && !std::signbit(value);
+    quint64 digits = 0;
+    if (plain && PlainFixedDigits(value, decimals, &digits)) {
+        WriteFixedDigits(out, at, digits, decimals, suffix);
+        return;
+    }
     char text[kFixedChars];
-    char *end = FixedChars(text, value, decimals);
+    char *end = plain ? FixedChars(text, value, decimals) : nullptr;
     if (!end) {
         out.resize(at);
         out += CmnDoubleToString(value, decimals);
@@ -150,9 +178,14 @@ void WriteDouble(QString &out, qsizetype at, double value, qint32 decimals, char
 
 void WriteInt64(QString &out, qsizetype at, qint64 value)
 {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    WriteLatin1(out, at, digits, result.ptr);
+    // The magnitude as unsigned, which holds the lowest value's too.
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    const int digits = std::max(DigitCount(magnitude), 1);
+    const int size = digits + (value < 0 ? 1 : 0);
+    char16_t *const begin = ResizedFrom(out, at, size);
+    PutDigitsBefore(begin + size, magnitude, digits);
+    if (value < 0)
+        *begin = u'-';
 }
 
 } // namespace

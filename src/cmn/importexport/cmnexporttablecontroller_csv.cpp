@@ -1,5 +1,15 @@
 #include "cmnexporttablecontroller_csv.h"
 
+namespace {
+
+// Numbers go out plain, so that a spreadsheet reads them as numbers.
+bool WritesValueText(const CCmnExportCellFormat &format)
+{
+    return format.m_Kind >= 2 && format.m_Kind <= 7;
+}
+
+} // namespace
+
 CCmnExportTableController_CSV::CCmnExportTableController_CSV(const QString &title, QWidget *parent)
     : CCmnExportTableController_TextFile(title, parent)
 {
@@ -43,11 +53,28 @@ void CCmnExportTableController_CSV::BeginDataRow()
 void CCmnExportTableController_CSV::AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
                                                 const QString &displayText)
 {
-    // Numbers go out plain, so that a spreadsheet reads them as numbers.
-    const bool number = format.m_Kind >= 2 && format.m_Kind <= 7;
-    if (m_Line)
-        Format().AppendFieldTo(*m_Line, number ? valueText : displayText, m_FirstCell);
+    const SCmnExportDataCell cell{&format, &valueText, &displayText};
+    CCmnExportTableController_CSV::AddDataCells({&cell, 1});
+}
+
+void CCmnExportTableController_CSV::AddDataCells(std::span<const SCmnExportDataCell> cells)
+{
+    if (cells.empty())
+        return;
+    if (m_Line) {
+        const CCmnCsvFormat &format = Format();
+        for (const SCmnExportDataCell &cell : cells) {
+            format.AppendFieldTo(*m_Line, WritesValueText(*cell.m_Format) ? *cell.m_Value : *cell.m_Display,
+                                 m_FirstCell);
+            m_FirstCell = false;
+        }
+    }
     m_FirstCell = false;
+}
+
+int CCmnExportTableController_CSV::DataCellTexts(const CCmnExportCellFormat &format) const
+{
+    return WritesValueText(format) ? CmnExportCellValueText : CmnExportCellDisplayText;
 }
 
 void CCmnExportTableController_CSV::EndDataRow()

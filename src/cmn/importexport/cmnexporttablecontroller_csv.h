@@ -22,7 +22,9 @@ public:
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
                      const QString &displayText) override;
+    void AddDataCells(std::span<const SCmnExportDataCell> cells) override;
     void EndDataRow() override;
+    int DataCellTexts(const CCmnExportCellFormat &format) const override;
 
 private:
     const CCmnCsvFormat &Format() const { return m_Format.Effective(); }

@@ -64,9 +64,20 @@ void CCmnExportTableController_HTML::BeginDataRow()
 void CCmnExportTableController_HTML::AddDataCell(const CCmnExportCellFormat &, const QString &,
                                                  const QString &displayText)
 {
+    if (m_Line)
+        AppendDataCell(*m_Line, displayText);
+}
+
+void CCmnExportTableController_HTML::AddDataCells(std::span<const SCmnExportDataCell> cells)
+{
     if (!m_Line)
         return;
-    CCmnExportLineWriter &line = *m_Line;
+    for (const SCmnExportDataCell &cell : cells)
+        AppendDataCell(*m_Line, *cell.m_Display);
+}
+
+void CCmnExportTableController_HTML::AppendDataCell(CCmnExportLineWriter &line, const QString &displayText)
+{
     // A cell's end goes in with the next cell's start. Apart, each markup's
     // size is known where it is copied.
     if (m_CellOpen)
@@ -88,6 +99,11 @@ void CCmnExportTableController_HTML::EndDataRow()
     m_Line->AppendMarkup(m_CellOpen ? kHtmlLastCellEnd : kHtmlRowEnd);
     EndLine();
     m_Line = nullptr;
+}
+
+int CCmnExportTableController_HTML::DataCellTexts(const CCmnExportCellFormat &) const
+{
+    return CmnExportCellDisplayText;
 }
 
 void CCmnExportTableController_HTML::EndTable()

@@ -18,10 +18,14 @@ public:
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
                      const QString &displayText) override;
+    void AddDataCells(std::span<const SCmnExportDataCell> cells) override;
     void EndDataRow() override;
     void EndTable() override;
+    int DataCellTexts(const CCmnExportCellFormat &format) const override;
 
 private:
+    void AppendDataCell(CCmnExportLineWriter &line, const QString &displayText);
+
     QStringList m_Cells;
     // The data row being written, its cells appended as they come; null outside one.
     CCmnExportLineWriter *m_Line = nullptr;

@@ -320,6 +320,19 @@ void CCmnExportTableController_XLSXML::AddDataCell(const CCmnExportCellFormat &f
     }
 }
 
+void CCmnExportTableController_XLSXML::AddDataCells(std::span<const SCmnExportDataCell> cells)
+{
+    // Called directly, without a virtual call for every cell.
+    for (const SCmnExportDataCell &cell : cells)
+        CCmnExportTableController_XLSXML::AddDataCell(*cell.m_Format, *cell.m_Value, *cell.m_Display);
+}
+
+int CCmnExportTableController_XLSXML::DataCellTexts(const CCmnExportCellFormat &) const
+{
+    // Every cell is written from its value text.
+    return CmnExportCellValueText;
+}
+
 void CCmnExportTableController_XLSXML::EndDataRow()
 {
     if (!m_Xml || !ErrorText().isEmpty())

@@ -36,7 +36,9 @@ public:
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
                      const QString &displayText) override;
+    void AddDataCells(std::span<const SCmnExportDataCell> cells) override;
     void EndDataRow() override;
+    int DataCellTexts(const CCmnExportCellFormat &format) const override;
     void EndTable() override;
     // A date cell must hold an ISO date: a spreadsheet rejects any other text there.
     QString ValueDateFormat() const override;

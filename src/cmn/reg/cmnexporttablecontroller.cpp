@@ -28,9 +28,21 @@ void CCmnExportTableController::EndHeaderRow() {}
 void CCmnExportTableController::HeaderRowsDone() {}
 void CCmnExportTableController::BeginDataRow() {}
 void CCmnExportTableController::AddDataCell(const CCmnExportCellFormat &, const QString &, const QString &) {}
+
+void CCmnExportTableController::AddDataCells(std::span<const SCmnExportDataCell> cells)
+{
+    for (const SCmnExportDataCell &cell : cells)
+        AddDataCell(*cell.m_Format, *cell.m_Value, *cell.m_Display);
+}
+
 void CCmnExportTableController::EndDataRow() {}
 void CCmnExportTableController::DataRowsDone() {}
 void CCmnExportTableController::EndTable() {}
+
+int CCmnExportTableController::DataCellTexts(const CCmnExportCellFormat &) const
+{
+    return CmnExportCellBothTexts;
+}
 
 QString CCmnExportTableController::ValueDateFormat() const
 {

@@ -4,7 +4,24 @@
 
 #include <QString>
 
+#include <span>
+
 class QWidget;
+
+// One cell of a data row handed over whole: its column's format and its texts.
+struct SCmnExportDataCell
+{
+    const CCmnExportCellFormat *m_Format = nullptr;
+    const QString *m_Value = nullptr;
+    const QString *m_Display = nullptr;
+};
+
+// The texts of a data cell a format writes, as bits.
+enum ECmnExportCellTexts {
+    CmnExportCellValueText = 1,
+    CmnExportCellDisplayText = 2,
+    CmnExportCellBothTexts = CmnExportCellValueText | CmnExportCellDisplayText,
+};
 
 // Turns the calls of the register's table writer into one output format. The
 // writer knows nothing of formats: it asks whether the column formats are wanted
@@ -34,8 +51,15 @@ public:
     virtual void BeginDataRow();
     virtual void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
                              const QString &displayText);
+    // The data row's cells in one call, in place of AddDataCell for each: here
+    // they are handed to AddDataCell in turn. Formats override it where a
+    // call for every cell costs more than writing the cell.
+    virtual void AddDataCells(std::span<const SCmnExportDataCell> cells);
     virtual void EndDataRow();
     virtual void DataRowsDone();
+    // Which texts (ECmnExportCellTexts) the format writes of cells of that
+    // format: the writer may leave the other one empty and spare making it.
+    virtual int DataCellTexts(const CCmnExportCellFormat &format) const;
     virtual void EndTable();
     // The date format a format needs its date cells' value texts in, whatever the
     // user chose for them; empty when the user's choice stands.

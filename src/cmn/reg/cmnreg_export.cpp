@@ -179,16 +179,41 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
 
     if (progress)
         progress->Begin(QStringLiteral("Preparing Data"), int(records.size()));
+    // The plan of the columns written, made once: where each cell's value and
+    // texts come from, and only the texts the format writes. A definition's
+    // cells are made by its type's maker, without the sources' and the types'
+    // switches in every cell.
+    struct SColumn
+    {
+        qsizetype m_Field;
+        const SExportSource *m_Source;
+        CCmnRegFieldDef::TExportTextsMaker m_Make;
+        CCmnRegFieldDef::TExportTextsPrefetcher m_Prefetch;
+    };
+    std::vector<SColumn> plan;
+    // The row handed to the controller whole: each cell's format, and its texts
+    // once made.
+    std::vector<SCmnExportDataCell> row;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (formats.at(i).m_Kind == kUnknownColumn)
+            continue;
+        const SExportSource &source = sources.at(i);
+        const bool stored = source.m_Kind == SExportSource::Definition;
+        if (stored)
+            plan.push_back({i, &source, source.m_Def->ExportTextsMaker(controller.DataCellTexts(formats.at(i))),
+                            source.m_Def->ExportTextsPrefetcher()});
+        else
+            plan.push_back({i, &source, nullptr, nullptr});
+        row.push_back({&formats.at(i), nullptr, nullptr});
+    }
     // One set of texts per column, reused from row to row.
-    std::vector<CCmnRegExportCellTexts> cells(size_t(ids.size()), CCmnRegExportCellTexts(true));
+    std::vector<CCmnRegExportCellTexts> cells(plan.size(), CCmnRegExportCellTexts(true));
     CCmnRegRecordValueFinder values(ExportValueFields(sources));
     // The columns whose texts read more than their value.
-    std::vector<qsizetype> prefetched;
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        const SExportSource &source = sources.at(i);
-        if (formats.at(i).m_Kind != kUnknownColumn && source.m_Kind == SExportSource::Definition
-            && source.m_Def->HasExportTextsToPrefetch())
-            prefetched.push_back(i);
+    std::vector<size_t> prefetched;
+    for (size_t c = 0; c < plan.size(); ++c) {
+        if (plan[c].m_Prefetch)
+            prefetched.push_back(c);
     }
     const auto recordAt = [&](qsizetype row) { return row < records.size() ? GetRecord(records.at(row)) : nullptr; };
     // Memory is asked for a row ahead in three steps, each step's reads found
@@ -197,29 +222,34 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
     const CCmnRegRecord *record = recordAt(0);
     const CCmnRegRecord *next = recordAt(1);
     const CCmnRegRecord *afterNext = recordAt(2);
-    for (qsizetype row = 0; row < records.size() && controller.ErrorText().isEmpty(); ++row) {
-        const CCmnRegRecord *third = recordAt(row + 3);
+    for (qsizetype at = 0; at < records.size() && controller.ErrorText().isEmpty(); ++at) {
+        const CCmnRegRecord *third = recordAt(at + 3);
         CCmnRegRecordValueFinder::Prefetch(third, afterNext);
         controller.BeginDataRow();
         // The row begun is still finished, so a stopped table ends on a whole row.
-        if (progress && progress->Step(int(row)))
+        if (progress && progress->Step(int(at)))
             controller.SetErrorText(QStringLiteral("Cancelled"));
-        const int recordId = records.at(row);
+        const int recordId = records.at(at);
         values.SetRecord(record);
-        for (const qsizetype i : prefetched) {
-            if (const QVariant *coming = values.Peek(next, i))
-                sources.at(i).m_Def->PrefetchExportTexts(*coming, cells[size_t(i)]);
+        for (const size_t c : prefetched) {
+            if (const QVariant *coming = values.Peek(next, plan[c].m_Field))
+                plan[c].m_Prefetch(*coming, cells[c]);
         }
         record = next;
         next = afterNext;
         afterNext = third;
-        for (qsizetype i = 0; i < ids.size(); ++i) {
-            if (formats.at(i).m_Kind == kUnknownColumn)
-                continue;
-            CCmnRegExportCellTexts &texts = cells[size_t(i)];
-            MakeCellTexts(sources.at(i), recordId, values.Value(i), formats.at(i), texts);
-            controller.AddDataCell(formats.at(i), texts.Value(), texts.Display());
+        for (size_t c = 0; c < plan.size(); ++c) {
+            const SColumn &column = plan[c];
+            CCmnRegExportCellTexts &texts = cells[c];
+            const QVariant &value = values.Value(column.m_Field);
+            if (column.m_Make)
+                column.m_Make(*column.m_Source->m_Def, value, *row[c].m_Format, texts);
+            else
+                MakeCellTexts(*column.m_Source, recordId, value, *row[c].m_Format, texts);
+            row[c].m_Value = &texts.Value();
+            row[c].m_Display = &texts.Display();
         }
+        controller.AddDataCells(row);
         controller.EndDataRow();
     }
     if (progress)

@@ -4,15 +4,9 @@
 
 namespace {
 
-const QString kNoText;
 constexpr qsizetype kFirstSlots = 1024;
 
 } // namespace
-
-void CCmnRegExportCellTexts::SetEmpty()
-{
-    m_Value = m_Display = &kNoText;
-}
 
 void CCmnRegExportCellTexts::SetShared(const QString &value, const QString &display)
 {
@@ -74,7 +68,10 @@ bool CCmnRegExportCellTexts::SetRememberedDate(quint64 key)
         // Copied out of the slot into a text of its own, not handed over as a
         // view: a copy that a controller kept would point into the slots, which
         // move when they grow and go with the export.
-        m_DateText.resize(slot->m_Size);
+        // One format's dates mostly share a length, which needs no call to
+        // resize; data() still makes a text a controller kept the text's own.
+        if (m_DateText.size() != slot->m_Size)
+            m_DateText.resize(slot->m_Size);
         std::copy(slot->m_Chars, slot->m_Chars + slot->m_Size, reinterpret_cast<char16_t *>(m_DateText.data()));
         SetShared(m_DateText, m_DateText);
         return true;
@@ -99,7 +96,7 @@ void CCmnRegExportCellTexts::SetDate(quint64 key, const QString &text)
     if (slot->m_Size < 0)
         ++m_UsedSlots;
     slot->m_Key = key;
-    slot->m_Size = qint32(text.size());
+    slot->m_Size = qint16(text.size());
     std::copy(text.utf16(), text.utf16() + text.size(), slot->m_Chars);
     SetRememberedDate(key);
 }

@@ -35,7 +35,10 @@ public:
     const QString &Display() const { return *m_Display; }
 
     // Both texts empty, as for a cell without a value.
-    void SetEmpty();
+    void SetEmpty() { m_Value = m_Display = &kNoText; }
+    // One text empty: one a format does not write.
+    void SetValueEmpty() { m_Value = &kNoText; }
+    void SetDisplayEmpty() { m_Display = &kNoText; }
     // Texts that live elsewhere at least as long as they are used.
     void SetShared(const QString &value, const QString &display);
     // The value buffer, emptied, as the value text; the display text is set apart.
@@ -81,19 +84,21 @@ public:
     const CCmnDateFormatter &DateFormatter(const QString &format);
 
 private:
+    static inline const QString kNoText;
     // A remembered date: its key and, in the same cache line, its text. The
     // dates of a large export lie all over a hash table's nodes and their texts
     // elsewhere again, and looking one up waited for memory two or three times.
-    // A slot fills one cache line exactly, on the line's bounds: unaligned, most
-    // slots spanned two lines and a look-up waited for both.
-    static constexpr qsizetype kSlotChars = 26;
-    struct alignas(64) SDateSlot
+    // A slot holds the usual date texts in half a cache line, on its bounds:
+    // unaligned, many slots spanned two lines and a look-up waited for both,
+    // and larger slots made the slots of a large export outgrow the cache.
+    static constexpr qsizetype kSlotChars = 11;
+    struct alignas(32) SDateSlot
     {
         quint64 m_Key = 0;
-        qint32 m_Size = -1; // -1: empty
+        qint16 m_Size = -1; // -1: empty
         char16_t m_Chars[kSlotChars] = {};
     };
-    static_assert(sizeof(SDateSlot) == 64);
+    static_assert(sizeof(SDateSlot) == 32);
     // The slot a key is looked for in first; the slots must not be empty.
     size_t FirstSlot(quint64 key) const
     {

@@ -2,6 +2,7 @@
 
 #include "cmndatastream.h"
 #include "cmndatebox.h"
+#include "cmnexporttablecontroller.h"
 #include "cmnframework.h"
 #include "cmnhtmlescape.h"
 #include "cmnnumbertext.h"
@@ -80,29 +81,54 @@ void AppendDisplayWithSuffix(CCmnRegExportCellTexts &texts, const QString &suffi
 }
 
 // The export's readings of a stored value. The toolkit's conversions dispatch
-// through the meta-type system for every value; the types a register stores
-// are read directly, anything else is left to the toolkit.
+// through the meta-type system for every value, and even asking a value's type
+// is a call into the toolkit: the types a register stores are recognised here
+// and read directly, anything else is left to the toolkit.
+const QtPrivate::QMetaTypeInterface *StoredType(const QVariant &value)
+{
+    return value.data_ptr().typeInterface();
+}
+
+// The value's type id, 0 for none. A type registered by the program reads 0
+// until it is first asked for, which only sends it the general way.
+int StoredTypeId(const QVariant &value)
+{
+    const QtPrivate::QMetaTypeInterface *type = StoredType(value);
+    return type ? type->typeId.loadRelaxed() : 0;
+}
+
+template <class T>
+bool Holds(const QVariant &value)
+{
+    return StoredType(value) == QMetaType::fromType<T>().iface();
+}
+
 qint64 IntegerOf(const QVariant &value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Int: return *static_cast<const int *>(value.constData());
-    case QMetaType::LongLong: return *static_cast<const qlonglong *>(value.constData());
+    switch (StoredTypeId(value)) {
+    case QMetaType::Int: return value.data_ptr().get<int>();
+    case QMetaType::LongLong: return value.data_ptr().get<qlonglong>();
     default: return value.toLongLong();
     }
 }
 
 double NumberOf(const QVariant &value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Double: return *static_cast<const double *>(value.constData());
-    case QMetaType::Float: return *static_cast<const float *>(value.constData());
+    switch (StoredTypeId(value)) {
+    case QMetaType::Double: return value.data_ptr().get<double>();
+    case QMetaType::Float: return value.data_ptr().get<float>();
     default: return value.toDouble();
     }
 }
 
 bool BoolOf(const QVariant &value)
 {
-    return value.metaType().id() == QMetaType::Bool ? *static_cast<const bool *>(value.constData()) : value.toBool();
+    return StoredTypeId(value) == QMetaType::Bool ? value.data_ptr().get<bool>() : value.toBool();
+}
+
+CCmnDate DateOf(const QVariant &value)
+{
+    return Holds<CCmnDate>(value) ? value.data_ptr().get<CCmnDate>() : value.value<CCmnDate>();
 }
 
 QString DateText(const QVariant &value, const QString &format)
@@ -373,86 +399,186 @@ QPair<QString, QString> CCmnRegFieldDef::GetExportTexts(const QVariant &value,
 void CCmnRegFieldDef::MakeExportTexts(const QVariant &value, const CCmnExportCellFormat &format,
                                       CCmnRegExportCellTexts &texts) const
 {
-    static const QString kTrue = QStringLiteral("1");
-    static const QString kFalse = QStringLiteral("0");
-    if (!value.isValid()) {
+    ExportTextsMaker(CmnExportCellBothTexts)(*this, value, format, texts);
+}
+
+namespace {
+
+// The makers of a cell's export texts, one for each type, each asked only of
+// a stored value. The display text is what FormatValue gives as text. Exports
+// ask this of every cell, so numbers are written straight into the buffers,
+// the display text reuses the value text where it can, stored texts are not
+// copied, and a text the format does not write is not made.
+using TExportTexts = CCmnRegExportCellTexts;
+
+void MakeDateTexts(const CCmnRegFieldDef &, const QVariant &value, const CCmnExportCellFormat &format,
+                   TExportTexts &texts)
+{
+    const CCmnDate date = DateOf(value);
+    if (date.IsEmpty()) {
         texts.SetEmpty();
-        return;
-    }
-    // The display text is what FormatValue gives as text. Exports ask this of
-    // every cell, so numbers are written straight into the buffers, the display
-    // text reuses the value text where it can, and stored texts are not copied.
-    switch (m_Type) {
-    case CmnRegFieldDate: {
-        const CCmnDate date = value.value<CCmnDate>();
-        if (date.IsEmpty()) {
-            texts.SetEmpty();
-            break;
-        }
-        if (!texts.RemembersDates()) {
-            texts.NewValue() = DateText(value, format.m_Text);
-            texts.DisplayValue();
-            break;
-        }
+    } else if (!texts.RemembersDates()) {
+        texts.NewValue() = DateText(value, format.m_Text);
+        texts.DisplayValue();
+    } else {
         const quint64 key = CCmnRegExportCellTexts::DateKey(date);
         if (!texts.SetRememberedDate(key))
             texts.SetDate(key, texts.DateFormatter(format.m_Text).Format(date, CmnDateCalendarGregorian));
-        break;
-    }
-    case CmnRegFieldBoolean: {
-        const bool yes = BoolOf(value);
-        texts.SetShared(yes ? kTrue : kFalse, yes ? m_TrueText : m_FalseText);
-        break;
-    }
-    case CmnRegFieldInteger:
-        CmnSetInt64Text(texts.ValueBuffer(), IntegerOf(value));
-        AppendDisplayWithSuffix(texts, m_IntSuffix);
-        break;
-    case CmnRegFieldNumber:
-        CmnSetDoubleText(texts.ValueBuffer(), NumberOf(value), m_NumberDecimals);
-        AppendDisplayWithSuffix(texts, m_NumberSuffix);
-        break;
-    case CmnRegFieldPercentage: {
-        const double fraction = NumberOf(value);
-        CmnSetDoubleText(texts.ValueBuffer(), fraction, m_NumberDecimals);
-        CmnSetPercentText(texts.DisplayBuffer(), fraction, m_PercentDecimals);
-        break;
-    }
-    case CmnRegFieldText:
-        if (m_TextLetterCase == CmnLetterCaseNone && value.metaType().id() == QMetaType::QString) {
-            const QString &text = *static_cast<const QString *>(value.constData());
-            texts.SetShared(text, text);
-        } else {
-            texts.NewValue() = CmnApplyLetterCase(value.toString(), m_TextLetterCase);
-            texts.DisplayValue();
-        }
-        break;
-    default:
-        texts.NewValue() = FormatValue(value, CCmnRegSubstitution::FormText, 0).m_Text;
-        texts.DisplayValue();
-        break;
     }
 }
 
-void CCmnRegFieldDef::PrefetchExportTexts(const QVariant &value, const CCmnRegExportCellTexts &texts) const
+void MakeBooleanTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
+                      TExportTexts &texts)
+{
+    static const QString kTrue = QStringLiteral("1");
+    static const QString kFalse = QStringLiteral("0");
+    const bool yes = BoolOf(value);
+    texts.SetShared(yes ? kTrue : kFalse, yes ? def.m_TrueText : def.m_FalseText);
+}
+
+// The display text of a number after its value text: with its suffix when it
+// has one, else the value text itself.
+template <int Texts>
+void FinishNumberTexts(TExportTexts &texts, const QString &suffix)
+{
+    if constexpr (Texts == CmnExportCellValueText)
+        texts.SetDisplayEmpty();
+    else
+        AppendDisplayWithSuffix(texts, suffix);
+}
+
+template <int Texts>
+void MakeIntegerTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
+                      TExportTexts &texts)
+{
+    CmnSetInt64Text(texts.ValueBuffer(), IntegerOf(value));
+    FinishNumberTexts<Texts>(texts, def.m_IntSuffix);
+}
+
+template <int Texts>
+void MakeNumberTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
+                     TExportTexts &texts)
+{
+    CmnSetDoubleText(texts.ValueBuffer(), NumberOf(value), def.m_NumberDecimals);
+    FinishNumberTexts<Texts>(texts, def.m_NumberSuffix);
+}
+
+// A percentage's two texts are written apart, each only when asked for.
+template <int Texts>
+void MakePercentageTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
+                         TExportTexts &texts)
+{
+    const double fraction = NumberOf(value);
+    if constexpr ((Texts & CmnExportCellValueText) != 0)
+        CmnSetDoubleText(texts.ValueBuffer(), fraction, def.m_NumberDecimals);
+    else
+        texts.SetValueEmpty();
+    if constexpr ((Texts & CmnExportCellDisplayText) != 0)
+        CmnSetPercentText(texts.DisplayBuffer(), fraction, def.m_PercentDecimals);
+    else
+        texts.SetDisplayEmpty();
+}
+
+void MakeTextTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
+                   TExportTexts &texts)
+{
+    if (def.m_TextLetterCase == CmnLetterCaseNone && StoredTypeId(value) == QMetaType::QString) {
+        const QString &text = value.data_ptr().get<QString>();
+        texts.SetShared(text, text);
+    } else {
+        texts.NewValue() = CmnApplyLetterCase(value.toString(), def.m_TextLetterCase);
+        texts.DisplayValue();
+    }
+}
+
+void MakeFormattedTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
+                        TExportTexts &texts)
+{
+    texts.NewValue() = def.FormatValue(value, CCmnRegSubstitution::FormText, 0).m_Text;
+    texts.DisplayValue();
+}
+
+// The number makers as class templates, so that StoredMakerFor can choose
+// among a type's three.
+template <int Texts>
+struct SIntegerMaker
+{
+    static constexpr CCmnRegFieldDef::TExportTextsMaker Make = MakeIntegerTexts<Texts>;
+};
+template <int Texts>
+struct SNumberMaker
+{
+    static constexpr CCmnRegFieldDef::TExportTextsMaker Make = MakeNumberTexts<Texts>;
+};
+template <int Texts>
+struct SPercentageMaker
+{
+    static constexpr CCmnRegFieldDef::TExportTextsMaker Make = MakePercentageTexts<Texts>;
+};
+
+// A maker that first sets the texts of a cell without a value.
+template <CCmnRegFieldDef::TExportTextsMaker Maker>
+void MakeStoredTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &format,
+                     TExportTexts &texts)
+{
+    if (StoredType(value) == nullptr)
+        texts.SetEmpty();
+    else
+        Maker(def, value, format, texts);
+}
+
+template <template <int> class TMaker>
+CCmnRegFieldDef::TExportTextsMaker StoredMakerFor(int which)
+{
+    switch (which) {
+    case CmnExportCellValueText: return MakeStoredTexts<TMaker<CmnExportCellValueText>::Make>;
+    case CmnExportCellDisplayText: return MakeStoredTexts<TMaker<CmnExportCellDisplayText>::Make>;
+    default: return MakeStoredTexts<TMaker<CmnExportCellBothTexts>::Make>;
+    }
+}
+
+} // namespace
+
+CCmnRegFieldDef::TExportTextsMaker CCmnRegFieldDef::ExportTextsMaker(int texts) const
+{
+    switch (m_Type) {
+    case CmnRegFieldDate: return MakeStoredTexts<MakeDateTexts>;
+    case CmnRegFieldBoolean: return MakeStoredTexts<MakeBooleanTexts>;
+    case CmnRegFieldInteger: return StoredMakerFor<SIntegerMaker>(texts);
+    case CmnRegFieldNumber: return StoredMakerFor<SNumberMaker>(texts);
+    case CmnRegFieldPercentage: return StoredMakerFor<SPercentageMaker>(texts);
+    case CmnRegFieldText: return MakeStoredTexts<MakeTextTexts>;
+    default: return MakeStoredTexts<MakeFormattedTexts>;
+    }
+}
+
+namespace {
+
+void PrefetchDateTexts(const QVariant &value, const CCmnRegExportCellTexts &texts)
+{
+    if (texts.RemembersDates() && Holds<CCmnDate>(value))
+        texts.PrefetchDate(CCmnRegExportCellTexts::DateKey(value.data_ptr().get<CCmnDate>()));
+}
+
+void PrefetchTextTexts(const QVariant &value, const CCmnRegExportCellTexts &)
 {
 #if defined(__GNUC__)
-    switch (m_Type) {
-    case CmnRegFieldDate:
-        if (texts.RemembersDates() && value.metaType() == QMetaType::fromType<CCmnDate>())
-            texts.PrefetchDate(CCmnRegExportCellTexts::DateKey(*static_cast<const CCmnDate *>(value.constData())));
-        break;
-    case CmnRegFieldText:
-        if (value.metaType().id() == QMetaType::QString)
-            __builtin_prefetch(static_cast<const QString *>(value.constData())->constData());
-        break;
-    default:
-        break;
-    }
+    if (StoredTypeId(value) == QMetaType::QString)
+        __builtin_prefetch(value.data_ptr().get<QString>().constData());
 #else
     Q_UNUSED(value);
-    Q_UNUSED(texts);
 #endif
+}
+
+} // namespace
+
+CCmnRegFieldDef::TExportTextsPrefetcher CCmnRegFieldDef::ExportTextsPrefetcher() const
+{
+    switch (m_Type) {
+    case CmnRegFieldDate: return PrefetchDateTexts;
+    case CmnRegFieldText: return PrefetchTextTexts;
+    default: return nullptr;
+    }
 }
 
 CCmnExportCellFormat CCmnRegFieldDef::GetColumnType() const

@@ -102,11 +102,19 @@ public:
     // column's format must stay the same from row to row.
     void MakeExportTexts(const QVariant &value, const CCmnExportCellFormat &format,
                          CCmnRegExportCellTexts &texts) const;
-    // Asks the processor early for what MakeExportTexts reads beyond the value:
+    // Makes a cell's export texts as MakeExportTexts does. Chosen once for a
+    // column, so that a table export's rows skip the type's switch.
+    using TExportTextsMaker = void (*)(const CCmnRegFieldDef &def, const QVariant &value,
+                                       const CCmnExportCellFormat &format, CCmnRegExportCellTexts &texts);
+    // The maker of the texts a format writes (ECmnExportCellTexts bits); the
+    // other text may be left empty.
+    TExportTextsMaker ExportTextsMaker(int texts) const;
+    // Asks the processor early for what a cell's texts read beyond the value:
     // a stored text's characters, a remembered date's slot. Any value is safe.
-    void PrefetchExportTexts(const QVariant &value, const CCmnRegExportCellTexts &texts) const;
-    // Whether the field's export texts read anything PrefetchExportTexts asks for.
-    bool HasExportTextsToPrefetch() const { return m_Type == CmnRegFieldText || m_Type == CmnRegFieldDate; }
+    using TExportTextsPrefetcher = void (*)(const QVariant &value, const CCmnRegExportCellTexts &texts);
+    // The field's prefetcher, chosen once for a column like its maker; null
+    // when its texts read nothing more.
+    TExportTextsPrefetcher ExportTextsPrefetcher() const;
     CCmnExportCellFormat GetColumnType() const;
 
     // Block tag 39, version 2.

@@ -4,7 +4,6 @@
 
 namespace {
 
-const QVariant kNone;
 constexpr qsizetype kCacheLine = 64;
 
 } // namespace
@@ -41,20 +40,6 @@ void CCmnRegRecordValueFinder::SetRecord(const CCmnRegRecord *record)
                 m_Positions[f] = i;
         }
     }
-}
-
-const QVariant &CCmnRegRecordValueFinder::Value(qsizetype i) const
-{
-    const qsizetype position = m_Positions[size_t(i)];
-    return m_Record && position >= 0 ? m_Record->GetValues().at(position).m_Value.m_Value : kNone;
-}
-
-const QVariant *CCmnRegRecordValueFinder::Peek(const CCmnRegRecord *record, qsizetype i) const
-{
-    const qsizetype position = m_Positions[size_t(i)];
-    if (!record || position < 0 || position >= record->GetValues().size())
-        return nullptr;
-    return &record->GetValues().at(position).m_Value.m_Value;
 }
 
 void CCmnRegRecordValueFinder::Prefetch(const CCmnRegRecord *place, const CCmnRegRecord *values)

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "cmnregrecord.h"
+
 #include <QList>
 #include <QVariant>
 
 #include <utility>
 #include <vector>
-
-class CCmnRegRecord;
 
 // Finds the values of a fixed list of fields in record after record, as
 // CCmnRegRecord::GetValue finds them. A table export asks every record for the
@@ -23,12 +23,23 @@ public:
     // The record whose values Value gives from now on; null for none. The values
     // stay valid while the record is neither changed nor destroyed.
     void SetRecord(const CCmnRegRecord *record);
-    // The value of the i-th field, invalid when the record has none.
-    const QVariant &Value(qsizetype i) const;
+    // The value of the i-th field, invalid when the record has none. Inline, as
+    // an export asks it of every cell.
+    const QVariant &Value(qsizetype i) const
+    {
+        const qsizetype position = m_Positions[size_t(i)];
+        return m_Record && position >= 0 ? m_Record->GetValues().at(position).m_Value.m_Value : kNone;
+    }
     // The value at the i-th field's position in another record, as if it had the
     // shape of the current one; null when it has no value there. Only a guess,
     // for asking memory early: a record of another shape gives another value.
-    const QVariant *Peek(const CCmnRegRecord *record, qsizetype i) const;
+    const QVariant *Peek(const CCmnRegRecord *record, qsizetype i) const
+    {
+        const qsizetype position = m_Positions[size_t(i)];
+        if (!record || position < 0 || position >= record->GetValues().size())
+            return nullptr;
+        return &record->GetValues().at(position).m_Value.m_Value;
+    }
     // Asks the processor early for records whose turn comes soon, as records lie
     // apart in memory and an export otherwise waits for each: where one keeps
     // its values, and the values of one whose place was asked for before.
@@ -36,6 +47,8 @@ public:
     static void Prefetch(const CCmnRegRecord *place, const CCmnRegRecord *values);
 
 private:
+    static inline const QVariant kNone;
+
     std::vector<std::pair<int, int>> m_Fields;
     // The (field id, kind) of each value of the record the positions were found in.
     std::vector<std::pair<int, int>> m_Shape;

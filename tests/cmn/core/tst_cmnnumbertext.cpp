@@ -180,6 +180,10 @@ void TestCmnNumberText::appendedNumbersMatchTheirTexts_data()
         {"scaled just below 2^32", 4294967.2955, 3, 45},
         {"scaled at 2^32", 4294967.296, 3, 55},
         {"whole up from .9995", 9.9995001, 3, 65},
+        // Where the count of digits changes.
+        {"rounded up to a power of ten", 999.9999, 3, 1000000000000000000},
+        {"just below a power of ten", 99.5, 0, 999999999999999999},
+        {"below one, leading zero decimals", 0.0012, 4, 10},
     };
     for (const auto &c : cases)
         QTest::newRow(c.name) << c.value << c.decimals << c.whole;

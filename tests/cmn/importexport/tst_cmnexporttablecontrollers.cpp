@@ -357,6 +357,14 @@ void TestCmnExportTableControllers::htmlWritesThePreambleAndEscapedCells()
         controller.AddDataCell(text, QStringLiteral("value"), QString());
         controller.AddDataCell(text, QStringLiteral("value"), QStringLiteral("Smith & Jones <UK>"));
         controller.EndDataRow();
+        // Plain cells beside escaped ones: a quote before the "&" still
+        // becomes an entity.
+        controller.BeginDataRow();
+        controller.AddDataCell(text, QString(), QStringLiteral("plain"));
+        controller.AddDataCell(text, QString(), QStringLiteral("a \"long\" name & more"));
+        controller.AddDataCell(text, QString(), QStringLiteral("x"));
+        controller.AddDataCell(text, QString(), QString());
+        controller.EndDataRow();
         controller.EndTable();
     }
     const QByteArray expected = "\xEF\xBB\xBF"
@@ -367,6 +375,8 @@ void TestCmnExportTableControllers::htmlWritesThePreambleAndEscapedCells()
                                 "</head><body><table border='1'>\n"
                                 "<tr><th></th><th>A &amp; B</th></tr>\n"
                                 "<tr><td>&nbsp;</td><td>Smith &amp; Jones &lt;UK&gt;</td></tr>\n"
+                                "<tr><td>plain</td><td>a &quot;long&quot; name &amp; more</td><td>x</td>"
+                                "<td>&nbsp;</td></tr>\n"
                                 "</table></body></html>\n";
     QCOMPARE(FileBytes(path), expected);
 }

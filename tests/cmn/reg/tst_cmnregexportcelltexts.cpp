@@ -21,8 +21,8 @@ void TestCmnRegExportCellTexts::remembersEveryDate_data()
     // Past the first table, which grows while the earlier dates stay found.
     QTest::newRow("many") << 5000 << 10;
     QTest::newRow("empty texts") << 50 << 0;
-    QTest::newRow("longest kept beside the key") << 600 << 26;
-    QTest::newRow("too long to keep beside the key") << 600 << 27;
+    QTest::newRow("longest kept beside the key") << 600 << 11;
+    QTest::newRow("too long to keep beside the key") << 600 << 12;
 }
 
 // Every date remembered gives back its own text, however many came after it;
@@ -59,6 +59,8 @@ void TestCmnRegExportCellTexts::keptTextsOutliveTheirCells()
         texts.SetDate(1, QStringLiteral("03.02.2001"));
         QVERIFY(texts.SetRememberedDate(1));
         kept = texts.Value();
+        // Written over the last date's text, of the same length.
+        texts.SetDate(5000, QStringLiteral("04.05.2006"));
         for (quint64 key = 2; key < 3000; ++key)
             texts.SetDate(key, QString::number(key));
         QCOMPARE(kept, QStringLiteral("03.02.2001"));

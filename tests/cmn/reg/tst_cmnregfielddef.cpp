@@ -1,4 +1,6 @@
 #include "cmndatastream.h"
+#include "cmnexporttablecontroller.h"
+#include "cmnregexportcelltexts.h"
 #include "cmnregfield.h"
 #include "cmnregfielddef.h"
 #include "cmnregnewfieldoptions.h"
@@ -18,6 +20,14 @@ CCmnRegFieldDef Def(int type, quint32 clearFlags = 0, quint32 setFlags = 0)
     CCmnRegFieldDef def(type, CCmnRegFieldDef::kDefaultFlags);
     def.m_Flags = (def.m_Flags & ~clearFlags) | setFlags;
     return def;
+}
+
+// The field's export column, dates in one format.
+CCmnExportCellFormat ExportFormat(const CCmnRegFieldDef &def)
+{
+    CCmnExportCellFormat format = def.GetColumnType();
+    format.m_Text = QStringLiteral("dd/mm/yyyy");
+    return format;
 }
 
 QByteArray Written(const CCmnRegFieldDef &def)
@@ -96,6 +106,8 @@ private slots:
     void invalidValueGivesNoForms();
     void givesExportTexts_data();
     void givesExportTexts();
+    void makesOnlyTheTextsAFormatWrites_data();
+    void makesOnlyTheTextsAFormatWrites();
     void makesDefinitionsForNewFields_data();
     void makesDefinitionsForNewFields();
     void newFieldListNameChoosesASharedList();
@@ -231,6 +243,15 @@ void TestCmnRegFieldDef::givesExportTexts_data()
                                                  << "05/04/2001" << "05/04/2001";
     QTest::newRow("text") << Def(CmnRegFieldText) << QVariant(QStringLiteral("a b")) << "a b" << "a b";
     QTest::newRow("no value") << Def(CmnRegFieldNumber) << QVariant() << "" << "";
+    QTest::newRow("no date") << Def(CmnRegFieldDate) << QVariant() << "" << "";
+    // Imports may store values under other types than the editors do.
+    QTest::newRow("integer stored in 64 bits") << integer << QVariant(qlonglong(5000000000)) << "5000000000"
+                                               << "5000000000 kg";
+    QTest::newRow("number stored as text") << number << QVariant(QStringLiteral("2.5")) << "2.50" << "2.50 cm";
+    QTest::newRow("fraction stored as double") << Def(CmnRegFieldPercentage) << QVariant(0.5) << "0.500"
+                                               << "50.00%";
+    QTest::newRow("yes stored as text") << Def(CmnRegFieldBoolean) << QVariant(QStringLiteral("true")) << "1"
+                                        << "Yes";
 }
 
 void TestCmnRegFieldDef::givesExportTexts()
@@ -239,11 +260,33 @@ void TestCmnRegFieldDef::givesExportTexts()
     QFETCH(QVariant, value);
     QFETCH(QString, valueText);
     QFETCH(QString, displayText);
-    CCmnExportCellFormat format = def.GetColumnType();
-    format.m_Text = QStringLiteral("dd/mm/yyyy");
+    const CCmnExportCellFormat format = ExportFormat(def);
     const auto texts = def.GetExportTexts(value, format);
     QCOMPARE(texts.first, valueText);
     QCOMPARE(texts.second, displayText);
+}
+
+void TestCmnRegFieldDef::makesOnlyTheTextsAFormatWrites_data()
+{
+    givesExportTexts_data();
+}
+
+// A format that writes one of the texts gets it as both would give it, even
+// when the other is not made.
+void TestCmnRegFieldDef::makesOnlyTheTextsAFormatWrites()
+{
+    QFETCH(CCmnRegFieldDef, def);
+    QFETCH(QVariant, value);
+    QFETCH(QString, valueText);
+    QFETCH(QString, displayText);
+    const CCmnExportCellFormat format = ExportFormat(def);
+    // As an export makes them: dates remembered, a buffer holding another row's texts.
+    CCmnRegExportCellTexts texts(true);
+    def.ExportTextsMaker(CmnExportCellValueText)(def, value, format, texts);
+    QCOMPARE(texts.Value(), valueText);
+    def.ExportTextsMaker(CmnExportCellBothTexts)(def, QVariant(), format, texts);
+    def.ExportTextsMaker(CmnExportCellDisplayText)(def, value, format, texts);
+    QCOMPARE(texts.Display(), displayText);
 }
 
 void TestCmnRegFieldDef::makesDefinitionsForNewFields_data()
