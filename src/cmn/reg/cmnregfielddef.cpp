@@ -82,25 +82,23 @@ void AppendDisplayWithSuffix(CCmnRegExportCellTexts &texts, const QString &suffi
 
 // The export's readings of a stored value. The toolkit's conversions dispatch
 // through the meta-type system for every value, and even asking a value's type
-// is a call into the toolkit: the types a register stores are recognised here
-// and read directly, anything else is left to the toolkit.
-const QtPrivate::QMetaTypeInterface *StoredType(const QVariant &value)
+// through metaType() is a call into the toolkit: the type is read inline from
+// the variant's data, the types a register stores are read directly, and
+// anything else is left to the toolkit.
+QMetaType StoredType(const QVariant &value)
 {
-    return value.data_ptr().typeInterface();
+    return value.data_ptr().type();
 }
 
-// The value's type id, 0 for none. A type registered by the program reads 0
-// until it is first asked for, which only sends it the general way.
 int StoredTypeId(const QVariant &value)
 {
-    const QtPrivate::QMetaTypeInterface *type = StoredType(value);
-    return type ? type->typeId.loadRelaxed() : 0;
+    return StoredType(value).id();
 }
 
 template <class T>
 bool Holds(const QVariant &value)
 {
-    return StoredType(value) == QMetaType::fromType<T>().iface();
+    return StoredType(value) == QMetaType::fromType<T>();
 }
 
 qint64 IntegerOf(const QVariant &value)
@@ -521,7 +519,7 @@ template <CCmnRegFieldDef::TExportTextsMaker Maker>
 void MakeStoredTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &format,
                      TExportTexts &texts)
 {
-    if (StoredType(value) == nullptr)
+    if (!value.isValid())
         texts.SetEmpty();
     else
         Maker(def, value, format, texts);
