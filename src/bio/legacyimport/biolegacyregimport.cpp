@@ -6,6 +6,7 @@
 #include "biolegacytext.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "bioterminology.h"
 #include "cmnregfieldssettings.h"
 
 #include <algorithm>
@@ -33,6 +34,15 @@ struct SNewField
     const CBioLegacyImportField *m_Candidate = nullptr;
     int m_FieldId = -1;
     int m_ValueKind = kTextValue;
+};
+
+// A date of the file that names no day, kept until the messages can name its field.
+struct SDateProblem
+{
+    qint32 m_LegacyId = 0;
+    QString m_Name;
+    int m_FieldId = 0;
+    QString m_Date;
 };
 
 struct SLink
@@ -75,18 +85,27 @@ public:
         return value ? static_cast<const CBioLegacyDataImport_RefFieldVal *>(value)->value : kBioLegacyNoRecord;
     }
 
-    void Read(const CBioLegacyDataImport_Ent &entity, CBioRegRecord &record,
-              const std::vector<SNewField> &newFields) const
+    // The animal's values, and the dates among them that name no day.
+    void Read(const CBioLegacyDataImport_Ent &entity, qint32 legacyId, CBioRegRecord &record,
+              const std::vector<SNewField> &newFields, std::vector<SDateProblem> &problems) const
     {
+        record.m_Name = Text(entity, m_Params.m_NameId);
+        const auto noteDate = [&](const CBioLegacyDate &date, int fieldId) {
+            if (date.NamesNoDay())
+                problems.push_back({legacyId, record.m_Name, fieldId, date.Text()});
+        };
         if (const auto *sex = entity.PresentValue(m_Params.m_SexId, EBioLegacyValueKind::Bool))
             record.m_Sex = static_cast<const CBioLegacyDataImport_BOOLFieldVal *>(sex)->value ? 1 : 2;
-        if (const CBioLegacyDate *date = Date(entity, m_Params.m_DateOfBirthId))
+        if (const CBioLegacyDate *date = Date(entity, m_Params.m_DateOfBirthId)) {
             record.SetValue(kDateOfBirthField, kDateValue, QVariant::fromValue(date->ToCmnDate()));
-        if (m_Params.m_DateOfDeathId) {
-            if (const CBioLegacyDate *date = Date(entity, m_Params.m_DateOfDeathId))
-                record.SetValue(kDateOfDeathField, kDateValue, QVariant::fromValue(date->ToCmnDate()));
+            noteDate(*date, kDateOfBirthField);
         }
-        record.m_Name = Text(entity, m_Params.m_NameId);
+        if (m_Params.m_DateOfDeathId) {
+            if (const CBioLegacyDate *date = Date(entity, m_Params.m_DateOfDeathId)) {
+                record.SetValue(kDateOfDeathField, kDateValue, QVariant::fromValue(date->ToCmnDate()));
+                noteDate(*date, kDateOfDeathField);
+            }
+        }
         const int titleId = m_Params.m_UseLongTitles && m_Params.m_LongTitleId ? m_Params.m_LongTitleId
                                                                               : m_Params.m_TitleId;
         if (titleId) {
@@ -105,8 +124,11 @@ public:
             if (!path.isEmpty())
                 record.m_Photo.SetFilePath(path);
         }
-        for (const SNewField &field : newFields)
-            ReadChosenField(entity, record, field);
+        for (const SNewField &field : newFields) {
+            const CBioLegacyDate *date = ReadChosenField(entity, record, field);
+            if (date)
+                noteDate(*date, field.m_FieldId);
+        }
     }
 
     void TrimContacts() const
@@ -116,9 +138,12 @@ public:
     }
 
 private:
-    void ReadChosenField(const CBioLegacyDataImport_Ent &entity, CBioRegRecord &record, const SNewField &field) const
+    // Stores the field's value; a date field's date, when it has one, is returned.
+    const CBioLegacyDate *ReadChosenField(const CBioLegacyDataImport_Ent &entity, CBioRegRecord &record,
+                                          const SNewField &field) const
     {
         const int id = field.m_Candidate->m_Id;
+        const CBioLegacyDate *date = nullptr;
         QVariant value;
         switch (field.m_Kind) {
         case BioLegacyImportText: {
@@ -142,7 +167,8 @@ private:
             }
             break;
         case BioLegacyImportDate:
-            if (const CBioLegacyDate *date = Date(entity, id)) {
+            date = Date(entity, id);
+            if (date) {
                 const CCmnDate day = date->ToCmnDate();
                 if (!day.IsEmpty())
                     value = QVariant::fromValue(day);
@@ -157,6 +183,7 @@ private:
         }
         if (value.isValid())
             record.SetValue(field.m_FieldId, field.m_ValueKind, value);
+        return date;
     }
 
     // The names of the contacts a reference candidate names, joined with ", ". The
@@ -254,6 +281,43 @@ std::vector<SNewField> AddNewFields(CCmnRegFieldsSettings &settings, const CBioL
     return newFields;
 }
 
+// An animal as the messages name it: by its name and its number in the older file,
+// the one its owner knows it by there.
+QString LegacyAnimalText(const QString &name, qint32 legacyId)
+{
+    return QObject::tr("%1 (record %2 of the file)").arg(name.isEmpty() ? QStringLiteral("?") : name).arg(legacyId);
+}
+
+QString DateProblemMessage(const CBioReg &reg, const SDateProblem &problem)
+{
+    return QObject::tr("%1: its %2 %3 names no real day, so it was left out.")
+        .arg(LegacyAnimalText(problem.m_Name, problem.m_LegacyId), reg.GetFieldLabel(problem.m_FieldId, false),
+             problem.m_Date);
+}
+
+// A parent that is no animal of the file: either no record at all, or a record the
+// older program kept for something else (a contact, a mating).
+QString DroppedLinkMessage(const CBioLegacyDataImport_HvDoc &document, const QString &name, qint32 legacyId,
+                           qint32 parent, int which)
+{
+    int kind = -1;
+    for (int candidate = 0; candidate < BioLegacyKindCount && kind < 0; ++candidate) {
+        const CBioLegacyDataImport_Reg *other = document.RegisterOfKind(candidate);
+        if (candidate != BioLegacyKindAnimal && other && other->Map().Contains(parent))
+            kind = candidate;
+    }
+    const QString reason = kind == BioLegacyKindContact
+        ? QObject::tr("that record is a contact, not one of the file's %1")
+              .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase))
+        : kind >= 0 ? QObject::tr("that record is not one of the file's %1")
+                          .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase))
+                    : QObject::tr("the file holds no such record");
+    return QObject::tr("%1 named record %2 of the file as its %3, but %4: the link was removed.")
+        .arg(LegacyAnimalText(name, legacyId))
+        .arg(parent)
+        .arg(GetBioTerm(which == 1 ? kBioTermSire : kBioTermDam, BioTermLowerCase), reason);
+}
+
 } // namespace
 
 QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress, QStringList *messages,
@@ -270,6 +334,7 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
     // the window's document as it was.
     const CRecordReader reader(document, params);
     std::vector<SLink> links;
+    std::vector<SDateProblem> dateProblems;
     if (animals) {
         const CBioLegacyDataImport_RegMap &map = animals->Map();
         int sinceTrim = 0;
@@ -278,7 +343,7 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
                 SLink link;
                 link.m_LegacyId = id;
                 link.m_Record = reg.CreateRecord();
-                reader.Read(*entity, static_cast<CBioRegRecord &>(*link.m_Record), newFields);
+                reader.Read(*entity, id, static_cast<CBioRegRecord &>(*link.m_Record), newFields, dateProblems);
                 link.m_Sire = reader.Reference(*entity, params.m_SireId);
                 link.m_Dam = reader.Reference(*entity, params.m_DamId);
                 links.push_back(std::move(link));
@@ -299,6 +364,10 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
     reg.SetFieldsSettings(settings, false);
     for (SLink &link : links)
         link.m_NewId = reg.AddRecord(link.m_Record, false);
+    if (messages) {
+        for (const SDateProblem &problem : dateProblems)
+            messages->append(DateProblemMessage(reg, problem));
+    }
 
     const auto findLink = [&links](qint32 legacyId) -> const SLink * {
         const auto found = std::lower_bound(links.begin(), links.end(), legacyId,
@@ -314,7 +383,7 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
             if (const SLink *found = findLink(parent)) {
                 (which == 1 ? record.m_Sire : record.m_Dam) = found->m_NewId;
             } else if (messages) {
-                messages->append(CBioReg::DroppedParentLinkMessage(record.m_Name, link.m_NewId, parent, which));
+                messages->append(DroppedLinkMessage(document, record.m_Name, link.m_LegacyId, parent, which));
             }
         }
     }

@@ -14,10 +14,21 @@ bool IsLenientNumber(qint32 flags)
     return flags & CmnExchangeNoValidation;
 }
 
-CCmnExchangeVerdict RefuseMissingValue()
+// The refusal of a box whose text gave no number: an empty box lacks a value, while
+// typed text is wrong in itself, and saying a value is required would not tell the
+// user what to mend.
+CCmnExchangeVerdict RefuseNoNumber(const QString &text, bool wholeNumber)
 {
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("A value is required here"),
-                                       QStringLiteral("A value is required in the '%1' box"));
+    if (text.trimmed().isEmpty()) {
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("A value is required here"),
+                                           QStringLiteral("A value is required in the '%1' box"));
+    }
+    if (wholeNumber) {
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("The text here is not a whole number"),
+                                           QStringLiteral("The text in the '%1' box is not a whole number"));
+    }
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("The text here is not a number"),
+                                       QStringLiteral("The text in the '%1' box is not a number"));
 }
 
 // The decision for a box whose text gave no number: an empty box takes the default
@@ -27,6 +38,24 @@ bool TakesDefault(const QString &text, qint32 flags)
     if (IsLenientNumber(flags))
         return true;
     return text.trimmed().isEmpty() && !(flags & CmnExchangeRequired);
+}
+
+// Digits too many for 64 bits still make a whole number: it reads as the nearest end
+// of the 64-bit range, so that the limits, not a "not a number", refuse it.
+bool ReadsBeyondInt64(const QString &text, qint64 *end)
+{
+    QStringView digits = QStringView(text).trimmed();
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative || digits.startsWith(QLatin1Char('+')))
+        digits = digits.sliced(1);
+    if (digits.isEmpty())
+        return false;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    *end = negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return true;
 }
 
 // The two messages of one limit, the value's text filled in.
@@ -83,17 +112,26 @@ CCmnIntegerBoxRule CmnLongBoxRule(qint32 defaultValue, qint32 minimum, qint32 ma
     return {defaultValue, minimum, maximum, -std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::max()};
 }
 
+CCmnIntegerBoxRule CmnInt64BoxRule(qint64 defaultValue, qint64 minimum, qint64 maximum)
+{
+    return {defaultValue, minimum, maximum, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+}
+
 CCmnExchangeVerdict CmnReadIntegerBox(const QString &text, qint32 flags, const CCmnIntegerBoxRule &rule,
                                       qint64 *value)
 {
     bool ok = false;
     qint64 number = text.toLongLong(&ok, 10);
+    bool beyond = false;
+    if (!ok && ReadsBeyondInt64(text, &number))
+        ok = beyond = true;
     if (!ok) {
         if (!TakesDefault(text, flags))
-            return RefuseMissingValue();
+            return RefuseNoNumber(text, true);
         *value = rule.m_Default;
         return CCmnExchangeVerdict::Accept();
     }
+    const qint64 read = number;
     if (rule.m_TypeMinimum < rule.m_TypeMaximum)
         number = std::clamp(number, rule.m_TypeMinimum, rule.m_TypeMaximum);
     if (!IsLenientNumber(flags)) {
@@ -101,6 +139,12 @@ CCmnExchangeVerdict CmnReadIntegerBox(const QString &text, qint32 flags, const C
             number, {rule.m_Minimum, rule.m_Maximum, flags}, kIntegerBelow, kIntegerAbove, CmnInt64ToString);
         if (!verdict.IsAccepted())
             return verdict;
+        // A number past the 64-bit range that no narrower type range took in is
+        // refused with the end it passed, never stored as that end.
+        if (beyond && number == read) {
+            const bool below = number < 0;
+            return RefuseLimit(below ? kIntegerBelow : kIntegerAbove, CmnInt64ToString(number));
+        }
     }
     *value = number;
     return CCmnExchangeVerdict::Accept();
@@ -124,7 +168,7 @@ CCmnExchangeVerdict CmnReadRealBox(const QString &text, qint32 flags, const CCmn
     // "nan" and "inf" read as numbers, but no limit can hold them back.
     if (!ok || !std::isfinite(number)) {
         if (!TakesDefault(typed, flags))
-            return RefuseMissingValue();
+            return RefuseNoNumber(typed, false);
         *value = rule.m_Default;
         return CCmnExchangeVerdict::Accept();
     }

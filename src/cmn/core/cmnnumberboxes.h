@@ -6,9 +6,9 @@
 
 // What the user's text in an integer or real-number box comes to when the window
 // saves. The flags are ECmnExchangeFlag bits. A box left empty takes the default
-// unless it is required; text that does not read as a number is refused, since taking
-// the default in its place would store something the user never typed. A lenient
-// reading (CmnExchangeNoValidation) refuses nothing.
+// unless it is required; text that does not read as a number is refused as not being
+// one, since taking the default in its place would store something the user never
+// typed. A lenient reading (CmnExchangeNoValidation) refuses nothing.
 //
 // Limits: the minimum is checked when the maximum lies above it or with
 // CmnExchangeCheckMinimum, the maximum when it lies above the minimum or with
@@ -29,9 +29,14 @@ struct CCmnIntegerBoxRule
 // its type, the long box stops at -2147483647.
 CCmnIntegerBoxRule CmnIntBoxRule(qint32 defaultValue, qint32 minimum, qint32 maximum);
 CCmnIntegerBoxRule CmnLongBoxRule(qint32 defaultValue, qint32 minimum, qint32 maximum);
+// The whole 64-bit range: nothing is clamped, and a number past either end is
+// refused with that end as the limit.
+CCmnIntegerBoxRule CmnInt64BoxRule(qint64 defaultValue, qint64 minimum, qint64 maximum);
 
 // The base-10 text (not trimmed) read as a 64-bit integer and clamped into the type
-// range. The value is set only when the verdict accepts.
+// range; digits past the 64-bit range read as its nearest end. Text that is no whole
+// number is refused as such, an empty box as lacking a value. The value is set only
+// when the verdict accepts.
 CCmnExchangeVerdict CmnReadIntegerBox(const QString &text, qint32 flags, const CCmnIntegerBoxRule &rule,
                                       qint64 *value);
 

@@ -26,6 +26,9 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QString kNotGiven = QStringLiteral("Not Given");
@@ -296,19 +299,37 @@ bool ExchangeNumberLineEdit(const CCmnRegFieldDef &def, const CCmnDataExchange &
     return ExchangeNumberValue<T>(exchange, value, exchangeNumber);
 }
 
+// An integer that fits 32 bits is stored as one, as every edit always stored it; a
+// wider one, or one that was stored wide (an imported number), stays 64-bit.
+QVariant IntegerVariant(qint64 number, bool wide)
+{
+    if (!wide && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max())
+        return QVariant(qint32(number));
+    return QVariant(qlonglong(number));
+}
+
 bool ExchangeInteger(const CCmnRegFieldDef &def, CCmnDataExchange &exchange, QVariant &value,
                      const CCmnRegFieldWidgets &row)
 {
     if (row.m_SpinBox) {
-        return ExchangeNumberValue<qint32>(exchange, value, [&](qint32 *number) {
-            return exchange.ExchangeSpinBox(number, row.m_SpinBox, row.m_Label);
-        });
+        // A stored number the spin box cannot hold shows as its nearest end, not
+        // as its low 32 bits; unchanged, the stored number is kept.
+        qint32 number = qint32(std::clamp<qint64>(value.toLongLong(), row.m_SpinBox->minimum(),
+                                                  row.m_SpinBox->maximum()));
+        const bool ok = exchange.ExchangeSpinBox(&number, row.m_SpinBox, row.m_Label);
+        if (ok && exchange.m_Save)
+            value = number;
+        return ok;
     }
+    const bool wide = value.typeId() == QMetaType::LongLong;
     const qint32 flags = qint32(LimitFlags(def.m_Flags, CmnRegFieldIntMinSet, CmnRegFieldIntMaxSet));
-    return ExchangeNumberLineEdit<qint32>(def, exchange, value, row.m_LineEdit, [&](qint32 *number) {
-        return exchange.ExchangeLongLineEdit(number, row.m_LineEdit, flags, def.m_IntDefault, def.m_IntMin,
-                                             def.m_IntMax, row.m_Label);
+    const bool ok = ExchangeNumberLineEdit<qint64>(def, exchange, value, row.m_LineEdit, [&](qint64 *number) {
+        return exchange.ExchangeInt64LineEdit(number, row.m_LineEdit, flags, def.m_IntDefault, def.m_IntMin,
+                                              def.m_IntMax, row.m_Label);
     });
+    if (ok && exchange.m_Save && value.isValid())
+        value = IntegerVariant(value.toLongLong(), wide);
+    return ok;
 }
 
 bool ExchangeNumber(const CCmnRegFieldDef &def, CCmnDataExchange &exchange, QVariant &value,

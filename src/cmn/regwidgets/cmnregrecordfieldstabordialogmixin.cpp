@@ -4,6 +4,7 @@
 #include "cmnreg.h"
 #include "cmnregfieldeditor.h"
 #include "cmnregrecord.h"
+#include "cmnregvaluekind.h"
 
 #include <optional>
 
@@ -31,6 +32,12 @@ void RestoreStoredValue(CCmnRegRecord &record, const CCmnRegFieldEditItem &item)
     const CCmnRegFieldValue &loaded = item.m_LoadedStoredValue;
     if (!now || now->m_Kind != loaded.m_Kind || now->m_Value != loaded.m_Value)
         record.SetValue(item.m_FieldId, loaded.m_Kind, loaded.m_Value);
+}
+
+// A number past 32 bits goes under the 64-bit kind, which every integer read finds.
+int KindToStore(int kind, const QVariant &value)
+{
+    return kind == CmnRegValueInteger && value.typeId() == QMetaType::LongLong ? int(CmnRegValueInteger64) : kind;
 }
 
 } // namespace
@@ -128,7 +135,7 @@ bool CCmnRegRecordFieldsTabOrDialogMixin::ExchangeValues(CCmnDataExchange &excha
         } else if (CmnRegFieldEditorState(item.m_Widgets) == item.m_LoadedState) {
             RestoreStoredValue(*record, item);
         } else {
-            record->SetValue(item.m_FieldId, kind, value);
+            record->SetValue(item.m_FieldId, KindToStore(kind, value), value);
         }
     }
     return true;

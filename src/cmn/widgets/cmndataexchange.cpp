@@ -328,6 +328,13 @@ bool CCmnDataExchange::ExchangeLongLineEdit(qint32 *value, QLineEdit *lineEdit, 
     return ExchangeIntegerLineEdit(value, lineEdit, flags, CmnLongBoxRule(defaultValue, minimum, maximum), label);
 }
 
+bool CCmnDataExchange::ExchangeInt64LineEdit(qint64 *value, QLineEdit *lineEdit, qint32 flags,
+                                             qint64 defaultValue, qint64 minimum, qint64 maximum,
+                                             const QString &label) const
+{
+    return ExchangeIntegerLineEdit(value, lineEdit, flags, CmnInt64BoxRule(defaultValue, minimum, maximum), label);
+}
+
 bool CCmnDataExchange::ExchangeRealLineEdit(double *value, QLineEdit *lineEdit, qint32 flags,
                                             const CCmnRealBoxRule &rule, const QString &label) const
 {
@@ -341,17 +348,23 @@ bool CCmnDataExchange::ExchangeRealLineEdit(double *value, QLineEdit *lineEdit, 
 bool CCmnDataExchange::ExchangeIntegerLineEdit(qint32 *value, QLineEdit *lineEdit, qint32 flags,
                                                const CCmnIntegerBoxRule &rule, const QString &label) const
 {
-    if (!m_Save) {
-        SetLineEditText(lineEdit, CmnInt64ToString(*value), flags);
-        return true;
-    }
     qint64 number = *value;
-    if (!ConcludeLineEdit(CmnReadIntegerBox(lineEdit->text(), EffectiveFlags(flags), rule, &number), label,
-                          lineEdit))
+    if (!ExchangeIntegerLineEdit(&number, lineEdit, flags, rule, label))
         return false;
     // The default or a number clamped into the rule's 32-bit type range.
     *value = qint32(number);
     return true;
+}
+
+bool CCmnDataExchange::ExchangeIntegerLineEdit(qint64 *value, QLineEdit *lineEdit, qint32 flags,
+                                               const CCmnIntegerBoxRule &rule, const QString &label) const
+{
+    if (!m_Save) {
+        SetLineEditText(lineEdit, CmnInt64ToString(*value), flags);
+        return true;
+    }
+    return ConcludeLineEdit(CmnReadIntegerBox(lineEdit->text(), EffectiveFlags(flags), rule, value), label,
+                            lineEdit);
 }
 
 bool CCmnDataExchange::ShowInvalid(const QString &hereMessage, const QString &inBoxMessage, const QString &label,

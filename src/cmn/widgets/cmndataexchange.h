@@ -112,6 +112,11 @@ public:
     [[nodiscard]] bool ExchangeLongLineEdit(qint32 *value, QLineEdit *lineEdit, qint32 flags,
                                             qint32 defaultValue, qint32 minimum, qint32 maximum,
                                             const QString &label = {}) const;
+    // The whole 64-bit range, shown and taken exactly: a number past the range is
+    // refused as one past the limits, never clamped.
+    [[nodiscard]] bool ExchangeInt64LineEdit(qint64 *value, QLineEdit *lineEdit, qint32 flags,
+                                             qint64 defaultValue, qint64 minimum, qint64 maximum,
+                                             const QString &label = {}) const;
 
     // Warns about a bad value and returns false; for checks that involve several
     // values, after the single values have been exchanged. The line-edit form selects
@@ -163,6 +168,8 @@ private:
     bool ExchangeRealLineEdit(double *value, QLineEdit *lineEdit, qint32 flags, const CCmnRealBoxRule &rule,
                               const QString &label) const;
     bool ExchangeIntegerLineEdit(qint32 *value, QLineEdit *lineEdit, qint32 flags, const CCmnIntegerBoxRule &rule,
+                                 const QString &label) const;
+    bool ExchangeIntegerLineEdit(qint64 *value, QLineEdit *lineEdit, qint32 flags, const CCmnIntegerBoxRule &rule,
                                  const QString &label) const;
 };
 

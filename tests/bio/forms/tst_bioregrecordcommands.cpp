@@ -5,6 +5,7 @@
 #include "bioregrecordpictab.h"
 #include "bioregrecordselectdialog.h"
 #include "bioregrecordtabdialog.h"
+#include "cmnregrecordeditablefieldstab.h"
 #include "bioterminology.h"
 #include "cmnappdescriptor.h"
 #include "cmncombobox.h"
@@ -25,10 +26,13 @@
 #include "usertexts.h"
 #include "../reg/bioregtesting.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -146,6 +150,51 @@ QList<int> SelectLayoutIds(const CBioReg &reg)
 
 const QPoint kAt(300, 200);
 
+// User fields of the number tests: a chip number without limits, litters from 0 to
+// 20, a weight.
+constexpr int kChipField = 1;
+constexpr int kLittersField = 2;
+constexpr int kWeightField = 3;
+
+void AddNumberFields(CBioReg &reg)
+{
+    CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
+    CCmnRegUserFieldSet fields = settings.GetUserFields();
+    const quint32 flags = CCmnRegFieldDef::kDefaultFlags;
+    CCmnRegFieldDef litters(CmnRegFieldInteger, flags | CmnRegFieldIntMinSet | CmnRegFieldIntMaxSet);
+    litters.m_IntMin = 0;
+    litters.m_IntMax = 20;
+    fields.AddField(QStringLiteral("Chip"), CCmnRegUserField(kChipField, CCmnRegFieldDef(CmnRegFieldInteger, flags)));
+    fields.AddField(QStringLiteral("Litters"), CCmnRegUserField(kLittersField, litters));
+    fields.AddField(QStringLiteral("Weight"),
+                    CCmnRegUserField(kWeightField, CCmnRegFieldDef(CmnRegFieldNumber, flags)));
+    settings.SetUserFields(fields);
+    reg.SetFieldsSettings(settings, false);
+}
+
+QLineEdit *FieldEdit(CBioRegRecordTabDialog &dialog, int fieldId)
+{
+    for (int i = 0; i < dialog.TabWidget()->count(); ++i) {
+        const auto *tab = qobject_cast<CCmnRegRecordEditableFieldsTab *>(dialog.TabWidget()->widget(i));
+        for (const CCmnRegFieldEditItem &item : tab ? tab->m_Items : QList<CCmnRegFieldEditItem>()) {
+            if (item.m_FieldId == fieldId)
+                return item.m_Widgets.m_LineEdit;
+        }
+    }
+    return nullptr;
+}
+
+// The stored entries of a record, kinds and value types included.
+QByteArray StoredBytes(const CCmnRegRecord &record)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    for (const CCmnRegStoredValue &stored : record.GetValues())
+        out << stored.m_FieldId << stored.m_Value;
+    return bytes;
+}
+
 // A register and its commands, with isolated settings; the record windows are
 // answered by the script (or by recordRunner when a test sets it), the select
 // windows by selectRunner (cancelled without one) and the message boxes by the
@@ -189,6 +238,10 @@ private slots:
     void selectStartsOnTheSexWhenThePreselectionFits_data();
     void selectStartsOnTheSexWhenThePreselectionFits();
     void layoutTestsShowTrialSettingsAndRestoreThem();
+    void numberFieldsShowAndKeepWhatIsStored_data();
+    void numberFieldsShowAndKeepWhatIsStored();
+    void numberFieldsTakeOrRefuseWhatIsTyped_data();
+    void numberFieldsTakeOrRefuseWhatIsTyped();
 };
 
 void TestBioRegRecordCommands::initTestCase()
@@ -628,6 +681,145 @@ void TestBioRegRecordCommands::layoutTestsShowTrialSettingsAndRestoreThem()
     }
     base.TestSelectRecordLayout(trial, tab);
     QCOMPARE(selectTitle, QString("Test of Select Animal Layout"));
+}
+
+void TestBioRegRecordCommands::numberFieldsShowAndKeepWhatIsStored_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+
+    const int wide = CmnRegValueInteger64;
+    QTest::newRow("5000000000") << wide << QVariant(qlonglong(5000000000)) << "5000000000";
+    QTest::newRow("-5000000000") << wide << QVariant(qlonglong(-5000000000)) << "-5000000000";
+    QTest::newRow("microchip") << wide << QVariant(qlonglong(123456789012345)) << "123456789012345";
+    QTest::newRow("64-bit largest") << wide << QVariant(std::numeric_limits<qlonglong>::max())
+                                    << "9223372036854775807";
+    QTest::newRow("64-bit lowest") << wide << QVariant(std::numeric_limits<qlonglong>::min())
+                                   << "-9223372036854775808";
+    QTest::newRow("small number stored wide") << wide << QVariant(qlonglong(12)) << "12";
+    QTest::newRow("32-bit lowest") << int(CmnRegValueInteger) << QVariant(std::numeric_limits<qint32>::min())
+                                   << "-2147483648";
+}
+
+void TestBioRegRecordCommands::numberFieldsShowAndKeepWhatIsStored()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, stored);
+    CCommands f;
+    AddNumberFields(f.reg);
+    const int rex = AddAnimal(f.reg, "Rex", 1);
+    ReplaceWith(f.reg, rex, [&](CBioRegRecord &record) { record.SetValue(kChipField, kind, stored); });
+    const QByteArray before = StoredBytes(*f.reg.GetBioRecord(rex));
+
+    QString shown;
+    f.recordRunner = [&shown](CBioRegRecordTabDialog &dialog) {
+        dialog.Prepare();
+        shown = FieldEdit(dialog, kChipField)->text();
+        dialog.accept();
+        return dialog.result();
+    };
+    QVERIFY(f.commands.EditRecord(nullptr, kAt, "Rex Details", rex, QString()));
+    QTEST(shown, "shown");
+    QCOMPARE(f.boxes.Requests().size(), 0);
+    QCOMPARE(StoredBytes(*f.reg.GetBioRecord(rex)), before);
+
+    // What the window shows, typed in again, is the same number.
+    f.recordRunner = [](CBioRegRecordTabDialog &dialog) {
+        dialog.Prepare();
+        QLineEdit *edit = FieldEdit(dialog, kChipField);
+        edit->setText(QLatin1Char(' ') + edit->text());
+        dialog.accept();
+        return dialog.result();
+    };
+    QVERIFY(f.commands.EditRecord(nullptr, kAt, "Rex Details", rex, QString()));
+    QCOMPARE(f.reg.GetBioRecord(rex)->GetValue(kChipField, CmnRegValueInteger).toLongLong(), stored.toLongLong());
+}
+
+void TestBioRegRecordCommands::numberFieldsTakeOrRefuseWhatIsTyped_data()
+{
+    QTest::addColumn<int>("fieldId");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+
+    const int wide = CmnRegValueInteger64;
+    const int narrow = CmnRegValueInteger;
+    const QVariant old;   // refused: the stored values stay
+    // Numbers past 32 bits are stored whole, no longer clamped or cut.
+    QTest::newRow("3000000000") << kChipField << "3000000000" << QVariant(qlonglong(3000000000)) << wide << "";
+    QTest::newRow("-3000000000") << kChipField << "-3000000000" << QVariant(qlonglong(-3000000000)) << wide << "";
+    QTest::newRow("microchip") << kChipField << "123456789012345" << QVariant(qlonglong(123456789012345)) << wide
+                               << "";
+    QTest::newRow("64-bit largest") << kChipField << "9223372036854775807"
+                                    << QVariant(std::numeric_limits<qlonglong>::max()) << wide << "";
+    // A number that fits 32 bits is stored as every edit stored it, unless the
+    // field's number was stored wide (an imported number).
+    QTest::newRow("small number") << kLittersField << "12" << QVariant(12) << narrow << "";
+    QTest::newRow("small number where one was wide") << kChipField << "12" << QVariant(qlonglong(12)) << wide << "";
+    QTest::newRow("past the 64-bit end") << kChipField << "9223372036854775808" << old << wide
+                                         << "<p>Maximum value 9223372036854775807 expected in the 'Chip' box</p>";
+    QTest::newRow("below the 64-bit end") << kChipField << "-9223372036854775809" << old << wide
+                                          << "<p>Minimum value -9223372036854775808 expected in the 'Chip' box</p>";
+    QTest::newRow("past the field's maximum") << kLittersField << "3000000000" << old << wide
+                                              << "<p>Maximum value 20 expected in the 'Litters' box</p>";
+    QTest::newRow("below the field's minimum") << kLittersField << "-3000000000" << old << wide
+                                               << "<p>Minimum value 0 expected in the 'Litters' box</p>";
+    QTest::newRow("letters in an integer box") << kLittersField << "six" << old << wide
+                                               << "<p>The text in the 'Litters' box is not a whole number</p>";
+    QTest::newRow("fraction in an integer box") << kChipField << "1.5" << old << wide
+                                                << "<p>The text in the 'Chip' box is not a whole number</p>";
+    QTest::newRow("letters in a number box") << kWeightField << "heavy" << old << int(CmnRegValueNumber)
+                                             << "<p>The text in the 'Weight' box is not a number</p>";
+    QTest::newRow("emptied box") << kLittersField << " " << QVariant() << narrow << "";
+}
+
+void TestBioRegRecordCommands::numberFieldsTakeOrRefuseWhatIsTyped()
+{
+    QFETCH(int, fieldId);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    CCommands f;
+    AddNumberFields(f.reg);
+    const int rex = AddAnimal(f.reg, "Rex", 1);
+    ReplaceWith(f.reg, rex, [](CBioRegRecord &record) {
+        record.SetValue(kChipField, CmnRegValueInteger64, qlonglong(77));
+        record.SetValue(kLittersField, CmnRegValueInteger, 7);
+        record.SetValue(kWeightField, CmnRegValueNumber, 31.5);
+    });
+    const QByteArray before = StoredBytes(*f.reg.GetBioRecord(rex));
+
+    bool accepted = false;
+    f.recordRunner = [&](CBioRegRecordTabDialog &dialog) {
+        dialog.Prepare();
+        FieldEdit(dialog, fieldId)->setText(typed);
+        dialog.accept();
+        accepted = dialog.result() == QDialog::Accepted;
+        // The window stays open on a refusal; the user then cancels.
+        if (!accepted)
+            dialog.reject();
+        return dialog.result();
+    };
+    QCOMPARE(f.commands.EditRecord(nullptr, kAt, "Rex Details", rex, QString()), message.isEmpty());
+    QCOMPARE(accepted, message.isEmpty());
+    QCOMPARE(f.boxes.Requests().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(f.boxes.Requests().first().m_Text, message);
+        QCOMPARE(StoredBytes(*f.reg.GetBioRecord(rex)), before);
+        return;
+    }
+    CCmnRegFieldValue entry;
+    for (const CCmnRegStoredValue &value : f.reg.GetBioRecord(rex)->GetValues()) {
+        if (value.m_FieldId == fieldId)
+            entry = value.m_Value;
+    }
+    QCOMPARE(entry.m_Value, stored);
+    QCOMPARE(entry.m_Value.typeId(), stored.typeId());
+    if (stored.isValid())
+        QCOMPARE(entry.m_Kind, kind);
 }
 
 QTEST_MAIN(TestBioRegRecordCommands)

@@ -27,12 +27,16 @@ namespace {
 constexpr qint32 kIntMin = std::numeric_limits<qint32>::min();
 constexpr qint32 kIntMax = std::numeric_limits<qint32>::max();
 constexpr qint64 kUntouched = 4242;
+// The rule a row reads its text under.
+constexpr int kIntBox = 0;
+constexpr int kLongBox = 1;
+constexpr int kInt64Box = 2;
 
 } // namespace
 
 void TestCmnNumberBoxes::integerBox_data()
 {
-    QTest::addColumn<bool>("longBox");
+    QTest::addColumn<int>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint32>("flags");
     QTest::addColumn<qint32>("minimum");
@@ -41,39 +45,64 @@ void TestCmnNumberBoxes::integerBox_data()
     QTest::addColumn<QString>("message");
 
     const QString required = "A value is required in the '%1' box";
+    const QString notWhole = "The text in the '%1' box is not a whole number";
     // The int box keeps the lowest 32-bit value; the long box stops one above it.
-    QTest::newRow("int lowest") << false << "-2147483648" << 0 << 0 << 0 << qint64(kIntMin) << "";
-    QTest::newRow("long lowest") << true << "-2147483648" << 0 << 0 << 0 << qint64(-kIntMax) << "";
-    QTest::newRow("int above 32 bits clamps") << false << "2147483648" << 0 << 0 << 0 << qint64(kIntMax) << "";
-    QTest::newRow("long below 32 bits clamps") << true << "-9999999999" << 0 << 0 << 0 << qint64(-kIntMax) << "";
-    QTest::newRow("64-bit largest clamps") << false << "9223372036854775807" << 0 << 0 << 0 << qint64(kIntMax) << "";
-    QTest::newRow("beyond 64 bits refused") << false << "9223372036854775808" << 0 << 0 << 0 << kUntouched << required;
-    QTest::newRow("untrimmed blanks read") << false << " 12 " << 0 << 0 << 0 << qint64(12) << "";
+    QTest::newRow("int lowest") << kIntBox << "-2147483648" << 0 << 0 << 0 << qint64(kIntMin) << "";
+    QTest::newRow("long lowest") << kLongBox << "-2147483648" << 0 << 0 << 0 << qint64(-kIntMax) << "";
+    QTest::newRow("int above 32 bits clamps") << kIntBox << "2147483648" << 0 << 0 << 0 << qint64(kIntMax) << "";
+    QTest::newRow("long below 32 bits clamps") << kLongBox << "-9999999999" << 0 << 0 << 0 << qint64(-kIntMax) << "";
+    QTest::newRow("64-bit largest clamps") << kIntBox << "9223372036854775807" << 0 << 0 << 0 << qint64(kIntMax) << "";
+    QTest::newRow("beyond 64 bits clamps") << kIntBox << "9223372036854775808" << 0 << 0 << 0 << qint64(kIntMax) << "";
+    QTest::newRow("untrimmed blanks read") << kIntBox << " 12 " << 0 << 0 << 0 << qint64(12) << "";
 
-    QTest::newRow("optional empty takes default") << false << "" << 0 << 0 << 0 << qint64(7) << "";
-    QTest::newRow("optional blanks take default") << false << "   " << 0 << 0 << 0 << qint64(7) << "";
-    QTest::newRow("optional letters refused") << false << "abc" << 0 << 0 << 0 << kUntouched << required;
-    QTest::newRow("optional decimal refused") << false << "1.5" << 0 << 0 << 0 << kUntouched << required;
-    QTest::newRow("required empty refused") << false << "" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << required;
-    QTest::newRow("required letters refused") << false << "x1" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << required;
-    QTest::newRow("lenient letters take default") << false << "abc" << int(CmnExchangeRequired | CmnExchangeNoValidation)
+    QTest::newRow("optional empty takes default") << kIntBox << "" << 0 << 0 << 0 << qint64(7) << "";
+    QTest::newRow("optional blanks take default") << kIntBox << "   " << 0 << 0 << 0 << qint64(7) << "";
+    QTest::newRow("optional letters refused") << kIntBox << "abc" << 0 << 0 << 0 << kUntouched << notWhole;
+    QTest::newRow("optional decimal refused") << kIntBox << "1.5" << 0 << 0 << 0 << kUntouched << notWhole;
+    QTest::newRow("required empty refused") << kIntBox << "" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << required;
+    QTest::newRow("required letters refused") << kIntBox << "x1" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << notWhole;
+    QTest::newRow("lenient letters take default") << kIntBox << "abc" << int(CmnExchangeRequired | CmnExchangeNoValidation)
                                                  << 0 << 0 << qint64(7) << "";
 
-    QTest::newRow("below minimum") << false << "4" << 0 << 5 << 10 << kUntouched << "Minimum value 5 expected in the '%1' box";
-    QTest::newRow("above maximum") << false << "11" << 0 << 5 << 10 << kUntouched << "Maximum value 10 expected in the '%1' box";
-    QTest::newRow("at the limits") << false << "10" << 0 << 5 << 10 << qint64(10) << "";
-    QTest::newRow("equal limits check nothing") << false << "-50" << 0 << 0 << 0 << qint64(-50) << "";
-    QTest::newRow("equal limits with minimum flag") << false << "-50" << int(CmnExchangeCheckMinimum) << 0 << 0 << kUntouched
+    QTest::newRow("below minimum") << kIntBox << "4" << 0 << 5 << 10 << kUntouched << "Minimum value 5 expected in the '%1' box";
+    QTest::newRow("above maximum") << kIntBox << "11" << 0 << 5 << 10 << kUntouched << "Maximum value 10 expected in the '%1' box";
+    QTest::newRow("at the limits") << kIntBox << "10" << 0 << 5 << 10 << qint64(10) << "";
+    QTest::newRow("equal limits check nothing") << kIntBox << "-50" << 0 << 0 << 0 << qint64(-50) << "";
+    QTest::newRow("equal limits with minimum flag") << kIntBox << "-50" << int(CmnExchangeCheckMinimum) << 0 << 0 << kUntouched
                                                     << "Minimum value 0 expected in the '%1' box";
-    QTest::newRow("equal limits with maximum flag") << false << "3" << int(CmnExchangeCheckMaximum) << 0 << 0 << kUntouched
+    QTest::newRow("equal limits with maximum flag") << kIntBox << "3" << int(CmnExchangeCheckMaximum) << 0 << 0 << kUntouched
                                                     << "Maximum value 0 expected in the '%1' box";
-    QTest::newRow("lenient skips limits") << false << "99" << int(CmnExchangeNoValidation) << 5 << 10 << qint64(99) << "";
-    QTest::newRow("clamped before the limits") << true << "-2147483648" << 0 << kIntMin << 0 << qint64(-kIntMax) << "";
+    QTest::newRow("lenient skips limits") << kIntBox << "99" << int(CmnExchangeNoValidation) << 5 << 10 << qint64(99) << "";
+    // The 64-bit box keeps every 64-bit number and refuses, never clamps, the rest.
+    const QString above64 = "Maximum value 9223372036854775807 expected in the '%1' box";
+    const QString below64 = "Minimum value -9223372036854775808 expected in the '%1' box";
+    QTest::newRow("64-bit beyond 32 bits") << kInt64Box << "5000000000" << 0 << 0 << 0 << qint64(5000000000) << "";
+    QTest::newRow("64-bit negative") << kInt64Box << "-5000000000" << 0 << 0 << 0 << qint64(-5000000000) << "";
+    QTest::newRow("64-bit largest") << kInt64Box << "9223372036854775807" << 0 << 0 << 0
+                                    << std::numeric_limits<qint64>::max() << "";
+    QTest::newRow("64-bit lowest") << kInt64Box << "-9223372036854775808" << 0 << 0 << 0
+                                   << std::numeric_limits<qint64>::min() << "";
+    QTest::newRow("64-bit past the largest") << kInt64Box << "9223372036854775808" << 0 << 0 << 0 << kUntouched
+                                             << above64;
+    QTest::newRow("64-bit past the lowest") << kInt64Box << " -99999999999999999999 " << 0 << 0 << 0 << kUntouched
+                                            << below64;
+    QTest::newRow("64-bit past the end, limits first") << kInt64Box << "99999999999999999999" << 0 << 5 << 10
+                                                       << kUntouched << "Maximum value 10 expected in the '%1' box";
+    QTest::newRow("64-bit past the end, minimum only") << kInt64Box << "+99999999999999999999"
+                                                       << int(CmnExchangeCheckMinimum) << 5 << 0 << kUntouched
+                                                       << above64;
+    QTest::newRow("64-bit above the field's maximum") << kInt64Box << "3000000000" << 0 << -5 << kIntMax << kUntouched
+                                                      << "Maximum value 2147483647 expected in the '%1' box";
+    QTest::newRow("64-bit lenient past the end") << kInt64Box << "99999999999999999999" << int(CmnExchangeNoValidation)
+                                                 << 0 << 0 << std::numeric_limits<qint64>::max() << "";
+    QTest::newRow("64-bit letters") << kInt64Box << "12a" << 0 << 0 << 0 << kUntouched << notWhole;
+    QTest::newRow("64-bit sign alone") << kInt64Box << "-" << 0 << 0 << 0 << kUntouched << notWhole;
+    QTest::newRow("clamped before the limits") << kLongBox << "-2147483648" << 0 << kIntMin << 0 << qint64(-kIntMax) << "";
 }
 
 void TestCmnNumberBoxes::integerBox()
 {
-    QFETCH(bool, longBox);
+    QFETCH(int, box);
     QFETCH(QString, text);
     QFETCH(qint32, flags);
     QFETCH(qint32, minimum);
@@ -81,7 +110,9 @@ void TestCmnNumberBoxes::integerBox()
     QFETCH(qint64, expected);
     QFETCH(QString, message);
 
-    const CCmnIntegerBoxRule rule = longBox ? CmnLongBoxRule(7, minimum, maximum) : CmnIntBoxRule(7, minimum, maximum);
+    const CCmnIntegerBoxRule rule = box == kLongBox  ? CmnLongBoxRule(7, minimum, maximum)
+                                    : box == kIntBox ? CmnIntBoxRule(7, minimum, maximum)
+                                                     : CmnInt64BoxRule(7, minimum, maximum);
     qint64 value = kUntouched;
     const CCmnExchangeVerdict verdict = CmnReadIntegerBox(text, flags, rule, &value);
     QCOMPARE(verdict.InBoxMessage(), message);
@@ -110,6 +141,7 @@ void TestCmnNumberBoxes::realBox_data()
     QTest::addColumn<QString>("message");
 
     const QString required = "A value is required in the '%1' box";
+    const QString notNumber = "The text in the '%1' box is not a number";
     const double untouched = -1;
     QTest::newRow("plain number") << " 2.5 " << 0 << 0.0 << 0.0 << 2 << false << 2.5 << "";
     QTest::newRow("no limits take negatives") << "-3" << 0 << 0.0 << 0.0 << 2 << false << -3.0 << "";
@@ -124,10 +156,10 @@ void TestCmnNumberBoxes::realBox_data()
     QTest::newRow("percentage above maximum") << "150 %" << 0 << 0.0 << 1.0 << -1 << true << 1.5
                                               << "Please enter at most 100.00% in the '%1' box";
     QTest::newRow("optional empty takes default") << "  " << 0 << 0.0 << 0.0 << 2 << false << 9.0 << "";
-    QTest::newRow("optional letters refused") << "abc" << 0 << 0.0 << 0.0 << 2 << false << untouched << required;
-    QTest::newRow("decimal comma refused") << "1,5" << 0 << 0.0 << 0.0 << 2 << false << untouched << required;
-    QTest::newRow("nan refused") << "nan" << 0 << 0.0 << 10.0 << 2 << false << untouched << required;
-    QTest::newRow("infinity refused") << "inf" << 0 << 0.0 << 10.0 << 2 << false << untouched << required;
+    QTest::newRow("optional letters refused") << "abc" << 0 << 0.0 << 0.0 << 2 << false << untouched << notNumber;
+    QTest::newRow("decimal comma refused") << "1,5" << 0 << 0.0 << 0.0 << 2 << false << untouched << notNumber;
+    QTest::newRow("nan refused") << "nan" << 0 << 0.0 << 10.0 << 2 << false << untouched << notNumber;
+    QTest::newRow("infinity refused") << "inf" << 0 << 0.0 << 10.0 << 2 << false << untouched << notNumber;
     QTest::newRow("required empty refused") << "" << int(CmnExchangeRequired) << 0.0 << 0.0 << 2 << false << untouched
                                             << required;
     QTest::newRow("lenient letters take default") << "x" << int(CmnExchangeRequired | CmnExchangeNoValidation) << 0.0

@@ -134,7 +134,7 @@ void TestCmnDataExchange::refusesWithLabelledMessage_data()
     QTest::newRow("required int, no label") << "int" << "" << required << ""
                                             << "<p>A value is required here</p>";
     QTest::newRow("optional int holding letters") << "int" << "six" << 0 << "Litters"
-                                                  << "<p>A value is required in the 'Litters' box</p>";
+                                                  << "<p>The text in the 'Litters' box is not a whole number</p>";
     QTest::newRow("int below minimum") << "int" << "4" << 0 << "Litters"
                                        << "<p>Minimum value 5 expected in the 'Litters' box</p>";
     QTest::newRow("int above maximum, no label") << "int" << "11" << 0 << "" << "<p>Maximum value 10 expected here</p>";
@@ -143,7 +143,7 @@ void TestCmnDataExchange::refusesWithLabelledMessage_data()
     QTest::newRow("real above maximum, no label") << "real" << "10.5" << 0 << ""
                                                   << "<p>Please enter at most 10.00 in this box</p>";
     QTest::newRow("optional real holding letters") << "real" << "heavy" << 0 << "Weight"
-                                                   << "<p>A value is required in the 'Weight' box</p>";
+                                                   << "<p>The text in the 'Weight' box is not a number</p>";
     QTest::newRow("percentage above maximum") << "percent" << "120%" << 0 << "Share"
                                               << "<p>Please enter at most 100.00% in the 'Share' box</p>";
     QTest::newRow("two characters") << "char" << "ab" << 0 << "Separator"
@@ -199,7 +199,7 @@ void TestCmnDataExchange::integerBoxes_data()
     QTest::newRow("long stops one above") << true << "-2147483648" << 0 << -kMax << false;
     QTest::newRow("int beyond 32 bits clamps") << false << "4294967296" << 0 << kMax << false;
     QTest::newRow("long far below clamps") << true << "-9223372036854775808" << 0 << -kMax << false;
-    QTest::newRow("beyond 64 bits refused") << true << "-9223372036854775809" << 0 << kOld << true;
+    QTest::newRow("beyond 64 bits clamps") << true << "-9223372036854775809" << 0 << -kMax << false;
     QTest::newRow("empty optional takes default") << false << "" << 0 << 7 << false;
     QTest::newRow("letters refused, value untouched") << false << "x" << 0 << kOld << true;
     QTest::newRow("minimum checked on equal limits") << false << "-1" << int(CmnExchangeCheckMinimum) << kOld << true;
