@@ -295,23 +295,16 @@ QString DateProblemMessage(const CBioReg &reg, const SDateProblem &problem)
              problem.m_Date);
 }
 
-// A parent that is no animal of the file: either no record at all, or a record the
-// older program kept for something else (a contact, a mating).
+// A parent that is no animal of the file: a contact the older program kept, or no
+// record at all.
 QString DroppedLinkMessage(const CBioLegacyDataImport_HvDoc &document, const QString &name, qint32 legacyId,
                            qint32 parent, int which)
 {
-    int kind = -1;
-    for (int candidate = 0; candidate < BioLegacyKindCount && kind < 0; ++candidate) {
-        const CBioLegacyDataImport_Reg *other = document.RegisterOfKind(candidate);
-        if (candidate != BioLegacyKindAnimal && other && other->Map().Contains(parent))
-            kind = candidate;
-    }
-    const QString reason = kind == BioLegacyKindContact
+    const CBioLegacyDataImport_Reg *contacts = document.RegisterOfKind(BioLegacyKindContact);
+    const QString reason = contacts && contacts->Map().Contains(parent)
         ? QObject::tr("that record is a contact, not one of the file's %1")
               .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase))
-        : kind >= 0 ? QObject::tr("that record is not one of the file's %1")
-                          .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase))
-                    : QObject::tr("the file holds no such record");
+        : QObject::tr("the file holds no such record");
     return QObject::tr("%1 named record %2 of the file as its %3, but %4: the link was removed.")
         .arg(LegacyAnimalText(name, legacyId))
         .arg(parent)

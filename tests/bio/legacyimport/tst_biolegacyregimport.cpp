@@ -129,6 +129,9 @@ private slots:
     void longTitlesReplaceShortOnesInHalvaneFiles();
     void dunmarraFilesUseTheirOwnFields();
     void linksParentsAndDropsLinksToNonAnimals();
+    void linkMessagesNameTheFilesRecords();
+    void keepsPartialDatesAndNamesImpossibleOnes_data();
+    void keepsPartialDatesAndNamesImpossibleOnes();
     void keepsParentLoopsAndWalksStillEnd();
     void makesDuplicateFieldNamesUnique();
     void reportsProgressAndCancelChangesNothing();
@@ -256,11 +259,85 @@ void TestBioLegacyRegImport::linksParentsAndDropsLinksToNonAnimals()
     // Record 77 of the file is a contact, not an animal.
     QCOMPARE(rex->m_Dam, 0);
     QCOMPARE(Named(reg, QString())->m_Dam, IdOf(reg, "Max"));
-    QCOMPARE(import.messages.size(), 1);
-    QVERIFY2(import.messages.first().contains(QLatin1String("Rex")), qPrintable(import.messages.first()));
-    QVERIFY2(import.messages.first().contains(QLatin1String("77")), qPrintable(import.messages.first()));
+    QCOMPARE(import.messages,
+             QStringList{"Rex (record 5 of the file) named record 77 of the file as its dam, but that record is a "
+                         "contact, not one of the file's animals: the link was removed."});
     QCOMPARE(reg.GetOffspring(IdOf(reg, "Max")).size(), 2);
     QCOMPARE(reg.IndexListForSex(CBioReg::MaleSex).Entries().size(), 1);
+}
+
+void TestBioLegacyRegImport::linkMessagesNameTheFilesRecords()
+{
+    // The register numbers its records 1 and 2; the messages keep to the file's 4 and 9.
+    CTestLegacyRecord zoe;
+    zoe.texts = {{15, "Zoe"}};
+    zoe.references = {{27, 999}, {28, 1}};
+    CTestLegacyRecord nameless;
+    nameless.references = {{27, 4}, {28, 2}};
+    SImport import;
+    Load(import, LegacyTestFile("dog", 9, {{1, {{96, "Ann Lee"}}}}, {{4, zoe}, {9, nameless}}));
+    QCOMPARE(Run(import), QString());
+    QCOMPARE(import.messages,
+             (QStringList{"Zoe (record 4 of the file) named record 999 of the file as its sire, but the file holds "
+                          "no such record: the link was removed.",
+                          "Zoe (record 4 of the file) named record 1 of the file as its dam, but that record is a "
+                          "contact, not one of the file's animals: the link was removed.",
+                          "? (record 9 of the file) named record 2 of the file as its dam, but the file holds no "
+                          "such record: the link was removed."}));
+    QCOMPARE(Named(import.reg, QString())->m_Sire, IdOf(import.reg, "Zoe"));
+}
+
+void TestBioLegacyRegImport::keepsPartialDatesAndNamesImpossibleOnes_data()
+{
+    QTest::addColumn<QList<int>>("stored");   // year, month, day
+    QTest::addColumn<CCmnDate>("expected");
+    QTest::addColumn<QString>("shown");       // in the messages; empty for none
+
+    const auto date = [](int day, int month, int year) {
+        CCmnDate result;
+        result.SetGregorianYmd(day, month, year);
+        return result;
+    };
+    QTest::newRow("whole day") << QList<int>{2001, 2, 3} << date(3, 2, 2001) << "";
+    QTest::newRow("leap day") << QList<int>{2004, 2, 29} << date(29, 2, 2004) << "";
+    QTest::newRow("day 0 gives the month") << QList<int>{2001, 2, 0} << date(0, 2, 2001) << "";
+    QTest::newRow("month 0 gives the year") << QList<int>{1987, 0, 0} << date(0, 0, 1987) << "";
+    QTest::newRow("month 0 outweighs a day") << QList<int>{1987, 0, 15} << date(0, 0, 1987) << "";
+    QTest::newRow("year 0 gives no date") << QList<int>{0, 5, 3} << CCmnDate() << "";
+    QTest::newRow("31 February") << QList<int>{2001, 2, 31} << CCmnDate() << "2001-02-31";
+    QTest::newRow("29 February of a common year") << QList<int>{2001, 2, 29} << CCmnDate() << "2001-02-29";
+    QTest::newRow("month 13") << QList<int>{2001, 13, 1} << CCmnDate() << "2001-13-01";
+}
+
+void TestBioLegacyRegImport::keepsPartialDatesAndNamesImpossibleOnes()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(CCmnDate, expected);
+    QFETCH(QString, shown);
+    CTestLegacyRecord zoe;
+    zoe.texts = {{15, "Zoe"}};
+    zoe.dates = {{30, stored}, {59, stored}};
+    CTestLegacyRecord max;
+    max.texts = {{15, "Max"}};
+    SImport import;
+    Load(import, LegacyTestFile("dog", 9, {}, {{2, max}, {4, zoe}}));
+    Choose(import.params, {{BioLegacyImportDate, 59}});
+    QCOMPARE(Run(import), QString());
+
+    const CBioRegRecord *record = Named(import.reg, "Zoe");
+    QCOMPARE(record->DateOfBirth(), expected);
+    QCOMPARE(record->DateOfBirth().FirstDay(), expected.FirstDay());
+    QCOMPARE(record->DateOfBirth().LastDay(), expected.LastDay());
+    const QVariant tested = ValueOf(import.reg, "Zoe", "Last Eye Test Date");
+    QCOMPARE(tested.value<CCmnDate>(), expected);
+    QCOMPARE(tested.value<CCmnDate>().LastDay(), expected.LastDay());
+    QStringList messages;
+    if (!shown.isEmpty()) {
+        for (const char *field : {"Date of Birth", "Last Eye Test Date"})
+            messages << QStringLiteral("Zoe (record 4 of the file): its %1 %2 names no real day, so it was left out.")
+                            .arg(QLatin1String(field), shown);
+    }
+    QCOMPARE(import.messages, messages);
 }
 
 void TestBioLegacyRegImport::keepsParentLoopsAndWalksStillEnd()

@@ -77,8 +77,9 @@ void TestBioLegacyText::legacyDateToDate_data()
     QTest::newRow("year 0") << 0 << 3 << 15 << true;
     QTest::newRow("29 February 1999") << 1999 << 2 << 29 << true;
     QTest::newRow("month 13") << 2000 << 13 << 1 << true;
-    QTest::newRow("month 0") << 2000 << 0 << 1 << true;
-    QTest::newRow("day 0") << 2000 << 3 << 0 << true;
+    // The register's partial dates: the whole year, the whole month.
+    QTest::newRow("month 0") << 2000 << 0 << 1 << false;
+    QTest::newRow("day 0") << 2000 << 3 << 0 << false;
     QTest::newRow("day 32") << 2000 << 1 << 32 << true;
 }
 
@@ -88,13 +89,16 @@ void TestBioLegacyText::legacyDateToDate()
     QFETCH(int, month);
     QFETCH(int, day);
     QFETCH(bool, null);
-    const CCmnDate date = CBioLegacyDate {year, month, day}.ToCmnDate();
+    const CBioLegacyDate stored {year, month, day};
+    const CCmnDate date = stored.ToCmnDate();
     QCOMPARE(date.IsEmpty(), null);
+    // Only a date that is there and still names no day is worth a message.
+    QCOMPARE(stored.NamesNoDay(), null && year != 0);
     if (!null) {
         CCmnDate expected;
         QVERIFY(expected.SetGregorianYmd(day, month, year));
         QCOMPARE(date, expected);
-        QCOMPARE(date.FirstDay(), date.LastDay());
+        QCOMPARE(date.LastDay(), expected.LastDay());
     }
 }
 
