@@ -24,6 +24,7 @@
 #include "legacyrecordwriter.h"
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
+#include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
 
@@ -31,6 +32,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +64,7 @@ private slots:
     void openChoosesByExtension();
     void openThroughAFolderMapping();
     void failuresNameTheFileAndKeepTheDocument();
+    void saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile();
     void openAfterAnInterruptedSaveNamesTheCopies();
     void newAddSaveCloseReopen();
     void sampleOpensAsAnExample();
@@ -561,6 +564,34 @@ void TestMainWindowDocument::failuresNameTheFileAndKeepTheDocument()
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), bytes);
+}
+
+void TestMainWindowDocument::saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile()
+{
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    CMainWindow window;
+    const QString path = disk.FilePath(QStringLiteral("kennel.orv"));
+    SaveDocumentAs(window, path, {QStringLiteral("Rex")});
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray older = saved.readAll();
+    saved.close();
+    AddAnimal(*window.Document()->GetRegister(), QStringLiteral("Smith & Jones <UK>"), 2);
+    window.Document()->SetModified(true);
+    QVERIFY(disk.Fill());
+
+    CTestMessageBoxScope boxes;
+    window.SaveAction()->trigger();
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString text = boxes.Texts().first();
+    QVERIFY2(text.contains(Native(path + QStringLiteral("_1"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("No space left on device")), qPrintable(text));
+    QVERIFY(window.Document()->IsModified());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), older);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), (QStringList{"filler", "kennel.orv"}));
 }
 
 void TestMainWindowDocument::openAfterAnInterruptedSaveNamesTheCopies()

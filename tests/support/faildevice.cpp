@@ -22,7 +22,7 @@ qint64 CFailDevice::writeData(const char *data, qint64 size)
     if (m_Remaining <= 0) {
         if (m_Stall)
             return 0;
-        setErrorString(QStringLiteral("FAILDEVICE"));
+        setErrorString(m_WriteFailureText);
         return -1;
     }
     const qint64 taken = qMin(size, m_Remaining);

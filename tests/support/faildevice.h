@@ -15,6 +15,9 @@ public:
     void SetStallInsteadOfFail(bool stall) { m_Stall = stall; }
     // Every read that reaches the offset fails with "FAILDEVICE"; the bytes before it read.
     void SetReadFailsAt(qint64 offset) { m_ReadFailsAt = offset; }
+    // The reason a refused write gives in place of "FAILDEVICE", such as the system's
+    // "No space left on device" of a full disk.
+    void SetWriteFailureText(const QString &text) { m_WriteFailureText = text; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -24,4 +27,5 @@ private:
     qint64 m_Remaining;
     bool m_Stall = false;
     qint64 m_ReadFailsAt = -1;
+    QString m_WriteFailureText = QStringLiteral("FAILDEVICE");
 };

@@ -1,5 +1,7 @@
 #include "cmnbytewriter.h"
 
+#include "cmnfilenames.h"
+
 #include <QIODevice>
 
 #if defined(__SSE2__)
@@ -210,7 +212,7 @@ bool CCmnByteWriter::AppendXmlEscaped(QStringView text)
 bool CCmnByteWriter::Flush()
 {
     if (m_Size > 0 && !m_Failed)
-        m_Failed = !m_Device || m_Device->write(m_Buffer.data(), m_Size) != m_Size;
+        m_Failed = !m_Device || !CmnWriteAll(*m_Device, m_Buffer.data(), m_Size);
     m_Size = 0;
     return !m_Failed;
 }

@@ -1,5 +1,7 @@
 #include "cmndocumentfilewriter.h"
 
+#include "cmnfilenames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -134,8 +136,15 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream,
         error = m_Temporary.MessageText(error);
     // close() cannot report a failure, so the data is pushed to the disk and
     // checked while the file is still open.
-    if (error.isEmpty() && (!file.flush() || !DocumentFileSync(file.handle())))
-        error = QStringLiteral("Error writing %1").arg(DocumentFileNativePath(temporary));
+    // A full disk often shows only here, when the last buffered bytes go out: the
+    // message gives the system's reason, not merely that writing failed.
+    const auto writeFailed = [&temporary](const QString &reason) {
+        return QStringLiteral("Error writing %1: %2").arg(DocumentFileNativePath(temporary), reason);
+    };
+    if (error.isEmpty() && !file.flush())
+        error = writeFailed(CmnDeviceWriteErrorText(file));
+    else if (error.isEmpty() && !DocumentFileSync(file.handle()))
+        error = writeFailed(qt_error_string(errno));
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
         error = QStringLiteral("Error writing file '%1', %2").arg(DocumentFileNativePath(temporary), file.errorString());

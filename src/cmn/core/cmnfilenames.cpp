@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -233,13 +234,63 @@ QString CmnDefaultPictureFolder()
     return QDir::homePath();
 }
 
+namespace {
+
+// The device's own reason for its last failure; empty when it gave none.
+QString DeviceFailureReason(const QIODevice &device)
+{
+    const QString reason = device.errorString();
+    return reason == QLatin1String("Unknown error") ? QString() : reason;
+}
+
+} // namespace
+
 QString CmnDeviceReadErrorText(const QIODevice &device)
 {
     const QString text = CmnFileErrorText(QFileDevice::ReadError);
-    const QString reason = device.errorString();
-    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+    const QString reason = DeviceFailureReason(device);
+    if (reason.isEmpty())
         return text;
     return text + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
+
+QString CmnDeviceWriteErrorText(const QIODevice &device)
+{
+    const QString reason = DeviceFailureReason(device);
+    if (!reason.isEmpty())
+        return reason;
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return CmnFileErrorText(file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError);
+}
+
+bool CmnWriteAll(QIODevice &device, const char *data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = device.write(data, size);
+        // Nothing taken is a failure too: a device that stalls would loop forever.
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool CmnWriteAll(QIODevice &device, const QByteArray &bytes)
+{
+    return CmnWriteAll(device, bytes.constData(), bytes.size());
+}
+
+QString CmnCommitSaveFile(QSaveFile &file)
+{
+    // A write that failed earlier, or the buffered bytes failing now: the reason is
+    // taken before the cancel, which puts its own in place.
+    if (file.error() != QFileDevice::NoError || !file.flush()) {
+        const QString reason = CmnDeviceWriteErrorText(file);
+        file.cancelWriting();
+        return reason;
+    }
+    return file.commit() ? QString() : CmnDeviceWriteErrorText(file);
 }
 
 QString CmnFileErrorText(int fileError)

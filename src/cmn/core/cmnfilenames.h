@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QIODevice;
+class QSaveFile;
 
 // What the program does with file names: extensions, file-dialog filters, the
 // image formats offered for export and pictures, and file errors in words.
@@ -68,3 +69,19 @@ QString CmnDefaultPictureFolder();
 QString CmnFileErrorText(int fileError);
 // "read error", followed by the device's own reason in brackets when it gives one.
 QString CmnDeviceReadErrorText(const QIODevice &device);
+// Why a write failed: the system's reason ("No space left on device") when the
+// device gives one, else its file error in words ("write error" at the least). The
+// error class alone ("resource error") would not tell the user what to do.
+QString CmnDeviceWriteErrorText(const QIODevice &device);
+// Writes all the bytes, going on after a short write: a disk that fills up takes
+// part of a write without a word and refuses only the next, which alone gives the
+// reason. False when not all could be written; the device then holds the reason
+// when it gives one.
+[[nodiscard]] bool CmnWriteAll(QIODevice &device, const char *data, qint64 size);
+[[nodiscard]] bool CmnWriteAll(QIODevice &device, const QByteArray &bytes);
+// Puts an open save file in place of its target only when every byte written
+// reached the file: the toolkit's commit takes a failure of its last buffered
+// write (a full disk) for success and would put a short file in place of the old
+// one. Empty on success, else why it failed; a failed file is given up and the
+// target left as it was.
+[[nodiscard]] QString CmnCommitSaveFile(QSaveFile &file);

@@ -1,6 +1,7 @@
 #include "cmnhelppages.h"
 
 #include "cmnappdescriptor.h"
+#include "cmnfilenames.h"
 #include "cmnhtmlescape.h"
 #include "cmnwhatsthistexts.h"
 
@@ -74,12 +75,18 @@ QString PageSections(const QString &page, int headingLevel)
     return sections;
 }
 
+QString CannotWriteMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString WriteFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return QString();
+    if (!file.open(QIODevice::WriteOnly))
+        return CannotWriteMessage(path, file.errorString());
+    const QString reason = CmnWriteAll(file, bytes) ? CmnCommitSaveFile(file) : CmnDeviceWriteErrorText(file);
+    return reason.isEmpty() ? QString() : CannotWriteMessage(path, reason);
 }
 
 QString MakeFolder()
@@ -164,7 +171,7 @@ QString CmnWriteUserGuide(QString *path)
 
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(*path), file.errorString());
+        return CannotWriteMessage(*path, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setTitle(guideTitle);
@@ -172,8 +179,9 @@ QString CmnWriteUserGuide(QString *path)
         document.setHtml(html);
         document.print(&writer);
     }
-    if (!file.commit())
-        return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(*path), file.errorString());
+    const QString reason = CmnCommitSaveFile(file);
+    if (!reason.isEmpty())
+        return CannotWriteMessage(*path, reason);
     WrittenThisRun().insert(*path);
     return QString();
 }

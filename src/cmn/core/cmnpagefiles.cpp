@@ -29,9 +29,25 @@ bool WritePdf(QIODevice &device, const QPageLayout &layout, int resolution, cons
     return paint(writer);
 }
 
-QString Commit(QSaveFile &file)
+QString CommitPageFile(QSaveFile &file, const QString &path)
 {
-    return file.commit() ? QString() : CmnExportFailedMessage(file.fileName());
+    const QString reason = CmnCommitSaveFile(file);
+    return reason.isEmpty() ? QString() : CmnExportFailedMessage(path, reason);
+}
+
+// Why the file failed, when it was the file that failed and not the painting.
+QString PageFileFailure(const QFileDevice &file)
+{
+    return file.error() != QFileDevice::NoError ? CmnDeviceWriteErrorText(file) : QString();
+}
+
+// Gives up a file that could not be written whole; the previous file stays. The
+// reason is taken first: the cancel puts its own in place.
+QString CancelPageFile(QSaveFile &file, const QString &path)
+{
+    const QString message = CmnExportFailedMessage(path, PageFileFailure(file));
+    file.cancelWriting();
+    return message;
 }
 
 } // namespace
@@ -56,15 +72,20 @@ QString CmnExportFailedMessage(const QString &path)
     return QStringLiteral("Failed to export to '%1'").arg(path);
 }
 
+QString CmnExportFailedMessage(const QString &path, const QString &reason)
+{
+    if (reason.isEmpty())
+        return CmnExportFailedMessage(path);
+    return CmnExportFailedMessage(path) + QStringLiteral(": ") + reason;
+}
+
 QString CmnWritePdfFile(const QString &path, const QPageLayout &layout, int resolution, const QString &title,
                         const TCmnPagePainter &paint)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WritePdf(file, layout, resolution, title, paint)) {
-        file.cancelWriting();
-        return CmnExportFailedMessage(path);
-    }
-    return Commit(file);
+    if (!file.open(QIODevice::WriteOnly) || !WritePdf(file, layout, resolution, title, paint))
+        return CancelPageFile(file, path);
+    return CommitPageFile(file, path);
 }
 
 QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, int resolution,
@@ -72,14 +93,15 @@ QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, i
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return CmnExportFailedMessage(path);
+        return CmnExportFailedMessage(path, PageFileFailure(file));
     QTemporaryFile pdf;
     std::unique_ptr<Poppler::Document> document;
     if (pdf.open() && WritePdf(pdf, layout, resolution, title, paint) && pdf.flush())
         document = Poppler::Document::load(pdf.fileName());
     if (!document || document->isLocked() || document->numPages() < 1) {
+        // The pages go through a PDF among the temporary files, whose reason tells.
         file.cancelWriting();
-        return CmnExportFailedMessage(path);
+        return CmnExportFailedMessage(path, PageFileFailure(pdf));
     }
     const std::unique_ptr<Poppler::PSConverter> converter = document->psConverter();
     QList<int> pages;
@@ -91,20 +113,16 @@ QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, i
     converter->setPaperWidth(paper.width());
     converter->setPaperHeight(paper.height());
     converter->setTitle(title);
-    if (!converter->convert()) {
-        file.cancelWriting();
-        return CmnExportFailedMessage(path);
-    }
-    return Commit(file);
+    if (!converter->convert())
+        return CancelPageFile(file, path);
+    return CommitPageFile(file, path);
 }
 
 QString CmnWriteImageFile(const QString &path, const QImage &image, int quality)
 {
     const QByteArray format = CmnFileExtension(path).toLower().toLatin1();
     QSaveFile file(path);
-    if (format.isEmpty() || !file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData(), quality)) {
-        file.cancelWriting();
-        return CmnExportFailedMessage(path);
-    }
-    return Commit(file);
+    if (format.isEmpty() || !file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData(), quality))
+        return CancelPageFile(file, path);
+    return CommitPageFile(file, path);
 }

@@ -25,6 +25,9 @@ TCmnPagePainter CmnRecordedPagesPainter(const QList<const QPicture *> &pages);
 
 // "Failed to export to '%1'" with the path: what every failed page file says.
 QString CmnExportFailedMessage(const QString &path);
+// The same followed by why the file could not be written ("...: No space left on
+// device"); without a reason, the plain message.
+QString CmnExportFailedMessage(const QString &path, const QString &reason);
 
 // A PDF of the pages laid out as the layout at the resolution, the product
 // named as its creator and the title as its title. Empty on success, else the

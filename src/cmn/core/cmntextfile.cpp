@@ -145,8 +145,8 @@ QString CmnWriteTextFile(const QString &path, const QStringList &lines, QIODevic
         QByteArray bytes;
         if (!old.open(QIODevice::ReadOnly))
             error = OpenErrorText(old);
-        else if (ReadAllBytes(old, &bytes, &error) && file.write(bytes) != bytes.size())
-            error = CmnFileErrorText(QFileDevice::WriteError);
+        else if (ReadAllBytes(old, &bytes, &error) && !CmnWriteAll(file, bytes))
+            error = CmnDeviceWriteErrorText(file);
     }
     if (error.isEmpty())
         error = WriteLines(writer, file, lines, encoding);

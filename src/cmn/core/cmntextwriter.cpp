@@ -9,20 +9,6 @@
 #include <QStringView>
 #include <QTextCodec>
 
-namespace {
-
-// Only file devices know why a write failed; any other failure is a write error.
-QString DeviceErrorText(const QIODevice *device)
-{
-    if (const auto *file = qobject_cast<const QFileDevice *>(device)) {
-        if (file->error() != QFileDevice::NoError)
-            return CmnFileErrorText(file->error());
-    }
-    return CmnFileErrorText(QFileDevice::WriteError);
-}
-
-} // namespace
-
 CCmnTextWriter::CCmnTextWriter()
     : m_LineEndingCode(CmnLineEndingPlatform)
 {
@@ -45,8 +31,8 @@ QString CCmnTextWriter::Open(const CCmnTextEncoding &encoding, QIODevice *file)
     // continues it: a mark there would be a stray character in the middle.
     const bool atStart = m_File->isSequential() || m_File->size() == 0;
     const QByteArray mark = encoding.m_ByteOrderMark && atStart ? CmnByteOrderMark(encoding.m_CodecName) : QByteArray();
-    if (!mark.isEmpty() && m_File->write(mark) < mark.size())
-        return CmnFileErrorText(QFileDevice::WriteError);
+    if (!CmnWriteAll(*m_File, mark))
+        return CmnDeviceWriteErrorText(*m_File);
     return QString();
 }
 
@@ -64,8 +50,8 @@ QString CCmnTextWriter::WriteText(const QString &text)
     // written once by Open and never again.
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = m_Codec->fromUnicode(text.constData(), int(text.size()), &state);
-    if (m_File->write(bytes) < bytes.size())
-        return DeviceErrorText(m_File);
+    if (!CmnWriteAll(*m_File, bytes))
+        return CmnDeviceWriteErrorText(*m_File);
     return QString();
 }
 
@@ -93,7 +79,7 @@ QString CCmnTextWriter::WriteLine(const QString &text)
 
 QString CCmnTextWriter::DeviceError() const
 {
-    return DeviceErrorText(m_File);
+    return m_File ? CmnDeviceWriteErrorText(*m_File) : CmnFileErrorText(QFileDevice::WriteError);
 }
 
 QString CCmnTextWriter::Close()
@@ -103,17 +89,16 @@ QString CCmnTextWriter::Close()
     QString result;
     // A save file replaces its target only now, and only when every write succeeded.
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_File)) {
-        if (!saveFile->commit())
-            result = DeviceErrorText(saveFile);
+        result = CmnCommitSaveFile(*saveFile);
         m_File = nullptr;
         return result;
     }
     auto *file = qobject_cast<QFileDevice *>(m_File);
     if (file && !file->flush())
-        result = CmnFileErrorText(QFileDevice::WriteError);
+        result = CmnDeviceWriteErrorText(*file);
     m_File->close();
     if (result.isEmpty() && file && file->error() != QFileDevice::NoError)
-        result = CmnFileErrorText(file->error());
+        result = CmnDeviceWriteErrorText(*file);
     m_File = nullptr;
     return result;
 }

@@ -9,7 +9,8 @@ class QTextCodec;
 
 // Writes lines to an open device in an encoding: the byte-order mark once at the
 // start, then each line encoded and followed by the chosen line ending. Every
-// failure comes back as a file error text; Close closes the device.
+// failure comes back as the device's reason ("No space left on device") or a file
+// error text; Close closes the device.
 class CCmnTextWriter
 {
 public:

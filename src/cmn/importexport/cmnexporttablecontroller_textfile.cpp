@@ -85,5 +85,5 @@ QIODevice *CCmnExportTableController_TextFile::Device() const
 
 void CCmnExportTableController_TextFile::SetWriteError(const QString &reason)
 {
-    SetErrorText(CmnExportFailedMessage(m_FileName) + QStringLiteral(": ") + reason);
+    SetErrorText(CmnExportFailedMessage(m_FileName, reason));
 }

@@ -359,7 +359,7 @@ QString CCmnExportTableController_XLSXML::ValueDateFormat() const
 void CCmnExportTableController_XLSXML::CheckWriter()
 {
     if ((m_Xml && m_Xml->hasError()) || m_Bytes.Failed())
-        SetWriteError(CmnFileErrorText(QFileDevice::WriteError));
+        SetWriteError(Device() ? CmnDeviceWriteErrorText(*Device()) : CmnFileErrorText(QFileDevice::WriteError));
 }
 
 void CCmnExportTableController_XLSXML::TakeXml()

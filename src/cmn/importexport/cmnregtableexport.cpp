@@ -174,17 +174,20 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     QBuffer archive;
     archive.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&archive, QFileInfo(odtPath).suffix().toLatin1());
-    bool written = writer.write(controller.Document());
+    const bool made = writer.write(controller.Document());
     QSaveFile file(odtPath);
-    written = written && file.open(QIODevice::WriteOnly);
-    written = written && file.write(archive.data()) == archive.data().size();
-    if (written)
-        written = file.commit();
-    else
-        file.cancelWriting();
+    QString reason;
+    if (made && !file.open(QIODevice::WriteOnly)) {
+        reason = CmnDeviceWriteErrorText(file);
+    } else if (made) {
+        reason = CmnWriteAll(file, archive.data()) ? CmnCommitSaveFile(file) : CmnDeviceWriteErrorText(file);
+    }
+    const bool written = made && reason.isEmpty();
+    // An archive that could not be made in memory has no file's reason to give.
     if (!written)
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
-                  QStringLiteral("Failed to write ODF file '%1'").arg(odtPath));
+                  QStringLiteral("Failed to write ODF file '%1'").arg(odtPath)
+                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     return written;
 }
 

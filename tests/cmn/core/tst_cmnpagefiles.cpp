@@ -131,18 +131,22 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("unwritableFolder");
-    QTest::newRow("pdf, painting fails") << "pdf" << false;
-    QTest::newRow("ps, painting fails") << "ps" << false;
-    QTest::newRow("pdf, unwritable folder") << "pdf" << true;
-    QTest::newRow("ps, unwritable folder") << "ps" << true;
-    QTest::newRow("png, unwritable folder") << "png" << true;
-    QTest::newRow("no such image format") << "nosuchformat" << false;
+    QTest::addColumn<QString>("reason");
+    // A file that fails gives the system's reason; a painting that fails has none.
+    const QString missing = QStringLiteral(": No such file or directory");
+    QTest::newRow("pdf, painting fails") << "pdf" << false << "";
+    QTest::newRow("ps, painting fails") << "ps" << false << "";
+    QTest::newRow("pdf, unwritable folder") << "pdf" << true << missing;
+    QTest::newRow("ps, unwritable folder") << "ps" << true << missing;
+    QTest::newRow("png, unwritable folder") << "png" << true << missing;
+    QTest::newRow("no such image format") << "nosuchformat" << false << "";
 }
 
 void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
 {
     QFETCH(QString, format);
     QFETCH(bool, unwritableFolder);
+    QFETCH(QString, reason);
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("pedigree.") + format);
     if (unwritableFolder) {
@@ -151,7 +155,7 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
         WriteFile(path, "an earlier export");
     }
     const TCmnPagePainter failing = [](QPagedPaintDevice &) { return false; };
-    QCOMPARE(Write(format, path, failing), QStringLiteral("Failed to export to '%1'").arg(path));
+    QCOMPARE(Write(format, path, failing), QStringLiteral("Failed to export to '%1'").arg(path) + reason);
     if (unwritableFolder)
         QVERIFY(!QFile::exists(path));
     else

@@ -46,7 +46,7 @@ private slots:
     void failedWriteKeepsThePreviousFile_data();
     void failedWriteKeepsThePreviousFile();
     void failureHalfwayKeepsThePreviousFile();
-    void failedFlushIsAWriteError();
+    void failedFlushNamesTheReason();
     void appendsInAppendMode();
     void removeCommentLines();
     void joinContinuationLines_data();
@@ -287,14 +287,14 @@ void TestCmnTextFile::failureHalfwayKeepsThePreviousFile()
 #endif
 }
 
-void TestCmnTextFile::failedFlushIsAWriteError()
+void TestCmnTextFile::failedFlushNamesTheReason()
 {
     // The full device takes writes into the file's buffer and refuses them on flush.
     const QString full = QStringLiteral("/dev/full");
     if (!QFile::exists(full))
         QSKIP("no full device on this system");
     QCOMPARE(CmnWriteTextFile(full, {"a", "b"}, QIODevice::WriteOnly, CCmnTextEncoding()),
-             QStringLiteral("write error"));
+             QStringLiteral("No space left on device"));
 }
 
 void TestCmnTextFile::appendsInAppendMode()

@@ -117,10 +117,15 @@ void TestCmnTextWriter::reportsFailingDevice_data()
 {
     QTest::addColumn<qint64>("failAfter");
     QTest::addColumn<bool>("stall");
+    QTest::addColumn<QString>("error");
 
-    QTest::newRow("mark refused") << qint64(1) << false;
-    QTest::newRow("line refused") << qint64(5) << false;
-    QTest::newRow("device stalls") << qint64(5) << true;
+    // The device's own reason is the error, also after a write it took only part
+    // of, as a filling disk does; one that gives none is a write error.
+    const QString full = QStringLiteral("No space left on device");
+    QTest::newRow("mark refused") << qint64(0) << false << full;
+    QTest::newRow("mark taken in part") << qint64(1) << false << full;
+    QTest::newRow("line taken in part") << qint64(5) << false << full;
+    QTest::newRow("device stalls") << qint64(5) << true << "write error";
 }
 
 void TestCmnTextWriter::reportsFailingDevice()
@@ -129,12 +134,13 @@ void TestCmnTextWriter::reportsFailingDevice()
     QFETCH(bool, stall);
     CFailDevice device(failAfter);
     device.SetStallInsteadOfFail(stall);
+    device.SetWriteFailureText(QStringLiteral("No space left on device"));
     device.open(QIODevice::WriteOnly);
     CCmnTextWriter writer;
     QString error = writer.Open(Encoding(QStringLiteral("UTF-8,LF,1")), &device);
     for (int i = 0; error.isEmpty() && i < 3; ++i)
         error = writer.WriteLine(QStringLiteral("line"));
-    QCOMPARE(error, QStringLiteral("write error"));
+    QTEST(error, "error");
 }
 
 void TestCmnTextWriter::closeClosesTheDevice()

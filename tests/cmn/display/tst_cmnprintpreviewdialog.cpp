@@ -373,7 +373,8 @@ void TestCmnPrintPreviewDialog::unwritablePdfIsNamedAndKeepsThePreview()
     CTestMessageBoxScope boxes;
     fixture.Action(Dialog::PrintAction)->trigger();
     QCOMPARE(boxes.Requests().size(), 1);
-    QCOMPARE(boxes.Requests().constFirst().m_Text, QStringLiteral("<p>Failed to export to '%1'</p>").arg(path));
+    QCOMPARE(boxes.Requests().constFirst().m_Text,
+             QStringLiteral("<p>Failed to export to '%1': No such file or directory</p>").arg(path));
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Warning);
     QVERIFY(fixture.m_Dialog->isVisible());
 }

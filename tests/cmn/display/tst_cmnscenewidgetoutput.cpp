@@ -366,7 +366,8 @@ void TestCmnSceneWidgetOutput::failedExportNamesTheFile()
     fixture.m_Widget->Export(CmnPdfFileTypes() + CmnImageFileTypes() + QList<CCmnFileType>{kPostScript});
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Warning);
-    QCOMPARE(boxes.Requests().constFirst().m_Text, QStringLiteral("<p>Failed to export to '%1'</p>").arg(path));
+    QCOMPARE(boxes.Requests().constFirst().m_Text,
+             QStringLiteral("<p>Failed to export to '%1': No such file or directory</p>").arg(path));
     QVERIFY(!Asked(boxes, 100));
     QVERIFY(!fixture.AnyOutputScene());
 }

@@ -155,13 +155,15 @@ void TestCmnExportLineWriter::failedWriteIsTheError()
 {
     QFETCH(QString, codec);
     CFailDevice device(10);
+    device.SetWriteFailureText(QStringLiteral("No space left on device"));
     QVERIFY(device.open(QIODevice::WriteOnly));
     CCmnExportLineWriter writer;
     QCOMPARE(writer.Open(CCmnTextEncoding(codec, QStringLiteral("LF"), 0), &device), QString());
     writer.append(QStringLiteral("more than ten bytes"));
     writer.EndLine();
     writer.Flush();
-    QCOMPARE(writer.ErrorText(), CmnFileErrorText(QFileDevice::WriteError));
+    // The system's reason, not the error class.
+    QCOMPARE(writer.ErrorText(), QStringLiteral("No space left on device"));
     // Nothing is written after the failure.
     writer.append(QStringLiteral("x"));
     writer.EndLine();

@@ -21,6 +21,7 @@
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
+#include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
 #include "testsettingsscope.h"
@@ -28,6 +29,8 @@
 #include "testzipentries.h"
 #include "usertexts.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +106,8 @@ private slots:
     void openDocumentHoldsEveryRecordAndTheHeader();
     void unwritableTargetIsNamedAndKeepsTheOlderFile_data();
     void unwritableTargetIsNamedAndKeepsTheOlderFile();
+    void fullDiskNamesTheReasonAndKeepsTheOlderFile_data();
+    void fullDiskNamesTheReasonAndKeepsTheOlderFile();
     void cancelledChoiceWritesNothing();
     void largeDataSetAsksBeforePrinting_data();
     void largeDataSetAsksBeforePrinting();
@@ -307,6 +312,55 @@ void TestCmnRegTableExport::unwritableTargetIsNamedAndKeepsTheOlderFile()
     QVERIFY2(OrvShownRichText(boxes.Texts().constFirst()).startsWith(message.arg(path)),
              qPrintable(boxes.Texts().constFirst()));
     QCOMPARE(FileBytes(older), QByteArray("older export\n"));
+}
+
+void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("animals");
+    QTest::addColumn<QString>("message");
+    const QString exportFailed = QStringLiteral("Failed to export to '%1': No space left on device");
+    const QString odtFailed = QStringLiteral("Failed to write ODF file '%1': No space left on device");
+    // A full disk, where the first bytes fail...
+    QTest::newRow("csv") << "table.csv" << 0 << exportFailed;
+    QTest::newRow("txt") << "table.txt" << 0 << exportFailed;
+    QTest::newRow("html") << "table.html" << 0 << exportFailed;
+    QTest::newRow("xml") << "table.xml" << 0 << exportFailed;
+    QTest::newRow("pdf") << "table.pdf" << 0 << exportFailed;
+    QTest::newRow("ps") << "table.ps" << 0 << exportFailed;
+    QTest::newRow("odt") << "table.odt" << 0 << odtFailed;
+    // ...and one that fills up part-way, taking part of a write without a word.
+    QTest::newRow("csv, filling up") << "table.csv" << 3000 << exportFailed;
+    QTest::newRow("xml, filling up") << "table.xml" << 3000 << exportFailed;
+    QTest::newRow("odt, filling up") << "table.odt" << 3000 << odtFailed;
+}
+
+void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, animals);
+    QFETCH(QString, message);
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    const QString path = disk.FilePath(name);
+    QVERIFY(WriteFile(path, "older export\n"));
+    if (animals == 0)
+        QVERIFY(disk.Fill());
+    const QSharedPointer<CBioReg> reg = animals == 0 ? NewRegister() : RegisterOf(animals);
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    CExportUser user;
+    CTestDialogRunnerScope runner([&user](QDialog &dialog) { return user.Run(dialog); });
+
+    QVERIFY(!CCmnRegTableExport::ExportData(*reg, QString(), CCmnRegTableExport::AllFormats, nullptr));
+    QCOMPARE(boxes.Texts().size(), 1);
+    QCOMPARE(OrvShownRichText(boxes.Texts().constFirst()), message.arg(path));
+    QCOMPARE(FileBytes(path), QByteArray("older export\n"));
+    QStringList files{name};
+    if (animals == 0)
+        files.prepend(QStringLiteral("filler"));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), files);
 }
 
 void TestCmnRegTableExport::cancelledChoiceWritesNothing()
