@@ -19,6 +19,7 @@
 #include "cmnsystemsettings.h"
 #include "cmntabwidget.h"
 #include "cmnwhatsthistexts.h"
+#include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
@@ -713,13 +714,17 @@ void TestBioRegRecordCommands::numberFieldsShowAndKeepWhatIsStored()
     const QByteArray before = StoredBytes(*f.reg.GetBioRecord(rex));
 
     QString shown;
-    f.recordRunner = [&shown](CBioRegRecordTabDialog &dialog) {
+    bool rendered = false;
+    f.recordRunner = [&](CBioRegRecordTabDialog &dialog) {
         dialog.Prepare();
         shown = FieldEdit(dialog, kChipField)->text();
+        rendered = OrvRenderForReview(dialog, QSize(),
+                                      QStringLiteral("record-window-%1.png").arg(QTest::currentDataTag()));
         dialog.accept();
         return dialog.result();
     };
     QVERIFY(f.commands.EditRecord(nullptr, kAt, "Rex Details", rex, QString()));
+    QVERIFY(rendered);
     QTEST(shown, "shown");
     QCOMPARE(f.boxes.Requests().size(), 0);
     QCOMPARE(StoredBytes(*f.reg.GetBioRecord(rex)), before);
