@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 constexpr int kBirth = -103;
@@ -169,6 +171,7 @@ private slots:
     void emptiedBoxRemovesTheValue_data();
     void emptiedBoxRemovesTheValue();
     void openThenOkChangesNothing();
+    void spinBoxShowsTheEndOfItsRangeForWiderNumbers();
     void radioFieldsOnOnePageStayApart();
     void refusedRequiredFieldKeepsTheDialogOpen();
     void editableChoiceKeepsAnUnlistedValue();
@@ -506,6 +509,18 @@ void TestCmnRegRecordEditTabDialog::openThenOkChangesNothing()
     fixture.Row(kKennel).m_LineEdit->setText(QStringLiteral("Smith & Jones <UK>"));
     QVERIFY(fixture.Save());
     QCOMPARE(ValueBytes(record), before);
+}
+
+void TestCmnRegRecordEditTabDialog::spinBoxShowsTheEndOfItsRangeForWiderNumbers()
+{
+    // Not its low 32 bits (705032704); left alone, the stored number stays.
+    CDialogFixture fixture;
+    fixture.record->SetValue(kWhelped, CmnRegValueInteger64, qlonglong(5000000000));
+    const QByteArray before = ValueBytes(*fixture.record);
+    fixture.Open();
+    QCOMPARE(fixture.Row(kWhelped).m_SpinBox->value(), std::numeric_limits<qint32>::max());
+    QVERIFY(fixture.Save());
+    QCOMPARE(ValueBytes(*fixture.record), before);
 }
 
 void TestCmnRegRecordEditTabDialog::radioFieldsOnOnePageStayApart()
