@@ -26,8 +26,8 @@
 #include "testsettingsscope.h"
 #include "usertexts.h"
 #include "../reg/bioregtesting.h"
+#include "../../cmn/reg/regtesting.h"
 
-#include <QDataStream>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -183,17 +183,6 @@ QLineEdit *FieldEdit(CBioRegRecordTabDialog &dialog, int fieldId)
         }
     }
     return nullptr;
-}
-
-// The stored entries of a record, kinds and value types included.
-QByteArray StoredBytes(const CCmnRegRecord &record)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_6);
-    for (const CCmnRegStoredValue &stored : record.GetValues())
-        out << stored.m_FieldId << stored.m_Value;
-    return bytes;
 }
 
 // A register and its commands, with isolated settings; the record windows are
@@ -711,7 +700,7 @@ void TestBioRegRecordCommands::numberFieldsShowAndKeepWhatIsStored()
     AddNumberFields(f.reg);
     const int rex = AddAnimal(f.reg, "Rex", 1);
     ReplaceWith(f.reg, rex, [&](CBioRegRecord &record) { record.SetValue(kChipField, kind, stored); });
-    const QByteArray before = StoredBytes(*f.reg.GetBioRecord(rex));
+    const QByteArray before = ValueBytes(*f.reg.GetBioRecord(rex));
 
     QString shown;
     bool rendered = false;
@@ -727,7 +716,7 @@ void TestBioRegRecordCommands::numberFieldsShowAndKeepWhatIsStored()
     QVERIFY(rendered);
     QTEST(shown, "shown");
     QCOMPARE(f.boxes.Requests().size(), 0);
-    QCOMPARE(StoredBytes(*f.reg.GetBioRecord(rex)), before);
+    QCOMPARE(ValueBytes(*f.reg.GetBioRecord(rex)), before);
 
     // What the window shows, typed in again, is the same number.
     f.recordRunner = [](CBioRegRecordTabDialog &dialog) {
@@ -795,7 +784,7 @@ void TestBioRegRecordCommands::numberFieldsTakeOrRefuseWhatIsTyped()
         record.SetValue(kLittersField, CmnRegValueInteger, 7);
         record.SetValue(kWeightField, CmnRegValueNumber, 31.5);
     });
-    const QByteArray before = StoredBytes(*f.reg.GetBioRecord(rex));
+    const QByteArray before = ValueBytes(*f.reg.GetBioRecord(rex));
 
     bool accepted = false;
     f.recordRunner = [&](CBioRegRecordTabDialog &dialog) {
@@ -813,7 +802,7 @@ void TestBioRegRecordCommands::numberFieldsTakeOrRefuseWhatIsTyped()
     QCOMPARE(f.boxes.Requests().size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(f.boxes.Requests().first().m_Text, message);
-        QCOMPARE(StoredBytes(*f.reg.GetBioRecord(rex)), before);
+        QCOMPARE(ValueBytes(*f.reg.GetBioRecord(rex)), before);
         return;
     }
     CCmnRegFieldValue entry;

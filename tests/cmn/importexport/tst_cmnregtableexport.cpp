@@ -80,6 +80,22 @@ public:
     }
 };
 
+// Runs an export to the path as the user would, and it must fail: the messages it
+// showed, as the user reads them.
+QStringList FailedExportMessages(const CBioReg &reg, const QString &path)
+{
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    CExportUser user;
+    CTestDialogRunnerScope runner([&user](QDialog &dialog) { return user.Run(dialog); });
+    if (CCmnRegTableExport::ExportData(reg, QString(), CCmnRegTableExport::AllFormats, nullptr))
+        return {QStringLiteral("the export succeeded")};
+    QStringList shown;
+    for (const QString &text : boxes.Texts())
+        shown.append(OrvShownRichText(text));
+    return shown;
+}
+
 QSharedPointer<CBioReg> RegisterOf(int animals)
 {
     auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
@@ -302,15 +318,9 @@ void TestCmnRegTableExport::unwritableTargetIsNamedAndKeepsTheOlderFile()
     const QString older = m_Folder->filePath(QStringLiteral("old.csv"));
     QVERIFY(WriteFile(older, "older export\n"));
     const QString path = m_Folder->filePath(name);
-    CTestFileChooserScope chooser(path);
-    CTestMessageBoxScope boxes;
-    CExportUser user;
-    CTestDialogRunnerScope runner([&user](QDialog &dialog) { return user.Run(dialog); });
-
-    QVERIFY(!CCmnRegTableExport::ExportData(*reg, QString(), CCmnRegTableExport::AllFormats, nullptr));
-    QCOMPARE(boxes.Texts().size(), 1);
-    QVERIFY2(OrvShownRichText(boxes.Texts().constFirst()).startsWith(message.arg(path)),
-             qPrintable(boxes.Texts().constFirst()));
+    const QStringList shown = FailedExportMessages(*reg, path);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.constFirst().startsWith(message.arg(path)), qPrintable(shown.constFirst()));
     QCOMPARE(FileBytes(older), QByteArray("older export\n"));
 }
 
@@ -348,14 +358,7 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile()
     if (animals == 0)
         QVERIFY(disk.Fill());
     const QSharedPointer<CBioReg> reg = animals == 0 ? NewRegister() : RegisterOf(animals);
-    CTestFileChooserScope chooser(path);
-    CTestMessageBoxScope boxes;
-    CExportUser user;
-    CTestDialogRunnerScope runner([&user](QDialog &dialog) { return user.Run(dialog); });
-
-    QVERIFY(!CCmnRegTableExport::ExportData(*reg, QString(), CCmnRegTableExport::AllFormats, nullptr));
-    QCOMPARE(boxes.Texts().size(), 1);
-    QCOMPARE(OrvShownRichText(boxes.Texts().constFirst()), message.arg(path));
+    QCOMPARE(FailedExportMessages(*reg, path), QStringList{message.arg(path)});
     QCOMPARE(FileBytes(path), QByteArray("older export\n"));
     QStringList files{name};
     if (animals == 0)

@@ -4,6 +4,8 @@
 #include "cmnregindexlist.h"
 #include "cmnregrecord.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QMultiHash>
 
 // A record with a name and, for deletion tests, the id of a record it points at.
@@ -73,3 +75,15 @@ protected:
 private:
     QMultiHash<int, int> m_Referrers;
 };
+
+// The stored entries of a record as bytes, kinds and value types included: what
+// must not change when a window is opened and closed with OK.
+inline QByteArray ValueBytes(const CCmnRegRecord &record)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    for (const CCmnRegStoredValue &stored : record.GetValues())
+        out << stored.m_FieldId << stored.m_Value;
+    return bytes;
+}

@@ -97,16 +97,6 @@ CCmnRegFieldsSettings Settings(bool radios = false)
     return settings;
 }
 
-QByteArray ValueBytes(const CCmnRegRecord &record)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_6);
-    for (const CCmnRegStoredValue &stored : record.GetValues())
-        out << stored.m_FieldId << stored.m_Value;
-    return bytes;
-}
-
 // The record window over one record of the register, prepared as Exec would.
 struct CDialogFixture
 {
