@@ -3,11 +3,14 @@
 #include "biopreferenceinbreedingsettingstab.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmnpushbutton.h"
+#include "cmnregfieldssettingsrecorddetailslayouttab.h"
+#include "cmnregfieldssettingsselectrecordlayouttab.h"
+#include "cmntabwidget.h"
 #include "cmndockwidget.h"
 #include "cmnframework.h"
 #include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
-#include "cmnpushbutton.h"
 #include "document.h"
 #include "documentgeneralsettingstab.h"
 #include "documentsettingsdialog.h"
@@ -91,6 +94,8 @@ private slots:
     void settingsCommandWithADocument();
     void settingsCommandWithoutADocument_data();
     void settingsCommandWithoutADocument();
+    void layoutTestsShowTheirWindows_data();
+    void layoutTestsShowTheirWindows();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -354,4 +359,43 @@ void TestMainWindow::settingsCommandWithoutADocument()
     QVERIFY(OrvNewDocument(window));
     QCOMPARE(window.DocumentWidget()->Settings().m_GeneralSettings.m_EmbedPhotos, accept);
     QVERIFY(!window.DocumentWidget()->IsSettingsModified());
+}
+
+void TestMainWindow::layoutTestsShowTheirWindows_data()
+{
+    QTest::addColumn<bool>("document");
+
+    QTest::newRow("document open") << true;
+    QTest::newRow("no document") << false;
+}
+
+void TestMainWindow::layoutTestsShowTheirWindows()
+{
+    QFETCH(bool, document);
+
+    CMainWindow window;
+    if (document)
+        QVERIFY(OrvNewDocument(window));
+    CTestMessageBoxScope boxes;
+    // The user presses both "Test Layout..." buttons, each on its tab, cancels
+    // each preview, then cancels the settings.
+    const CTestDialogRunnerScope runner([](QDialog &shown) {
+        auto *settings = dynamic_cast<CDocumentSettingsDialog *>(&shown);
+        if (!settings) {
+            shown.reject();
+            return shown.result();
+        }
+        const QList<CCmnRegFieldsSettingsLayoutTab *> tabs{settings->RecordDetailsLayoutTab(),
+                                                           settings->SelectRecordLayoutTab()};
+        for (CCmnRegFieldsSettingsLayoutTab *tab : tabs) {
+            settings->TabWidget()->setCurrentWidget(tab);
+            tab->TestButton()->click();
+        }
+        settings->ButtonBox()->button(QDialogButtonBox::Cancel)->click();
+        return settings->result();
+    });
+    window.DocumentSettingsAction()->trigger();
+
+    QCOMPARE(runner.Titles(),
+             (QStringList{"File Settings", "Test of Animal Details Layout", "Test of Select Animal Layout"}));
 }
