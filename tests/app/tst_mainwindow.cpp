@@ -16,6 +16,7 @@
 #include "documentsettingsdialog.h"
 #include "documentwidget.h"
 #include "preferencestesting.h"
+#include "rendertesting.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
 #include "mainwindow.h"
@@ -24,13 +25,18 @@
 #include "programstartup.h"
 #include "testdialogrunnerscope.h"
 #include "testsettingsscope.h"
+#include "testurlopenerscope.h"
 #include "usertexts.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QWhatsThis>
 
 #include <memory>
 
@@ -87,6 +93,7 @@ private slots:
     void preferencesCommandKeepsOnlyConfirmedChanges_data();
     void preferencesCommandKeepsOnlyConfirmedChanges();
     void rendersWithMessages();
+    void helpReachesTheIndexAndEveryControl();
     void extraButtonsStandForTheirCommands();
     void importCommandsAskBeforeChoosing_data();
     void importCommandsAskBeforeChoosing();
@@ -146,7 +153,7 @@ void TestMainWindow::menusOfTheFrame()
     QCOMPARE(MenuEntries(MenuTitled(window.menuBar(), "View")->actions()),
              (QStringList{"Messages", "Copy Messages", "Save Messages..."}));
     QCOMPARE(MenuEntries(MenuTitled(window.menuBar(), "Help")->actions()),
-             (QStringList{"Help Index...", "-", "-", "About Orvanta..."}));
+             (QStringList{"Help Index...", "What's This?", "-", "-", "About Orvanta..."}));
     QCOMPARE(window.NamedMenus().keys().size(), 2);
 }
 
@@ -236,6 +243,38 @@ void TestMainWindow::rendersWithMessages()
     }
 }
 
+void TestMainWindow::helpReachesTheIndexAndEveryControl()
+{
+    CmnLoadWhatsThisTexts();
+    CTestUrlOpenerScope opener;
+    CMainWindow window;
+    QAction *whatsThis = window.WhatsThisAction();
+    QVERIFY(MenuTitled(window.menuBar(), "Help")->actions().contains(whatsThis));
+    QCOMPARE(whatsThis->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    whatsThis->trigger();
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+
+    // F1 on the main window opens the index of the help pages.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(opener.m_Urls.size(), 1);
+    const QString index = opener.m_Urls.first().toLocalFile();
+    QCOMPARE(QFileInfo(index).fileName(), QStringLiteral("index.html"));
+    QTextBrowser page;
+    page.setSource(QUrl::fromLocalFile(index));
+    QVERIFY(OrvRenderForReview(page, QSize(560, 1400), QStringLiteral("help-index.png")));
+
+    // Without a program to open it the user learns where it was written.
+    opener.m_Opens = false;
+    CTestMessageBoxScope boxes;
+    window.HelpIndexAction()->trigger();
+    QCOMPARE(opener.m_Urls.size(), 2);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY2(boxes.Texts().first().contains(QDir::toNativeSeparators(index)), qPrintable(boxes.Texts().first()));
+}
+
 void TestMainWindow::extraButtonsStandForTheirCommands()
 {
     CmnLoadWhatsThisTexts();
@@ -292,8 +331,6 @@ void TestMainWindow::importCommandsAskBeforeChoosing()
     QVERIFY(window.HasDocument());
 }
 
-QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
 
 void TestMainWindow::settingsCommandWithADocument_data()
 {
@@ -399,3 +436,6 @@ void TestMainWindow::layoutTestsShowTheirWindows()
     QCOMPARE(runner.Titles(),
              (QStringList{"File Settings", "Test of Animal Details Layout", "Test of Select Animal Layout"}));
 }
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -28,6 +28,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QWhatsThis>
 
 #include <utility>
 
@@ -87,6 +88,8 @@ CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
     m_HelpIndexAction = MakeAction(tr("Help Index..."), tr("Show application help"),
                                    &CCmnMainWindowEx::Action_App_HelpIndex_Triggered);
     m_HelpIndexAction->setShortcut(QKeySequence::HelpContents);
+    // Desktops without a "?" title button reach the controls' help only through it.
+    m_WhatsThisAction = QWhatsThis::createAction(this);
     if (CmnHelpPageExists(QStringLiteral("support.html")))
         m_SupportAction = MakeAction(tr("Product Support..."), tr("%1 support").arg(product),
                                      &CCmnMainWindowEx::Action_App_HelpSupport_Triggered);
@@ -429,6 +432,7 @@ void CCmnMainWindowEx::CreateHelpMenu()
     // A help page that is not there leaves its entry out; the separators stay, so
     // that the groups keep their places.
     AddIfBuilt(menu, m_HelpIndexAction);
+    AddIfBuilt(menu, m_WhatsThisAction);
     AddIfBuilt(menu, m_FaqAction);
     AddIfBuilt(menu, m_UserGuideAction);
     menu->addSeparator();
