@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -64,6 +65,7 @@ private slots:
     void failuresNameTheFileAndKeepTheDocument();
     void openAfterAnInterruptedSaveNamesTheCopies();
     void newAddSaveCloseReopen();
+    void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
 
 private:
@@ -638,6 +640,27 @@ void TestMainWindowDocument::newAddSaveCloseReopen()
             QCOMPARE(reopened.GetBioRecord(record->m_Dam)->m_Sex, 2);
         }
     }
+}
+
+void TestMainWindowDocument::titleNamesTheOpenFile()
+{
+    CMainWindow window;
+    window.show();
+    // What the desktop shows: the title the toolkit hands to the window system.
+    const auto shownTitle = [&window] { return window.windowHandle()->title(); };
+    const QString path = PathOf(QStringLiteral("Smith & Jones <UK>.orv"));
+    SaveDocumentAs(window, path, {QStringLiteral("Rex")});
+    QCOMPARE(shownTitle(), QStringLiteral("Smith & Jones <UK>.orv"));
+
+    window.Document()->SetModified(true);
+    window.SaveAction()->trigger();
+    QVERIFY(!window.Document()->IsModified());
+    QCOMPARE(shownTitle(), QStringLiteral("Smith & Jones <UK>.orv"));
+
+    QVERIFY(window.OpenDocument(path, 0));
+    QCOMPARE(shownTitle(), QStringLiteral("Smith & Jones <UK>.orv"));
+    window.CloseAction()->trigger();
+    QCOMPARE(shownTitle(), QStringLiteral("Orvanta"));
 }
 
 void TestMainWindowDocument::sampleOpensAsAnExample()

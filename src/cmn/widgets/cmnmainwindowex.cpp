@@ -533,7 +533,9 @@ void CCmnMainWindowEx::SetTitle(const QString &path, const QString &displayName)
             setWindowTitle(ProductName());
         } else {
             // The toolkit then titles the window with the file's name and the
-            // application's name.
+            // application's name, but only when the path changes: the same path
+            // again would leave the emptied title blank.
+            setWindowFilePath(QString());
             setWindowTitle(QString());
             setWindowFilePath(shownName);
         }
