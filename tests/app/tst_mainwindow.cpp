@@ -1,5 +1,7 @@
 #include "bioinbreedingsettings.h"
 #include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioregrecordselectdialog.h"
 #include "biopreferenceinbreedingsettingstab.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
@@ -8,6 +10,7 @@
 #include "cmnregfieldssettingsselectrecordlayouttab.h"
 #include "cmntabwidget.h"
 #include "cmndockwidget.h"
+#include "cmnelidedlabel.h"
 #include "cmnframework.h"
 #include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
@@ -29,11 +32,15 @@
 #include "usertexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWhatsThis>
@@ -93,6 +100,7 @@ private slots:
     void preferencesCommandKeepsOnlyConfirmedChanges_data();
     void preferencesCommandKeepsOnlyConfirmedChanges();
     void rendersWithMessages();
+    void selectWindowShowsTheKeyFieldsValues();
     void helpReachesTheIndexAndEveryControl();
     void extraButtonsStandForTheirCommands();
     void importCommandsAskBeforeChoosing_data();
@@ -241,6 +249,37 @@ void TestMainWindow::rendersWithMessages()
         QVERIFY(file->grab().save(path + "/mainwindow-file.png"));
         file->hide();
     }
+}
+
+void TestMainWindow::selectWindowShowsTheKeyFieldsValues()
+{
+    CMainWindow window;
+    // The fields most breeders take, some of them key fields in a second column.
+    QVERIFY(OrvNewDocument(window, true));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const auto store = [&reg](const QString &name, int sex, int sire, int dam) {
+        CBioRegRecord record(name, &reg);
+        record.m_Sex = sex;
+        record.m_Sire = sire;
+        record.m_Dam = dam;
+        return reg.StoreNewRecord(record);
+    };
+    const int sire = store(QStringLiteral("Ch. Brackenfield Midnight Rambler of the Northern Hills"), 1, 0, 0);
+    const int dam = store(QStringLiteral("Lady of the Long Meadow"), 2, 0, 0);
+    const int rex = store(QStringLiteral("Smith & Jones <UK> Rex"), 1, sire, dam);
+    // As the ancestor cell opens it for Rex's son.
+    CBioRegRecordSelectDialog dialog(QPoint(640, 400), &reg, &window);
+    dialog.setWindowTitle(QStringLiteral("Select Sire"));
+    dialog.m_ChosenId = rex;
+    dialog.m_SexFilter = 1;
+    dialog.Prepare();
+    dialog.show();
+    QVERIFY(OrvKeepForReview(dialog.grab().toImage(), QStringLiteral("select-sire.png")));
+    const QList<CCmnElidedLabel *> values = dialog.findChildren<CCmnElidedLabel *>();
+    QVERIFY(values.size() >= 8);
+    for (const CCmnElidedLabel *value : values)
+        QVERIFY2(!value->IsElided(), qPrintable(value->Text()));
+    QVERIFY(window.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 
 void TestMainWindow::helpReachesTheIndexAndEveryControl()
@@ -437,5 +476,22 @@ void TestMainWindow::layoutTestsShowTheirWindows()
              (QStringList{"File Settings", "Test of Animal Details Layout", "Test of Select Animal Layout"}));
 }
 
-QTEST_MAIN(TestMainWindow)
+// The window tests run on a laptop's screen, on which a first window must fit.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    QFile screens(folder.filePath(QStringLiteral("screens.json")));
+    if (!screens.open(QIODevice::WriteOnly)
+        || screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800,
+                                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        return 1;
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_mainwindow.moc"
