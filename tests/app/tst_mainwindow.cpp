@@ -40,11 +40,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWhatsThis>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -100,6 +103,7 @@ private slots:
     void preferencesCommandKeepsOnlyConfirmedChanges_data();
     void preferencesCommandKeepsOnlyConfirmedChanges();
     void rendersWithMessages();
+    void firstWindowFitsTheScreen();
     void selectWindowShowsTheKeyFieldsValues();
     void helpReachesTheIndexAndEveryControl();
     void extraButtonsStandForTheirCommands();
@@ -249,6 +253,31 @@ void TestMainWindow::rendersWithMessages()
         QVERIFY(file->grab().save(path + "/mainwindow-file.png"));
         file->hide();
     }
+}
+
+void TestMainWindow::firstWindowFitsTheScreen()
+{
+    // Nothing is stored yet: the first start, on a laptop's screen.
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(available.size(), QSize(1280, 800));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    // A new document brings the forms with their side panels.
+    QVERIFY(OrvNewDocument(window, true));
+    QTRY_VERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    QVERIFY(window.minimumSizeHint().height() <= available.height());
+    // The side panel scrolls only when the window is too short for it.
+    const auto panelScrolls = [&window] {
+        const QList<QScrollArea *> areas = window.findChildren<QScrollArea *>();
+        return std::any_of(areas.cbegin(), areas.cend(),
+                           [](const QScrollArea *area) { return area->verticalScrollBar()->isVisible(); });
+    };
+    QTRY_VERIFY(!panelScrolls());
+    QVERIFY(OrvKeepForReview(window.grab().toImage(), QStringLiteral("mainwindow-first-start.png")));
 }
 
 void TestMainWindow::selectWindowShowsTheKeyFieldsValues()
