@@ -1,6 +1,5 @@
 #include "bioinbreedingsettings.h"
 #include "bioreg.h"
-#include "bioregrecord.h"
 #include "bioregrecordselectdialog.h"
 #include "biopreferenceinbreedingsettingstab.h"
 #include "cmnappdescriptor.h"
@@ -286,16 +285,9 @@ void TestMainWindow::selectWindowShowsTheKeyFieldsValues()
     // The fields most breeders take, some of them key fields in a second column.
     QVERIFY(OrvNewDocument(window, true));
     CBioReg &reg = *window.Document()->GetRegister();
-    const auto store = [&reg](const QString &name, int sex, int sire, int dam) {
-        CBioRegRecord record(name, &reg);
-        record.m_Sex = sex;
-        record.m_Sire = sire;
-        record.m_Dam = dam;
-        return reg.StoreNewRecord(record);
-    };
-    const int sire = store(QStringLiteral("Ch. Brackenfield Midnight Rambler of the Northern Hills"), 1, 0, 0);
-    const int dam = store(QStringLiteral("Lady of the Long Meadow"), 2, 0, 0);
-    const int rex = store(QStringLiteral("Smith & Jones <UK> Rex"), 1, sire, dam);
+    const int sire = OrvStoreAnimal(reg, QStringLiteral("Ch. Brackenfield Midnight Rambler of the Northern Hills"), 1);
+    const int dam = OrvStoreAnimal(reg, QStringLiteral("Lady of the Long Meadow"), 2);
+    const int rex = OrvStoreAnimal(reg, QStringLiteral("Smith & Jones <UK> Rex"), 1, sire, dam);
     // As the ancestor cell opens it for Rex's son.
     CBioRegRecordSelectDialog dialog(QPoint(640, 400), &reg, &window);
     dialog.setWindowTitle(QStringLiteral("Select Sire"));
