@@ -3,6 +3,7 @@
 #include "bioboxkindcatalogue.h"
 #include "biodefaultregfieldssettings.h"
 #include "bioreg.h"
+#include "bioregrecordcommands.h"
 #include "bioterminology.h"
 #include "cmnappdescriptor.h"
 #include "cmndataexchange.h"
@@ -49,6 +50,9 @@ CDocumentSettingsDialog::CDocumentSettingsDialog(const QSharedPointer<CBioReg> &
     if (!m_Reg)
         m_TempReg = NewDefaultFieldsRegister();
     const QSharedPointer<CCmnReg> fieldsReg = FieldsRegister();
+    // The "Test Layout..." buttons ask the register for the windows they preview.
+    m_LayoutPreview = std::make_unique<CBioRegRecordCommands>(FieldsRegister().data());
+    m_LayoutPreview->InstallLayoutPreview();
     CCmnRegFieldsSettings *fields = &m_EditedSettings.m_FieldsSettings;
     m_UserFieldsTab = new CCmnRegFieldsSettingsUserFieldsTab(forms, animal, animals, fields, fieldsReg,
                                                              DocumentMaxUserFields());

@@ -5,7 +5,10 @@
 
 #include <QSharedPointer>
 
+#include <memory>
+
 class CBioReg;
+class CBioRegRecordCommands;
 class CCmnRegFieldsSettingsFormFieldOrderTab;
 class CCmnRegFieldsSettingsRecordDetailsLayoutTab;
 class CCmnRegFieldsSettingsSelectRecordLayoutTab;
@@ -17,7 +20,8 @@ class CDocumentGeneralSettingsTab;
 // the five tabs of the fields. The caller fills the edited settings (and, for an
 // open document, the defaults that "Use Defaults" brings back) and takes the
 // edited settings after an accepted run. Without a document the field tabs try
-// their layouts on a register of the default fields.
+// their layouts on a register of the default fields. While the dialog is open its
+// register shows the layout tests' windows.
 class CDocumentSettingsDialog : public CCmnOptionsDialog
 {
     Q_OBJECT
@@ -49,6 +53,8 @@ private:
 
     QSharedPointer<CBioReg> m_Reg;
     QSharedPointer<CBioReg> m_TempReg;
+    // Declared after the registers, so that it lets go of the preview first.
+    std::unique_ptr<CBioRegRecordCommands> m_LayoutPreview;
     CDocumentGeneralSettingsTab *m_GeneralTab;
     CCmnRegFieldsSettingsUserFieldsTab *m_UserFieldsTab;
     CCmnRegFieldsSettingsSystemFieldsTab *m_SystemFieldsTab;

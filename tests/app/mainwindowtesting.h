@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bioreg.h"
+#include "bioregrecord.h"
 #include "mainwindow.h"
 #include "testdialogrunnerscope.h"
 #include "testmessageboxscope.h"
@@ -22,4 +24,15 @@ inline bool OrvNewDocument(CMainWindow &window, bool takeFields = false)
         return dialog.result();
     });
     return window.NewDocument() && runner.Titles().value(0) == QLatin1String("Customize New Data File");
+}
+
+// Stores a new animal as the record commands do, so that the forms and the
+// document hear of it; its id.
+inline int OrvStoreAnimal(CBioReg &reg, const QString &name, int sex, int sire = 0, int dam = 0)
+{
+    CBioRegRecord record(name, &reg);
+    record.m_Sex = sex;
+    record.m_Sire = sire;
+    record.m_Dam = dam;
+    return reg.StoreNewRecord(record);
 }

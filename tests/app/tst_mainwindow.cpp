@@ -1,18 +1,24 @@
 #include "bioinbreedingsettings.h"
 #include "bioreg.h"
+#include "bioregrecordselectdialog.h"
 #include "biopreferenceinbreedingsettingstab.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmnpushbutton.h"
+#include "cmnregfieldssettingsrecorddetailslayouttab.h"
+#include "cmnregfieldssettingsselectrecordlayouttab.h"
+#include "cmntabwidget.h"
 #include "cmndockwidget.h"
+#include "cmnelidedlabel.h"
 #include "cmnframework.h"
 #include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
-#include "cmnpushbutton.h"
 #include "document.h"
 #include "documentgeneralsettingstab.h"
 #include "documentsettingsdialog.h"
 #include "documentwidget.h"
 #include "preferencestesting.h"
+#include "rendertesting.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
 #include "mainwindow.h"
@@ -21,14 +27,26 @@
 #include "programstartup.h"
 #include "testdialogrunnerscope.h"
 #include "testsettingsscope.h"
+#include "testurlopenerscope.h"
 #include "usertexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QWhatsThis>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -84,6 +102,9 @@ private slots:
     void preferencesCommandKeepsOnlyConfirmedChanges_data();
     void preferencesCommandKeepsOnlyConfirmedChanges();
     void rendersWithMessages();
+    void firstWindowFitsTheScreen();
+    void selectWindowShowsTheKeyFieldsValues();
+    void helpReachesTheIndexAndEveryControl();
     void extraButtonsStandForTheirCommands();
     void importCommandsAskBeforeChoosing_data();
     void importCommandsAskBeforeChoosing();
@@ -91,6 +112,8 @@ private slots:
     void settingsCommandWithADocument();
     void settingsCommandWithoutADocument_data();
     void settingsCommandWithoutADocument();
+    void layoutTestsShowTheirWindows_data();
+    void layoutTestsShowTheirWindows();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -141,7 +164,7 @@ void TestMainWindow::menusOfTheFrame()
     QCOMPARE(MenuEntries(MenuTitled(window.menuBar(), "View")->actions()),
              (QStringList{"Messages", "Copy Messages", "Save Messages..."}));
     QCOMPARE(MenuEntries(MenuTitled(window.menuBar(), "Help")->actions()),
-             (QStringList{"Help Index...", "-", "-", "About Orvanta..."}));
+             (QStringList{"Help Index...", "What's This?", "-", "-", "About Orvanta..."}));
     QCOMPARE(window.NamedMenus().keys().size(), 2);
 }
 
@@ -231,6 +254,87 @@ void TestMainWindow::rendersWithMessages()
     }
 }
 
+void TestMainWindow::firstWindowFitsTheScreen()
+{
+    // Nothing is stored yet: the first start, on a laptop's screen.
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(available.size(), QSize(1280, 800));
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    // A new document brings the forms with their side panels.
+    QVERIFY(OrvNewDocument(window, true));
+    QTRY_VERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    QVERIFY(window.minimumSizeHint().height() <= available.height());
+    // The side panel scrolls only when the window is too short for it.
+    const auto panelScrolls = [&window] {
+        const QList<QScrollArea *> areas = window.findChildren<QScrollArea *>();
+        return std::any_of(areas.cbegin(), areas.cend(),
+                           [](const QScrollArea *area) { return area->verticalScrollBar()->isVisible(); });
+    };
+    QTRY_VERIFY(!panelScrolls());
+    QVERIFY(OrvKeepForReview(window.grab().toImage(), QStringLiteral("mainwindow-first-start.png")));
+}
+
+void TestMainWindow::selectWindowShowsTheKeyFieldsValues()
+{
+    CMainWindow window;
+    // The fields most breeders take, some of them key fields in a second column.
+    QVERIFY(OrvNewDocument(window, true));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int sire = OrvStoreAnimal(reg, QStringLiteral("Ch. Brackenfield Midnight Rambler of the Northern Hills"), 1);
+    const int dam = OrvStoreAnimal(reg, QStringLiteral("Lady of the Long Meadow"), 2);
+    const int rex = OrvStoreAnimal(reg, QStringLiteral("Smith & Jones <UK> Rex"), 1, sire, dam);
+    // As the ancestor cell opens it for Rex's son.
+    CBioRegRecordSelectDialog dialog(QPoint(640, 400), &reg, &window);
+    dialog.setWindowTitle(QStringLiteral("Select Sire"));
+    dialog.m_ChosenId = rex;
+    dialog.m_SexFilter = 1;
+    dialog.Prepare();
+    dialog.show();
+    QVERIFY(OrvKeepForReview(dialog.grab().toImage(), QStringLiteral("select-sire.png")));
+    const QList<CCmnElidedLabel *> values = dialog.findChildren<CCmnElidedLabel *>();
+    QVERIFY(values.size() >= 8);
+    for (const CCmnElidedLabel *value : values)
+        QVERIFY2(!value->IsElided(), qPrintable(value->Text()));
+    QVERIFY(window.screen()->availableGeometry().contains(dialog.frameGeometry()));
+}
+
+void TestMainWindow::helpReachesTheIndexAndEveryControl()
+{
+    CmnLoadWhatsThisTexts();
+    CTestUrlOpenerScope opener;
+    CMainWindow window;
+    QAction *whatsThis = window.WhatsThisAction();
+    QVERIFY(MenuTitled(window.menuBar(), "Help")->actions().contains(whatsThis));
+    QCOMPARE(whatsThis->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    whatsThis->trigger();
+    QVERIFY(QWhatsThis::inWhatsThisMode());
+    QWhatsThis::leaveWhatsThisMode();
+
+    // F1 on the main window opens the index of the help pages.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(opener.m_Urls.size(), 1);
+    const QString index = opener.m_Urls.first().toLocalFile();
+    QCOMPARE(QFileInfo(index).fileName(), QStringLiteral("index.html"));
+    QTextBrowser page;
+    page.setSource(QUrl::fromLocalFile(index));
+    QVERIFY(OrvRenderForReview(page, QSize(560, 1400), QStringLiteral("help-index.png")));
+
+    // Without a program to open it the user learns where it was written.
+    opener.m_Opens = false;
+    CTestMessageBoxScope boxes;
+    window.HelpIndexAction()->trigger();
+    QCOMPARE(opener.m_Urls.size(), 2);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY2(boxes.Texts().first().contains(QDir::toNativeSeparators(index)), qPrintable(boxes.Texts().first()));
+}
+
 void TestMainWindow::extraButtonsStandForTheirCommands()
 {
     CmnLoadWhatsThisTexts();
@@ -287,8 +391,6 @@ void TestMainWindow::importCommandsAskBeforeChoosing()
     QVERIFY(window.HasDocument());
 }
 
-QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
 
 void TestMainWindow::settingsCommandWithADocument_data()
 {
@@ -355,3 +457,62 @@ void TestMainWindow::settingsCommandWithoutADocument()
     QCOMPARE(window.DocumentWidget()->Settings().m_GeneralSettings.m_EmbedPhotos, accept);
     QVERIFY(!window.DocumentWidget()->IsSettingsModified());
 }
+
+void TestMainWindow::layoutTestsShowTheirWindows_data()
+{
+    QTest::addColumn<bool>("document");
+
+    QTest::newRow("document open") << true;
+    QTest::newRow("no document") << false;
+}
+
+void TestMainWindow::layoutTestsShowTheirWindows()
+{
+    QFETCH(bool, document);
+
+    CMainWindow window;
+    if (document)
+        QVERIFY(OrvNewDocument(window));
+    CTestMessageBoxScope boxes;
+    // The user presses both "Test Layout..." buttons, each on its tab, cancels
+    // each preview, then cancels the settings.
+    const CTestDialogRunnerScope runner([](QDialog &shown) {
+        auto *settings = dynamic_cast<CDocumentSettingsDialog *>(&shown);
+        if (!settings) {
+            shown.reject();
+            return shown.result();
+        }
+        const QList<CCmnRegFieldsSettingsLayoutTab *> tabs{settings->RecordDetailsLayoutTab(),
+                                                           settings->SelectRecordLayoutTab()};
+        for (CCmnRegFieldsSettingsLayoutTab *tab : tabs) {
+            settings->TabWidget()->setCurrentWidget(tab);
+            tab->TestButton()->click();
+        }
+        settings->ButtonBox()->button(QDialogButtonBox::Cancel)->click();
+        return settings->result();
+    });
+    window.DocumentSettingsAction()->trigger();
+
+    QCOMPARE(runner.Titles(),
+             (QStringList{"File Settings", "Test of Animal Details Layout", "Test of Select Animal Layout"}));
+}
+
+// The window tests run on a laptop's screen, on which a first window must fit.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    QFile screens(folder.filePath(QStringLiteral("screens.json")));
+    if (!screens.open(QIODevice::WriteOnly)
+        || screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800,
+                                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+               < 0)
+        return 1;
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

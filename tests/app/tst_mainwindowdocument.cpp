@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -67,6 +68,7 @@ private slots:
     void saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile();
     void openAfterAnInterruptedSaveNamesTheCopies();
     void newAddSaveCloseReopen();
+    void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
 
 private:
@@ -625,19 +627,12 @@ void TestMainWindowDocument::newAddSaveCloseReopen()
     window.show();
     // The breeder takes the offered fields, as most do.
     QVERIFY(OrvNewDocument(window, true));
-    // Added as the record commands add them, so the forms and the document hear of it.
     CBioReg &reg = *window.Document()->GetRegister();
-    const auto store = [&reg](const QString &name, int sex, int sire, int dam) {
-        CBioRegRecord record(name, &reg);
-        record.m_Sex = sex;
-        record.m_Sire = sire;
-        record.m_Dam = dam;
-        return reg.StoreNewRecord(record);
-    };
-    const int sire = store(QStringLiteral("Smith & Jones <UK> Champion Brackenfield Midnight Rambler"), 1, 0, 0);
-    const int dam = store(QStringLiteral("Lady of the Long Meadow and the Far Hills"), 2, 0, 0);
+    const int sire =
+        OrvStoreAnimal(reg, QStringLiteral("Smith & Jones <UK> Champion Brackenfield Midnight Rambler"), 1);
+    const int dam = OrvStoreAnimal(reg, QStringLiteral("Lady of the Long Meadow and the Far Hills"), 2);
     // First by name, so the forms open on it.
-    store(QStringLiteral("Ace of the Long Meadow"), 1, sire, dam);
+    OrvStoreAnimal(reg, QStringLiteral("Ace of the Long Meadow"), 1, sire, dam);
     QVERIFY(window.Document()->IsModified());
     for (const QString &kind : {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
         window.DocumentWidget()->SelectKind(kind, false, true);
@@ -669,6 +664,27 @@ void TestMainWindowDocument::newAddSaveCloseReopen()
             QCOMPARE(reopened.GetBioRecord(record->m_Dam)->m_Sex, 2);
         }
     }
+}
+
+void TestMainWindowDocument::titleNamesTheOpenFile()
+{
+    CMainWindow window;
+    window.show();
+    // What the desktop shows: the title the toolkit hands to the window system.
+    const auto shownTitle = [&window] { return window.windowHandle()->title(); };
+    const QString path = PathOf(QStringLiteral("Smith & Jones <UK>.orv"));
+    SaveDocumentAs(window, path, {QStringLiteral("Rex")});
+    QCOMPARE(shownTitle(), QStringLiteral("Smith & Jones <UK>.orv"));
+
+    window.Document()->SetModified(true);
+    window.SaveAction()->trigger();
+    QVERIFY(!window.Document()->IsModified());
+    QCOMPARE(shownTitle(), QStringLiteral("Smith & Jones <UK>.orv"));
+
+    QVERIFY(window.OpenDocument(path, 0));
+    QCOMPARE(shownTitle(), QStringLiteral("Smith & Jones <UK>.orv"));
+    window.CloseAction()->trigger();
+    QCOMPARE(shownTitle(), QStringLiteral("Orvanta"));
 }
 
 void TestMainWindowDocument::sampleOpensAsAnExample()

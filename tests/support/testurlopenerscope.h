@@ -17,7 +17,7 @@ public:
         : m_PreviousCache(qgetenv("XDG_CACHE_HOME"))
         , m_Previous(CmnSetUrlOpener([this](const QUrl &url) {
             m_Urls << url;
-            return true;
+            return m_Opens;
         }))
     {
         qputenv("XDG_CACHE_HOME", m_Cache.path().toLocal8Bit());
@@ -32,6 +32,8 @@ public:
 
     QString CacheFolder() const { return m_Cache.path(); }
     QList<QUrl> m_Urls;
+    // False plays a desktop with no program to open what it is given.
+    bool m_Opens = true;
 
 private:
     QTemporaryDir m_Cache;

@@ -8,10 +8,12 @@
 #include "cmnbytecursor.h"
 #include "cmndatastream.h"
 #include "cmnhtmlescape.h"
+#include "cmnmappedpath.h"
 #include "cmnnumbertext.h"
 #include "cmnregindexlistmodel.h"
 
 #include <QDataStream>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -484,6 +486,7 @@ void CBioReg::RecordRead(int recordId, CCmnRegRecord &record)
     // the record is in cache: a walk afterwards would fetch every record again.
     CBioRegRecord &animal = static_cast<CBioRegRecord &>(record);
     ClearDanglingParents(recordId, animal);
+    NoteMissingPhoto(recordId, animal);
     // When the table is full it makes room for about twice the id, so that ids
     // met in order grow it a few times only; the room beyond the id is capped by
     // the allocator's count, so one far id in a damaged file gets no spare room.
@@ -499,6 +502,22 @@ QString CBioReg::DroppedParentLinkMessage(const QString &name, int recordId, int
         .arg(recordId)
         .arg(parentId)
         .arg(GetBioTerm(which == 1 ? BioTermSire : BioTermDam, BioTermLowerCase));
+}
+
+void CBioReg::NoteMissingPhoto(int id, const CBioRegRecord &record)
+{
+    // The form would only show its "Click to set" placeholder; the user is told
+    // which file went, so that it can be put back or relinked.
+    const CCmnPicture &photo = record.m_Photo;
+    if (!photo.ImageBytes().isEmpty() || !CmnIsPictureFilePath(photo.FilePath()))
+        return;
+    const CCmnMappedPath mapped(photo.FilePath());
+    if (QFileInfo::exists(mapped.m_MappedPath))
+        return;
+    m_ReadRepairs.append(mapped.MessageText(tr("The photo of %1 (record %2) could not be found")
+                                                .arg(record.m_Name.isEmpty() ? QStringLiteral("?") : record.m_Name)
+                                                .arg(id)));
+    m_ReadRepairIds.push_back(id);
 }
 
 void CBioReg::ClearDanglingParents(int id, CBioRegRecord &record)

@@ -201,7 +201,8 @@ public:
     // records do not read; the register is then left empty.
     [[nodiscard]] bool Read(QDataStream &stream);
     // What reading found and mended: one line per parent link that named no
-    // animal of the file and was cleared. Empty after a clean read.
+    // animal of the file and was cleared, and one per photo linked by a path where
+    // no file is, in record order. Empty after a clean read.
     const QStringList &GetReadRepairs() const { return m_ReadRepairs; }
     // The line that tells of a parent link (which: 1 sire, 2 dam) dropped because the
     // file it came from holds no such animal.
@@ -225,6 +226,8 @@ private:
     void SetParentIndexEntry(int id, const CBioRegRecord &record);
     // Drops the record's links to ids the register does not hold, noting each.
     void ClearDanglingParents(int id, CBioRegRecord &record);
+    // Tells of a photo linked by a path where no file is.
+    void NoteMissingPhoto(int id, const CBioRegRecord &record);
     void CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &options,
                          const CheckProgress &progress) const;
     void CheckParentLink(QStringList &messages, const CBioRegRecord &record, int parentId, int parentTerm,

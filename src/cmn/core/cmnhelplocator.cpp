@@ -4,6 +4,7 @@
 #include "cmnhelppages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -22,6 +23,15 @@ QString WrittenPageUrl(const QString &page, const QString &title, QString *error
     if (hash >= 0)
         url.setFragment(page.mid(hash + 1));
     return url.toString();
+}
+
+// Opens the written file; without a program to open it the user learns where it is.
+QString OpenWrittenHelpFile(const QUrl &url, const QString &what, const QString &program)
+{
+    if (CmnOpenUrl(url))
+        return QString();
+    return QStringLiteral("No program was found to open %1. It was written to %2: open it with %3.")
+        .arg(what, QDir::toNativeSeparators(url.toLocalFile()), program);
 }
 
 } // namespace
@@ -43,7 +53,11 @@ QString CmnHelpFolderUrl()
 
 bool CmnHelpPageExists(const QString &page)
 {
-    return !page.isEmpty() && CmnHelpPageNames().contains(page.section(QLatin1Char('#'), 0, 0));
+    if (page.isEmpty())
+        return false;
+    const QString name = page.section(QLatin1Char('#'), 0, 0);
+    const QStringList pages = CmnHelpPageNames();
+    return pages.contains(name) || (name == CmnHelpIndexPageName() && !pages.isEmpty());
 }
 
 QString CmnHelpPageUrl(const QString &page)
@@ -61,9 +75,9 @@ QString CmnShowHelpPage(QWidget *parent, const QString &page)
     const QString title = parent ? parent->window()->windowTitle() : QString();
     QString error;
     const QString url = WrittenPageUrl(page, title, &error);
-    if (error.isEmpty())
-        CmnOpenUrl(QUrl(url));
-    return error;
+    if (!error.isEmpty())
+        return error;
+    return OpenWrittenHelpFile(QUrl(url), QStringLiteral("the help page"), QStringLiteral("a web browser"));
 }
 
 bool CmnUserGuideExists()
@@ -77,7 +91,8 @@ QString CmnShowUserGuide()
 {
     QString path;
     const QString error = CmnWriteUserGuide(&path);
-    if (error.isEmpty())
-        CmnOpenUrl(QUrl::fromLocalFile(path));
-    return error;
+    if (!error.isEmpty())
+        return error;
+    return OpenWrittenHelpFile(QUrl::fromLocalFile(path), QStringLiteral("the user guide"),
+                               QStringLiteral("a PDF viewer"));
 }

@@ -18,6 +18,7 @@
 namespace {
 
 const QString kUserGuideName = QStringLiteral("userguide.pdf");
+const QString kHelpIndexPage = QStringLiteral("index.html");
 
 // Pages and the guide already written in this run, by path.
 QSet<QString> &WrittenThisRun()
@@ -80,6 +81,19 @@ QString CannotWriteMessage(const QString &path, const QString &reason)
     return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
+// The window's title the help file gives the page, if any.
+QString RecordedHelpPageTitle(const QString &page)
+{
+    return CmnWhatsThisTexts().value(page).simplified();
+}
+
+QString HelpHtmlDocument(const QString &title, const QString &body)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
+                          "<body>\n<h1>%1</h1>\n%2</body></html>\n")
+        .arg(CmnHtmlEscapeChars(title, false), body);
+}
+
 QString WriteFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
@@ -104,6 +118,11 @@ QString CmnGeneratedHelpFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help/");
 }
 
+QString CmnHelpIndexPageName()
+{
+    return kHelpIndexPage;
+}
+
 QStringList CmnHelpPageNames()
 {
     QStringList pages;
@@ -115,8 +134,24 @@ QStringList CmnHelpPageNames()
     return pages;
 }
 
+QStringList CmnHelpIndexPages()
+{
+    QStringList pages;
+    QSet<QString> titles;
+    for (const QString &page : CmnHelpPageNames()) {
+        const QString title = CmnHelpPageTitle(page);
+        if (!titles.contains(title)) {
+            titles.insert(title);
+            pages << page;
+        }
+    }
+    return pages;
+}
+
 QString CmnHelpPageTitle(const QString &page)
 {
+    if (const QString recorded = RecordedHelpPageTitle(page); !recorded.isEmpty())
+        return recorded;
     QString name = QFileInfo(page).completeBaseName();
     // Class names: "C", then the library's three letters, then the window.
     if (name.size() > 4 && name.at(0) == QLatin1Char('C') && name.at(1).isUpper() && name.at(2).isLower()
@@ -127,12 +162,24 @@ QString CmnHelpPageTitle(const QString &page)
     return SplitWords(name);
 }
 
+QString CmnHelpIndexHtml()
+{
+    QString links;
+    for (const QString &page : CmnHelpIndexPages()) {
+        links += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
+                     .arg(CmnHtmlEscapeChars(page, false), CmnHtmlEscapeChars(CmnHelpPageTitle(page), false));
+    }
+    const QString body =
+        QStringLiteral("<p>The help of each window, by the window's title. A window's Help button opens its page; "
+                       "What's This? in the Help menu (Shift+F1), then a click on a control, tells what that "
+                       "control does.</p>\n<ul>\n%1</ul>\n")
+            .arg(links);
+    return HelpHtmlDocument(CmnGetAppDescriptor().m_ProductDisplayName.trimmed() + QStringLiteral(" Help"), body);
+}
+
 QString CmnHelpPageHtml(const QString &page, const QString &title)
 {
-    const QString escapedTitle = CmnHtmlEscapeChars(title, false);
-    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head>\n"
-                          "<body>\n<h1>%1</h1>\n%2</body></html>\n")
-        .arg(escapedTitle, PageSections(page, 2));
+    return HelpHtmlDocument(title, PageSections(page, 2));
 }
 
 QString CmnWriteHelpPage(const QString &page, const QString &title, QString *path)
@@ -145,8 +192,19 @@ QString CmnWriteHelpPage(const QString &page, const QString &title, QString *pat
         return QString();
     if (const QString error = MakeFolder(); !error.isEmpty())
         return error;
-    const QString shownTitle = title.isEmpty() ? CmnHelpPageTitle(page) : title;
-    if (const QString error = WriteFile(*path, CmnHelpPageHtml(page, shownTitle).toUtf8()); !error.isEmpty())
+    QString html;
+    if (page == kHelpIndexPage) {
+        // The index's links must lead somewhere.
+        for (const QString &linked : CmnHelpIndexPages()) {
+            QString linkedPath;
+            if (const QString error = CmnWriteHelpPage(linked, QString(), &linkedPath); !error.isEmpty())
+                return error;
+        }
+        html = CmnHelpIndexHtml();
+    } else {
+        html = CmnHelpPageHtml(page, title.isEmpty() ? CmnHelpPageTitle(page) : title);
+    }
+    if (const QString error = WriteFile(*path, html.toUtf8()); !error.isEmpty())
         return error;
     WrittenThisRun().insert(*path);
     return QString();
@@ -162,7 +220,7 @@ QString CmnWriteUserGuide(QString *path)
 
     const QString guideTitle = CmnGetAppDescriptor().m_ProductDisplayName + QStringLiteral(" User Guide");
     QString html = QStringLiteral("<html><body><h1>%1</h1>\n").arg(CmnHtmlEscapeChars(guideTitle.trimmed(), false));
-    for (const QString &page : CmnHelpPageNames()) {
+    for (const QString &page : CmnHelpIndexPages()) {
         html += QStringLiteral("<h1 style=\"page-break-before: always\">%1</h1>\n")
                     .arg(CmnHtmlEscapeChars(CmnHelpPageTitle(page), false));
         html += PageSections(page, 2);

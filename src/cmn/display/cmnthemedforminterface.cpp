@@ -46,6 +46,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 
@@ -65,6 +67,44 @@ QString VisibilityKey(const QString &name)
 {
     return name + QStringLiteral("/rightsidepanelvisible");
 }
+
+// The side panel scrolls rather than make the window taller than a small screen;
+// it is never narrower than its controls, and keeps room for its scroll bar.
+class CCmnSidePanelScrollArea : public QScrollArea
+{
+public:
+    explicit CCmnSidePanelScrollArea(QWidget *panel)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(panel);
+    }
+
+    QSize sizeHint() const override { return WithScrollBar(widget()->sizeHint()); }
+    QSize minimumSizeHint() const override
+    {
+        return QSize(WithScrollBar(widget()->minimumSizeHint()).width(), QScrollArea::minimumSizeHint().height());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Controls of the panel came or went: the window learns the new hints, and
+        // the scroll bar follows once the panel is laid out again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        }
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize WithScrollBar(const QSize &size) const
+    {
+        return size + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
 
 // A form and the scene its boxes stand on, kept for a while; the form goes
 // first, as its boxes refer to the scene's items.
@@ -255,11 +295,12 @@ void CCmnThemedFormInterface::CreateWidgets()
         m_SidePanelItems.append({CCmnSidePanelItem::LabelledControls, false, 200, label, nullptr, widget, nullptr});
 
     m_RightSidePanel = new CCmnWidget(CmnSidePanelLayout(m_SidePanelItems));
+    m_RightSidePanelArea = new CCmnSidePanelScrollArea(m_RightSidePanel);
 
     auto *sceneRow = new QHBoxLayout;
     sceneRow->setSpacing(0);
     sceneRow->addWidget(m_SceneWidget, 1);
-    sceneRow->addWidget(m_RightSidePanel, 0);
+    sceneRow->addWidget(m_RightSidePanelArea, 0);
     auto *areaGrid = new QGridLayout;
     areaGrid->setContentsMargins(0, 0, 0, 0);
     areaGrid->setVerticalSpacing(0);
@@ -380,6 +421,8 @@ void CCmnThemedFormInterface::ApplyRightSidePanelVisibility()
 {
     if (m_RightSidePanel)
         m_RightSidePanel->setVisible(m_RightSidePanelVisible);
+    if (m_RightSidePanelArea)
+        m_RightSidePanelArea->setVisible(m_RightSidePanelVisible);
 }
 
 void CCmnThemedFormInterface::AddPage(QWidget *widget)

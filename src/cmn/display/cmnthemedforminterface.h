@@ -39,6 +39,7 @@ class QButtonGroup;
 class QGraphicsRectItem;
 class QGraphicsSceneContextMenuEvent;
 class QLabel;
+class QScrollArea;
 
 // The form view of one themed form at a time: the page scene widget showing the
 // form of the current kind, a page stack on the left for the kinds' own panels,
@@ -260,6 +261,8 @@ private:
     QAction *m_RightSidePanelToggleAction = nullptr;
     CCmnPushButton *m_RightSidePanelToggleButton = nullptr;
     CCmnWidget *m_RightSidePanel = nullptr;
+    // Scrolls the panel when the window is shorter than its controls.
+    QScrollArea *m_RightSidePanelArea = nullptr;
     bool m_RightSidePanelVisible = true;
     CCmnWidget *m_SceneArea = nullptr;
     bool m_HasData = false;

@@ -13,12 +13,16 @@
 #include "cmnregindexlistmodel.h"
 #include "cmnregmoreinfobutton.h"
 #include "cmnregrecord.h"
+#include "cmnscreen.h"
 #include "cmnsplitter.h"
 #include "cmnsplitterstate.h"
 #include "cmnwidget.h"
 
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CCmnRegRecordSelectDialog::CCmnRegRecordSelectDialog(const CCmnGeometryKeeper &geometry, CCmnReg *reg,
                                                      QWidget *parent)
@@ -72,7 +76,11 @@ QGroupBox *CCmnRegRecordSelectDialog::CreateKeyFieldsPanel()
         }
         m_Editable = false;
         CreateFieldEditors(0, m_SelectReg, fieldIds, columnStarts, box);
-        box->setLayout(CmnNewColumnsGridLayout(nullptr, {}, m_ColumnRows));
+        CCmnGridLayoutEx *grid = CmnNewColumnsGridLayout(nullptr, {}, m_ColumnRows);
+        // A value column first takes the width its values ask for; only the room
+        // left over is shared out, so that one long name is not cut for a short one.
+        CmnSetColumnStretches(grid, 0, grid->columnCount(), 0);
+        box->setLayout(grid);
     }
     m_KeyFieldsWidget = box;
     return box;
@@ -102,6 +110,39 @@ void CCmnRegRecordSelectDialog::CreateSplitterLayout()
     const QString key = SplitterKey();
     if (!key.isEmpty())
         CmnRestoreSplitterState(m_Splitter, key);
+}
+
+void CCmnRegRecordSelectDialog::showEvent(QShowEvent *event)
+{
+    if (!m_SizeFitted) {
+        m_SizeFitted = true;
+        // The screen fraction the window starts at can leave the values beside the
+        // list no room.
+        if (!GeometryKeeper().HasRememberedSize()) {
+            // The values came after the layouts first measured the rows.
+            for (QLayout *layout : findChildren<QLayout *>())
+                layout->invalidate();
+            const QRect available = CmnAvailableScreenRect();
+            QSize wanted = size().expandedTo(sizeHint());
+            if (!available.isEmpty())
+                wanted = wanted.boundedTo(available.size());
+            if (wanted != size())
+                setGeometry(CmnPlaceWindowGeometry(geometry(), frameGeometry(), wanted,
+                                                   CCmnGeometryKeeper::AnchorCentre, QPoint(-1, -1), available));
+            // The splitter shared out the narrower window: the key fields now take
+            // what they ask for, as far as it goes, and the list the rest.
+            if (m_Splitter && m_Splitter->count() == 2) {
+                if (layout())
+                    layout()->activate();
+                const int room = m_Splitter->width() - m_Splitter->handleWidth();
+                const QWidget *list = m_Splitter->widget(0);
+                const int right = std::clamp(room - list->minimumSizeHint().width(), 0,
+                                             m_Splitter->widget(1)->sizeHint().width());
+                m_Splitter->setSizes({room - right, right});
+            }
+        }
+    }
+    CCmnDialogEx::showEvent(event);
 }
 
 void CCmnRegRecordSelectDialog::SetUnusableRecords(const QList<int> &recordIds, const QString &reason)

@@ -70,6 +70,9 @@ protected:
 
     void AddControls(QBoxLayout *layout) override;
     void AddControlsAfterButtonBox(QBoxLayout *layout) override;
+    // Unless the user left it at a size of their own, the window first opens wide
+    // enough for the key fields' values, as far as the screen allows.
+    void showEvent(QShowEvent *event) override;
 
     CCmnReg *m_SelectReg;
 
@@ -78,6 +81,7 @@ private:
     QVBoxLayout *m_ListLayout;
     CCmnRegIndexListModel *m_Model = nullptr;
     CCmnSplitter *m_Splitter = nullptr;
+    bool m_SizeFitted = false;
     QList<int> m_UnusableIds;
     QString m_UnusableReason;
     QString m_MoreInfoButtonText;

@@ -1,7 +1,18 @@
 #include "cmnelidedlabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 #include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// What a squeezed label keeps room for, in average characters.
+constexpr int kElidedLabelMinimumChars = 12;
+
+} // namespace
 
 CCmnElidedLabel::CCmnElidedLabel(QWidget *parent)
     : QFrame(parent, Qt::WindowFlags())
@@ -12,13 +23,26 @@ CCmnElidedLabel::CCmnElidedLabel(QWidget *parent)
 void CCmnElidedLabel::SetText(const QString &text)
 {
     m_Text = text;
+    updateGeometry();
     update();
+}
+
+QSize CCmnElidedLabel::sizeHint() const
+{
+    // Measured unrounded: a width rounded down would cut the line's last letter.
+    const QFontMetricsF metrics(font());
+    qreal width = 0;
+    for (const QString &line : m_Text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int frame = 2 * frameWidth();
+    return QSize(qCeil(width) + frame, fontMetrics().lineSpacing() + frame).expandedTo(minimumSizeHint());
 }
 
 QSize CCmnElidedLabel::minimumSizeHint() const
 {
     const int frame = 2 * frameWidth();
-    return QSize(frame, fontMetrics().lineSpacing() + frame);
+    return QSize(fontMetrics().averageCharWidth() * kElidedLabelMinimumChars + frame,
+                 fontMetrics().lineSpacing() + frame);
 }
 
 void CCmnElidedLabel::paintEvent(QPaintEvent *event)

@@ -15,7 +15,10 @@ public:
     void SetText(const QString &text);
     // Whether the last paint left text out.
     bool IsElided() const { return m_Elided; }
-    // One line high: a layout short of room elides the text instead of hiding it.
+    // The widest line of the text, one line high.
+    QSize sizeHint() const override;
+    // One line high and a few words wide: a layout short of room elides the text
+    // instead of hiding it.
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:

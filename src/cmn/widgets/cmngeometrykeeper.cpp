@@ -105,6 +105,13 @@ CCmnGeometryKeeper &CCmnGeometryKeeper::SetFallbackAnchorAtScreenCentre()
     return *this;
 }
 
+bool CCmnGeometryKeeper::HasRememberedSize() const
+{
+    if (m_SettingsKey.isEmpty() || !m_RememberSize)
+        return false;
+    return QSettings().contains(m_SettingsKey + (m_RememberPosition ? kGeometrySuffix : kSizeSuffix));
+}
+
 void CCmnGeometryKeeper::Restore(QWidget *window) const
 {
     if (!window)

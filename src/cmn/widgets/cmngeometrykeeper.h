@@ -44,6 +44,9 @@ public:
     // The key the window's record is remembered under; empty when nothing is.
     const QString &SettingsKey() const { return m_SettingsKey; }
 
+    // Whether the settings hold a record of the window's size or geometry.
+    bool HasRememberedSize() const;
+
     // Sizes and places the window; nothing for a null window.
     void Restore(QWidget *window) const;
     // Stores what the keeper remembers of the window; nothing for a null window or

@@ -28,6 +28,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QWhatsThis>
 
 #include <utility>
 
@@ -87,6 +88,8 @@ CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
     m_HelpIndexAction = MakeAction(tr("Help Index..."), tr("Show application help"),
                                    &CCmnMainWindowEx::Action_App_HelpIndex_Triggered);
     m_HelpIndexAction->setShortcut(QKeySequence::HelpContents);
+    // Desktops without a "?" title button reach the controls' help only through it.
+    m_WhatsThisAction = QWhatsThis::createAction(this);
     if (CmnHelpPageExists(QStringLiteral("support.html")))
         m_SupportAction = MakeAction(tr("Product Support..."), tr("%1 support").arg(product),
                                      &CCmnMainWindowEx::Action_App_HelpSupport_Triggered);
@@ -429,6 +432,7 @@ void CCmnMainWindowEx::CreateHelpMenu()
     // A help page that is not there leaves its entry out; the separators stay, so
     // that the groups keep their places.
     AddIfBuilt(menu, m_HelpIndexAction);
+    AddIfBuilt(menu, m_WhatsThisAction);
     AddIfBuilt(menu, m_FaqAction);
     AddIfBuilt(menu, m_UserGuideAction);
     menu->addSeparator();
@@ -529,7 +533,9 @@ void CCmnMainWindowEx::SetTitle(const QString &path, const QString &displayName)
             setWindowTitle(ProductName());
         } else {
             // The toolkit then titles the window with the file's name and the
-            // application's name.
+            // application's name, but only when the path changes: the same path
+            // again would leave the emptied title blank.
+            setWindowFilePath(QString());
             setWindowTitle(QString());
             setWindowFilePath(shownName);
         }

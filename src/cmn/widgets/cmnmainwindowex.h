@@ -152,6 +152,7 @@ public:
     QAction *ExitAction() const { return m_ExitAction; }
     QAction *AboutAction() const { return m_AboutAction; }
     QAction *HelpIndexAction() const { return m_HelpIndexAction; }
+    QAction *WhatsThisAction() const { return m_WhatsThisAction; }
     QAction *SupportAction() const { return m_SupportAction; }
     QAction *FaqAction() const { return m_FaqAction; }
     QAction *UserGuideAction() const { return m_UserGuideAction; }
@@ -212,6 +213,7 @@ private:
     QAction *m_ExitAction = nullptr;
     QAction *m_AboutAction = nullptr;
     QAction *m_HelpIndexAction = nullptr;
+    QAction *m_WhatsThisAction = nullptr;
     QAction *m_SupportAction = nullptr;
     QAction *m_FaqAction = nullptr;
     QAction *m_UserGuideAction = nullptr;

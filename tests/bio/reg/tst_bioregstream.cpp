@@ -4,7 +4,10 @@
 #include "cmnregvaluekind.h"
 
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "streamtesting.h"
@@ -82,6 +85,8 @@ private slots:
     void pictureFlagZeroReadsAnEmptyPhoto();
     void sexByteFFIsKeptAsMinusOne();
     void danglingParentsAreClearedAndReported();
+    void missingPhotoFilesAreReported_data();
+    void missingPhotoFilesAreReported();
     void repairsAreToldInIdOrder();
     void refusesDamagedBlocks_data();
     void refusesDamagedBlocks();
@@ -143,7 +148,8 @@ void TestBioRegStream::readsWhatItWrote()
     QVERIFY(read.GetBioRecord(pup)->m_Name.isNull());
     QCOMPARE(read.GetParentIndex().ParentsOf(pup).sire, sire);
     QCOMPARE(read.IndexListForSex(1).Entries().size(), 1);
-    QVERIFY(read.GetReadRepairs().isEmpty());
+    QCOMPARE(read.GetReadRepairs(),
+             QStringList{"The photo of Smith & Jones <UK> Rex (record 1) could not be found (/photos/rex.jpg)"});
     QCOMPARE(Written(read), bytes);
 }
 
@@ -187,6 +193,40 @@ void TestBioRegStream::danglingParentsAreClearedAndReported()
     // A new animal takes id 4: nobody names it.
     QCOMPARE(reg.AddNamedRecord("New", true), 4);
     QCOMPARE(reg.GetOffspring(4), QVector<int>());
+}
+
+void TestBioRegStream::missingPhotoFilesAreReported_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("file gone") << "gone.jpg" << true;
+    QTest::newRow("file there") << "there.jpg" << false;
+    QTest::newRow("built into the program") << ":/cmn/pixmaps/none.png" << false;
+}
+
+void TestBioRegStream::missingPhotoFilesAreReported()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, reported);
+
+    QTemporaryDir folder;
+    QFile there(folder.filePath("there.jpg"));
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    there.close();
+    const QString photoPath = path.startsWith(':') ? path : folder.filePath(path);
+    CBioReg reg{CCmnRegFieldsSettings()};
+    reg.AddNamedRecord("Bella", true);
+    const int rex = reg.AddNamedRecord("Rex", true);
+    reg.GetBioRecord(rex)->m_Photo.SetFilePath(photoPath);
+    // A photo kept inside the file needs no file.
+    reg.GetBioRecord(1)->m_Photo.SetImageBytes("image");
+
+    CBioReg read{CCmnRegFieldsSettings()};
+    QVERIFY(ReadInto(read, Written(reg)));
+    const QStringList expected{
+        QStringLiteral("The photo of Rex (record 2) could not be found (%1)").arg(QDir::toNativeSeparators(photoPath))};
+    QCOMPARE(read.GetReadRepairs(), reported ? expected : QStringList());
 }
 
 void TestBioRegStream::repairsAreToldInIdOrder()

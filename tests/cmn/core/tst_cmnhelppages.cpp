@@ -6,8 +6,10 @@
 #include "testpdftools.h"
 #include "testurlopenerscope.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -34,7 +36,10 @@ private slots:
     void refusesNamesOutsideTheFolder();
     void titleFromPageName_data();
     void titleFromPageName();
+    void indexLinksEveryWindowOnce();
     void locatorOpensWrittenPages();
+    void withoutAProgramToOpenItTheFileIsNamed_data();
+    void withoutAProgramToOpenItTheFileIsNamed();
     void userGuideHasPages();
 };
 
@@ -92,10 +97,13 @@ void TestCmnHelpPages::titleFromPageName_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::newRow("framework window") << kSettingsPage << "System Settings Tab";
-    QTest::newRow("window of the program") << "CBioRegRecordPicTab.html" << "Reg Record Pic Tab";
-    QTest::newRow("variant") << "CCmnEnumRadioSelectDialog_Welcome.html" << "Enum Radio Select Dialog Welcome";
-    QTest::newRow("no library") << "CDocumentGeneralSettingsTab.html" << "Document General Settings Tab";
+    QTest::newRow("framework tab") << kSettingsPage << "Preferences: System";
+    QTest::newRow("tab of the program") << "CBioRegRecordPicTab.html" << "Animal Details: Photo";
+    QTest::newRow("variant") << "CCmnEnumRadioSelectDialog_Welcome.html" << "Orvanta - Welcome";
+    QTest::newRow("main window") << "CMainWindow.html" << "Main Window";
+    // Pages the help file gives no title are named from the page name.
+    QTest::newRow("untitled framework window") << "CCmnNoSuchDialog.html" << "No Such Dialog";
+    QTest::newRow("untitled variant") << "CNoSuchDialog_Text.html" << "No Such Dialog Text";
     QTest::newRow("topic page") << "importing_csv.html" << "importing csv";
 }
 
@@ -103,6 +111,44 @@ void TestCmnHelpPages::titleFromPageName()
 {
     QFETCH(QString, page);
     QTEST(CmnHelpPageTitle(page), "title");
+}
+
+void TestCmnHelpPages::indexLinksEveryWindowOnce()
+{
+    CTestUrlOpenerScope scope;
+    QVERIFY(CmnHelpPageExists(CmnHelpIndexPageName()));
+    QCOMPARE(CmnShowHelpPage(nullptr, CmnHelpIndexPageName()), QString());
+    QCOMPARE(scope.m_Urls.size(), 1);
+    const QString path = scope.m_Urls.at(0).toLocalFile();
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("index.html"));
+    const QString html = ReadAll(path);
+    QVERIFY(html.contains(QStringLiteral("<title>Orvanta Help</title>")));
+
+    // Every page has its window's title in the help file, so that neither the index
+    // nor the guide falls back on a name made from the page's.
+    for (const QString &page : CmnHelpPageNames())
+        QVERIFY2(!CmnWhatsThisTexts().value(page).trimmed().isEmpty(), qPrintable(page));
+
+    const QRegularExpression link(QStringLiteral("<li><a href=\"([^\"]+)\">([^<]+)</a></li>"));
+    QStringList linked;
+    QStringList titles;
+    for (const QRegularExpressionMatch &match : link.globalMatch(html)) {
+        linked << match.captured(1);
+        titles << match.captured(2);
+        // Each link leads to a written page under the same title.
+        const QString page = ReadAll(QFileInfo(path).dir().filePath(match.captured(1)));
+        QVERIFY2(page.contains(QStringLiteral("<h1>%1</h1>").arg(match.captured(2))), qPrintable(match.captured(1)));
+    }
+    QCOMPARE(linked, CmnHelpIndexPages());
+    QCOMPARE(linked.first(), QStringLiteral("CMainWindow.html"));
+    QVERIFY(titles.contains(QStringLiteral("Select Animal")));
+    QVERIFY(titles.contains(QStringLiteral("Import CSV: Columns")));
+    // Two pages of one window are linked once: the program's own.
+    QCOMPARE(titles.count(QStringLiteral("Preferences: System")), 1);
+    QVERIFY(linked.contains(QStringLiteral("CSystemSettingsTab.html")));
+    QCOMPARE(QSet<QString>(titles.cbegin(), titles.cend()).size(), titles.size());
+    for (const QString &page : CmnHelpPageNames())
+        QVERIFY2(titles.contains(CmnHelpPageTitle(page).toHtmlEscaped()), qPrintable(page));
 }
 
 void TestCmnHelpPages::locatorOpensWrittenPages()
@@ -125,6 +171,32 @@ void TestCmnHelpPages::locatorOpensWrittenPages()
     QVERIFY(QFileInfo::exists(scope.m_Urls.at(0).toLocalFile()));
 }
 
+void TestCmnHelpPages::withoutAProgramToOpenItTheFileIsNamed_data()
+{
+    QTest::addColumn<bool>("guide");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("program");
+
+    QTest::newRow("help page") << false << "CBioRegRecordPicTab.html" << "a web browser";
+    QTest::newRow("user guide") << true << "userguide.pdf" << "a PDF viewer";
+}
+
+void TestCmnHelpPages::withoutAProgramToOpenItTheFileIsNamed()
+{
+    QFETCH(bool, guide);
+    QFETCH(QString, file);
+    QFETCH(QString, program);
+
+    CTestUrlOpenerScope scope;
+    scope.m_Opens = false;
+    const QString error = guide ? CmnShowUserGuide() : CmnShowHelpPage(nullptr, file);
+    const QString path = QDir::toNativeSeparators(CmnHelpFolder() + file);
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("No program was found to open")), qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("open it with %1.").arg(program)), qPrintable(error));
+    QVERIFY(QFileInfo::exists(path));
+}
+
 void TestCmnHelpPages::userGuideHasPages()
 {
     CTestUrlOpenerScope scope;
@@ -139,7 +211,11 @@ void TestCmnHelpPages::userGuideHasPages()
         QSKIP("pdfinfo is not installed");
     const QString pages = OrvPdfInfoField(path, QStringLiteral("Pages"));
     QVERIFY2(!pages.isEmpty(), qPrintable(OrvPdfInfo(path)));
-    QVERIFY(pages.toInt() >= CmnHelpPageNames().size());
+    QVERIFY(pages.toInt() >= CmnHelpIndexPages().size());
+    // Its headings are the windows' titles.
+    const QString text = OrvPdfText(path);
+    QVERIFY2(text.contains(QStringLiteral("Animal Details: Photo")), qPrintable(text.left(2000)));
+    QVERIFY(!text.contains(QStringLiteral("Reg Record Pic Tab")));
 }
 
 QTEST_MAIN(TestCmnHelpPages)

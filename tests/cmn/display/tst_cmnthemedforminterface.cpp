@@ -51,6 +51,8 @@
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -321,6 +323,7 @@ private Q_SLOTS:
     void ornamentControls_data();
     void ornamentControls();
     void baseFontEditsCopyOfFormDefault();
+    void sidePanelScrollsInAShortWindow();
     void sidePanelToggleIsRemembered_data();
     void sidePanelToggleIsRemembered();
     void themesListShowsNamesAndCommands_data();
@@ -648,6 +651,34 @@ void TestCmnThemedFormInterface::designModeShowsTheLowerHalf()
         QVERIFY2(Shown(widget), widget->metaObject()->className());
         QVERIFY2(widget->isEnabled(), widget->metaObject()->className());
     }
+}
+
+void TestCmnThemedFormInterface::sidePanelScrollsInAShortWindow()
+{
+    CFixture fixture;
+    fixture.Show();
+    CTestInterface &view = fixture.m_Interface;
+    // Design mode shows the most controls.
+    view.DesignModeCheckBox()->setChecked(true);
+    QWidget window;
+    (new QVBoxLayout(&window))->addWidget(view.GetWidget());
+    window.resize(900, 250);
+    window.show();
+
+    QWidget *panel = view.RightSidePanel();
+    const int panelHeight = panel->minimumSizeHint().height();
+    QVERIFY2(panelHeight > 250, qPrintable(QString::number(panelHeight)));
+    // The window may be shorter than the panel, as on a small screen.
+    QVERIFY2(window.minimumSizeHint().height() < panelHeight,
+             qPrintable(QString::number(window.minimumSizeHint().height())));
+    auto *area = qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget());
+    QVERIFY(area);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    // No control is narrowed for the scroll bar.
+    QVERIFY(area->viewport()->width() >= panel->minimumSizeHint().width());
+
+    window.resize(900, panelHeight + 100);
+    QTRY_VERIFY(!area->verticalScrollBar()->isVisible());
 }
 
 void TestCmnThemedFormInterface::ornamentControls_data()

@@ -2,9 +2,13 @@
 
 #include "paintrecorder.h"
 
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -39,6 +43,7 @@ private slots:
     void showsTheFullTextWhenLargeEnough();
     void breaksAtNewlines();
     void keepsOneLineInACrowdedLayout();
+    void asksForItsWidestLineAndKeepsAFewWords();
 
 private:
     QFont m_Font;
@@ -128,6 +133,38 @@ void TestCmnElidedLabel::keepsOneLineInACrowdedLayout()
     layout->activate();
     QVERIFY2(label->height() >= LineSpacing(*label), qPrintable(QString::number(label->height())));
     QCOMPARE(Render(*label).size(), 1);
+}
+
+void TestCmnElidedLabel::asksForItsWidestLineAndKeepsAFewWords()
+{
+    // Beside a label in a row, as a value beside its field's name.
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    auto *name = new QLabel(QStringLiteral("Sire:"));
+    auto *value = new CCmnElidedLabel;
+    value->setFont(m_Font);
+    const QString longest = QStringLiteral("Ch. Brackenfield Midnight Rambler");
+    value->SetText(QStringLiteral("Sire: Ardent\n") + longest);
+    row->addWidget(name);
+    row->addWidget(value);
+    const QFontMetrics metrics(m_Font);
+    const int widest = qCeil(QFontMetricsF(m_Font).horizontalAdvance(longest));
+    QCOMPARE(value->sizeHint().width(), widest + 2 * value->frameWidth());
+
+    // Given its hint, nothing is cut.
+    value->SetText(longest);
+    window.resize(window.sizeHint());
+    row->activate();
+    // Painting finds whether it had to cut.
+    QVERIFY(!value->grab().isNull());
+    QVERIFY(!value->IsElided());
+
+    // Squeezed, it keeps room for a few words rather than leave the name alone.
+    window.resize(10, window.height());
+    row->activate();
+    QVERIFY2(value->width() >= metrics.averageCharWidth() * 12,
+             qPrintable(QString::number(value->width())));
+    QVERIFY(window.minimumSizeHint().width() > name->width() + metrics.averageCharWidth() * 12);
 }
 
 QTEST_MAIN(TestCmnElidedLabel)

@@ -271,13 +271,14 @@ void TestCmnMainWindowEx::helpMenuLeavesOutMissingPages()
 
     QVERIFY(!window.FaqAction());
     QCOMPARE(MenuEntries(window.HelpMenu()),
-             (QStringList{"Help Index...", "Display User Guide (PDF)...", "-", "Product Support...", "-",
-                          "About Orvanta...", "Release Notes...", "Revision History..."}));
+             (QStringList{"Help Index...", "What's This?", "Display User Guide (PDF)...", "-", "Product Support...",
+                          "-", "About Orvanta...", "Release Notes...", "Revision History..."}));
 
     // Without any help texts only the index and About remain, the separators kept.
     CTestMainWindow bare;
     bare.BuildFrame();
-    QCOMPARE(MenuEntries(bare.HelpMenu()), (QStringList{"Help Index...", "-", "-", "About Orvanta..."}));
+    QCOMPARE(MenuEntries(bare.HelpMenu()),
+             (QStringList{"Help Index...", "What's This?", "-", "-", "About Orvanta..."}));
 }
 
 void TestCmnMainWindowEx::titleNamesTheDocument_data()
