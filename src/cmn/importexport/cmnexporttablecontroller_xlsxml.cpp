@@ -47,20 +47,21 @@ char *Put(char *out, std::string_view bytes)
 
 // Inline, so that the markup's lengths are constants and each piece a few
 // moves: copied by a length known only at run time, the markup of the usual
-// cell cost more than its text.
+// cell cost more than its text. A styled cell's opening is reserved with the
+// rest, so that it costs one copy more.
 [[gnu::always_inline]] inline void AppendCell(CCmnByteWriter &bytes, const std::string &styledStart,
                                               const SCellMarkup &markup, QStringView text)
 {
-    if (!styledStart.empty()) {
-        bytes.Append(styledStart);
-        bytes.Append(markup.m_Type);
-        bytes.Append(kTypeEnd);
-        bytes.AppendXmlText(text);
-        bytes.Append(markup.m_End);
-        return;
+    char *out = nullptr;
+    if (styledStart.empty()) {
+        out = Put(bytes.Reserve(qsizetype(markup.m_Start.size() + markup.m_End.size()) + text.size()),
+                  markup.m_Start);
+    } else {
+        out = bytes.Reserve(qsizetype(styledStart.size() + markup.m_Type.size() + kTypeEnd.size()
+                                      + markup.m_End.size())
+                            + text.size());
+        out = Put(Put(Put(out, styledStart), markup.m_Type), kTypeEnd);
     }
-    char *out = Put(bytes.Reserve(qsizetype(markup.m_Start.size() + markup.m_End.size()) + text.size()),
-                    markup.m_Start);
     const qsizetype plain = CCmnByteWriter::CopyPlainXmlAscii(text, out);
     if (plain == text.size()) {
         bytes.Commit(Put(out + plain, markup.m_End));
@@ -69,6 +70,19 @@ char *Put(char *out, std::string_view bytes)
     bytes.Commit(out + plain);
     bytes.AppendXmlText(text.sliced(plain));
     bytes.Append(markup.m_End);
+}
+
+// Whether a number column's text is a number: the coefficient of an animal
+// whose ancestry loops is a word, which a spreadsheet refuses as a number.
+bool IsNumberText(QStringView text)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    if (i < text.size() && text[i] == u'.')
+        ++i;
+    return i < text.size() && digit(text[i]);
 }
 
 // What a date cell holds when the date is whole: "yyyy-mm-dd".
@@ -288,8 +302,10 @@ CCmnExportTableController_XLSXML::FindDataColumn(const CCmnExportCellFormat &for
     column.m_Format = format;
     column.m_StyledStart.clear();
     const int style = StyleIndex(format);
-    const int columnStyle = listed ? m_ColumnStyles.at(m_DataColumn) : 0;
-    if (style != 0 && style != columnStyle) {
+    // Every styled cell names its style: a spreadsheet may give a cell its
+    // column's style only in the writer's own program (Calc showed dates as
+    // day numbers).
+    if (style != 0) {
         column.m_StyledStart.append(kCellStart).append(kStyleAttribute);
         column.m_StyledStart.append(StyleId(style).toStdString()).append("\"").append(kDataStart);
     }
@@ -304,9 +320,9 @@ void CCmnExportTableController_XLSXML::AddDataCell(const CCmnExportCellFormat &f
     const std::string &styledStart = DataColumn(format).m_StyledStart;
     ++m_DataColumn;
     QStringView text = valueText;
-    // A number or date cell with no value, or a date known only in part,
-    // stays text: a spreadsheet rejects anything else under those types.
-    if (format.m_Kind >= 2 && format.m_Kind <= 7 && !text.isEmpty()) {
+    // A number or date cell with no value or a word, or a date known only in
+    // part, stays text: a spreadsheet rejects anything else under those types.
+    if (format.m_Kind >= 2 && format.m_Kind <= 7 && IsNumberText(text)) {
         AppendCell(m_Bytes, styledStart, kNumberCell, text);
     } else if (format.m_Kind == 8 && IsIsoDate(text)) {
         AppendCell(m_Bytes, styledStart, kDateCell, text);

@@ -73,8 +73,8 @@ private:
     {
         bool m_Known = false;
         CCmnExportCellFormat m_Format;
-        // The cell's opening up to its type, when the cell has a style other
-        // than its column's; else empty.
+        // The cell's opening up to its type, when the cell has a style; else
+        // empty.
         std::string m_StyledStart;
     };
     const SDataColumn &DataColumn(const CCmnExportCellFormat &format)
