@@ -463,6 +463,8 @@ void TestCmnExportTableControllers::spreadsheetCellsNameTheirStyle()
     const CCmnExportCellFormat whole{2, 0, -1, QString()};
     const CCmnExportCellFormat text{0, 0, -1, QString()};
     const CCmnExportCellFormat decimal{6, 0, 2, QString()};
+    // Past the styles of two digits.
+    const CCmnExportCellFormat hundredth{7, 0, 100, QString()};
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("out.xml"));
     {
@@ -471,7 +473,10 @@ void TestCmnExportTableControllers::spreadsheetCellsNameTheirStyle()
         controller.AddColumnFormat(whole);
         controller.AddColumnFormat(text);
         QCOMPARE(controller.ColumnFormatIndex(decimal), 2);
-        controller.BeginTable(false, 3, 2);
+        for (int decimals = 3; decimals < 40; ++decimals)
+            controller.ColumnFormatIndex(CCmnExportCellFormat{7, 0, decimals, QString()});
+        QCOMPARE(controller.ColumnFormatIndex(hundredth), 40);
+        controller.BeginTable(false, 4, 2);
         controller.BeginHeaderRow();
         controller.AddHeaderCell(whole, QStringLiteral("W"));
         controller.AddHeaderCell(text, QStringLiteral("T"));
@@ -481,6 +486,7 @@ void TestCmnExportTableControllers::spreadsheetCellsNameTheirStyle()
             {{whole, "1"}, {text, "a"}},
             {{decimal, "2.5"}, {whole, "3"}, {decimal, "4.25"}},
             {{whole, "5"}, {text, "b & c"}, {decimal, "6"}},
+            {{hundredth, "7.5"}, {text, "d"}},
         };
         for (const auto &row : rows) {
             controller.BeginDataRow();
@@ -500,6 +506,7 @@ void TestCmnExportTableControllers::spreadsheetCellsNameTheirStyle()
         {"s62 Number:1", "String:a"},
         {"s63 Number:2.5", "s62 Number:3", "s63 Number:4.25"},
         {"s62 Number:5", "String:b & c", "s63 Number:6"},
+        {"s101 Number:7.5", "String:d"},
     };
     QCOMPARE(sheet.m_Rows, expected);
 }
