@@ -8,8 +8,9 @@
 
 namespace {
 
-// Halvings of the scale range: the last one is finer than a pixel in any box.
-constexpr int kFitSteps = 12;
+// Halvings of the scale range: the last one is finer than a hundredth of the
+// text's size, each a layout of the text.
+constexpr int kFitSteps = 7;
 // Past this a text is no more than a smudge.
 constexpr double kSmallestScale = 0.01;
 
@@ -77,9 +78,13 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // broken inside a word reads as two. A word wider than its line then
     // shows in the document's ideal width.
     const auto wrapWords = [&text](bool whole) {
+        // A new option lays the whole text out again, even the same one.
         QTextOption option = text.defaultTextOption();
-        option.setWrapMode(whole ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-        text.setDefaultTextOption(option);
+        const QTextOption::WrapMode mode = whole ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (option.wrapMode() != mode) {
+            option.setWrapMode(mode);
+            text.setDefaultTextOption(option);
+        }
     };
     bool wordsWhole = true;
     const auto fitsAt = [&](double scale) {
