@@ -417,6 +417,9 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
     const bool hasText = !geometry.m_TextArea.isNull();
     if (hasText) {
         const QRectF &area = geometry.m_TextArea;
+        // The width before the text, so that a text that fits is laid out once.
+        m_TextItem->setScale(1.0);
+        m_TextItem->setTextWidth(area.width());
         QFont font = BoxFont(GetTextFace(), GetTextSize());
         const qint32 pixelSize = PixelSize(font.pointSizeF(), GetTextScale(), dpi.height());
         font.setPixelSize(pixelSize);

@@ -6,11 +6,14 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <cmath>
+
 namespace {
 
-// Halvings of the scale range: the last one is finer than a hundredth of the
-// text's size, each a layout of the text.
-constexpr int kFitSteps = 7;
+// Guesses at the scale that fits before the floor is tried, and how far
+// below a guess from the last layout the next one lies, so that it fits.
+constexpr int kFitGuesses = 6;
+constexpr double kFitMargin = 0.98;
 // Past this a text is no more than a smudge.
 constexpr double kSmallestScale = 0.01;
 
@@ -24,6 +27,7 @@ struct SLines
     double m_Top = 0;
     double m_Bottom = 0;
     double m_FirstHeight = 0;
+    int m_Count = 0;
     int m_EndWithin = -1;
 };
 
@@ -45,6 +49,7 @@ SLines Lines(const QTextDocument &document, double height)
                 lines.m_FirstHeight = line.rect().height();
             }
             first = false;
+            ++lines.m_Count;
             lines.m_Bottom = origin + line.rect().bottom();
             within = within && lines.m_Bottom - lines.m_Top <= height;
             if (within)
@@ -59,6 +64,11 @@ SLines Lines(const QTextDocument &document, double height)
 CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem *parent)
     : QGraphicsTextItem(parent)
 {
+    // Words kept whole from the start, so that a text that fits is laid out
+    // once.
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document()->setDefaultTextOption(option);
 }
 
 QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
@@ -66,9 +76,11 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     QTextDocument &text = *document();
     // The document's margin around the lines may overflow the area: it holds
     // no text.
+    // A new width lays the whole text out again, even the same one.
     const auto linesAt = [this, &area](double scale) {
         setScale(scale);
-        setTextWidth(area.width() / scale);
+        if (textWidth() != area.width() / scale)
+            setTextWidth(area.width() / scale);
         return Lines(*document(), area.height() / scale);
     };
     const auto shown = [this, &area](const SLines &lines) {
@@ -87,43 +99,54 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
         }
     };
     bool wordsWhole = true;
-    const auto fitsAt = [&](double scale) {
+    // How much smaller the text laid out at a scale must be to fit, 1 when it
+    // fits: a wrapped text's height shrinks about with the square of its
+    // scale, as it wraps into fewer lines, a line's with the scale; a word
+    // too wide shrinks with the scale. Each guess is a layout of the text, so
+    // the scale is guessed from the last layout rather than halved.
+    const auto shrinkAt = [&](double scale) {
         const SLines lines = linesAt(scale);
-        return (lines.m_Bottom - lines.m_Top) * scale <= area.height()
-            && (!wordsWhole || text.idealWidth() <= text.textWidth());
-    };
-    // The text's height and widest word at a scale grow with the scale, as a
-    // smaller text wraps into fewer lines: the largest scale that fits is
-    // found by halving.
-    const auto largestFitting = [&](double floor) {
-        double fits = floor;
-        double tooLarge = 1.0;
-        for (int step = 0; step < kFitSteps; ++step) {
-            const double middle = (fits + tooLarge) / 2;
-            (fitsAt(middle) ? fits : tooLarge) = middle;
+        const double height = (lines.m_Bottom - lines.m_Top) * scale;
+        double factor = 1.0;
+        if (height > area.height()) {
+            const double ratio = area.height() / height;
+            factor = lines.m_Count > 1 ? std::sqrt(ratio) : ratio;
         }
-        return shown(linesAt(fits));
+        if (wordsWhole && text.idealWidth() > text.textWidth())
+            factor = qMin(factor, text.textWidth() / text.idealWidth());
+        return factor;
     };
-    wrapWords(true);
-    if (fitsAt(1.0) || area.width() <= 0 || area.height() <= 0)
+    // The scale found, from 1 down to the floor; 0 when not even the floor fits.
+    const auto fittingScale = [&](double floor) {
+        double scale = 1.0;
+        for (int guess = 0; guess < kFitGuesses; ++guess) {
+            const double factor = shrinkAt(scale);
+            if (factor >= 1.0)
+                return scale;
+            if (scale <= floor)
+                return 0.0;
+            scale = qMax(floor, scale * factor * kFitMargin);
+        }
+        return shrinkAt(floor) >= 1.0 ? floor : 0.0;
+    };
+    if (area.width() <= 0 || area.height() <= 0)
         return shown(linesAt(1.0));
+    wrapWords(true);
     double floor = qBound(kSmallestScale, minimumScale, 1.0);
-    if (fitsAt(floor))
-        return largestFitting(floor);
+    // A box lower than one line at the floor gets its first line smaller
+    // still: an empty box would hide the animal, and a small line can still
+    // be read in a PDF zoomed in.
+    const SLines natural = linesAt(1.0);
+    if (natural.m_FirstHeight * floor > area.height())
+        floor = qMax(kSmallestScale, area.height() / natural.m_FirstHeight);
+    if (const double scale = fittingScale(floor); scale > 0)
+        return shown(linesAt(scale));
 
     // A word too wide even at the floor breaks where it must.
     wordsWhole = false;
     wrapWords(false);
-    if (fitsAt(1.0))
-        return shown(linesAt(1.0));
-    // A box lower than one line at the floor gets its first line smaller
-    // still: an empty box would hide the animal, and a small line can still
-    // be read in a PDF zoomed in.
-    const SLines tooLow = linesAt(floor);
-    if (tooLow.m_EndWithin < 0 && tooLow.m_FirstHeight > 0)
-        floor = qMax(kSmallestScale, area.height() / tooLow.m_FirstHeight);
-    if (fitsAt(floor))
-        return largestFitting(floor);
+    if (const double scale = fittingScale(floor); scale > 0)
+        return shown(linesAt(scale));
 
     // Too tall even at the floor: keep the lines that fit and mark the cut.
     const SLines atFloor = linesAt(floor);
