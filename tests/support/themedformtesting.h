@@ -9,10 +9,15 @@
 #include "cmnthemedformboxnames.h"
 
 #include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QGraphicsScene>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 // For tests of themed forms (they link the forms library): box names, a
 // fallback theme that holds every element such a form asks for, and a form
@@ -33,6 +38,20 @@ inline CCmnPicture OrvTestPicture(const QImage &image)
     CCmnPicture picture;
     picture.SetImageBytes(bytes);
     return picture;
+}
+
+// Where a text item's lines lie on the scene, from the first line's top to the
+// last one's bottom, without the empty margin around them; null without lines.
+inline QRectF OrvTextLinesOnScene(const QGraphicsTextItem &item)
+{
+    QRectF lines;
+    const QTextDocument &document = *item.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF bounds = document.documentLayout()->blockBoundingRect(block);
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i)
+            lines |= block.layout()->lineAt(i).rect().translated(bounds.topLeft());
+    }
+    return lines.isNull() ? lines : item.mapRectToScene(lines);
 }
 
 // A layout and a data element, all inheriting and empty, for each stem, and

@@ -62,20 +62,21 @@ void CBioRegCoverSheet::BuildBoxes(CCmnTheme &theme, const CCmnTheme &defaultThe
 
     if (foldStyle >= 2) {
         m_FlapId = TakeNextBoxId();
-        AddChildBox(content, m_FlapId, 0, kTextBoxOptions);
+        AddChildBox(content, m_FlapId, 0, kTextBoxOptions)->SetName(QStringLiteral("flap"));
     }
     if (foldStyle != 0) {
         m_ReverseId = TakeNextBoxId();
-        AddChildBox(content, m_ReverseId, 0, kTextBoxOptions);
+        AddChildBox(content, m_ReverseId, 0, kTextBoxOptions)->SetName(QStringLiteral("reverse"));
     }
     m_FrontId = TakeNextBoxId();
     const QSharedPointer<CCmnFormBox> front = AddChildBox(content, m_FrontId, 0, kFrontOptions);
+    front->SetName(QStringLiteral("front"));
     if (m_Settings->m_ShowPicture) {
         m_PictureId = TakeNextBoxId();
-        AddChildBox(front, m_PictureId, 0, kTextBoxOptions);
+        AddChildBox(front, m_PictureId, 0, kTextBoxOptions)->SetName(QStringLiteral("pic"));
     }
     m_TitleId = TakeNextBoxId();
-    AddChildBox(front, m_TitleId, 0, kTextBoxOptions);
+    AddChildBox(front, m_TitleId, 0, kTextBoxOptions)->SetName(QStringLiteral("title"));
 
     if (m_Settings->m_ShowPicture)
         front->SetSplitSettings(WithGap(m_Settings->m_FrontSplit, gap));

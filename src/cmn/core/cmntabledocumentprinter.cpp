@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QPageLayout>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -13,7 +14,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 // The resolution the toolkit lays a document out for when it has no device of
@@ -25,6 +28,9 @@ namespace {
 
 // A line width no text reaches, to measure texts unbroken.
 constexpr qreal kUnbounded = 1e7;
+
+// The toolkit's printing keeps two centimetres from each edge of the paper.
+constexpr qreal kMarginPoints = 2 / 2.54 * 72;
 
 // The document's only content when it is a table whose rows can be cut
 // anywhere; null otherwise, and for a document laid out in pages of its own.
@@ -54,58 +60,179 @@ qreal RowTop(const QTextDocument &document, const QTextTable &table, int row)
     return document.documentLayout()->blockBoundingRect(table.cellAt(row, 0).firstCursorPosition().block()).top();
 }
 
-// The rows that hold a column's widest text or its widest piece that cannot
-// be broken (a word, or a letter where text breaks anywhere). The toolkit
-// sizes a table's columns from those two widths of each column alone, so a
-// table of these rows gets the whole table's columns at a small part of the
-// cost of laying the whole table out. The measures are the toolkit's own; a
-// few rows more per column stand in for any that tie.
-QList<int> WidestRows(const QTextDocument &source, const QTextTable &table, const QPaintDevice *device)
+// Rows looked at in full to size the columns: a table's texts vary little
+// past them, and every row of a large register would cost seconds.
+constexpr int kSampledRows = 1000;
+
+// Halvings of the widest column's width that find the common width columns
+// even out to: finer than a device unit.
+constexpr int kLevelSteps = 30;
+
+// A block's widest piece that must stay on one line (a word, or the whole of
+// a text that must not break) and its whole width, unbroken.
+std::pair<qreal, qreal> BlockWidths(const QTextDocument &document, const QTextBlock &block,
+                                    const QPaintDevice *device)
 {
-    constexpr qsizetype kKept = 3;
-    using TWidest = QList<std::pair<qreal, int>>;
-    const auto offer = [](TWidest &widest, qreal width, int row) {
-        const auto at = std::find_if(widest.begin(), widest.end(), [width](const auto &kept) {
-            return kept.first < width;
-        });
-        if (at - widest.begin() < kKept) {
-            widest.insert(at, {width, row});
-            if (widest.size() > kKept)
-                widest.removeLast();
-        }
-    };
-    std::vector<TWidest> words(table.columns());
-    std::vector<TWidest> texts(table.columns());
-    for (int row = 0; row < table.rows(); ++row) {
-        for (int column = 0; column < table.columns(); ++column) {
-            const QTextTableCell cell = table.cellAt(row, column);
-            qreal word = 0;
-            qreal text = 0;
-            for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-                const QTextBlock block = it.currentBlock();
-                QTextLayout layout(block.text(), source.defaultFont(), device);
-                layout.setTextOption(source.defaultTextOption());
-                layout.setFormats(block.textFormats());
-                layout.beginLayout();
-                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-                    line.setLineWidth(kUnbounded);
-                layout.endLayout();
-                word = qMax(word, layout.minimumWidth());
-                text = qMax(text, layout.maximumWidth());
-            }
-            offer(words[column], word, row);
-            offer(texts[column], text, row);
-        }
-    }
-    QList<int> rows;
-    for (int column = 0; column < table.columns(); ++column) {
-        for (const auto &kept : words[column] + texts[column]) {
-            if (!rows.contains(kept.second))
-                rows << kept.second;
-        }
-    }
-    return rows;
+    const bool whole = block.blockFormat().nonBreakableLines();
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(whole ? QTextOption::NoWrap : QTextOption::WordWrap);
+    QTextLayout layout(block.text(), document.defaultFont(), const_cast<QPaintDevice *>(device));
+    layout.setTextOption(option);
+    layout.setFormats(block.textFormats());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(kUnbounded);
+    layout.endLayout();
+    return {whole ? layout.maximumWidth() : layout.minimumWidth(), layout.maximumWidth()};
 }
+
+// What a column's texts need, the heading's apart from the data's: the widest
+// piece that must stay on one line, the widest text unbroken, and the widest
+// of the data's texts that must stay whole (a date, a number).
+struct SColumnNeeds
+{
+    qreal m_Word = 0;
+    qreal m_Text = 0;
+    qreal m_HeadingWord = 0;
+    qreal m_HeadingText = 0;
+    qreal m_Unbreakable = 0;
+    qsizetype m_UnbreakableLength = 0;
+
+    void Add(const QTextDocument &document, const QTextTableCell &cell, const QPaintDevice *device, bool heading,
+             bool unbreakableOnly)
+    {
+        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+            const QTextBlock block = it.currentBlock();
+            const bool whole = block.blockFormat().nonBreakableLines();
+            // Past the sample only a whole text longer than any measured may
+            // be wider: digits are as wide as each other.
+            if (unbreakableOnly && (!whole || block.length() - 1 <= m_UnbreakableLength))
+                continue;
+            const auto [word, text] = BlockWidths(document, block, device);
+            qreal &widestWord = heading ? m_HeadingWord : m_Word;
+            qreal &widestText = heading ? m_HeadingText : m_Text;
+            widestWord = qMax(widestWord, word);
+            widestText = qMax(widestText, text);
+            if (whole) {
+                m_Unbreakable = qMax(m_Unbreakable, text);
+                m_UnbreakableLength = qMax(m_UnbreakableLength, qsizetype(block.length() - 1));
+            }
+        }
+    }
+};
+
+// The widths a level gives the columns: the highest level whose widths add
+// up to no more than the total, found by halving.
+QList<qreal> Levelled(int columns, qreal total, qreal highest, const std::function<qreal(int, qreal)> &width)
+{
+    QList<qreal> widths(columns);
+    const auto at = [&](qreal level) {
+        for (int column = 0; column < columns; ++column)
+            widths[column] = width(column, level);
+        return std::accumulate(widths.begin(), widths.end(), 0.0);
+    };
+    qreal below = 0;
+    qreal above = highest;
+    for (int step = 0; step < kLevelSteps; ++step) {
+        const qreal level = (below + above) / 2;
+        (at(level) <= total ? below : above) = level;
+    }
+    at(below);
+    return widths;
+}
+
+} // namespace
+
+QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const QTextDocument &document, const QTextTable &table,
+                                                          qreal available, const QPaintDevice *device)
+{
+    const int columns = table.columns();
+    const int rows = table.rows();
+    std::vector<SColumnNeeds> needs(size_t(qMax(0, columns)));
+    const int step = qMax(1, rows / kSampledRows);
+    for (int row = 0; row < rows; ++row) {
+        // The header row and a sample of the rest in full.
+        const bool sampled = row == 0 || row % step == 0;
+        for (int column = 0; column < columns; ++column)
+            needs[size_t(column)].Add(document, table.cellAt(row, column), device, row == 0, !sampled);
+    }
+
+    // Measures are in the device's units, widths in the document's.
+    const qreal scale = device ? qreal(device->logicalDpiX()) / qt_defaultDpiX() : 1.0;
+    const QTextTableFormat format = table.format();
+    // A cell's text is as wide as its column but for the padding on both
+    // sides; the rounding of the layout's fixed-point positions gets a unit.
+    const qreal extra = 2 * format.cellPadding() + 1;
+    available -= (columns + 1) * (2 * format.border() + format.cellSpacing()) + 2 * format.padding();
+    // Per column: the data's widest word, that and the heading's, the widest
+    // text, the data's widest text, and the data's widest whole text.
+    QList<qreal> words;
+    QList<qreal> least;
+    QList<qreal> most;
+    QList<qreal> data;
+    QList<qreal> floors;
+    for (const SColumnNeeds &column : needs) {
+        words << column.m_Word / scale + extra;
+        least << qMax(column.m_Word, column.m_HeadingWord) / scale + extra;
+        most << qMax(column.m_Text, column.m_HeadingText) / scale + extra;
+        data << qMax(column.m_Text, column.m_HeadingWord) / scale + extra;
+        floors << column.m_Unbreakable / scale + extra;
+    }
+    const auto sum = [](const QList<qreal> &values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+
+    // Every text on one line where the page has room; else every column gets
+    // its widest word and shares the rest as far as its texts reach past it.
+    QList<qreal> widths = most;
+    if (columns == 0 || sum(most) <= available) {
+        // Each column as wide as its widest text.
+    } else if (sum(least) <= available) {
+        const qreal spare = available - sum(least);
+        const qreal wanted = sum(most) - sum(least);
+        for (int column = 0; column < columns; ++column)
+            widths[column] = least.at(column) + spare * (most.at(column) - least.at(column)) / wanted;
+    } else if (sum(words) <= available) {
+        // The data's words stay whole. The rest is split between the headings'
+        // words and the data's texts in the shares they lack: the columns even
+        // out towards their headings' words, so that the most stay whole and
+        // none is crushed; the texts, a name above all, share theirs as far as
+        // they reach. Evened out with the rest, a register's many narrow
+        // columns left its names a word a line.
+        const qreal spare = available - sum(words);
+        const qreal headingsLack = sum(least) - sum(words);
+        const qreal textsLack = sum(data) - sum(least);
+        const qreal forHeadings = spare * headingsLack / (headingsLack + textsLack);
+        widths = Levelled(columns, sum(words) + forHeadings, *std::max_element(least.begin(), least.end()),
+                          [&](int column, qreal level) {
+                              return qBound(words.at(column), level, least.at(column));
+                          });
+        for (int column = 0; textsLack > 0 && column < columns; ++column)
+            widths[column] += (spare - forHeadings) * (data.at(column) - least.at(column)) / textsLack;
+    } else {
+        // The data's widest words give way too, all to the same width, but
+        // never a whole text: a date or a number never breaks.
+        widths = Levelled(columns, available, *std::max_element(words.begin(), words.end()),
+                          [&](int column, qreal level) {
+                              return qBound(floors.at(column), level, words.at(column));
+                          });
+    }
+    QList<QTextLength> lengths;
+    for (const qreal width : std::as_const(widths))
+        lengths << QTextLength(QTextLength::FixedLength, width);
+    return lengths;
+}
+
+QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidthsInPoints(const QTextDocument &document,
+                                                                  const QTextTable &table, const QPageLayout &layout)
+{
+    const qreal unitsPerPoint = qt_defaultDpiX() / 72.0;
+    const qreal available = (layout.paintRect(QPageLayout::Point).width() - 2 * kMarginPoints) * unitsPerPoint;
+    QList<QTextLength> widths = ColumnWidths(document, table, available, nullptr);
+    for (QTextLength &width : widths)
+        width = QTextLength(QTextLength::FixedLength, width.rawValue() / unitsPerPoint);
+    return widths;
+}
+
+namespace {
 
 // Lays documents out as the toolkit's printing lays out its copy of the
 // source, and prints their pages numbered on from one document to the next.
@@ -135,8 +262,8 @@ public:
     }
 
     // An empty document with the source's settings, laid out on the device in
-    // pages of the paper's size, or unpaged as wide as the paper.
-    std::unique_ptr<QTextDocument> NewDocument(bool paged) const
+    // pages of the paper's size.
+    std::unique_ptr<QTextDocument> NewDocument() const
     {
         auto document = std::make_unique<QTextDocument>();
         document->setDefaultFont(m_Source.defaultFont());
@@ -151,14 +278,16 @@ public:
         format.setTopMargin(m_VerticalMargin);
         format.setBottomMargin(m_VerticalMargin);
         document->rootFrame()->setFrameFormat(format);
-        if (paged)
-            document->setPageSize(m_Body.size());
-        else
-            document->setTextWidth(m_Body.width());
+        document->setPageSize(m_Body.size());
         return document;
     }
 
     qreal PageHeight() const { return m_Body.height(); }
+    // The width between the page's margins, in the source's units.
+    qreal ColumnSpace() const
+    {
+        return m_Body.width() * qt_defaultDpiX() / m_Painter.device()->logicalDpiX() - 2 * m_HorizontalMargin;
+    }
     QPaintDevice *Device() const { return m_Painter.device(); }
 
     // Whether every page asked for has been printed.
@@ -214,7 +343,7 @@ private:
 };
 
 // Lays out slices of the source table's rows, each with its columns as wide
-// as the whole table's, which the toolkit sizes from every row's texts.
+// as the whole table's.
 class CTableSlicer
 {
 public:
@@ -222,30 +351,10 @@ public:
         : m_Printer(printer)
         , m_Table(table)
     {
-        const QList<int> rows = WidestRows(source, table, printer.Device());
-        QTextDocument scratch;
-        QTextTable *widest = QTextCursor(&scratch).insertTable(int(rows.size()), table.columns(), table.format());
-        for (qsizetype row = 0; row < rows.size(); ++row) {
-            for (int column = 0; column < table.columns(); ++column) {
-                const QTextTableCell cell = table.cellAt(rows.at(row), column);
-                QTextCursor text = cell.firstCursorPosition();
-                text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-                QTextTableCell copy = widest->cellAt(int(row), column);
-                copy.setFormat(cell.format());
-                copy.firstCursorPosition().insertFragment(text.selection());
-            }
-        }
-        const std::unique_ptr<QTextDocument> whole = printer.NewDocument(false);
-        QTextCursor(whole.get()).insertFragment(QTextDocumentFragment(&scratch));
-        const QTextTable *laid = FirstTable(*whole);
-        // A cell's text is as wide as its column but for the padding on both sides.
-        const qreal scale = qreal(printer.Device()->logicalDpiY()) / qt_defaultDpiY();
-        const qreal padding = 2 * laid->format().cellPadding();
-        for (int column = 0; column < laid->columns(); ++column) {
-            const QTextBlock block = laid->cellAt(0, column).firstCursorPosition().block();
-            const qreal width = whole->documentLayout()->blockBoundingRect(block).width() / scale;
-            m_Widths << QTextLength(QTextLength::FixedLength, width + padding);
-        }
+        // Widths the table was given stand.
+        m_Widths = table.format().columnWidthConstraints();
+        if (m_Widths.size() != table.columns())
+            m_Widths = CCmnTableDocumentPrinter::ColumnWidths(source, table, printer.ColumnSpace(), printer.Device());
     }
 
     // The rows laid out in pages, the first one's text lowered to the top
@@ -262,7 +371,7 @@ public:
         format.setColumnWidthConstraints(m_Widths);
         part->setFormat(format);
 
-        std::unique_ptr<QTextDocument> slice = m_Printer.NewDocument(true);
+        std::unique_ptr<QTextDocument> slice = m_Printer.NewDocument();
         QTextCursor cursor(slice.get());
         // An empty line as high as the gap above the table.
         if (m_FirstRowTop >= 0 && top > m_FirstRowTop) {

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QTextFormat>
+
+class QPageLayout;
+class QPaintDevice;
 class QPagedPaintDevice;
 class QTextDocument;
+class QTextTable;
 
 // Prints a text document page for page as the toolkit's own printing does:
 // the same margins, page breaks and page numbers. A document that holds one
@@ -11,7 +17,8 @@ class QTextDocument;
 // positions overflow past some thousands of pages. Each slice is printed but
 // for its last page, whose rows begin the next slice, so the pages break
 // where the whole table's would. The table's cells must not span rows, as a
-// record table's never do: a slice may begin inside such a cell.
+// record table's never do: a slice may begin inside such a cell. Its columns
+// keep the widths the table was given, or are sized from their texts.
 class CCmnTableDocumentPrinter
 {
 public:
@@ -19,6 +26,22 @@ public:
 
     // Rows laid out at once; a slice grows when it fills less than two pages.
     void SetSliceRows(int rows) { m_SliceRows = rows; }
+
+    // Widths for the table's columns from their texts, in the document's
+    // units, that fit the width available to the table's cells where they
+    // can: as wide as the widest text of a column where the page has room,
+    // else never narrower than its widest word (the first row's, the
+    // headings', give way before the data's). A text that must not break (its
+    // paragraph keeps its lines whole: a date, a number) is never broken, even
+    // where the table then overflows the page. The texts are measured on the
+    // device (the screen's resolution when null), in a sample of the rows.
+    static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
+                                           qreal available, const QPaintDevice *device);
+
+    // The widths above in points, for a word processor's file of the table on
+    // paper of the layout, between the margins a printout has.
+    static QList<QTextLength> ColumnWidthsInPoints(const QTextDocument &document, const QTextTable &table,
+                                                   const QPageLayout &layout);
 
     // Paints the pages (or the device's page range of them) on the device;
     // false when painting could not start.

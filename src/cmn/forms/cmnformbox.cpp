@@ -40,6 +40,10 @@ qint32 PixelSize(double pointSize, double scale, double verticalDpi)
     return qMax(1, qint32(pointSize / 72.0 * (scale + 1.0) * verticalDpi));
 }
 
+// The smallest a box's text is made to fit its box, in points: smaller print
+// is hard to read on a chart handed over.
+constexpr double kLegibleTextPoints = 6.0;
+
 QFont BoxFont(const QString &face, const QString &size)
 {
     return CmnFontFromDescriptor(CmnMergeFontDescriptors(face, size));
@@ -413,18 +417,27 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
     const bool hasText = !geometry.m_TextArea.isNull();
     if (hasText) {
         const QRectF &area = geometry.m_TextArea;
+        // The width before the text, so that a text that fits is laid out once.
+        m_TextItem->setScale(1.0);
         m_TextItem->setTextWidth(area.width());
         QFont font = BoxFont(GetTextFace(), GetTextSize());
-        font.setPixelSize(PixelSize(font.pointSizeF(), GetTextScale(), dpi.height()));
+        const qint32 pixelSize = PixelSize(font.pointSizeF(), GetTextScale(), dpi.height());
+        font.setPixelSize(pixelSize);
         m_TextItem->setFont(font);
         m_TextItem->setDefaultTextColor(textColor);
         m_TextItem->setHtml(align.m_Horizontal == 0 ? CmnHtmlCentre(text) : text);
-        const double slack = area.height() - m_TextItem->boundingRect().height();
+        // Text too long for its box is made smaller, not cut off: a name must
+        // stay whole on a chart.
+        const double legible = kLegibleTextPoints / 72.0 * dpi.height();
+        const QRectF lines = m_TextItem->FitInto(area.size(), qMin(1.0, legible / pixelSize));
+        const double slack = area.height() - m_TextItem->boundingRect().height() * m_TextItem->scale();
         double down = 0.0;
         if (align.m_Vertical == 2)
             down = slack;
         else if (align.m_Vertical == 0)
             down = slack / 2;
+        // Only the empty margin around the lines may stand out of the area.
+        down = qBound(-lines.top(), down, area.height() - lines.bottom());
         m_TextItem->setPos(area.topLeft() - clipOrigin + QPointF(0, down));
     }
     m_TextItem->setVisible(hasText);

@@ -1,6 +1,176 @@
 #include "cmngraphicstextitem.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// Guesses at the scale that fits before the floor is tried, and how far
+// below a guess from the last layout the next one lies, so that it fits.
+constexpr int kFitGuesses = 6;
+constexpr double kFitMargin = 0.98;
+// Past this a text is no more than a smudge.
+constexpr double kSmallestScale = 0.01;
+
+const QString kElision = QStringLiteral("...");
+
+// The lines of a laid-out document, in its coordinates: the top of the first
+// and the bottom of the last, and where the last whose bottom lies within the
+// height below the first line's top ends (-1 when not even the first does).
+struct SLines
+{
+    double m_Top = 0;
+    double m_Bottom = 0;
+    double m_FirstHeight = 0;
+    int m_Count = 0;
+    int m_EndWithin = -1;
+};
+
+SLines Lines(const QTextDocument &document, double height)
+{
+    SLines lines;
+    bool first = true;
+    bool within = true;
+    const QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *text = block.layout();
+        if (!text)
+            continue;
+        const double origin = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            if (first) {
+                lines.m_Top = origin + line.rect().top();
+                lines.m_FirstHeight = line.rect().height();
+            }
+            first = false;
+            ++lines.m_Count;
+            lines.m_Bottom = origin + line.rect().bottom();
+            within = within && lines.m_Bottom - lines.m_Top <= height;
+            if (within)
+                lines.m_EndWithin = block.position() + line.textStart() + line.textLength();
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem *parent)
     : QGraphicsTextItem(parent)
 {
+    // Words kept whole from the start, so that a text that fits is laid out
+    // once.
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document()->setDefaultTextOption(option);
+}
+
+QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
+{
+    QTextDocument &text = *document();
+    // The document's margin around the lines may overflow the area: it holds
+    // no text.
+    // A new width lays the whole text out again, even the same one.
+    const auto linesAt = [this, &area](double scale) {
+        setScale(scale);
+        if (textWidth() != area.width() / scale)
+            setTextWidth(area.width() / scale);
+        return Lines(*document(), area.height() / scale);
+    };
+    const auto shown = [this, &area](const SLines &lines) {
+        return QRectF(0, lines.m_Top * scale(), area.width(), (lines.m_Bottom - lines.m_Top) * scale());
+    };
+    // Words are kept whole where the text can be made to fit so: a name
+    // broken inside a word reads as two. A word wider than its line then
+    // shows in the document's ideal width.
+    const auto wrapWords = [&text](bool whole) {
+        // A new option lays the whole text out again, even the same one.
+        QTextOption option = text.defaultTextOption();
+        const QTextOption::WrapMode mode = whole ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        if (option.wrapMode() != mode) {
+            option.setWrapMode(mode);
+            text.setDefaultTextOption(option);
+        }
+    };
+    bool wordsWhole = true;
+    // How much smaller the text laid out at a scale must be to fit, 1 when it
+    // fits: a wrapped text's height shrinks about with the square of its
+    // scale, as it wraps into fewer lines, a line's with the scale; a word
+    // too wide shrinks with the scale. Each guess is a layout of the text, so
+    // the scale is guessed from the last layout rather than halved.
+    const auto shrinkAt = [&](double scale) {
+        const SLines lines = linesAt(scale);
+        const double height = (lines.m_Bottom - lines.m_Top) * scale;
+        double factor = 1.0;
+        if (height > area.height()) {
+            const double ratio = area.height() / height;
+            factor = lines.m_Count > 1 ? std::sqrt(ratio) : ratio;
+        }
+        if (wordsWhole && text.idealWidth() > text.textWidth())
+            factor = qMin(factor, text.textWidth() / text.idealWidth());
+        return factor;
+    };
+    // The scale found, from 1 down to the floor; 0 when not even the floor fits.
+    const auto fittingScale = [&](double floor) {
+        double scale = 1.0;
+        for (int guess = 0; guess < kFitGuesses; ++guess) {
+            const double factor = shrinkAt(scale);
+            if (factor >= 1.0)
+                return scale;
+            if (scale <= floor)
+                return 0.0;
+            scale = qMax(floor, scale * factor * kFitMargin);
+        }
+        return shrinkAt(floor) >= 1.0 ? floor : 0.0;
+    };
+    if (area.width() <= 0 || area.height() <= 0)
+        return shown(linesAt(1.0));
+    wrapWords(true);
+    double floor = qBound(kSmallestScale, minimumScale, 1.0);
+    // A box lower than one line at the floor gets its first line smaller
+    // still: an empty box would hide the animal, and a small line can still
+    // be read in a PDF zoomed in.
+    const SLines natural = linesAt(1.0);
+    if (natural.m_FirstHeight * floor > area.height())
+        floor = qMax(kSmallestScale, area.height() / natural.m_FirstHeight);
+    if (const double scale = fittingScale(floor); scale > 0)
+        return shown(linesAt(scale));
+
+    // A word too wide even at the floor breaks where it must.
+    wordsWhole = false;
+    wrapWords(false);
+    if (const double scale = fittingScale(floor); scale > 0)
+        return shown(linesAt(scale));
+
+    // Too tall even at the floor: keep the lines that fit and mark the cut.
+    const SLines atFloor = linesAt(floor);
+    if (atFloor.m_EndWithin < 0) {
+        text.clear();
+        return {};
+    }
+    QTextCursor cursor(&text);
+    cursor.setPosition(atFloor.m_EndWithin);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    // The marker may push the last line over: letters give way to it until
+    // the text fits again, and past the start of the paragraph the marker ends
+    // the one before.
+    const double limit = area.height() / floor;
+    for (;;) {
+        while (!cursor.atBlockStart() && text.characterAt(cursor.position() - 1).isSpace())
+            cursor.deletePreviousChar();
+        cursor.insertText(kElision);
+        const SLines lines = Lines(text, limit);
+        if (lines.m_Bottom - lines.m_Top <= limit || cursor.position() <= kElision.size())
+            break;
+        for (qsizetype i = 0; i <= kElision.size(); ++i)
+            cursor.deletePreviousChar();
+    }
+    return shown(Lines(text, limit));
 }

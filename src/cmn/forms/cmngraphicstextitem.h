@@ -3,10 +3,20 @@
 #include <QGraphicsTextItem>
 
 // The text item of a form box; a class of its own so that boxes can be told
-// apart from other text on a scene.
+// apart from other text on a scene. It fits its text into the box's text area.
 class CCmnGraphicsTextItem : public QGraphicsTextItem
 {
     Q_OBJECT
 public:
     explicit CCmnGraphicsTextItem(QGraphicsItem *parent = nullptr);
+
+    // Lays the text out as wide as the area. Text whose lines are taller than
+    // the area, or that holds a word wider than it, is laid out smaller,
+    // wrapped to the wider width that gives, down to the smallest scale given;
+    // a word still too wide is broken, and an area lower than a line at that
+    // scale gets one line smaller still. What is still too tall keeps the
+    // lines that fit, the last of them ending in "...". A line is never cut
+    // through. Returns where the lines lie, in the item's scaled units from
+    // its origin: its empty margin may overflow the area.
+    QRectF FitInto(const QSizeF &area, double minimumScale);
 };

@@ -56,19 +56,24 @@ void CCmnExportTableController_TextDocument::BeginTable(bool leadingCell, int ro
     m_Column = 0;
 }
 
-void CCmnExportTableController_TextDocument::AddCell(const QString &text, bool bold)
+void CCmnExportTableController_TextDocument::AddCell(const QString &text, bool bold, bool whole)
 {
     if (!m_Table || m_Row >= m_Table->rows() || m_Column >= m_Table->columns())
         return;
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     QTextCursor cursor = m_Table->cellAt(m_Row, m_Column++).firstCursorPosition();
+    if (whole) {
+        QTextBlockFormat lines;
+        lines.setNonBreakableLines(true);
+        cursor.mergeBlockFormat(lines);
+    }
     cursor.insertText(text, format);
 }
 
 void CCmnExportTableController_TextDocument::AddPlainHeaderCell(const QString &text)
 {
-    AddCell(text, true);
+    AddCell(text, true, false);
 }
 
 void CCmnExportTableController_TextDocument::BeginHeaderRow()
@@ -78,7 +83,7 @@ void CCmnExportTableController_TextDocument::BeginHeaderRow()
 
 void CCmnExportTableController_TextDocument::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
-    AddCell(text, true);
+    AddCell(text, true, false);
 }
 
 void CCmnExportTableController_TextDocument::EndHeaderRow()
@@ -91,10 +96,11 @@ void CCmnExportTableController_TextDocument::BeginDataRow()
     m_Column = 0;
 }
 
-void CCmnExportTableController_TextDocument::AddDataCell(const CCmnExportCellFormat &, const QString &valueText,
-                                                         const QString &)
+void CCmnExportTableController_TextDocument::AddDataCell(const CCmnExportCellFormat &format,
+                                                         const QString &valueText, const QString &)
 {
-    AddCell(valueText, false);
+    // A date or a number split over two lines reads as two values.
+    AddCell(valueText, false, format.m_Kind >= 2 && format.m_Kind <= 8);
 }
 
 void CCmnExportTableController_TextDocument::EndDataRow()

@@ -35,7 +35,8 @@ public:
     QTextDocument *Document() const { return m_Document.get(); }
 
 private:
-    void AddCell(const QString &text, bool bold);
+    // A whole text keeps its line: the paragraph's lines never break.
+    void AddCell(const QString &text, bool bold, bool whole);
 
     std::unique_ptr<QTextDocument> m_Document;
     QTextCursor m_Cursor;

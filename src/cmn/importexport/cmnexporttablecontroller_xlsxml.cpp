@@ -24,20 +24,28 @@ constexpr std::string_view kDataStart = ">\n                    <Data ss:Type=\"
 constexpr std::string_view kTypeEnd = "\">";
 
 // A data cell's markup around its text, by type: the type's name for a cell
-// with a style of its own, and the whole opening for the usual cell.
+// with a style of its own, the whole opening for the usual cell, and for a
+// cell with a style of two digits (nearly every style) its opening with the
+// digits to fill in.
 struct SCellMarkup
 {
     std::string_view m_Type;
     std::string_view m_Start;
     std::string_view m_End;
+    std::string_view m_StyledStart;
 };
-constexpr SCellMarkup kStringCell{"String", "\n                <Cell>\n                    <Data ss:Type=\"String\">",
-                                  "</Data>\n                </Cell>"};
-constexpr SCellMarkup kNumberCell{"Number", "\n                <Cell>\n                    <Data ss:Type=\"Number\">",
-                                  "</Data>\n                </Cell>"};
-constexpr SCellMarkup kDateCell{"DateTime",
-                                "\n                <Cell>\n                    <Data ss:Type=\"DateTime\">",
-                                "T00:00:00.000</Data>\n                </Cell>"};
+constexpr SCellMarkup kStringCell{
+    "String", "\n                <Cell>\n                    <Data ss:Type=\"String\">", "</Data>\n                </Cell>",
+    "\n                <Cell ss:StyleID=\"s00\">\n                    <Data ss:Type=\"String\">"};
+constexpr SCellMarkup kNumberCell{
+    "Number", "\n                <Cell>\n                    <Data ss:Type=\"Number\">", "</Data>\n                </Cell>",
+    "\n                <Cell ss:StyleID=\"s00\">\n                    <Data ss:Type=\"Number\">"};
+constexpr SCellMarkup kDateCell{
+    "DateTime", "\n                <Cell>\n                    <Data ss:Type=\"DateTime\">",
+    "T00:00:00.000</Data>\n                </Cell>",
+    "\n                <Cell ss:StyleID=\"s00\">\n                    <Data ss:Type=\"DateTime\">"};
+// Where the two digits of the style stand in a styled opening.
+constexpr qsizetype kStyleDigitsAt = qsizetype(kCellStart.size() + kStyleAttribute.size() + 1);
 
 char *Put(char *out, std::string_view bytes)
 {
@@ -47,20 +55,27 @@ char *Put(char *out, std::string_view bytes)
 
 // Inline, so that the markup's lengths are constants and each piece a few
 // moves: copied by a length known only at run time, the markup of the usual
-// cell cost more than its text.
-[[gnu::always_inline]] inline void AppendCell(CCmnByteWriter &bytes, const std::string &styledStart,
-                                              const SCellMarkup &markup, QStringView text)
+// cell cost more than its text. A style of two digits is filled into its
+// opening; only a longer one is copied by its length.
+[[gnu::always_inline]] inline void AppendCell(CCmnByteWriter &bytes, const char *styleDigits,
+                                              const std::string &styledStart, const SCellMarkup &markup,
+                                              QStringView text)
 {
-    if (!styledStart.empty()) {
-        bytes.Append(styledStart);
-        bytes.Append(markup.m_Type);
-        bytes.Append(kTypeEnd);
-        bytes.AppendXmlText(text);
-        bytes.Append(markup.m_End);
-        return;
+    char *out = nullptr;
+    if (styleDigits[0] != 0) {
+        char *start = bytes.Reserve(qsizetype(markup.m_StyledStart.size() + markup.m_End.size()) + text.size());
+        out = Put(start, markup.m_StyledStart);
+        start[kStyleDigitsAt] = styleDigits[0];
+        start[kStyleDigitsAt + 1] = styleDigits[1];
+    } else if (styledStart.empty()) {
+        out = Put(bytes.Reserve(qsizetype(markup.m_Start.size() + markup.m_End.size()) + text.size()),
+                  markup.m_Start);
+    } else {
+        out = bytes.Reserve(qsizetype(styledStart.size() + markup.m_Type.size() + kTypeEnd.size()
+                                      + markup.m_End.size())
+                            + text.size());
+        out = Put(Put(Put(out, styledStart), markup.m_Type), kTypeEnd);
     }
-    char *out = Put(bytes.Reserve(qsizetype(markup.m_Start.size() + markup.m_End.size()) + text.size()),
-                    markup.m_Start);
     const qsizetype plain = CCmnByteWriter::CopyPlainXmlAscii(text, out);
     if (plain == text.size()) {
         bytes.Commit(Put(out + plain, markup.m_End));
@@ -69,6 +84,19 @@ char *Put(char *out, std::string_view bytes)
     bytes.Commit(out + plain);
     bytes.AppendXmlText(text.sliced(plain));
     bytes.Append(markup.m_End);
+}
+
+// Whether a number column's text is a number: the coefficient of an animal
+// whose ancestry loops is a word, which a spreadsheet refuses as a number.
+bool IsNumberText(QStringView text)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        ++i;
+    if (i < text.size() && text[i] == u'.')
+        ++i;
+    return i < text.size() && digit(text[i]);
 }
 
 // What a date cell holds when the date is whole: "yyyy-mm-dd".
@@ -287,11 +315,20 @@ CCmnExportTableController_XLSXML::FindDataColumn(const CCmnExportCellFormat &for
     column.m_Known = true;
     column.m_Format = format;
     column.m_StyledStart.clear();
+    column.m_StyleDigits[0] = column.m_StyleDigits[1] = 0;
     const int style = StyleIndex(format);
-    const int columnStyle = listed ? m_ColumnStyles.at(m_DataColumn) : 0;
-    if (style != 0 && style != columnStyle) {
-        column.m_StyledStart.append(kCellStart).append(kStyleAttribute);
-        column.m_StyledStart.append(StyleId(style).toStdString()).append("\"").append(kDataStart);
+    // Every styled cell names its style: a spreadsheet may give a cell its
+    // column's style only in the writer's own program (Calc showed dates as
+    // day numbers).
+    if (style != 0) {
+        const std::string id = StyleId(style).toStdString();
+        if (id.size() == 3) {
+            column.m_StyleDigits[0] = id[1];
+            column.m_StyleDigits[1] = id[2];
+        } else {
+            column.m_StyledStart.append(kCellStart).append(kStyleAttribute);
+            column.m_StyledStart.append(id).append("\"").append(kDataStart);
+        }
     }
     return column;
 }
@@ -301,22 +338,22 @@ void CCmnExportTableController_XLSXML::AddDataCell(const CCmnExportCellFormat &f
 {
     if (!m_Xml || !ErrorText().isEmpty())
         return;
-    const std::string &styledStart = DataColumn(format).m_StyledStart;
+    const SDataColumn &column = DataColumn(format);
     ++m_DataColumn;
     QStringView text = valueText;
-    // A number or date cell with no value, or a date known only in part,
-    // stays text: a spreadsheet rejects anything else under those types.
-    if (format.m_Kind >= 2 && format.m_Kind <= 7 && !text.isEmpty()) {
-        AppendCell(m_Bytes, styledStart, kNumberCell, text);
+    // A number or date cell with no value or a word, or a date known only in
+    // part, stays text: a spreadsheet rejects anything else under those types.
+    if (format.m_Kind >= 2 && format.m_Kind <= 7 && IsNumberText(text)) {
+        AppendCell(m_Bytes, column.m_StyleDigits, column.m_StyledStart, kNumberCell, text);
     } else if (format.m_Kind == 8 && IsIsoDate(text)) {
-        AppendCell(m_Bytes, styledStart, kDateCell, text);
+        AppendCell(m_Bytes, column.m_StyleDigits, column.m_StyledStart, kDateCell, text);
     } else {
         // A date known only to the month or year leaves its unknown parts empty.
         if (format.m_Kind == 8) {
             while (text.endsWith(QLatin1Char('-')))
                 text.chop(1);
         }
-        AppendCell(m_Bytes, styledStart, kStringCell, text);
+        AppendCell(m_Bytes, column.m_StyleDigits, column.m_StyledStart, kStringCell, text);
     }
 }
 

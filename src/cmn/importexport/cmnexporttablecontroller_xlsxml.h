@@ -73,8 +73,11 @@ private:
     {
         bool m_Known = false;
         CCmnExportCellFormat m_Format;
-        // The cell's opening up to its type, when the cell has a style other
-        // than its column's; else empty.
+        // The two digits of the cell's style, when it has a style of two
+        // digits; else zero.
+        char m_StyleDigits[2] = {};
+        // The cell's opening up to its type, when it has a longer style; else
+        // empty.
         std::string m_StyledStart;
     };
     const SDataColumn &DataColumn(const CCmnExportCellFormat &format)

@@ -30,6 +30,8 @@
 #include <QSaveFile>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -168,13 +170,23 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), parent);
     if (!MakeDocument(reg, columns, controller))
         return false;
+    // A word processor gives columns without widths equal shares of the page.
+    QTextDocument *document = controller.Document();
+    if (auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(0))) {
+        CCmnPrinter printer(kTablePrinterMode);
+        CmnSetPrinterCreator(printer);
+        QTextTableFormat format = table->format();
+        format.setColumnWidthConstraints(
+            CCmnTableDocumentPrinter::ColumnWidthsInPoints(*document, *table, printer.pageLayout()));
+        table->setFormat(format);
+    }
     const QString odtPath = CmnFileNameWithoutExtension(path) + QStringLiteral(".odt");
     // The writer closes its device when done, which a save file must not be:
     // the archive is made in memory and then written whole.
     QBuffer archive;
     archive.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&archive, QFileInfo(odtPath).suffix().toLatin1());
-    const bool made = writer.write(controller.Document());
+    const bool made = writer.write(document);
     QSaveFile file(odtPath);
     QString reason;
     if (made && !file.open(QIODevice::WriteOnly)) {

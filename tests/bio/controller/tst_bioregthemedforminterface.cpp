@@ -156,6 +156,7 @@ private Q_SLOTS:
     void textsFollowTheTerminology();
     void toolBarAndRecordMenusPerKind();
     void switchesBetweenTheThreeForms();
+    void exportsAFourGenerationPedigreeAsPdf_data();
     void exportsAFourGenerationPedigreeAsPdf();
 
 private:
@@ -828,15 +829,31 @@ void TestBioRegThemedFormInterface::switchesBetweenTheThreeForms()
     QCOMPARE(view->TrialMatingSires().GetCurrentRecordId(), subject);
 }
 
+void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf_data()
+{
+    QTest::addColumn<bool>("longNames");
+    QTest::newRow("names as typed") << false;
+    QTest::newRow("80-character names") << true;
+}
+
 // A breeder's chart as it leaves the program: the export notice first, the
-// product's name suggested, one A4 landscape page holding the names.
+// product's name suggested, one A4 landscape page holding the names, each
+// whole however long.
 void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf()
 {
+    QFETCH(bool, longNames);
     if (!OrvPdfToolsInstalled())
         QSKIP("poppler's tools are not installed");
     CFixture fixture;
     const int subject = AddFourGenerations(*fixture.m_Reg, QStringLiteral("Brackenfield Midnight Rambler"),
                                            QStringLiteral("Smith & Jones <UK>"));
+    const QString kennel =
+        QStringLiteral(" Smith & Jones <UK> Champion Midnight Rambler of the Long Meadow Northumberland");
+    for (int id = 1; longNames && id <= subject; ++id) {
+        ReplaceWith(*fixture.m_Reg, id, [&](CBioRegRecord &record) {
+            record.m_Name = (QChar(u'A' + id) + kennel).left(80);
+        });
+    }
     fixture.m_Host.resize(1400, 900);
     fixture.Show(kPedigree);
     fixture.View()->SetPedigreeSubject(subject);
@@ -864,8 +881,15 @@ void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf()
     QCOMPARE(OrvPdfInfoField(chosen, QStringLiteral("Pages")), QStringLiteral("1"));
     QCOMPARE(OrvPdfInfoField(chosen, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     QCOMPARE(OrvPdfInfoField(chosen, QStringLiteral("Creator")), QStringLiteral("Orvanta Pedigree"));
-    const QImage page = OrvRenderPdfPage(chosen, 100, OrvReviewFilePath(QStringLiteral("pedigree-export.png")));
+    const QImage page = OrvRenderPdfPage(
+        chosen, 100, OrvReviewFilePath(QStringLiteral("pedigree-export%1.png").arg(longNames ? "-long" : "")));
     QCOMPARE(page.size(), QSize(1170, 827));
+    // The subject in the title and each ancestor, every word whole.
+    if (longNames) {
+        const QString text = OrvPdfText(chosen);
+        QVERIFY2(text.count(QStringLiteral("Northumberland")) >= subject, qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("...")), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestBioRegThemedFormInterface)

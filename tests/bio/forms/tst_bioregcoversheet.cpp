@@ -256,6 +256,16 @@ private Q_SLOTS:
             QVERIFY(fixture.Box(id)->IsClickable());
             QCOMPARE(fixture.Box(id)->ActiveMode(), qint32(CmnFormBoxFilledWithContent));
         }
+
+        const QList<std::pair<qint32, QString>> names{{form.FlapId(), QStringLiteral("flap")},
+                                                      {form.ReverseId(), QStringLiteral("reverse")},
+                                                      {form.FrontId(), QStringLiteral("front")},
+                                                      {form.PictureId(), QStringLiteral("pic")},
+                                                      {form.TitleId(), QStringLiteral("title")}};
+        for (const auto &[id, name] : names) {
+            if (id != 0)
+                QCOMPARE(fixture.Box(id)->Name(), name);
+        }
     }
 
     void dividerMovesAreKeptForTheFoldStyleShown_data()

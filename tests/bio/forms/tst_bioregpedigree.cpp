@@ -8,12 +8,15 @@
 #include "biopedigree.h"
 #include "bioterminologysettings.h"
 #include "cmndatastream.h"
+#include "cmngraphicsrectitemex.h"
+#include "cmngraphicstextitem.h"
 #include "cmnrememberedvalues.h"
 #include "rendertesting.h"
 #include "../reg/bioregtesting.h"
 #include "themedformtesting.h"
 
 #include <QDataStream>
+#include <QTextDocument>
 #include <QTest>
 
 namespace {
@@ -85,6 +88,8 @@ private Q_SLOTS:
     void deletedSubjectIsNoSubject();
     void generationZeroCellsReportTheSubject();
     void rendersFourGenerations();
+    void namesStayWholeInTheirCells_data();
+    void namesStayWholeInTheirCells();
     void rendersSixGenerationsWithRepeatsHighlighted();
 };
 
@@ -353,6 +358,64 @@ void TestBioRegPedigree::rendersFourGenerations()
     const double first = fixture.m_Form->GetBox(fixture.Panel().GenerationBoxId(0))->Size().width();
     const double last = fixture.m_Form->GetBox(fixture.Panel().GenerationBoxId(3))->Size().width();
     QVERIFY2(qAbs(last / first - 0.35 / 0.16) < 0.1, qPrintable(QString::number(last / first)));
+}
+
+void TestBioRegPedigree::namesStayWholeInTheirCells_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("onScreen");
+    QTest::newRow("short names, printed") << 12 << false;
+    QTest::newRow("80-character names, printed") << 80 << false;
+    QTest::newRow("80-character names, on screen") << 80 << true;
+}
+
+// Every ancestor of four generations named as long as a kennel's registered
+// names run: each name is laid out smaller where it must be, never cut off at
+// a cell's top or bottom; short names keep their size.
+void TestBioRegPedigree::namesStayWholeInTheirCells()
+{
+    QFETCH(int, length);
+    QFETCH(bool, onScreen);
+    CPedigreeFixture fixture;
+    UseDogWords();
+    const QString kennel =
+        QStringLiteral(" Smith & Jones <UK> Brackenfield Midnight Rambler of the Long Meadow and the Far Hills");
+    const auto name = [&](int n) { return (QString::number(n) + kennel).left(length); };
+    // Animal n's parents are 2n and 2n + 1, as in the chart's cells.
+    std::function<int(int, int)> add = [&](int n, int generation) {
+        const int sire = generation < 4 ? add(2 * n, generation + 1) : 0;
+        const int dam = generation < 4 ? add(2 * n + 1, generation + 1) : 0;
+        return fixture.Add(name(n), n % 2 ? 2 : 1, sire, dam);
+    };
+    fixture.m_StickyState->m_SubjectRecNo = add(1, 0);
+    fixture.Build(96);
+    const QImage image = fixture.Render(onScreen);
+    QVERIFY(OrvKeepForReview(image, QStringLiteral("pedigree-4-names-%1%2.png").arg(length).arg(onScreen ? "-screen" : "")));
+
+    int shown = 0;
+    int smaller = 0;
+    for (const QSharedPointer<CCmnFormBox> &box : fixture.m_Form->Boxes()) {
+        const CCmnGraphicsTextItem &text = *box->TextItem();
+        if (!text.isVisible())
+            continue;
+        ++shown;
+        if (text.scale() < 1.0)
+            ++smaller;
+        const QRectF cell = box->ClipItem()->mapRectToScene(box->ClipItem()->rect());
+        const QRectF lines = OrvTextLinesOnScene(text);
+        QVERIFY2(lines.top() >= cell.top() - 0.01 && lines.bottom() <= cell.bottom() + 0.01,
+                 qPrintable(QStringLiteral("%1: lines %2 to %3 in a cell of %4 to %5")
+                                .arg(text.document()->toPlainText().left(20))
+                                .arg(lines.top())
+                                .arg(lines.bottom())
+                                .arg(cell.top())
+                                .arg(cell.bottom())));
+    }
+    QVERIFY(shown >= 15);
+    if (length < 20)
+        QCOMPARE(smaller, 0);
+    else
+        QVERIFY(smaller > 0);
 }
 
 void TestBioRegPedigree::rendersSixGenerationsWithRepeatsHighlighted()

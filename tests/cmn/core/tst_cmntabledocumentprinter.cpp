@@ -1,8 +1,10 @@
 #include "cmnpagefiles.h"
 #include "cmnprinter.h"
 #include "cmntabledocumentprinter.h"
+#include "rendertesting.h"
 #include "testpdftools.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPageRanges>
 #include <QPainter>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 
 #include <memory>
@@ -70,6 +73,52 @@ std::unique_ptr<QTextDocument> Paragraphs(int count)
     return document;
 }
 
+QTextTable *OnlyTable(const QTextDocument &document)
+{
+    return qobject_cast<QTextTable *>(document.rootFrame()->childFrames().value(0));
+}
+
+// A register's table: a bold header, names of several words, dates and
+// numbers that must never break, and notes.
+std::unique_ptr<QTextDocument> RegisterTable(const QStringList &names, int dateColumns,
+                                             const QString &numberHeading = QStringLiteral("Litters"))
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextTableFormat format;
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    const int columns = 2 + dateColumns;
+    QTextTable *table = QTextCursor(document.get()).insertTable(int(names.size()) + 1, columns, format);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Name"), bold);
+    table->cellAt(0, 1).firstCursorPosition().insertText(numberHeading, bold);
+    for (int column = 2; column < columns; ++column)
+        table->cellAt(0, column).firstCursorPosition().insertText(QStringLiteral("Date of Birth"), bold);
+    QTextBlockFormat whole;
+    whole.setNonBreakableLines(true);
+    for (int row = 1; row <= names.size(); ++row) {
+        table->cellAt(row, 0).firstCursorPosition().insertText(names.at(row - 1));
+        for (int column = 1; column < columns; ++column) {
+            QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+            cursor.mergeBlockFormat(whole);
+            cursor.insertText(column == 1 ? QString::number(row * 37)
+                                          : QStringLiteral("%1/09/20%2").arg(row % 28 + 1, 2, 10, QLatin1Char('0'))
+                                                .arg(row % 100, 2, 10, QLatin1Char('0')));
+        }
+    }
+    return document;
+}
+
+// The unbroken width of a text in the document's default font.
+qreal TextWidth(const QTextDocument &document, const QString &text, bool bold = false)
+{
+    QFont font = document.defaultFont();
+    font.setBold(bold);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
 QImage Render(const QPicture &page, const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -90,6 +139,9 @@ private slots:
     void printsThePagesTheToolkitPrints_data();
     void printsThePagesTheToolkitPrints();
     void printsEveryRecordOnceInOrder();
+    void columnsAreSizedFromTheirTexts_data();
+    void columnsAreSizedFromTheirTexts();
+    void printedColumnsNeverSplitADateOrAWord();
 };
 
 void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints_data()
@@ -122,6 +174,13 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
         pages.addRange(ends.first().toInt(), ends.last().toInt());
         toolkit.setPageRanges(pages);
         ours.setPageRanges(pages);
+    }
+    // The toolkit prints the widths the table is given, and so do we: the
+    // pages must break alike.
+    if (QTextTable *table = OnlyTable(*document)) {
+        QTextTableFormat format = table->format();
+        format.setColumnWidthConstraints(CCmnTableDocumentPrinter::ColumnWidths(*document, *table, 600, &toolkit));
+        table->setFormat(format);
     }
     document->print(&toolkit);
     CCmnTableDocumentPrinter printer(*document);
@@ -163,6 +222,110 @@ void TestCmnTableDocumentPrinter::printsEveryRecordOnceInOrder()
     QList<int> records(kRecords);
     std::iota(records.begin(), records.end(), 1);
     QCOMPARE(marks, records);
+}
+
+void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("dateColumns");
+    QTest::addColumn<qreal>("available");
+    QTest::addColumn<QString>("numberHeading");
+    // How the widths come out: each text on one line, texts wrapped at words,
+    // a heading's word broken to leave the names their words, or the names'
+    // column giving way to dates that never break.
+    QTest::addColumn<QString>("fit");
+    const QStringList shortNames{"Rex", "Smith & Jones <UK>", "Bo"};
+    QStringList longNames;
+    for (int i = 0; i < 40; ++i)
+        longNames << QStringLiteral("Champion Brackenfield Midnight Rambler %1 of the Long Meadow").arg(i);
+    const QString litters = QStringLiteral("Litters");
+    const QString longHeading = QStringLiteral("Littersweanedandregisteredwiththeclub");
+    QTest::newRow("room for every text") << shortNames << 2 << 600.0 << litters << "unbroken";
+    QTest::newRow("long names wrap at words") << longNames << 3 << 600.0 << litters << "words";
+    QTest::newRow("a heading's word too wide") << longNames << 3 << 400.0 << longHeading << "headings";
+    QTest::newRow("too narrow for every word") << longNames << 6 << 560.0 << litters << "dates";
+    QTest::newRow("no rows") << QStringList() << 1 << 600.0 << litters << "unbroken";
+}
+
+void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, dateColumns);
+    QFETCH(qreal, available);
+    QFETCH(QString, numberHeading);
+    QFETCH(QString, fit);
+    const std::unique_ptr<QTextDocument> document = RegisterTable(names, dateColumns, numberHeading);
+    const QTextTable &table = *OnlyTable(*document);
+    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(*document, table, available, nullptr);
+    QCOMPARE(widths.size(), table.columns());
+    // What a column's cell leaves its text: the padding on both sides.
+    QList<qreal> text;
+    qreal total = 0;
+    for (const QTextLength &width : widths) {
+        QCOMPARE(width.type(), QTextLength::FixedLength);
+        text << width.rawValue() - 4;
+        total += width.rawValue();
+    }
+    qreal longestName = TextWidth(*document, QStringLiteral("Name"), true);
+    qreal longestWord = longestName;
+    for (const QString &name : names) {
+        longestName = qMax(longestName, TextWidth(*document, name));
+        for (const QString &word : name.split(QLatin1Char(' ')))
+            longestWord = qMax(longestWord, TextWidth(*document, word));
+    }
+    // The dates are never split, whatever the page.
+    const qreal date = TextWidth(*document, QStringLiteral("28/09/2099"));
+    for (int column = 2; column < table.columns(); ++column)
+        QVERIFY2(text.at(column) >= date, qPrintable(QString::number(text.at(column))));
+    QVERIFY(text.at(1) >= TextWidth(*document, QString::number(names.size() * 37)));
+
+    // The borders take a unit on each side of each column.
+    const qreal overhead = 2 * (table.columns() + 1);
+    if (fit == QLatin1String("unbroken")) {
+        QVERIFY(text.at(0) >= longestName);
+        QVERIFY(total + overhead <= available);
+    } else if (fit == QLatin1String("words")) {
+        QVERIFY(text.at(0) >= longestWord);
+        QVERIFY(text.at(0) < longestName);
+        QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
+        // The names take the room the dates leave: a date's column is no wider
+        // than its heading on one line.
+        QVERIFY(text.at(2) <= TextWidth(*document, QStringLiteral("Date of Birth"), true) + 1.01);
+    } else if (fit == QLatin1String("headings")) {
+        QVERIFY(text.at(0) >= longestWord);
+        QVERIFY(text.at(1) < TextWidth(*document, numberHeading, true));
+        QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
+    } else {
+        QVERIFY(text.at(0) < longestWord);
+        QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
+    }
+}
+
+// Printed to a PDF, every date and every name's words stand whole on a line,
+// and the register takes few pages.
+void TestCmnTableDocumentPrinter::printedColumnsNeverSplitADateOrAWord()
+{
+    if (!OrvPdfToolsInstalled())
+        QSKIP("poppler's tools are not installed");
+    QStringList names;
+    for (int i = 0; i < 120; ++i)
+        names << QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow %1").arg(i);
+    const std::unique_ptr<QTextDocument> document = RegisterTable(names, 4);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("register.pdf"));
+    CCmnPrinter layout;
+    const TCmnPagePainter paint = [&document](QPagedPaintDevice &device) {
+        return CCmnTableDocumentPrinter(*document).Print(device);
+    };
+    QCOMPARE(CmnWritePdfFile(path, layout.pageLayout(), layout.resolution(), QString(), paint), QString());
+
+    const QString text = OrvPdfText(path);
+    const QRegularExpression date(QStringLiteral("\\b\\d\\d/09/20\\d\\d\\b"));
+    QCOMPARE(text.count(date), 120 * 4);
+    for (const char *word : {"Champion", "Midnight", "Rambler", "Long", "Meadow"})
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))), 120);
+    QVERIFY2(OrvPdfInfoField(path, QStringLiteral("Pages")).toInt() <= 6, qPrintable(OrvPdfInfo(path)));
+    QVERIFY(!OrvRenderPdfPage(path, 60, OrvReviewFilePath(QStringLiteral("register-columns.png"))).isNull());
 }
 
 QTEST_MAIN(TestCmnTableDocumentPrinter)

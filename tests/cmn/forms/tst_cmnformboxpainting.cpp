@@ -4,6 +4,8 @@
 #include "cmngraphicsrectitemex.h"
 #include "cmngraphicssizedpixmapitem.h"
 #include "cmngraphicstextitem.h"
+#include "cmnhtmltags.h"
+#include "themedformtesting.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -90,6 +92,9 @@ private Q_SLOTS:
     void paintsTheItemsOfABox();
     void placeholderShowsOnScreenOnly();
     void textIsSizedAndCentred();
+    void textTooTallIsMadeSmallerToFit_data();
+    void textTooTallIsMadeSmallerToFit();
+    void elisionNeverEndsAParagraphEarly();
     void rendersFillBorderAndRoundedCorners();
     void sizedPixmapDrawsIntoItsSize();
     void rendersASmallForm();
@@ -227,6 +232,98 @@ void TestCmnFormBoxPainting::textIsSizedAndCentred()
     fixture.m_Form.LayoutFormBoxes();
     QCOMPARE(box.TextItem()->pos().y(), 300 - height);
     QVERIFY(!box.TextItem()->toHtml().contains(QStringLiteral("align=\"center\"")));
+}
+
+// The cells of a four-generation chart: a 12-point text in a box 240 wide at
+// 96 dots per inch, whose smallest legible size is 6 points (a scale of 0.5).
+void TestCmnFormBoxPainting::textTooTallIsMadeSmallerToFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("elided");
+    const QString kennel = QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow and Far Hills");
+    // A scale of 1 is the text as it always was; 0.5 lies between the
+    // smallest legible size and 1; 0 below it.
+    QTest::newRow("fits") << QStringLiteral("Smith &amp; Jones &lt;UK&gt;") << 60.0 << 1.0 << false;
+    QTest::newRow("two lines that fit") << QStringLiteral("Rex<br/>Born 2019") << 60.0 << 1.0 << false;
+    QTest::newRow("80-character name") << kennel + QStringLiteral(" of Kent") << 60.0 << 0.5 << false;
+    QTest::newRow("a word wider than the box") << QStringLiteral("Ch. Brackenfieldmidnightramblerofthemeadow")
+                                               << 60.0 << 0.5 << false;
+    QTest::newRow("too much even at the smallest size")
+        << (kennel + QStringLiteral("<br/>")).repeated(4) + QStringLiteral("Sire: ") + kennel << 60.0 << 0.5 << true;
+    QTest::newRow("a box lower than a legible line") << QStringLiteral("Smith &amp; Jones &lt;UK&gt;") << 6.0 << 0.0
+                                                     << false;
+    QTest::newRow("a line alone in a low box") << kennel + QStringLiteral("<br/>") + kennel << 6.0 << 0.0 << true;
+}
+
+void TestCmnFormBoxPainting::textTooTallIsMadeSmallerToFit()
+{
+    QFETCH(QString, text);
+    QFETCH(double, height);
+    QFETCH(double, scale);
+    QFETCH(bool, elided);
+    CPaintFixture fixture(QSizeF(240, height), 96);
+    CCmnFormBox &box = *fixture.m_Box;
+    box.SetTextFace(QStringLiteral("DejaVu Sans;12;"));
+    box.SetTextAlign({0, 1});
+    box.SetText(text);
+    fixture.m_Form.LayoutFormBoxes();
+
+    const CCmnGraphicsTextItem &item = *box.TextItem();
+    QVERIFY(item.isVisible());
+    QCOMPARE(item.font().pixelSize(), 16);
+    const QString shownScale = QString::number(item.scale());
+    if (scale == 1.0)
+        QCOMPARE(item.scale(), 1.0);
+    else if (scale > 0)
+        QVERIFY2(item.scale() >= 0.5 && item.scale() < 1.0, qPrintable(shownScale));
+    else
+        QVERIFY2(item.scale() < 0.5, qPrintable(shownScale));
+    // Laid out as wide as the box, whatever the scale, and no word broken
+    // where the text could be made small enough.
+    QCOMPARE(qRound(item.textWidth() * item.scale()), 240);
+    if (scale > 0)
+        QVERIFY(item.document()->idealWidth() <= item.textWidth());
+    // Every line lies inside the box: none is cut through at the top or bottom.
+    const QRectF shown = OrvTextLinesOnScene(item);
+    QVERIFY2(!shown.isEmpty() && shown.top() >= -0.01 && shown.bottom() <= height + 0.01,
+             qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+    const QString plain = item.document()->toPlainText();
+    QCOMPARE(plain.endsWith(QLatin1String("...")), elided);
+    if (elided) {
+        QVERIFY2(plain.size() > 20, qPrintable(plain));
+    } else {
+        QTextDocument whole;
+        whole.setHtml(CmnHtmlCentre(text));
+        QCOMPARE(plain, whole.toPlainText());
+    }
+    // Text that fits is laid out as it always was.
+    if (scale == 1.0) {
+        QCOMPARE(item.textWidth(), 240.0);
+        QCOMPARE(item.pos().y(), (height - item.boundingRect().height()) / 2);
+    }
+}
+
+// Lines are given up whole from the end; the marker joins the last line kept
+// and a paragraph that fits keeps every word.
+void TestCmnFormBoxPainting::elisionNeverEndsAParagraphEarly()
+{
+    CPaintFixture fixture(QSizeF(300, 40), 72);
+    CCmnFormBox &box = *fixture.m_Box;
+    box.SetTextFace(QStringLiteral("DejaVu Sans;12;"));
+    box.SetTextAlign({0, 1});
+    box.SetText(QStringLiteral("Sire<br/>Dam<br/>Grandsire<br/>Granddam<br/>Great-grandsire<br/>Great-granddam"));
+    fixture.m_Form.LayoutFormBoxes();
+    const CCmnGraphicsTextItem &item = *box.TextItem();
+    const QString plain = item.document()->toPlainText();
+    QVERIFY2(plain.endsWith(QLatin1String("...")), qPrintable(plain));
+    const QStringList lines = plain.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 2, qPrintable(plain));
+    const QStringList names{"Sire", "Dam", "Grandsire", "Granddam", "Great-grandsire", "Great-granddam"};
+    QCOMPARE(lines.mid(0, lines.size() - 1), names.mid(0, lines.size() - 1));
+    QVERIFY(names.at(lines.size() - 1).startsWith(lines.last().chopped(3)));
+    QVERIFY(OrvTextLinesOnScene(item).bottom() <= 40.01);
 }
 
 void TestCmnFormBoxPainting::rendersFillBorderAndRoundedCorners()

@@ -12,11 +12,15 @@
 #include "testpdftools.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 using namespace OrvExport;
@@ -194,7 +198,8 @@ private slots:
     void spreadsheetOfTextColumnsHasOnlyTheDefaultStyle();
     void spreadsheetSharesNumberStylesAndWritesIsoDates();
     void spreadsheetLeavesOutCharactersXmlCannotHold();
-    void spreadsheetCellOutsideItsColumnsFormatNamesItsStyle();
+    void spreadsheetCellsNameTheirStyle();
+    void spreadsheetShowsDatesAndCoefficientsInCalc();
     void textDocumentHoldsTheHeaderAndEveryRecord();
     void textDocumentPrintsAsWithTheToolkitsLayout_data();
     void textDocumentPrintsAsWithTheToolkitsLayout();
@@ -423,11 +428,11 @@ void TestCmnExportTableControllers::spreadsheetSharesNumberStylesAndWritesIsoDat
     QCOMPARE(sheet.m_Error, QString());
     QCOMPARE(sheet.m_Styles, (QStringList{"Default", "s62 0.00%", "s63 0", "s64 Short Date"}));
     QCOMPARE(sheet.m_Columns, (QStringList{"2 s62", "3 s63", "4 s63", "5 s64"}));
-    QCOMPARE(sheet.m_Rows.at(1).constLast(), QStringLiteral("DateTime:2020-03-15T00:00:00.000"));
-    QCOMPARE(sheet.m_Rows.at(1).at(2), QStringLiteral("Number:3"));
+    QCOMPARE(sheet.m_Rows.at(1).constLast(), QStringLiteral("s64 DateTime:2020-03-15T00:00:00.000"));
+    QCOMPARE(sheet.m_Rows.at(1).at(2), QStringLiteral("s63 Number:3"));
     // No value: an empty number or date would be refused by a spreadsheet.
-    QCOMPARE(sheet.m_Rows.at(2).mid(2), (QStringList{"String:", "String:", "String:"}));
-    QCOMPARE(sheet.m_Rows.at(4).constLast(), QStringLiteral("String:2019"));
+    QCOMPARE(sheet.m_Rows.at(2).mid(2), (QStringList{"s63 String:", "s63 String:", "s64 String:"}));
+    QCOMPARE(sheet.m_Rows.at(4).constLast(), QStringLiteral("s64 String:2019"));
 }
 
 // An imported text may hold control characters; the spreadsheet must still be
@@ -451,13 +456,15 @@ void TestCmnExportTableControllers::spreadsheetLeavesOutCharactersXmlCannotHold(
     QCOMPARE(sheet.m_Rows.at(4), (QStringList{"String:BadName", "String:onetwo\tthree\nfour"}));
 }
 
-// A cell in another format than its column's names that format's style; the
-// next cell of the column, in the column's format again, names none.
-void TestCmnExportTableControllers::spreadsheetCellOutsideItsColumnsFormatNamesItsStyle()
+// Every number cell names its format's style, also in its column's format: a
+// spreadsheet need not give a cell its column's style.
+void TestCmnExportTableControllers::spreadsheetCellsNameTheirStyle()
 {
     const CCmnExportCellFormat whole{2, 0, -1, QString()};
     const CCmnExportCellFormat text{0, 0, -1, QString()};
     const CCmnExportCellFormat decimal{6, 0, 2, QString()};
+    // Past the styles of two digits.
+    const CCmnExportCellFormat hundredth{7, 0, 100, QString()};
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("out.xml"));
     {
@@ -466,7 +473,10 @@ void TestCmnExportTableControllers::spreadsheetCellOutsideItsColumnsFormatNamesI
         controller.AddColumnFormat(whole);
         controller.AddColumnFormat(text);
         QCOMPARE(controller.ColumnFormatIndex(decimal), 2);
-        controller.BeginTable(false, 3, 2);
+        for (int decimals = 3; decimals < 40; ++decimals)
+            controller.ColumnFormatIndex(CCmnExportCellFormat{7, 0, decimals, QString()});
+        QCOMPARE(controller.ColumnFormatIndex(hundredth), 40);
+        controller.BeginTable(false, 4, 2);
         controller.BeginHeaderRow();
         controller.AddHeaderCell(whole, QStringLiteral("W"));
         controller.AddHeaderCell(text, QStringLiteral("T"));
@@ -476,6 +486,7 @@ void TestCmnExportTableControllers::spreadsheetCellOutsideItsColumnsFormatNamesI
             {{whole, "1"}, {text, "a"}},
             {{decimal, "2.5"}, {whole, "3"}, {decimal, "4.25"}},
             {{whole, "5"}, {text, "b & c"}, {decimal, "6"}},
+            {{hundredth, "7.5"}, {text, "d"}},
         };
         for (const auto &row : rows) {
             controller.BeginDataRow();
@@ -492,11 +503,76 @@ void TestCmnExportTableControllers::spreadsheetCellOutsideItsColumnsFormatNamesI
     QCOMPARE(sheet.m_Columns, QStringList{QStringLiteral("1 s62")});
     const CRows expected = {
         {"String:W", "String:T"},
-        {"Number:1", "String:a"},
+        {"s62 Number:1", "String:a"},
         {"s63 Number:2.5", "s62 Number:3", "s63 Number:4.25"},
-        {"Number:5", "String:b & c", "s63 Number:6"},
+        {"s62 Number:5", "String:b & c", "s63 Number:6"},
+        {"s101 Number:7.5", "String:d"},
     };
     QCOMPARE(sheet.m_Rows, expected);
+}
+
+// What a breeder sees: the file opened in LibreOffice Calc, its cells as Calc
+// shows them. Calc gives a cell its column's style no more than it reads a
+// number that is a word (it showed "NaN").
+void TestCmnExportTableControllers::spreadsheetShowsDatesAndCoefficientsInCalc()
+{
+    // Full sibs mated: their offspring's coefficient is a quarter. A dam that
+    // is her own sire's dam has no coefficient: her offspring's is a word.
+    auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
+    const int sire = AddAnimal(*reg, QStringLiteral("Sire"), 1);
+    const int dam = AddAnimal(*reg, QStringLiteral("Dam"), 2);
+    const int brother = AddAnimal(*reg, QStringLiteral("Brother"), 1, sire, dam);
+    const int sister = AddAnimal(*reg, QStringLiteral("Sister"), 2, sire, dam);
+    const int foal = AddAnimal(*reg, QStringLiteral("Smith & Jones <UK>"), 2, brother, sister);
+    ReplaceWith(*reg, foal, [](CBioRegRecord &record) {
+        record.SetValue(kBorn, CmnRegValueDate, QVariant::fromValue(Date(QStringLiteral("27/09/2000"))));
+        record.SetValue(kWeight, CmnRegValueNumber, 12.5);
+    });
+    const int looped = AddAnimal(*reg, QStringLiteral("Looped"), 1);
+    const int mother = AddAnimal(*reg, QStringLiteral("Mother"), 2, looped);
+    ReplaceWith(*reg, looped, [mother](CBioRegRecord &record) { record.m_Dam = mother; });
+    AddAnimal(*reg, QStringLiteral("Puzzle"), 1, looped, mother);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("herd.xml"));
+    {
+        CCmnExportTableController_XLSXML controller(QStringLiteral("Export"), nullptr);
+        QVERIFY(controller.Open(path));
+        reg->WriteDataRows(controller, Columns({kName, kBorn, kCoefficient, kWeight}));
+        controller.Close();
+        QCOMPARE(controller.ErrorText(), QString());
+    }
+    const CSpreadsheet sheet = ReadSpreadsheet(path);
+    QCOMPARE(sheet.m_Error, QString());
+    QCOMPARE(sheet.m_Rows.constLast().at(2), QStringLiteral("s63 String:ERROR"));
+
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        QSKIP("LibreOffice is not installed (soffice not found): the spreadsheet is not checked in Calc");
+
+    // Cells as shown, UTF-8, in a profile of the test's own.
+    QProcess calc;
+    const QString profile = QUrl::fromLocalFile(folder.filePath(QStringLiteral("profile"))).toString();
+    calc.start(office, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                        QStringLiteral("--convert-to"),
+                        QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"),
+                        QStringLiteral("--outdir"), folder.path(), path});
+    QVERIFY2(calc.waitForFinished(100000), qPrintable(calc.errorString()));
+    const QByteArray csv = FileBytes(folder.filePath(QStringLiteral("herd.csv")));
+    QVERIFY2(!csv.isEmpty(), calc.readAllStandardError().constData());
+    const QList<QByteArray> lines = csv.trimmed().split('\n');
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.first(), QByteArray("Name,Date of Birth,Inbreeding,Weight"));
+    QCOMPARE(lines.last(), QByteArray("Puzzle,,ERROR,"));
+    const QList<QByteArray> cells = lines.at(5).split(',');
+    QCOMPARE(cells.size(), 4);
+    QCOMPARE(cells.at(0), QByteArray("Smith & Jones <UK>"));
+    // The date in the locale's short form, whatever that is: never a day number.
+    const QRegularExpression shortDate(QStringLiteral("^(0?9|27)\\D(0?9|27)\\D(20)?00$"));
+    QVERIFY2(shortDate.match(QString::fromUtf8(cells.at(1))).hasMatch(), cells.at(1).constData());
+    QCOMPARE(cells.at(2), QByteArray("25.00%"));
+    QCOMPARE(cells.at(3), QByteArray("12.500000"));
+    // No coefficient for the founders: a percentage of nought, not text.
+    QCOMPARE(lines.at(1).split(',').at(2), QByteArray("0.00%"));
 }
 
 void TestCmnExportTableControllers::textDocumentHoldsTheHeaderAndEveryRecord()

@@ -32,9 +32,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -269,6 +271,11 @@ void TestCmnRegTableExport::pdfAndPostScriptHoldTheTable()
     }
     QVERIFY2(OrvPdfInfoField(pdf, QStringLiteral("Pages")).toInt() > 2, qPrintable(OrvPdfInfo(pdf)));
     QCOMPARE(OrvPdfInfoField(pdf, QStringLiteral("Creator")), QStringLiteral("Orvanta"));
+    // Columns sized from their texts: every date whole on its line, the names
+    // broken between words only.
+    const QString text = OrvPdfText(pdf);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b\\d\\d?/03/2020\\b"))), 200);
+    QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\bkennel\\b"))), 200);
     const QImage page = OrvRenderPdfPage(pdf, 60, OrvReviewFilePath(QStringLiteral("export-table-pdf.png")));
     QVERIFY(!page.isNull());
     QCOMPARE(boxes.Texts(), QStringList{kOfferToView});
@@ -298,6 +305,14 @@ void TestCmnRegTableExport::openDocumentHoldsEveryRecordAndTheHeader()
     const QByteArray content = OrvZipEntry(archive, QStringLiteral("content.xml"));
     QCOMPARE(content.count("<table:table-row"), 13);
     QVERIFY(content.contains("Smith &amp; Jones &lt;UK&gt; 12 with a rather long kennel name"));
+    // A word processor gives columns without widths equal shares; the names
+    // need the widest.
+    QList<double> widths;
+    const QRegularExpression width(QStringLiteral("style:column-width=\"([0-9.]+)pt\""));
+    for (const QRegularExpressionMatch &match : width.globalMatch(QString::fromUtf8(content)))
+        widths << match.captured(1).toDouble();
+    QVERIFY2(widths.size() >= 2, content.constData());
+    QCOMPARE(std::max_element(widths.begin(), widths.end()) - widths.begin(), 0);
 }
 
 void TestCmnRegTableExport::unwritableTargetIsNamedAndKeepsTheOlderFile_data()
