@@ -5,6 +5,7 @@
 #include "cmnframework.h"
 #include "cmnmappedfoldersstore.h"
 #include "cmnmessageboxpresenter.h"
+#include "cmnprogressdialog.h"
 #include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
 #include "cmnsystemlocale.h"
@@ -29,10 +30,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWizard>
 
 #include <memory>
 
@@ -54,6 +60,8 @@ private slots:
     void importedDocumentIsUntitledAndModified();
     void olderProgramsFileImports_data();
     void olderProgramsFileImports();
+    void progressWaitsWhileTheImportAsks_data();
+    void progressWaitsWhileTheImportAsks();
     void backupLeftBehindIsOnlyAWarning();
     void saveAsWarnsWhileSaveIsOffered();
     void openAsksAboutTheChangedDocument_data();
@@ -101,6 +109,26 @@ QStringList Names(const CBioReg &reg)
 QString Native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A click of the mouse through the button's window, as the window system gives
+// it: a window that a modal dialog blocks does not get it.
+void ClickAsUser(QAbstractButton *button)
+{
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(window, button->rect().center()));
+}
+
+// The titles of the progress dialogs on the screen.
+QStringList ShownProgressDialogs()
+{
+    QStringList titles;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QProgressDialog *>(widget) && widget->isVisible())
+            titles << widget->windowTitle();
+    }
+    return titles;
 }
 
 } // namespace
@@ -411,6 +439,70 @@ void TestMainWindowDocument::olderProgramsFileImports()
     QCOMPARE(window.Document()->FileName(), QString());
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(window.MostRecentFile(), path);
+}
+
+void TestMainWindowDocument::progressWaitsWhileTheImportAsks_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("text") << "dogs.csv";
+    QTest::newRow("older program") << "DOGS.RDF";
+}
+
+void TestMainWindowDocument::progressWaitsWhileTheImportAsks()
+{
+    QFETCH(QString, fileName);
+    const QString path = PathOf(fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (fileName.endsWith(QLatin1String(".csv"))) {
+        file.write("ID,Name,Sire,Dam\n1,Max,,\n2,Smith & Jones <UK>,1,\n");
+    } else {
+        CTestLegacyRecord max;
+        max.texts = {{15, "Max"}};
+        max.booleans = {{17, 2}};
+        CTestLegacyRecord pup;
+        pup.texts = {{15, "Smith & Jones <UK>"}};
+        pup.references = {{27, 3}};
+        file.write(LegacyTestFile("dog", 9, {}, {{3, max}, {5, pup}}));
+    }
+    file.close();
+
+    // The user leaves the import's dialog open past the time after which a
+    // progress dialog may show, then answers it with the mouse.
+    const int past = CCmnProgressDialog().minimumDuration() + 500;
+    QStringList progressWhileAsked;
+    QList<bool> answered;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        QTimer::singleShot(past, &dialog, [&] {
+            progressWhileAsked << ShownProgressDialogs();
+            if (auto *wizard = qobject_cast<QWizard *>(&dialog)) {
+                for (int page = 0; page < 5 && wizard->button(QWizard::NextButton)->isEnabled(); ++page) {
+                    const int before = wizard->currentId();
+                    ClickAsUser(wizard->button(QWizard::NextButton));
+                    if (wizard->currentId() == before)
+                        break;
+                }
+                ClickAsUser(wizard->button(QWizard::FinishButton));
+            } else if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+                ClickAsUser(buttons->button(QDialogButtonBox::Ok));
+            }
+            answered << !dialog.isVisible();
+            // What the user could not answer ends here rather than hanging the test.
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        return dialog.exec();
+    });
+    CMainWindow window;
+    window.show();
+    CTestMessageBoxScope boxes;
+    const bool opened = window.OpenDocument(path, 0);
+    QCOMPARE(progressWhileAsked, QStringList());
+    QCOMPARE(answered, QList<bool>{true});
+    QVERIFY(opened);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Max", "Smith & Jones <UK>"}));
+    QCOMPARE(ShownProgressDialogs(), QStringList());
 }
 
 void TestMainWindowDocument::openAsksAboutTheChangedDocument_data()
