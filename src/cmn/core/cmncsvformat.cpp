@@ -5,11 +5,13 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr char16_t kTab = 9;
 constexpr char16_t kComma = u',';
+constexpr char16_t kSemicolon = u';';
 constexpr char16_t kDoubleQuote = 34;
 constexpr char16_t kApostrophe = 39;
 
@@ -260,19 +262,27 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
 {
     m_CommentChar = comment;
 
-    int tabVotes = 0;
-    int commaVotes = 0;
+    // A line votes for the separator it holds at least twice and more often than
+    // each other; ";" is what spreadsheets write where the comma is the decimal
+    // point. Without a clear winner the comma stays.
+    const std::array<QChar, 3> separators{QChar(kTab), QChar(kComma), QChar(kSemicolon)};
+    std::array<int, 3> votes{};
     for (const QString &line : lines) {
         if (line.isEmpty() || IsCommentLine(line, comment))
             continue;
-        const qsizetype tabs = line.count(QChar(kTab));
-        const qsizetype commas = line.count(QChar(kComma));
-        if (tabs >= 2 && tabs > commas)
-            ++tabVotes;
-        else if (commas >= 2 && commas > tabs)
-            ++commaVotes;
+        std::array<qsizetype, 3> counts{};
+        for (size_t i = 0; i < separators.size(); ++i)
+            counts[i] = line.count(separators[i]);
+        for (size_t i = 0; i < separators.size(); ++i) {
+            if (counts[i] >= 2 && counts[i] > counts[(i + 1) % 3] && counts[i] > counts[(i + 2) % 3])
+                ++votes[i];
+        }
     }
-    m_Separator = tabVotes > commaVotes ? QChar(kTab) : QChar(kComma);
+    m_Separator = QChar(kComma);
+    for (size_t i = 0; i < separators.size(); ++i) {
+        if (votes[i] > votes[(i + 1) % 3] && votes[i] > votes[(i + 2) % 3])
+            m_Separator = separators[i];
+    }
 
     int apostropheVotes = 0;
     int doubleQuoteVotes = 0;

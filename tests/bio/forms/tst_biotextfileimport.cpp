@@ -216,21 +216,24 @@ void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
     file.write(kDogs);
     file.close();
     CBioReg reg{CCmnRegFieldsSettings()};
-    qsizetype before = -1;
-    qsizetype after = -1;
+    QList<int> columns;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
-        // Nothing deduces a semicolon: each line is one column until the user says so.
-        before = panel->Table()->columnCount();
+        // The user tries the comma, then goes back to the deduced semicolon.
+        columns << panel->Table()->columnCount();
+        CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
         wizard.back();
-        wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
-        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(";");
+        format->CheckBox()->click();
+        format->SeparatorEdit()->setText(",");
         wizard.next();
-        after = panel->Table()->columnCount();
+        columns << panel->Table()->columnCount();
+        wizard.back();
+        format->CheckBox()->click();
+        wizard.next();
+        columns << panel->Table()->columnCount();
     });
     QCOMPARE(run.m_Result, QString());
-    QVERIFY(before != 5);
-    QCOMPARE(after, 5);
-    QCOMPARE(Names(reg).size(), 3);
+    QCOMPARE(columns, (QList<int>{5, 1, 5}));
+    QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
 }
 
 void TestBioTextFileImport::returnEndsALabelEditOnly()

@@ -380,13 +380,18 @@ void TestCmnCsvFormat::deduce_data()
         << "\",1,tab,#,1,1";
     QTest::newRow("tab, apostrophes")
         << fresh << QStringList{"'Name'\t'Sire'\t'Dam'", "'1'\t'2'\t'3'"} << QChar(u'#') << "',1,tab,#,1,1";
-    // Only TAB and comma are told apart: a semicolon file reads as one column until
-    // the user picks its separator.
     QTest::newRow("semicolon, no quotes")
-        << flagsOff << QStringList{"Name;Sire;Dam", "Rex;Max;Bella"} << QChar(u'#') << "none,0,comma,#,1,1";
+        << flagsOff << QStringList{"Name;Sire;Dam", "Rex;Max;Bella"} << QChar(u'#') << "none,0,;,#,1,1";
     QTest::newRow("semicolon, double quotes")
         << flagsOff << QStringList{"\"Name\";\"Sire\";\"Dam\"", "\"Rex\";\"Max\";\"Bella\""} << QChar(u'#')
-        << "none,0,comma,#,1,1";
+        << "\",1,;,#,1,1";
+    QTest::newRow("semicolon, decimal commas")
+        << fresh << QStringList{"ID;Weight;Height", "1;12,5;40,2", "2;9,75;38"} << QChar(u'#') << "none,1,;,#,1,1";
+    QTest::newRow("comma, semicolons in text")
+        << fresh << QStringList{"ID,Name,Note", "1,Rex,shy; eats late; barks"} << QChar(u'#')
+        << "none,1,comma,#,1,1";
+    QTest::newRow("tab and semicolon tie: comma")
+        << fresh << QStringList{"a\tb\tc", "1;2;3"} << QChar(u'#') << "none,1,comma,#,1,1";
     QTest::newRow("numbers: no header") << fresh << QStringList{"1,2,3", "4,5,6"} << QChar(u'#') << "none,1,comma,#,0,1";
     QTest::newRow("one field: header") << flagsOff << QStringList{"42"} << QChar(u'#') << "none,0,comma,#,1,1";
     QTest::newRow("empty field: no header")
