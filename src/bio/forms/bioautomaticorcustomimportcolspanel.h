@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
 class CCmnCheckBox;
@@ -63,6 +65,9 @@ public:
     // follows it while it follows.
     void DeduceColumns();
     bool ExchangeCols(CCmnDataExchange *context, bool custom);
+    // What the file was read with, added to the message when a set lacks an ID
+    // column (plain text; empty for none).
+    void SetReadingNote(std::function<QString()> note) { m_ReadingNote = std::move(note); }
 
     void UpdateButtons();
     void UpdateColumnHeaders();
@@ -111,6 +116,8 @@ private:
     void InsertColumn(int column, const CBioImportCol &col);
     void SelectColumn(int column);
     void AfterColumnsChanged();
+    // False, having told the user why, when the set cannot be imported.
+    bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
     CBioAutomaticOrCustomImportCols *m_Choice;
     const QStringList *m_Headers;
@@ -129,4 +136,5 @@ private:
     CCmnComboBox *m_DateFormatComboBox;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
+    std::function<QString()> m_ReadingNote;
 };

@@ -16,6 +16,8 @@
 #include "cmnregfieldssettings.h"
 #include "cmntablewidget.h"
 #include "testdialogrunnerscope.h"
+#include "testmessageboxscope.h"
+#include "usertexts.h"
 #include "testsettingsscope.h"
 
 #include <QAbstractButton>
@@ -101,6 +103,7 @@ private slots:
     void importsAndRemembersTheCustomColumns();
     void hiddenWizardImportsWithTheRememberedColumns();
     void returningToTheFormatRebuildsTheColumns();
+    void missingIdColumnsNameHowTheFileWasRead();
     void returnEndsALabelEditOnly();
     void cancelledImportRemembersNothing_data();
     void cancelledImportRemembersNothing();
@@ -234,6 +237,38 @@ void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(columns, (QList<int>{5, 1, 5}));
     QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
+}
+
+void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
+{
+    // A separator no deduction knows: every line is one column.
+    const QString path = m_Folder.filePath("pipes.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ID|Name|Sire|Dam\n1|Rex||\n2|Smith & Jones <UK>|1|\n");
+    file.close();
+    CBioReg reg{CCmnRegFieldsSettings()};
+    CTestMessageBoxScope boxes;
+    bool stayed = false;
+    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *) {
+        const int columnsPage = wizard.currentId();
+        wizard.button(QWizard::FinishButton)->click();
+        stayed = wizard.result() == 0 && wizard.currentId() == columnsPage;
+        // As the message says: back to the format, where the user gives the separator.
+        wizard.back();
+        wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
+        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText("|");
+        wizard.next();
+    });
+    QVERIFY(stayed);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QCOMPARE(OrvShownRichText(boxes.Texts().constFirst()),
+             QStringLiteral("There is no 'Sire ID' ID column. This column is required.\n"
+                            "The file was read as columns separated by the comma (,), in the UTF-8 encoding. Go Back "
+                            "to the \"Column Formatting\" page to change the separator, or to the \"Character "
+                            "Encoding\" page to change the encoding."));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(Names(reg), (QStringList{"Rex", "Smith & Jones <UK>"}));
 }
 
 void TestBioTextFileImport::returnEndsALabelEditOnly()
