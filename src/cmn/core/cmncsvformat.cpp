@@ -311,14 +311,12 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
         else if (doubleQuotes > apostrophes)
             ++doubleQuoteVotes;
     }
-    if (apostropheVotes > doubleQuoteVotes)
-        m_QuoteChar = QChar(kApostrophe);
-    else if (doubleQuoteVotes > apostropheVotes)
-        m_QuoteChar = QChar(kDoubleQuote);
-    else
-        m_QuoteChar = QChar();
+    // Without a clear vote the double quote of RFC 4180 stays: spreadsheets and
+    // the program's own exports enclose only the fields that need it, and the
+    // first of those may come long after the sample.
+    m_QuoteChar = apostropheVotes > doubleQuoteVotes ? QChar(kApostrophe) : QChar(kDoubleQuote);
 
-    if (!m_QuoteChar.isNull()) {
+    {
         qsizetype backslashed = 0;
         qsizetype doubled = 0;
         for (const QString &line : lines) {
@@ -335,7 +333,8 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
                 doubled += CountPairs(inner, m_QuoteChar, m_QuoteChar);
             }
         }
-        m_EscapeFlag = backslashed >= doubled;
+        // Doubled, as RFC 4180 has it, unless the sample shows backslashes.
+        m_EscapeFlag = backslashed > doubled;
     }
 
     for (const QString &line : lines) {

@@ -84,9 +84,9 @@ void TestCmnImportCSVFormatPage::showsTheDeducedFormat()
     QVERIFY(page.Exchange(false));
     CCmnImportCSVFormatPanel *panel = page.Panel();
     QCOMPARE(panel->SeparatorEdit()->text(), QStringLiteral("\\t"));
-    QCOMPARE(panel->QuoteEdit()->text(), QString());
+    QCOMPARE(panel->QuoteEdit()->text(), QStringLiteral("\""));
     QCOMPARE(panel->CommentEdit()->text(), QStringLiteral("#"));
-    QVERIFY(panel->EscapedRadio()->isChecked());
+    QVERIFY(panel->DoubledRadio()->isChecked());
     QVERIFY(panel->HeaderCheckBox()->isChecked());
     QVERIFY(panel->StripSpacesCheckBox()->isChecked());
     QVERIFY(!panel->CheckBox()->isChecked());

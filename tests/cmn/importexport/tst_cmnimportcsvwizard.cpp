@@ -104,7 +104,7 @@ void TestCmnImportCSVWizard::remembersCustomChoicesPerFile()
                  int(QDialog::Accepted));
     }
     const CCmnFileHiddenSettings *memory = CmnGetFileHiddenSettings();
-    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("none,1,|,#,1,1"));
+    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("\",0,|,#,1,1"));
     QVERIFY(!memory->Value(path, "textencoding").isValid());
     QVERIFY(!memory->Value(m_Folder.filePath("./herd.csv"), "csvformat").isValid());
 
@@ -118,7 +118,7 @@ void TestCmnImportCSVWizard::remembersCustomChoicesPerFile()
              }),
              int(QDialog::Accepted));
     QCOMPARE(again.PreviewRows().value(0), (QStringList{"1", "Rex", "Smith & Jones <UK>"}));
-    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("none,1,|,#,1,1"));
+    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("\",0,|,#,1,1"));
 }
 
 void TestCmnImportCSVWizard::appliesTheParameterFile_data()
