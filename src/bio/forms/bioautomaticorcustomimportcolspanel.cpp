@@ -21,6 +21,10 @@
 
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <memory>
 #include <QHBoxLayout>
 
 namespace {
@@ -110,6 +114,18 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_Table->verticalHeader()->setSectionsMovable(false);
     m_Table->horizontalHeader()->setSectionsMovable(false);
+    // Columns wide enough for the name of any field in its box, beside the grid line.
+    {
+        const std::unique_ptr<CCmnComboBox> widest(BioCreateImportFieldComboBox(nullptr, nullptr));
+        const int grid = m_Table->showGrid() ? 1 : 0;
+        m_Table->horizontalHeader()->setDefaultSectionSize(
+            std::max(m_Table->horizontalHeader()->defaultSectionSize(), widest->sizeHint().width() + grid));
+    }
+    // Tall enough for the rows of the mapping and the first rows of the file
+    // under them, which show what each column holds.
+    m_Table->setMinimumHeight(m_Table->horizontalHeader()->sizeHint().height()
+                              + m_Table->verticalHeader()->defaultSectionSize() * (PreviewRow + kShownPreviewRows)
+                              + m_Table->horizontalScrollBar()->sizeHint().height() + 2 * m_Table->frameWidth());
     SetWidgetHelpName(this, m_Table, QStringLiteral("TableWidget"));
 
     m_AddButton = new CCmnPushButton(QStringLiteral("Add Column"));

@@ -50,6 +50,9 @@ class CBioAutomaticOrCustomImportColsPanel : public CCmnImportExportChoicePanel
 public:
     enum ERow { FieldRow = 0, TypeRow = 1, LabelRow = 2, PreviewRow = 3 };
     static constexpr int kPreviewRows = 10;
+    // The rows of the preview (the header line's among them) that the table shows
+    // at its smallest.
+    static constexpr int kShownPreviewRows = 5;
 
     // The choice and the wizard's header texts and sample rows outlive the panel.
     CBioAutomaticOrCustomImportColsPanel(qint32 flags, CBioAutomaticOrCustomImportCols *choice,

@@ -16,6 +16,7 @@
 #include "cmnregfieldssettings.h"
 #include "cmntablewidget.h"
 #include "testdialogrunnerscope.h"
+#include "rendertesting.h"
 #include "testmessageboxscope.h"
 #include "usertexts.h"
 #include "testsettingsscope.h"
@@ -104,6 +105,7 @@ private slots:
     void hiddenWizardImportsWithTheRememberedColumns();
     void returningToTheFormatRebuildsTheColumns();
     void missingIdColumnsNameHowTheFileWasRead();
+    void pagesShowTheirContentAtTheDefaultSize();
     void returnEndsALabelEditOnly();
     void cancelledImportRemembersNothing_data();
     void cancelledImportRemembersNothing();
@@ -269,6 +271,49 @@ void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
                             "Encoding\" page to change the encoding."));
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(Names(reg), (QStringList{"Rex", "Smith & Jones <UK>"}));
+}
+
+void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
+{
+    const QString path = m_Folder.filePath("kennel.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("ID;Name;Sire;Dam;Sex;Born;Owner\r\n"
+               "1;Bella vom Hause der Langen Wiesen und der Alten M\xFChle am Schwarzwaldrand, Zuchts;;;F;3/4/2015;"
+               "Smith & Jones <UK>\r\n");
+    for (int i = 2; i <= 14; ++i)
+        file.write(QByteArray::number(i) + ";Dog " + QByteArray::number(i) + ";;1;M;1/2/2019;Smith & Jones <UK>\r\n");
+    file.close();
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QList<QSize> sizes;
+    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+        // The wizard as it first opens, then each page as the user steps through.
+        wizard.show();
+        wizard.restart();
+        for (int page = 1; page <= 3; ++page) {
+            QVERIFY(OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("import-wizard-page%1.png").arg(page)));
+            sizes << wizard.size();
+            if (page < 3)
+                wizard.next();
+        }
+        CCmnTableWidget *table = panel->Table();
+        // The preview under the three rows of the mapping shows some of the file.
+        const int previewTop = table->rowViewportPosition(CBioAutomaticOrCustomImportColsPanel::PreviewRow);
+        QVERIFY2(previewTop >= 0 && previewTop + 3 * table->rowHeight(0) <= table->viewport()->height(),
+                 qPrintable(QStringLiteral("preview at %1 of %2").arg(previewTop).arg(table->viewport()->height())));
+        // Each column's field shows its whole name.
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QWidget *field = table->indexWidget(table->model()->index(0, column));
+            QVERIFY(field);
+            QVERIFY2(field->width() >= field->sizeHint().width(),
+                     qPrintable(QStringLiteral("column %1: %2 of %3 pixels")
+                                    .arg(column)
+                                    .arg(field->width())
+                                    .arg(field->sizeHint().width())));
+        }
+    });
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(reg.GetRecordCount(), 14);
 }
 
 void TestBioTextFileImport::returnEndsALabelEditOnly()
