@@ -119,6 +119,22 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// A Halvane file of two dogs, Max and his pup "Smith & Jones <UK>"; not a
+// pedigree file at all when not readable.
+bool WriteOlderProgramsDogs(const QString &path, bool readable = true)
+{
+    CTestLegacyRecord max;
+    max.texts = {{15, "Max"}};
+    max.booleans = {{17, 2}};
+    CTestLegacyRecord pup;
+    pup.texts = {{15, "Smith & Jones <UK>"}};
+    pup.references = {{27, 3}};
+    QFile file(path);
+    const QByteArray bytes =
+        readable ? LegacyTestFile("dog", 9, {}, {{3, max}, {5, pup}}) : QByteArray("not a pedigree");
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // A click of the mouse through the button's window, as the window system gives
 // it: a window that a modal dialog blocks does not get it.
 void ClickAsUser(QAbstractButton *button)
@@ -490,17 +506,8 @@ void TestMainWindowDocument::olderProgramsFileImports()
     QFETCH(bool, readable);
     QFETCH(QString, message);
 
-    CTestLegacyRecord max;
-    max.texts = {{15, "Max"}};
-    max.booleans = {{17, 2}};
-    CTestLegacyRecord pup;
-    pup.texts = {{15, "Smith & Jones <UK>"}};
-    pup.references = {{27, 3}};
     const QString path = PathOf(QStringLiteral("DOGS.RDF"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(readable ? LegacyTestFile("dog", 9, {}, {{3, max}, {5, pup}}) : QByteArray("not a pedigree"));
-    file.close();
+    QVERIFY(WriteOlderProgramsDogs(path, readable));
 
     const CTestDialogRunnerScope runner([accept](QDialog &dialog) {
         return accept ? OrvAcceptDialog(dialog) : int(QDialog::Rejected);
@@ -540,20 +547,13 @@ void TestMainWindowDocument::progressWaitsWhileTheImportAsks()
 {
     QFETCH(QString, fileName);
     const QString path = PathOf(fileName);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     if (fileName.endsWith(QLatin1String(".csv"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("ID,Name,Sire,Dam\n1,Max,,\n2,Smith & Jones <UK>,1,\n");
     } else {
-        CTestLegacyRecord max;
-        max.texts = {{15, "Max"}};
-        max.booleans = {{17, 2}};
-        CTestLegacyRecord pup;
-        pup.texts = {{15, "Smith & Jones <UK>"}};
-        pup.references = {{27, 3}};
-        file.write(LegacyTestFile("dog", 9, {}, {{3, max}, {5, pup}}));
+        QVERIFY(WriteOlderProgramsDogs(path));
     }
-    file.close();
 
     // The user leaves the import's dialog open past the time after which a
     // progress dialog may show, then answers it with the mouse.

@@ -111,6 +111,8 @@ private slots:
     void cancelledImportRemembersNothing();
 
 private:
+    // The bytes as a file of the name in the test's folder; its path.
+    QString WriteFile(const QString &name, const QByteArray &bytes);
     QString WriteDogs();
 
     CTestSettingsScope m_Settings;
@@ -139,12 +141,18 @@ void TestBioTextFileImport::cleanup()
     CmnDestroyFileHiddenSettings();
 }
 
+QString TestBioTextFileImport::WriteFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_Folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+    return path;
+}
+
 QString TestBioTextFileImport::WriteDogs()
 {
-    const QString path = m_Folder.filePath("dogs.csv");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kDogs) != kDogs.size())
-        qFatal("cannot write dogs.csv");
+    const QString path = WriteFile("dogs.csv", kDogs);
     // The user chose the encoding and the separator for this file before.
     CmnGetFileHiddenSettings()->SetValue(path, "textencoding", "Windows-1252,CRLF,1");
     CmnGetFileHiddenSettings()->SetValue(path, "csvformat", "\",0,;,#,1,1");
@@ -215,11 +223,7 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
 
 void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
 {
-    const QString path = m_Folder.filePath("semicolons.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kDogs);
-    file.close();
+    const QString path = WriteFile("semicolons.csv", kDogs);
     CBioReg reg{CCmnRegFieldsSettings()};
     QList<int> columns;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
@@ -244,11 +248,7 @@ void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
 void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
 {
     // A separator no deduction knows: every line is one column.
-    const QString path = m_Folder.filePath("pipes.txt");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("ID|Name|Sire|Dam\n1|Rex||\n2|Smith & Jones <UK>|1|\n");
-    file.close();
+    const QString path = WriteFile("pipes.txt", "ID|Name|Sire|Dam\n1|Rex||\n2|Smith & Jones <UK>|1|\n");
     CBioReg reg{CCmnRegFieldsSettings()};
     CTestMessageBoxScope boxes;
     bool stayed = false;
@@ -275,15 +275,12 @@ void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
 
 void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
 {
-    const QString path = m_Folder.filePath("kennel.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("ID;Name;Sire;Dam;Sex;Born;Owner\r\n"
-               "1;Bella vom Hause der Langen Wiesen und der Alten M\xFChle am Schwarzwaldrand, Zuchts;;;F;3/4/2015;"
-               "Smith & Jones <UK>\r\n");
+    QByteArray kennel("ID;Name;Sire;Dam;Sex;Born;Owner\r\n"
+                      "1;Bella vom Hause der Langen Wiesen und der Alten M\xFChle am Schwarzwaldrand, Zuchts;;;F;"
+                      "3/4/2015;Smith & Jones <UK>\r\n");
     for (int i = 2; i <= 14; ++i)
-        file.write(QByteArray::number(i) + ";Dog " + QByteArray::number(i) + ";;1;M;1/2/2019;Smith & Jones <UK>\r\n");
-    file.close();
+        kennel += QByteArray::number(i) + ";Dog " + QByteArray::number(i) + ";;1;M;1/2/2019;Smith & Jones <UK>\r\n";
+    const QString path = WriteFile("kennel.csv", kennel);
     CBioReg reg{CCmnRegFieldsSettings()};
     QList<QSize> sizes;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
@@ -318,11 +315,7 @@ void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
 
 void TestBioTextFileImport::returnEndsALabelEditOnly()
 {
-    const QString path = m_Folder.filePath("labels.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("ID,Name,Sire,Dam,Owner\n1,Rex,,,Smith & Jones <UK>\n");
-    file.close();
+    const QString path = WriteFile("labels.csv", "ID,Name,Sire,Dam,Owner\n1,Rex,,,Smith & Jones <UK>\n");
     CBioReg reg{CCmnRegFieldsSettings()};
     bool stayed = false;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
@@ -354,14 +347,10 @@ void TestBioTextFileImport::cancelledImportRemembersNothing()
 {
     QFETCH(bool, finishWizard);
     QFETCH(QString, result);
-    const QString path = m_Folder.filePath("herd.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     QByteArray herd("ID,Name,Sire,Dam\n");
     for (int id = 1; id <= 1200; ++id)
         herd += QByteArray::number(id) + ",Rex,,\n";
-    file.write(herd);
-    file.close();
+    const QString path = WriteFile("herd.csv", herd);
     CBioReg reg{CCmnRegFieldsSettings()};
     CCancellingProgress progress;
     const CRun run = Run(reg, path, finishWizard, [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) {
