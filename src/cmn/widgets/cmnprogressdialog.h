@@ -45,6 +45,7 @@ public:
     void SetMaximum(int maximum) override;
     [[nodiscard]] bool WasCanceled() const override;
 
+    // Showing is left to the values (see above): show() alone does nothing.
     void setVisible(bool visible) override;
 
 protected:
