@@ -20,12 +20,12 @@
 #include "cmntablewidget.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <memory>
-#include <QHBoxLayout>
 
 namespace {
 

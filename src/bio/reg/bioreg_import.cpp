@@ -900,14 +900,14 @@ private:
                     int parent = 0;
                     if (const auto it = named.constFind(key); it != named.cend()) {
                         parent = it->m_RecordId;
+                        // One pass over the text, so that a name holding "%5" stays as it is.
                         if (it->m_Shared)
                             m_Messages.append(QStringLiteral("Line %1, more than one %2 is named %3: the %4 is the one "
                                                              "on line %5")
-                                                  .arg(row.m_Line)
-                                                  .arg(animal, name,
+                                                  .arg(QString::number(row.m_Line), animal, name,
                                                        GetBioTerm(role == ImportSire ? BioTermSire : BioTermDam,
-                                                                  BioTermLowerCase))
-                                                  .arg(it->m_Line));
+                                                                  BioTermLowerCase),
+                                                       QString::number(it->m_Line)));
                     } else {
                         int &placeholder = placeholders[key];
                         if (!placeholder)

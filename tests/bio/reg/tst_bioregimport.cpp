@@ -210,10 +210,10 @@ void TestBioRegImport::importsRows_data()
         << kIdNameParentNames << true
         << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Pup 2/0/Odin/Nora Nora/2// Odin/1//" << QStringList{};
     QTest::newRow("parents by name: a shared name takes the first row")
-        << QByteArray("1,Rex,,\n2,Rex,,\n3,Max,Rex,\n3,Again,Rex,\n") << kIdNameParentNames << false
-        << "Rex/0// Rex/0// Max/0/Rex/"
+        << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
+        << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
         << QStringList{"Line 4, dog with duplicate ID (3), ignored",
-                       "Line 3, more than one dog is named Rex: the sire is the one on line 1"};
+                       "Line 3, more than one dog is named Rex %5: the sire is the one on line 1"};
     QTest::newRow("ID columns of the rows' names, whole-number IDs")
         << QByteArray("1,,,Rex\n2,,,Bella\n3,rex,Bella,Max\n4,Max,Nora,Pup\nx,Pup,,Gone\n") << kIdSireDamName << false
         << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Nora/2//"
