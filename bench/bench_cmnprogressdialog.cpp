@@ -19,20 +19,28 @@ void ReportSteps(benchmark::State &state)
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The dialog shows itself from a value once the work has run its minimum
+// duration: none here, so the first value shows it.
+void ShowFromTheFirstValue(CCmnProgressDialog &dialog)
+{
+    dialog.setMinimumDuration(0);
+    dialog.SetMaximum(kSteps);
+    QApplication::processEvents();
+}
+
 void BM_CmnSetProgress(benchmark::State &state)
 {
     CCmnProgressDialog dialog;
     dialog.Setup(QStringLiteral("Checking the register"));
     dialog.NextPhase(QStringLiteral("Checking records"));
-    dialog.show();
-    QApplication::processEvents();
+    ShowFromTheFirstValue(dialog);
     for (auto _ : state) {
         dialog.SetMaximum(kSteps);
         for (int step = 1; step <= kSteps; ++step)
             dialog.SetProgress(step);
     }
-    if (dialog.value() != kSteps)
-        state.SkipWithError("the last step did not reach the bar");
+    if (dialog.value() != kSteps || !dialog.isVisible())
+        state.SkipWithError("the last step did not reach the shown bar");
     ReportSteps(state);
 }
 
@@ -43,8 +51,7 @@ void BM_CmnSetProgressPhases(benchmark::State &state)
     dialog.Setup(QStringLiteral("Checking the register"));
     dialog.EnablePhases();
     dialog.NextPhase(QString());
-    dialog.show();
-    QApplication::processEvents();
+    ShowFromTheFirstValue(dialog);
     for (auto _ : state) {
         dialog.SetMaximum(kSteps);
         for (int step = 1; step <= kSteps; ++step)

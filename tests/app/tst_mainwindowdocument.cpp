@@ -5,6 +5,12 @@
 #include "cmnframework.h"
 #include "cmnmappedfoldersstore.h"
 #include "cmnmessageboxpresenter.h"
+#include "cmnprogressdialog.h"
+#include "cmncsvformat.h"
+#include "cmndate.h"
+#include "cmnregvaluekind.h"
+#include "cmntextfile.h"
+#include "testpedigreefiles.h"
 #include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
 #include "cmnsystemlocale.h"
@@ -30,12 +36,18 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <QWizard>
 
 #include <memory>
 
@@ -57,6 +69,10 @@ private slots:
     void importedDocumentIsUntitledAndModified();
     void olderProgramsFileImports_data();
     void olderProgramsFileImports();
+    void progressWaitsWhileTheImportAsks_data();
+    void progressWaitsWhileTheImportAsks();
+    void ownExportsImportAgain_data();
+    void ownExportsImportAgain();
     void backupLeftBehindIsOnlyAWarning();
     void saveAsWarnsWhileSaveIsOffered();
     void openAsksAboutTheChangedDocument_data();
@@ -106,6 +122,122 @@ QStringList Names(const CBioReg &reg)
 QString Native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// A Halvane file of two dogs, Max and his pup "Smith & Jones <UK>"; not a
+// pedigree file at all when not readable.
+bool WriteOlderProgramsDogs(const QString &path, bool readable = true)
+{
+    CTestLegacyRecord max;
+    max.texts = {{15, "Max"}};
+    max.booleans = {{17, 2}};
+    CTestLegacyRecord pup;
+    pup.texts = {{15, "Smith & Jones <UK>"}};
+    pup.references = {{27, 3}};
+    QFile file(path);
+    const QByteArray bytes =
+        readable ? LegacyTestFile("dog", 9, {}, {{3, max}, {5, pup}}) : QByteArray("not a pedigree");
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A click of the mouse through the button's window, as the window system gives
+// it: a window that a modal dialog blocks does not get it.
+void ClickAsUser(QAbstractButton *button)
+{
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(window, button->rect().center()));
+}
+
+// "name: sex, date of birth, sire, dam" of every animal, parents by name, sorted.
+QStringList Pedigrees(const CBioReg &reg)
+{
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        animals << QStringLiteral("%1: %2, %3, %4, %5")
+                       .arg(animal->m_Name)
+                       .arg(animal->m_Sex)
+                       .arg(animal->DateOfBirthText(), name(animal->m_Sire), name(animal->m_Dam));
+    }
+    animals.sort();
+    return animals;
+}
+
+// Next on every page, then Finish: the wizard's own choices.
+int FinishWizard(QDialog &dialog)
+{
+    auto &wizard = static_cast<QWizard &>(dialog);
+    while (wizard.nextId() != -1)
+        wizard.next();
+    wizard.button(QWizard::FinishButton)->click();
+    return wizard.result();
+}
+
+struct CImportChoices
+{
+    QString m_Codec;
+    QString m_Separator;
+    // Nothing customised on any page.
+    bool m_Automatic = false;
+};
+
+// Opens the file through the import wizard with what it deduces; a changed
+// document before is not saved.
+bool ImportAutomatically(CMainWindow &window, const QString &path, CImportChoices *choices)
+{
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    const CTestDialogRunnerScope runner([choices](QDialog &dialog) {
+        auto &wizard = static_cast<CCmnImportCSVWizard &>(dialog);
+        const int result = FinishWizard(wizard);
+        auto *columns = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        choices->m_Codec = wizard.TextEncoding().Effective().m_CodecName;
+        choices->m_Separator = wizard.CsvFormat().Effective().Separator();
+        choices->m_Automatic = wizard.TextEncoding().m_Automatic && wizard.CsvFormat().m_Automatic && columns
+                               && columns->PageCopy().m_Automatic;
+        return result;
+    });
+    // No box but the question about the document before, when there was one.
+    return window.OpenDocument(path, 0) && boxes.PendingAnswers() + boxes.Texts().size() == 1;
+}
+
+// The CSV file as a spreadsheet on a European Windows saves it: ";" between
+// fields, quotes only around a field that needs them, Windows-1252, CR LF.
+bool SaveAsSpreadsheet(const QString &from, const QString &to)
+{
+    bool read = false;
+    const QStringList lines = CmnReadTextFileLines(from, &read);
+    CCmnCsvFormat csv;
+    csv.SetCommaSeparated(true);
+    csv.SetEscapeFlag(false);
+    const auto field = [](QString text) {
+        if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n'))
+            return text;
+        return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    };
+    QString text;
+    for (const QStringList &fields : QList<QStringList>{csv.ParseHeader(lines)} + csv.ParseRows(lines)) {
+        QStringList written;
+        for (const QString &value : fields)
+            written << field(value);
+        text += written.join(u';') + QStringLiteral("\r\n");
+    }
+    QFile file(to);
+    return read && file.open(QIODevice::WriteOnly)
+           && file.write(QTextCodec::codecForName("Windows-1252")->fromUnicode(text)) > 0;
+}
+
+// The titles of the progress dialogs on the screen.
+QStringList ShownProgressDialogs()
+{
+    QStringList titles;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QProgressDialog *>(widget) && widget->isVisible())
+            titles << widget->windowTitle();
+    }
+    return titles;
 }
 
 } // namespace
@@ -379,17 +511,8 @@ void TestMainWindowDocument::olderProgramsFileImports()
     QFETCH(bool, readable);
     QFETCH(QString, message);
 
-    CTestLegacyRecord max;
-    max.texts = {{15, "Max"}};
-    max.booleans = {{17, 2}};
-    CTestLegacyRecord pup;
-    pup.texts = {{15, "Smith & Jones <UK>"}};
-    pup.references = {{27, 3}};
     const QString path = PathOf(QStringLiteral("DOGS.RDF"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(readable ? LegacyTestFile("dog", 9, {}, {{3, max}, {5, pup}}) : QByteArray("not a pedigree"));
-    file.close();
+    QVERIFY(WriteOlderProgramsDogs(path, readable));
 
     const CTestDialogRunnerScope runner([accept](QDialog &dialog) {
         return accept ? OrvAcceptDialog(dialog) : int(QDialog::Rejected);
@@ -416,6 +539,141 @@ void TestMainWindowDocument::olderProgramsFileImports()
     QCOMPARE(window.Document()->FileName(), QString());
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(window.MostRecentFile(), path);
+}
+
+void TestMainWindowDocument::progressWaitsWhileTheImportAsks_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("text") << "dogs.csv";
+    QTest::newRow("older program") << "DOGS.RDF";
+}
+
+void TestMainWindowDocument::progressWaitsWhileTheImportAsks()
+{
+    QFETCH(QString, fileName);
+    const QString path = PathOf(fileName);
+    if (fileName.endsWith(QLatin1String(".csv"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ID,Name,Sire,Dam\n1,Max,,\n2,Smith & Jones <UK>,1,\n");
+    } else {
+        QVERIFY(WriteOlderProgramsDogs(path));
+    }
+
+    // The user leaves the import's dialog open past the time after which a
+    // progress dialog may show, then answers it with the mouse.
+    const int past = CCmnProgressDialog().minimumDuration() + 500;
+    QStringList progressWhileAsked;
+    QList<bool> answered;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        QTimer::singleShot(past, &dialog, [&] {
+            progressWhileAsked << ShownProgressDialogs();
+            if (auto *wizard = qobject_cast<QWizard *>(&dialog)) {
+                for (int page = 0; page < 5 && wizard->button(QWizard::NextButton)->isEnabled(); ++page) {
+                    const int before = wizard->currentId();
+                    ClickAsUser(wizard->button(QWizard::NextButton));
+                    if (wizard->currentId() == before)
+                        break;
+                }
+                ClickAsUser(wizard->button(QWizard::FinishButton));
+            } else if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+                ClickAsUser(buttons->button(QDialogButtonBox::Ok));
+            }
+            answered << !dialog.isVisible();
+            // What the user could not answer ends here rather than hanging the test.
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        return dialog.exec();
+    });
+    CMainWindow window;
+    window.show();
+    CTestMessageBoxScope boxes;
+    const bool opened = window.OpenDocument(path, 0);
+    QCOMPARE(progressWhileAsked, QStringList());
+    QCOMPARE(answered, QList<bool>{true});
+    QVERIFY(opened);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Max", "Smith & Jones <UK>"}));
+    QCOMPARE(ShownProgressDialogs(), QStringList());
+}
+
+void TestMainWindowDocument::ownExportsImportAgain_data()
+{
+    QTest::addColumn<QString>("exportName");
+    QTest::addColumn<bool>("spreadsheetCopy");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("separator");
+
+    QTest::newRow("CSV") << "cows.csv" << false << "LOCALE" << ",";
+    QTest::newRow("TAB text") << "cows.txt" << false << "LOCALE" << "\t";
+    // The export opened and saved again by a spreadsheet on a European Windows.
+    QTest::newRow("CSV saved by a spreadsheet") << "cows.csv" << true << "windows-1252" << ";";
+}
+
+void TestMainWindowDocument::ownExportsImportAgain()
+{
+    QFETCH(QString, exportName);
+    QFETCH(bool, spreadsheetCopy);
+    QFETCH(QString, codec);
+    QFETCH(QString, separator);
+    const QString pedigrees = TestPedigreeDir();
+    if (pedigrees.isEmpty())
+        QSKIP("the shared pedigree files are not there");
+
+    CMainWindow window;
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, pedigrees + QStringLiteral("/pedCows.csv"), &choices));
+    CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(reg.GetRecordCount(), 6547);
+    // The herd as a breeder keeps it: names of their own (the file's numbers
+    // would equal the record numbers the export writes as IDs), a few dates. The
+    // names that need quotes come first and last, in the wizard's sample and
+    // far beyond it.
+    const QString kennel = u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
+    QCOMPARE(kennel.size(), 80);
+    const QStringList special{"Smith & Jones <UK>", kennel, u"M\u00FCller's Anna; 2nd"_qs};
+    QVector<int> ids = reg.GetRecordIds();
+    std::sort(ids.begin(), ids.end());
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        CBioRegRecord *cow = reg.GetBioRecord(ids.at(i));
+        cow->m_Name = i < special.size() ? special.at(i) : QStringLiteral("Daisy ") + cow->m_Name;
+        if (i == ids.size() - 1)
+            cow->m_Name = QStringLiteral("\"Lucky\" of Smith, \"Jones\"");
+        if (i % 7 == 0)
+            cow->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
+                          QVariant::fromValue(CCmnDate::Parse(QStringLiteral("%1/03/2001").arg(1 + i % 28),
+                                                              QStringLiteral("dd/mm/yyyy"), 1)));
+    }
+    reg.RebuildIndexLists();
+    const QStringList herd = Pedigrees(reg);
+
+    QString path = PathOf(exportName);
+    {
+        CTestFileChooserScope chooser(path);
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::No);
+        const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+        window.ExportAction()->trigger();
+        QCOMPARE(boxes.Texts(), QStringList{"Would you like to view the file you just created?"});
+    }
+    if (spreadsheetCopy) {
+        path = PathOf(QStringLiteral("cows-excel.csv"));
+        QVERIFY2(SaveAsSpreadsheet(PathOf(exportName), path), "the export could not be read back");
+    }
+
+    QVERIFY(ImportAutomatically(window, path, &choices));
+    QVERIFY(choices.m_Automatic);
+    QCOMPARE(choices.m_Codec, codec);
+    QCOMPARE(choices.m_Separator, separator);
+    const CBioReg &again = *window.Document()->GetRegister();
+    QCOMPARE(again.GetRecordCount(), 6547);
+    QCOMPARE(Pedigrees(again), herd);
+    // The founders fill the wizard's sample, so the import finds the parents'
+    // names itself, and says so.
+    QCOMPARE(window.Messages(),
+             (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
+                          "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"}));
 }
 
 void TestMainWindowDocument::openAsksAboutTheChangedDocument_data()

@@ -1,5 +1,6 @@
 #include "bioautomaticorcustomimportcolspage.h"
 
+#include "cmnimportcsvwizard.h"
 #include "cmnkeyeventeater.h"
 
 CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols *choice,
@@ -10,4 +11,8 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
 {
     SetHelpPage(QStringLiteral("CBioAutomaticOrCustomImportColsPage.html"));
     installEventFilter(ChoicePanel()->ReturnEater());
+    ChoicePanel()->SetReadingNote([this] {
+        const auto *importWizard = qobject_cast<const CCmnImportCSVWizard *>(wizard());
+        return importWizard ? importWizard->ReadingNote() : QString();
+    });
 }

@@ -20,8 +20,12 @@
 #include "cmntablewidget.h"
 
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -110,6 +114,18 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_Table->verticalHeader()->setSectionsMovable(false);
     m_Table->horizontalHeader()->setSectionsMovable(false);
+    // Columns wide enough for the name of any field in its box, beside the grid line.
+    {
+        const std::unique_ptr<CCmnComboBox> widest(BioCreateImportFieldComboBox(nullptr, nullptr));
+        const int grid = m_Table->showGrid() ? 1 : 0;
+        m_Table->horizontalHeader()->setDefaultSectionSize(
+            std::max(m_Table->horizontalHeader()->defaultSectionSize(), widest->sizeHint().width() + grid));
+    }
+    // Tall enough for the rows of the mapping and the first rows of the file
+    // under them, which show what each column holds.
+    m_Table->setMinimumHeight(m_Table->horizontalHeader()->sizeHint().height()
+                              + m_Table->verticalHeader()->defaultSectionSize() * (PreviewRow + kShownPreviewRows)
+                              + m_Table->horizontalScrollBar()->sizeHint().height() + 2 * m_Table->frameWidth());
     SetWidgetHelpName(this, m_Table, QStringLiteral("TableWidget"));
 
     m_AddButton = new CCmnPushButton(QStringLiteral("Add Column"));
@@ -214,16 +230,17 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *context, bool custom)
 {
+    // The deduced set stores no control (they are disabled), but is checked as
+    // the custom one: here, the earlier pages can still change how the file is read.
     if (context->m_Save && !custom)
-        return true;
+        return CheckCols(context, m_Choice->m_Deduced);
     CBioImportCols &cols = custom ? m_Choice->m_Custom : m_Choice->m_Deduced;
     if (context->m_Save) {
         cols.m_Cols.clear();
         for (int column = 0; column < m_Table->columnCount(); ++column)
             cols.m_Cols.append(ReadColumn(column));
-        const QString message = BioValidateImportCols(cols.m_Cols);
-        if (!message.isEmpty())
-            return context->ShowInvalidWidget(message, QString(), QString(), QString(), m_Table);
+        if (!CheckCols(context, cols))
+            return false;
     } else {
         {
             const CCmnSlotBlocker blocker(this);
@@ -267,6 +284,21 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
         cols.m_DateFormat = dateFormat;
     }
     return true;
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const
+{
+    const QString message = BioValidateImportCols(cols.m_Cols);
+    if (message.isEmpty())
+        return true;
+    const auto missing = [&cols](qint32 idField, qint32 nameField) {
+        return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) < 0;
+    };
+    const bool idColumnMissing = missing(BioImportFieldId, BioImportFieldId)
+                                 || missing(BioImportFieldSireId, BioImportFieldSireName)
+                                 || missing(BioImportFieldDamId, BioImportFieldDamName);
+    const QString note = idColumnMissing && m_ReadingNote ? m_ReadingNote().toHtmlEscaped() : QString();
+    return context->ShowInvalidWidget(message, QString(), QString(), note, m_Table);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()

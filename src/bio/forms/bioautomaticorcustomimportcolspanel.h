@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
 class CCmnCheckBox;
@@ -48,6 +50,9 @@ class CBioAutomaticOrCustomImportColsPanel : public CCmnImportExportChoicePanel
 public:
     enum ERow { FieldRow = 0, TypeRow = 1, LabelRow = 2, PreviewRow = 3 };
     static constexpr int kPreviewRows = 10;
+    // The rows of the preview (the header line's among them) that the table shows
+    // at its smallest.
+    static constexpr int kShownPreviewRows = 5;
 
     // The choice and the wizard's header texts and sample rows outlive the panel.
     CBioAutomaticOrCustomImportColsPanel(qint32 flags, CBioAutomaticOrCustomImportCols *choice,
@@ -63,6 +68,9 @@ public:
     // follows it while it follows.
     void DeduceColumns();
     bool ExchangeCols(CCmnDataExchange *context, bool custom);
+    // What the file was read with, added to the message when a set lacks an ID
+    // column (plain text; empty for none).
+    void SetReadingNote(std::function<QString()> note) { m_ReadingNote = std::move(note); }
 
     void UpdateButtons();
     void UpdateColumnHeaders();
@@ -111,6 +119,8 @@ private:
     void InsertColumn(int column, const CBioImportCol &col);
     void SelectColumn(int column);
     void AfterColumnsChanged();
+    // False, having told the user why, when the set cannot be imported.
+    bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
     CBioAutomaticOrCustomImportCols *m_Choice;
     const QStringList *m_Headers;
@@ -129,4 +139,5 @@ private:
     CCmnComboBox *m_DateFormatComboBox;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
+    std::function<QString()> m_ReadingNote;
 };

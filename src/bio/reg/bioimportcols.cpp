@@ -261,8 +261,14 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
     }
     const auto caption = [](qint32 field) { return BioImportFieldCaption(field); };
 
+    // A parent's name column can stand for its ID column: the parents are then
+    // the rows of those names.
+    const auto named = [&counts](qint32 field) {
+        return (field == BioImportFieldSireId && counts[BioImportFieldSireName] > 0)
+               || (field == BioImportFieldDamId && counts[BioImportFieldDamName] > 0);
+    };
     for (const qint32 field : {BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId}) {
-        if (counts[field] == 0)
+        if (counts[field] == 0 && !named(field))
             return QStringLiteral("There is no '%1' ID column. This column is required.").arg(caption(field));
     }
     for (qint32 field = 1; field < kCodes; ++field) {
@@ -274,7 +280,7 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
     if (idType != BioImportTypeText && idType != BioImportTypeInteger)
         return QStringLiteral("The %1 column data type must be string or integer").arg(caption(BioImportFieldId));
     for (const qint32 parent : {BioImportFieldSireId, BioImportFieldDamId}) {
-        if (types[parent] != idType)
+        if (counts[parent] > 0 && types[parent] != idType)
             return QStringLiteral("The %1 and %2 columns must both be string or integer")
                 .arg(caption(BioImportFieldId), caption(parent));
     }

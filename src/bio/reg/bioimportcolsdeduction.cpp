@@ -8,6 +8,8 @@
 #include "cmndateparser.h"
 #include "cmnnumbertext.h"
 
+#include <QSet>
+
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -292,6 +294,56 @@ void CorrectTypes(CBioImportCols *cols, const QList<QStringList> &rows)
     }
 }
 
+// With an ID and a separate name column, a parent column under a heading that
+// may mean its IDs or its names ("Sire") holds names when more of its sample
+// values are names of the rows than IDs of them, as the program's own exports
+// give parents. Where every ID is a whole number, a value that is none can only
+// be a name.
+void FindParentNames(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows)
+{
+    const qint32 idColumn = cols->IndexOfField(BioImportFieldId);
+    const qint32 nameColumn = cols->IndexOfField(BioImportFieldName);
+    if (idColumn < 0 || nameColumn < 0)
+        return;
+    QSet<QString> ids;
+    QSet<QString> names;
+    bool wholeIds = true;
+    for (const QStringList &row : rows) {
+        if (const QString id = row.value(idColumn).trimmed().toUpper(); !id.isEmpty()) {
+            ids.insert(id);
+            wholeIds = wholeIds && CmnIsIntegerText(id);
+        }
+        if (const QString name = row.value(nameColumn).trimmed().toUpper(); !name.isEmpty())
+            names.insert(name);
+    }
+    struct SRole
+    {
+        qint32 m_IdField;
+        qint32 m_NameField;
+        bool (*m_NameHeading)(const QString &);
+    };
+    for (const SRole &role : {SRole{BioImportFieldSireId, BioImportFieldSireName, BioIsSireNameHeader},
+                              SRole{BioImportFieldDamId, BioImportFieldDamName, BioIsDamNameHeader}}) {
+        const qint32 column = cols->IndexOfField(role.m_IdField);
+        if (column < 0 || cols->IndexOfField(role.m_NameField) >= 0
+            || !role.m_NameHeading(headers.value(column).trimmed().toUpper()))
+            continue;
+        int nameVotes = 0;
+        int idVotes = 0;
+        for (const QStringList &row : rows) {
+            const QString value = row.value(column).trimmed().toUpper();
+            if (value.isEmpty())
+                continue;
+            if (names.contains(value) || (wholeIds && !CmnIsIntegerText(value)))
+                ++nameVotes;
+            if (ids.contains(value))
+                ++idVotes;
+        }
+        if (nameVotes > idVotes)
+            cols->m_Cols[column].m_Field = role.m_NameField;
+    }
+}
+
 } // namespace
 
 void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
@@ -307,10 +359,13 @@ void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const
         hasId = hasId || IsIdWord(upper);
         hasName = hasName || BioIsNameHeader(upper);
     }
-    if (hasId || hasName)
+    if (hasId || hasName) {
         DeduceFromHeaders(cols, headers, hasId && hasName);
-    else
+        if (hasId && hasName)
+            FindParentNames(cols, headers, rows);
+    } else {
         DeduceFromValues(cols, headers, rows, dateFormat);
+    }
 
     if (!cols->m_Cols.isEmpty()) {
         CorrectTypes(cols, rows);

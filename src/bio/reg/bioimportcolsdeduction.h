@@ -10,7 +10,9 @@ class CBioImportCols;
 // shown on the import's columns page for the user to accept or change.
 //
 // When a heading names the ID or the name, the columns are named by keywords in
-// their headings; otherwise they are classified by their sample values, the first
+// their headings (with an ID and a name column, a "Sire" or "Dam" column whose
+// sample values are the rows' names rather than their IDs gives the parents by
+// name); otherwise they are classified by their sample values, the first
 // column of plain IDs becoming the ID. ID columns of whole numbers become Integer,
 // user fields take the type of their values, and a set that is still empty gets
 // five default columns. A whole number is never taken for a date (a year alone

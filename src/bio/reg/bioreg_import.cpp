@@ -20,8 +20,10 @@
 #include "cmntextreader.h"
 
 #include <QBitArray>
+#include <QHash>
 #include <QIODevice>
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -80,6 +82,9 @@ struct CNumericIds
     }
     bool IsNull(qint64 key) const { return key == m_Null; }
     QString Text(qint64 key) const { return QString::number(key); }
+    void KeepLetters(qint64, const QString &, bool) {}
+    static bool LastKeyWasNew() { return false; }
+    QString Letters(qint64 key) const { return Text(key); }
     static bool Less(qint64 a, qint64 b) { return a < b; }
     void Reserve(size_t) {}
     void StoreInputId(CBioRegRecord &record, int fieldId, const QString &, qint64 key) const
@@ -113,12 +118,36 @@ struct CTextIds
     int Key(const QString &cell, bool *)
     {
         const QString text = m_Numbers.Folded(cell);
+        m_LastWasNew = false;
         if (text.isEmpty() || text == m_Null)
             return kNone;
-        return m_Numbers.Number(text);
+        const qsizetype before = m_Numbers.Count();
+        const int number = m_Numbers.Number(text);
+        m_LastWasNew = m_Numbers.Count() != before;
+        return number;
     }
+    // Whether the last key was met for the first time.
+    bool LastKeyWasNew() const { return m_LastWasNew; }
     bool IsNull(int key) const { return key == kNone; }
     const QString &Text(int key) const { return m_Numbers.Text(key); }
+    // Where the IDs are the names, the names keep the letters the file gives
+    // them; the upper case is only for telling the IDs apart. An animal's own
+    // row gives them before a mention as a parent.
+    void KeepLetters(int key, const QString &cell, bool own)
+    {
+        if (key == kNone)
+            return;
+        if (size_t(key) >= m_Letters.size())
+            m_Letters.resize(size_t(key) + 1);
+        SLetters &letters = m_Letters[size_t(key)];
+        if (letters.m_Text.isNull() || (own && !letters.m_Own))
+            letters = SLetters{cell, own};
+    }
+    const QString &Letters(int key) const
+    {
+        const size_t index = size_t(key);
+        return index < m_Letters.size() && !m_Letters[index].m_Text.isNull() ? m_Letters[index].m_Text : Text(key);
+    }
     bool Less(int a, int b) const { return Text(a) < Text(b); }
     void Reserve(size_t texts) { m_Numbers.Reserve(qsizetype(std::min<size_t>(texts, INT_MAX))); }
     size_t Count() const { return size_t(m_Numbers.Count()); }
@@ -127,8 +156,16 @@ struct CTextIds
         record.SetValue(fieldId, CmnRegValueText, cell);
     }
 
+    struct SLetters
+    {
+        QString m_Text;
+        bool m_Own = false;
+    };
+
     CCmnTextNumbering m_Numbers;
     QString m_Null;
+    std::vector<SLetters> m_Letters;
+    bool m_LastWasNew = false;
 };
 
 // The IDs already met in one pass: bits over a narrow range of whole numbers,
@@ -260,7 +297,12 @@ public:
         : m_Reg(reg), m_Progress(progress), m_Messages(messages), m_Cols(cols), m_Fields(fields), m_Ids(cols),
           m_MaleWords(SexWords(cols.m_MaleWords)), m_FemaleWords(SexWords(cols.m_FemaleWords)),
           m_DateParser(cols.m_DateFormat),
-          m_LastTexts(size_t(cols.m_Cols.size())), m_ValuesPerRow(ValuesPerRow(cols, fields))
+          m_LastTexts(size_t(cols.m_Cols.size())), m_ValuesPerRow(ValuesPerRow(cols, fields)),
+          m_NamesFromIds(cols.IndexOfField(BioImportFieldName) < 0),
+          m_ByName{false, ByName(cols, BioImportFieldSireId, BioImportFieldSireName),
+                   ByName(cols, BioImportFieldDamId, BioImportFieldDamName)},
+          m_IdsMayBeNames{false, IdsMayBeNames(cols, BioImportFieldSireId, BioImportFieldSireName),
+                          IdsMayBeNames(cols, BioImportFieldDamId, BioImportFieldDamName)}
     {
     }
 
@@ -285,6 +327,8 @@ private:
             return Cancelled();
         if (reader.HasFailed())
             return reader.ErrorText();
+        for (const EImportRole role : {ImportSire, ImportDam})
+            FindParentsGivenByName(role);
         DropRowsWithoutId();
         if (!DropDuplicates() || !BuildIdList())
             return Cancelled();
@@ -293,6 +337,110 @@ private:
     }
 
     bool Cancel() const { return m_Progress && m_Progress->WasCanceled(); }
+
+    static bool ByName(const CBioImportCols &cols, qint32 idField, qint32 nameField)
+    {
+        return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) >= 0;
+    }
+
+    static bool IdsMayBeNames(const CBioImportCols &cols, qint32 idField, qint32 nameField)
+    {
+        return cols.IndexOfField(BioImportFieldName) >= 0 && cols.IndexOfField(idField) >= 0
+               && cols.IndexOfField(nameField) < 0;
+    }
+
+    bool IsNameGivenAsId(qint32 field) const
+    {
+        return (field == BioImportFieldSireId && m_ByName[ImportSire])
+               || (field == BioImportFieldDamId && m_ByName[ImportDam]);
+    }
+
+    static qint32 IdField(EImportRole role) { return role == ImportSire ? BioImportFieldSireId : BioImportFieldDamId; }
+
+    static TKey &ParentKey(TRow &row, EImportRole role) { return role == ImportSire ? row.m_Sire : row.m_Dam; }
+    static TKey ParentKey(const TRow &row, EImportRole role) { return role == ImportSire ? row.m_Sire : row.m_Dam; }
+
+    // An ID column of parents beside a name column may hold the parents' names, as
+    // the program's own exports give them: the column is read as names when more
+    // of its cells are names of the file's rows than IDs of them. The wizard's
+    // sample may not tell, as a file often begins with the animals whose parents
+    // are unknown. Most files give IDs that are the rows' own, which is settled
+    // without looking at the names.
+    void FindParentsGivenByName(EImportRole role)
+    {
+        if (!m_IdsMayBeNames[role])
+            return;
+        const qint32 field = IdField(role);
+        qsizetype references = 0;
+        qsizetype idHits = 0;
+        std::vector<bool> ownKeys;
+        if constexpr (TIds::kNumbered) {
+            ownKeys.assign(m_Ids.Count(), false);
+            for (const TRow &row : m_Rows) {
+                if (!m_Ids.IsNull(row.m_Id))
+                    ownKeys[size_t(row.m_Id)] = true;
+            }
+        }
+        for (const TRow &row : m_Rows) {
+            const TKey key = ParentKey(row, role);
+            if (m_Ids.IsNull(key))
+                continue;
+            ++references;
+            if constexpr (TIds::kNumbered)
+                idHits += ownKeys[size_t(key)] ? 1 : 0;
+        }
+        qsizetype badCells = 0;
+        for (const SBadId &bad : m_BadIds)
+            badCells += bad.m_Field == field ? 1 : 0;
+        references += badCells;
+        // Whole numbers name rows by their IDs; only the cells that are none
+        // could be names, so at most the others are IDs.
+        if constexpr (!TIds::kNumbered)
+            idHits = references - badCells;
+        if (references == 0 || idHits * 2 >= references)
+            return;
+
+        QSet<QString> names;
+        names.reserve(qsizetype(m_Rows.size()));
+        for (const TRow &row : m_Rows) {
+            if (!m_Ids.IsNull(row.m_Id) && !row.m_Name.isEmpty())
+                names.insert(FoldedName(row.m_Name));
+        }
+        qsizetype nameHits = 0;
+        for (const TRow &row : m_Rows) {
+            const TKey key = ParentKey(row, role);
+            if (!m_Ids.IsNull(key) && names.contains(FoldedName(m_Ids.Text(key))))
+                ++nameHits;
+        }
+        for (const SBadId &bad : m_BadIds) {
+            if (bad.m_Field == field && names.contains(FoldedName(bad.m_Cell)))
+                ++nameHits;
+        }
+        if (nameHits <= idHits)
+            return;
+
+        // The names take the place of the IDs, in row order, with their letters.
+        m_ByName[role] = true;
+        std::vector<std::pair<size_t, QString>> &given = m_ParentNames[role];
+        given.clear();
+        auto bad = m_BadIds.cbegin();
+        for (size_t i = 0; i < m_Rows.size(); ++i) {
+            TKey &key = ParentKey(m_Rows[i], role);
+            if (!m_Ids.IsNull(key))
+                given.emplace_back(i, m_Ids.Letters(key));
+            key = m_Ids.Key(QString(), nullptr);
+            for (; bad != m_BadIds.cend() && bad->m_Row <= i; ++bad) {
+                if (bad->m_Row == i && bad->m_Field == field)
+                    given.emplace_back(i, bad->m_Cell);
+            }
+        }
+        const qsizetype column = m_Cols.IndexOfField(field);
+        const QString label = m_Cols.m_Cols.at(column).m_Label.isEmpty() ? BioImportFieldCaption(field)
+                                                                         : m_Cols.m_Cols.at(column).m_Label;
+        m_Messages.append(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
+                              .arg(label, GetBioTerm(role == ImportSire ? BioTermSire : BioTermDam, BioTermLowerCase),
+                                   AnimalWord()));
+    }
 
     // The most values a row stores besides the fields' defaults.
     static qsizetype ValuesPerRow(const CBioImportCols &cols, const CImportFields &fields)
@@ -383,7 +531,6 @@ private:
         if (m_Fields.m_LineNumberField)
             record.SetValue(m_Fields.m_LineNumberField, CmnRegValueInteger, line);
         row.m_Id = row.m_Sire = row.m_Dam = m_Ids.Key(QString(), nullptr);
-        QString badIds;
         const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
         for (qsizetype i = 0; i < count; ++i) {
             const QString cell = cells.at(i).trimmed();
@@ -391,14 +538,18 @@ private:
             switch (m_Cols.m_Cols.at(i).m_Field) {
             case BioImportFieldId:
                 row.m_Id = m_Ids.Key(cell, &bad);
+                if (m_NamesFromIds)
+                    m_Ids.KeepLetters(row.m_Id, cell, true);
                 if (m_Fields.m_InputIdField && !bad && !m_Ids.IsNull(row.m_Id))
                     m_Ids.StoreInputId(record, m_Fields.m_InputIdField, cell, row.m_Id);
                 break;
             case BioImportFieldSireId:
                 row.m_Sire = m_Ids.Key(cell, &bad);
+                KeepParentLetters(ImportSire, row.m_Sire, cell);
                 break;
             case BioImportFieldDamId:
                 row.m_Dam = m_Ids.Key(cell, &bad);
+                KeepParentLetters(ImportDam, row.m_Dam, cell);
                 break;
             case BioImportFieldSex: {
                 const QString upper = cell.toUpper();
@@ -440,13 +591,20 @@ private:
                 break;
             }
             if (bad)
-                badIds += (badIds.isEmpty() ? QString() : QStringLiteral(", ")) + cell;
+                m_BadIds.push_back(SBadId{m_Rows.size(), m_Cols.m_Cols.at(i).m_Field, cell});
         }
-        if (!badIds.isEmpty())
-            m_BadIds.emplace_back(m_Rows.size(), std::move(badIds));
         if (!m_Ids.IsNull(row.m_Id))
             m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
         m_Rows.push_back(std::move(row));
+    }
+
+    // The letters of a parent's name where it may become one: every one where the
+    // IDs are the names, else those first met as a parent where the parents may be
+    // given by name (found, they are rows with names of their own).
+    void KeepParentLetters(EImportRole role, TKey key, const QString &cell)
+    {
+        if (m_NamesFromIds || (m_IdsMayBeNames[role] && m_Ids.LastKeyWasNew()))
+            m_Ids.KeepLetters(key, cell, false);
     }
 
     // The cell's text, shared with the same column's text of the row before when
@@ -498,22 +656,25 @@ private:
         auto bad = m_BadIds.cbegin();
         for (size_t i = 0; i < m_Rows.size(); ++i) {
             TRow &row = m_Rows[i];
-            const bool badIds = bad != m_BadIds.cend() && bad->first == i;
+            // The row's cells that are no whole numbers, but for names given in an ID column.
+            QStringList badIds;
+            for (; bad != m_BadIds.cend() && bad->m_Row == i; ++bad) {
+                if (!IsNameGivenAsId(bad->m_Field))
+                    badIds.append(bad->m_Cell);
+            }
             if (m_Ids.IsNull(row.m_Id)) {
                 m_Messages.append(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
                 row.m_Record.reset();
             } else {
-                if (badIds)
+                if (!badIds.isEmpty())
                     m_Messages.append(QStringLiteral("Line %1, IDs that are not whole numbers were taken as no ID: %2")
                                           .arg(row.m_Line)
-                                          .arg(bad->second));
+                                          .arg(badIds.join(QStringLiteral(", "))));
                 if (m_KeptRows++ == 0)
                     m_Lowest = m_Highest = row.m_Id;
                 m_Lowest = std::min(m_Lowest, row.m_Id);
                 m_Highest = std::max(m_Highest, row.m_Id);
             }
-            if (badIds)
-                ++bad;
         }
         m_BadIds = {};
     }
@@ -646,6 +807,7 @@ private:
             AddPlaceholder(EntryOf(i, ImportDam), 2, placeholders);
         }
         NameEntries();
+        LinkByName();
         // Each entry names one record: its row's or its placeholder. Walking those
         // in the order they were made touches the records in memory order, where
         // the ID list's order would jump around a large register.
@@ -673,18 +835,96 @@ private:
         TEntry &entry = m_Entries[size_t(entryIndex)];
         if (entry.m_RecordId)
             return;
+        CBioRegRecord *placeholder = nullptr;
+        entry.m_RecordId = AddPlaceholderRecord(sex, QString(), &placeholder);
+        placeholders.emplace_back(entryIndex, placeholder);
+    }
+
+    // A parent that has no row of its own; its record id.
+    int AddPlaceholderRecord(int sex, const QString &name, CBioRegRecord **record)
+    {
         auto placeholder = QSharedPointer<CBioRegRecord>::create(&m_Reg);
         placeholder->m_Sex = sex;
-        entry.m_RecordId = m_Reg.AddRecord(placeholder, false);
+        placeholder->m_Name = name;
+        const int id = m_Reg.AddRecord(placeholder, false);
         m_Reg.GetLookupLists().Update(placeholder.data(), nullptr, CCmnRegLookupLists::RecordAdded);
-        placeholders.emplace_back(entryIndex, placeholder.data());
+        if (record)
+            *record = placeholder.data();
+        return id;
+    }
+
+    QString FoldedName(const QString &name) const { return m_Cols.m_CaseSensitiveIds ? name : name.toUpper(); }
+
+    // Parents that the file gives by name alone, with no column of their IDs (as
+    // the program's own exports do): each is the first kept row of that name,
+    // else a placeholder of that name, one for each name. Runs while the rows
+    // still hold their records and the entries their names.
+    void LinkByName()
+    {
+        if (!m_ByName[ImportSire] && !m_ByName[ImportDam])
+            return;
+        struct SNamed
+        {
+            int m_RecordId;
+            int m_Line;
+            bool m_Shared;
+        };
+        QHash<QString, SNamed> named;
+        named.reserve(m_KeptRows);
+        for (size_t i = 0; i < m_Rows.size(); ++i) {
+            const TRow &row = m_Rows[i];
+            if (!row.m_Record)
+                continue;
+            const TEntry &entry = m_Entries[size_t(EntryOf(i, ImportOwnId))];
+            if (entry.m_Name.isEmpty())
+                continue;
+            const QString key = FoldedName(entry.m_Name);
+            if (const auto it = named.find(key); it != named.end())
+                it->m_Shared = true;
+            else
+                named.insert(key, SNamed{entry.m_RecordId, row.m_Line, false});
+        }
+        const QString animal = AnimalWord();
+        QHash<QString, int> placeholders;
+        // Both roles' names in line order, so that the messages come in that order.
+        size_t next[ImportRoles] = {};
+        for (size_t i = 0; i < m_Rows.size(); ++i) {
+            for (const EImportRole role : {ImportSire, ImportDam}) {
+                const auto &names = m_ParentNames[role];
+                for (; m_ByName[role] && next[role] < names.size() && names[next[role]].first == i; ++next[role]) {
+                    TRow &row = m_Rows[i];
+                    if (!row.m_Record)
+                        continue;
+                    const QString &name = names[next[role]].second;
+                    const QString key = FoldedName(name);
+                    int parent = 0;
+                    if (const auto it = named.constFind(key); it != named.cend()) {
+                        parent = it->m_RecordId;
+                        // One pass over the text, so that a name holding "%5" stays as it is.
+                        if (it->m_Shared)
+                            m_Messages.append(QStringLiteral("Line %1, more than one %2 is named %3: the %4 is the one "
+                                                             "on line %5")
+                                                  .arg(QString::number(row.m_Line), animal, name,
+                                                       GetBioTerm(role == ImportSire ? BioTermSire : BioTermDam,
+                                                                  BioTermLowerCase),
+                                                       QString::number(it->m_Line)));
+                    } else {
+                        int &placeholder = placeholders[key];
+                        if (!placeholder)
+                            placeholder = AddPlaceholderRecord(role == ImportSire ? 1 : 2, name, nullptr);
+                        parent = placeholder;
+                    }
+                    (role == ImportSire ? row.m_Record->m_Sire : row.m_Record->m_Dam) = parent;
+                }
+            }
+        }
     }
 
     void NameEntries()
     {
-        if (m_Cols.IndexOfField(BioImportFieldName) < 0) {
+        if (m_NamesFromIds) {
             for (TEntry &entry : m_Entries)
-                entry.m_Name = m_Ids.Text(entry.m_Key);
+                entry.m_Name = m_Ids.Letters(entry.m_Key);
             return;
         }
         // Moved, not copied: the rows' destructor then leaves the names alone
@@ -729,10 +969,22 @@ private:
     const CCmnDateParser m_DateParser;
     std::vector<QString> m_LastTexts;
     const qsizetype m_ValuesPerRow;
+    // Without a name column the IDs name the animals.
+    const bool m_NamesFromIds;
+    // By role: the parents are given by name alone, by the columns or, for an ID
+    // column that holds names, by the rows.
+    bool m_ByName[ImportRoles];
+    // By role: an ID column beside a name column, with no column of the parents' names.
+    const bool m_IdsMayBeNames[ImportRoles];
     std::vector<TRow> m_Rows;
-    // Rows whose ID cells were no whole numbers, by row, with those cells: few,
-    // so kept apart from the rows.
-    std::vector<std::pair<size_t, QString>> m_BadIds;
+    // ID cells that were no whole numbers, in row order: few, so kept apart from the rows.
+    struct SBadId
+    {
+        size_t m_Row;
+        qint32 m_Field;
+        QString m_Cell;
+    };
+    std::vector<SBadId> m_BadIds;
     // The sire and dam names given, by row; most files have none.
     std::vector<std::pair<size_t, QString>> m_ParentNames[ImportRoles];
     std::vector<int> m_EntryOf;

@@ -5,11 +5,13 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr char16_t kTab = 9;
 constexpr char16_t kComma = u',';
+constexpr char16_t kSemicolon = u';';
 constexpr char16_t kDoubleQuote = 34;
 constexpr char16_t kApostrophe = 39;
 
@@ -260,19 +262,27 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
 {
     m_CommentChar = comment;
 
-    int tabVotes = 0;
-    int commaVotes = 0;
+    // A line votes for the separator it holds at least twice and more often than
+    // each other; ";" is what spreadsheets write where the comma is the decimal
+    // point. Without a clear winner the comma stays.
+    const std::array<QChar, 3> separators{QChar(kTab), QChar(kComma), QChar(kSemicolon)};
+    std::array<int, 3> votes{};
     for (const QString &line : lines) {
         if (line.isEmpty() || IsCommentLine(line, comment))
             continue;
-        const qsizetype tabs = line.count(QChar(kTab));
-        const qsizetype commas = line.count(QChar(kComma));
-        if (tabs >= 2 && tabs > commas)
-            ++tabVotes;
-        else if (commas >= 2 && commas > tabs)
-            ++commaVotes;
+        std::array<qsizetype, 3> counts{};
+        for (size_t i = 0; i < separators.size(); ++i)
+            counts[i] = line.count(separators[i]);
+        for (size_t i = 0; i < separators.size(); ++i) {
+            if (counts[i] >= 2 && counts[i] > counts[(i + 1) % 3] && counts[i] > counts[(i + 2) % 3])
+                ++votes[i];
+        }
     }
-    m_Separator = tabVotes > commaVotes ? QChar(kTab) : QChar(kComma);
+    m_Separator = QChar(kComma);
+    for (size_t i = 0; i < separators.size(); ++i) {
+        if (votes[i] > votes[(i + 1) % 3] && votes[i] > votes[(i + 2) % 3])
+            m_Separator = separators[i];
+    }
 
     int apostropheVotes = 0;
     int doubleQuoteVotes = 0;
@@ -301,14 +311,12 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
         else if (doubleQuotes > apostrophes)
             ++doubleQuoteVotes;
     }
-    if (apostropheVotes > doubleQuoteVotes)
-        m_QuoteChar = QChar(kApostrophe);
-    else if (doubleQuoteVotes > apostropheVotes)
-        m_QuoteChar = QChar(kDoubleQuote);
-    else
-        m_QuoteChar = QChar();
+    // Without a clear vote the double quote of RFC 4180 stays: spreadsheets and
+    // the program's own exports enclose only the fields that need it, and the
+    // first of those may come long after the sample.
+    m_QuoteChar = apostropheVotes > doubleQuoteVotes ? QChar(kApostrophe) : QChar(kDoubleQuote);
 
-    if (!m_QuoteChar.isNull()) {
+    {
         qsizetype backslashed = 0;
         qsizetype doubled = 0;
         for (const QString &line : lines) {
@@ -325,7 +333,8 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
                 doubled += CountPairs(inner, m_QuoteChar, m_QuoteChar);
             }
         }
-        m_EscapeFlag = backslashed >= doubled;
+        // Doubled, as RFC 4180 has it, unless the sample shows backslashes.
+        m_EscapeFlag = backslashed > doubled;
     }
 
     for (const QString &line : lines) {

@@ -3,6 +3,7 @@
 #include "cmntext.h"
 
 #include <QScopedPointer>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -54,6 +55,25 @@ private:
     bool m_CrPending = false;
 };
 
+// Valid UTF-8, but for a sequence that the end of the bytes cuts short: a
+// sample of a file's first bytes may end inside a character.
+bool IsValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QByteArrayView view(bytes);
+    for (qsizetype at = 0; at < view.size() && !decoder.hasError(); at += kDeductionPiece)
+        (void)QString(decoder(view.sliced(at, qMin(kDeductionPiece, view.size() - at))));
+    return !decoder.hasError();
+}
+
+// The registry's own name of the common 8-bit code page of Windows, so that the
+// encoding lists show it as one of their entries.
+QString Windows1252Name()
+{
+    const QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
+    return codec ? QString::fromLatin1(codec->name()) : QStringLiteral("Windows-1252");
+}
+
 } // namespace
 
 QString CCmnTextEncoding::ToText() const
@@ -88,6 +108,10 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes)
     else if (bytes.startsWith("\xEF\xBB\xBF"))
         encoding.m_CodecName = QStringLiteral("UTF-8");
     encoding.m_ByteOrderMark = encoding.m_CodecName != QLatin1String("LOCALE") ? 1 : 0;
+    // Without a mark, bytes that are no UTF-8 come mostly from spreadsheets saved
+    // on Windows.
+    if (!encoding.m_ByteOrderMark && !IsValidUtf8(bytes))
+        encoding.m_CodecName = Windows1252Name();
 
     QTextCodec *codec = CmnCodecForName(encoding.m_CodecName);
     if (!codec)

@@ -36,9 +36,9 @@ public:
     quint8 m_ByteOrderMark = 1;
 };
 
-// The encoding that the bytes' byte-order mark names ("LOCALE" and flag 0 without
-// one) and the line ending used by most of their line ends ("LOCALE" on a tie or
-// when there are none).
+// The encoding that the bytes' byte-order mark names (without one "LOCALE", or
+// "windows-1252" when the bytes are no UTF-8, and flag 0) and the line ending used
+// by most of their line ends ("LOCALE" on a tie or when there are none).
 CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes);
 
 // The registry's codec for an encoding's codec name, or null for an unknown name.

@@ -2,6 +2,7 @@
 
 #include "cmnimportcsvformatpage.h"
 #include "cmnimporttextencodingpage.h"
+#include "cmntextencoding.h"
 
 CCmnImportCSVWizard::CCmnImportCSVWizard(const QString &filePath, qint32 encodingPageFlags, qint32 formatPageFlags,
                                          QWidget *parent, Qt::WindowFlags flags)
@@ -14,4 +15,22 @@ CCmnImportCSVWizard::CCmnImportCSVWizard(const QString &filePath, qint32 encodin
     AddOwnPage(m_EncodingPage);
     AddOwnPage(m_FormatPage);
     setWindowTitle(QStringLiteral("Import CSV"));
+}
+
+QString CCmnImportCSVWizard::ReadingNote() const
+{
+    const QChar separator = CsvFormat().Effective().Separator();
+    QString separatorName;
+    if (separator == QLatin1Char('\t'))
+        separatorName = QStringLiteral("TAB");
+    else if (separator == QLatin1Char(','))
+        separatorName = QStringLiteral("the comma (,)");
+    else if (separator == QLatin1Char(';'))
+        separatorName = QStringLiteral("the semicolon (;)");
+    else
+        separatorName = QStringLiteral("\"%1\"").arg(separator);
+    return QStringLiteral("The file was read as columns separated by %1, in the %2 encoding. Go Back to the "
+                          "\"%3\" page to change the separator, or to the \"%4\" page to change the encoding.")
+        .arg(separatorName, CmnCodecDisplayName(TextEncoding().Effective().m_CodecName), m_FormatPage->title(),
+             m_EncodingPage->title());
 }

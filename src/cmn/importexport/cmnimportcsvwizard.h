@@ -34,6 +34,11 @@ public:
     const QList<QStringList> &PreviewRows() const { return m_PreviewRows; }
     const QStringList &HeaderNames() const { return m_HeaderNames; }
 
+    // What the file was read with and where to change it, for a message about
+    // columns that could not be found: a wrong separator or encoding is the
+    // usual cause.
+    QString ReadingNote() const;
+
     CCmnImportTextEncodingPage *EncodingPage() const { return m_EncodingPage; }
     CCmnImportCSVFormatPage *FormatPage() const { return m_FormatPage; }
 

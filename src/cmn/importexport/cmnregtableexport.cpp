@@ -129,9 +129,9 @@ bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &c
     CCmnCsvFormat format;
     const bool comma = IsCommaSeparatedName(path);
     format.SetCommaSeparated(comma);
-    // Spreadsheets read a quote inside a field only when it is doubled.
-    if (comma)
-        format.SetEscapeFlag(false);
+    // Spreadsheets, and the deduction of the import, read a quote inside a field
+    // only when it is doubled.
+    format.SetEscapeFlag(false);
     wizard.CsvFormat().SetDeduced(format);
     wizard.AddOwnPage(new CCmnRegExportColsPage(reg, &columns));
     if (wizard.ShowWizard() && wizard.ExecWithFileSettings() != QDialog::Accepted)

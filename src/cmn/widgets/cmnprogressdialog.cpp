@@ -2,10 +2,19 @@
 
 #include "cmntext.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProgressBar>
+
 CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
+    , m_Bar(new QProgressBar)
 {
+    // Values go to the bar directly: the toolkit's value change would start its
+    // own timer to show the dialog.
+    setBar(m_Bar);
     m_Clock.start();
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void CCmnProgressDialog::Setup(const QString &title)
@@ -46,8 +55,11 @@ void CCmnProgressDialog::SetProgress(int value)
         m_LastValue = value;
     }
 
-    const bool due = !m_EverRefreshed || m_LabelChanged || value == maximum()
-                     || ElapsedMilliseconds() - m_LastRefreshMs >= kRefreshIntervalMs;
+    const qint64 now = ElapsedMilliseconds();
+    const bool shownBefore = isVisible();
+    ShowWhenDue(now);
+    const bool due = !m_EverRefreshed || m_LabelChanged || value == maximum() || isVisible() != shownBefore
+                     || now - m_LastRefreshMs >= kRefreshIntervalMs;
     if (!due)
         return;
     m_EverRefreshed = true;
@@ -69,6 +81,37 @@ bool CCmnProgressDialog::WasCanceled() const
     return wasCanceled();
 }
 
+void CCmnProgressDialog::setVisible(bool visible)
+{
+    if (visible && !m_ShowAllowed)
+        return;
+    QProgressDialog::setVisible(visible);
+}
+
+bool CCmnProgressDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            // The user answers a dialog now; the work's time starts again after it.
+            m_ShowAllowed = false;
+            m_WorkSinceMs = -1;
+            hide();
+        }
+    }
+    return QProgressDialog::eventFilter(watched, event);
+}
+
+void CCmnProgressDialog::ShowWhenDue(qint64 now)
+{
+    if (m_WorkSinceMs < 0)
+        m_WorkSinceMs = now;
+    if (isVisible() || wasCanceled() || now - m_WorkSinceMs < minimumDuration())
+        return;
+    m_ShowAllowed = true;
+    show();
+}
+
 qint64 CCmnProgressDialog::ElapsedMilliseconds() const
 {
     return m_Clock.elapsed();
@@ -76,7 +119,11 @@ qint64 CCmnProgressDialog::ElapsedMilliseconds() const
 
 void CCmnProgressDialog::RefreshValue(int value)
 {
-    setValue(value);
+    m_Bar->setValue(value);
+    // As the toolkit's own value change does: a shown modal dialog repaints and
+    // sees Cancel.
+    if (isVisible() && isModal())
+        QCoreApplication::processEvents();
 }
 
 void CCmnProgressDialog::SetLabel(const QString &text)

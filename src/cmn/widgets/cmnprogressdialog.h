@@ -17,6 +17,12 @@
 // most of its time repainting. So the value reaches the bar, with its event
 // processing, only every so often, plus whenever the label has changed and when a
 // pass reaches its maximum.
+//
+// The dialog shows itself only from a value: once the work has run for the
+// minimum duration since its first value. The toolkit's own timer would show it
+// after that time even when no work runs, over a wizard or a question that an
+// operation asks between its passes, and block them. A modal dialog that opens
+// meanwhile hides it, and the time starts again with the next value.
 class CCmnProgressDialog : public QProgressDialog, public CCmnSlotBlockingMixin, public CCmnProgress
 {
     Q_OBJECT
@@ -39,7 +45,12 @@ public:
     void SetMaximum(int maximum) override;
     [[nodiscard]] bool WasCanceled() const override;
 
+    // Showing is left to the values (see above): show() alone does nothing.
+    void setVisible(bool visible) override;
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Milliseconds from a fixed start; paces the refreshes.
     [[nodiscard]] virtual qint64 ElapsedMilliseconds() const;
     // Shows the value on the bar; once the dialog is shown, that lets the toolkit
@@ -48,6 +59,8 @@ protected:
 
 private:
     void SetLabel(const QString &text);
+    // Shows the dialog once the work has run its minimum duration.
+    void ShowWhenDue(qint64 now);
 
     bool m_PhasesOn = false;
     qint32 m_Phase = 0;
@@ -60,4 +73,9 @@ private:
     // The label changed since the last refresh, so the next value is shown at once.
     bool m_LabelChanged = false;
     qint64 m_LastRefreshMs = 0;
+    // When the first value since the start, or since a dialog opened, was set; -1 before.
+    qint64 m_WorkSinceMs = -1;
+    // Only ShowWhenDue may show the dialog.
+    bool m_ShowAllowed = false;
+    QProgressBar *m_Bar;
 };

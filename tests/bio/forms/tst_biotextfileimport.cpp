@@ -16,6 +16,9 @@
 #include "cmnregfieldssettings.h"
 #include "cmntablewidget.h"
 #include "testdialogrunnerscope.h"
+#include "rendertesting.h"
+#include "testmessageboxscope.h"
+#include "usertexts.h"
 #include "testsettingsscope.h"
 
 #include <QAbstractButton>
@@ -101,11 +104,15 @@ private slots:
     void importsAndRemembersTheCustomColumns();
     void hiddenWizardImportsWithTheRememberedColumns();
     void returningToTheFormatRebuildsTheColumns();
+    void missingIdColumnsNameHowTheFileWasRead();
+    void pagesShowTheirContentAtTheDefaultSize();
     void returnEndsALabelEditOnly();
     void cancelledImportRemembersNothing_data();
     void cancelledImportRemembersNothing();
 
 private:
+    // The bytes as a file of the name in the test's folder; its path.
+    QString WriteFile(const QString &name, const QByteArray &bytes);
     QString WriteDogs();
 
     CTestSettingsScope m_Settings;
@@ -134,12 +141,18 @@ void TestBioTextFileImport::cleanup()
     CmnDestroyFileHiddenSettings();
 }
 
+QString TestBioTextFileImport::WriteFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_Folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(name));
+    return path;
+}
+
 QString TestBioTextFileImport::WriteDogs()
 {
-    const QString path = m_Folder.filePath("dogs.csv");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kDogs) != kDogs.size())
-        qFatal("cannot write dogs.csv");
+    const QString path = WriteFile("dogs.csv", kDogs);
     // The user chose the encoding and the separator for this file before.
     CmnGetFileHiddenSettings()->SetValue(path, "textencoding", "Windows-1252,CRLF,1");
     CmnGetFileHiddenSettings()->SetValue(path, "csvformat", "\",0,;,#,1,1");
@@ -210,36 +223,99 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
 
 void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
 {
-    const QString path = m_Folder.filePath("semicolons.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kDogs);
-    file.close();
+    const QString path = WriteFile("semicolons.csv", kDogs);
     CBioReg reg{CCmnRegFieldsSettings()};
-    qsizetype before = -1;
-    qsizetype after = -1;
+    QList<int> columns;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
-        // Nothing deduces a semicolon: each line is one column until the user says so.
-        before = panel->Table()->columnCount();
+        // The user tries the comma, then goes back to the deduced semicolon.
+        columns << panel->Table()->columnCount();
+        CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
         wizard.back();
-        wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
-        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(";");
+        format->CheckBox()->click();
+        format->SeparatorEdit()->setText(",");
         wizard.next();
-        after = panel->Table()->columnCount();
+        columns << panel->Table()->columnCount();
+        wizard.back();
+        format->CheckBox()->click();
+        wizard.next();
+        columns << panel->Table()->columnCount();
     });
     QCOMPARE(run.m_Result, QString());
-    QVERIFY(before != 5);
-    QCOMPARE(after, 5);
-    QCOMPARE(Names(reg).size(), 3);
+    QCOMPARE(columns, (QList<int>{5, 1, 5}));
+    QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
+}
+
+void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
+{
+    // A separator no deduction knows: every line is one column.
+    const QString path = WriteFile("pipes.txt", "ID|Name|Sire|Dam\n1|Rex||\n2|Smith & Jones <UK>|1|\n");
+    CBioReg reg{CCmnRegFieldsSettings()};
+    CTestMessageBoxScope boxes;
+    bool stayed = false;
+    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *) {
+        const int columnsPage = wizard.currentId();
+        wizard.button(QWizard::FinishButton)->click();
+        stayed = wizard.result() == 0 && wizard.currentId() == columnsPage;
+        // As the message says: back to the format, where the user gives the separator.
+        wizard.back();
+        wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
+        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText("|");
+        wizard.next();
+    });
+    QVERIFY(stayed);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QCOMPARE(OrvShownRichText(boxes.Texts().constFirst()),
+             QStringLiteral("There is no 'Sire ID' ID column. This column is required.\n"
+                            "The file was read as columns separated by the comma (,), in the UTF-8 encoding. Go Back "
+                            "to the \"Column Formatting\" page to change the separator, or to the \"Character "
+                            "Encoding\" page to change the encoding."));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(Names(reg), (QStringList{"Rex", "Smith & Jones <UK>"}));
+}
+
+void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
+{
+    QByteArray kennel("ID;Name;Sire;Dam;Sex;Born;Owner\r\n"
+                      "1;Bella vom Hause der Langen Wiesen und der Alten M\xFChle am Schwarzwaldrand, Zuchts;;;F;"
+                      "3/4/2015;Smith & Jones <UK>\r\n");
+    for (int i = 2; i <= 14; ++i)
+        kennel += QByteArray::number(i) + ";Dog " + QByteArray::number(i) + ";;1;M;1/2/2019;Smith & Jones <UK>\r\n";
+    const QString path = WriteFile("kennel.csv", kennel);
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QList<QSize> sizes;
+    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+        // The wizard as it first opens, then each page as the user steps through.
+        wizard.show();
+        wizard.restart();
+        for (int page = 1; page <= 3; ++page) {
+            QVERIFY(OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("import-wizard-page%1.png").arg(page)));
+            sizes << wizard.size();
+            if (page < 3)
+                wizard.next();
+        }
+        CCmnTableWidget *table = panel->Table();
+        // The preview under the three rows of the mapping shows some of the file.
+        const int previewTop = table->rowViewportPosition(CBioAutomaticOrCustomImportColsPanel::PreviewRow);
+        QVERIFY2(previewTop >= 0 && previewTop + 3 * table->rowHeight(0) <= table->viewport()->height(),
+                 qPrintable(QStringLiteral("preview at %1 of %2").arg(previewTop).arg(table->viewport()->height())));
+        // Each column's field shows its whole name.
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QWidget *field = table->indexWidget(table->model()->index(0, column));
+            QVERIFY(field);
+            QVERIFY2(field->width() >= field->sizeHint().width(),
+                     qPrintable(QStringLiteral("column %1: %2 of %3 pixels")
+                                    .arg(column)
+                                    .arg(field->width())
+                                    .arg(field->sizeHint().width())));
+        }
+    });
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(reg.GetRecordCount(), 14);
 }
 
 void TestBioTextFileImport::returnEndsALabelEditOnly()
 {
-    const QString path = m_Folder.filePath("labels.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("ID,Name,Sire,Dam,Owner\n1,Rex,,,Smith & Jones <UK>\n");
-    file.close();
+    const QString path = WriteFile("labels.csv", "ID,Name,Sire,Dam,Owner\n1,Rex,,,Smith & Jones <UK>\n");
     CBioReg reg{CCmnRegFieldsSettings()};
     bool stayed = false;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
@@ -271,14 +347,10 @@ void TestBioTextFileImport::cancelledImportRemembersNothing()
 {
     QFETCH(bool, finishWizard);
     QFETCH(QString, result);
-    const QString path = m_Folder.filePath("herd.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
     QByteArray herd("ID,Name,Sire,Dam\n");
     for (int id = 1; id <= 1200; ++id)
         herd += QByteArray::number(id) + ",Rex,,\n";
-    file.write(herd);
-    file.close();
+    const QString path = WriteFile("herd.csv", herd);
     CBioReg reg{CCmnRegFieldsSettings()};
     CCancellingProgress progress;
     const CRun run = Run(reg, path, finishWizard, [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) {

@@ -82,6 +82,20 @@ void TestBioImportColsDeduction::deducesColumns_data()
     QTest::newRow("parent names serve as IDs")
         << QStringList{"ID", "Sire Name", "Dam Name"} << CRows{{"Rex", "Max", "Bella"}}
         << QStringList{"1,1,ID", "2,1,Sire Name", "3,1,Dam Name"};
+    QTest::newRow("own export: parents by name")
+        << QStringList{"ID", "Name", "Sex", "Date of Birth", "Sire", "Dam"}
+        << CRows{{"1", "Rex", "Male", "1/2/2003", "", ""}, {"2", "Bella", "Female", "", "", ""},
+                 {"3", "Max", "Male", "", "Rex", "Bella"}, {"4", "Pup", "", "", "Max", "Nora"}}
+        << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "5,2,Date of Birth", "7,1,Sire", "8,1,Dam"};
+    QTest::newRow("parents by ID stay IDs")
+        << QStringList{"ID", "Name", "Sire", "Dam"} << CRows{{"1", "Rex", "", ""}, {"2", "Max", "1", ""}}
+        << QStringList{"1,3,ID", "6,1,Name", "2,3,Sire", "3,3,Dam"};
+    QTest::newRow("text IDs: a parent column of the rows' names")
+        << QStringList{"ID", "Name", "Sire", "Dam"} << CRows{{"A1", "Rex", "", ""}, {"A2", "Max", "rex", "A9"}}
+        << QStringList{"1,1,ID", "6,1,Name", "7,1,Sire", "3,1,Dam"};
+    QTest::newRow("a heading that says ID keeps its column")
+        << QStringList{"ID", "Name", "Sire ID"} << CRows{{"1", "Rex", ""}, {"2", "Max", "Rex"}}
+        << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire ID"};
     QTest::newRow("keywords")
         << QStringList{"ID", "Show Title", "Year", "Dam No", "Notes", "Unused"}
         << CRows{{"7", "Ch.", "1998", "3", "friendly", "x"}}

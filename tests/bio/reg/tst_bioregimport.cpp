@@ -117,6 +117,7 @@ QStringList Offered(CBioReg &reg, const QString &fieldName)
 
 const QString kIdSireDamName = QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,;4:6,1,");
 const QString kTextIds = QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,;4:6,1,");
+const QString kIdNameParentNames = QStringLiteral("0;1:1,3,;2:6,1,;3:7,1,;4:8,1,");
 
 } // namespace
 
@@ -200,6 +201,33 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("without a name column the ID names")
         << QByteArray("5,90,80\n") << QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,") << false << "5/0/90/80 90/1// 80/2//"
         << QStringList{};
+    QTest::newRow("names that are the IDs keep their letters, an own row's first")
+        << QByteArray("Rex,asta du bois joli 713,Bella\nAsta du Bois Joli 713,,\n")
+        << QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,") << false
+        << "Rex/0/Asta du Bois Joli 713/Bella Asta du Bois Joli 713/0// Bella/2//" << QStringList{};
+    QTest::newRow("parents by name: rows of that name, else one placeholder per name")
+        << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,rex,Bella\n4,Pup,Max,Nora\n5,Pup 2,Odin,NORA\n")
+        << kIdNameParentNames << true
+        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Pup 2/0/Odin/Nora Nora/2// Odin/1//" << QStringList{};
+    QTest::newRow("parents by name: a shared name takes the first row")
+        << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
+        << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
+        << QStringList{"Line 4, dog with duplicate ID (3), ignored",
+                       "Line 3, more than one dog is named Rex %5: the sire is the one on line 1"};
+    QTest::newRow("ID columns of the rows' names, whole-number IDs")
+        << QByteArray("1,,,Rex\n2,,,Bella\n3,rex,Bella,Max\n4,Max,Nora,Pup\nx,Pup,,Gone\n") << kIdSireDamName << false
+        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Nora/2//"
+        << QStringList{"The \"Sire ID\" column holds names, not IDs: each sire is the dog of that name",
+                       "The \"Dam ID\" column holds names, not IDs: each dam is the dog of that name",
+                       "Line 5, dog with no ID, ignored"};
+    QTest::newRow("ID columns of the rows' names, text IDs")
+        << QByteArray("a1,,,Rex\na2,,,Bella\na3,rex,Bella,Max\na4,Max,Nora,Pup\n") << kTextIds << false
+        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Nora/2//"
+        << QStringList{"The \"Sire ID\" column holds names, not IDs: each sire is the dog of that name",
+                       "The \"Dam ID\" column holds names, not IDs: each dam is the dog of that name"};
+    QTest::newRow("an ID column that names as many rows by ID stays IDs")
+        << QByteArray("a1,,,Rex\na2,a1,,Max\na3,Max,,Pup\n") << kTextIds << false
+        << "Rex/0// Max/0/Rex/ Pup/0/Unknown-1/ Unknown-1/1//" << QStringList{};
     QTest::newRow("a parent takes the sex of the role it is first met in")
         << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/Unknown-1/Unknown-2 B/0/Unknown-2/Unknown-1 "
            "Unknown-1/1// Unknown-2/2//" << QStringList{};
@@ -274,7 +302,7 @@ void TestBioRegImport::storesValuesInFields()
     QCOMPARE(field("Input ID").m_Mask.Word(0), quint64(2));
 
     const CBioRegRecord *rex = reg.GetBioRecord(reg.GetRecordIds().first());
-    QCOMPARE(rex->m_Name, QStringLiteral("A1"));
+    QCOMPARE(rex->m_Name, QStringLiteral("a1"));
     QCOMPARE(rex->DateOfBirth(), CCmnDate::Parse("01/02/2020", "dd/mm/yyyy", 1));
     QVERIFY(rex->DateOfDeath().IsEmpty());
     QCOMPARE(rex->Title(), QStringLiteral("Ch"));

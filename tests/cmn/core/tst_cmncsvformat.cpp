@@ -359,11 +359,11 @@ void TestCmnCsvFormat::deduce_data()
     QTest::addColumn<QString>("deduced");
 
     const QString fresh = CCmnCsvFormat().ToText();
-    // The escape and header flags show through where deduction leaves them.
+    // The header flag shows through where deduction leaves it (no line gives fields).
     const QString flagsOff = "none,0,tab,#,0,0";
 
     QTest::newRow("comma, no quotes, name-like header")
-        << flagsOff << QStringList{"ID,Name,Date of birth", "1,Rex,2001"} << QChar(u'#') << "none,0,comma,#,1,1";
+        << flagsOff << QStringList{"ID,Name,Date of birth", "1,Rex,2001"} << QChar(u'#') << "\",0,comma,#,1,1";
     QTest::newRow("comma, double quotes, doubled")
         << fresh << QStringList{"Name,Note,Born", "\"Rex\",\"says \"\"hi\"\"\",\"2001\""} << QChar(u'#')
         << "\",0,comma,#,1,1";
@@ -372,34 +372,39 @@ void TestCmnCsvFormat::deduce_data()
         << "\",1,comma,none,1,1";
     QTest::newRow("comma, quoted separators")
         << fresh << QStringList{"\"ID\",\"Name\",\"Owner\"", "1,\"Rex\",\"Smith, John\""} << QChar(u'#')
-        << "\",1,comma,#,1,1";
+        << "\",0,comma,#,1,1";
     QTest::newRow("tab, no quotes")
-        << fresh << QStringList{"Name\tSire\tDam", "Rex\tMax\tBella"} << QChar(u'#') << "none,1,tab,#,1,1";
+        << fresh << QStringList{"Name\tSire\tDam", "Rex\tMax\tBella"} << QChar(u'#') << "\",0,tab,#,1,1";
     QTest::newRow("tab, double quotes")
         << fresh << QStringList{"\"Name\"\t\"Sire\"\t\"Dam\"", "\"Rex\"\t\"Max, Jr\"\t\"Bella\""} << QChar(u'#')
-        << "\",1,tab,#,1,1";
+        << "\",0,tab,#,1,1";
     QTest::newRow("tab, apostrophes")
-        << fresh << QStringList{"'Name'\t'Sire'\t'Dam'", "'1'\t'2'\t'3'"} << QChar(u'#') << "',1,tab,#,1,1";
-    // Only TAB and comma are told apart: a semicolon file reads as one column until
-    // the user picks its separator.
+        << fresh << QStringList{"'Name'\t'Sire'\t'Dam'", "'1'\t'2'\t'3'"} << QChar(u'#') << "',0,tab,#,1,1";
     QTest::newRow("semicolon, no quotes")
-        << flagsOff << QStringList{"Name;Sire;Dam", "Rex;Max;Bella"} << QChar(u'#') << "none,0,comma,#,1,1";
+        << flagsOff << QStringList{"Name;Sire;Dam", "Rex;Max;Bella"} << QChar(u'#') << "\",0,;,#,1,1";
     QTest::newRow("semicolon, double quotes")
         << flagsOff << QStringList{"\"Name\";\"Sire\";\"Dam\"", "\"Rex\";\"Max\";\"Bella\""} << QChar(u'#')
-        << "none,0,comma,#,1,1";
-    QTest::newRow("numbers: no header") << fresh << QStringList{"1,2,3", "4,5,6"} << QChar(u'#') << "none,1,comma,#,0,1";
-    QTest::newRow("one field: header") << flagsOff << QStringList{"42"} << QChar(u'#') << "none,0,comma,#,1,1";
+        << "\",0,;,#,1,1";
+    QTest::newRow("semicolon, decimal commas")
+        << fresh << QStringList{"ID;Weight;Height", "1;12,5;40,2", "2;9,75;38"} << QChar(u'#') << "\",0,;,#,1,1";
+    QTest::newRow("comma, semicolons in text")
+        << fresh << QStringList{"ID,Name,Note", "1,Rex,shy; eats late; barks"} << QChar(u'#')
+        << "\",0,comma,#,1,1";
+    QTest::newRow("tab and semicolon tie: comma")
+        << fresh << QStringList{"a\tb\tc", "1;2;3"} << QChar(u'#') << "\",0,comma,#,1,1";
+    QTest::newRow("numbers: no header") << fresh << QStringList{"1,2,3", "4,5,6"} << QChar(u'#') << "\",0,comma,#,0,1";
+    QTest::newRow("one field: header") << flagsOff << QStringList{"42"} << QChar(u'#') << "\",0,comma,#,1,1";
     QTest::newRow("empty field: no header")
-        << fresh << QStringList{"Name,,Dam", "Rex,Max,Bella"} << QChar(u'#') << "none,1,comma,#,0,1";
+        << fresh << QStringList{"Name,,Dam", "Rex,Max,Bella"} << QChar(u'#') << "\",0,comma,#,0,1";
     QTest::newRow("comment lines pass unseen")
-        << fresh << QStringList{";a\tb\tc\td", ";1\t2\t3", "Name,Sire,Dam"} << QChar(u';') << "none,1,comma,;,1,1";
+        << fresh << QStringList{";a\tb\tc\td", ";1\t2\t3", "Name,Sire,Dam"} << QChar(u';') << "\",0,comma,;,1,1";
     QTest::newRow("no comment character: every line counts")
-        << fresh << QStringList{"#1\t2\t3", "4\t5\t6"} << QChar() << "none,1,tab,none,0,1";
+        << fresh << QStringList{"#1\t2\t3", "4\t5\t6"} << QChar() << "\",0,tab,none,0,1";
     QTest::newRow("two tabs and two commas: no vote")
-        << fresh << QStringList{"a\tb\tc,d,e", "1\t2\t3,4,5"} << QChar(u'#') << "none,1,comma,#,1,1";
-    QTest::newRow("fewer than three fields: no quote")
-        << fresh << QStringList{"\"a\",\"b\"", "\"c\",\"d\""} << QChar(u'#') << "none,1,comma,#,0,1";
-    QTest::newRow("no lines") << flagsOff << QStringList{} << QChar(u'#') << "none,0,comma,#,0,1";
+        << fresh << QStringList{"a\tb\tc,d,e", "1\t2\t3,4,5"} << QChar(u'#') << "\",0,comma,#,1,1";
+    QTest::newRow("fewer than three fields: no vote")
+        << fresh << QStringList{"'a','b'", "'c','d'"} << QChar(u'#') << "\",0,comma,#,0,1";
+    QTest::newRow("no lines") << flagsOff << QStringList{} << QChar(u'#') << "\",0,comma,#,0,1";
 }
 
 void TestCmnCsvFormat::deduce()
@@ -426,6 +431,8 @@ void TestCmnCsvFormat::ownExportsReadBackUnchanged()
     QFETCH(bool, tab);
     CCmnCsvFormat written;
     written.SetTabSeparated(tab);
+    // Quotes doubled, as the program's own exports write them.
+    written.SetEscapeFlag(false);
     // Pieces a breeder's fields may hold, the awkward ones included.
     const QStringList pieces{"Bella", "of", "Smith & Jones", "\t", ",", "\"", "\"\"", "'", "\r", "\n", "\r\n", "#",
                              " ", "  ", "\\", u"Gl\u00e9nmoor"_qs, u"\u00d8ster"_qs, "\"Nick\"", "2001", ""};

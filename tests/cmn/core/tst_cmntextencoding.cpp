@@ -136,12 +136,20 @@ void TestCmnTextEncoding::deduce_data()
     QTest::newRow("CR CR LF is a tie") << QByteArray("a\r\r\nb") << "LOCALE" << "LOCALE" << 0;
     QTest::newRow("final CR counts nothing") << QByteArray("a\nb\r") << "LOCALE" << "LF" << 0;
     QTest::newRow("no line ends") << QByteArray("abc") << "LOCALE" << "LOCALE" << 0;
-    QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xC3\n\x80\n") << "LOCALE" << "LF" << 0;
+    // Bytes that are no UTF-8 and carry no mark come from a Windows code page.
+    QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xC3\n\x80\n") << "windows-1252" << "LF" << 0;
+    QTest::newRow("Windows-1252 accents, CR LF")
+        << QByteArray("Name;Owner\r\nM\xFCller;Ren\xE9" "e\r\n") << "windows-1252" << "CRLF" << 0;
+    QTest::newRow("UTF-8 accents") << QByteArray("M\xC3\xBCller\n") << "LOCALE" << "LF" << 0;
+    QTest::newRow("UTF-8 cut at the end") << QByteArray("M\xC3\xBCller\n\xC3") << "LOCALE" << "LF" << 0;
+    QTest::newRow("invalid beyond the first piece")
+        << QByteArray(64 * 1024 + 10, 'a') + "\xE9\n" << "windows-1252" << "LF" << 0;
+    QTest::newRow("mark wins over invalid bytes") << QByteArray("\xEF\xBB\xBF" "a\xFF\n") << "UTF-8" << "LF" << 1;
     // The deduction decodes in pieces; a pair split between them still counts as one.
     QTest::newRow("pair across pieces") << QByteArray(64 * 1024 - 1, 'a') + "\r\n" << "LOCALE" << "CRLF" << 0;
     // Marks cut short or followed by an odd byte must not trip the deduction.
-    QTest::newRow("half a UTF-16 mark") << QByteArray::fromHex("ff") << "LOCALE" << "LOCALE" << 0;
-    QTest::newRow("UTF-8 mark cut short") << QByteArray::fromHex("efbb0a") << "LOCALE" << "LF" << 0;
+    QTest::newRow("half a UTF-16 mark") << QByteArray::fromHex("ff") << "windows-1252" << "LOCALE" << 0;
+    QTest::newRow("UTF-8 mark cut short") << QByteArray::fromHex("efbb0a") << "windows-1252" << "LF" << 0;
     QTest::newRow("odd UTF-16BE byte count") << QByteArray::fromHex("feff000a00") << "UTF-16BE" << "LF" << 1;
 }
 

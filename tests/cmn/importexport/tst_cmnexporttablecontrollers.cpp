@@ -278,8 +278,10 @@ void TestCmnExportTableControllers::delimitedTextReimportsUnchanged_data()
     // Whether the import works the format out by itself (a semicolon file with a
     // line break inside a field it does not), or needs it given.
     QTest::addColumn<bool>("deducible");
+    // The program's own text export doubles quotes, as its CSV export does.
     CCmnCsvFormat tab;
     tab.SetTabSeparated(true);
+    tab.SetEscapeFlag(false);
     CCmnCsvFormat semicolon = CommaFormat(true);
     semicolon.SetSeparator(QLatin1Char(';'));
     QTest::newRow("csv, doubled quotes") << CommaFormat(true) << false << true;

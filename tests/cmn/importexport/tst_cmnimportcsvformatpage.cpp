@@ -61,7 +61,7 @@ private slots:
     void showsTheDeducedFormat();
     void storesWhatIsTyped_data();
     void storesWhatIsTyped();
-    void customSemicolonSplitsThePreview();
+    void semicolonSplitsThePreview();
     void keepsTheCommentCharacterWhenDeducing();
     void editsSurviveCustomizeToggle();
     void refusedEditKeepsCustomize();
@@ -84,9 +84,9 @@ void TestCmnImportCSVFormatPage::showsTheDeducedFormat()
     QVERIFY(page.Exchange(false));
     CCmnImportCSVFormatPanel *panel = page.Panel();
     QCOMPARE(panel->SeparatorEdit()->text(), QStringLiteral("\\t"));
-    QCOMPARE(panel->QuoteEdit()->text(), QString());
+    QCOMPARE(panel->QuoteEdit()->text(), QStringLiteral("\""));
     QCOMPARE(panel->CommentEdit()->text(), QStringLiteral("#"));
-    QVERIFY(panel->EscapedRadio()->isChecked());
+    QVERIFY(panel->DoubledRadio()->isChecked());
     QVERIFY(panel->HeaderCheckBox()->isChecked());
     QVERIFY(panel->StripSpacesCheckBox()->isChecked());
     QVERIFY(!panel->CheckBox()->isChecked());
@@ -145,13 +145,14 @@ void TestCmnImportCSVFormatPage::storesWhatIsTyped()
     }
 }
 
-void TestCmnImportCSVFormatPage::customSemicolonSplitsThePreview()
+void TestCmnImportCSVFormatPage::semicolonSplitsThePreview()
 {
     CImportPage page(kSemicolonLines);
     QVERIFY(page.Exchange(false));
-    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral(","));
-    page.Customize(";", "\"", "#");
+    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral(";"));
+    QCOMPARE(page.Panel()->QuoteEdit()->text(), QStringLiteral("\""));
     QVERIFY(page.Exchange(true));
+    QVERIFY(page.m_Choice.m_Automatic);
     QCOMPARE(page.m_HeaderNames, (QStringList{"Name", "Sire", "Dam", "Owner"}));
     QCOMPARE(page.m_PreviewRows, (QList<QStringList>{{"Rex; Jr", "Max", "Bella", "Smith & Jones <UK>"},
                                                      {u"M\u00FCller"_qs, "", "", "Brandt"}}));
@@ -172,15 +173,15 @@ void TestCmnImportCSVFormatPage::editsSurviveCustomizeToggle()
 {
     CImportPage page(kSemicolonLines);
     QVERIFY(page.Exchange(false));
-    page.Customize(";", "'", "");
+    page.Customize("|", "'", "");
     page.Panel()->HeaderCheckBox()->click();
 
     page.Panel()->CheckBox()->click();
-    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral(","));
+    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral(";"));
     QVERIFY(page.Panel()->HeaderCheckBox()->isChecked());
 
     page.Panel()->CheckBox()->click();
-    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral(";"));
+    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral("|"));
     QCOMPARE(page.Panel()->QuoteEdit()->text(), QStringLiteral("'"));
     QVERIFY(!page.Panel()->HeaderCheckBox()->isChecked());
 }

@@ -80,18 +80,15 @@ void TestCmnImportCSVWizard::deducesPageByPage()
     CCmnImportCSVWizard wizard(m_Folder.filePath("herd.csv"), 0, 0x1C);
     wizard.SetSampleBytes(kSample);
     QCOMPARE(wizard.windowTitle(), QStringLiteral("Import CSV"));
-    QCOMPARE(RunThrough(wizard, [&wizard] {
-                 // Nothing deduces a semicolon: the user says so.
-                 QCOMPARE(wizard.CsvFormat().m_Deduced.Separator(), QChar(u','));
-                 wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
-                 wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(";");
-             }),
-             int(QDialog::Accepted));
-    QCOMPARE(wizard.TextEncoding().Effective().ToText(), QStringLiteral("LOCALE,CRLF,0"));
+    QCOMPARE(RunThrough(wizard, [] {}), int(QDialog::Accepted));
+    QVERIFY(wizard.TextEncoding().m_Automatic);
+    QVERIFY(wizard.CsvFormat().m_Automatic);
+    QCOMPARE(wizard.TextEncoding().Effective().ToText(), QStringLiteral("windows-1252,CRLF,0"));
+    QCOMPARE(wizard.CsvFormat().Effective().Separator(), QChar(u';'));
     QCOMPARE(wizard.PreviewLines().size(), 3);
     QCOMPARE(wizard.HeaderNames(), (QStringList{"ID", "Name", "Owner"}));
     QCOMPARE(wizard.PreviewRows().value(0), (QStringList{"1", "Rex", "Smith & Jones <UK>"}));
-    QCOMPARE(wizard.PreviewRows().value(1), (QStringList{"2", u"M\uFFFDller"_qs, "Brandt"}));
+    QCOMPARE(wizard.PreviewRows().value(1), (QStringList{"2", u"M\u00FCller"_qs, "Brandt"}));
 }
 
 void TestCmnImportCSVWizard::remembersCustomChoicesPerFile()
@@ -102,12 +99,12 @@ void TestCmnImportCSVWizard::remembersCustomChoicesPerFile()
         wizard.SetSampleBytes(kSample);
         QCOMPARE(RunThrough(wizard, [&wizard] {
                      wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
-                     wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(";");
+                     wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText("|");
                  }),
                  int(QDialog::Accepted));
     }
     const CCmnFileHiddenSettings *memory = CmnGetFileHiddenSettings();
-    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("none,1,;,#,1,1"));
+    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("\",0,|,#,1,1"));
     QVERIFY(!memory->Value(path, "textencoding").isValid());
     QVERIFY(!memory->Value(m_Folder.filePath("./herd.csv"), "csvformat").isValid());
 
@@ -115,13 +112,13 @@ void TestCmnImportCSVWizard::remembersCustomChoicesPerFile()
     again.SetSampleBytes(kSample);
     QCOMPARE(RunThrough(again, [&again] {
                  QVERIFY(again.FormatPage()->ChoicePanel()->CheckBox()->isChecked());
-                 QCOMPARE(again.FormatPage()->ChoicePanel()->SeparatorEdit()->text(), QStringLiteral(";"));
+                 QCOMPARE(again.FormatPage()->ChoicePanel()->SeparatorEdit()->text(), QStringLiteral("|"));
                  // Back to automatic: what is remembered stays.
                  again.FormatPage()->ChoicePanel()->CheckBox()->click();
              }),
              int(QDialog::Accepted));
-    QCOMPARE(again.PreviewRows().value(0), (QStringList{"1;Rex;Smith & Jones <UK>"}));
-    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("none,1,;,#,1,1"));
+    QCOMPARE(again.PreviewRows().value(0), (QStringList{"1", "Rex", "Smith & Jones <UK>"}));
+    QCOMPARE(memory->Value(path, "csvformat").toString(), QStringLiteral("\",0,|,#,1,1"));
 }
 
 void TestCmnImportCSVWizard::appliesTheParameterFile_data()

@@ -85,7 +85,8 @@ void TestCmnImportTextEncodingPage::deducesFromTheSample_data()
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "ID;Name\r\n1;Rex\r\n") << "UTF-8,CRLF,1" << "UTF-8";
     QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\x00" "a\x00\n", 6) << "UTF-16BE,LF,1" << "UTF-16BE";
     QTest::newRow("UTF-16 mark") << QByteArray("\xFF\xFE" "a\x00\r\x00" "b\x00", 8) << "UTF-16,CR,1" << "UTF-16";
-    QTest::newRow("no mark") << kWindows1252Sample << "LOCALE,CRLF,0" << "System (UTF-8)";
+    QTest::newRow("no mark, no UTF-8") << kWindows1252Sample << "windows-1252,CRLF,0" << "windows-1252";
+    QTest::newRow("no mark, UTF-8") << QByteArray("Name\nM\xC3\xBCller\n") << "LOCALE,LF,0" << "System (UTF-8)";
     QTest::newRow("nothing") << QByteArray() << "LOCALE,LOCALE,0" << "System (UTF-8)";
 }
 
@@ -109,15 +110,15 @@ void TestCmnImportTextEncodingPage::customCodecDecodesThePreview()
     CImportPage page(kWindows1252Sample);
     QVERIFY(page.Exchange(false));
     QVERIFY(page.Exchange(true));
-    QCOMPARE(page.m_PreviewLines.value(1), u"M\uFFFDller;Brandt"_qs);
+    QCOMPARE(page.m_PreviewLines, (QStringList{"Name;Owner", u"M\u00FCller;Brandt"_qs, "Rex;Smith & Jones <UK>"}));
+    QVERIFY(page.m_DecodedSample.startsWith(u"Name;Owner\r\nM\u00FCller"_qs));
 
     QVERIFY(page.Exchange(false));
     page.Panel()->CheckBox()->click();
-    page.SelectCodec("Windows-1252");
+    page.SelectCodec("UTF-8");
     QVERIFY(page.Exchange(true));
     QVERIFY(!page.m_Choice.m_Automatic);
-    QCOMPARE(page.m_PreviewLines, (QStringList{"Name;Owner", u"M\u00FCller;Brandt"_qs, "Rex;Smith & Jones <UK>"}));
-    QVERIFY(page.m_DecodedSample.startsWith(u"Name;Owner\r\nM\u00FCller"_qs));
+    QCOMPARE(page.m_PreviewLines.value(1), u"M\uFFFDller;Brandt"_qs);
 }
 
 void TestCmnImportTextEncodingPage::editsSurviveCustomizeToggle()
@@ -126,16 +127,16 @@ void TestCmnImportTextEncodingPage::editsSurviveCustomizeToggle()
     QVERIFY(page.Exchange(false));
     CCmnImportTextEncodingPanel *panel = page.Panel();
     panel->CheckBox()->click();
-    page.SelectCodec("Windows-1252");
+    page.SelectCodec("UTF-8");
     panel->LineEndingComboBox()->setCurrentIndex(panel->LineEndingComboBox()->findData("CR"));
     panel->ByteOrderMarkCheckBox()->click();
 
     panel->CheckBox()->click();
-    QCOMPARE(Shown(panel), QStringLiteral("LOCALE,CRLF,0"));
+    QCOMPARE(Shown(panel), QStringLiteral("windows-1252,CRLF,0"));
     QVERIFY(!panel->CodecComboBox()->isEnabled());
 
     panel->CheckBox()->click();
-    QCOMPARE(Shown(panel).toLower(), QStringLiteral("windows-1252,cr,1"));
+    QCOMPARE(Shown(panel), QStringLiteral("UTF-8,CR,1"));
     QVERIFY(page.Exchange(true));
     QCOMPARE(page.m_Choice.m_Custom.m_LineEndingName, QStringLiteral("CR"));
 }
@@ -145,18 +146,18 @@ void TestCmnImportTextEncodingPage::followingCustomTakesEachDeduction()
     CImportPage page(kWindows1252Sample);
     QVERIFY(page.Exchange(false));
     page.Panel()->CheckBox()->click();
-    page.SelectCodec("Windows-1252");
+    page.SelectCodec("UTF-8");
     QVERIFY(page.Exchange(true));
 
     // Going back to the page deduces again; while the custom value follows, it
     // takes the new deduction and the user's earlier pick is gone.
     QVERIFY(page.Exchange(false));
-    QCOMPARE(Shown(page.Panel()), QStringLiteral("LOCALE,CRLF,0"));
+    QCOMPARE(Shown(page.Panel()), QStringLiteral("windows-1252,CRLF,0"));
     QVERIFY(page.Panel()->CheckBox()->isChecked());
 
-    page.m_Choice.FixCustom(CCmnTextEncoding("Windows-1252", "CRLF", 0));
+    page.m_Choice.FixCustom(CCmnTextEncoding("UTF-8", "CRLF", 0));
     QVERIFY(page.Exchange(false));
-    QCOMPARE(Shown(page.Panel()).toLower(), QStringLiteral("windows-1252,crlf,0"));
+    QCOMPARE(Shown(page.Panel()), QStringLiteral("UTF-8,CRLF,0"));
 }
 
 void TestCmnImportTextEncodingPage::choicesNotOfferedComeBackUnchanged()

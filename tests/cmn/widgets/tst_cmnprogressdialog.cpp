@@ -1,10 +1,12 @@
 #include "cmnprogressdialog.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -37,12 +39,14 @@ private:
 };
 
 // Runs a script of words: "N" next phase (with the text "Pass"), "M<n>" set the
-// maximum, "P<n>" set the progress.
-void RunScript(CCmnProgressDialog &dialog, const QString &script)
+// maximum, "P<n>" set the progress, "T<n>" set the clock.
+void RunScript(CProbeProgressDialog &dialog, const QString &script)
 {
     for (const QString &word : script.split(u' ', Qt::SkipEmptyParts)) {
         const int number = word.mid(1).toInt();
-        if (word == u"N")
+        if (word.startsWith(u'T'))
+            dialog.m_Now = number;
+        else if (word == u"N")
             dialog.NextPhase(QStringLiteral("Pass"));
         else if (word.startsWith(u'M'))
             dialog.SetMaximum(number);
@@ -86,6 +90,10 @@ private slots:
     void cancelEndsOperation_data();
     void cancelEndsOperation();
     void manyStepsCostLittle();
+    void showsOnlyWhileWorkRunsPastMinimum_data();
+    void showsOnlyWhileWorkRunsPastMinimum();
+    void dialogOpenedMeanwhileHidesIt_data();
+    void dialogOpenedMeanwhileHidesIt();
 };
 
 void TestCmnProgressDialog::setupMakesModalDialogThatStaysAtMaximum()
@@ -122,7 +130,7 @@ void TestCmnProgressDialog::setupKeepsTitleWhenEmpty()
 
 void TestCmnProgressDialog::phasesOffShowCallersTexts()
 {
-    CCmnProgressDialog dialog;
+    CProbeProgressDialog dialog;
     dialog.NextPhase(QStringLiteral("Reading records"));
     QCOMPARE(dialog.labelText(), QStringLiteral("Reading records"));
     RunScript(dialog, QStringLiteral("M100 P10 P100 M50 P5 P0"));
@@ -162,7 +170,7 @@ void TestCmnProgressDialog::phaseLabels()
     QFETCH(QString, script);
     QFETCH(QString, label);
 
-    CCmnProgressDialog dialog;
+    CProbeProgressDialog dialog;
     dialog.EnablePhases();
     RunScript(dialog, script);
     QCOMPARE(dialog.labelText(), label);
@@ -280,6 +288,74 @@ void TestCmnProgressDialog::manyStepsCostLittle()
              qPrintable(QStringLiteral("%1 refreshes in %2 ms").arg(dialog.m_Refreshed.size()).arg(elapsed)));
     QVERIFY2(eventPasses.count() <= dialog.m_Refreshed.size(),
              qPrintable(QStringLiteral("%1 event passes").arg(eventPasses.count())));
+}
+
+void TestCmnProgressDialog::showsOnlyWhileWorkRunsPastMinimum_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("shown");
+
+    // A minimum duration of one second; the clock starts at 0 with the dialog.
+    QTest::newRow("no value however long") << "N T5000" << false;
+    QTest::newRow("label without a value") << "N T5000 N" << false;
+    QTest::newRow("work shorter than the minimum") << "M10 P1 T999 P2" << false;
+    QTest::newRow("work as long as the minimum") << "M10 P1 T1000 P2" << true;
+    QTest::newRow("timed from the first value") << "T3000 M10 P1 T3999 P2" << false;
+    QTest::newRow("first value after the minimum") << "T3000 M10 P1 T4000 P2" << true;
+    QTest::newRow("new pass keeps the time") << "M10 P1 T600 M20 P1 T1000 P2" << true;
+}
+
+void TestCmnProgressDialog::showsOnlyWhileWorkRunsPastMinimum()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, shown);
+
+    CProbeProgressDialog dialog;
+    dialog.setMinimumDuration(1000);
+    dialog.Setup(QStringLiteral("Loading"));
+    RunScript(dialog, script);
+    QCOMPARE(dialog.isVisible(), shown);
+    if (shown)
+        QCOMPARE(dialog.value(), dialog.m_Refreshed.last());
+}
+
+void TestCmnProgressDialog::dialogOpenedMeanwhileHidesIt_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("shown");
+
+    // The question opens at 5 s; after it the time starts again with a value.
+    QTest::newRow("shown before, short after") << "M10 P1 T1000 P2" << "T5000 P3 T5999 P4" << false;
+    QTest::newRow("shown before, long after") << "M10 P1 T1000 P2" << "T5000 P3 T6000 P4" << true;
+    QTest::newRow("hidden before, short after") << "M10 P1 T900 P2" << "T5000 P3 T5999 P4" << false;
+    QTest::newRow("no value after") << "M10 P1 T1000 P2" << "T9000" << false;
+}
+
+void TestCmnProgressDialog::dialogOpenedMeanwhileHidesIt()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, shown);
+
+    CProbeProgressDialog dialog;
+    dialog.setMinimumDuration(1000);
+    dialog.Setup(QStringLiteral("Importing"));
+    RunScript(dialog, before);
+
+    // A question the work asks between two passes, answered once it is up.
+    QDialog question;
+    bool progressShownDuringQuestion = true;
+    QTimer::singleShot(0, &question, [&] {
+        progressShownDuringQuestion = dialog.isVisible();
+        question.accept();
+    });
+    dialog.m_Now = 5000;
+    QCOMPARE(question.exec(), int(QDialog::Accepted));
+    QVERIFY(!progressShownDuringQuestion);
+
+    RunScript(dialog, after);
+    QCOMPARE(dialog.isVisible(), shown);
 }
 
 QTEST_MAIN(TestCmnProgressDialog)
