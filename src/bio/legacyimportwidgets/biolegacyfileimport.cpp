@@ -24,18 +24,25 @@ public:
     void NextPhase(const QString &text, int maximum) override
     {
         m_Dialog.NextPhase(text);
-        QCoreApplication::processEvents();
         m_Dialog.SetMaximum(maximum);
-        QCoreApplication::processEvents();
+        ShowChanges();
     }
     void SetProgress(int value) override
     {
         m_Dialog.SetProgress(value);
-        QCoreApplication::processEvents();
+        ShowChanges();
     }
     bool WasCanceled() override { return m_Dialog.WasCanceled(); }
 
 private:
+    // Only a shown modal dialog may let events through: before it shows, the
+    // window behind it would take the user's clicks in the middle of the import.
+    void ShowChanges()
+    {
+        if (m_Dialog.isVisible())
+            QCoreApplication::processEvents();
+    }
+
     CCmnProgressDialog &m_Dialog;
 };
 

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -82,6 +83,7 @@ private slots:
     void acceptedOptionsImportTheFile();
     void cancelledOptionsImportNothing();
     void cancelledConversionChangesNothing();
+    void windowTakesNoInputBeforeProgressShows();
     void unreadableFilesNameTheProduct_data();
     void unreadableFilesNameTheProduct();
 };
@@ -146,6 +148,22 @@ void TestBioLegacyFileImport::cancelledConversionChangesNothing()
     QCOMPARE(reg.GetRecordCount(), 1);
     QCOMPARE(UserFieldNames(reg), QStringList());
     QCOMPARE(StoredKeys(), QStringList());
+}
+
+void TestBioLegacyFileImport::windowTakesNoInputBeforeProgressShows()
+{
+    const CTestSettingsScope settings;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvAcceptDialog(dialog); });
+    CBioReg reg(BioTestDefaultFieldsSettings());
+    CCmnProgressDialog progress;
+    // Stands for a click on the main window while the conversion runs unseen.
+    bool clicked = false;
+    QTimer::singleShot(0, [&clicked] { clicked = true; });
+    QStringList messages;
+    QCOMPARE(Import(DogFile(1000), reg, messages, kPath, &progress), QString());
+    QVERIFY(!progress.isVisible());
+    QVERIFY(!clicked);
+    QTRY_VERIFY(clicked);
 }
 
 void TestBioLegacyFileImport::unreadableFilesNameTheProduct_data()
