@@ -15,7 +15,7 @@ class QGraphicsScene;
 // (24 in a header strip, 2 + 4 + ... + 64 in six generation columns), each
 // with a thin solid border, in a root with rounded corners, plus their
 // containers. Built under the page item, not yet laid out. A photo, when
-// given, is fitted into the first parent's box beside its text.
+// given, is fitted into the first parent's box above its text.
 constexpr int kBenchHeaderBoxes = 24;
 constexpr int kBenchGenerations = 6;
 constexpr int kBenchCells = kBenchHeaderBoxes + (2 << kBenchGenerations) - 2;

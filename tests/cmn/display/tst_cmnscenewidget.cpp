@@ -36,18 +36,14 @@ namespace {
 class CTestPrinters : public CCmnPrinterProvider
 {
 public:
-    QStringList PrinterNames() const override { return m_Names; }
-    int DefaultPrinterIndex() const override { return m_Names.isEmpty() ? -1 : 0; }
+    QStringList PrinterNames() const override { return {"Office", "Smith & Jones <UK> Laser"}; }
+    int DefaultPrinterIndex() const override { return 0; }
     QList<QPageSize> SupportedPageSizes(const QString &) const override
     {
-        if (m_Names.isEmpty())
-            return {};
         return {QPageSize(QPageSize::Letter), QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal),
                 QPageSize(QPageSize::A10), QPageSize(QPageSize::JisB5), QPageSize(QPageSize::Custom)};
     }
     QPageSize DefaultPageSize(const QString &) const override { return QPageSize(QPageSize::Letter); }
-
-    QStringList m_Names{"Office", "Smith & Jones <UK> Laser"};
 };
 
 // The owner: answers the two scene signals as a form interface does and logs them.
@@ -145,7 +141,6 @@ private slots:
 
 private:
     std::unique_ptr<CTestPrinterProviderScope> m_Provider;
-    std::shared_ptr<CTestPrinters> m_Printers;
 };
 
 void TestCmnSceneWidget::initTestCase()
@@ -157,8 +152,7 @@ void TestCmnSceneWidget::initTestCase()
 
 void TestCmnSceneWidget::init()
 {
-    m_Printers = std::make_shared<CTestPrinters>();
-    m_Provider = std::make_unique<CTestPrinterProviderScope>(m_Printers);
+    m_Provider = std::make_unique<CTestPrinterProviderScope>(std::make_shared<CTestPrinters>());
 }
 
 void TestCmnSceneWidget::cleanup()
