@@ -5,7 +5,11 @@
 // Export (file name and image parameters answered at once, the page drawn into
 // the image, JPEG written through a temporary file), against a bare
 // QGraphicsScene::render of the same scene into an image of the same size.
-// The owner's building and laying out of the form is not timed.
+// The owner's building and laying out of the form is not timed. Print preview
+// of the same pedigree through the page scene widget, as the user opens it
+// after the form was shown: the preview's and the print's scenes built (the
+// photo's loading is timed here), the pages recorded and the first page drawn
+// in the view; with a camera's 6000 x 4000 photo in the sire's box and without.
 #include "benchpedigreeform.h"
 
 #include "cmndialogrunner.h"
@@ -13,6 +17,9 @@
 #include "cmnfilenames.h"
 #include "cmngraphicsscene.h"
 #include "cmnmessageboxpresenter.h"
+#include "cmnpicture.h"
+#include "cmnprintpreviewdialogex.h"
+#include "cmnprintpreviewgraphicsview.h"
 #include "cmnprintpreviewwidgetex.h"
 #include "cmnscenewidget.h"
 
@@ -74,8 +81,9 @@ void BM_RebuildPreview(benchmark::State &state)
 class CPedigreeOwner : public QObject
 {
 public:
-    explicit CPedigreeOwner(CCmnSceneWidget &widget)
+    explicit CPedigreeOwner(CCmnSceneWidget &widget, const CCmnPicture *photo = nullptr)
         : m_Widget(widget)
+        , m_Photo(photo)
     {
         QObject::connect(&widget, &CCmnSceneWidget::SignalAllocateScene, this,
                          [](CCmnSceneWidget *w, ECmnSceneContextFlags context) {
@@ -85,7 +93,7 @@ public:
                          [this](CCmnGraphicsScene *scene, ECmnSceneContextFlags context) {
                              if (m_State && context != CmnSceneContextScreen)
                                  m_State->PauseTiming();
-                             m_Forms[context] = Populate(*scene, m_Widget.GetPrinterResolution().width());
+                             m_Forms[context] = Populate(*scene, m_Widget.GetPrinterResolution().width(), m_Photo);
                              if (m_State && context != CmnSceneContextScreen)
                                  m_State->ResumeTiming();
                          });
@@ -95,18 +103,20 @@ public:
     // timer off once this is given.
     void SetTimer(benchmark::State *state) { m_State = state; }
 
-    static std::unique_ptr<CCmnForm> Populate(QGraphicsScene &scene, double dotsPerInch)
+    static std::unique_ptr<CCmnForm> Populate(QGraphicsScene &scene, double dotsPerInch,
+                                              const CCmnPicture *photo = nullptr)
     {
         auto *page = new QGraphicsRectItem;
         page->setPen(Qt::NoPen);
         scene.addItem(page);
-        std::unique_ptr<CCmnForm> form = BenchBuildPedigreeForm(page, scene.sceneRect().size(), dotsPerInch);
+        std::unique_ptr<CCmnForm> form = BenchBuildPedigreeForm(page, scene.sceneRect().size(), dotsPerInch, photo);
         form->LayoutFormBoxes();
         return form;
     }
 
 private:
     CCmnSceneWidget &m_Widget;
+    const CCmnPicture *m_Photo;
     benchmark::State *m_State = nullptr;
     std::map<ECmnSceneContextFlags, std::unique_ptr<CCmnForm>> m_Forms;
 };
@@ -174,8 +184,56 @@ void BM_BareRender(benchmark::State &state)
     state.SetLabel(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
 }
 
+// A camera's photo as a JPEG file: 6000 x 4000 pixels of gradients and fine
+// stripes, so that it is decoded and scaled as a real one is.
+QString WriteCameraPhoto(const QTemporaryDir &folder)
+{
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 6000, 4000);
+    sky.setColorAt(0, QColor(0x8F, 0xB8, 0xDE));
+    sky.setColorAt(1, QColor(0x6B, 0x8E, 0x23));
+    painter.fillRect(image.rect(), sky);
+    painter.setPen(QPen(QColor(0x5C, 0x40, 0x33, 90), 3));
+    for (int x = 0; x < 6000; x += 17)
+        painter.drawLine(x, 0, 6000 - x, 4000);
+    painter.end();
+    const QString path = folder.filePath(QStringLiteral("camera.jpg"));
+    return image.save(path, "JPG", 90) ? path : QString();
+}
+
+void BM_PreviewPedigree(benchmark::State &state)
+{
+    const bool withPhoto = state.range(0) != 0;
+    QTemporaryDir folder;
+    CCmnPicture photo;
+    if (withPhoto)
+        photo.SetFilePath(WriteCameraPhoto(folder));
+    int pages = -1;
+    const TCmnDialogRunner runner = CmnSetDialogRunner([&pages](QDialog &dialog) {
+        auto &preview = static_cast<CCmnPrintPreviewDialogEx &>(dialog);
+        dialog.show();
+        pages = preview.PreviewWidget()->PageCount();
+        const QPixmap shown = preview.PreviewWidget()->View()->viewport()->grab();
+        benchmark::DoNotOptimize(shown.cacheKey());
+        dialog.reject();
+        return dialog.result();
+    });
+    const std::unique_ptr<CCmnSceneWidget> widget = NewSceneWidget();
+    CPedigreeOwner owner(*widget, withPhoto ? &photo : nullptr);
+    widget->RebuildScreenScene();
+    for (auto _ : state)
+        widget->Slot_triggered_PrintPreview();
+    photo.EnsureLoaded();
+    if (pages != 1 || (withPhoto && !photo.HasPixmap()))
+        state.SkipWithError("the preview showed no page, or no photo");
+    state.SetLabel(withPhoto ? "24-megapixel photo" : "no photo");
+    CmnSetDialogRunner(runner);
+}
+
 } // namespace
 
 BENCHMARK(BM_RebuildPreview)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportImage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewPedigree)->ArgName("photo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #include "benchpedigreeform.h"
 
+#include "cmnformbox.h"
+#include "cmnpicture.h"
+
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -25,7 +28,8 @@ QString BenchCellHtml(int index)
         .arg(index);
 }
 
-std::unique_ptr<CCmnForm> BenchBuildPedigreeForm(QGraphicsItem *page, const QSizeF &size, double dotsPerInch)
+std::unique_ptr<CCmnForm> BenchBuildPedigreeForm(QGraphicsItem *page, const QSizeF &size, double dotsPerInch,
+                                                 const CCmnPicture *photo)
 {
     auto form = std::make_unique<CCmnForm>(QPointF(0, 0), size, QSizeF(dotsPerInch, dotsPerInch));
     const QSharedPointer<CCmnFormBox> root = form->AddRootBox(1, page, 0.95, 0.95, 0);
@@ -46,14 +50,23 @@ std::unique_ptr<CCmnForm> BenchBuildPedigreeForm(QGraphicsItem *page, const QSiz
         box->SetInherited(CmnFormBoxTextFace);
         box->SetBorderStyle({CCmnMetric(0, 0.01), 1, Qt::SolidLine});
         box->SetText(BenchCellHtml(cell++));
+        return box;
     };
     for (int i = 0; i < kBenchHeaderBoxes; ++i)
         addCell(header, i);
     for (int generation = 1; generation <= kBenchGenerations; ++generation) {
         const QSharedPointer<CCmnFormBox> column = form->AddChildBox(content, id++, generation, 0);
         column->SetSplitSettings(Split(false));
-        for (int i = 0; i < (1 << generation); ++i)
-            addCell(column, i);
+        for (int i = 0; i < (1 << generation); ++i) {
+            const QSharedPointer<CCmnFormBox> box = addCell(column, i);
+            if (photo && generation == 1 && i == 0) {
+                CCmnFormBoxPicturePos fitted;
+                fitted.m_Mode = 1;
+                fitted.m_Alignment = 3;
+                box->SetPicturePos(fitted);
+                box->SetPicture(*photo);
+            }
+        }
     }
     form->SetOnScreen(true);
     form->SetDesignMode(false);

@@ -2,7 +2,12 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "cmnappdescriptor.h"
+#include "cmncombobox.h"
 #include "cmnframework.h"
+#include "cmnpagesetup.h"
+#include "cmnpapersizes.h"
+#include "cmnprintmarginsdialog.h"
+#include "cmnscenewidget.h"
 #include "cmnmappedfoldersstore.h"
 #include "cmnmessageboxpresenter.h"
 #include "cmnprogressdialog.h"
@@ -11,12 +16,15 @@
 #include "cmnregvaluekind.h"
 #include "cmntextfile.h"
 #include "testpedigreefiles.h"
+#include "testpdftools.h"
+#include "testprinterproviderscope.h"
 #include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
 #include "cmnsystemlocale.h"
 #include "nameditemstesting.h"
 #include "document.h"
 #include "documentstickystates.h"
+#include "bioregthemedforminterface.h"
 #include "documentwidget.h"
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
@@ -84,6 +92,7 @@ private slots:
     void saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile();
     void openAfterAnInterruptedSaveNamesTheCopies();
     void newAddSaveCloseReopen();
+    void letterAcrossComesBackWithoutAPrinter();
     void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
 
@@ -922,6 +931,61 @@ void TestMainWindowDocument::newAddSaveCloseReopen()
             QCOMPARE(reopened.GetBioRecord(record->m_Dam)->m_Sex, 2);
         }
     }
+}
+
+// A document set up where the kennel's printer is installed, reopened on a
+// machine that only makes PDF files: its paper, orientation and printer stay.
+void TestMainWindowDocument::letterAcrossComesBackWithoutAPrinter()
+{
+    if (!OrvPdfToolsInstalled())
+        QSKIP("poppler's tools are not installed");
+    const CTestPrinterProviderScope noPrinters(std::make_shared<CTestNoPrinters>());
+    CMainWindow window;
+    window.resize(1200, 850);
+    window.show();
+    QVERIFY(OrvNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Ace of the Long Meadow"), 1);
+    CDocumentSettings settings;
+    window.DocumentWidget()->GetSettings(settings);
+    settings.m_PrintParams = QSharedPointer<CCmnPageSetup>::create(*settings.m_PrintParams);
+    settings.m_PrintParams->m_PrinterName = QStringLiteral("Kennel Office Laser");
+    window.DocumentWidget()->SetSettings(&window, settings);
+    window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
+    CCmnSceneWidget *scene = window.DocumentWidget()->FormController()->SceneWidget();
+    QVERIFY(scene->PaperSizeCombo()->isEnabled());
+    scene->PaperSizeCombo()->setCurrentIndex(scene->PaperSizeCombo()->findData(int(CmnPaperSizeLetter)));
+    scene->LandscapeButton()->click();
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    QVERIFY(window.SaveDocument(path, 0));
+    window.CloseAction()->trigger();
+    QVERIFY(window.OpenDocument(path, 0));
+
+    window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
+    scene = window.DocumentWidget()->FormController()->SceneWidget();
+    QCOMPARE(scene->PaperSizeCombo()->currentData().toInt(), int(CmnPaperSizeLetter));
+    QVERIFY(scene->LandscapeButton()->isChecked());
+    const QString pdf = PathOf(QStringLiteral("pedigree.pdf"));
+    {
+        const CTestFileChooserScope chooser(pdf);
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::Ok);
+        boxes.Answer(QMessageBox::No);
+        scene->ActionButton(CCmnSceneWidget::PdfButton)->click();
+    }
+    QCOMPARE(OrvPdfInfoField(pdf, QStringLiteral("Page size")), QStringLiteral("792 x 612 pts (letter)"));
+    QVERIFY(!OrvRenderPdfPage(pdf, 50, OrvReviewFilePath(QStringLiteral("pedigree-letter-across.png"))).isNull());
+
+    // A margins change stores the margins; the printer and the paper stay.
+    const CTestDialogRunnerScope fullPage([](QDialog &dialog) {
+        static_cast<CCmnPrintMarginsDialog &>(dialog).UseFullPageCheckBox()->setChecked(true);
+        return OrvAcceptDialog(dialog);
+    });
+    scene->MarginsButton()->click();
+    const CCmnPageSetup &stored = *window.DocumentWidget()->Settings().m_PrintParams;
+    QVERIFY(stored.m_Margins.m_FullPage);
+    QCOMPARE(stored.m_PrinterName, QStringLiteral("Kennel Office Laser"));
+    QVERIFY(!stored.m_UseDefaultPaper);
+    QCOMPARE(stored.m_PaperSize, quint32(CmnPaperSizeLetter));
 }
 
 void TestMainWindowDocument::titleNamesTheOpenFile()

@@ -224,6 +224,20 @@ QList<CCmnFileType> CmnPdfFileTypes()
     return {CCmnFileType{QStringLiteral("PDF files (*.pdf)"), QStringLiteral("PDF files"), QStringLiteral("pdf")}};
 }
 
+QList<CCmnFileType> CmnPostScriptFileTypes()
+{
+    return {CCmnFileType{QStringLiteral("PostScript files (*.ps)"), QStringLiteral("PostScript files"),
+                         QStringLiteral("ps")}};
+}
+
+QString CmnFileTypesFilter(const QList<CCmnFileType> &types)
+{
+    QStringList filters;
+    for (const CCmnFileType &type : types)
+        filters << type.m_Filter;
+    return filters.join(QStringLiteral(";;"));
+}
+
 QString CmnDefaultPictureFolder()
 {
     for (const auto location : {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation}) {

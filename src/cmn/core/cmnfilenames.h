@@ -59,8 +59,11 @@ QList<CCmnFileType> CmnImageFileTypes(const QList<QByteArray> &writerFormats);
 // formats (JPEG, BMP and the like) would turn them black.
 bool CmnImageFormatKeepsAlpha(const QString &extension);
 
-// The one save-dialog type of PDF output.
+// The one save-dialog type of PDF output, and of PostScript output.
 QList<CCmnFileType> CmnPdfFileTypes();
+QList<CCmnFileType> CmnPostScriptFileTypes();
+// The types' entries joined into one file-dialog filter, in their order.
+QString CmnFileTypesFilter(const QList<CCmnFileType> &types);
 
 // The standard Pictures folder, else Documents, else the home folder.
 QString CmnDefaultPictureFolder();

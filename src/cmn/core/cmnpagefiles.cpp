@@ -118,6 +118,18 @@ QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, i
     return CommitPageFile(file, path);
 }
 
+bool CmnIsPostScriptFileName(const QString &path)
+{
+    return CmnFileExtension(path).compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0;
+}
+
+QString CmnWritePdfOrPostScriptFile(const QString &path, const QPageLayout &layout, int resolution,
+                                    const QString &title, const TCmnPagePainter &paint)
+{
+    return CmnIsPostScriptFileName(path) ? CmnWritePostScriptFile(path, layout, resolution, title, paint)
+                                         : CmnWritePdfFile(path, layout, resolution, title, paint);
+}
+
 QString CmnWriteImageFile(const QString &path, const QImage &image, int quality)
 {
     const QByteArray format = CmnFileExtension(path).toLower().toLatin1();

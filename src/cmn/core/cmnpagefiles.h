@@ -40,6 +40,14 @@ QString CmnExportFailedMessage(const QString &path, const QString &reason);
 [[nodiscard]] QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, int resolution,
                                              const QString &title, const TCmnPagePainter &paint);
 
+// Whether the name asks for PostScript (a ".ps" extension in any letter case);
+// every other name is written as PDF.
+bool CmnIsPostScriptFileName(const QString &path);
+
+// PostScript or PDF as the name's extension asks.
+[[nodiscard]] QString CmnWritePdfOrPostScriptFile(const QString &path, const QPageLayout &layout, int resolution,
+                                                  const QString &title, const TCmnPagePainter &paint);
+
 // The image in the format its file's extension names, at the quality (0 to
 // 100, -1 for the writer's default).
 [[nodiscard]] QString CmnWriteImageFile(const QString &path, const QImage &image, int quality);

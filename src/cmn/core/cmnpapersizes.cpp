@@ -83,3 +83,13 @@ qint32 CmnPaperSizeFromPageSizeId(QPageSize::PageSizeId id)
     }
     return CmnPaperSizeCustom;
 }
+
+QList<qint32> CmnStandardPaperSizes()
+{
+    QList<qint32> codes;
+    for (qint32 code = 0; code < kPaperSizeCount; ++code) {
+        if (kPaperSizes[code].m_Dimensions)
+            codes << code;
+    }
+    return codes;
+}

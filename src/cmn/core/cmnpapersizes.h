@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPageSize>
 #include <QString>
 
@@ -54,3 +55,7 @@ QPageSize::PageSizeId CmnPaperSizeToPageSizeId(qint32 paperSize);
 // The stored code of a toolkit id; a size that has no code of its own (A10, the
 // JIS and envelope sizes added later) is stored as Custom.
 qint32 CmnPaperSizeFromPageSizeId(QPageSize::PageSizeId id);
+
+// Every code of a paper with dimensions of its own (all but Custom), in code
+// order: what PDF and image output can be laid out on without a printer.
+QList<qint32> CmnStandardPaperSizes();

@@ -39,6 +39,10 @@ constexpr qint64 kMaxSourcePixels = qint64(200) * 1000 * 1000;
 // under 9 million): larger photos decode already scaled down to it, which keeps a
 // 50-megapixel camera photo well within memory.
 constexpr qint64 kMaxDecodedPixels = qint64(16) * 1000 * 1000;
+// The toolkit's pixmap cache holds 10 MB unless told otherwise, less than one
+// camera photo as decoded, which then never stayed: every form, preview and
+// print decoded it again. Room for three at their largest.
+constexpr qint64 kPictureCacheKilobytes = kMaxDecodedPixels * 4 * 3 / 1024;
 
 bool g_PictureCacheEnabled = true;
 
@@ -236,8 +240,11 @@ bool CCmnPicture::LoadThroughCache(const QString &fileName, const QString &keySo
             *reason = readError;
         return false;
     }
-    if (useCache)
+    if (useCache) {
+        if (QPixmapCache::cacheLimit() < kPictureCacheKilobytes)
+            QPixmapCache::setCacheLimit(int(kPictureCacheKilobytes));
         QPixmapCache::insert(key, *m_Pixmap);
+    }
     return true;
 }
 

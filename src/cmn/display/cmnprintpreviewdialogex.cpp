@@ -42,7 +42,7 @@ enum EOutput { NativeOutput, PdfOutput, PostScriptOutput };
 
 EOutput OutputOf(const QPrinter &printer)
 {
-    if (CmnFileExtension(printer.outputFileName()).compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0)
+    if (CmnIsPostScriptFileName(printer.outputFileName()))
         return PostScriptOutput;
     if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty())
         return PdfOutput;
@@ -478,7 +478,7 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
     // The print dialog may have sent the pages to a file instead ("Print to
     // File"): that file is written whole before it replaces an older one.
     if (!m_Printer->outputFileName().isEmpty()) {
-        if (WriteFile(m_Printer->outputFileName(), OutputOf(*m_Printer) == PostScriptOutput))
+        if (WriteFile(m_Printer->outputFileName()))
             accept();
         return;
     }
@@ -488,27 +488,30 @@ void CCmnPrintPreviewDialogEx::Slot_triggered_PrinterPrint()
 
 void CCmnPrintPreviewDialogEx::PrintToFile(bool postScript)
 {
-    const QString suffix = postScript ? QStringLiteral("ps") : QStringLiteral("pdf");
+    // Both types are offered, the printer's own first; the chosen name's
+    // extension decides what is written, so a ".ps" file is PostScript.
+    const QList<CCmnFileType> types = postScript ? CmnPostScriptFileTypes() + CmnPdfFileTypes()
+                                                 : CmnPdfFileTypes() + CmnPostScriptFileTypes();
+    const QString filter = CmnFileTypesFilter(types);
     const QString caption = postScript ? tr("Export to PostScript") : tr("Export to PDF");
-    const QString path = CmnGetSaveFileNameWithSuffix(this, caption, m_Printer->outputFileName(),
-                                                      QStringLiteral("*.") + suffix, suffix);
-    // Cancelled: nothing is written and the preview stays.
-    if (path.isEmpty())
+    const QString path = CmnGetSaveFileNameWithSuffix(this, caption, m_Printer->outputFileName(), filter,
+                                                      types.constFirst().m_Extension);
+    // Cancelled, or a name of another type: nothing is written and the preview stays.
+    if (path.isEmpty() || !CmnCheckFileExtension(CmnFileExtension(path), filter, this))
         return;
     m_Printer->setOutputFileName(path);
-    if (!WriteFile(path, postScript))
+    if (!WriteFile(path))
         return;
     accept();
     CmnOfferToViewCreatedFile(parentWidget(), path, 100);
 }
 
-bool CCmnPrintPreviewDialogEx::WriteFile(const QString &path, bool postScript)
+bool CCmnPrintPreviewDialogEx::WriteFile(const QString &path)
 {
     const std::unique_ptr<CCmnPrinter> pages = m_Preview->RecordPrint();
-    const TCmnPagePainter paint = CmnRecordedPagesPainter(pages->RecordedPages());
-    const QString error = postScript
-        ? CmnWritePostScriptFile(path, m_Printer->pageLayout(), m_Printer->resolution(), m_Printer->docName(), paint)
-        : CmnWritePdfFile(path, m_Printer->pageLayout(), m_Printer->resolution(), m_Printer->docName(), paint);
+    const QString error =
+        CmnWritePdfOrPostScriptFile(path, m_Printer->pageLayout(), m_Printer->resolution(), m_Printer->docName(),
+                                    CmnRecordedPagesPainter(pages->RecordedPages()));
     if (error.isEmpty())
         return true;
     ShowRememberedMessage(QMessageBox::Warning, this, CmnGetAppDescriptor().m_ProductDisplayName,

@@ -46,6 +46,7 @@ constexpr int kMaxVisibleItems = 30;
 // The side of an exported image that the image parameters propose.
 constexpr int kProposedImageSide = 1024;
 constexpr qint32 kOfferToViewMessageId = 100;
+constexpr double kMetersPerInch = 0.0254;
 
 // Draws the whole scene (its rectangle is the page) over the whole device,
 // keeping its proportions, on a white that lets the paper show through.
@@ -65,11 +66,6 @@ bool DrawScene(QPaintDevice &device, QGraphicsScene &scene, bool smooth)
 TCmnPagePainter ScenePainter(QGraphicsScene &scene)
 {
     return [&scene](QPagedPaintDevice &device) { return DrawScene(device, scene, true); };
-}
-
-bool IsPostScript(const QString &path)
-{
-    return CmnFileExtension(path).compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0;
 }
 
 // Ends a row of controls with a stretch and adds it to the main layout.
@@ -616,44 +612,52 @@ int CCmnSceneWidget::FindPrinterIndex() const
     return -1;
 }
 
+// A stored printer that is not installed here shows as "Default" and prints
+// there, but its name stays in the page set-up until the user picks another:
+// the document may go back to the machine that has it.
 void CCmnSceneWidget::UpdatePrinterCombo()
 {
     const CCmnSlotBlocker blocker(this);
-    const int index = FindPrinterIndex();
-    if (index < 0)
-        m_PageSetup.m_PrinterName.clear();
-    m_PrinterCombo->setCurrentIndex(index + 1);
+    m_PrinterCombo->setCurrentIndex(FindPrinterIndex() + 1);
     FillPaperSizes();
 }
 
+// Only shows the page set-up: the stored paper stays chosen until the user
+// picks another, also where the printer does not list it (it is printed on
+// that paper all the same, so it is shown among the choices).
 void CCmnSceneWidget::FillPaperSizes()
 {
     const CCmnSlotBlocker blocker(this);
     const int printer = FindPrinterIndex();
     const QString name = printer < 0 ? QString() : m_Printers.at(printer);
-    const CCmnPrinterProvider &provider = CmnPrinterProvider();
-    const QList<qint32> choices = CmnPaperSizeChoices(provider.SupportedPageSizes(name));
-    const QPageSize defaultPaper = provider.DefaultPageSize(name);
+    // Without a printer the page goes to PDF and image files, which take any paper.
+    const QList<qint32> choices = m_Printers.isEmpty()
+        ? CmnStandardPaperSizes()
+        : CmnPaperSizeChoices(CmnPrinterProvider().SupportedPageSizes(name));
+    // The paper a printer made here takes unless told otherwise, also the
+    // toolkit's own when no printer is installed.
+    const QPageSize defaultPaper = std::unique_ptr<CCmnPrinter>(CreatePrinter())->pageLayout().pageSize();
 
     CmnComboRemoveAllItems(m_PaperSizeCombo);
     const QString prefix = Text(CCmnSceneWidgetParams::PaperSizePrefix);
     QString defaultEntry = prefix + tr("Default");
-    if (defaultPaper.isValid()) {
-        const QString paperName = CmnPaperSizeName(CmnPaperSizeFromPageSizeId(defaultPaper.id()), false);
-        if (!paperName.isEmpty())
-            defaultEntry += QStringLiteral(" (") + paperName + QLatin1Char(')');
-    }
+    if (defaultPaper.isValid())
+        defaultEntry += QStringLiteral(" (") + CmnPaperSizeName(CmnPaperSizeFromPageSizeId(defaultPaper.id()), false)
+            + QLatin1Char(')');
     m_PaperSizeCombo->addItem(defaultEntry);
     for (const qint32 code : choices)
         m_PaperSizeCombo->addItem(prefix + CmnPaperSizeName(code, true), code);
 
     int selected = 0;
-    if (!m_PageSetup.m_PrinterName.isEmpty() && !m_PageSetup.m_UseDefaultPaper) {
-        const int found = m_PaperSizeCombo->findData(qint32(m_PageSetup.m_PaperSize));
-        selected = found > 0 ? found : 0;
+    if (!m_PageSetup.m_UseDefaultPaper) {
+        const qint32 stored = qint32(m_PageSetup.m_PaperSize);
+        selected = qMax(0, m_PaperSizeCombo->findData(stored));
+        // A code without a size of its own lays out on the default paper.
+        if (selected == 0 && CmnPaperSizeToPageSizeId(stored) != QPageSize::Custom) {
+            m_PaperSizeCombo->addItem(prefix + CmnPaperSizeName(stored, true), stored);
+            selected = m_PaperSizeCombo->count() - 1;
+        }
     }
-    if (selected == 0)
-        m_PageSetup.m_UseDefaultPaper = true;
     m_PaperSizeCombo->setCurrentIndex(selected);
 }
 
@@ -671,10 +675,8 @@ void CCmnSceneWidget::EnableControls()
         if (control)
             control->setEnabled(on);
     }
-    const bool printers = on && m_PrinterCombo->count() > 1;
-    m_PrinterCombo->setEnabled(printers);
-    m_PaperSizeCombo->setEnabled(printers && !m_PageSetup.m_PrinterName.isEmpty() &&
-                                 m_PaperSizeCombo->count() > 1);
+    m_PrinterCombo->setEnabled(on && m_PrinterCombo->count() > 1);
+    m_PaperSizeCombo->setEnabled(on && m_PaperSizeCombo->count() > 1);
 }
 
 void CCmnSceneWidget::UpdateActionTexts()
@@ -825,10 +827,8 @@ QString CCmnSceneWidget::PrintScene(QPrinter &printer, CCmnGraphicsScene &scene)
         return tr("Failed to print on '%1'").arg(printer.printerName());
     }
     // A copy printed to a file is written whole before it replaces an older one.
-    if (IsPostScript(file))
-        return CmnWritePostScriptFile(file, printer.pageLayout(), printer.resolution(), printer.docName(),
-                                      ScenePainter(scene));
-    return CmnWritePdfFile(file, printer.pageLayout(), printer.resolution(), printer.docName(), ScenePainter(scene));
+    return CmnWritePdfOrPostScriptFile(file, printer.pageLayout(), printer.resolution(), printer.docName(),
+                                       ScenePainter(scene));
 }
 
 void CCmnSceneWidget::PrintPreview()
@@ -878,10 +878,7 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
         ShowRememberedMessage(QMessageBox::Information, this, product.m_ProductDisplayName, m_ExportNotice, &options);
     }
     const QString extension = fileTypes.constFirst().m_Extension;
-    QStringList filters;
-    for (const CCmnFileType &type : fileTypes)
-        filters << type.m_Filter;
-    const QString filter = filters.join(QStringLiteral(";;"));
+    const QString filter = CmnFileTypesFilter(fileTypes);
     const QString path = CmnGetSaveFileNameWithSuffix(this, tr("Export %1").arg(m_ContentName),
                                                       product.ProductNameWithoutBlanks() + QLatin1Char('.') + extension,
                                                       filter, extension);
@@ -894,11 +891,8 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
     QString error;
     if (format == QLatin1String("pdf") || format == QLatin1String("ps")) {
         const std::unique_ptr<CCmnPrinter> printer(MakePrinter(CmnSceneContextExport));
-        error = format == QLatin1String("ps")
-            ? CmnWritePostScriptFile(path, printer->pageLayout(), printer->resolution(), printer->docName(),
-                                     ScenePainter(*scene))
-            : CmnWritePdfFile(path, printer->pageLayout(), printer->resolution(), printer->docName(),
-                              ScenePainter(*scene));
+        error = CmnWritePdfOrPostScriptFile(path, printer->pageLayout(), printer->resolution(), printer->docName(),
+                                            ScenePainter(*scene));
     } else {
         error = ExportImage(path, *scene);
     }
@@ -924,6 +918,11 @@ QString CCmnSceneWidget::ExportImage(const QString &path, CCmnGraphicsScene &sce
     if (dialog.Exec() != QDialog::Accepted)
         return QStringLiteral("!");
     QImage image(dialog.PixelWidth(), dialog.PixelHeight(), QImage::Format_ARGB32_Premultiplied);
+    // The file records the chosen resolution, so that the image prints at the
+    // size it was made for.
+    const int dotsPerMeter = qRound(dialog.m_Resolution / kMetersPerInch);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     // Where the page does not reach (another aspect ratio), a format without
     // transparency would turn clear pixels black.
     image.fill(CmnImageFormatKeepsAlpha(CmnFileExtension(path)) ? QColor(255, 255, 255, 0) : QColor(Qt::white));

@@ -196,6 +196,7 @@ private slots:
     void failedLoadWaitsForASetter();
     void cameraPhotosLoadScaled_data();
     void cameraPhotosLoadScaled();
+    void cameraPhotoIsDecodedOnce();
     void copiesCarryPixmapAndError();
     void writesStreamForm_data();
     void writesStreamForm();
@@ -690,6 +691,28 @@ void TestCmnPicture::cameraPhotosLoadScaled()
         QVERIFY(shown.width() >= width / 2);
         QVERIFY(qAbs(shown.width() * 2 - shown.height() * 3) <= 3);
     }
+}
+
+// A form, its preview and its print each load the photo: only the first
+// decodes it, also when it holds far more than the toolkit's cache takes.
+void TestCmnPicture::cameraPhotoIsDecodedOnce()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    {
+        QImage image(6000, 4000, QImage::Format_Grayscale8);
+        image.fill(128);
+        QVERIFY(image.save(path, "JPEG", 50));
+    }
+    CCmnPicture shown = WithPath(path);
+    shown.EnsureLoaded();
+    QVERIFY2(shown.HasPixmap(), qPrintable(shown.ErrorText()));
+    QVERIFY(QFile::remove(path));
+    CCmnPicture previewed = WithPath(path);
+    previewed.EnsureLoaded();
+    QVERIFY2(previewed.HasPixmap(), qPrintable(previewed.ErrorText()));
+    QCOMPARE(previewed.Pixmap().cacheKey(), shown.Pixmap().cacheKey());
 }
 
 void TestCmnPicture::undecodableBytesFailOnce_data()

@@ -1,4 +1,5 @@
 #include "cmnappdescriptor.h"
+#include "cmnfilenames.h"
 #include "cmncombobox.h"
 #include "cmnframework.h"
 #include "cmnlabel.h"
@@ -132,8 +133,11 @@ private slots:
     void overviewStopsFittingAndPaging();
     void printsToPdf();
     void cancelledSaveKeepsThePreview();
-    void unwritablePdfIsNamedAndKeepsThePreview();
-    void printsToPostScript();
+    void unwritableFileIsNamedAndKeepsThePreview_data();
+    void unwritableFileIsNamedAndKeepsThePreview();
+    void printToFileWritesWhatTheNameSays_data();
+    void printToFileWritesWhatTheNameSays();
+    void nameOfAnotherTypeWritesNothing();
     void printDialogsFileIsWrittenWhole_data();
     void printDialogsFileIsWrittenWhole();
     void previewsATextDocument();
@@ -333,7 +337,7 @@ void TestCmnPrintPreviewDialog::printsToPdf()
     const QString path = m_Folder->filePath(QStringLiteral("Smith & Jones <UK>.pdf"));
     QCOMPARE(chooser.Requests().size(), 1);
     QCOMPARE(chooser.Requests().constFirst().m_Caption, QStringLiteral("Export to PDF"));
-    QCOMPARE(chooser.Requests().constFirst().m_Filter, QStringLiteral("*.pdf"));
+    QCOMPARE(chooser.Requests().constFirst().m_Filter, QStringLiteral("PDF files (*.pdf);;PostScript files (*.ps)"));
     QCOMPARE(fixture.m_Printer.outputFileName(), path);
     QCOMPARE(OrvPdfInfoField(path, QStringLiteral("Pages")), QStringLiteral("5"));
     QCOMPARE(OrvPdfInfoField(path, QStringLiteral("Creator")), QStringLiteral("Orvanta"));
@@ -364,11 +368,19 @@ void TestCmnPrintPreviewDialog::cancelledSaveKeepsThePreview()
     QCOMPARE(boxes.Requests().size(), 0);
 }
 
-void TestCmnPrintPreviewDialog::unwritablePdfIsNamedAndKeepsThePreview()
+void TestCmnPrintPreviewDialog::unwritableFileIsNamedAndKeepsThePreview_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("PDF") << "missing/pedigree.pdf";
+    QTest::newRow("PostScript") << "missing/pedigree.ps";
+}
+
+void TestCmnPrintPreviewDialog::unwritableFileIsNamedAndKeepsThePreview()
+{
+    QFETCH(QString, file);
     CPreviewFixture fixture(2);
     fixture.Show();
-    const QString path = m_Folder->filePath(QStringLiteral("missing/pedigree.pdf"));
+    const QString path = m_Folder->filePath(file);
     CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
     fixture.Action(Dialog::PrintAction)->trigger();
@@ -379,21 +391,64 @@ void TestCmnPrintPreviewDialog::unwritablePdfIsNamedAndKeepsThePreview()
     QVERIFY(fixture.m_Dialog->isVisible());
 }
 
-void TestCmnPrintPreviewDialog::printsToPostScript()
+void TestCmnPrintPreviewDialog::printToFileWritesWhatTheNameSays_data()
 {
+    QTest::addColumn<QString>("printerFile");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("magic");
+
+    const QString pdfFirst = QStringLiteral("PDF files (*.pdf);;PostScript files (*.ps)");
+    const QString psFirst = QStringLiteral("PostScript files (*.ps);;PDF files (*.pdf)");
+    QTest::newRow("PDF printer, .ps name") << "" << "chart.ps" << "chart.ps" << pdfFirst << QByteArray("%!PS-Adobe-3.0");
+    QTest::newRow("PDF printer, .PS name") << "" << "chart.PS" << "chart.PS" << pdfFirst << QByteArray("%!PS-Adobe-3.0");
+    QTest::newRow("PDF printer, bare name") << "" << "chart" << "chart.pdf" << pdfFirst << QByteArray("%PDF-");
+    QTest::newRow("PostScript printer, bare name")
+        << "pedigree.ps" << "chart" << "chart.ps" << psFirst << QByteArray("%!PS-Adobe-3.0");
+    QTest::newRow("PostScript printer, .pdf name")
+        << "pedigree.ps" << "chart.pdf" << "chart.pdf" << psFirst << QByteArray("%PDF-");
+}
+
+// Both types are offered; the file is what its name says, whatever the printer
+// was set to.
+void TestCmnPrintPreviewDialog::printToFileWritesWhatTheNameSays()
+{
+    QFETCH(QString, printerFile);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, magic);
     CPreviewFixture fixture(3);
-    fixture.m_Printer.setOutputFileName(m_Folder->filePath(QStringLiteral("pedigree.ps")));
+    if (!printerFile.isEmpty())
+        fixture.m_Printer.setOutputFileName(m_Folder->filePath(printerFile));
     fixture.Show();
-    CTestFileChooserScope chooser(m_Folder->filePath(QStringLiteral("chart")));
+    CTestFileChooserScope chooser(m_Folder->filePath(chosen));
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
     fixture.Action(Dialog::PrintAction)->trigger();
-    QCOMPARE(chooser.Requests().constFirst().m_Caption, QStringLiteral("Export to PostScript"));
-    QCOMPARE(chooser.Requests().constFirst().m_DefaultSuffix, QStringLiteral("ps"));
-    const QByteArray postScript = ReadAll(m_Folder->filePath(QStringLiteral("chart.ps")));
-    QVERIFY(postScript.startsWith("%!PS-Adobe-3.0"));
-    QVERIFY(postScript.contains("\n%%Pages: 3\n"));
+    QCOMPARE(chooser.Requests().size(), 1);
+    QCOMPARE(chooser.Requests().constFirst().m_Filter, filter);
+    QCOMPARE(chooser.Requests().constFirst().m_DefaultSuffix, CmnFileDialogFilterExtensions(filter).constFirst());
+    const QByteArray bytes = ReadAll(m_Folder->filePath(written));
+    QCOMPARE(bytes.left(magic.size()), magic);
+    if (magic.startsWith("%!PS"))
+        QVERIFY(bytes.contains("\n%%Pages: 3\n"));
     QCOMPARE(fixture.m_Dialog->result(), int(QDialog::Accepted));
+}
+
+void TestCmnPrintPreviewDialog::nameOfAnotherTypeWritesNothing()
+{
+    CPreviewFixture fixture(1);
+    fixture.Show();
+    const QString path = m_Folder->filePath(QStringLiteral("chart.txt"));
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    fixture.Action(Dialog::PrintAction)->trigger();
+    QCOMPARE(boxes.Texts(), QStringList{"The filename does not have a valid extension. "
+                                        "Please choose a filename with extension 'pdf' or 'ps'."});
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(fixture.m_Dialog->isVisible());
 }
 
 void TestCmnPrintPreviewDialog::printDialogsFileIsWrittenWhole_data()

@@ -18,6 +18,7 @@
 #include "cmnzoomcombobox.h"
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
+#include "testprinterproviderscope.h"
 
 #include <QAbstractButton>
 #include <QGraphicsRectItem>
@@ -35,32 +36,14 @@ namespace {
 class CTestPrinters : public CCmnPrinterProvider
 {
 public:
-    QStringList PrinterNames() const override { return m_Names; }
-    int DefaultPrinterIndex() const override { return m_Names.isEmpty() ? -1 : 0; }
+    QStringList PrinterNames() const override { return {"Office", "Smith & Jones <UK> Laser"}; }
+    int DefaultPrinterIndex() const override { return 0; }
     QList<QPageSize> SupportedPageSizes(const QString &) const override
     {
-        if (m_Names.isEmpty())
-            return {};
         return {QPageSize(QPageSize::Letter), QPageSize(QPageSize::A4), QPageSize(QPageSize::Legal),
                 QPageSize(QPageSize::A10), QPageSize(QPageSize::JisB5), QPageSize(QPageSize::Custom)};
     }
     QPageSize DefaultPageSize(const QString &) const override { return QPageSize(QPageSize::Letter); }
-
-    QStringList m_Names{"Office", "Smith & Jones <UK> Laser"};
-};
-
-// Puts a provider in place for one test and restores the system's after it.
-class CProviderScope
-{
-public:
-    explicit CProviderScope(std::shared_ptr<CCmnPrinterProvider> provider)
-        : m_Previous(CmnSetPrinterProvider(std::move(provider)))
-    {
-    }
-    ~CProviderScope() { CmnSetPrinterProvider(m_Previous); }
-
-private:
-    std::shared_ptr<CCmnPrinterProvider> m_Previous;
 };
 
 // The owner: answers the two scene signals as a form interface does and logs them.
@@ -146,8 +129,10 @@ private slots:
     void zoomStepsAndFits();
     void resizeRefitsOnlyWhileFitting();
     void printersFromTheProvider();
-    void storedPrinterOrPaperMissingFallsBackToDefault();
-    void withoutPrintersOnlyDefault();
+    void storedPrinterAndPaperAreKept_data();
+    void storedPrinterAndPaperAreKept();
+    void withoutPrintersEveryStandardPaper_data();
+    void withoutPrintersEveryStandardPaper();
     void orientationButtonsRebuildAndTell();
     void paperAndPrinterChoicesRebuildAndTell();
     void marginsCommand();
@@ -155,8 +140,7 @@ private slots:
     void rendersWithIconsAndHelp();
 
 private:
-    std::unique_ptr<CProviderScope> m_Provider;
-    std::shared_ptr<CTestPrinters> m_Printers;
+    std::unique_ptr<CTestPrinterProviderScope> m_Provider;
 };
 
 void TestCmnSceneWidget::initTestCase()
@@ -168,8 +152,7 @@ void TestCmnSceneWidget::initTestCase()
 
 void TestCmnSceneWidget::init()
 {
-    m_Printers = std::make_shared<CTestPrinters>();
-    m_Provider = std::make_unique<CProviderScope>(m_Printers);
+    m_Provider = std::make_unique<CTestPrinterProviderScope>(std::make_shared<CTestPrinters>());
 }
 
 void TestCmnSceneWidget::cleanup()
@@ -426,44 +409,95 @@ void TestCmnSceneWidget::printersFromTheProvider()
     QVERIFY(!widget.GetPageSetup().m_UseDefaultPaper);
 }
 
-void TestCmnSceneWidget::storedPrinterOrPaperMissingFallsBackToDefault()
+void TestCmnSceneWidget::storedPrinterAndPaperAreKept_data()
 {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<qint32>("paper");
+    QTest::addColumn<int>("choices");
+    QTest::newRow("printer not installed, paper offered") << "Gone Away" << qint32(CmnPaperSizeLegal) << 5;
+    // Not among the printers' sizes: added, since the page is laid out on it.
+    QTest::newRow("printer not installed, paper not offered") << "Gone Away" << qint32(CmnPaperSizeB5) << 6;
+    QTest::newRow("default printer, paper not offered") << "" << qint32(CmnPaperSizeB5) << 6;
+}
+
+// What the document stores comes back unchanged until the user changes it,
+// also when this machine has neither its printer nor its paper.
+void TestCmnSceneWidget::storedPrinterAndPaperAreKept()
+{
+    QFETCH(QString, printer);
+    QFETCH(qint32, paper);
+    QFETCH(int, choices);
     CCmnPageSetup setup = OfficeA4();
-    setup.m_PrinterName = "Gone Away";
+    setup.m_PrinterName = printer;
+    setup.m_PaperSize = quint32(paper);
     setup.m_Margins.m_Left = CCmnMetric(CmnLengthUnitMillimeters, 20.0);
     CCmnSceneWidget widget(CCmnSceneWidgetParams(), setup, nullptr);
     COwner owner(&widget);
     QSignalSpy changed(&widget, &CCmnSceneWidget::SignalPrintParamsChanged);
     widget.RebuildScreenScene();
     QCOMPARE(widget.PrinterCombo()->currentIndex(), 0);
-    QCOMPARE(widget.GetPageSetup().m_PrinterName, QString());
-    QVERIFY(widget.GetPageSetup().m_UseDefaultPaper);
-    QCOMPARE(widget.GetPageSetup().m_Margins, setup.m_Margins);
-    // No paper choice while the default printer is used.
-    QVERIFY(!widget.PaperSizeCombo()->isEnabled());
+    QCOMPARE(widget.PaperSizeCombo()->count(), choices);
+    QCOMPARE(widget.PaperSizeCombo()->currentData().toInt(), paper);
+    QVERIFY(widget.PaperSizeCombo()->isEnabled());
+    QCOMPARE(widget.GetPageSetup().ToByteArray(), setup.ToByteArray());
+    const double dpi = widget.GetPrinterResolution().width();
+    const QSizeF sheet = QPageSize(CmnPaperSizeToPageSizeId(paper)).size(QPageSize::Millimeter) * dpi / 25.4;
+    QVERIFY2(qAbs(widget.GetPaperRect().width() - sheet.width()) <= dpi / 72.0,
+             qPrintable(QStringLiteral("%1 against %2").arg(widget.GetPaperRect().width()).arg(sheet.width())));
 
-    CCmnPageSetup b5 = OfficeA4();
-    b5.m_PaperSize = CmnPaperSizeB5;
-    widget.SetPageSetup(b5);
-    QCOMPARE(widget.PrinterCombo()->currentIndex(), 1);
-    QCOMPARE(widget.PaperSizeCombo()->currentIndex(), 0);
+    // A margins change stores the margins and nothing else.
+    const CTestDialogRunnerScope fullPage([](QDialog &dialog) {
+        static_cast<CCmnPrintMarginsDialog &>(dialog).UseFullPageCheckBox()->setChecked(true);
+        return OrvAcceptDialog(dialog);
+    });
+    widget.MarginsButton()->click();
+    CCmnPageSetup expected = setup;
+    expected.m_Margins.m_FullPage = true;
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(widget.GetPageSetup().ToByteArray(), expected.ToByteArray());
+
+    // Choosing the default paper is a change the user makes.
+    widget.PaperSizeCombo()->setCurrentIndex(0);
     QVERIFY(widget.GetPageSetup().m_UseDefaultPaper);
-    QCOMPARE(changed.count(), 0);
+    QCOMPARE(widget.GetPageSetup().m_PrinterName, printer);
 }
 
-void TestCmnSceneWidget::withoutPrintersOnlyDefault()
+void TestCmnSceneWidget::withoutPrintersEveryStandardPaper_data()
 {
-    m_Printers->m_Names.clear();
-    CCmnSceneWidget widget(CCmnSceneWidgetParams(), OfficeA4(), nullptr);
+    QTest::addColumn<qint32>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("Letter across") << qint32(CmnPaperSizeLetter) << 1 << QSizeF(792, 612);
+    QTest::newRow("A5 upright") << qint32(CmnPaperSizeA5) << 0 << QSizeF(419.5, 595.3);
+    QTest::newRow("Tabloid across") << qint32(CmnPaperSizeTabloid) << 1 << QSizeF(1224, 792);
+}
+
+// A machine that only makes PDF and image files: the standard papers are
+// offered, and the stored one lays out the page.
+void TestCmnSceneWidget::withoutPrintersEveryStandardPaper()
+{
+    QFETCH(qint32, paper);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, points);
+    const CTestPrinterProviderScope none(std::make_shared<CTestNoPrinters>());
+    CCmnPageSetup setup = OfficeA4();
+    setup.m_PrinterName = "Kennel Office Laser";
+    setup.m_PaperSize = quint32(paper);
+    CCmnSceneWidgetParams params;
+    params.m_InitialOrientation = orientation;
+    CCmnSceneWidget widget(params, setup, nullptr);
     COwner owner(&widget);
     widget.RebuildScreenScene();
     QCOMPARE(widget.PrinterCombo()->count(), 1);
     QCOMPARE(widget.PrinterCombo()->itemText(0), QString("Default"));
     QVERIFY(!widget.PrinterCombo()->isEnabled());
-    QVERIFY(!widget.PaperSizeCombo()->isEnabled());
-    // The toolkit's default printer gives the page.
-    QVERIFY(!widget.GetPageRect().isEmpty());
-    QVERIFY(widget.GetPaperRect().contains(widget.GetPageRect()));
+    QVERIFY(widget.PaperSizeCombo()->isEnabled());
+    QCOMPARE(widget.PaperSizeCombo()->count(), 1 + CmnStandardPaperSizes().size());
+    QCOMPARE(widget.PaperSizeCombo()->currentData().toInt(), paper);
+    QCOMPARE(widget.GetPageSetup().ToByteArray(), setup.ToByteArray());
+    const QSizeF sheet = widget.GetPaperRect().size() * 72.0 / widget.GetPrinterResolution().width();
+    QVERIFY2(qAbs(sheet.width() - points.width()) <= 1.0 && qAbs(sheet.height() - points.height()) <= 1.0,
+             qPrintable(QStringLiteral("%1 x %2").arg(sheet.width()).arg(sheet.height())));
 }
 
 void TestCmnSceneWidget::orientationButtonsRebuildAndTell()
@@ -519,7 +553,8 @@ void TestCmnSceneWidget::paperAndPrinterChoicesRebuildAndTell()
     QCOMPARE(changed.count(), 3);
     widget.PrinterCombo()->setCurrentIndex(0);
     QCOMPARE(widget.GetPageSetup().m_PrinterName, QString());
-    QVERIFY(!widget.PaperSizeCombo()->isEnabled());
+    // The default printer's papers.
+    QVERIFY(widget.PaperSizeCombo()->isEnabled());
     QCOMPARE(changed.count(), 4);
 }
 

@@ -6,7 +6,6 @@
 #include "cmngraphicsscene.h"
 #include "cmnlineedit.h"
 #include "cmnprintdialog.h"
-#include "cmnprinterprovider.h"
 #include "cmnprintpreviewdialogex.h"
 #include "cmnprintpreviewwidgetex.h"
 #include "cmnsaveimageparamsdialog.h"
@@ -23,6 +22,7 @@
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
+#include "testprinterproviderscope.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
 
@@ -44,16 +44,6 @@ const QColor kInk(0x1F, 0x4E, 0xB4);
 const QColor kRule(0x2F, 0x8F, 0x43);
 const CCmnFileType kPostScript{QStringLiteral("PostScript files (*.ps)"), QStringLiteral("PostScript files"),
                                QStringLiteral("ps")};
-
-// No printer installed, A4 as the paper the toolkit falls back on.
-class CNoPrinters : public CCmnPrinterProvider
-{
-public:
-    QStringList PrinterNames() const override { return {}; }
-    int DefaultPrinterIndex() const override { return -1; }
-    QList<QPageSize> SupportedPageSizes(const QString &) const override { return {}; }
-    QPageSize DefaultPageSize(const QString &) const override { return QPageSize(QPageSize::A4); }
-};
 
 // Counts how often it is painted: shows which scene a page was drawn from.
 class CProbeItem : public QGraphicsItem
@@ -160,7 +150,7 @@ class CSceneFixture
 {
 public:
     explicit CSceneFixture(qint32 options = 0x6F7, int orientation = 1)
-        : m_Provider(CmnSetPrinterProvider(std::make_shared<CNoPrinters>()))
+        : m_Printers(std::make_shared<CTestNoPrinters>())
     {
         CCmnSceneWidgetParams params;
         params.m_Options = options;
@@ -176,7 +166,6 @@ public:
         m_Widget->RebuildScreenScene();
         m_Owner->m_Log.clear();
     }
-    ~CSceneFixture() { CmnSetPrinterProvider(m_Provider); }
 
     QAbstractButton *Button(CCmnSceneWidget::EActionButton which) const { return m_Widget->ActionButton(which); }
     bool AnyOutputScene() const
@@ -185,7 +174,7 @@ public:
             || m_Widget->HasScene(CmnSceneContextExport);
     }
 
-    std::shared_ptr<CCmnPrinterProvider> m_Provider;
+    CTestPrinterProviderScope m_Printers;
     std::unique_ptr<CCmnSceneWidget> m_Widget;
     std::unique_ptr<CFormOwner> m_Owner;
 };
@@ -245,6 +234,8 @@ private slots:
     void imageExportProposesTheLongerSide();
     void imageOutsideThePageIsNotBlack_data();
     void imageOutsideThePageIsNotBlack();
+    void imageRecordsTheChosenResolution_data();
+    void imageRecordsTheChosenResolution();
     void printWithoutAPrinterOffersPdf();
     void printsToAFile();
     void previewShowsThePreviewSceneAndPrintsThePrintScene();
@@ -458,6 +449,37 @@ void TestCmnSceneWidgetOutput::imageOutsideThePageIsNotBlack()
     }
     QCOMPARE(black, 0);
     QVERIFY(outside.red() > 240 && outside.green() > 240 && outside.blue() > 240);
+}
+
+void TestCmnSceneWidgetOutput::imageRecordsTheChosenResolution_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("resolution");
+    QTest::newRow("PNG at 300 dpi") << "png" << "300";
+    QTest::newRow("PNG at 72 dpi") << "png" << "72";
+    QTest::newRow("JPEG at 600 dpi") << "jpg" << "600";
+}
+
+// The file says how large the image prints: its pixels at the chosen resolution.
+void TestCmnSceneWidgetOutput::imageRecordsTheChosenResolution()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, resolution);
+    CSceneFixture fixture;
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.") + extension);
+    CTestFileChooserScope chooser(path);
+    CTestDialogRunnerScope runner([&resolution](QDialog &dialog) {
+        static_cast<CCmnSaveImageParamsDialog &>(dialog).ResolutionEdit()->setText(resolution);
+        return OrvAcceptDialog(dialog);
+    });
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.width(), 1024);
+    QCOMPARE(QString::number(qRound(image.dotsPerMeterX() * 0.0254)), resolution);
+    QCOMPARE(QString::number(qRound(image.dotsPerMeterY() * 0.0254)), resolution);
 }
 
 void TestCmnSceneWidgetOutput::printWithoutAPrinterOffersPdf()

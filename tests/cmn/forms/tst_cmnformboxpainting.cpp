@@ -5,6 +5,7 @@
 #include "cmngraphicssizedpixmapitem.h"
 #include "cmngraphicstextitem.h"
 #include "cmnhtmltags.h"
+#include "cmnprinter.h"
 #include "themedformtesting.h"
 
 #include <QBuffer>
@@ -12,7 +13,9 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 #include <QTest>
 #include <QTextDocument>
 
@@ -61,6 +64,70 @@ bool HasInk(const QImage &image, const QRect &rect)
     return false;
 }
 
+// Keeps the pixmaps a painter hands it, on a device of the given resolution.
+class CPixmapSpyEngine : public QPaintEngine
+{
+public:
+    CPixmapSpyEngine()
+        : QPaintEngine(AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &pixmap, const QRectF &) override { m_Pixmaps << pixmap; }
+    Type type() const override { return User; }
+
+    QList<QPixmap> m_Pixmaps;
+};
+
+class CPixmapSpyDevice : public QPaintDevice
+{
+public:
+    explicit CPixmapSpyDevice(int dotsPerInch)
+        : m_Dpi(dotsPerInch)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return &m_Engine; }
+    QList<QPixmap> Pixmaps() const { return m_Engine.m_Pixmaps; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_Dpi;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 20000;
+        }
+    }
+
+private:
+    int m_Dpi;
+    mutable CPixmapSpyEngine m_Engine;
+};
+
+// A camera's photo as a sized item of a scene.
+CCmnGraphicsSizedPixmapItem *AddPhoto(QGraphicsScene &scene, const QSize &pixels, const QSizeF &size)
+{
+    auto *item = new CCmnGraphicsSizedPixmapItem;
+    QPixmap pixmap(pixels);
+    pixmap.fill(Qt::darkGreen);
+    item->setPixmap(pixmap);
+    item->SetSize(size);
+    scene.addItem(item);
+    return item;
+}
+
 // A form with one root box on a scene, at the resolution given.
 class CPaintFixture
 {
@@ -97,6 +164,9 @@ private Q_SLOTS:
     void elisionNeverEndsAParagraphEarly();
     void rendersFillBorderAndRoundedCorners();
     void sizedPixmapDrawsIntoItsSize();
+    void largePixmapIsDrawnFromACopyOfTheShownSize_data();
+    void largePixmapIsDrawnFromACopyOfTheShownSize();
+    void recordedPageKeepsAPhotoPrintsDetail();
     void rendersASmallForm();
 };
 
@@ -359,6 +429,66 @@ void TestCmnFormBoxPainting::sizedPixmapDrawsIntoItsSize()
     const QImage image = Render(scene, QSize(100, 100));
     QCOMPARE(image.pixelColor(59, 29), QColor(Qt::darkGreen));
     QCOMPARE(image.pixelColor(61, 31), QColor(Qt::white));
+}
+
+void TestCmnFormBoxPainting::largePixmapIsDrawnFromACopyOfTheShownSize_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QSize>("drawn");
+    QTest::newRow("camera photo") << QSize(6000, 4000) << 1.0 << QSize(300, 200);
+    QTest::newRow("camera photo zoomed out") << QSize(6000, 4000) << 0.5 << QSize(150, 100);
+    QTest::newRow("camera photo zoomed in past its pixels") << QSize(6000, 4000) << 40.0 << QSize(6000, 4000);
+    QTest::newRow("small picture is never enlarged") << QSize(120, 80) << 1.0 << QSize(120, 80);
+}
+
+// Drawn twice at one size, from one copy; the original only when it has no
+// more pixels than are shown.
+void TestCmnFormBoxPainting::largePixmapIsDrawnFromACopyOfTheShownSize()
+{
+    QFETCH(QSize, pixels);
+    QFETCH(double, zoom);
+    QFETCH(QSize, drawn);
+    QGraphicsScene scene(0, 0, 300, 200);
+    const CCmnGraphicsSizedPixmapItem *item = AddPhoto(scene, pixels, QSizeF(300, 200));
+    CPixmapSpyDevice screen(96);
+    for (int pass = 0; pass < 2; ++pass) {
+        QPainter painter(&screen);
+        painter.scale(zoom, zoom);
+        scene.render(&painter, QRectF(0, 0, 300, 200), scene.sceneRect());
+    }
+    const QList<QPixmap> pixmaps = screen.Pixmaps();
+    QCOMPARE(pixmaps.size(), 2);
+    QCOMPARE(pixmaps.at(0).size(), drawn);
+    QCOMPARE(pixmaps.at(1).cacheKey(), pixmaps.at(0).cacheKey());
+    QCOMPARE(pixmaps.at(0).cacheKey() == item->pixmap().cacheKey(), drawn == pixels);
+}
+
+// A page recorded at a printer's resolution keeps the photo at what a photo
+// print shows (300 dots per inch), not at its own millions of pixels.
+void TestCmnFormBoxPainting::recordedPageKeepsAPhotoPrintsDetail()
+{
+    CCmnPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const int dpi = printer.logicalDpiX();
+    QVERIFY(dpi > 300);
+    // Two inches by one and a third.
+    const QSizeF shown(2.0 * dpi, 4.0 * dpi / 3.0);
+    QGraphicsScene scene(QRectF(QPointF(0, 0), shown));
+    AddPhoto(scene, QSize(6000, 4000), shown);
+    CCmnPrinter recorder(printer, CCmnPrinter::RecordPreview);
+    {
+        QPainter painter(&recorder);
+        scene.render(&painter, scene.sceneRect(), scene.sceneRect());
+    }
+    QCOMPARE(recorder.RecordedPages().size(), 1);
+    CPixmapSpyDevice page(dpi);
+    {
+        QPainter painter(&page);
+        CmnDrawRecordedPage(painter, QPointF(0, 0), *recorder.RecordedPages().constFirst());
+    }
+    QCOMPARE(page.Pixmaps().size(), 1);
+    QCOMPARE(page.Pixmaps().constFirst().size(), QSize(600, 400));
 }
 
 void TestCmnFormBoxPainting::rendersASmallForm()
