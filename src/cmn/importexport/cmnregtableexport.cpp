@@ -154,9 +154,7 @@ bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const
     const QTextDocument *document = controller.Document();
     const TCmnPagePainter paint = DocumentPainter(controller.Document());
     const QString title = document->metaInformation(QTextDocument::DocumentTitle);
-    const QString error = postScript
-        ? CmnWritePostScriptFile(path, printer.pageLayout(), printer.resolution(), title, paint)
-        : CmnWritePdfFile(path, printer.pageLayout(), printer.resolution(), title, paint);
+    const QString error = CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), title, paint);
     if (!error.isEmpty()) {
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
         return false;
@@ -319,9 +317,8 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
     }
     // A copy printed to a file is written whole before it replaces an older one.
     const TCmnPagePainter paint = DocumentPainter(controller.Document());
-    const QString error = QFileInfo(file).suffix().compare(QLatin1String("ps"), Qt::CaseInsensitive) == 0
-        ? CmnWritePostScriptFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint)
-        : CmnWritePdfFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint);
+    const QString error =
+        CmnWritePdfOrPostScriptFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint);
     if (!error.isEmpty())
         ShowError(parent, product, error);
 }
