@@ -33,6 +33,7 @@
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "sizehintcountingstyle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,6 +43,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTest>
@@ -84,6 +87,7 @@ private slots:
     void saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile();
     void openAfterAnInterruptedSaveNamesTheCopies();
     void newAddSaveCloseReopen();
+    void largeRegisterListsAreNotMeasuredRowByRow();
     void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
 
@@ -922,6 +926,42 @@ void TestMainWindowDocument::newAddSaveCloseReopen()
             QCOMPARE(reopened.GetBioRecord(record->m_Dam)->m_Sex, 2);
         }
     }
+}
+
+void TestMainWindowDocument::largeRegisterListsAreNotMeasuredRowByRow()
+{
+    constexpr int kAnimals = 3000;
+    const QString path = PathOf(QStringLiteral("large.orv"));
+    {
+        CMainWindow writer;
+        QVERIFY(OrvNewDocument(writer));
+        CBioReg &reg = *writer.Document()->GetRegister();
+        for (int i = 0; i < kAnimals; ++i)
+            reg.AddNamedRecord(QStringLiteral("Dog %1").arg(i, 5, 10, QLatin1Char('0')), false);
+        reg.RebuildIndexLists();
+        QVERIFY(writer.SaveDocument(path, 0));
+    }
+    // Every record list of every form, counted from the open on.
+    const QString styleName = QApplication::style()->name();
+    auto *style = new CTestSizeHintCountingStyle(styleName);
+    QApplication::setStyle(style);
+    const auto restoreStyle = qScopeGuard([&styleName] { QApplication::setStyle(styleName); });
+
+    CMainWindow window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1200, 850);
+    window.show();
+    QVERIFY(window.OpenDocument(path, 0));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int added = OrvStoreAnimal(reg, QStringLiteral("Dog 01500a"), 1);
+    QVERIFY(reg.DeleteRecordAndNotify(added));
+    for (const QString &kind : {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
+        window.DocumentWidget()->SelectKind(kind, false, true);
+        window.repaint();
+    }
+    QCOMPARE(reg.GetRecordIds().size(), kAnimals);
+    // The lists measure a row or two each, and the few other item views theirs.
+    QVERIFY2(style->m_ItemMeasures < kAnimals / 10, qPrintable(QString::number(style->m_ItemMeasures)));
 }
 
 void TestMainWindowDocument::titleNamesTheOpenFile()
