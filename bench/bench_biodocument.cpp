@@ -2,20 +2,12 @@
 // inflating and deflating the same bytes through the compressed stream device:
 // the difference is the cost of the data stream, the register and the settings.
 
-#include "bioreg.h"
-#include "bioregrecord.h"
+#include "benchbiodocument.h"
 #include "cmndatastream.h"
-#include "cmndate.h"
 #include "cmndocumentfilewriter.h"
 #include "cmniocompressor.h"
-#include "cmnregvaluekind.h"
-#include "document.h"
-#include "documentfile.h"
-#include "documentsettings.h"
 
-#include <QBuffer>
 #include <QDataStream>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,10 +16,12 @@
 
 namespace {
 
+using OrvBench::FillDocument;
+using OrvBench::WriteDocument;
+
 constexpr int kAnimals = 100000;
 // A small kennel's register: its open must not pay for starting a thread.
 constexpr int kSmallAnimals = 140;
-constexpr int kBreederField = 1;
 constexpr qint64 kPiece = 64 * 1024;
 
 struct CBenchFiles
@@ -35,51 +29,6 @@ struct CBenchFiles
     QByteArray file;  // the document file as written
     QByteArray inner; // the same file inflated
 };
-
-// Animals with names, sexes, birth dates, a breeder and parents among the
-// animals before them, as a breeder's register has.
-void FillDocument(CDocument &document, CDocumentSettings &settings, int animals = kAnimals)
-{
-    CCmnRegUserFieldSet fields;
-    fields.AddField(QStringLiteral("Breeder"), CCmnRegUserField(kBreederField, CCmnRegFieldDef()));
-    settings.m_FieldsSettings.SetUserFields(fields);
-    settings.RefreshBuiltInFields();
-    document.ApplySettings(nullptr, settings, true);
-
-    const QSharedPointer<CBioReg> reg = document.GetRegister();
-    const QStringList words{"Ch.", "Bella", "Smith & Jones", "Élan", "of", "Kennel", "Rex", "Gold", "Dawn", "Hill"};
-    QRandomGenerator random(42);
-    for (int n = 1; n <= animals; ++n) {
-        QString name;
-        for (int w = 0; w < 3; ++w)
-            name += words.at(random.bounded(words.size())) + QLatin1Char(' ');
-        reg->AddNamedRecord(name + QString::number(n), false);
-        CBioRegRecord *animal = reg->GetBioRecord(n);
-        animal->m_Sex = 1 + int(random.bounded(2));
-        if (n > 100) {
-            animal->m_Sire = 1 + int(random.bounded(n - 1));
-            animal->m_Dam = 1 + int(random.bounded(n - 1));
-        }
-        CCmnDate born;
-        born.SetGregorianYmd(1 + int(random.bounded(28)), 1 + int(random.bounded(12)), 1970 + int(random.bounded(50)));
-        animal->SetValue(-103, CmnRegValueDate, QVariant::fromValue(born));
-        animal->SetValue(kBreederField, CmnRegValueText, words.at(random.bounded(words.size())));
-    }
-    reg->RebuildParentIndex();
-}
-
-QByteArray WriteDocument(int animals)
-{
-    QByteArray file;
-    CDocument document(false);
-    CDocumentSettings settings;
-    FillDocument(document, settings, animals);
-    QBuffer output(&file);
-    output.open(QIODevice::WriteOnly);
-    if (!CDocumentFile::Write(output, document, settings).isEmpty())
-        qFatal("The document was not written");
-    return file;
-}
 
 const CBenchFiles &Files()
 {
@@ -175,7 +124,7 @@ void BM_SaveDocument(benchmark::State &state)
 {
     CDocument document(false);
     CDocumentSettings settings;
-    FillDocument(document, settings);
+    FillDocument(document, settings, kAnimals);
     for (auto _ : state) {
         QBuffer output;
         output.open(QIODevice::WriteOnly);
@@ -190,7 +139,7 @@ void BM_SafeSaveDocument(benchmark::State &state)
 {
     CDocument document(false);
     CDocumentSettings settings;
-    FillDocument(document, settings);
+    FillDocument(document, settings, kAnimals);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("kennel.orv"));
     for (auto _ : state) {

@@ -41,6 +41,7 @@
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "sizehintcountingstyle.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -50,6 +51,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTest>
@@ -93,6 +96,7 @@ private slots:
     void openAfterAnInterruptedSaveNamesTheCopies();
     void newAddSaveCloseReopen();
     void letterAcrossComesBackWithoutAPrinter();
+    void largeRegisterListsAreNotMeasuredRowByRow();
     void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
 
@@ -986,6 +990,42 @@ void TestMainWindowDocument::letterAcrossComesBackWithoutAPrinter()
     QCOMPARE(stored.m_PrinterName, QStringLiteral("Kennel Office Laser"));
     QVERIFY(!stored.m_UseDefaultPaper);
     QCOMPARE(stored.m_PaperSize, quint32(CmnPaperSizeLetter));
+}
+
+void TestMainWindowDocument::largeRegisterListsAreNotMeasuredRowByRow()
+{
+    constexpr int kAnimals = 3000;
+    const QString path = PathOf(QStringLiteral("large.orv"));
+    {
+        CMainWindow writer;
+        QVERIFY(OrvNewDocument(writer));
+        CBioReg &reg = *writer.Document()->GetRegister();
+        for (int i = 0; i < kAnimals; ++i)
+            reg.AddNamedRecord(QStringLiteral("Dog %1").arg(i, 5, 10, QLatin1Char('0')), false);
+        reg.RebuildIndexLists();
+        QVERIFY(writer.SaveDocument(path, 0));
+    }
+    // Every record list of every form, counted from the open on.
+    const QString styleName = QApplication::style()->name();
+    auto *style = new CTestSizeHintCountingStyle(styleName);
+    QApplication::setStyle(style);
+    const auto restoreStyle = qScopeGuard([&styleName] { QApplication::setStyle(styleName); });
+
+    CMainWindow window;
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1200, 850);
+    window.show();
+    QVERIFY(window.OpenDocument(path, 0));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int added = OrvStoreAnimal(reg, QStringLiteral("Dog 01500a"), 1);
+    QVERIFY(reg.DeleteRecordAndNotify(added));
+    for (const QString &kind : {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
+        window.DocumentWidget()->SelectKind(kind, false, true);
+        window.repaint();
+    }
+    QCOMPARE(reg.GetRecordIds().size(), kAnimals);
+    // The lists measure a row or two each, and the few other item views theirs.
+    QVERIFY2(style->m_ItemMeasures < kAnimals / 10, qPrintable(QString::number(style->m_ItemMeasures)));
 }
 
 void TestMainWindowDocument::titleNamesTheOpenFile()

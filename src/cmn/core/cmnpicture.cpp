@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -81,35 +82,125 @@ namespace {
 
 } // namespace
 
-CCmnPicture::CCmnPicture()
-    : m_Gamma(kDefaultGamma)
-    , m_Brightness(kDefaultBrightness)
-    , m_Contrast(kDefaultContrast)
-    , m_FlipVertical(false)
-    , m_FlipHorizontal(false)
-    , m_Rotation(0)
+struct CCmnPicture::CData : QSharedData
 {
+    QString m_Path;
+    QByteArray m_ImageBytes; // when not empty this is the picture and the path is not used
+    qint32 m_Gamma = kDefaultGamma;
+    qint32 m_Brightness = kDefaultBrightness;
+    qint32 m_Contrast = kDefaultContrast;
+    bool m_FlipVertical = false;
+    bool m_FlipHorizontal = false;
+    qint32 m_Rotation = 0;
+    // Held only once loaded: a QPixmap, even a null one, must not be made before
+    // the application object exists, and pictures may be (defaults in statics).
+    std::optional<QPixmap> m_Pixmap;
+    QString m_ErrorText;
+
+    bool IsDefault() const
+    {
+        return m_Path.isEmpty() && m_ImageBytes.isEmpty() && m_Gamma == kDefaultGamma
+               && m_Brightness == kDefaultBrightness && m_Contrast == kDefaultContrast && !m_FlipVertical
+               && !m_FlipHorizontal && m_Rotation == 0 && !m_Pixmap && m_ErrorText.isEmpty();
+    }
+};
+
+CCmnPicture::CCmnPicture() = default;
+CCmnPicture::~CCmnPicture() = default;
+CCmnPicture::CCmnPicture(const CCmnPicture &other) = default;
+CCmnPicture::CCmnPicture(CCmnPicture &&other) noexcept = default;
+CCmnPicture &CCmnPicture::operator=(const CCmnPicture &other) = default;
+CCmnPicture &CCmnPicture::operator=(CCmnPicture &&other) noexcept = default;
+
+const CCmnPicture::CData &CCmnPicture::D() const
+{
+    static const CData defaults;
+    return m_D ? *m_D : defaults;
+}
+
+CCmnPicture::CData &CCmnPicture::W()
+{
+    if (!m_D)
+        m_D = new CData;
+    return *m_D;
+}
+
+const QString &CCmnPicture::FilePath() const
+{
+    return D().m_Path;
+}
+
+const QByteArray &CCmnPicture::ImageBytes() const
+{
+    return D().m_ImageBytes;
+}
+
+int CCmnPicture::Brightness() const
+{
+    return D().m_Brightness;
+}
+
+int CCmnPicture::Contrast() const
+{
+    return D().m_Contrast;
+}
+
+int CCmnPicture::Gamma() const
+{
+    return D().m_Gamma;
+}
+
+int CCmnPicture::Rotation() const
+{
+    return D().m_Rotation;
+}
+
+bool CCmnPicture::FlipVertical() const
+{
+    return D().m_FlipVertical;
+}
+
+bool CCmnPicture::FlipHorizontal() const
+{
+    return D().m_FlipHorizontal;
+}
+
+bool CCmnPicture::IsEmpty() const
+{
+    return D().m_Path.isEmpty() && D().m_ImageBytes.isEmpty();
+}
+
+bool CCmnPicture::HasPixmap() const
+{
+    return D().m_Pixmap.has_value() && !D().m_Pixmap->isNull();
+}
+
+const QString &CCmnPicture::ErrorText() const
+{
+    return D().m_ErrorText;
 }
 
 void CCmnPicture::SetFilePath(const QString &path)
 {
-    m_Path = path;
-    m_ImageBytes.clear();
+    CData &d = W();
+    d.m_Path = path;
+    d.m_ImageBytes.clear();
     DropLoaded();
 }
 
 void CCmnPicture::SetImageBytes(const QByteArray &bytes)
 {
-    m_Path.clear();
-    m_ImageBytes = bytes;
+    CData &d = W();
+    d.m_Path.clear();
+    d.m_ImageBytes = bytes;
     DropLoaded();
 }
 
 void CCmnPicture::SetBrightness(int value)
 {
     value = ClampBrightness(value);
-    if (value != m_Brightness) {
-        m_Brightness = value;
+    if (value != D().m_Brightness) {
+        W().m_Brightness = value;
         DropLoaded();
     }
 }
@@ -117,8 +208,8 @@ void CCmnPicture::SetBrightness(int value)
 void CCmnPicture::SetContrast(int value)
 {
     value = ClampContrast(value);
-    if (value != m_Contrast) {
-        m_Contrast = value;
+    if (value != D().m_Contrast) {
+        W().m_Contrast = value;
         DropLoaded();
     }
 }
@@ -126,8 +217,8 @@ void CCmnPicture::SetContrast(int value)
 void CCmnPicture::SetGamma(int value)
 {
     value = ClampGamma(value);
-    if (value != m_Gamma) {
-        m_Gamma = value;
+    if (value != D().m_Gamma) {
+        W().m_Gamma = value;
         DropLoaded();
     }
 }
@@ -135,54 +226,57 @@ void CCmnPicture::SetGamma(int value)
 void CCmnPicture::SetRotation(int value)
 {
     value = ClampRotation(value);
-    if (value != m_Rotation) {
-        m_Rotation = value;
+    if (value != D().m_Rotation) {
+        W().m_Rotation = value;
         DropLoaded();
     }
 }
 
 void CCmnPicture::SetFlipVertical(bool flip)
 {
-    if (flip != m_FlipVertical) {
-        m_FlipVertical = flip;
+    if (flip != D().m_FlipVertical) {
+        W().m_FlipVertical = flip;
         DropLoaded();
     }
 }
 
 void CCmnPicture::SetFlipHorizontal(bool flip)
 {
-    if (flip != m_FlipHorizontal) {
-        m_FlipHorizontal = flip;
+    if (flip != D().m_FlipHorizontal) {
+        W().m_FlipHorizontal = flip;
         DropLoaded();
     }
 }
 
 void CCmnPicture::Clear()
 {
-    *this = CCmnPicture();
+    m_D.reset();
 }
 
 QPixmap CCmnPicture::Pixmap() const
 {
-    return m_Pixmap ? *m_Pixmap : QPixmap();
+    return D().m_Pixmap ? *D().m_Pixmap : QPixmap();
 }
 
 void CCmnPicture::DropLoaded()
 {
-    m_Pixmap.reset();
-    m_ErrorText.clear();
+    if (m_D && (m_D->m_Pixmap || !m_D->m_ErrorText.isEmpty())) {
+        m_D->m_Pixmap.reset();
+        m_D->m_ErrorText.clear();
+    }
 }
 
 void CCmnPicture::EnsureLoaded()
 {
-    if (HasPixmap() || !m_ErrorText.isEmpty())
+    if (HasPixmap() || !D().m_ErrorText.isEmpty() || IsEmpty())
         return;
+    CData &d = W();
 
-    if (!m_ImageBytes.isEmpty()) {
+    if (!d.m_ImageBytes.isEmpty()) {
         // Embedded pictures stay out of the cache: their bytes are their identity,
         // which would make a key as large as the picture.
         QBuffer buffer;
-        buffer.setData(m_ImageBytes);
+        buffer.setData(d.m_ImageBytes);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
         QString reason;
@@ -192,21 +286,21 @@ void CCmnPicture::EnsureLoaded()
         // Recorded, so that bytes that do not decode are not decoded again on
         // every repaint.
         if (!HasPixmap()) {
-            m_Pixmap.reset();
-            m_ErrorText = reason.isEmpty() ? LoadFailedText() : LoadFailedText() + QStringLiteral(", ") + reason;
+            d.m_Pixmap.reset();
+            d.m_ErrorText = reason.isEmpty() ? LoadFailedText() : LoadFailedText() + QStringLiteral(", ") + reason;
         }
         return;
     }
 
-    if (m_Path.isEmpty())
+    if (d.m_Path.isEmpty())
         return;
-    if (!CmnIsPictureFilePath(m_Path)) {
-        if (!LoadThroughCache(m_Path, m_Path))
-            m_ErrorText = QStringLiteral("INTERNAL ERROR: failed to load image '%1'").arg(m_Path);
+    if (!CmnIsPictureFilePath(d.m_Path)) {
+        if (!LoadThroughCache(d.m_Path, d.m_Path))
+            d.m_ErrorText = QStringLiteral("INTERNAL ERROR: failed to load image '%1'").arg(d.m_Path);
         return;
     }
 
-    const CCmnMappedPath mapped(m_Path);
+    const CCmnMappedPath mapped(d.m_Path);
     // Case folded only where file names ignore case: on Linux "a.png" and "A.png"
     // are two files and must not share a cache entry.
     const QString keySource = CmnFileNameCaseSensitivity() == Qt::CaseInsensitive
@@ -214,7 +308,7 @@ void CCmnPicture::EnsureLoaded()
                                   : mapped.m_MappedPath;
     QString reason;
     if (!LoadThroughCache(mapped.m_MappedPath, keySource, &reason))
-        m_ErrorText = mapped.MessageText(LoadFailedText(), reason);
+        d.m_ErrorText = mapped.MessageText(LoadFailedText(), reason);
 }
 
 bool CCmnPicture::LoadThroughCache(const QString &fileName, const QString &keySource, QString *reason)
@@ -224,7 +318,7 @@ bool CCmnPicture::LoadThroughCache(const QString &fileName, const QString &keySo
     if (useCache) {
         QPixmap cached;
         if (QPixmapCache::find(key, &cached) && !cached.isNull()) {
-            m_Pixmap = cached;
+            W().m_Pixmap = cached;
             return true;
         }
     }
@@ -235,7 +329,7 @@ bool CCmnPicture::LoadThroughCache(const QString &fileName, const QString &keySo
     if (!image.isNull())
         ApplyAdjustments(image);
     if (!HasPixmap()) {
-        m_Pixmap.reset();
+        W().m_Pixmap.reset();
         if (reason)
             *reason = readError;
         return false;
@@ -243,50 +337,54 @@ bool CCmnPicture::LoadThroughCache(const QString &fileName, const QString &keySo
     if (useCache) {
         if (QPixmapCache::cacheLimit() < kPictureCacheKilobytes)
             QPixmapCache::setCacheLimit(int(kPictureCacheKilobytes));
-        QPixmapCache::insert(key, *m_Pixmap);
+        QPixmapCache::insert(key, *W().m_Pixmap);
     }
     return true;
 }
 
 QString CCmnPicture::CacheKey(const QString &source) const
 {
+    const CData &d = D();
     // All six adjustments are part of the key: a cached pixmap has them applied.
     return QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
         .arg(source)
-        .arg(m_Brightness)
-        .arg(m_Contrast)
-        .arg(m_Gamma)
-        .arg(m_FlipVertical ? 1 : 0)
-        .arg(m_FlipHorizontal ? 1 : 0)
-        .arg(m_Rotation);
+        .arg(d.m_Brightness)
+        .arg(d.m_Contrast)
+        .arg(d.m_Gamma)
+        .arg(d.m_FlipVertical ? 1 : 0)
+        .arg(d.m_FlipHorizontal ? 1 : 0)
+        .arg(d.m_Rotation);
 }
 
 void CCmnPicture::ApplyAdjustments(const QImage &loaded)
 {
-    QImage image = CmnAdjustImage(loaded, m_Brightness, m_Contrast, m_Gamma);
-    if (m_FlipVertical || m_FlipHorizontal)
-        image = image.mirrored(m_FlipHorizontal, m_FlipVertical);
-    if (m_Rotation >= 1 && m_Rotation <= 3) {
+    CData &d = W();
+    QImage image = CmnAdjustImage(loaded, d.m_Brightness, d.m_Contrast, d.m_Gamma);
+    if (d.m_FlipVertical || d.m_FlipHorizontal)
+        image = image.mirrored(d.m_FlipHorizontal, d.m_FlipVertical);
+    if (d.m_Rotation >= 1 && d.m_Rotation <= 3) {
         QTransform transform;
         transform.translate(image.width() / 2, image.height() / 2);
-        transform.rotate(m_Rotation * 90);
+        transform.rotate(d.m_Rotation * 90);
         image = image.transformed(transform, Qt::FastTransformation);
     }
-    m_Pixmap = QPixmap::fromImage(image);
+    d.m_Pixmap = QPixmap::fromImage(image);
 }
 
 bool CCmnPicture::operator==(const CCmnPicture &other) const
 {
-    if (m_Gamma != other.m_Gamma || m_Brightness != other.m_Brightness || m_Contrast != other.m_Contrast
-        || m_FlipVertical != other.m_FlipVertical || m_FlipHorizontal != other.m_FlipHorizontal
-        || m_Rotation != other.m_Rotation)
+    const CData &d = D();
+    const CData &o = other.D();
+    if (d.m_Gamma != o.m_Gamma || d.m_Brightness != o.m_Brightness || d.m_Contrast != o.m_Contrast
+        || d.m_FlipVertical != o.m_FlipVertical || d.m_FlipHorizontal != o.m_FlipHorizontal
+        || d.m_Rotation != o.m_Rotation)
         return false;
-    const bool hasBytes = !m_ImageBytes.isEmpty();
-    if (hasBytes != !other.m_ImageBytes.isEmpty())
+    const bool hasBytes = !d.m_ImageBytes.isEmpty();
+    if (hasBytes != !o.m_ImageBytes.isEmpty())
         return false;
     if (hasBytes)
-        return m_ImageBytes == other.m_ImageBytes;
-    return m_Path == other.m_Path;
+        return d.m_ImageBytes == o.m_ImageBytes;
+    return d.m_Path == o.m_Path;
 }
 
 QDataStream &operator<<(QDataStream &stream, const CCmnPicture &picture)
@@ -365,23 +463,28 @@ bool CCmnPicture::ReadStored(TSource &source)
     if (tag != kPictureTag || version > kPictureVersion)
         return false;
     const quint8 flags = source.U8();
+    CData d;
     if (flags & kHasPath)
-        m_Path = source.String();
+        d.m_Path = source.String();
     if (flags & kHasImageBytes)
-        m_ImageBytes = source.Bytes();
+        d.m_ImageBytes = source.Bytes();
     // Clamped: a gamma of 0 from a damaged file would divide by zero when loaded.
     if (flags & kHasGamma)
-        m_Gamma = ClampGamma(source.I32());
+        d.m_Gamma = ClampGamma(source.I32());
     if (flags & kHasBrightness)
-        m_Brightness = ClampBrightness(source.I32());
+        d.m_Brightness = ClampBrightness(source.I32());
     if (flags & kHasContrast)
-        m_Contrast = ClampContrast(source.I32());
+        d.m_Contrast = ClampContrast(source.I32());
     // Version 0 pictures had neither flips nor rotation.
     if (version >= 1) {
-        m_FlipVertical = source.U8() != 0;
-        m_FlipHorizontal = source.U8() != 0;
-        m_Rotation = ClampRotation(source.U8());
+        d.m_FlipVertical = source.U8() != 0;
+        d.m_FlipHorizontal = source.U8() != 0;
+        d.m_Rotation = ClampRotation(source.U8());
     }
+    if (d.IsDefault())
+        m_D.reset();
+    else
+        m_D = new CData(std::move(d));
     return true;
 }
 

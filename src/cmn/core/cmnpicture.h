@@ -2,9 +2,8 @@
 
 #include <QByteArray>
 #include <QPixmap>
+#include <QSharedDataPointer>
 #include <QString>
-
-#include <optional>
 
 class CCmnByteCursor;
 class QDataStream;
@@ -27,6 +26,11 @@ class CCmnPicture
 {
 public:
     CCmnPicture();
+    ~CCmnPicture();
+    CCmnPicture(const CCmnPicture &other);
+    CCmnPicture(CCmnPicture &&other) noexcept;
+    CCmnPicture &operator=(const CCmnPicture &other);
+    CCmnPicture &operator=(CCmnPicture &&other) noexcept;
 
     // Always drop the pixmap and the error, also when the source is unchanged:
     // the file behind the same path may have been replaced.
@@ -46,26 +50,26 @@ public:
     // Back to the defaults, source included.
     void Clear();
 
-    const QString &FilePath() const { return m_Path; }
-    const QByteArray &ImageBytes() const { return m_ImageBytes; }
-    int Brightness() const { return m_Brightness; }
-    int Contrast() const { return m_Contrast; }
-    int Gamma() const { return m_Gamma; }
-    int Rotation() const { return m_Rotation; }
-    bool FlipVertical() const { return m_FlipVertical; }
-    bool FlipHorizontal() const { return m_FlipHorizontal; }
+    const QString &FilePath() const;
+    const QByteArray &ImageBytes() const;
+    int Brightness() const;
+    int Contrast() const;
+    int Gamma() const;
+    int Rotation() const;
+    bool FlipVertical() const;
+    bool FlipHorizontal() const;
     // No path and no image bytes.
-    bool IsEmpty() const { return m_Path.isEmpty() && m_ImageBytes.isEmpty(); }
+    bool IsEmpty() const;
 
     // Loads and adjusts the pixmap unless it is loaded already or the last load
     // failed; a failure stays until a setter or Clear. Read HasPixmap, Pixmap and
     // ErrorText afterwards.
     void EnsureLoaded();
-    bool HasPixmap() const { return m_Pixmap.has_value() && !m_Pixmap->isNull(); }
+    bool HasPixmap() const;
     // A null pixmap until loaded. Needs the application object, as every QPixmap.
     QPixmap Pixmap() const;
     // Why the last load failed; empty when none failed.
-    const QString &ErrorText() const { return m_ErrorText; }
+    const QString &ErrorText() const;
 
     // Makes the pixmap from a loaded image: colour adjustments, flips, rotation.
     void ApplyAdjustments(const QImage &image);
@@ -87,18 +91,14 @@ private:
     // false with the reader's reason when it fails.
     bool LoadThroughCache(const QString &fileName, const QString &keySource, QString *reason = nullptr);
 
-    QString m_Path;
-    QByteArray m_ImageBytes; // when not empty this is the picture and the path is not used
-    qint32 m_Gamma;
-    qint32 m_Brightness;
-    qint32 m_Contrast;
-    bool m_FlipVertical;
-    bool m_FlipHorizontal;
-    qint32 m_Rotation;
-    // Held only once loaded: a QPixmap, even a null one, must not be made before
-    // the application object exists, and pictures may be (defaults in statics).
-    std::optional<QPixmap> m_Pixmap;
-    QString m_ErrorText;
+    // Every record of a register holds a picture and few have one: a picture at
+    // its defaults holds no data at all, and copies share theirs until changed.
+    struct CData;
+    // The data, or the defaults when there is none.
+    const CData &D() const;
+    // The data to change, made (at the defaults) when there is none.
+    CData &W();
+    QSharedDataPointer<CData> m_D;
 
     // The one reader of the stored form, from the stream or from memory; false
     // for another tag or a newer version.

@@ -10,8 +10,10 @@ class QDataStream;
 // so kinds lie in 0 to 255.
 struct CCmnRegFieldValue
 {
-    qint32 m_Kind = 0;
+    // The kind after the value, so that a stored value can put its field id in
+    // the padding behind it: a register holds millions of these.
     QVariant m_Value;
+    qint32 m_Kind = 0;
 };
 
 // Byte 0 (the form's version), the kind byte, then the variant at the stream's

@@ -8,8 +8,10 @@
 
 #include "cmnregstreamhelpers.h"
 #include "cmnstreamwindow.h"
+#include "cmntextpool.h"
 
 #include <QDataStream>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -484,6 +486,9 @@ bool CCmnReg::Read(QDataStream &stream)
     // such records does not pay a look for each.
     constexpr int kStreamRun = 64;
     CCmnStreamWindow window(stream);
+    CCmnTextPool texts;
+    m_ReadTexts = &texts;
+    const auto forgetTexts = qScopeGuard([this] { m_ReadTexts = nullptr; });
     int streamed = kStreamRun;
     while (stream.status() == QDataStream::Ok) {
         if (streamed >= kStreamRun) {
@@ -611,6 +616,8 @@ bool CCmnReg::ReadValuesFromMemory(CCmnRegRecord &record, CCmnByteCursor &cursor
         value.m_FieldId = cursor.I32();
         if (!CmnDecodeRegFieldValue(cursor, value.m_Value))
             return false;
+        if (m_ReadTexts && value.m_Value.m_Value.typeId() == QMetaType::QString)
+            m_ReadTexts->Share(*static_cast<QString *>(value.m_Value.m_Value.data()));
     }
     record.SetValues(std::move(values));
     return true;

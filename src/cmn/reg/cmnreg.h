@@ -16,6 +16,8 @@
 
 #include <functional>
 
+class CCmnTextPool;
+
 class CCmnByteCursor;
 class CCmnExportProgress;
 class CCmnExportTableController;
@@ -276,4 +278,6 @@ private:
     QList<QPair<int, CCmnRegFieldDef>> m_IdentityFields;
     bool m_FoldIndexAccents = true;
     CCmnRegLookupLists m_LookupLists;
+    // Set while a file is read, so that equal texts of the records share a copy.
+    CCmnTextPool *m_ReadTexts = nullptr;
 };

@@ -40,11 +40,11 @@ void CCmnRegRecord::SetValue(int fieldId, int kind, const QVariant &value)
     }
     for (CCmnRegStoredValue &stored : m_Values) {
         if (stored.m_FieldId == fieldId) {
-            stored.m_Value = CCmnRegFieldValue{kind, value};
+            stored.m_Value = CCmnRegFieldValue{value, kind};
             return;
         }
     }
-    m_Values.append(CCmnRegStoredValue{fieldId, CCmnRegFieldValue{kind, value}});
+    m_Values.append(CCmnRegStoredValue{CCmnRegFieldValue{value, kind}, fieldId});
 }
 
 bool CCmnRegRecord::RemoveValue(int fieldId)

@@ -10,8 +10,9 @@ class CCmnReg;
 // One stored value of a record: the field it belongs to and the value.
 struct CCmnRegStoredValue
 {
+    // Overlapping: the field id lies in the value's padding, 40 bytes instead of 48.
+    [[no_unique_address]] CCmnRegFieldValue m_Value;
     int m_FieldId = 0;
-    CCmnRegFieldValue m_Value;
 };
 
 // A record of the register with the values it stores. The record does not know

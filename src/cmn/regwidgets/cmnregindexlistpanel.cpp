@@ -21,6 +21,10 @@ CCmnRegIndexListPanel::CCmnRegIndexListPanel()
     m_View->setModel(m_Model);
     m_View->setSelectionMode(QAbstractItemView::SingleSelection);
     m_View->setAlternatingRowColors(true);
+    // Every row is one line of the same font. Without this the view measures and
+    // shapes the text of every row whenever it lays out (a scroll to the selected
+    // row, a reset), which on a register of a million animals takes many seconds.
+    m_View->setUniformItemSizes(true);
     // Words come from the terminology, which the user may type.
     m_CountLabel->setTextFormat(Qt::PlainText);
 }

@@ -33,6 +33,9 @@ CCmnRegRecordSelectDialog::CCmnRegRecordSelectDialog(const CCmnGeometryKeeper &g
 {
     SetGeometryKeeper(geometry);
     m_ListView->SetTypeAhead(true);
+    // One line per record: measuring the first row serves them all, so a large
+    // register does not have every row's text shaped on each layout.
+    m_ListView->setUniformItemSizes(true);
     m_ListLayout->addWidget(m_ListView);
 }
 

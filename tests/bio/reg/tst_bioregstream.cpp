@@ -323,6 +323,13 @@ void TestBioRegStream::roundTripsTenThousandAnimals()
         QCOMPARE(read.GetParentIndex().ParentsOf(id).sire, a->m_Sire);
         QCOMPARE(read.GetParentIndex().ParentsOf(id).dam, a->m_Dam);
     }
+    // Equal texts read share one copy: a large register's memory depends on it.
+    const auto title = [&read](int id) {
+        const CCmnRegStoredValue value = read.GetBioRecord(id)->GetValues().value(0);
+        return value.m_FieldId == -107 ? value.m_Value.m_Value.toString() : QString();
+    };
+    QCOMPARE(title(10), QStringLiteral("Ch"));
+    QVERIFY(title(10).isSharedWith(title(count)));
     for (int filter = 0; filter < 4; ++filter)
         QCOMPARE(read.IndexListForSex(filter).Entries().size(), reg.IndexListForSex(filter).Entries().size());
     QCOMPARE(Written(read), bytes);

@@ -198,6 +198,7 @@ private slots:
     void cameraPhotosLoadScaled();
     void cameraPhotoIsDecodedOnce();
     void copiesCarryPixmapAndError();
+    void copiesChangeApart();
     void writesStreamForm_data();
     void writesStreamForm();
     void readsVersionZeroWithoutFlipsOrRotation();
@@ -345,6 +346,34 @@ void TestCmnPicture::copiesCarryPixmapAndError()
     failedCopy = failed;
     QCOMPARE(failedCopy.ErrorText(), failed.ErrorText());
     QVERIFY(!failedCopy.ErrorText().isEmpty());
+}
+
+void TestCmnPicture::copiesChangeApart()
+{
+    CCmnPicture original = WithBytes(PngBytes(Quadrants()));
+    original.EnsureLoaded();
+    CCmnPicture adjusted = original;
+    adjusted.SetRotation(1);
+    CCmnPicture cleared = original;
+    cleared.Clear();
+    CCmnPicture moved = original;
+    moved.SetFilePath(QStringLiteral("other.png"));
+
+    QCOMPARE(original.Rotation(), 0);
+    QVERIFY(original.HasPixmap());
+    QCOMPARE(original.ImageBytes(), PngBytes(Quadrants()));
+    QVERIFY(!adjusted.HasPixmap());
+    QCOMPARE(adjusted.ImageBytes(), original.ImageBytes());
+    QVERIFY(cleared.IsEmpty());
+    QCOMPARE(cleared, CCmnPicture());
+    QCOMPARE(moved.FilePath(), QStringLiteral("other.png"));
+    QVERIFY(original.FilePath().isEmpty());
+
+    // A picture set back to its defaults equals one never set.
+    CCmnPicture reset;
+    reset.SetGamma(50);
+    reset.SetGamma(100);
+    QCOMPARE(reset, CCmnPicture());
 }
 
 void TestCmnPicture::writesStreamForm_data()

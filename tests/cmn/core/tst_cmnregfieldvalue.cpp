@@ -75,12 +75,12 @@ void TestCmnRegFieldValue::writesVersionKindAndVariant()
     QByteArray written;
     QDataStream out(&written, QIODevice::WriteOnly);
     CmnPrepareDataStream(out);
-    out << CCmnRegFieldValue{kind, value};
+    out << CCmnRegFieldValue{value, kind};
     QCOMPARE(written.toHex(), bytes.toHex());
 
     QDataStream in(bytes);
     CmnPrepareDataStream(in);
-    CCmnRegFieldValue read{4, QVariant(QStringLiteral("old"))};
+    CCmnRegFieldValue read{QVariant(QStringLiteral("old")), 4};
     in >> read;
     QCOMPARE(in.status(), QDataStream::Ok);
     QVERIFY(in.atEnd());
@@ -118,7 +118,7 @@ void TestCmnRegFieldValue::rejectsBadValue()
     QFETCH(QDataStream::Status, status);
     QDataStream in(bytes);
     CmnPrepareDataStream(in);
-    CCmnRegFieldValue read{4, QVariant(9)};
+    CCmnRegFieldValue read{QVariant(9), 4};
     in >> read;
     QCOMPARE(in.status(), status);
     QCOMPARE(read.m_Kind, 4);
@@ -180,10 +180,10 @@ void TestCmnRegFieldValue::decodesFromMemoryAsTheStreamReads()
 
     QDataStream in(bytes);
     CmnPrepareDataStream(in);
-    CCmnRegFieldValue streamed{4, QVariant(9)};
+    CCmnRegFieldValue streamed{QVariant(9), 4};
     in >> streamed;
     CCmnByteCursor cursor(bytes.constData(), bytes.size());
-    CCmnRegFieldValue decoded{4, QVariant(9)};
+    CCmnRegFieldValue decoded{QVariant(9), 4};
     QCOMPARE(CmnDecodeRegFieldValue(cursor, decoded), decodes);
     if (!decodes) {
         QCOMPARE(decoded.m_Kind, 4);

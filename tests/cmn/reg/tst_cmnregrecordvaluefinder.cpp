@@ -11,7 +11,7 @@ using CValues = QList<CCmnRegStoredValue>;
 
 CCmnRegStoredValue Stored(int fieldId, int kind, const QVariant &value)
 {
-    return CCmnRegStoredValue{fieldId, CCmnRegFieldValue{kind, value}};
+    return CCmnRegStoredValue{CCmnRegFieldValue{value, kind}, fieldId};
 }
 
 // The fields every record is asked for; the last is never stored.

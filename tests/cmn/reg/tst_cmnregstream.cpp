@@ -109,8 +109,8 @@ void TestCmnRegStream::roundTripsIdsHintValuesAndIndexes()
     reg.GetRecord(3)->SetValue(1, CmnRegValueFraction, 0.125f);
     reg.GetRecord(3)->SetValue(2, CmnRegValueInteger64, qlonglong(1) << 40);
     QList<CCmnRegStoredValue> twice = reg.GetRecord(4)->GetValues();
-    twice.append({7, {CmnRegValueText, QStringLiteral("first")}});
-    twice.append({7, {CmnRegValueText, QStringLiteral("second")}});
+    twice.append({{QStringLiteral("first"), CmnRegValueText}, 7});
+    twice.append({{QStringLiteral("second"), CmnRegValueText}, 7});
     reg.GetRecord(4)->SetValues(twice);
 
     const QByteArray bytes = Written(reg);

@@ -1,4 +1,5 @@
 #include "cmnlabel.h"
+#include "sizehintcountingstyle.h"
 #include "cmnregindexlistmodel.h"
 #include "cmnregindexlistpanel.h"
 #include "cmnwidget.h"
@@ -19,6 +20,8 @@ private slots:
     void findSelectsByPrefixAndIgnoresBlanks();
     void titleLabelOnlyForATitle();
     void rendersUserNames();
+    void longListIsNotMeasuredRowByRow_data();
+    void longListIsNotMeasuredRowByRow();
 };
 
 void TestCmnRegIndexListPanel::countLineGroupsDigitsAndPicksTheWord_data()
@@ -128,6 +131,52 @@ void TestCmnRegIndexListPanel::rendersUserNames()
     if (!path.isEmpty())
         QVERIFY(widget->grab().save(path + QStringLiteral("/indexlistpanel.png")));
     QCOMPARE(panel.CountLabel()->text(), QStringLiteral("3 Sires"));
+}
+
+void TestCmnRegIndexListPanel::longListIsNotMeasuredRowByRow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("select the last row") << "last";
+    QTest::newRow("find a late row") << "find";
+    QTest::newRow("record added") << "add";
+    QTest::newRow("record deleted") << "delete";
+    QTest::newRow("list swapped") << "swap";
+}
+
+void TestCmnRegIndexListPanel::longListIsNotMeasuredRowByRow()
+{
+    QFETCH(QString, change);
+    constexpr int kRows = 5000;
+    CTestSizeHintCountingStyle style;
+    CTestReg reg;
+    int last = 0;
+    for (int i = 0; i < kRows; ++i)
+        last = reg.Add(QStringLiteral("Dog %1").arg(i, 5, 10, QLatin1Char('0')));
+    CCmnRegIndexListPanel panel;
+    panel.SetIndexList(&reg.m_All);
+    std::unique_ptr<CCmnWidget> widget(panel.CreateWidget());
+    widget->resize(260, 320);
+    widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+    QVERIFY(panel.EnsureSelection(&reg, 0) > 0);
+    panel.View()->setStyle(&style);
+
+    if (change == QLatin1String("last"))
+        QCOMPARE(panel.EnsureSelection(&reg, last), -1);
+    else if (change == QLatin1String("find"))
+        QVERIFY(panel.Find(QStringLiteral("Dog 049")) > 0);
+    else if (change == QLatin1String("add"))
+        reg.Add(QStringLiteral("Dog 02500a"));
+    else if (change == QLatin1String("delete"))
+        QVERIFY(reg.DeleteRecord(last, true));
+    else {
+        panel.SetIndexList(nullptr);
+        panel.SetIndexList(&reg.m_All);
+    }
+    widget->repaint();
+    QCoreApplication::processEvents();
+    // A few rows for the first measure and what is shown; never one per row.
+    QVERIFY2(style.m_ItemMeasures < 100, qPrintable(QString::number(style.m_ItemMeasures)));
 }
 
 QTEST_MAIN(TestCmnRegIndexListPanel)

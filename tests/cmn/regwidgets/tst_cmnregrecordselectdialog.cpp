@@ -7,6 +7,7 @@
 #include "cmnregrecordselectdialog.h"
 #include "cmnsplitter.h"
 #include "cmnwhatsthistexts.h"
+#include "sizehintcountingstyle.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
 #include "../reg/regtesting.h"
@@ -64,6 +65,7 @@ private slots:
     void doubleClickChoosesAndCloses();
     void splitterIsKeptOnlyUnderAKey();
     void looksRightWithUserNames();
+    void longListIsNotMeasuredRowByRow();
 };
 
 void TestCmnRegRecordSelectDialog::initTestCase()
@@ -185,6 +187,29 @@ void TestCmnRegRecordSelectDialog::looksRightWithUserNames()
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().first().m_Text, QString("<p>help</p>"));
     QCOMPARE(boxes.Requests().first().m_Options.m_Flags, qint32(CCmnMessageBoxOptions::ApplicationModal));
+}
+
+void TestCmnRegRecordSelectDialog::longListIsNotMeasuredRowByRow()
+{
+    CTestSizeHintCountingStyle style;
+    CTestReg reg;
+    int last = 0;
+    for (int i = 0; i < 5000; ++i)
+        last = reg.Add(QStringLiteral("Dog %1").arg(i, 5, 10, QLatin1Char('0')));
+    CCmnRegRecordSelectDialog dialog(CCmnGeometryKeeper(), &reg);
+    auto *model = new CCmnRegIndexListModel;
+    model->SetIndexList(reg.GetIndexLists().at(0));
+    dialog.SetModel(model);
+    dialog.ListView()->setStyle(&style);
+    dialog.CreateSplitterLayout();
+    dialog.m_ChosenId = last;
+    dialog.Prepare();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.GetRecordIdAt(dialog.ListView()->currentIndex().row()), last);
+    // A few rows for the first measure and what is shown; never one per row.
+    QVERIFY2(style.m_ItemMeasures < 100, qPrintable(QString::number(style.m_ItemMeasures)));
+    dialog.reject();
 }
 
 QTEST_MAIN(TestCmnRegRecordSelectDialog)
