@@ -1,5 +1,8 @@
 #include "bioinbreedingcalculator.h"
+#include "bioinbreedingcoefficients.h"
+#include "bioinbreedingpass.h"
 #include "biopedigree.h"
+#include "biosubpedigree.h"
 #include "testpedigreefiles.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -154,6 +158,72 @@ void BM_Genea140AllAnimals(benchmark::State &state)
                                                                         | benchmark::Counter::kInvert);
 }
 
+// The shared pedigree, read once; null when the folder is not there.
+const CBioPedigree *Genea140()
+{
+    static const std::unique_ptr<CBioPedigree> pedigree = []() -> std::unique_ptr<CBioPedigree> {
+        const QString dir = TestPedigreeDir();
+        const CTestPedigreeFile file = ReadTestPedigree(dir + QStringLiteral("/genea140.csv"));
+        if (dir.isEmpty() || !file.error.isEmpty())
+            return nullptr;
+        auto made = std::make_unique<CBioPedigree>();
+        made->Grow(file.Count(), 0);
+        for (int n = 1; n <= file.Count(); ++n)
+            made->SetParents(n, file.sires.at(n), file.dams.at(n));
+        return made;
+    }();
+    return pedigree.get();
+}
+
+// Every animal's coefficient as an export asks for them, one pass a round.
+void BM_Genea140Pass(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree) {
+        state.SkipWithError("the shared reference pedigrees are not beside the source tree");
+        return;
+    }
+    const int generations = int(state.range(0));
+    for (auto _ : state) {
+        CBioInbreedingCalculator calculator(*pedigree);
+        CBioInbreedingPass pass(*pedigree, calculator, generations);
+        double sum = 0.0;
+        for (int n = 1; n <= pedigree->Highest(); ++n) {
+            const CBioParents parents = pedigree->ParentsOf(n);
+            double coefficient = 0.0;
+            if (!pass.OffspringInbreeding(parents.sire, parents.dam, n, coefficient))
+                state.SkipWithError("the calculation failed");
+            sum += coefficient;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+// The floor: the engine once over the whole pedigree, put in order beforehand.
+void BM_Genea140WholePedigree(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree) {
+        state.SkipWithError("the shared reference pedigrees are not beside the source tree");
+        return;
+    }
+    CBioSubPedigree ordered;
+    QVector<int> ids(pedigree->Highest());
+    std::iota(ids.begin(), ids.end(), 1);
+    QVector<int> marks;
+    if (!CBioPedigree::BuildOrdered(ordered, *pedigree, ids, marks, nullptr)) {
+        state.SkipWithError("the pedigree does not order");
+        return;
+    }
+    std::vector<double> coefficients(size_t(ordered.pedigree.Highest()) + 1);
+    for (auto _ : state) {
+        if (!ComputeInbreedingCoefficients(ordered.pedigree.Entries().constData(), ordered.pedigree.Highest(),
+                                           coefficients.data()))
+            state.SkipWithError("the calculation failed");
+        benchmark::DoNotOptimize(coefficients.data());
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark *benchmark)
 {
     for (int generations : {8, 12, 24}) {
@@ -164,6 +234,8 @@ void Sizes(benchmark::internal::Benchmark *benchmark)
 
 } // namespace
 
+BENCHMARK(BM_Genea140WholePedigree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Genea140Pass)->Arg(2)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Genea140AllAnimals)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomMating)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedHerd)->Apply(Sizes)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 #include "bioinbreedingcoefficients.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <new>
 #include <vector>
 
@@ -21,8 +23,7 @@ struct Work
     std::vector<CBioParents> parentPedigree;
     std::vector<double> mendelian;           // D
     std::vector<double> relationship;        // L, 0 between uses
-    std::vector<int> seen;                   // stamps of the lineage walks
-    int stamp = 0;
+    std::vector<quint64> member;             // the lineage being walked, a bit each; clear between walks
     std::vector<int> backward;
     std::vector<int> forward;
 
@@ -35,7 +36,7 @@ struct Work
             parentPedigree.assign(size, CBioParents());
             mendelian.assign(size, 0.0);
             relationship.assign(size, 0.0);
-            seen.assign(size, 0);
+            member.assign(size / 64 + 1, 0);
             backward.reserve(size);
             forward.reserve(size);
         } catch (const std::bad_alloc &) {
@@ -44,40 +45,55 @@ struct Work
         return true;
     }
 
+    // Adds k to the lineage when it is not in it yet; false when it was.
+    bool Join(int k)
+    {
+        quint64 &word = member[size_t(k) >> 6];
+        const quint64 bit = quint64(1) << (k & 63);
+        if (word & bit)
+            return false;
+        word |= bit;
+        return true;
+    }
+
     // Replaces the parent numbers in `list` by them and all their ancestors, in
     // ascending order.
     void Lineage(std::vector<int> &list)
     {
-        ++stamp;
         size_t kept = 0;
+        int lowest = std::numeric_limits<int>::max();
+        int highest = 0;
         for (int k : list) {
-            if (k != 0 && seen[k] != stamp) {
-                seen[k] = stamp;
+            if (k != 0 && Join(k))
                 list[kept++] = k;
-            }
         }
         list.resize(kept);
-        int highest = 0;
         for (size_t i = 0; i < list.size(); ++i) {
+            lowest = std::min(lowest, list[i]);
             highest = std::max(highest, list[i]);
             const CBioParents parents = parentPedigree[list[i]];
             for (const int parent : {parents.sire, parents.dam}) {
-                if (parent != 0 && seen[parent] != stamp) {
-                    seen[parent] = stamp;
+                if (parent != 0 && Join(parent))
                     list.push_back(parent);
-                }
             }
         }
-        // A lineage that fills much of its range is put in order faster by reading
-        // the stamps back than by sorting.
-        if (list.size() * 16 < size_t(highest)) {
+        if (list.empty())
+            return;
+        // A lineage spread thinly over a wide range is put in order faster by
+        // sorting than by reading the bits of the whole range back.
+        const size_t firstWord = size_t(lowest) >> 6;
+        const size_t lastWord = size_t(highest) >> 6;
+        if (list.size() * 8 < lastWord - firstWord) {
             std::sort(list.begin(), list.end());
+            for (const int k : list)
+                member[size_t(k) >> 6] = 0;
             return;
         }
         list.clear();
-        for (int k = 1; k <= highest; ++k) {
-            if (seen[k] == stamp)
-                list.push_back(k);
+        for (size_t w = firstWord; w <= lastWord; ++w) {
+            for (quint64 bits = member[w]; bits != 0; bits &= bits - 1)
+                list.push_back(int(w << 6) + std::countr_zero(bits));
+            member[w] = 0;
         }
     }
 };
