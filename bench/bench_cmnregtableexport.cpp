@@ -1,5 +1,6 @@
 // The record table export against the text writer beneath it: the same cell
 // texts, already made, written as lines; and the printed table's growth.
+#include "benchbioregister.h"
 #include "benchregister.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnbytewriter.h"
@@ -199,6 +200,35 @@ void BM_WriteXmlBytes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A breeder's register exported to CSV: each animal's name, sex and parents,
+// with (range 1) or without (range 0) its coefficient of inbreeding at the
+// register's default limit. Animals come in litters of 1 to 8 (4.5 on average)
+// in 20 generations, each litter of a random male and female of the one before.
+void BM_ExportAnimalsCsv(benchmark::State &state)
+{
+    constexpr int kAnimals = 100000;
+    constexpr int kGenerations = 20;
+    constexpr int kLargestLitter = 8;
+    constexpr int kTableContext = 1;
+    const QSharedPointer<CBioReg> &reg =
+        CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, kLargestLitter);
+    CCmnRegExportColumns columns;
+    columns.m_FieldIds = {-101, -102, -105, -106};
+    if (state.range(0) != 0)
+        columns.m_FieldIds.append(-109);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("animals.csv"));
+    for (auto _ : state) {
+        CCmnExportTableController_CSV controller(QStringLiteral("Export"), nullptr);
+        if (controller.Open(path, CCmnAutomaticOrCustomTextEncoding(), CommaFormat()))
+            reg->WriteDataRows(controller, columns);
+        controller.Close();
+        if (!controller.ErrorText().isEmpty())
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kAnimals);
+}
+
 // The table document and its PDF, which are built whole in memory.
 void BM_ExportPdf(benchmark::State &state)
 {
@@ -227,4 +257,5 @@ BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportHtml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportXml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAnimalsCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
