@@ -46,4 +46,5 @@ private:
     std::vector<Entry> m_Entries;
     quint32 m_Stamp = 0;
     QVector<int> m_Ids;
+    std::vector<quint8> m_Sides;
 };
