@@ -1,6 +1,7 @@
 #include "bioinbreedingcalculator.h"
 
 #include "bioancestrywalks.h"
+#include "bioinbreedingcoefficients.h"
 #include "biosubpedigree.h"
 
 #include <algorithm>
@@ -101,13 +102,14 @@ bool CBioInbreedingCalculator::OffspringInbreeding(int sireId, int damId, int ge
             || (sirePosition != damPosition && !Related(ordered.pedigree, sirePosition, damPosition, m_Sides)))
             return true;
         offspring = ordered.pedigree.AppendIndividual(sirePosition, damPosition);
+        m_Coefficients.resize(size_t(offspring) + 1);
     } catch (const std::bad_alloc &) {
         return false;
     }
-    const std::optional<double> inbreeding = ordered.InbreedingOf(offspring);
-    if (!inbreeding)
+    if (!ComputeInbreedingCoefficients(ordered.pedigree.Entries().constData(), offspring, m_Coefficients.data(),
+                                       m_Work))
         return false;
-    coefficient = *inbreeding;
+    coefficient = m_Coefficients[offspring];
     return true;
 }
 

@@ -6,18 +6,16 @@
 #include <new>
 #include <vector>
 
-namespace {
-
-struct OrderEntry
-{
-    int position;
-    int sire;
-};
-
 // The arrays of one calculation; all but the order and the parent numbers are
 // indexed by parent number.
-struct Work
+struct CBioInbreedingWork::SArrays
 {
+    struct OrderEntry
+    {
+        int position;
+        int sire;
+    };
+
     std::vector<OrderEntry> order;
     std::vector<int> parentNumber;          // by position; 0 for nobody's parent
     std::vector<CBioParents> parentPedigree;
@@ -98,14 +96,28 @@ struct Work
     }
 };
 
-} // namespace
+CBioInbreedingWork::CBioInbreedingWork() = default;
+CBioInbreedingWork::~CBioInbreedingWork() = default;
 
 bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients)
+{
+    CBioInbreedingWork work;
+    return ComputeInbreedingCoefficients(pedigree, n, coefficients, work);
+}
+
+bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
+                                   CBioInbreedingWork &arrays)
 {
     coefficients[0] = -1.0;
     if (n < 1)
         return true;
-    Work work;
+    try {
+        if (!arrays.m_Arrays)
+            arrays.m_Arrays = std::make_unique<CBioInbreedingWork::SArrays>();
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    CBioInbreedingWork::SArrays &work = *arrays.m_Arrays;
     if (!work.Allocate(n))
         return false;
     std::vector<int> &number = work.parentNumber;
@@ -124,13 +136,13 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         const CBioParents parents = pedigree[j];
         if (parents.sire < 0 || parents.sire >= j || parents.dam < 0 || parents.dam >= j)
             return false;
-        work.order[j] = OrderEntry{j, parents.sire};
+        work.order[j] = {j, parents.sire};
         numberParent(parents.sire);
         numberParent(parents.dam);
     }
 
     std::stable_sort(work.order.begin() + 1, work.order.end(),
-                     [](const OrderEntry &a, const OrderEntry &b) { return a.sire < b.sire; });
+                     [](const auto &a, const auto &b) { return a.sire < b.sire; });
 
     int missingMendelian = 1;
     int u = 1;
