@@ -200,18 +200,24 @@ void BM_WriteXmlBytes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A breeder's register exported to CSV: each animal's name, sex and parents,
-// with (range 1) or without (range 0) its coefficient of inbreeding at the
-// register's default limit. Animals come in litters of 1 to 8 (4.5 on average)
-// in 20 generations, each litter of a random male and female of the one before.
-void BM_ExportAnimalsCsv(benchmark::State &state)
+constexpr int kAnimals = 100000;
+
+// A breeder's register: animals in litters of 1 to 8 (4.5 on average) in 20
+// generations, each litter of a random male and female of the one before.
+const QSharedPointer<CBioReg> &AnimalRegister()
 {
-    constexpr int kAnimals = 100000;
     constexpr int kGenerations = 20;
     constexpr int kLargestLitter = 8;
     constexpr int kTableContext = 1;
-    const QSharedPointer<CBioReg> &reg =
-        CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, kLargestLitter);
+    return CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, kLargestLitter);
+}
+
+// The register's animals exported to CSV: each animal's name, sex and parents,
+// with (range 1) or without (range 0) its coefficient of inbreeding at the
+// register's default limit.
+void BM_ExportAnimalsCsv(benchmark::State &state)
+{
+    const QSharedPointer<CBioReg> &reg = AnimalRegister();
     CCmnRegExportColumns columns;
     columns.m_FieldIds = {-101, -102, -105, -106};
     if (state.range(0) != 0)
@@ -225,6 +231,26 @@ void BM_ExportAnimalsCsv(benchmark::State &state)
         controller.Close();
         if (!controller.ErrorText().isEmpty())
             state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kAnimals);
+}
+
+// The same coefficients asked one animal at a time, outside a pass, as a table
+// asked for them before passes shared them.
+void BM_AnimalCoefficientsOneByOne(benchmark::State &state)
+{
+    const QSharedPointer<CBioReg> &reg = AnimalRegister();
+    const QVector<int> ids = reg->GetRecordIds();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const int id : ids) {
+            const CBioRegRecord *record = reg->GetBioRecord(id);
+            double coefficient = 0.0;
+            if (!reg->OffspringInbreeding(record->m_Sire, record->m_Dam, coefficient))
+                state.SkipWithError("the calculation failed");
+            sum += coefficient;
+        }
+        benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * kAnimals);
 }
@@ -258,4 +284,5 @@ BENCHMARK(BM_ExportHtml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportXml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAnimalsCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
