@@ -130,34 +130,6 @@ void BM_ClosedHerd(benchmark::State &state)
     OneCoefficient(state, true);
 }
 
-void BM_Genea140AllAnimals(benchmark::State &state)
-{
-    const QString dir = TestPedigreeDir();
-    const CTestPedigreeFile file = ReadTestPedigree(dir + QStringLiteral("/genea140.csv"));
-    if (dir.isEmpty() || !file.error.isEmpty()) {
-        state.SkipWithError("the shared reference pedigrees are not beside the source tree");
-        return;
-    }
-    CBioPedigree pedigree;
-    pedigree.Grow(file.Count(), 0);
-    for (int n = 1; n <= file.Count(); ++n)
-        pedigree.SetParents(n, file.sires.at(n), file.dams.at(n));
-    const int generations = int(state.range(0));
-    CBioInbreedingCalculator calculator(pedigree);
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (int n = 1; n <= file.Count(); ++n) {
-            double coefficient = 0.0;
-            if (!calculator.OffspringInbreeding(file.sires.at(n), file.dams.at(n), generations, coefficient))
-                state.SkipWithError("the calculation failed");
-            sum += coefficient;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
-    state.counters["per_animal"] = benchmark::Counter(file.Count(), benchmark::Counter::kIsIterationInvariantRate
-                                                                        | benchmark::Counter::kInvert);
-}
-
 // The shared pedigree, read once; null when the folder is not there.
 const CBioPedigree *Genea140()
 {
@@ -173,6 +145,30 @@ const CBioPedigree *Genea140()
         return made;
     }();
     return pedigree.get();
+}
+
+void BM_Genea140AllAnimals(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree) {
+        state.SkipWithError("the shared reference pedigrees are not beside the source tree");
+        return;
+    }
+    const int generations = int(state.range(0));
+    CBioInbreedingCalculator calculator(*pedigree);
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (int n = 1; n <= pedigree->Highest(); ++n) {
+            const CBioParents parents = pedigree->ParentsOf(n);
+            double coefficient = 0.0;
+            if (!calculator.OffspringInbreeding(parents.sire, parents.dam, generations, coefficient))
+                state.SkipWithError("the calculation failed");
+            sum += coefficient;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["per_animal"] = benchmark::Counter(
+        pedigree->Highest(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Every animal's coefficient as an export asks for them, one pass a round.
