@@ -24,6 +24,10 @@ struct CBioInbreedingWork::SArrays
     std::vector<quint64> member;             // the lineage being walked, a bit each; clear between walks
     std::vector<int> backward;
     std::vector<int> forward;
+    // With few parents: for each parent number a row of `words` words, the bits
+    // of it and all its ancestors.
+    std::vector<quint64> ancestors;
+    size_t words = 0;
 
     bool Allocate(int n)
     {
@@ -41,6 +45,40 @@ struct CBioInbreedingWork::SArrays
             return false;
         }
         return true;
+    }
+
+    // Fills the ancestor rows of parents 1..parents; false when there are too
+    // many for rows of bits to be cheap.
+    bool MarkAncestors(int parents)
+    {
+        constexpr int kMostParents = 2048;
+        words = 0;
+        if (parents > kMostParents)
+            return false;
+        words = size_t(parents) / 64 + 1;
+        ancestors.assign((size_t(parents) + 1) * words, 0);
+        for (int k = 1; k <= parents; ++k) {
+            quint64 *row = &ancestors[size_t(k) * words];
+            row[size_t(k) >> 6] |= quint64(1) << (k & 63);
+            for (const int parent : {parentPedigree[k].sire, parentPedigree[k].dam}) {
+                const quint64 *from = &ancestors[size_t(parent) * words];
+                for (size_t w = 0; w < words; ++w)
+                    row[w] |= from[w];
+            }
+        }
+        return true;
+    }
+
+    // Whether the two parents share an ancestor (or are one another's, or the same).
+    bool Related(int first, int second) const
+    {
+        const quint64 *a = &ancestors[size_t(first) * words];
+        const quint64 *b = &ancestors[size_t(second) * words];
+        for (size_t w = 0; w < words; ++w) {
+            if (a[w] & b[w])
+                return true;
+        }
+        return false;
     }
 
     // Adds k to the lineage when it is not in it yet; false when it was.
@@ -141,6 +179,12 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         numberParent(parents.dam);
     }
 
+    bool haveAncestors = false;
+    try {
+        haveAncestors = work.MarkAncestors(next - 1);
+    } catch (const std::bad_alloc &) {
+    }
+
     std::stable_sort(work.order.begin() + 1, work.order.end(),
                      [](const auto &a, const auto &b) { return a.sire < b.sire; });
 
@@ -154,8 +198,20 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             continue;
         }
         int end = u;
-        while (end <= n && work.order[end].sire == sire)
-            ++end;
+        bool related = !haveAncestors;
+        for (; end <= n && work.order[end].sire == sire; ++end) {
+            const int dam = number[pedigree[work.order[end].position].dam];
+            related = related || (dam != 0 && work.Related(number[sire], dam));
+        }
+        // A sire that shares no ancestor with any of its mates has offspring that
+        // are not inbred: its passes would leave every relationship they need
+        // exactly 0. Those animals' own variances are found when a later sire
+        // needs them.
+        if (!related) {
+            for (; u < end; ++u)
+                coefficients[work.order[u].position] = 0.0;
+            continue;
+        }
         // Every animal up to the sire's position has its coefficient by now: their
         // sires all lie below this one.
         for (; missingMendelian <= sire; ++missingMendelian) {
