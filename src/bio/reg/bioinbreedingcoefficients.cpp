@@ -17,6 +17,7 @@ struct CBioInbreedingWork::SArrays
     };
 
     std::vector<OrderEntry> order;
+    std::vector<int> sireStart;              // by sire position, its first place in the order
     std::vector<int> parentNumber;          // by position; 0 for nobody's parent
     std::vector<CBioParents> parentPedigree;
     std::vector<double> mendelian;           // D
@@ -34,6 +35,7 @@ struct CBioInbreedingWork::SArrays
         try {
             const size_t size = size_t(n) + 1;
             order.resize(size);
+            sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
             parentPedigree.assign(size, CBioParents());
             mendelian.assign(size, 0.0);
@@ -174,7 +176,7 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         const CBioParents parents = pedigree[j];
         if (parents.sire < 0 || parents.sire >= j || parents.dam < 0 || parents.dam >= j)
             return false;
-        work.order[j] = {j, parents.sire};
+        ++work.sireStart[parents.sire + 1];
         numberParent(parents.sire);
         numberParent(parents.dam);
     }
@@ -185,8 +187,12 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     } catch (const std::bad_alloc &) {
     }
 
-    std::stable_sort(work.order.begin() + 1, work.order.end(),
-                     [](const auto &a, const auto &b) { return a.sire < b.sire; });
+    // By sire position, individuals without a sire first, each sire's offspring
+    // in the order of their positions: counted, then placed.
+    for (int s = 1; s <= n; ++s)
+        work.sireStart[s] += work.sireStart[s - 1];
+    for (int j = 1; j <= n; ++j)
+        work.order[1 + work.sireStart[pedigree[j].sire]++] = {j, pedigree[j].sire};
 
     int missingMendelian = 1;
     int u = 1;
