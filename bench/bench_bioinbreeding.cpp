@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -147,26 +148,38 @@ const CBioPedigree *Genea140()
     return pedigree.get();
 }
 
-void BM_Genea140AllAnimals(benchmark::State &state)
+// Every animal's coefficient in a round, asked of `coefficientOf` (number,
+// parents, coefficient); with none, the round is skipped: the pedigree is missing.
+void EveryAnimal(benchmark::State &state, const CBioPedigree &pedigree,
+                 const std::function<bool(int, CBioParents, double &)> &coefficientOf)
 {
-    const CBioPedigree *pedigree = Genea140();
-    if (!pedigree) {
+    if (!coefficientOf) {
         state.SkipWithError("the shared reference pedigrees are not beside the source tree");
         return;
     }
-    const int generations = int(state.range(0));
-    CBioInbreedingCalculator calculator(*pedigree);
     for (auto _ : state) {
         double sum = 0.0;
-        for (int n = 1; n <= pedigree->Highest(); ++n) {
-            const CBioParents parents = pedigree->ParentsOf(n);
+        for (int n = 1; n <= pedigree.Highest(); ++n) {
             double coefficient = 0.0;
-            if (!calculator.OffspringInbreeding(parents.sire, parents.dam, generations, coefficient))
+            if (!coefficientOf(n, pedigree.ParentsOf(n), coefficient))
                 state.SkipWithError("the calculation failed");
             sum += coefficient;
         }
         benchmark::DoNotOptimize(sum);
     }
+}
+
+// Every animal's coefficient one by one, with the calculator kept between them.
+void BM_Genea140AllAnimals(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree)
+        return EveryAnimal(state, CBioPedigree(), nullptr);
+    CBioInbreedingCalculator calculator(*pedigree);
+    const int generations = int(state.range(0));
+    EveryAnimal(state, *pedigree, [&](int, CBioParents parents, double &coefficient) {
+        return calculator.OffspringInbreeding(parents.sire, parents.dam, generations, coefficient);
+    });
     state.counters["per_animal"] = benchmark::Counter(
         pedigree->Highest(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -175,24 +188,19 @@ void BM_Genea140AllAnimals(benchmark::State &state)
 void BM_Genea140Pass(benchmark::State &state)
 {
     const CBioPedigree *pedigree = Genea140();
-    if (!pedigree) {
-        state.SkipWithError("the shared reference pedigrees are not beside the source tree");
-        return;
-    }
+    if (!pedigree)
+        return EveryAnimal(state, CBioPedigree(), nullptr);
     const int generations = int(state.range(0));
-    for (auto _ : state) {
-        CBioInbreedingCalculator calculator(*pedigree);
-        CBioInbreedingPass pass(*pedigree, calculator, generations);
-        double sum = 0.0;
-        for (int n = 1; n <= pedigree->Highest(); ++n) {
-            const CBioParents parents = pedigree->ParentsOf(n);
-            double coefficient = 0.0;
-            if (!pass.OffspringInbreeding(parents.sire, parents.dam, n, coefficient))
-                state.SkipWithError("the calculation failed");
-            sum += coefficient;
+    std::unique_ptr<CBioInbreedingCalculator> calculator;
+    std::unique_ptr<CBioInbreedingPass> pass;
+    EveryAnimal(state, *pedigree, [&](int n, CBioParents parents, double &coefficient) {
+        if (n == 1) {
+            pass.reset();
+            calculator = std::make_unique<CBioInbreedingCalculator>(*pedigree);
+            pass = std::make_unique<CBioInbreedingPass>(*pedigree, *calculator, generations);
         }
-        benchmark::DoNotOptimize(sum);
-    }
+        return pass->OffspringInbreeding(parents.sire, parents.dam, n, coefficient);
+    });
 }
 
 // The floor: the engine once over the whole pedigree, put in order beforehand.

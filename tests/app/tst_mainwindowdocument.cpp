@@ -204,6 +204,18 @@ bool ImportAutomatically(CMainWindow &window, const QString &path, CImportChoice
     return window.OpenDocument(path, 0) && boxes.PendingAnswers() + boxes.Texts().size() == 1;
 }
 
+// Exports the table to the file through the window with the wizard's own
+// choices and declines to view it; the messages it showed.
+QStringList ExportTable(CMainWindow &window, const QString &path)
+{
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    window.ExportAction()->trigger();
+    return boxes.Texts();
+}
+
 // The CSV file as a spreadsheet on a European Windows saves it: ";" between
 // fields, quotes only around a field that needs them, Windows-1252, CR LF.
 bool SaveAsSpreadsheet(const QString &from, const QString &to)
@@ -650,14 +662,7 @@ void TestMainWindowDocument::ownExportsImportAgain()
     const QStringList herd = Pedigrees(reg);
 
     QString path = PathOf(exportName);
-    {
-        CTestFileChooserScope chooser(path);
-        CTestMessageBoxScope boxes;
-        boxes.Answer(QMessageBox::No);
-        const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
-        window.ExportAction()->trigger();
-        QCOMPARE(boxes.Texts(), QStringList{"Would you like to view the file you just created?"});
-    }
+    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     if (spreadsheetCopy) {
         path = PathOf(QStringLiteral("cows-excel.csv"));
         QVERIFY2(SaveAsSpreadsheet(PathOf(exportName), path), "the export could not be read back");
@@ -717,13 +722,7 @@ void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
     QCOMPARE(expected.value(reg.GetBioRecord(daughter)->m_Name), QStringLiteral("ERROR"));
 
     const QString path = PathOf(QStringLiteral("cows.csv"));
-    {
-        CTestFileChooserScope chooser(path);
-        CTestMessageBoxScope boxes;
-        boxes.Answer(QMessageBox::No);
-        const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
-        window.ExportAction()->trigger();
-    }
+    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     bool read = false;
     const QStringList lines = CmnReadTextFileLines(path, &read);
     QVERIFY(read);
