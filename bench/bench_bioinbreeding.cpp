@@ -1,13 +1,18 @@
 #include "bioinbreedingcalculator.h"
+#include "bioinbreedingcoefficients.h"
+#include "bioinbreedingpass.h"
 #include "biopedigree.h"
+#include "biosubpedigree.h"
 #include "testpedigreefiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -126,32 +131,101 @@ void BM_ClosedHerd(benchmark::State &state)
     OneCoefficient(state, true);
 }
 
-void BM_Genea140AllAnimals(benchmark::State &state)
+// The shared pedigree, read once; null when the folder is not there.
+const CBioPedigree *Genea140()
 {
-    const QString dir = TestPedigreeDir();
-    const CTestPedigreeFile file = ReadTestPedigree(dir + QStringLiteral("/genea140.csv"));
-    if (dir.isEmpty() || !file.error.isEmpty()) {
+    static const std::unique_ptr<CBioPedigree> pedigree = []() -> std::unique_ptr<CBioPedigree> {
+        const QString dir = TestPedigreeDir();
+        const CTestPedigreeFile file = ReadTestPedigree(dir + QStringLiteral("/genea140.csv"));
+        if (dir.isEmpty() || !file.error.isEmpty())
+            return nullptr;
+        auto made = std::make_unique<CBioPedigree>();
+        made->Grow(file.Count(), 0);
+        for (int n = 1; n <= file.Count(); ++n)
+            made->SetParents(n, file.sires.at(n), file.dams.at(n));
+        return made;
+    }();
+    return pedigree.get();
+}
+
+// Every animal's coefficient in a round, asked of `coefficientOf` (number,
+// parents, coefficient); with none, the round is skipped: the pedigree is missing.
+void EveryAnimal(benchmark::State &state, const CBioPedigree &pedigree,
+                 const std::function<bool(int, CBioParents, double &)> &coefficientOf)
+{
+    if (!coefficientOf) {
         state.SkipWithError("the shared reference pedigrees are not beside the source tree");
         return;
     }
-    CBioPedigree pedigree;
-    pedigree.Grow(file.Count(), 0);
-    for (int n = 1; n <= file.Count(); ++n)
-        pedigree.SetParents(n, file.sires.at(n), file.dams.at(n));
-    const int generations = int(state.range(0));
-    CBioInbreedingCalculator calculator(pedigree);
     for (auto _ : state) {
         double sum = 0.0;
-        for (int n = 1; n <= file.Count(); ++n) {
+        for (int n = 1; n <= pedigree.Highest(); ++n) {
             double coefficient = 0.0;
-            if (!calculator.OffspringInbreeding(file.sires.at(n), file.dams.at(n), generations, coefficient))
+            if (!coefficientOf(n, pedigree.ParentsOf(n), coefficient))
                 state.SkipWithError("the calculation failed");
             sum += coefficient;
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["per_animal"] = benchmark::Counter(file.Count(), benchmark::Counter::kIsIterationInvariantRate
-                                                                        | benchmark::Counter::kInvert);
+}
+
+// Every animal's coefficient one by one, with the calculator kept between them.
+void BM_Genea140AllAnimals(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree)
+        return EveryAnimal(state, CBioPedigree(), nullptr);
+    CBioInbreedingCalculator calculator(*pedigree);
+    const int generations = int(state.range(0));
+    EveryAnimal(state, *pedigree, [&](int, CBioParents parents, double &coefficient) {
+        return calculator.OffspringInbreeding(parents.sire, parents.dam, generations, coefficient);
+    });
+    state.counters["per_animal"] = benchmark::Counter(
+        pedigree->Highest(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Every animal's coefficient as an export asks for them, one pass a round.
+void BM_Genea140Pass(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree)
+        return EveryAnimal(state, CBioPedigree(), nullptr);
+    const int generations = int(state.range(0));
+    std::unique_ptr<CBioInbreedingCalculator> calculator;
+    std::unique_ptr<CBioInbreedingPass> pass;
+    EveryAnimal(state, *pedigree, [&](int n, CBioParents parents, double &coefficient) {
+        if (n == 1) {
+            pass.reset();
+            calculator = std::make_unique<CBioInbreedingCalculator>(*pedigree);
+            pass = std::make_unique<CBioInbreedingPass>(*pedigree, *calculator, generations);
+        }
+        return pass->OffspringInbreeding(parents.sire, parents.dam, n, coefficient);
+    });
+}
+
+// The floor: the engine once over the whole pedigree, put in order beforehand.
+void BM_Genea140WholePedigree(benchmark::State &state)
+{
+    const CBioPedigree *pedigree = Genea140();
+    if (!pedigree) {
+        state.SkipWithError("the shared reference pedigrees are not beside the source tree");
+        return;
+    }
+    CBioSubPedigree ordered;
+    QVector<int> ids(pedigree->Highest());
+    std::iota(ids.begin(), ids.end(), 1);
+    QVector<int> marks;
+    if (!CBioPedigree::BuildOrdered(ordered, *pedigree, ids, marks, nullptr)) {
+        state.SkipWithError("the pedigree does not order");
+        return;
+    }
+    std::vector<double> coefficients(size_t(ordered.pedigree.Highest()) + 1);
+    for (auto _ : state) {
+        if (!ComputeInbreedingCoefficients(ordered.pedigree.Entries().constData(), ordered.pedigree.Highest(),
+                                           coefficients.data()))
+            state.SkipWithError("the calculation failed");
+        benchmark::DoNotOptimize(coefficients.data());
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark *benchmark)
@@ -164,6 +238,8 @@ void Sizes(benchmark::internal::Benchmark *benchmark)
 
 } // namespace
 
+BENCHMARK(BM_Genea140WholePedigree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Genea140Pass)->Arg(2)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Genea140AllAnimals)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomMating)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedHerd)->Apply(Sizes)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The record table export against the text writer beneath it: the same cell
 // texts, already made, written as lines; and the printed table's growth.
+#include "benchbioregister.h"
 #include "benchregister.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnbytewriter.h"
@@ -199,6 +200,61 @@ void BM_WriteXmlBytes(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+constexpr int kAnimals = 100000;
+
+// A breeder's register: animals in litters of 1 to 8 (4.5 on average) in 20
+// generations, each litter of a random male and female of the one before.
+const QSharedPointer<CBioReg> &AnimalRegister()
+{
+    constexpr int kGenerations = 20;
+    constexpr int kLargestLitter = 8;
+    constexpr int kTableContext = 1;
+    return CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, kLargestLitter);
+}
+
+// The register's animals exported to CSV: each animal's name, sex and parents,
+// with (range 1) or without (range 0) its coefficient of inbreeding at the
+// register's default limit.
+void BM_ExportAnimalsCsv(benchmark::State &state)
+{
+    const QSharedPointer<CBioReg> &reg = AnimalRegister();
+    CCmnRegExportColumns columns;
+    columns.m_FieldIds = {-101, -102, -105, -106};
+    if (state.range(0) != 0)
+        columns.m_FieldIds.append(-109);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("animals.csv"));
+    for (auto _ : state) {
+        CCmnExportTableController_CSV controller(QStringLiteral("Export"), nullptr);
+        if (controller.Open(path, CCmnAutomaticOrCustomTextEncoding(), CommaFormat()))
+            reg->WriteDataRows(controller, columns);
+        controller.Close();
+        if (!controller.ErrorText().isEmpty())
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kAnimals);
+}
+
+// The same coefficients asked one animal at a time, outside a pass, as a table
+// asked for them before passes shared them.
+void BM_AnimalCoefficientsOneByOne(benchmark::State &state)
+{
+    const QSharedPointer<CBioReg> &reg = AnimalRegister();
+    const QVector<int> ids = reg->GetRecordIds();
+    for (auto _ : state) {
+        double sum = 0.0;
+        for (const int id : ids) {
+            const CBioRegRecord *record = reg->GetBioRecord(id);
+            double coefficient = 0.0;
+            if (!reg->OffspringInbreeding(record->m_Sire, record->m_Dam, coefficient))
+                state.SkipWithError("the calculation failed");
+            sum += coefficient;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kAnimals);
+}
+
 // The table document and its PDF, which are built whole in memory.
 void BM_ExportPdf(benchmark::State &state)
 {
@@ -227,4 +283,6 @@ BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportHtml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportXml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAnimalsCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

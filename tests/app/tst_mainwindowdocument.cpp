@@ -84,6 +84,7 @@ private slots:
     void progressWaitsWhileTheImportAsks();
     void ownExportsImportAgain_data();
     void ownExportsImportAgain();
+    void exportedCoefficientsAreEachAnimals();
     void backupLeftBehindIsOnlyAWarning();
     void saveAsWarnsWhileSaveIsOffered();
     void openAsksAboutTheChangedDocument_data();
@@ -214,6 +215,18 @@ bool ImportAutomatically(CMainWindow &window, const QString &path, CImportChoice
     });
     // No box but the question about the document before, when there was one.
     return window.OpenDocument(path, 0) && boxes.PendingAnswers() + boxes.Texts().size() == 1;
+}
+
+// Exports the table to the file through the window with the wizard's own
+// choices and declines to view it; the messages it showed.
+QStringList ExportTable(CMainWindow &window, const QString &path)
+{
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    window.ExportAction()->trigger();
+    return boxes.Texts();
 }
 
 // The CSV file as a spreadsheet on a European Windows saves it: ";" between
@@ -662,14 +675,7 @@ void TestMainWindowDocument::ownExportsImportAgain()
     const QStringList herd = Pedigrees(reg);
 
     QString path = PathOf(exportName);
-    {
-        CTestFileChooserScope chooser(path);
-        CTestMessageBoxScope boxes;
-        boxes.Answer(QMessageBox::No);
-        const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
-        window.ExportAction()->trigger();
-        QCOMPARE(boxes.Texts(), QStringList{"Would you like to view the file you just created?"});
-    }
+    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     if (spreadsheetCopy) {
         path = PathOf(QStringLiteral("cows-excel.csv"));
         QVERIFY2(SaveAsSpreadsheet(PathOf(exportName), path), "the export could not be read back");
@@ -687,6 +693,63 @@ void TestMainWindowDocument::ownExportsImportAgain()
     QCOMPARE(window.Messages(),
              (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
                           "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"}));
+}
+
+void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
+{
+    const QString pedigrees = TestPedigreeDir();
+    if (pedigrees.isEmpty())
+        QSKIP("the shared pedigree files are not there");
+    CMainWindow window;
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, pedigrees + QStringLiteral("/pedCows.csv"), &choices));
+    CBioReg &reg = *window.Document()->GetRegister();
+    // A cow made the daughter of her own daughter: she and all below her are in a loop.
+    int mother = 0;
+    int daughter = 0;
+    for (const int id : reg.GetRecordIds()) {
+        const int dam = reg.GetBioRecord(id)->m_Dam;
+        if (dam > 0 && reg.GetBioRecord(dam)->m_Dam == 0) {
+            mother = dam;
+            daughter = id;
+            break;
+        }
+    }
+    QVERIFY(mother > 0);
+    reg.GetBioRecord(mother)->m_Dam = daughter;
+    reg.RebuildParentIndex();
+    // A short limit cuts most ancestries; eight decimals show what the cut changes.
+    CBioInbreedingSettings settings;
+    settings.m_Generations = 2;
+    settings.m_Decimals = 6;
+    reg.SetInbreedingSettings(settings);
+
+    // The coefficient of every animal by itself, as a form shows it.
+    QHash<QString, QString> expected;
+    for (const int id : reg.GetRecordIds()) {
+        QString value;
+        QString display;
+        QVERIFY(reg.GetSpecialFieldValueText(id, -109, CCmnExportCellFormat(), value, display));
+        expected.insert(reg.GetBioRecord(id)->m_Name, value);
+    }
+    QCOMPARE(expected.value(reg.GetBioRecord(daughter)->m_Name), QStringLiteral("ERROR"));
+
+    const QString path = PathOf(QStringLiteral("cows.csv"));
+    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    bool read = false;
+    const QStringList lines = CmnReadTextFileLines(path, &read);
+    QVERIFY(read);
+    CCmnCsvFormat csv;
+    csv.SetCommaSeparated(true);
+    csv.SetEscapeFlag(false);
+    const QStringList header = csv.ParseHeader(lines);
+    const qsizetype nameColumn = header.indexOf(reg.GetFieldLabel(-101, false));
+    const qsizetype coefficientColumn = header.indexOf(reg.GetFieldLabel(-109, false));
+    QVERIFY2(nameColumn >= 0 && coefficientColumn >= 0, qPrintable(header.join(u',')));
+    const QList<QStringList> rows = csv.ParseRows(lines);
+    QCOMPARE(rows.size(), expected.size());
+    for (const QStringList &row : rows)
+        QCOMPARE(row.at(coefficientColumn), expected.value(row.at(nameColumn)));
 }
 
 void TestMainWindowDocument::openAsksAboutTheChangedDocument_data()

@@ -1,8 +1,10 @@
 #include "bioinbreedingcalculator.h"
 
 #include "bioancestrywalks.h"
+#include "bioinbreedingcoefficients.h"
 #include "biosubpedigree.h"
 
+#include <algorithm>
 #include <new>
 
 // The walks' numbering and marks over the calculator's stamped entries: an entry
@@ -28,6 +30,31 @@ private:
     std::vector<CBioInbreedingCalculator::Entry> &m_Entries;
     const quint32 m_Stamp;
 };
+
+namespace {
+
+// Whether the two share an ancestor or one descends from the other, over a
+// pedigree whose parents come before their offspring. When they do not, the
+// relationship passes would leave their offspring's coefficient exactly 0.
+bool Related(const CBioPedigree &ordered, int first, int second, std::vector<quint8> &sides)
+{
+    sides.assign(size_t(std::max(first, second)) + 1, 0);
+    sides[first] |= 1;
+    sides[second] |= 2;
+    for (int at = std::max(first, second); at >= 1; --at) {
+        const quint8 side = sides[at];
+        if (side == 3)
+            return true;
+        if (side == 0)
+            continue;
+        const CBioParents parents = ordered.ParentsOf(at);
+        sides[parents.sire] |= side;
+        sides[parents.dam] |= side;
+    }
+    return false;
+}
+
+} // namespace
 
 CBioInbreedingCalculator::CBioInbreedingCalculator(const CBioPedigree &pedigree) : m_Pedigree(pedigree) {}
 
@@ -67,16 +94,22 @@ bool CBioInbreedingCalculator::OffspringInbreeding(int sireId, int damId, int ge
     if (!OrderAncestry(sireId, damId, generations, ordered, nullptr))
         return false;
     const CStampedTables tables(*this);
+    const int sirePosition = tables.Position(sireId);
+    const int damPosition = tables.Position(damId);
     int offspring = 0;
     try {
-        offspring = ordered.pedigree.AppendIndividual(tables.Position(sireId), tables.Position(damId));
+        if (sirePosition == 0 || damPosition == 0
+            || (sirePosition != damPosition && !Related(ordered.pedigree, sirePosition, damPosition, m_Sides)))
+            return true;
+        offspring = ordered.pedigree.AppendIndividual(sirePosition, damPosition);
+        m_Coefficients.resize(size_t(offspring) + 1);
     } catch (const std::bad_alloc &) {
         return false;
     }
-    const std::optional<double> inbreeding = ordered.InbreedingOf(offspring);
-    if (!inbreeding)
+    if (!ComputeInbreedingCoefficients(ordered.pedigree.Entries().constData(), offspring, m_Coefficients.data(),
+                                       m_Work))
         return false;
-    coefficient = *inbreeding;
+    coefficient = m_Coefficients[offspring];
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioinbreedingcoefficients.h"
 #include "biopedigree.h"
 #include "biosubpedigree.h"
 
@@ -46,4 +47,8 @@ private:
     std::vector<Entry> m_Entries;
     quint32 m_Stamp = 0;
     QVector<int> m_Ids;
+    std::vector<quint8> m_Sides;
+    // The working room of the relationship passes, kept for the next call.
+    CBioInbreedingWork m_Work;
+    std::vector<double> m_Coefficients;
 };

@@ -1,41 +1,46 @@
 #include "bioinbreedingcoefficients.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <new>
 #include <vector>
 
-namespace {
-
-struct OrderEntry
-{
-    int position;
-    int sire;
-};
-
 // The arrays of one calculation; all but the order and the parent numbers are
 // indexed by parent number.
-struct Work
+struct CBioInbreedingWork::SArrays
 {
+    struct OrderEntry
+    {
+        int position;
+        int sire;
+    };
+
     std::vector<OrderEntry> order;
+    std::vector<int> sireStart;              // by sire position, its first place in the order
     std::vector<int> parentNumber;          // by position; 0 for nobody's parent
     std::vector<CBioParents> parentPedigree;
     std::vector<double> mendelian;           // D
     std::vector<double> relationship;        // L, 0 between uses
-    std::vector<int> seen;                   // stamps of the lineage walks
-    int stamp = 0;
+    std::vector<quint64> member;             // the lineage being walked, a bit each; clear between walks
     std::vector<int> backward;
     std::vector<int> forward;
+    // With few parents: for each parent number a row of `words` words, the bits
+    // of it and all its ancestors.
+    std::vector<quint64> ancestors;
+    size_t words = 0;
 
     bool Allocate(int n)
     {
         try {
             const size_t size = size_t(n) + 1;
             order.resize(size);
+            sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
             parentPedigree.assign(size, CBioParents());
             mendelian.assign(size, 0.0);
             relationship.assign(size, 0.0);
-            seen.assign(size, 0);
+            member.assign(size / 64 + 1, 0);
             backward.reserve(size);
             forward.reserve(size);
         } catch (const std::bad_alloc &) {
@@ -44,52 +49,115 @@ struct Work
         return true;
     }
 
+    // Fills the ancestor rows of parents 1..parents; false when there are too
+    // many for rows of bits to be cheap.
+    bool MarkAncestors(int parents)
+    {
+        constexpr int kMostParents = 2048;
+        words = 0;
+        if (parents > kMostParents)
+            return false;
+        words = size_t(parents) / 64 + 1;
+        ancestors.assign((size_t(parents) + 1) * words, 0);
+        for (int k = 1; k <= parents; ++k) {
+            quint64 *row = &ancestors[size_t(k) * words];
+            row[size_t(k) >> 6] |= quint64(1) << (k & 63);
+            for (const int parent : {parentPedigree[k].sire, parentPedigree[k].dam}) {
+                const quint64 *from = &ancestors[size_t(parent) * words];
+                for (size_t w = 0; w < words; ++w)
+                    row[w] |= from[w];
+            }
+        }
+        return true;
+    }
+
+    // Whether the two parents share an ancestor (or are one another's, or the same).
+    bool Related(int first, int second) const
+    {
+        const quint64 *a = &ancestors[size_t(first) * words];
+        const quint64 *b = &ancestors[size_t(second) * words];
+        for (size_t w = 0; w < words; ++w) {
+            if (a[w] & b[w])
+                return true;
+        }
+        return false;
+    }
+
+    // Adds k to the lineage when it is not in it yet; false when it was.
+    bool Join(int k)
+    {
+        quint64 &word = member[size_t(k) >> 6];
+        const quint64 bit = quint64(1) << (k & 63);
+        if (word & bit)
+            return false;
+        word |= bit;
+        return true;
+    }
+
     // Replaces the parent numbers in `list` by them and all their ancestors, in
     // ascending order.
     void Lineage(std::vector<int> &list)
     {
-        ++stamp;
         size_t kept = 0;
+        int lowest = std::numeric_limits<int>::max();
+        int highest = 0;
         for (int k : list) {
-            if (k != 0 && seen[k] != stamp) {
-                seen[k] = stamp;
+            if (k != 0 && Join(k))
                 list[kept++] = k;
-            }
         }
         list.resize(kept);
-        int highest = 0;
         for (size_t i = 0; i < list.size(); ++i) {
+            lowest = std::min(lowest, list[i]);
             highest = std::max(highest, list[i]);
             const CBioParents parents = parentPedigree[list[i]];
             for (const int parent : {parents.sire, parents.dam}) {
-                if (parent != 0 && seen[parent] != stamp) {
-                    seen[parent] = stamp;
+                if (parent != 0 && Join(parent))
                     list.push_back(parent);
-                }
             }
         }
-        // A lineage that fills much of its range is put in order faster by reading
-        // the stamps back than by sorting.
-        if (list.size() * 16 < size_t(highest)) {
+        if (list.empty())
+            return;
+        // A lineage spread thinly over a wide range is put in order faster by
+        // sorting than by reading the bits of the whole range back.
+        const size_t firstWord = size_t(lowest) >> 6;
+        const size_t lastWord = size_t(highest) >> 6;
+        if (list.size() * 8 < lastWord - firstWord) {
             std::sort(list.begin(), list.end());
+            for (const int k : list)
+                member[size_t(k) >> 6] = 0;
             return;
         }
         list.clear();
-        for (int k = 1; k <= highest; ++k) {
-            if (seen[k] == stamp)
-                list.push_back(k);
+        for (size_t w = firstWord; w <= lastWord; ++w) {
+            for (quint64 bits = member[w]; bits != 0; bits &= bits - 1)
+                list.push_back(int(w << 6) + std::countr_zero(bits));
+            member[w] = 0;
         }
     }
 };
 
-} // namespace
+CBioInbreedingWork::CBioInbreedingWork() = default;
+CBioInbreedingWork::~CBioInbreedingWork() = default;
 
 bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients)
+{
+    CBioInbreedingWork work;
+    return ComputeInbreedingCoefficients(pedigree, n, coefficients, work);
+}
+
+bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
+                                   CBioInbreedingWork &arrays)
 {
     coefficients[0] = -1.0;
     if (n < 1)
         return true;
-    Work work;
+    try {
+        if (!arrays.m_Arrays)
+            arrays.m_Arrays = std::make_unique<CBioInbreedingWork::SArrays>();
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    CBioInbreedingWork::SArrays &work = *arrays.m_Arrays;
     if (!work.Allocate(n))
         return false;
     std::vector<int> &number = work.parentNumber;
@@ -108,13 +176,23 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         const CBioParents parents = pedigree[j];
         if (parents.sire < 0 || parents.sire >= j || parents.dam < 0 || parents.dam >= j)
             return false;
-        work.order[j] = OrderEntry{j, parents.sire};
+        ++work.sireStart[parents.sire + 1];
         numberParent(parents.sire);
         numberParent(parents.dam);
     }
 
-    std::stable_sort(work.order.begin() + 1, work.order.end(),
-                     [](const OrderEntry &a, const OrderEntry &b) { return a.sire < b.sire; });
+    bool haveAncestors = false;
+    try {
+        haveAncestors = work.MarkAncestors(next - 1);
+    } catch (const std::bad_alloc &) {
+    }
+
+    // By sire position, individuals without a sire first, each sire's offspring
+    // in the order of their positions: counted, then placed.
+    for (int s = 1; s <= n; ++s)
+        work.sireStart[s] += work.sireStart[s - 1];
+    for (int j = 1; j <= n; ++j)
+        work.order[1 + work.sireStart[pedigree[j].sire]++] = {j, pedigree[j].sire};
 
     int missingMendelian = 1;
     int u = 1;
@@ -126,8 +204,20 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             continue;
         }
         int end = u;
-        while (end <= n && work.order[end].sire == sire)
-            ++end;
+        bool related = !haveAncestors;
+        for (; end <= n && work.order[end].sire == sire; ++end) {
+            const int dam = number[pedigree[work.order[end].position].dam];
+            related = related || (dam != 0 && work.Related(number[sire], dam));
+        }
+        // A sire that shares no ancestor with any of its mates has offspring that
+        // are not inbred: its passes would leave every relationship they need
+        // exactly 0. Those animals' own variances are found when a later sire
+        // needs them.
+        if (!related) {
+            for (; u < end; ++u)
+                coefficients[work.order[u].position] = 0.0;
+            continue;
+        }
         // Every animal up to the sire's position has its coefficient by now: their
         // sires all lie below this one.
         for (; missingMendelian <= sire; ++missingMendelian) {

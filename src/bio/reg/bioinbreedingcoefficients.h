@@ -2,6 +2,8 @@
 
 #include "biopedigree.h"
 
+#include <memory>
+
 // Coefficients of inbreeding of every individual of a pedigree whose parents
 // always come before their offspring (positions 1..n, 0 unknown), exactly, from
 // the decomposition A = L D L' of the additive relationship matrix: for each sire
@@ -11,3 +13,21 @@
 // False when the work arrays could not be allocated or a parent does not come
 // before its offspring.
 [[nodiscard]] bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients);
+
+// The work arrays of that calculation, kept by a caller that makes one after
+// another, so that each reuses the room the one before had.
+class CBioInbreedingWork
+{
+public:
+    CBioInbreedingWork();
+    ~CBioInbreedingWork();
+    Q_DISABLE_COPY_MOVE(CBioInbreedingWork)
+
+private:
+    friend bool ComputeInbreedingCoefficients(const CBioParents *, int, double *, CBioInbreedingWork &);
+    struct SArrays;
+    std::unique_ptr<SArrays> m_Arrays;
+};
+
+[[nodiscard]] bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
+                                                 CBioInbreedingWork &work);

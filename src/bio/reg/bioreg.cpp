@@ -2,6 +2,7 @@
 
 #include "biobuiltinfields.h"
 #include "bioinbreedingcalculator.h"
+#include "bioinbreedingpass.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
@@ -65,6 +66,7 @@ void CBioReg::Reset()
     m_NameDisplaySettings.Reset();
     m_Offspring.clear();
     m_OffspringValid = false;
+    RestartInbreedingPass();
     m_ReadRepairs.clear();
     ApplyInitialFieldsSettings();
 }
@@ -83,6 +85,32 @@ CBioRegRecord *CBioReg::GetBioRecord(int id) const
 void CBioReg::InvalidateOffspring()
 {
     m_OffspringValid = false;
+    RestartInbreedingPass();
+}
+
+void CBioReg::RestartInbreedingPass() const
+{
+    if (m_RecordPasses > 0)
+        m_InbreedingPass = std::make_unique<CBioInbreedingPass>(m_ParentIndex, InbreedingCalculator(),
+                                                                m_InbreedingSettings.m_Generations);
+}
+
+void CBioReg::BeginRecordPass() const
+{
+    if (m_RecordPasses++ == 0)
+        RestartInbreedingPass();
+}
+
+void CBioReg::EndRecordPass() const
+{
+    if (--m_RecordPasses == 0)
+        m_InbreedingPass.reset();
+}
+
+void CBioReg::SetInbreedingSettings(const CBioInbreedingSettings &settings)
+{
+    m_InbreedingSettings = settings;
+    RestartInbreedingPass();
 }
 
 void CBioReg::SetParentIndexEntry(int id, const CBioRegRecord &record)
@@ -165,6 +193,7 @@ bool CBioReg::DeleteRecord(int id, bool update)
     // Ids are reused: the freed id must not keep the old animal's parents.
     if (id <= m_ParentIndex.Highest())
         m_ParentIndex.ClearParents(id);
+    RestartInbreedingPass();
     if (m_OffspringValid) {
         m_Offspring.remove(id);
         for (int parent : {sire, dam}) {
@@ -559,6 +588,13 @@ CBioInbreedingCalculator &CBioReg::InbreedingCalculator() const
 
 bool CBioReg::OffspringInbreeding(int sireId, int damId, double &coefficient) const
 {
+    return OffspringInbreeding(sireId, damId, 0, coefficient);
+}
+
+bool CBioReg::OffspringInbreeding(int sireId, int damId, int offspringId, double &coefficient) const
+{
+    if (m_InbreedingPass)
+        return m_InbreedingPass->OffspringInbreeding(sireId, damId, offspringId, coefficient);
     return InbreedingCalculator().OffspringInbreeding(sireId, damId, m_InbreedingSettings.m_Generations,
                                                       coefficient);
 }
@@ -657,7 +693,7 @@ bool CBioReg::GetSpecialFieldValueText(int recordId, int fieldId, const CCmnExpo
     }
     default: {
         double coefficient = 0.0;
-        valueText = displayText = OffspringInbreeding(record->m_Sire, record->m_Dam, coefficient)
+        valueText = displayText = OffspringInbreeding(record->m_Sire, record->m_Dam, recordId, coefficient)
                                       ? CmnDoubleToString(coefficient, m_InbreedingSettings.m_Decimals + 2)
                                       : QStringLiteral("ERROR");
         break;
@@ -719,7 +755,7 @@ bool CBioReg::AddSpecialFieldSubstitutions(int recordId, int fieldId, int forms,
     }
     default: {
         double coefficient = 0.0;
-        const QString text = OffspringInbreeding(sireId, damId, coefficient)
+        const QString text = OffspringInbreeding(sireId, damId, record ? recordId : 0, coefficient)
                                  ? CmnPercentToString(coefficient, m_InbreedingSettings.m_Decimals)
                                  : QStringLiteral("ERROR");
         CmnRegAddSubstitution(names, table, CCmnRegSubstitution(forms, text));

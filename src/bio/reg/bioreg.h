@@ -16,6 +16,7 @@
 
 class CBioImportCols;
 class CBioInbreedingCalculator;
+class CBioInbreedingPass;
 class CBioRegRecord;
 class CCmnCsvFormat;
 class CCmnProgress;
@@ -47,7 +48,7 @@ public:
     const CBioNameDisplaySettings &GetNameDisplaySettings() const { return m_NameDisplaySettings; }
     void SetNameDisplaySettings(const CBioNameDisplaySettings &settings) { m_NameDisplaySettings = settings; }
     const CBioInbreedingSettings &GetInbreedingSettings() const { return m_InbreedingSettings; }
-    void SetInbreedingSettings(const CBioInbreedingSettings &settings) { m_InbreedingSettings = settings; }
+    void SetInbreedingSettings(const CBioInbreedingSettings &settings);
 
     // The parent index: every filed record's sire and dam by record id.
     const CBioPedigree &GetParentIndex() const { return m_ParentIndex; }
@@ -217,12 +218,17 @@ public:
 
 protected:
     QVector<int> GetRecordsReferringTo(int deletedId) const override;
+    void BeginRecordPass() const override;
+    void EndRecordPass() const override;
     void RecordRead(int recordId, CCmnRegRecord &record) override;
 
 private:
     void ApplyInitialFieldsSettings();
     void TestLayout(const CCmnRegFieldsSettings &settings, QWidget *parent, bool details);
     void InvalidateOffspring();
+    // A running pass starts afresh: what it kept came from the parents or the
+    // settings as they were.
+    void RestartInbreedingPass() const;
     void SetParentIndexEntry(int id, const CBioRegRecord &record);
     // Drops the record's links to ids the register does not hold, noting each.
     void ClearDanglingParents(int id, CBioRegRecord &record);
@@ -233,6 +239,9 @@ private:
     void CheckParentLink(QStringList &messages, const CBioRegRecord &record, int parentId, int parentTerm,
                          int wrongSex, int wrongSexTerm) const;
     CBioInbreedingCalculator &InbreedingCalculator() const;
+    // As the public one; `offspringId` names an animal with exactly these
+    // parents, or is 0, and lets a running pass answer from what it shares.
+    bool OffspringInbreeding(int sireId, int damId, int offspringId, double &coefficient) const;
 
     CCmnRegFieldsSettings m_InitialFieldsSettings;
     CCmnRegIndexList m_AllRecords;
@@ -252,6 +261,9 @@ private:
     const void *m_LayoutPreviewOwner = nullptr;
     // Kept between calls: its tables serve every coefficient asked of this register.
     mutable std::unique_ptr<CBioInbreedingCalculator> m_InbreedingCalculator;
+    // While a record pass runs: the coefficients its records share.
+    mutable std::unique_ptr<CBioInbreedingPass> m_InbreedingPass;
+    mutable int m_RecordPasses = 0;
 };
 
 QDataStream &operator<<(QDataStream &stream, const CBioReg &reg);

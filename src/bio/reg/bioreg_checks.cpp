@@ -1,5 +1,6 @@
 // The record check of the animal register: reads the register, changes nothing.
 #include "bioinbreedingcalculator.h"
+#include "bioinbreedingpass.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -128,6 +129,7 @@ void CBioReg::CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &
 {
     const QList<CCmnRegIndexEntry> &entries = m_AllRecords.Entries();
     const int total = int(entries.size());
+    const CRecordPass pass(*this);
     for (int done = 0; done < total; ++done) {
         if (progress && !progress(done, total))
             return;
@@ -196,7 +198,10 @@ QVector<int> CBioReg::CollectLoopRecords(int sireId, int damId) const
     QVector<int> loop;
     if (sireId < 1 || damId < 1)
         return loop;
-    if (!InbreedingCalculator().FindLoop(sireId, damId, m_InbreedingSettings.m_Generations, loop))
+    const bool found = m_InbreedingPass
+                           ? m_InbreedingPass->FindLoop(sireId, damId, loop)
+                           : InbreedingCalculator().FindLoop(sireId, damId, m_InbreedingSettings.m_Generations, loop);
+    if (!found)
         loop.clear();
     return loop;
 }

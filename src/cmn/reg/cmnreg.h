@@ -134,6 +134,20 @@ public:
     void WriteDataRows(CCmnExportTableController &controller, const CCmnRegExportColumns &columns,
                        CCmnExportProgress *progress = nullptr) const;
 
+    // Many records' texts asked one after another (every row of a table, every
+    // record of a check): while one of these lives, the register may keep what
+    // several records' texts share, and forgets it when the last one ends.
+    class CRecordPass
+    {
+    public:
+        explicit CRecordPass(const CCmnReg &reg) : m_Reg(reg) { m_Reg.BeginRecordPass(); }
+        ~CRecordPass() { m_Reg.EndRecordPass(); }
+        Q_DISABLE_COPY_MOVE(CRecordPass)
+
+    private:
+        const CCmnReg &m_Reg;
+    };
+
     // The values a form text names: for each field, in order, the first group that
     // knows it (identity, special, system, user) adds its entries; a later field
     // replaces an entry of the same name. forms: CCmnRegSubstitution::EForm bits;
@@ -234,6 +248,9 @@ protected:
     // records, so none; a register whose records point at each other answers from
     // its own index, so that a deletion never visits every record.
     virtual QVector<int> GetRecordsReferringTo(int deletedId) const;
+    // Around a CRecordPass; they nest.
+    virtual void BeginRecordPass() const {}
+    virtual void EndRecordPass() const {}
     // Told of each record as soon as it is read whole, by either reader, while
     // its data is still in cache; the read may yet fail and empty the register.
     virtual void RecordRead(int recordId, CCmnRegRecord &record);

@@ -179,6 +179,7 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
 
     if (progress)
         progress->Begin(QStringLiteral("Preparing Data"), int(records.size()));
+    const CRecordPass pass(*this);
     // The plan of the columns written, made once: where each cell's value and
     // texts come from, and only the texts the format writes. A definition's
     // cells are made by its type's maker, without the sources' and the types'

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "biopedigree.h"
+#include "testpedigreefiles.h"
 
 #include <QList>
 #include <QMetaType>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <numeric>
 
 // One animal of a small test pedigree: its id and its parents' ids (0 unknown).
 struct CAnimal
@@ -23,4 +28,53 @@ inline CBioPedigree PedigreeOf(const QList<CAnimal> &animals)
         pedigree.SetParents(animal.id, animal.sire, animal.dam);
     }
     return pedigree;
+}
+
+// A reference pedigree file's animals under their numbers in the file.
+inline CBioPedigree PedigreeOf(const CTestPedigreeFile &file)
+{
+    CBioPedigree pedigree;
+    pedigree.Grow(file.Count(), 0);
+    for (int n = 1; n <= file.Count(); ++n)
+        pedigree.SetParents(n, file.sires.at(n), file.dams.at(n));
+    return pedigree;
+}
+
+// Animals 1..count with parents among the earlier ones, closely bred, some
+// unknown. With `litters` most animals are full siblings of the one before.
+inline CBioPedigree CloselyBredPedigree(QRandomGenerator &random, int count, bool litters = false)
+{
+    CBioPedigree pedigree;
+    for (int id = 1; id <= count; ++id) {
+        if (litters && id > 1 && random.bounded(4) != 0) {
+            const CBioParents previous = pedigree.ParentsOf(id - 1);
+            pedigree.AppendIndividual(previous.sire, previous.dam);
+            continue;
+        }
+        const auto parent = [&]() {
+            if (id <= 3 || random.bounded(8) == 0)
+                return 0;
+            return std::max(1, id - 1 - int(random.bounded(std::min(id - 1, 12))));
+        };
+        pedigree.AppendIndividual(parent(), parent());
+    }
+    return pedigree;
+}
+
+// The same animals under shuffled ids, as a register has them after imports and
+// reused ids: parents no longer come before their offspring. newId[old] is the
+// id of the old animal in the result.
+inline CBioPedigree ShuffledPedigree(QRandomGenerator &random, const CBioPedigree &pedigree, QVector<int> &newId)
+{
+    const int highest = pedigree.Highest();
+    newId.resize(highest + 1);
+    std::iota(newId.begin(), newId.end(), 0);
+    std::shuffle(newId.begin() + 1, newId.end(), random);
+    CBioPedigree shuffled;
+    shuffled.Grow(highest, 0);
+    for (int id = 1; id <= highest; ++id) {
+        const CBioParents parents = pedigree.ParentsOf(id);
+        shuffled.SetParents(newId[id], newId[parents.sire], newId[parents.dam]);
+    }
+    return shuffled;
 }

@@ -49,39 +49,6 @@ private:
     bool m_Valid = false;
 };
 
-// Animals 1..count with parents among the earlier ones, closely bred, some unknown.
-CBioPedigree RandomPedigree(QRandomGenerator &random, int count)
-{
-    CBioPedigree pedigree;
-    for (int id = 1; id <= count; ++id) {
-        const auto parent = [&]() {
-            if (id <= 3 || random.bounded(8) == 0)
-                return 0;
-            return std::max(1, id - 1 - int(random.bounded(std::min(id - 1, 12))));
-        };
-        pedigree.AppendIndividual(parent(), parent());
-    }
-    return pedigree;
-}
-
-// The same animals under shuffled ids, as a register has them after imports and
-// reused ids: parents no longer come before their offspring. newId[old] is the
-// id of the old animal in the result.
-CBioPedigree ShuffledPedigree(QRandomGenerator &random, const CBioPedigree &pedigree, QVector<int> &newId)
-{
-    const int highest = pedigree.Highest();
-    newId.resize(highest + 1);
-    std::iota(newId.begin(), newId.end(), 0);
-    std::shuffle(newId.begin() + 1, newId.end(), random);
-    CBioPedigree shuffled;
-    shuffled.Grow(highest, 0);
-    for (int id = 1; id <= highest; ++id) {
-        const CBioParents parents = pedigree.ParentsOf(id);
-        shuffled.SetParents(newId[id], newId[parents.sire], newId[parents.dam]);
-    }
-    return shuffled;
-}
-
 // The relationship passes written plainly, over every parent for every sire up to
 // the highest parent number among its mates, to hold the fast passes to.
 double PlainPassesCoefficient(const CBioPedigree &ordered, int of)
@@ -346,7 +313,7 @@ void TestBioInbreedingCalculator::agreesWithTabularRelationshipsAndStepByStep()
     CBioInbreedingCalculator shuffledCalculator(shuffled);
     QVector<int> newId;
     for (int round = 0; round < 60; ++round) {
-        pedigree = RandomPedigree(random, 20 + int(random.bounded(100)));
+        pedigree = CloselyBredPedigree(random, 20 + int(random.bounded(100)));
         shuffled = ShuffledPedigree(random, pedigree, newId);
         const int highest = pedigree.Highest();
         for (int pairing = 0; pairing < 5; ++pairing) {
@@ -394,10 +361,7 @@ void TestBioInbreedingCalculator::referencePedigrees()
     const QList<CTestMating> matings = ReadTestMatings(dir + QLatin1Char('/') + set + QStringLiteral(".matings.csv"), file, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
-    CBioPedigree pedigree;
-    pedigree.Grow(file.Count(), 0);
-    for (int n = 1; n <= file.Count(); ++n)
-        pedigree.SetParents(n, file.sires.at(n), file.dams.at(n));
+    const CBioPedigree pedigree = PedigreeOf(file);
     CBioInbreedingCalculator calculator(pedigree);
     QElapsedTimer timer;
     timer.start();

@@ -1,0 +1,152 @@
+#include "bioinbreedingpass.h"
+
+#include "bioinbreedingcalculator.h"
+#include "bioinbreedingcoefficients.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+quint64 PairKey(int sireId, int damId)
+{
+    return quint64(quint32(sireId)) << 32 | quint32(damId);
+}
+
+} // namespace
+
+CBioInbreedingPass::CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator,
+                                       int generations)
+    : m_Pedigree(pedigree), m_Calculator(calculator), m_Generations(generations)
+{
+}
+
+bool CBioInbreedingPass::OffspringInbreeding(int sireId, int damId, int offspringId, double &coefficient)
+{
+    coefficient = 0.0;
+    if (sireId < 1 || damId < 1)
+        return true;
+    if (offspringId >= 1 && m_Pedigree.ParentsOf(offspringId) == CBioParents{sireId, damId}
+        && ComputeShallowCoefficients() && m_ShallowPosition[offspringId] != 0) {
+        coefficient = m_ShallowCoefficients[m_ShallowPosition[offspringId]];
+        return true;
+    }
+    const quint64 key = PairKey(sireId, damId);
+    if (const auto found = m_PairCoefficients.constFind(key); found != m_PairCoefficients.cend()) {
+        coefficient = *found;
+        return true;
+    }
+    // A failure (a loop, or memory) is not kept: loops are rare, and memory may
+    // be there for the next sibling.
+    if (!m_Calculator.OffspringInbreeding(sireId, damId, m_Generations, coefficient))
+        return false;
+    m_PairCoefficients.insert(key, coefficient);
+    return true;
+}
+
+bool CBioInbreedingPass::FindLoop(int sireId, int damId, QVector<int> &loopPath)
+{
+    loopPath.clear();
+    if (sireId < 1 || damId < 1)
+        return true;
+    if (OrderPedigree() && LoopFree(sireId) && LoopFree(damId))
+        return true;
+    return m_Calculator.FindLoop(sireId, damId, m_Generations, loopPath);
+}
+
+bool CBioInbreedingPass::LoopFree(int id) const
+{
+    return id > m_Pedigree.Highest() || m_Depth[id] >= 0;
+}
+
+bool CBioInbreedingPass::OrderPedigree()
+{
+    if (m_Order != EState::NotTried)
+        return m_Order == EState::Ready;
+    m_Order = EState::Failed;
+    const int n = m_Pedigree.Highest();
+    try {
+        // The offspring of each animal, in one array: those of id lie from
+        // first[id] up to first[id + 1]. Counted, summed up to their ends, then
+        // placed from the ends down.
+        std::vector<int> first(size_t(n) + 2, 0);
+        std::vector<int> pending(size_t(n) + 1, 0);
+        for (int id = 1; id <= n; ++id) {
+            const CBioParents parents = m_Pedigree.ParentsOf(id);
+            for (const int parent : {parents.sire, parents.dam}) {
+                if (parent != 0) {
+                    ++first[parent];
+                    ++pending[id];
+                }
+            }
+        }
+        for (int id = 1; id <= n + 1; ++id)
+            first[id] += first[id - 1];
+        std::vector<int> offspring(static_cast<size_t>(first[n + 1]));
+        for (int id = n; id >= 1; --id) {
+            const CBioParents parents = m_Pedigree.ParentsOf(id);
+            for (const int parent : {parents.sire, parents.dam}) {
+                if (parent != 0)
+                    offspring[--first[parent]] = id;
+            }
+        }
+
+        // An animal is taken once both its parents are; an animal in a loop, or
+        // below one, never is.
+        m_Depth.assign(size_t(n) + 1, -1);
+        m_Ordered.clear();
+        m_Ordered.reserve(size_t(n));
+        for (int id = 1; id <= n; ++id) {
+            if (pending[id] == 0)
+                m_Ordered.push_back(id);
+        }
+        for (size_t at = 0; at < m_Ordered.size(); ++at) {
+            const int id = m_Ordered[at];
+            const CBioParents parents = m_Pedigree.ParentsOf(id);
+            m_Depth[id] = 1 + std::max(parents.sire ? m_Depth[parents.sire] : -1, parents.dam ? m_Depth[parents.dam] : -1);
+            for (int k = first[id]; k < first[id + 1]; ++k) {
+                if (--pending[offspring[k]] == 0)
+                    m_Ordered.push_back(offspring[k]);
+            }
+        }
+    } catch (const std::bad_alloc &) {
+        m_Depth.clear();
+        m_Ordered.clear();
+        return false;
+    }
+    m_Order = EState::Ready;
+    return true;
+}
+
+bool CBioInbreedingPass::ComputeShallowCoefficients()
+{
+    if (m_Shallow != EState::NotTried)
+        return m_Shallow == EState::Ready;
+    m_Shallow = EState::Failed;
+    if (!OrderPedigree())
+        return false;
+    try {
+        // An offspring's ancestry reaches one generation beyond its parents'
+        // deepest line: within the limit, the calculator walks all of it. The
+        // ancestors of such an animal lie within the limit too, so the set is
+        // whole and its coefficients exact.
+        m_ShallowPosition.assign(size_t(m_Pedigree.Highest()) + 1, 0);
+        std::vector<CBioParents> shallow(1);
+        for (const int id : m_Ordered) {
+            if (m_Generations >= 0 && m_Depth[id] > m_Generations)
+                continue;
+            const CBioParents parents = m_Pedigree.ParentsOf(id);
+            shallow.push_back(CBioParents{m_ShallowPosition[parents.sire], m_ShallowPosition[parents.dam]});
+            m_ShallowPosition[id] = int(shallow.size()) - 1;
+        }
+        m_ShallowCoefficients.resize(shallow.size());
+        if (ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data())) {
+            m_Shallow = EState::Ready;
+            return true;
+        }
+    } catch (const std::bad_alloc &) {
+    }
+    m_ShallowPosition.clear();
+    m_ShallowCoefficients.clear();
+    return false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "biopedigree.h"
+
+#include <QHash>
+#include <QVector>
+
+#include <vector>
+
+class CBioInbreedingCalculator;
+
+// The coefficients of inbreeding of many animals of one pedigree at one generation
+// limit, asked one after another as a table export or a check of every record asks
+// for them. Every answer is the calculator's, but what animals share is worked out
+// once: full siblings share one result, and the animals whose whole ancestry lies
+// within the limit take theirs from one calculation over all such animals, which
+// is exact for them because nothing is cut from their ancestry. The pedigree must
+// not change while the pass is in use.
+class CBioInbreedingPass
+{
+public:
+    // `generations` as the calculator takes it (negative: all).
+    CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator, int generations);
+
+    // As CBioInbreedingCalculator::OffspringInbreeding. `offspringId` names an
+    // animal of the pedigree with exactly this sire and dam, or 0 for a pairing
+    // that has none.
+    [[nodiscard]] bool OffspringInbreeding(int sireId, int damId, int offspringId, double &coefficient);
+    // As CBioInbreedingCalculator::FindLoop; the calculator is asked only for the
+    // pairings whose ancestry holds a loop at some depth.
+    [[nodiscard]] bool FindLoop(int sireId, int damId, QVector<int> &loopPath);
+
+private:
+    enum class EState { NotTried, Ready, Failed };
+
+    // Orders every animal whose ancestry holds no loop after its parents and finds
+    // its depth; false when memory runs out.
+    bool OrderPedigree();
+    // The coefficients of the animals whose whole ancestry lies within the limit.
+    bool ComputeShallowCoefficients();
+    // Known or unknown (outside the pedigree) without a loop above it.
+    bool LoopFree(int id) const;
+
+    const CBioPedigree &m_Pedigree;
+    CBioInbreedingCalculator &m_Calculator;
+    const int m_Generations;
+
+    EState m_Order = EState::NotTried;
+    // By id: the longest line of ancestors above the animal (0 for a founder), -1
+    // where its ancestry holds a loop.
+    std::vector<int> m_Depth;
+    // The loop-free animals, each after its parents.
+    std::vector<int> m_Ordered;
+
+    EState m_Shallow = EState::NotTried;
+    // By id: the animal's place among the shallow coefficients, 0 where its
+    // ancestry reaches beyond the limit.
+    std::vector<int> m_ShallowPosition;
+    std::vector<double> m_ShallowCoefficients;
+
+    // Pairings computed one by one, by sire and dam.
+    QHash<quint64, double> m_PairCoefficients;
+};

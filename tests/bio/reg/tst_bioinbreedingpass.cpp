@@ -1,0 +1,179 @@
+#include "bioinbreedingcalculator.h"
+#include "bioinbreedingpass.h"
+#include "bioregtesting.h"
+#include "pedigreetesting.h"
+#include "testpedigreefiles.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Makes `count` animals their own ancestors: each takes one of its offspring or
+// grandoffspring as a parent, and one is its own sire.
+void AddLoops(QRandomGenerator &random, CBioPedigree &pedigree, int count)
+{
+    const int highest = pedigree.Highest();
+    for (int made = 0; made < count;) {
+        const int id = 1 + int(random.bounded(highest));
+        for (int below = id + 1; below <= highest; ++below) {
+            const CBioParents parents = pedigree.ParentsOf(below);
+            if (parents.sire == id || parents.dam == id) {
+                const CBioParents own = pedigree.ParentsOf(id);
+                pedigree.SetParents(id, own.sire, below);
+                ++made;
+                break;
+            }
+        }
+    }
+    if (count > 0) {
+        const int self = 1 + int(random.bounded(highest));
+        pedigree.SetParents(self, self, pedigree.ParentsOf(self).dam);
+    }
+}
+
+CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops, QString &error)
+{
+    if (!set.isEmpty()) {
+        const CTestPedigreeFile file = ReadTestPedigree(TestPedigreeDir() + QLatin1Char('/') + set + ".csv");
+        error = file.error;
+        return PedigreeOf(file);
+    }
+    QRandomGenerator random(seed);
+    CBioPedigree pedigree = CloselyBredPedigree(random, 300, true);
+    if (shuffled) {
+        QVector<int> newId;
+        pedigree = ShuffledPedigree(random, pedigree, newId);
+    }
+    AddLoops(random, pedigree, loops);
+    // A link to an animal beyond the table, as only damaged data holds.
+    const int damaged = 1 + int(random.bounded(pedigree.Highest()));
+    pedigree.SetParents(damaged, pedigree.ParentsOf(damaged).sire, pedigree.Highest() + 3);
+    return pedigree;
+}
+
+} // namespace
+
+class TestBioInbreedingPass : public QObject
+{
+    Q_OBJECT
+private slots:
+    void agreesWithThePerAnimalMethod_data();
+    void agreesWithThePerAnimalMethod();
+    void registerPassSeesChangesMadeWhileItRuns_data();
+    void registerPassSeesChangesMadeWhileItRuns();
+};
+
+void TestBioInbreedingPass::agreesWithThePerAnimalMethod_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("loops");
+    QTest::addColumn<int>("limit");
+    // Every stride-th animal is compared: the slow side is the per-animal one.
+    QTest::addColumn<int>("stride");
+
+    for (const int limit : {2, 8, 24}) {
+        for (const char *set : {"genea140", "pedCows", "ExamplePed"}) {
+            const int stride = QByteArray(set) != "genea140" ? 1 : limit > 2 ? 7 : 3;
+            QTest::addRow("%s, limit %d", set, limit) << QString(set) << 0 << false << 0 << limit << stride;
+        }
+    }
+    for (const int limit : {1, 3, 8, 24, -1}) {
+        QTest::addRow("litters, limit %d", limit) << QString() << 10 + limit << false << 0 << limit << 1;
+        QTest::addRow("litters, shuffled ids, limit %d", limit) << QString() << 20 + limit << true << 0 << limit << 1;
+        QTest::addRow("litters with loops, shuffled ids, limit %d", limit)
+            << QString() << 30 + limit << true << 4 << limit << 1;
+    }
+}
+
+void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
+{
+    QFETCH(QString, set);
+    QFETCH(int, seed);
+    QFETCH(bool, shuffled);
+    QFETCH(int, loops);
+    QFETCH(int, limit);
+    QFETCH(int, stride);
+    if (!set.isEmpty() && TestPedigreeDir().isEmpty())
+        QSKIP("The shared reference pedigrees are not beside the source tree.");
+    QString error;
+    const CBioPedigree pedigree = MakePedigree(set, seed, shuffled, loops, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    CBioInbreedingCalculator perAnimal(pedigree);
+    CBioInbreedingCalculator shared(pedigree);
+    CBioInbreedingPass pass(pedigree, shared, limit);
+    int failures = 0;
+    for (int id = 1; id <= pedigree.Highest(); id += stride) {
+        const CBioParents parents = pedigree.Entries().at(id);
+        double expected = -1.0;
+        const bool expectedOk = perAnimal.OffspringInbreeding(parents.sire, parents.dam, limit, expected);
+        failures += !expectedOk;
+        // Asked for the animal, and for the next one's offspring in its name,
+        // which only a full sibling may answer for.
+        const int next = id % pedigree.Highest() + 1;
+        for (const int named : {id, next}) {
+            double coefficient = -1.0;
+            QCOMPARE(pass.OffspringInbreeding(parents.sire, parents.dam, named, coefficient), expectedOk);
+            QVERIFY2(std::abs(coefficient - expected) <= 1e-12,
+                     qPrintable(QString("animal %1 as %2: %3, one by one %4")
+                                    .arg(id).arg(named).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        }
+        QVector<int> expectedLoop;
+        QVector<int> loop;
+        QVERIFY(perAnimal.FindLoop(parents.sire, parents.dam, limit, expectedLoop));
+        QVERIFY(pass.FindLoop(parents.sire, parents.dam, loop));
+        QCOMPARE(loop, expectedLoop);
+    }
+    // The self-parent fails at every limit.
+    QCOMPARE(failures > 0, loops > 0);
+}
+
+void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("parent cleared") << "parent" << "0.0000";
+    QTest::newRow("common grandsire deleted") << "delete" << "0.0000";
+    QTest::newRow("limit lowered") << "limit" << "0.0000";
+    QTest::newRow("loop made") << "loop" << "ERROR";
+}
+
+void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, after);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    // Half siblings by the grandsire: their offspring is inbred 0.125.
+    const int grandsire = AddAnimal(reg, "Grandsire", 1);
+    const int son = AddAnimal(reg, "Son", 1, grandsire);
+    const int daughter = AddAnimal(reg, "Daughter", 2, grandsire);
+    const int foal = AddAnimal(reg, "Foal", 2, son, daughter);
+    const auto coefficientText = [&]() {
+        QString value;
+        QString display;
+        (void)reg.GetSpecialFieldValueText(foal, -109, CCmnExportCellFormat(), value, display);
+        return value;
+    };
+    const CCmnReg::CRecordPass pass(reg);
+    QCOMPARE(coefficientText(), QString("0.1250"));
+    if (change == "parent") {
+        ReplaceWith(reg, son, [](CBioRegRecord &record) { record.m_Sire = 0; });
+    } else if (change == "delete") {
+        QVERIFY(reg.DeleteRecord(grandsire, true));
+    } else if (change == "limit") {
+        CBioInbreedingSettings settings = reg.GetInbreedingSettings();
+        settings.m_Generations = 1;
+        reg.SetInbreedingSettings(settings);
+    } else {
+        ReplaceWith(reg, grandsire, [&](CBioRegRecord &record) { record.m_Dam = daughter; });
+    }
+    QCOMPARE(coefficientText(), after);
+}
+
+QTEST_GUILESS_MAIN(TestBioInbreedingPass)
+#include "tst_bioinbreedingpass.moc"
