@@ -31,16 +31,20 @@ function(orv_add_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
-# orv_add_fuzz_target(NAME SOURCES ... LIBS ... [DEFINITIONS ...])
-# A libFuzzer program over a test harness, with AddressSanitizer and
-# UndefinedBehaviorSanitizer: clang only, built with ORV_BUILD_FUZZ=ON and run by
-# hand from seeds such as those the harness's replay test uses.
+# orv_add_fuzz_target(NAME SOURCES ... [HARNESS source] LIBS ... [DEFINITIONS ...])
+# A libFuzzer program over a harness its replay test runs too (HARNESS, whose folder
+# is searched for headers), linked with the test support the harnesses build their
+# inputs with. The sanitizers and the libraries' coverage come from the fuzz build
+# itself (ORV_BUILD_FUZZ=ON, clang only); only this program links libFuzzer.
 function(orv_add_fuzz_target name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "" "HARNESS" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES} ${ARG_HARNESS})
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(ARG_HARNESS)
+        get_filename_component(harness_dir ${ARG_HARNESS} DIRECTORY)
+        target_include_directories(${name} PRIVATE ${harness_dir})
+    endif()
+    target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LIBS})
 endfunction()
