@@ -19,6 +19,11 @@ function(orv_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    # Sanitized programs run several times slower, the more so on a loaded machine:
+    # the limits stretch with them, so that only a real hang runs out.
+    if(ORV_SANITIZE)
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORV_SANITIZE_TIMEOUT_FACTOR}")
+    endif()
     set(config_home "${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
     file(MAKE_DIRECTORY "${config_home}")
     # The data folder travels in the environment rather than as a compile definition:
@@ -27,6 +32,10 @@ function(orv_add_test name)
     set(env "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${config_home};XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.cache;LC_ALL=C.UTF-8")
     if(ARG_DATA)
         list(APPEND env "ORV_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DATA}")
+    endif()
+    # The system font libraries' caches live until exit: not leaks of ours.
+    if(ORV_SANITIZE)
+        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
