@@ -20,7 +20,8 @@ function(orv_add_test name)
         set(ARG_TIMEOUT 120)
     endif()
     # Sanitized programs run several times slower, the more so on a loaded machine:
-    # the limits stretch with them, so that only a real hang runs out.
+    # the limits stretch with them, so that only a real hang runs out. That holds for
+    # QtTest's own limit of each test function too (five minutes unless told).
     if(ORV_SANITIZE)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORV_SANITIZE_TIMEOUT_FACTOR}")
     endif()
@@ -35,7 +36,8 @@ function(orv_add_test name)
     endif()
     # The system font libraries' caches live until exit: not leaks of ours.
     if(ORV_SANITIZE)
-        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+             "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
