@@ -19,6 +19,12 @@ function(orv_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    # Sanitized programs run several times slower, the more so on a loaded machine:
+    # the limits stretch with them, so that only a real hang runs out. That holds for
+    # QtTest's own limit of each test function too (five minutes unless told).
+    if(ORV_SANITIZE)
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORV_SANITIZE_TIMEOUT_FACTOR}")
+    endif()
     set(config_home "${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
     file(MAKE_DIRECTORY "${config_home}")
     # The data folder travels in the environment rather than as a compile definition:
@@ -28,19 +34,28 @@ function(orv_add_test name)
     if(ARG_DATA)
         list(APPEND env "ORV_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DATA}")
     endif()
+    # The system font libraries' caches live until exit: not leaks of ours.
+    if(ORV_SANITIZE)
+        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+             "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
+    endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
 
-# orv_add_fuzz_target(NAME SOURCES ... LIBS ... [DEFINITIONS ...])
-# A libFuzzer program over a test harness, with AddressSanitizer and
-# UndefinedBehaviorSanitizer: clang only, built with ORV_BUILD_FUZZ=ON and run by
-# hand from seeds such as those the harness's replay test uses.
+# orv_add_fuzz_target(NAME SOURCES ... [HARNESS source] LIBS ... [DEFINITIONS ...])
+# A libFuzzer program over a harness its replay test runs too (HARNESS, whose folder
+# is searched for headers), linked with the test support the harnesses build their
+# inputs with. The sanitizers and the libraries' coverage come from the fuzz build
+# itself (ORV_BUILD_FUZZ=ON, clang only); only this program links libFuzzer.
 function(orv_add_fuzz_target name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    cmake_parse_arguments(ARG "" "HARNESS" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES} ${ARG_HARNESS})
     target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    if(ARG_HARNESS)
+        get_filename_component(harness_dir ${ARG_HARNESS} DIRECTORY)
+        target_include_directories(${name} PRIVATE ${harness_dir})
+    endif()
+    target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LIBS})
 endfunction()

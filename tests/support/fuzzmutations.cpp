@@ -1,6 +1,9 @@
 #include "fuzzmutations.h"
 
+#include <QDir>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 const QByteArray kOrvFuzzBinaryBytes("\x00\xFF\x7F\x80", 4);
 
@@ -42,4 +45,21 @@ void OrvFuzzMutations(const QByteArray &seed, quint32 randomSeed, int rounds, in
         }
         run(mutated);
     }
+}
+
+QString OrvFuzzWriteSeed(const QString &target, const QString &name, const QByteArray &seed)
+{
+    const QString root = qEnvironmentVariable("ORV_FUZZ_SEED_DIR");
+    if (root.isEmpty())
+        return QString();
+    const QString folder = root + QLatin1Char('/') + target;
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("Cannot make %1").arg(folder);
+    // Data tags hold spaces and commas; a corpus is easier to handle without them.
+    QString fileName = name;
+    fileName.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]+")), QStringLiteral("-"));
+    QSaveFile file(folder + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(seed) != seed.size() || !file.commit())
+        return QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString());
+    return QString();
 }

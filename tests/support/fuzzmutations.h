@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -19,3 +20,9 @@ void OrvFuzzCutsAndByteChanges(const QByteArray &seed, int firstMutable,
 // fixed part of a reader's fuzz replay, beside its cuts and single-byte changes.
 void OrvFuzzMutations(const QByteArray &seed, quint32 randomSeed, int rounds, int firstMutable,
                       const std::function<void(const QByteArray &)> &run);
+
+// With ORV_FUZZ_SEED_DIR set, writes the seed into the folder of the fuzz target
+// `target` there, under `name` made a plain file name, so that a replay test's
+// seeds become the corpus its target starts from. Empty when written or when the
+// variable is not set, else the reason.
+[[nodiscard]] QString OrvFuzzWriteSeed(const QString &target, const QString &name, const QByteArray &seed);

@@ -1,5 +1,6 @@
 #include "documentfuzzharness.h"
 
+#include "bioreg.h"
 #include "bioregcoversheetsettings.h"
 #include "bioregpedigreesettings.h"
 #include "bioregtrialmatingsettings.h"
@@ -10,6 +11,7 @@
 #include "document.h"
 #include "documentfile.h"
 #include "documentsettings.h"
+#include "trickledevice.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -36,6 +38,26 @@ int ReadSimpleBlock(const QByteArray &bytes)
     return ReadBlock<T>(bytes, [](const T &a, const T &b) { return a == b; });
 }
 
+// What reading a file gave: the error, the messages and the animals read.
+struct DocumentFuzzOutcome
+{
+    QString error;
+    QString warning;
+    QStringList messages;
+    int records = 0;
+    bool operator==(const DocumentFuzzOutcome &) const = default;
+};
+
+DocumentFuzzOutcome ReadDocument(QIODevice &file)
+{
+    CDocument document(false);
+    CDocumentSettings settings;
+    DocumentFuzzOutcome outcome;
+    outcome.error = CDocumentFile::Read(file, document, settings, nullptr, outcome.warning, outcome.messages);
+    outcome.records = document.GetRegister()->GetRecordCount();
+    return outcome;
+}
+
 } // namespace
 
 int DocumentFuzzFile(const QByteArray &inner)
@@ -53,12 +75,14 @@ int DocumentFuzzFile(const QByteArray &inner)
     }
     file.close();
     file.open(QIODevice::ReadOnly);
-    CDocument document(false);
-    CDocumentSettings settings;
-    QString warning;
-    QStringList messages;
-    const QString error = CDocumentFile::Read(file, document, settings, nullptr, warning, messages);
-    return error.isEmpty() ? 1 : 0;
+    const DocumentFuzzOutcome direct = ReadDocument(file);
+    // A source that cannot seek is inflated ahead on the worker thread, as a large
+    // file is: fuzz inputs stay far below that size, so this is their way there. Both
+    // roads must end alike, damage included.
+    CTrickleDevice pipe(file.data(), CDocumentFile::kBufferSize);
+    if (ReadDocument(pipe) != direct)
+        return -1;
+    return direct.error.isEmpty() ? 1 : 0;
 }
 
 int DocumentFuzzSettingsBlock(const QByteArray &input)

@@ -6,9 +6,9 @@
 // from outside. Shared by the libFuzzer targets and the test that replays seeds
 // and their mutations; any crash, hang or runaway allocation is the finding.
 
-// The inflated document stream, deflated and read as a file. Answers 1 when the
-// document loaded, 0 when it was refused with a message, -1 when a refusal came
-// without one.
+// The inflated document stream, deflated and read as a file twice: directly and
+// inflated ahead on the reader's worker thread. Answers 1 when the document loaded,
+// 0 when it was refused, -1 when the two reads ended apart.
 int DocumentFuzzFile(const QByteArray &inner);
 
 // The first byte picks a settings block reader, which reads the rest. A block that

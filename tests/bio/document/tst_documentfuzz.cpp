@@ -15,7 +15,6 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -116,17 +115,9 @@ private slots:
 void TestDocumentFuzz::initTestCase()
 {
     CmnGetAppDescriptor().m_ProductName = QStringLiteral("Orvanta");
-    // With ORV_FUZZ_SEED_DIR set, the seeds are written there, one folder a target,
-    // as the corpora the fuzz targets start from.
-    const QString seedDir = qEnvironmentVariable("ORV_FUZZ_SEED_DIR");
-    if (seedDir.isEmpty())
-        return;
     for (const auto &[target, name, bytes] : Seeds()) {
-        const QString folder = seedDir + QStringLiteral("/fuzz_document") + target;
-        QVERIFY(QDir().mkpath(folder));
-        QFile file(folder + QLatin1Char('/') + name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
+        const QString written = OrvFuzzWriteSeed(QStringLiteral("fuzz_document") + target, name, bytes);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
     }
 }
 

@@ -104,6 +104,9 @@ void TestBioFormPayloadFuzz::seedsAndMutationsNeverCrash()
 {
     QFETCH(QByteArray, seed);
     QFETCH(int, rounds);
+    const QString written =
+        OrvFuzzWriteSeed(QStringLiteral("fuzz_bioformpayloads"), QString::fromLatin1(QTest::currentDataTag()), seed);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     const auto run = [](const QByteArray &input) { BioFuzzFormPayloads(input); };
     QCOMPARE(BioFuzzFormPayloads(seed), 1);
     OrvFuzzCutsAndByteChanges(seed, 1, run);

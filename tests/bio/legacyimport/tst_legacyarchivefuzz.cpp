@@ -56,6 +56,9 @@ void TestLegacyArchiveFuzz::seedsAndMutationsNeverCrash_data()
 void TestLegacyArchiveFuzz::seedsAndMutationsNeverCrash()
 {
     QFETCH(QByteArray, seed);
+    const QString written =
+        OrvFuzzWriteSeed(QStringLiteral("fuzz_legacyarchive"), QString::fromLatin1(QTest::currentDataTag()), seed);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     QVERIFY(LegacyFuzzArchiveReaders(seed) >= 1);
     for (const char capacityBits : {char(0x00), char(0x80), char(0xB0), char(0xA0)}) {
         QByteArray small = seed;

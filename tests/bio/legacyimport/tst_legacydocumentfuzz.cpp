@@ -28,6 +28,9 @@ void TestLegacyDocumentFuzz::samplesAndMutationsNeverCrash()
 {
     QFETCH(QByteArray, seed);
     QFETCH(int, records);
+    const QString written =
+        OrvFuzzWriteSeed(QStringLiteral("fuzz_legacydocument"), QString::fromLatin1(QTest::currentDataTag()), seed);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     QCOMPARE(LegacyFuzzDocument(seed), records);
     if (QByteArray(QTest::currentDataTag()) == "dmdog") {
         for (int i = 0; i < seed.size(); ++i) {

@@ -44,6 +44,18 @@ QByteArray RandomBytes(qsizetype size)
     return bytes;
 }
 
+// The fuzz target that runs the harness.
+QString TargetName(THarness harness)
+{
+    if (harness == ImportFuzzColumnSet)
+        return QStringLiteral("fuzz_importcolumnset");
+    if (harness == ImportFuzzParameterFile)
+        return QStringLiteral("fuzz_importparameterfile");
+    if (harness == ImportFuzzSample)
+        return QStringLiteral("fuzz_importsample");
+    return QStringLiteral("fuzz_importdelimitedtext");
+}
+
 } // namespace
 
 // Replays the import's fuzz harnesses over seeds, their cuts, single-byte changes
@@ -108,6 +120,8 @@ void TestImportFuzz::seedsAndMutationsHold()
     QFETCH(QByteArray, seed);
     QFETCH(int, expected);
     const auto run = reinterpret_cast<THarness>(harness);
+    const QString written = OrvFuzzWriteSeed(TargetName(run), QString::fromLatin1(QTest::currentDataTag()), seed);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     const int answer = run(seed);
     if (expected == -2)
         QVERIFY(answer >= 0);

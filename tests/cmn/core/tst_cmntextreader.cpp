@@ -1,44 +1,13 @@
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
 #include "faildevice.h"
+#include "trickledevice.h"
 
 #include <QBuffer>
 #include <QTest>
 #include <QTextCodec>
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
-
-// A device that hands out a few bytes per read, as a pipe may: every character,
-// mark and line ending ends up cut between reads somewhere.
-class CTrickleDevice : public QIODevice
-{
-public:
-    CTrickleDevice(const QByteArray &data, qint64 step)
-        : m_Data(data)
-        , m_Step(step)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 size = std::min({maxSize, m_Step, qint64(m_Data.size()) - m_At});
-        memcpy(data, m_Data.constData() + m_At, size_t(size));
-        m_At += size;
-        return size;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_Data;
-    qint64 m_Step;
-    qint64 m_At = 0;
-};
 
 QStringList ReadAll(CCmnTextReader &reader)
 {

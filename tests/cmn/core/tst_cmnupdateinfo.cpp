@@ -219,6 +219,8 @@ void TestCmnUpdateInfo::damagedFilesNeverCrash()
                                                 "HEADING H\nMSG1 <b>m</b>\nMSG2 n\nLINK l\nEND\n"
                                                 "BEGIN BUILDMOR LINUX 1.3.0 20300101\nFEATURE B\nEND\n"))
                                 .toUtf8();
+    const QString written = OrvFuzzWriteSeed(QStringLiteral("fuzz_cmnupdateinfo"), QStringLiteral("file"), seed);
+    QVERIFY2(written.isEmpty(), qPrintable(written));
     qsizetype notices = 0;
     const auto run = [&notices](const QByteArray &bytes) {
         const QString html = Notice(QString::fromUtf8(bytes));

@@ -1,4 +1,4 @@
-// libFuzzer entry over the legacy archive readers (built with ORV_BUILD_FUZZ=ON and clang).
+// libFuzzer entry over the legacy archive readers.
 #include "legacyfuzzharness.h"
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // libFuzzer entry over one harness of the text import, the function named by
-// ORV_IMPORT_FUZZ_HARNESS (built with ORV_BUILD_FUZZ=ON and clang, one target a harness).
+// ORV_IMPORT_FUZZ_HARNESS (one target a harness).
 #include "importfuzzharness.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// libFuzzer entry over whole legacy data files (built with ORV_BUILD_FUZZ=ON and clang).
+// libFuzzer entry over whole legacy data files.
 #include "legacyfuzzharness.h"
 
 #include <cstddef>
