@@ -16,8 +16,6 @@
 
 #include <functional>
 
-class CCmnTextPool;
-
 class CCmnByteCursor;
 class CCmnExportProgress;
 class CCmnExportTableController;
@@ -27,6 +25,7 @@ class CCmnRegIndexList;
 class CCmnRegIndexListModel;
 class CCmnRegRecord;
 class CCmnStreamWindow;
+class CCmnTextPool;
 class QDataStream;
 class QWidget;
 
