@@ -78,10 +78,6 @@ QImage CmnReadPictureImage(QImageReader &reader, QString *errorText)
     return image;
 }
 
-namespace {
-
-} // namespace
-
 struct CCmnPicture::CData : QSharedData
 {
     QString m_Path;

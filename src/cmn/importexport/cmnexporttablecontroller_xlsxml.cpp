@@ -88,7 +88,7 @@ char *Put(char *out, std::string_view bytes)
 
 // Whether a number column's text is a number: the coefficient of an animal
 // whose ancestry loops is a word, which a spreadsheet refuses as a number.
-bool IsNumberText(QStringView text)
+bool IsSpreadsheetNumberText(QStringView text)
 {
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     qsizetype i = 0;
@@ -343,7 +343,7 @@ void CCmnExportTableController_XLSXML::AddDataCell(const CCmnExportCellFormat &f
     QStringView text = valueText;
     // A number or date cell with no value or a word, or a date known only in
     // part, stays text: a spreadsheet rejects anything else under those types.
-    if (format.m_Kind >= 2 && format.m_Kind <= 7 && IsNumberText(text)) {
+    if (format.m_Kind >= 2 && format.m_Kind <= 7 && IsSpreadsheetNumberText(text)) {
         AppendCell(m_Bytes, column.m_StyleDigits, column.m_StyledStart, kNumberCell, text);
     } else if (format.m_Kind == 8 && IsIsoDate(text)) {
         AppendCell(m_Bytes, column.m_StyleDigits, column.m_StyledStart, kDateCell, text);

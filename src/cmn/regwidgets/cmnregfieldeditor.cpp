@@ -301,7 +301,7 @@ bool ExchangeNumberLineEdit(const CCmnRegFieldDef &def, const CCmnDataExchange &
 
 // An integer that fits 32 bits is stored as one, as every edit always stored it; a
 // wider one, or one that was stored wide (an imported number), stays 64-bit.
-QVariant IntegerVariant(qint64 number, bool wide)
+QVariant StoredIntegerVariant(qint64 number, bool wide)
 {
     if (!wide && number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max())
         return QVariant(qint32(number));
@@ -328,7 +328,7 @@ bool ExchangeInteger(const CCmnRegFieldDef &def, CCmnDataExchange &exchange, QVa
                                               def.m_IntMax, row.m_Label);
     });
     if (ok && exchange.m_Save && value.isValid())
-        value = IntegerVariant(value.toLongLong(), wide);
+        value = StoredIntegerVariant(value.toLongLong(), wide);
     return ok;
 }
 
