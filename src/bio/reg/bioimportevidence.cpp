@@ -15,68 +15,71 @@ size_t FoldedHash(QStringView value)
 {
     size_t hash = 14695981039346656037ULL;
     for (const QChar c : value) {
-        hash ^= c.toUpper().unicode();
+        const char16_t u = c.unicode();
+        // Most values are ASCII: folded without a look at the Unicode tables.
+        const char16_t folded = u < 0x80 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : c.toUpper().unicode();
+        hash ^= folded;
         hash *= 1099511628211ULL;
     }
     return hash;
 }
 
-bool AllDigits(QStringView text)
+// The numbers of up to three groups of digits between one kind of separator
+// (the one given), each at most four digits long; their count, or 0 when the
+// value is anything else.
+int DigitGroups(QStringView value, char16_t separator, std::array<int, 3> *numbers, std::array<int, 3> *lengths)
 {
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
+    int count = 0;
+    int length = 0;
+    int number = 0;
+    for (qsizetype i = 0; i <= value.size(); ++i) {
+        const char16_t c = i < value.size() ? value[i].unicode() : separator;
+        if (c >= u'0' && c <= u'9') {
+            if (++length > 4)
+                return 0;
+            number = number * 10 + (c - u'0');
+            continue;
+        }
+        if (c != separator || length == 0 || count == 3)
+            return 0;
+        (*numbers)[size_t(count)] = number;
+        (*lengths)[size_t(count)] = length;
+        ++count;
+        length = 0;
+        number = 0;
     }
-    return true;
+    return count;
 }
 
-// The numbers between the separators, when the value is digits and that separator only.
-QList<QStringView> DigitGroups(QStringView value, QChar separator)
+bool IsDay(int number, int length)
 {
-    QList<QStringView> groups = value.split(separator);
-    for (const QStringView group : groups) {
-        if (!AllDigits(group) || group.size() > 4)
-            return {};
-    }
-    return groups;
+    return length <= 2 && number >= 1 && number <= 31;
 }
 
-bool IsDay(QStringView text)
+bool IsMonth(int number, int length)
 {
-    const int day = text.toInt();
-    return text.size() <= 2 && day >= 1 && day <= 31;
-}
-
-bool IsMonth(QStringView text)
-{
-    const int month = text.toInt();
-    return text.size() <= 2 && month >= 1 && month <= 12;
-}
-
-bool IsYear(QStringView text)
-{
-    return text.size() == 4;
+    return length <= 2 && number >= 1 && number <= 12;
 }
 
 } // namespace
 
 int CBioImportEvidence::DateShape(QStringView value)
 {
-    if (const QList<QStringView> parts = DigitGroups(value, QLatin1Char('-')); parts.size() == 3) {
-        return IsYear(parts.at(0)) && IsMonth(parts.at(1)) && IsDay(parts.at(2)) ? DateIso : -1;
-    }
-    if (const QList<QStringView> parts = DigitGroups(value, QLatin1Char('.')); parts.size() == 3) {
-        return IsDay(parts.at(0)) && IsMonth(parts.at(1)) && IsYear(parts.at(2)) ? DateDotted : -1;
-    }
-    const QList<QStringView> parts = DigitGroups(value, QLatin1Char('/'));
-    if (parts.size() == 2)
-        return IsMonth(parts.at(0)) && IsYear(parts.at(1)) ? DateEitherOrder : -1;
-    if (parts.size() != 3 || !IsYear(parts.at(2)) || !IsDay(parts.at(0)) || !IsDay(parts.at(1)))
+    if (value.size() < 6 || value.size() > 10)
         return -1;
-    const bool firstIsMonth = IsMonth(parts.at(0));
-    const bool secondIsMonth = IsMonth(parts.at(1));
+    std::array<int, 3> n{};
+    std::array<int, 3> len{};
+    if (DigitGroups(value, u'-', &n, &len) == 3)
+        return len[0] == 4 && IsMonth(n[1], len[1]) && IsDay(n[2], len[2]) ? DateIso : -1;
+    if (DigitGroups(value, u'.', &n, &len) == 3)
+        return IsDay(n[0], len[0]) && IsMonth(n[1], len[1]) && len[2] == 4 ? DateDotted : -1;
+    const int parts = DigitGroups(value, u'/', &n, &len);
+    if (parts == 2)
+        return IsMonth(n[0], len[0]) && len[1] == 4 ? DateEitherOrder : -1;
+    if (parts != 3 || len[2] != 4 || !IsDay(n[0], len[0]) || !IsDay(n[1], len[1]))
+        return -1;
+    const bool firstIsMonth = IsMonth(n[0], len[0]);
+    const bool secondIsMonth = IsMonth(n[1], len[1]);
     if (firstIsMonth && secondIsMonth)
         return DateEitherOrder;
     if (secondIsMonth)
@@ -148,6 +151,16 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     return QString();
 }
 
+// Compared without a copy in upper case: most text values are names, none of them.
+bool CBioImportEvidence::IsSexWord(const QString &value, const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (word.size() == value.size() && word.compare(value, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 void CBioImportEvidence::AddRow(const QStringList &fields)
 {
     const auto row = quint32(m_RowSexes.size());
@@ -167,9 +180,8 @@ void CBioImportEvidence::AddRow(const QStringList &fields)
         if (kind == KindDate)
             ++column.m_DateShapes[size_t(DateShape(value))];
         if (kind == KindText) {
-            const QString upper = value.toUpper();
-            const bool male = m_MaleWords.contains(upper);
-            const bool female = m_FemaleWords.contains(upper);
+            const bool male = IsSexWord(value, m_MaleWords);
+            const bool female = IsSexWord(value, m_FemaleWords);
             if (male || female) {
                 column.m_Kinds |= KindSexWord;
                 ++column.m_SexWords;

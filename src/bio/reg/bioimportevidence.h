@@ -113,6 +113,7 @@ public:
 
 private:
     void AddRow(const QStringList &fields);
+    static bool IsSexWord(const QString &value, const QStringList &words);
     void KeepSpreadRow(const QStringList &fields);
 
     CCmnTextEncoding m_Encoding;
