@@ -1198,8 +1198,9 @@ void TestMainWindowDocument::bytesTheEncodingCannotReadStopTheImport()
 {
     // UTF-16 by its mark, but the last character is cut short.
     const QString path = PathOf(QStringLiteral("herd.txt"));
-    QString text = QStringLiteral("Name\tSire\tDam\r\nRex\t\t\r\nBella\t\t\r\n");
-    QByteArray bytes = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    const QString text = QStringLiteral("Name\tSire\tDam\r\nRex\t\t\r\nBella\t\t\r\n");
+    QByteArray bytes = QByteArray("\xFF\xFE")
+                       + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     bytes += 'x';
     QVERIFY(WriteBytes(path, bytes));
 

@@ -317,11 +317,14 @@ SParentVotes VotesFromRows(qsizetype column, qsizetype idColumn, qsizetype nameC
     QHash<QString, qsizetype> names;
     bool wholeIds = true;
     for (qsizetype r = 0; r < rows.size(); ++r) {
+        // Each value stands for the first row that has it, as in the evidence.
         if (const QString id = rows.at(r).value(idColumn).trimmed().toUpper(); !id.isEmpty()) {
-            ids.insert(id, r);
+            if (!ids.contains(id))
+                ids.insert(id, r);
             wholeIds = wholeIds && CmnIsIntegerText(id);
         }
-        if (const QString name = rows.at(r).value(nameColumn).trimmed().toUpper(); !name.isEmpty())
+        const QString name = rows.at(r).value(nameColumn).trimmed().toUpper();
+        if (!name.isEmpty() && !names.contains(name))
             names.insert(name, r);
     }
     SParentVotes votes;
@@ -502,19 +505,25 @@ void DecideFromEvidence(CBioImportCols *cols, const QList<bool> &undecided, cons
 // The date format the file's dates are written in, where they show it: the way
 // most of them are written (ISO, with dots, with slashes), and for slashes the
 // order that values past 12 prove. Where the values do not decide, the given
-// format stays.
-QString DeduceDateFormat(const CBioImportEvidence &evidence, const QString &given)
+// format stays, and a note says so when the file's dates read differently in the
+// other order.
+QString DeduceDateFormat(const CBioImportEvidence &evidence, const QStringList &headers, const QString &given,
+                         QStringList *notes)
 {
     std::array<qsizetype, CBioImportEvidence::DateShapeCount> shapes{};
+    qsizetype ambiguousColumn = -1;
     for (qsizetype c = 0; const CBioImportEvidence::SColumn *column = evidence.Column(c); ++c) {
         for (size_t s = 0; s < shapes.size(); ++s)
             shapes[s] += column->m_DateShapes[s];
+        if (ambiguousColumn < 0 && column->m_DateShapes[CBioImportEvidence::DateEitherOrder] > 0)
+            ambiguousColumn = c;
     }
     const qsizetype iso = shapes[CBioImportEvidence::DateIso];
     const qsizetype dotted = shapes[CBioImportEvidence::DateDotted];
     const qsizetype dayFirst = shapes[CBioImportEvidence::DateDayFirst];
     const qsizetype monthFirst = shapes[CBioImportEvidence::DateMonthFirst];
-    const qsizetype slashed = dayFirst + monthFirst + shapes[CBioImportEvidence::DateEitherOrder];
+    const qsizetype slashed = dayFirst + monthFirst + shapes[CBioImportEvidence::DateEitherOrder]
+                              + shapes[CBioImportEvidence::DateSameEitherWay];
     if (iso > dotted && iso > slashed)
         return QStringLiteral("yyyy-mm-dd");
     if (dotted > iso && dotted > slashed)
@@ -527,9 +536,12 @@ QString DeduceDateFormat(const CBioImportEvidence &evidence, const QString &give
         return QStringLiteral("[[dd/]mm/]yyyy");
     if (monthFirst > 0 && dayFirst == 0 && (!givenSlashed || !givenMonthFirst))
         return QStringLiteral("[mm/[dd/]]yyyy");
-    if (!givenSlashed)
-        return QStringLiteral("[[dd/]mm/]yyyy");
-    return given;
+    const QString taken = givenSlashed ? given : QStringLiteral("[[dd/]mm/]yyyy");
+    if (notes && dayFirst == 0 && monthFirst == 0 && ambiguousColumn >= 0)
+        notes->append(QStringLiteral("The dates of the \"%1\" column can be read day first or month first: they "
+                                     "were read as %2")
+                          .arg(headers.value(ambiguousColumn).trimmed(), taken));
+    return taken;
 }
 
 } // namespace
@@ -538,7 +550,7 @@ void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const
                          const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes)
 {
     cols->SetDefaults();
-    cols->m_DateFormat = evidence ? DeduceDateFormat(*evidence, dateFormat) : dateFormat;
+    cols->m_DateFormat = evidence ? DeduceDateFormat(*evidence, headers, dateFormat, notes) : dateFormat;
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
 
     bool hasId = false;

@@ -75,13 +75,13 @@ int CBioImportEvidence::DateShape(QStringView value)
         return IsDay(n[0], len[0]) && IsMonth(n[1], len[1]) && len[2] == 4 ? DateDotted : -1;
     const int parts = DigitGroups(value, u'/', &n, &len);
     if (parts == 2)
-        return IsMonth(n[0], len[0]) && len[1] == 4 ? DateEitherOrder : -1;
+        return IsMonth(n[0], len[0]) && len[1] == 4 ? DateSameEitherWay : -1;
     if (parts != 3 || len[2] != 4 || !IsDay(n[0], len[0]) || !IsDay(n[1], len[1]))
         return -1;
     const bool firstIsMonth = IsMonth(n[0], len[0]);
     const bool secondIsMonth = IsMonth(n[1], len[1]);
     if (firstIsMonth && secondIsMonth)
-        return DateEitherOrder;
+        return n[0] == n[1] ? DateSameEitherWay : DateEitherOrder;
     if (secondIsMonth)
         return DateDayFirst;
     if (firstIsMonth)

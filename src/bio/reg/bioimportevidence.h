@@ -50,7 +50,8 @@ public:
         DateDotted,         // 05.03.2019
         DateDayFirst,       // 25/03/2019
         DateMonthFirst,     // 03/25/2019
-        DateEitherOrder,    // 05/03/2019, 03/2019
+        DateEitherOrder,    // 05/03/2019: the 5th of March or the 3rd of May
+        DateSameEitherWay,  // 05/05/2019, 03/2019: the same date in either order
         DateShapeCount
     };
 

@@ -274,21 +274,31 @@ void TestBioImportColsDeduction::deducesTheDateFormat_data()
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("allRead");
+    QTest::addColumn<QString>("note");
 
     const QString monthFirst = QStringLiteral("[mm/[dd/]]yyyy");
-    QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy-mm-dd" << true;
-    QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true;
+    QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy-mm-dd" << true
+                         << QString();
+    QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true
+                            << QString();
     QTest::newRow("slashes, a day past 12 first") << QStringList{"05/03/2019", "25/03/2019"} << monthFirst
-                                                  << kDayFirst << true;
+                                                  << kDayFirst << true << QString();
     QTest::newRow("slashes, a day past 12 second") << QStringList{"05/03/2019", "03/25/2019"} << kDayFirst
-                                                   << monthFirst << true;
+                                                   << monthFirst << true << QString();
     QTest::newRow("slashes that do not tell keep the preference")
-        << QStringList{"05/03/2019", "03/2019"} << monthFirst << monthFirst << true;
+        << QStringList{"05/03/2019", "03/2019"} << monthFirst << monthFirst << true
+        << "The dates of the \"Born\" column can be read day first or month first: they were read as "
+           "[mm/[dd/]]yyyy";
+    QTest::newRow("slashes the same in either order") << QStringList{"05/05/2019", "03/2019"} << kDayFirst
+                                                      << kDayFirst << true << QString();
     QTest::newRow("slashes against a preference with dashes")
-        << QStringList{"05/03/2019"} << "[[dd-]mm-]yyyy" << kDayFirst << true;
+        << QStringList{"05/03/2019"} << "[[dd-]mm-]yyyy" << kDayFirst << true
+        << "The dates of the \"Born\" column can be read day first or month first: they were read as "
+           "[[dd/]mm/]yyyy";
     QTest::newRow("most dates decide") << QStringList{"2019-03-05", "2018-12-24", "05.02.2018"} << kDayFirst
-                                       << "yyyy-mm-dd" << false;
-    QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true;
+                                       << "yyyy-mm-dd" << false << QString();
+    QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true
+                              << QString();
 }
 
 void TestBioImportColsDeduction::deducesTheDateFormat()
@@ -297,14 +307,18 @@ void TestBioImportColsDeduction::deducesTheDateFormat()
     QFETCH(QString, given);
     QFETCH(QString, format);
     QFETCH(bool, allRead);
+    QFETCH(QString, note);
 
     QByteArray file("ID,Born\n");
     for (qsizetype i = 0; i < dates.size(); ++i)
         file += QByteArray::number(i + 1) + ',' + dates.at(i).toUtf8() + '\n';
     const CBioImportEvidence evidence = Gathered(file);
     CBioImportCols cols;
-    BioDeduceImportCols(&cols, evidence.Headers(), {}, given, &evidence);
+    QStringList notes;
+    BioDeduceImportCols(&cols, evidence.Headers(), {}, given, &evidence, &notes);
     QCOMPARE(cols.m_DateFormat, format);
+    // Only where the order was not the file's to tell is it named.
+    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
     // Every date of the file reads in the format taken, where they agree.
     for (const QString &date : allRead ? dates : QStringList()) {
         if (date.contains(QLatin1Char('/')) || date.contains(QLatin1Char('.')) || date.contains(QLatin1Char('-')))

@@ -273,7 +273,8 @@ void TestCmnTextReader::bytesThatAreNoUtf8ReadAsWindows1252_data()
     const QByteArray before(9999, 'a');
     const QString beforeText(9999, u'a');
     QTest::newRow("stray byte among accents")
-        << QByteArray("J\xC3\xB6rg\nRen\xE9" "e \x80 \x81\n") << QStringList{u"J\u00F6rg"_qs, u"Ren\u00E9e \u20AC \u0081"_qs};
+        << QByteArray("J\xC3\xB6rg\nRen\xE9" "e \x80 \x81\n")
+        << QStringList{u"J\u00F6rg"_qs, u"Ren\u00E9e \u20AC \u0081"_qs};
     QTest::newRow("character cut by the end") << QByteArray("ab\xE2\x82") << QStringList{u"ab\u00E2\u201A"_qs};
     // Held back across the reader's chunk edge, then found to be no character.
     QTest::newRow("lead byte at the chunk edge")
