@@ -3,9 +3,15 @@
 // at 100,000 and 1,000,000 rows, with numeric IDs, text IDs and numeric IDs spread
 // wider than the bit array covers.
 //
+// The wizard's passes over the whole file before the import, on a file of about
+// 50 MB (580,000 rows): the UTF-8 scan that decides the encoding, and the
+// gathering of the evidence the columns are deduced from; BM_Import at that size
+// is what they are measured against.
+//
 // With --growth[=rounds] (8 by default) it measures instead how each side grows from 100,000 to
 // 1,000,000 rows, in rounds that time both sizes back to back (see Growth).
 #include "bioimportcols.h"
+#include "bioimportevidence.h"
 #include "bioreg.h"
 #include "bioterminology.h"
 #include "cmncsvformat.h"
@@ -13,6 +19,7 @@
 #include "cmnregfieldssettings.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
+#include "cmnutf8scanner.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -26,6 +33,7 @@
 #include <cstring>
 #include <ctime>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -118,6 +126,78 @@ void BM_Import(benchmark::State &state, EIds ids)
         }
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// About 50 MB of the herd.
+constexpr int kWholeFileRows = 580000;
+
+void BM_Utf8Scan(benchmark::State &state)
+{
+    QByteArray bytes = Herd(int(state.range(0)), NumericIds);
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnUtf8Scanner scanner;
+        if (!scanner.ScanDevice(&buffer).isEmpty() || !scanner.IsValid()) {
+            state.SkipWithError("the herd did not scan as UTF-8");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_GatherEvidence(benchmark::State &state)
+{
+    QByteArray bytes = Herd(int(state.range(0)), NumericIds);
+    CCmnCsvFormat format = Format();
+    format.SetHeaderFlag(true);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CBioImportEvidence evidence;
+        if (!evidence.Gather(&buffer, kUtf8, format, cols.m_MaleWords, cols.m_FemaleWords).isEmpty()
+            || evidence.RowCount() != state.range(0)) {
+            state.SkipWithError("the evidence did not cover every row");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Files that once took the deduction tens of seconds and a gigabyte: one line of
+// 17.5 million fields (50 MB), and the herd with a quote opened in its second row
+// and never closed. The peak resident memory of the process is reported, to be
+// read beside the file's size.
+QByteArray Hostile(int kind)
+{
+    if (kind == 0)
+        return QByteArray("ID\n") + QByteArray("ab,").repeated(17500000) + "ab\n";
+    QByteArray herd = Herd(kWholeFileRows, NumericIds);
+    const qsizetype second = herd.indexOf('\n', herd.indexOf('\n') + 1) + 1;
+    herd.insert(second + herd.mid(second).indexOf(',') + 1, '"');
+    return herd;
+}
+
+void BM_GatherEvidenceHostile(benchmark::State &state)
+{
+    QByteArray bytes = Hostile(int(state.range(0)));
+    CCmnCsvFormat format = Format();
+    format.SetHeaderFlag(true);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CBioImportEvidence evidence;
+        benchmark::DoNotOptimize(evidence.Gather(&buffer, kUtf8, format, cols.m_MaleWords, cols.m_FemaleWords));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1e3;
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 double ThreadCpuMs()
@@ -250,7 +330,14 @@ int Growth(int rounds)
 } // namespace
 
 BENCHMARK(BM_ReadAndParseRows)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Import, numeric, NumericIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Import, numeric, NumericIds)
+    ->Arg(100000)
+    ->Arg(kWholeFileRows)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Utf8Scan)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GatherEvidence)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GatherEvidenceHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, text, TextIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, wide, WideIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -41,6 +41,7 @@
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "usertexts.h"
 #include "sizehintcountingstyle.h"
 
 #include <QAbstractButton>
@@ -100,6 +101,14 @@ private slots:
     void largeRegisterListsAreNotMeasuredRowByRow();
     void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
+    void encodingComesFromTheWholeFile_data();
+    void encodingComesFromTheWholeFile();
+    void bytesTheEncodingCannotReadStopTheImport();
+    void columnsAreDecidedPastTheSample_data();
+    void columnsAreDecidedPastTheSample();
+    void earTagHerdComesBackWithEveryParent_data();
+    void earTagHerdComesBackWithEveryParent();
+    void missingColumnSendsToTheColumnsPage();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -1127,4 +1136,210 @@ void TestMainWindowDocument::sampleOpensAsAnExample()
 }
 
 QTEST_MAIN(TestMainWindowDocument)
+namespace {
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Animals enough to fill the wizard's first 10,000 bytes, parents unknown.
+QByteArray Founders(const char *format, int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += QByteArray(format).replace("%1", QByteArray::number(i));
+    return text;
+}
+
+} // namespace
+
+void TestMainWindowDocument::encodingComesFromTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("messages");
+
+    const QByteArray founders = "Name,Sire,Dam\n" + Founders("Founder %1,,\n", 900);
+    QVERIFY(founders.size() > 10000);
+    QTest::newRow("Windows-1252 accents after the first 10,000 bytes")
+        << founders + "Ren\xE9" "e,,\nJos\xE9 M\xFCller,Ren\xE9" "e,\n" << "windows-1252"
+        << QStringList{u"Ren\u00E9e"_qs, u"Jos\u00E9 M\u00FCller"_qs} << QStringList{};
+    QTest::newRow("UTF-8 with a stray byte after 12,000 bytes")
+        << "Name,Sire,Dam\nJ\xC3\xB6rg,,\n" + Founders("Founder %1,,\n", 900) + "Smith\x92s Rex,J\xC3\xB6rg,\n"
+        << "LOCALE" << QStringList{u"J\u00F6rg"_qs, u"Smith\u2019s Rex"_qs}
+        << QStringList{"Line 903 holds a byte that is not UTF-8: it was read as a Windows-1252 character"};
+}
+
+void TestMainWindowDocument::encodingComesFromTheWholeFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, messages);
+    const QString path = PathOf(QStringLiteral("herd.csv"));
+    QVERIFY(WriteBytes(path, bytes));
+
+    CMainWindow window;
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, path, &choices));
+    QCOMPARE(choices.m_Codec, codec);
+    const QStringList all = Names(*window.Document()->GetRegister());
+    for (const QString &name : names)
+        QVERIFY2(all.contains(name), qPrintable(name));
+    for (const QString &name : all)
+        QVERIFY2(!name.contains(QChar(QChar::ReplacementCharacter)), qPrintable(name));
+    QCOMPARE(window.Messages(), messages);
+}
+
+void TestMainWindowDocument::bytesTheEncodingCannotReadStopTheImport()
+{
+    // UTF-16 by its mark, but the last character is cut short.
+    const QString path = PathOf(QStringLiteral("herd.txt"));
+    const QString text = QStringLiteral("Name\tSire\tDam\r\nRex\t\t\r\nBella\t\t\r\n");
+    QByteArray bytes = QByteArray("\xFF\xFE")
+                       + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    bytes += 'x';
+    QVERIFY(WriteBytes(path, bytes));
+
+    CMainWindow window;
+    SaveDocumentAs(window, PathOf(QStringLiteral("kennel.orv")), {QStringLiteral("Max")});
+    const QSharedPointer<CDocument> before = window.Document();
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    CTestMessageBoxScope boxes;
+    QVERIFY(!window.OpenDocument(path, 0));
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString shown = OrvShownRichText(boxes.Texts().first());
+    QVERIFY2(shown.startsWith(QStringLiteral("Line 4 holds bytes that the UTF-16LE encoding cannot read. Nothing was "
+                                             "imported: choose the file's encoding on the \"Character Encoding\" "
+                                             "page of the import.")),
+             qPrintable(shown));
+    QCOMPARE(window.Document(), before);
+    QCOMPARE(Names(*window.Document()->GetRegister()), QStringList{"Max"});
+}
+
+void TestMainWindowDocument::columnsAreDecidedPastTheSample_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("pup");
+    QTest::addColumn<qsizetype>("count");
+    QTest::addColumn<QStringList>("messages");
+
+    // Founders first, more than the wizard's first 10,000 bytes hold; the pups
+    // name them by their names. Neither heading of the parents is one the
+    // program knows, nor the sex's.
+    const QByteArray german = "Name;Vater;Mutter;Geschlecht;Geburt\n" + Founders("Hund %1;;;M;\n", 500)
+                              + Founders("H\xC3\xBCndin %1;;;F;\n", 500)
+                              + "Welpe;Hund 7;H\xC3\xBCndin 9;F;05.02.2018\n";
+    QTest::newRow("German headings, dates with dots")
+        << german << u"Welpe: 2, 05/02/2018, Hund 7, H\u00FCndin 9"_qs << qsizetype(1001)
+        << QStringList{"The \"Vater\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Mutter\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Geschlecht\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Geburt\" column was taken as Date of Birth: it holds dates"};
+    const QByteArray iso = "Name,Pa,Ma,Kind,Born\n" + Founders("Bull %1,,,M,2001-03-04\n", 300)
+                           + Founders("Cow %1,,,F,\n", 300) + "Calf,Bull 7,Cow 9,M,2019-03-25\n";
+    QTest::newRow("ISO dates")
+        << iso << "Calf: 1, 25/03/2019, Bull 7, Cow 9" << qsizetype(601)
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Kind\" column was taken as Sex: it holds only the words of the sexes"};
+}
+
+void TestMainWindowDocument::columnsAreDecidedPastTheSample()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, pup);
+    QFETCH(qsizetype, count);
+    QFETCH(QStringList, messages);
+    const QString path = PathOf(QStringLiteral("zucht.csv"));
+    QVERIFY(WriteBytes(path, bytes));
+
+    CMainWindow window;
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, path, &choices));
+    QVERIFY(choices.m_Automatic);
+    const QStringList pedigrees = Pedigrees(*window.Document()->GetRegister());
+    QCOMPARE(pedigrees.size(), count);
+    QVERIFY2(pedigrees.contains(pup), qPrintable(pedigrees.filter(pup.section(QLatin1Char(':'), 0, 0)).join(u'|')));
+    QCOMPARE(window.Messages(), messages);
+}
+
+void TestMainWindowDocument::earTagHerdComesBackWithEveryParent_data()
+{
+    QTest::addColumn<QString>("exportName");
+    QTest::addColumn<QStringList>("tags");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList byNames{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
+                              "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"};
+    const QStringList bothReadings{
+        "The values of the \"Sire\" column are both IDs and names of animals in the file, of different animals: "
+        "they were read as names, as the heading does not say ID",
+        "The values of the \"Dam\" column are both IDs and names of animals in the file, of different animals: "
+        "they were read as names, as the heading does not say ID"};
+    const QStringList above{"101", "102", "103", "104", "105"};
+    const QStringList reordered{"3", "1", "5", "2", "4"};
+    QTest::newRow("CSV, tags above the record numbers") << "herd.csv" << above << byNames;
+    QTest::newRow("TAB, tags above the record numbers") << "herd.txt" << above << byNames;
+    QTest::newRow("CSV, tags 1-5 in another order") << "herd.csv" << reordered << bothReadings;
+    QTest::newRow("TAB, tags 1-5 in another order") << "herd.txt" << reordered << bothReadings;
+}
+
+void TestMainWindowDocument::earTagHerdComesBackWithEveryParent()
+{
+    QFETCH(QString, exportName);
+    QFETCH(QStringList, tags);
+    QFETCH(QStringList, messages);
+
+    CMainWindow window;
+    QVERIFY(OrvNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    // Two founders, their son and daughter, and a pup of the son and the daughter.
+    const int sire = AddAnimal(reg, tags.at(0), 1);
+    const int dam = AddAnimal(reg, tags.at(1), 2);
+    const int son = AddAnimal(reg, tags.at(2), 1, sire, dam);
+    const int daughter = AddAnimal(reg, tags.at(3), 2, sire, dam);
+    AddAnimal(reg, tags.at(4), 1, son, daughter);
+    const QStringList herd = Pedigrees(reg);
+
+    const QString path = PathOf(exportName);
+    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, path, &choices));
+    QVERIFY(choices.m_Automatic);
+    QCOMPARE(Pedigrees(*window.Document()->GetRegister()), herd);
+    QCOMPARE(window.Messages(), messages);
+}
+
+void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
+{
+    // Read right (three columns), but nothing in it names parents.
+    const QString path = PathOf(QStringLiteral("colours.csv"));
+    QVERIFY(WriteBytes(path, "Name;Farbe;Gewicht\nRex;black;31\nBella;brown;27\n"));
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        FinishWizard(dialog);
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(!window.OpenDocument(path, 0));
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString shown = OrvShownRichText(boxes.Texts().first());
+    QVERIFY2(shown.startsWith(QStringLiteral("There is no 'Sire ID' ID column. This column is required.")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("The file was read as 3 columns. Click \"Customize\" on this \"Columns\" "
+                                           "page and choose \"Sire ID\" in the Field row of the column that holds "
+                                           "it.")),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("Go Back")), qPrintable(shown));
+}
+
 #include "tst_mainwindowdocument.moc"

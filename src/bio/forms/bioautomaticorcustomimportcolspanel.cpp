@@ -224,7 +224,9 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
     CBioImportCols deduced;
     deduced.SetDefaults();
-    BioDeduceImportCols(&deduced, *m_Headers, *m_Rows, m_Choice->m_Deduced.m_DateFormat);
+    m_DeductionNotes.clear();
+    BioDeduceImportCols(&deduced, *m_Headers, *m_Rows, m_Choice->m_Deduced.m_DateFormat,
+                        m_Evidence ? m_Evidence() : nullptr, &m_DeductionNotes);
     m_Choice->SetDeduced(deduced);
 }
 
@@ -294,11 +296,27 @@ bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, 
     const auto missing = [&cols](qint32 idField, qint32 nameField) {
         return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) < 0;
     };
-    const bool idColumnMissing = missing(BioImportFieldId, BioImportFieldId)
-                                 || missing(BioImportFieldSireId, BioImportFieldSireName)
-                                 || missing(BioImportFieldDamId, BioImportFieldDamName);
-    const QString note = idColumnMissing && m_ReadingNote ? m_ReadingNote().toHtmlEscaped() : QString();
-    return context->ShowInvalidWidget(message, QString(), QString(), note, m_Table);
+    qint32 missingField = 0;
+    if (missing(BioImportFieldId, BioImportFieldId))
+        missingField = BioImportFieldId;
+    else if (missing(BioImportFieldSireId, BioImportFieldSireName))
+        missingField = BioImportFieldSireId;
+    else if (missing(BioImportFieldDamId, BioImportFieldDamName))
+        missingField = BioImportFieldDamId;
+    // A file read as one column was read with the wrong separator or encoding;
+    // one read as several was read right, and only the columns' fields are wanting.
+    bool oneColumn = m_Headers->size() <= 1;
+    for (const QStringList &row : *m_Rows)
+        oneColumn = oneColumn && row.size() <= 1;
+    QString note;
+    if (missingField && oneColumn && m_ReadingNote)
+        note = m_ReadingNote();
+    else if (missingField)
+        note = QStringLiteral("The file was read as %1 columns. Click \"Customize\" on this \"%2\" page and choose "
+                              "\"%3\" in the Field row of the column that holds it.")
+                   .arg(cols.m_Cols.size())
+                   .arg(QStringLiteral("Columns"), BioImportFieldCaption(missingField));
+    return context->ShowInvalidWidget(message, QString(), QString(), note.toHtmlEscaped(), m_Table);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
@@ -466,7 +484,30 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *it
     const QList<qint32> allowed = BioImportAllowedTypes(col.m_Field);
     if (!allowed.contains(col.m_Type) && !allowed.isEmpty())
         col.m_Type = allowed.first();
+    // The ID columns are read alike: a column made one of them takes the type
+    // of the others, the ID column's first.
+    const auto isIdField = [](qint32 field) {
+        return field == BioImportFieldId || field == BioImportFieldSireId || field == BioImportFieldDamId;
+    };
+    if (isIdField(col.m_Field)) {
+        for (const qint32 field : {BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId}) {
+            const int other = FirstColumnOf(field, column);
+            if (other >= 0 && allowed.contains(TypeAt(other))) {
+                col.m_Type = TypeAt(other);
+                break;
+            }
+        }
+    }
     SetTypeAndLabel(column, col);
+}
+
+int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except) const
+{
+    for (int column = 0; column < m_Table->columnCount(); ++column) {
+        if (column != except && FieldAt(column) == field)
+            return column;
+    }
+    return -1;
 }
 
 void CBioAutomaticOrCustomImportColsPanel::Slot_selectionChanged(const QItemSelection &, const QItemSelection &)

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class CBioImportEvidence;
+
 class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
 class CCmnCheckBox;
@@ -71,6 +73,11 @@ public:
     // What the file was read with, added to the message when a set lacks an ID
     // column (plain text; empty for none).
     void SetReadingNote(std::function<QString()> note) { m_ReadingNote = std::move(note); }
+    // The evidence of the whole file read as the wizard's pages now say, gathered
+    // when asked; null when it cannot be had. Without a source the first rows decide.
+    void SetEvidenceSource(std::function<const CBioImportEvidence *()> source) { m_Evidence = std::move(source); }
+    // The readings the last deduction took where the file allowed another.
+    const QStringList &DeductionNotes() const { return m_DeductionNotes; }
 
     void UpdateButtons();
     void UpdateColumnHeaders();
@@ -79,6 +86,8 @@ public:
     void SetTypeAndLabel(int column, const CBioImportCol &col);
     CBioImportCol ReadColumn(int column) const;
     qint32 FieldAt(int column) const;
+    // The first column but the one excepted that feeds the field; -1 for none.
+    int FirstColumnOf(qint32 field, int except) const;
     qint32 TypeAt(int column) const;
     QString LabelAt(int column) const;
     // The column of the first selected cell; -1 for none.
@@ -140,4 +149,6 @@ private:
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     std::function<QString()> m_ReadingNote;
+    std::function<const CBioImportEvidence *()> m_Evidence;
+    QStringList m_DeductionNotes;
 };

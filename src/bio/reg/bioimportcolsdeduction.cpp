@@ -1,6 +1,7 @@
 #include "bioimportcolsdeduction.h"
 
 #include "bioimportcols.h"
+#include "bioimportevidence.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmncalendars.h"
@@ -8,7 +9,8 @@
 #include "cmndateparser.h"
 #include "cmnnumbertext.h"
 
-#include <QSet>
+#include <QHash>
+#include <QRegularExpression>
 
 #include <array>
 #include <initializer_list>
@@ -130,8 +132,10 @@ bool HeaderRule(const QString &upper, bool secondPass, bool separateName, const 
 // Named by the headings: two passes, so that a name heading standing before its
 // ID heading still becomes the name once the ID is found. With a separate name
 // the headings hold both an ID and a name; without one a name serves as the ID.
-void DeduceFromHeaders(CBioImportCols *cols, const QStringList &headers, bool separateName)
+// Columns whose heading no rule knows become user fields; undecided marks them.
+void DeduceFromHeaders(CBioImportCols *cols, const QStringList &headers, bool separateName, QList<bool> *undecided)
 {
+    undecided->fill(false, headers.size());
     QList<bool> done(headers.size(), false);
     cols->m_Cols.fill(CBioImportCol(), headers.size());
     CFoundFields found;
@@ -146,6 +150,7 @@ void DeduceFromHeaders(CBioImportCols *cols, const QStringList &headers, bool se
             col.m_Label = trimmed;
             done[i] = true;
             found.Set(col.m_Field);
+            (*undecided)[i] = secondPass && col.m_Field == BioImportFieldUser;
         }
     }
 }
@@ -255,21 +260,32 @@ bool IsIdField(qint32 field)
     return field == BioImportFieldId || field == BioImportFieldSireId || field == BioImportFieldDamId;
 }
 
+// The kinds of values each column holds (CBioImportEvidence::EValueKind), over
+// the whole file when it was surveyed, else over the sample rows.
+QList<int> ColumnKinds(qsizetype count, const QList<QStringList> &rows, const CBioImportEvidence *evidence)
+{
+    QList<int> kinds(count, 0);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (evidence) {
+            const CBioImportEvidence::SColumn *column = evidence->Column(i);
+            kinds[i] = column ? column->m_Kinds : CBioImportEvidence::KindEmpty;
+            continue;
+        }
+        for (const QStringList &row : rows)
+            kinds[i] |= CBioImportEvidence::KindOfValue(row.value(i).trimmed());
+    }
+    return kinds;
+}
+
 // ID columns become Integer when every value of every one of them is a whole
 // number; user fields take the type of their values unless one is text.
-void CorrectTypes(CBioImportCols *cols, const QList<QStringList> &rows)
+void CorrectTypes(CBioImportCols *cols, const QList<int> &kinds)
 {
+    constexpr int kWhole = CBioImportEvidence::KindEmpty | CBioImportEvidence::KindInteger;
     bool allIntegers = true;
-    for (qsizetype i = 0; i < cols->m_Cols.size() && allIntegers; ++i) {
-        if (!IsIdField(cols->m_Cols.at(i).m_Field))
-            continue;
-        for (const QStringList &row : rows) {
-            const QString value = row.value(i).trimmed();
-            if (!value.isEmpty() && !CmnIsIntegerText(value)) {
-                allIntegers = false;
-                break;
-            }
-        }
+    for (qsizetype i = 0; i < cols->m_Cols.size(); ++i) {
+        if (IsIdField(cols->m_Cols.at(i).m_Field) && (kinds.value(i) & ~kWhole))
+            allIntegers = false;
     }
     for (qsizetype i = 0; i < cols->m_Cols.size(); ++i) {
         CBioImportCol &col = cols->m_Cols[i];
@@ -278,79 +294,264 @@ void CorrectTypes(CBioImportCols *cols, const QList<QStringList> &rows)
         // A date column keeps its type: read as numbers, its dates would be dropped.
         if (col.m_Field != BioImportFieldUser || col.m_Type == BioImportTypeDate)
             continue;
-        bool decimal = false;
-        bool text = false;
-        for (qsizetype r = 0; r < rows.size() && !text; ++r) {
-            const QString value = rows.at(r).value(i).trimmed();
-            if (value.isEmpty() || CmnIsIntegerText(value))
-                continue;
-            if (CmnIsDecimalNumberText(value))
-                decimal = true;
-            else
-                text = true;
-        }
-        if (!text)
-            col.m_Type = decimal ? BioImportTypeNumber : BioImportTypeInteger;
+        const int kind = kinds.value(i);
+        if (kind & ~(kWhole | CBioImportEvidence::KindDecimal))
+            continue;
+        col.m_Type = (kind & CBioImportEvidence::KindDecimal) ? BioImportTypeNumber : BioImportTypeInteger;
     }
 }
 
+// How the values of a parent column stand among the rows' IDs and names: votes
+// by cell, and whether some value is the ID of one row and the name of another.
+struct SParentVotes
+{
+    qsizetype m_Names = 0;
+    qsizetype m_Ids = 0;
+    bool m_ReadingsDiffer = false;
+};
+
+SParentVotes VotesFromRows(qsizetype column, qsizetype idColumn, qsizetype nameColumn,
+                           const QList<QStringList> &rows)
+{
+    QHash<QString, qsizetype> ids;
+    QHash<QString, qsizetype> names;
+    bool wholeIds = true;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        // Each value stands for the first row that has it, as in the evidence.
+        if (const QString id = rows.at(r).value(idColumn).trimmed().toUpper(); !id.isEmpty()) {
+            if (!ids.contains(id))
+                ids.insert(id, r);
+            wholeIds = wholeIds && CmnIsIntegerText(id);
+        }
+        const QString name = rows.at(r).value(nameColumn).trimmed().toUpper();
+        if (!name.isEmpty() && !names.contains(name))
+            names.insert(name, r);
+    }
+    SParentVotes votes;
+    for (const QStringList &row : rows) {
+        const QString value = row.value(column).trimmed().toUpper();
+        if (value.isEmpty())
+            continue;
+        const auto id = ids.constFind(value);
+        const auto name = names.constFind(value);
+        if (name != names.cend() || (wholeIds && !CmnIsIntegerText(value)))
+            ++votes.m_Names;
+        if (id != ids.cend())
+            ++votes.m_Ids;
+        if (id != ids.cend() && name != names.cend() && *id != *name)
+            votes.m_ReadingsDiffer = true;
+    }
+    return votes;
+}
+
+SParentVotes VotesFromEvidence(qsizetype column, qsizetype idColumn, qsizetype nameColumn,
+                               const CBioImportEvidence &evidence)
+{
+    SParentVotes votes;
+    const CBioImportEvidence::SColumn *values = evidence.Column(column);
+    const CBioImportEvidence::SColumn *ids = evidence.Column(idColumn);
+    const CBioImportEvidence::SColumn *names = evidence.Column(nameColumn);
+    if (!values || !ids || !names)
+        return votes;
+    constexpr int kWhole = CBioImportEvidence::KindEmpty | CBioImportEvidence::KindInteger;
+    const bool wholeIds = !(ids->m_Kinds & ~kWhole);
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        const auto id = ids->m_Distinct.constFind(it.key());
+        const auto name = names->m_Distinct.constFind(it.key());
+        if (name != names->m_Distinct.cend() || (wholeIds && !it->m_Integer))
+            votes.m_Names += it->m_Count;
+        if (id != ids->m_Distinct.cend())
+            votes.m_Ids += it->m_Count;
+        if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend() && id->m_FirstRow != name->m_FirstRow)
+            votes.m_ReadingsDiffer = true;
+    }
+    return votes;
+}
+
+bool HasIdKindWord(const QString &upper)
+{
+    const QStringList words = upper.split(QRegularExpression(QStringLiteral("[^A-Z0-9]+")), Qt::SkipEmptyParts);
+    for (const char *word : {"ID", "NO", "NUM", "NR", "KEY"}) {
+        if (words.contains(QLatin1String(word)))
+            return true;
+    }
+    return false;
+}
+
 // With an ID and a separate name column, a parent column under a heading that
-// may mean its IDs or its names ("Sire") holds names when more of its sample
-// values are names of the rows than IDs of them, as the program's own exports
-// give parents. Where every ID is a whole number, a value that is none can only
-// be a name.
-void FindParentNames(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows)
+// may mean its IDs or its names ("Sire") holds names when more of its values are
+// names of the rows than IDs of them, as the program's own exports give parents.
+// Where every ID is a whole number, a value that is none can only be a name.
+// Where the values are as much the one as the other but name other animals read
+// one way than the other (ear tags that are also record numbers), the heading
+// decides: one that says ID reads IDs, any other names, and a note says so.
+void FindParentNames(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
+                     const CBioImportEvidence *evidence, QStringList *notes)
 {
     const qint32 idColumn = cols->IndexOfField(BioImportFieldId);
     const qint32 nameColumn = cols->IndexOfField(BioImportFieldName);
     if (idColumn < 0 || nameColumn < 0)
         return;
-    QSet<QString> ids;
-    QSet<QString> names;
-    bool wholeIds = true;
-    for (const QStringList &row : rows) {
-        if (const QString id = row.value(idColumn).trimmed().toUpper(); !id.isEmpty()) {
-            ids.insert(id);
-            wholeIds = wholeIds && CmnIsIntegerText(id);
-        }
-        if (const QString name = row.value(nameColumn).trimmed().toUpper(); !name.isEmpty())
-            names.insert(name);
-    }
     struct SRole
     {
         qint32 m_IdField;
         qint32 m_NameField;
+        int m_Term;
         bool (*m_NameHeading)(const QString &);
     };
-    for (const SRole &role : {SRole{BioImportFieldSireId, BioImportFieldSireName, BioIsSireNameHeader},
-                              SRole{BioImportFieldDamId, BioImportFieldDamName, BioIsDamNameHeader}}) {
+    for (const SRole &role :
+         {SRole{BioImportFieldSireId, BioImportFieldSireName, BioTermSire, BioIsSireNameHeader},
+          SRole{BioImportFieldDamId, BioImportFieldDamName, BioTermDam, BioIsDamNameHeader}}) {
         const qint32 column = cols->IndexOfField(role.m_IdField);
-        if (column < 0 || cols->IndexOfField(role.m_NameField) >= 0
-            || !role.m_NameHeading(headers.value(column).trimmed().toUpper()))
+        const QString heading = headers.value(column).trimmed();
+        if (column < 0 || cols->IndexOfField(role.m_NameField) >= 0 || !role.m_NameHeading(heading.toUpper()))
             continue;
-        int nameVotes = 0;
-        int idVotes = 0;
-        for (const QStringList &row : rows) {
-            const QString value = row.value(column).trimmed().toUpper();
-            if (value.isEmpty())
-                continue;
-            if (names.contains(value) || (wholeIds && !CmnIsIntegerText(value)))
-                ++nameVotes;
-            if (ids.contains(value))
-                ++idVotes;
-        }
-        if (nameVotes > idVotes)
+        const SParentVotes votes = evidence ? VotesFromEvidence(column, idColumn, nameColumn, *evidence)
+                                            : VotesFromRows(column, idColumn, nameColumn, rows);
+        const QString parent = GetBioTerm(role.m_Term, BioTermLowerCase);
+        const QString animal = GetBioTerm(BioTermAnimal, BioTermLowerCase);
+        if (votes.m_Names > votes.m_Ids) {
             cols->m_Cols[column].m_Field = role.m_NameField;
+            if (notes)
+                notes->append(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
+                                  .arg(heading, parent, animal));
+            continue;
+        }
+        if (votes.m_Names == 0 || votes.m_Names < votes.m_Ids || !votes.m_ReadingsDiffer)
+            continue;
+        const bool byName = !HasIdKindWord(heading.toUpper());
+        if (byName)
+            cols->m_Cols[column].m_Field = role.m_NameField;
+        if (notes)
+            notes->append(
+                byName ? QStringLiteral("The values of the \"%1\" column are both IDs and names of animals in the "
+                                        "file, of different animals: they were read as names, as the heading "
+                                        "does not say ID")
+                             .arg(heading)
+                       : QStringLiteral("The values of the \"%1\" column are both IDs and names of animals in the "
+                                        "file, of different animals: they were read as IDs, as the heading says")
+                             .arg(heading));
     }
+}
+
+// A column whose heading said nothing, decided by its values over the whole file:
+// one whose values are the IDs (or names) of other rows is a parent column, the
+// sire's where the animals it names are mostly male, the dam's where mostly
+// female; one of sex words only is the sex; one of dates the date of birth.
+void DecideFromEvidence(CBioImportCols *cols, const QList<bool> &undecided, const CBioImportEvidence &evidence,
+                        QStringList *notes)
+{
+    const auto has = [cols](qint32 field) { return cols->IndexOfField(field) >= 0; };
+    const qint32 idColumn = cols->IndexOfField(BioImportFieldId);
+    const qint32 nameColumn = cols->IndexOfField(BioImportFieldName);
+    for (qsizetype c = 0; c < undecided.size() && c < cols->m_Cols.size(); ++c) {
+        const CBioImportEvidence::SColumn *column = evidence.Column(c);
+        if (!undecided.at(c) || !column || column->m_Values == 0)
+            continue;
+        CBioImportCol &col = cols->m_Cols[c];
+        QString reason;
+        for (const qint32 key : {idColumn, nameColumn}) {
+            if (key < 0 || key == c)
+                continue;
+            const CBioImportEvidence::SLinks links = evidence.Links(c, key);
+            if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells)
+                continue;
+            const bool byId = key == idColumn;
+            const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
+            const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
+            const bool sireFree = !has(BioImportFieldSireId) && !has(BioImportFieldSireName);
+            const bool damFree = !has(BioImportFieldDamId) && !has(BioImportFieldDamName);
+            QString most;
+            qint32 field = 0;
+            if (links.m_Males > links.m_Females) {
+                most = QStringLiteral(", most of them male");
+                field = sireFree ? sireField : 0;
+            } else if (links.m_Females > links.m_Males) {
+                most = QStringLiteral(", most of them female");
+                field = damFree ? damField : 0;
+            } else {
+                field = sireFree ? sireField : damFree ? damField : 0;
+            }
+            if (field == 0)
+                break;
+            col.m_Field = field;
+            col.m_Type = BioImportTypeText;
+            reason = QStringLiteral("its values name other %1s of the file%2")
+                         .arg(GetBioTerm(BioTermAnimal, BioTermLowerCase), most);
+            break;
+        }
+        if (reason.isEmpty()) {
+            constexpr int kYears = CBioImportEvidence::KindEmpty | CBioImportEvidence::KindInteger;
+            const bool dates = (column->m_Kinds & CBioImportEvidence::KindDate)
+                               && !(column->m_Kinds & ~(kYears | CBioImportEvidence::KindDate));
+            if (column->m_SexWords == column->m_Values && !has(BioImportFieldSex)) {
+                col.m_Field = BioImportFieldSex;
+                col.m_Type = BioImportTypeText;
+                reason = QStringLiteral("it holds only the words of the sexes");
+            } else if (dates && !has(BioImportFieldDateOfBirth)) {
+                col.m_Field = BioImportFieldDateOfBirth;
+                col.m_Type = BioImportTypeDate;
+                reason = QStringLiteral("it holds dates");
+            } else if (dates) {
+                col.m_Type = BioImportTypeDate;
+            }
+        }
+        if (notes && !reason.isEmpty())
+            notes->append(QStringLiteral("The \"%1\" column was taken as %2: %3")
+                              .arg(col.m_Label, BioImportFieldCaption(col.m_Field), reason));
+    }
+}
+
+// The date format the file's dates are written in, where they show it: the way
+// most of them are written (ISO, with dots, with slashes), and for slashes the
+// order that values past 12 prove. Where the values do not decide, the given
+// format stays, and a note says so when the file's dates read differently in the
+// other order.
+QString DeduceDateFormat(const CBioImportEvidence &evidence, const QStringList &headers, const QString &given,
+                         QStringList *notes)
+{
+    std::array<qsizetype, CBioImportEvidence::DateShapeCount> shapes{};
+    qsizetype ambiguousColumn = -1;
+    for (qsizetype c = 0; const CBioImportEvidence::SColumn *column = evidence.Column(c); ++c) {
+        for (size_t s = 0; s < shapes.size(); ++s)
+            shapes[s] += column->m_DateShapes[s];
+        if (ambiguousColumn < 0 && column->m_DateShapes[CBioImportEvidence::DateEitherOrder] > 0)
+            ambiguousColumn = c;
+    }
+    const qsizetype iso = shapes[CBioImportEvidence::DateIso];
+    const qsizetype dotted = shapes[CBioImportEvidence::DateDotted];
+    const qsizetype dayFirst = shapes[CBioImportEvidence::DateDayFirst];
+    const qsizetype monthFirst = shapes[CBioImportEvidence::DateMonthFirst];
+    const qsizetype slashed = dayFirst + monthFirst + shapes[CBioImportEvidence::DateEitherOrder]
+                              + shapes[CBioImportEvidence::DateSameEitherWay];
+    if (iso > dotted && iso > slashed)
+        return QStringLiteral("yyyy-mm-dd");
+    if (dotted > iso && dotted > slashed)
+        return QStringLiteral("[[dd.]mm.]yyyy");
+    if (slashed == 0 || slashed < iso || slashed < dotted)
+        return given;
+    const bool givenSlashed = given.contains(QLatin1Char('/'));
+    const bool givenMonthFirst = given.startsWith(QLatin1String("[m"));
+    if (dayFirst > 0 && monthFirst == 0 && (!givenSlashed || givenMonthFirst))
+        return QStringLiteral("[[dd/]mm/]yyyy");
+    if (monthFirst > 0 && dayFirst == 0 && (!givenSlashed || !givenMonthFirst))
+        return QStringLiteral("[mm/[dd/]]yyyy");
+    const QString taken = givenSlashed ? given : QStringLiteral("[[dd/]mm/]yyyy");
+    if (notes && dayFirst == 0 && monthFirst == 0 && ambiguousColumn >= 0)
+        notes->append(QStringLiteral("The dates of the \"%1\" column can be read day first or month first: they "
+                                     "were read as %2")
+                          .arg(headers.value(ambiguousColumn).trimmed(), taken));
+    return taken;
 }
 
 } // namespace
 
-void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
-                         const QString &dateFormat)
+void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &sampleRows,
+                         const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes)
 {
     cols->SetDefaults();
-    cols->m_DateFormat = dateFormat;
+    cols->m_DateFormat = evidence ? DeduceDateFormat(*evidence, headers, dateFormat, notes) : dateFormat;
+    const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
 
     bool hasId = false;
     bool hasName = false;
@@ -360,15 +561,18 @@ void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const
         hasName = hasName || BioIsNameHeader(upper);
     }
     if (hasId || hasName) {
-        DeduceFromHeaders(cols, headers, hasId && hasName);
+        QList<bool> undecided;
+        DeduceFromHeaders(cols, headers, hasId && hasName, &undecided);
+        if (evidence)
+            DecideFromEvidence(cols, undecided, *evidence, notes);
         if (hasId && hasName)
-            FindParentNames(cols, headers, rows);
+            FindParentNames(cols, headers, rows, evidence, notes);
     } else {
-        DeduceFromValues(cols, headers, rows, dateFormat);
+        DeduceFromValues(cols, headers, rows, cols->m_DateFormat);
     }
 
     if (!cols->m_Cols.isEmpty()) {
-        CorrectTypes(cols, rows);
+        CorrectTypes(cols, ColumnKinds(cols->m_Cols.size(), rows, evidence));
         return;
     }
     cols->m_Cols = {

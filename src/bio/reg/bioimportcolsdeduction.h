@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CBioImportCols;
+class CBioImportEvidence;
 
 // The automatic guess of what every input column of a delimited text file holds,
 // shown on the import's columns page for the user to accept or change.
@@ -18,8 +19,16 @@ class CBioImportCols;
 // five default columns. A whole number is never taken for a date (a year alone
 // would make every ID column of 10 to 99 or 1000 to 9999 a date column); only values
 // the date format reads and that are not whole numbers count as dates.
+//
+// With the evidence of the whole file, its spread rows stand for the sample, the
+// date format follows the way the file's dates are written where they show it,
+// columns whose headings say nothing are decided by their values (parents by the
+// rows they name and those rows' sexes, sex words, dates), and a parent column is
+// read as names or IDs by all its values. Notes, when given, get one line for
+// each reading taken where the file allowed another.
 void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
-                         const QString &dateFormat);
+                         const QString &dateFormat, const CBioImportEvidence *evidence = nullptr,
+                         QStringList *notes = nullptr);
 
 // Keyword matchers over one heading, trimmed and in upper case.
 bool BioIsTitleHeader(const QString &header);

@@ -40,7 +40,7 @@ bool CCmnCsvRecordReader::AtEnd()
     return !HasLine(m_Line);
 }
 
-QStringList CCmnCsvRecordReader::Next()
+QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
 {
     QStringList fields;
     if (AtEnd())
@@ -49,21 +49,26 @@ QStringList CCmnCsvRecordReader::Next()
         m_Lines.remove(0, m_Line - m_Base);
         m_Base = m_Line;
     }
-    fields.reserve(m_LastFieldCount);
+    fields.reserve(qMin(m_LastFieldCount, maxFields));
     QStringView line = Line(m_Line);
     if (!m_Comment.isNull() && line.startsWith(m_Comment)) {
         ++m_Line;
+        m_LastFieldCount = 0;
         return fields;
     }
+    qsizetype count = 0;
     qsizetype pos = 0;
-    for (;;) {
+    for (;; ++count) {
+        // Fields past the most asked for are only passed over: a line of
+        // millions of fields must not become millions of strings.
+        const bool keep = count < maxFields;
         QString value;
         bool enclosed = false;
         const qsizetype quotePos = OpeningQuote(line, pos);
         if (quotePos >= 0) {
             qsizetype endLine = m_Line;
             qsizetype endPos = quotePos + 1;
-            if (ReadEnclosed(endLine, endPos, &value)) {
+            if (ReadEnclosed(endLine, endPos, keep ? &value : nullptr)) {
                 enclosed = true;
                 m_Line = endLine;
                 line = Line(m_Line);
@@ -78,22 +83,24 @@ QStringList CCmnCsvRecordReader::Next()
         qsizetype end = line.indexOf(m_Separator, pos);
         if (end < 0)
             end = line.size();
-        const QStringView rest = line.mid(pos, end - pos);
-        if (enclosed) {
-            // Stray text after the closing quote is kept; the blanks inside
-            // the quotes are data, only those outside them are trimmed.
-            value += m_Trim ? rest.trimmed() : rest;
-            fields.append(value);
-        } else {
-            value = m_Quote.isNull() ? rest.toString() : Unescape(rest);
-            fields.append(m_Trim ? value.trimmed() : value);
+        if (keep) {
+            const QStringView rest = line.mid(pos, end - pos);
+            if (enclosed) {
+                // Stray text after the closing quote is kept; the blanks inside
+                // the quotes are data, only those outside them are trimmed.
+                value += m_Trim ? rest.trimmed() : rest;
+                fields.append(value);
+            } else {
+                value = m_Quote.isNull() ? rest.toString() : Unescape(rest);
+                fields.append(m_Trim ? value.trimmed() : value);
+            }
         }
         if (end >= line.size())
             break;
         pos = end + 1;
     }
     ++m_Line;
-    m_LastFieldCount = fields.size();
+    m_LastFieldCount = count + 1;
     return fields;
 }
 

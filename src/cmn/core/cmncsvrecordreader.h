@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <limits>
+
 class CCmnCsvFormat;
 class CCmnTextReader;
 
@@ -32,7 +34,10 @@ public:
 
     // The fields of the record that begins at the current line; the empty list
     // for a comment line. Never empty otherwise: an empty line is one empty field.
-    QStringList Next();
+    // Fields past the most asked for are passed over, not kept.
+    QStringList Next(qsizetype maxFields = std::numeric_limits<qsizetype>::max());
+    // The fields the last record had, kept or not (0 for a comment line).
+    qsizetype LastFieldCount() const { return m_LastFieldCount; }
 
 private:
     void Init(const CCmnCsvFormat &format);

@@ -1,6 +1,10 @@
 #include "cmntextencoding.h"
 
+#include "cmnfilenames.h"
 #include "cmntext.h"
+#include "cmnutf8scanner.h"
+
+#include <QIODevice>
 
 #include <QScopedPointer>
 #include <QStringDecoder>
@@ -93,7 +97,57 @@ bool CCmnTextEncoding::FromText(const QString &text)
     return true;
 }
 
-CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes)
+bool CmnIsMostlyUtf8(const CCmnUtf8Scanner &wholeFile)
+{
+    return wholeFile.MultibyteCount() > wholeFile.InvalidCount();
+}
+
+bool CmnIsUtf8Codec(const QString &codecName)
+{
+    const QTextCodec *codec = CmnCodecForName(codecName);
+    return codec && codec->mibEnum() == 106;
+}
+
+QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encoding, qint64 *line)
+{
+    *line = 0;
+    QTextCodec *codec = CmnCodecForName(encoding.m_CodecName);
+    if (!codec)
+        return CmnCheckCodecName(encoding.m_CodecName);
+    if (codec->mibEnum() == 106)
+        return QString();
+    if (!device->seek(0))
+        return CmnDeviceReadErrorText(*device);
+    QScopedPointer<QTextDecoder> decoder(codec->makeDecoder());
+    qint64 lineFeeds = 0;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype held = bytes.size();
+        bytes.resize(held + kDeductionPiece);
+        const qint64 got = device->read(bytes.data() + held, kDeductionPiece);
+        if (got < 0)
+            return CmnDeviceReadErrorText(*device);
+        bytes.resize(held + got);
+        const qsizetype tail = got > 0 ? CmnIncompleteTailLength(codec, bytes.constData(), bytes.size()) : 0;
+        const QString text = decoder->toUnicode(bytes.constData(), int(bytes.size() - tail));
+        // Not every codec reports its failures: one that does not still puts
+        // U+FFFD in place of what it could not read.
+        const qsizetype bad = text.indexOf(QChar(QChar::ReplacementCharacter));
+        if (bad >= 0 || decoder->hasFailure() || (got == 0 && decoder->needsMoreData())) {
+            *line = lineFeeds + QStringView(text).first(bad < 0 ? text.size() : bad).count(QLatin1Char('\n')) + 1;
+            break;
+        }
+        lineFeeds += text.count(QLatin1Char('\n'));
+        bytes = bytes.right(tail);
+        if (got == 0)
+            break;
+    }
+    if (!device->seek(0))
+        return CmnDeviceReadErrorText(*device);
+    return QString();
+}
+
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile)
 {
     CCmnTextEncoding encoding;
     // UTF-32's little-endian mark begins with UTF-16's, so it is tested first.
@@ -110,8 +164,11 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes)
     encoding.m_ByteOrderMark = encoding.m_CodecName != QLatin1String("LOCALE") ? 1 : 0;
     // Without a mark, bytes that are no UTF-8 come mostly from spreadsheets saved
     // on Windows.
-    if (!encoding.m_ByteOrderMark && !IsValidUtf8(bytes))
-        encoding.m_CodecName = Windows1252Name();
+    if (!encoding.m_ByteOrderMark) {
+        const bool utf8 = wholeFile ? wholeFile->IsValid() || CmnIsMostlyUtf8(*wholeFile) : IsValidUtf8(bytes);
+        if (!utf8)
+            encoding.m_CodecName = Windows1252Name();
+    }
 
     QTextCodec *codec = CmnCodecForName(encoding.m_CodecName);
     if (!codec)

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class CCmnUtf8Scanner;
+class QIODevice;
 class QTextCodec;
 
 // How a text file is encoded: the codec's name, the line ending's name and whether
@@ -39,7 +41,23 @@ public:
 // The encoding that the bytes' byte-order mark names (without one "LOCALE", or
 // "windows-1252" when the bytes are no UTF-8, and flag 0) and the line ending used
 // by most of their line ends ("LOCALE" on a tie or when there are none).
-CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes);
+//
+// The bytes are a file's first; a scan of the whole file, when given, decides
+// whether it is UTF-8: a file that holds bytes which are no UTF-8 is Windows-1252
+// unless its characters beyond ASCII are mostly whole UTF-8 ones (a UTF-8 file
+// with a stray byte, which is then read in UTF-8 with that byte in Windows-1252).
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile = nullptr);
+// Whether a file with that scan is read as UTF-8 with its stray bytes in
+// Windows-1252, rather than as Windows-1252 throughout.
+bool CmnIsMostlyUtf8(const CCmnUtf8Scanner &wholeFile);
+
+// The line (from 1) of the first bytes of an open device that the encoding cannot
+// decode, or 0 when it decodes them all; the device is read from its start and
+// left there. UTF-8 decodes every byte (see CCmnTextReader). "" or the device's
+// read error, or the codec's.
+[[nodiscard]] QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encoding, qint64 *line);
+// Whether the codec is UTF-8 ("LOCALE" where the system's codec is).
+bool CmnIsUtf8Codec(const QString &codecName);
 
 // The registry's codec for an encoding's codec name, or null for an unknown name.
 // "LOCALE" and "System" give the system's codec, "UTF-16" the little-endian one.

@@ -5,6 +5,7 @@
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
 #include "cmntextwriter.h"
+#include "cmnutf8scanner.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,6 +109,16 @@ QStringList CmnDecodeTextLines(const QByteArray &bytes, const CCmnTextEncoding &
         return QStringList();
     const QScopedPointer<QTextDecoder> decoder(codec->makeDecoder());
     *decoded = decoder->toUnicode(bytes);
+    // The preview shows what the import will read: in UTF-8, bytes that are no
+    // part of a character as Windows-1252 characters. A character that the end
+    // of the bytes cuts short is left out, as the decoder leaves it.
+    if (codec->mibEnum() == 106 && decoded->contains(QChar(QChar::ReplacementCharacter))) {
+        QByteArrayView view(bytes);
+        if (view.startsWith("\xEF\xBB\xBF"))
+            view = view.sliced(3);
+        view.chop(CmnIncompleteTailLength(codec, view.data(), view.size()));
+        *decoded = CmnDecodeUtf8WithFallback(view.data(), view.size());
+    }
     QStringList lines;
     CCmnTextReader reader;
     reader.OpenString(CmnLineEndingCode(encoding.m_LineEndingName), *decoded);

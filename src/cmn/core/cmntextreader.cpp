@@ -3,6 +3,7 @@
 #include "cmnfilenames.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
+#include "cmnutf8scanner.h"
 
 #include <QIODevice>
 #include <QTextCodec>
@@ -11,6 +12,7 @@ namespace {
 
 // Large files are decoded this many bytes at a time, never held whole as text.
 constexpr qint64 kChunkSize = 10000;
+constexpr int kUtf8Mib = 106;
 
 } // namespace
 
@@ -79,7 +81,12 @@ void CCmnTextReader::ReadChunk()
         }
         bytes.resize(held + got);
         if (got == 0) {
-            // A character cut off by the end of the data still shows as damaged.
+            // A UTF-8 character cut off by the end of the data is read like any
+            // other byte that is no UTF-8; in other codecs it still shows as damaged.
+            if (IsUtf8()) {
+                m_Buffer = CmnDecodeUtf8WithFallback(bytes.constData(), bytes.size());
+                return;
+            }
             if (!bytes.isEmpty())
                 m_Buffer = m_Decoder->toUnicode(bytes);
             if (m_Decoder->needsMoreData()) {
@@ -99,7 +106,18 @@ void CCmnTextReader::ReadChunk()
         m_HeldBack = bytes.right(tail);
         bytes.chop(tail);
         m_Buffer = m_Decoder->toUnicode(bytes);
+        // Bytes that are no UTF-8 never become U+FFFD: the piece is read again
+        // with those bytes in Windows-1252. The import says where they stand.
+        if (IsUtf8() && m_Decoder->hasFailure()) {
+            m_Buffer = CmnDecodeUtf8WithFallback(bytes.constData(), bytes.size());
+            m_Decoder.reset(m_Codec->makeDecoder());
+        }
     }
+}
+
+bool CCmnTextReader::IsUtf8() const
+{
+    return m_Codec && m_Codec->mibEnum() == kUtf8Mib;
 }
 
 bool CCmnTextReader::HasMoreText()

@@ -12,7 +12,8 @@ class QTextDecoder;
 // Cuts text into lines by a chosen line ending, either from a device that it
 // decodes a chunk at a time or from a string. The device stays the caller's: the
 // reader never closes it. Ask HasMoreText before every ReadLine, so that data
-// ending with a line ending gives no extra empty line.
+// ending with a line ending gives no extra empty line. In UTF-8, a byte that is
+// no part of a character is read as its Windows-1252 character, never as U+FFFD.
 class CCmnTextReader
 {
 public:
@@ -47,6 +48,7 @@ public:
     CCmnTextReader &operator=(const CCmnTextReader &) = delete;
 
 private:
+    bool IsUtf8() const;
     // After a CR that ends a line, skips an LF that follows, even in the next chunk.
     void SkipLineFeedAfterCr();
 

@@ -17,6 +17,11 @@ CCmnImportCSVWizard::CCmnImportCSVWizard(const QString &filePath, qint32 encodin
     setWindowTitle(QStringLiteral("Import CSV"));
 }
 
+void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile)
+{
+    m_EncodingPage->ChoicePanel()->SetWholeFile(wholeFile);
+}
+
 QString CCmnImportCSVWizard::ReadingNote() const
 {
     const QChar separator = CsvFormat().Effective().Separator();

@@ -8,6 +8,7 @@
 
 class CCmnImportCSVFormatPage;
 class CCmnImportTextEncodingPage;
+class CCmnUtf8Scanner;
 
 // The wizard through which a delimited text file comes in: its "Character
 // Encoding" and "Column Formatting" pages work out, and let the user correct, how
@@ -26,6 +27,9 @@ public:
                         QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     void SetSampleBytes(const QByteArray &bytes) { m_SampleBytes = bytes; }
+    // A scan of the whole file, which decides on the encoding page whether the
+    // file is UTF-8; the caller's, and it outlives the wizard.
+    void SetWholeFile(const CCmnUtf8Scanner *wholeFile);
     const QByteArray &SampleBytes() const { return m_SampleBytes; }
     // The sample decoded and cut into lines, as the encoding page left them.
     const QString &DecodedSample() const { return m_DecodedSample; }

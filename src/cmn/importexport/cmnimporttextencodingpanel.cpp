@@ -2,6 +2,7 @@
 
 #include "cmnappdescriptor.h"
 #include "cmnautomaticorcustomtextencoding.h"
+#include "cmntextencoding.h"
 #include "cmntextfile.h"
 
 CCmnImportTextEncodingPanel::CCmnImportTextEncodingPanel(qint32 pageFlags, CCmnAutomaticOrCustomTextEncoding *choice,
@@ -23,7 +24,7 @@ CCmnImportTextEncodingPanel::CCmnImportTextEncodingPanel(qint32 pageFlags, CCmnA
 
 void CCmnImportTextEncodingPanel::DeduceEncoding()
 {
-    m_Choice->SetDeduced(CmnDeduceTextEncoding(*m_SampleBytes));
+    m_Choice->SetDeduced(CmnDeduceTextEncoding(*m_SampleBytes, m_WholeFile));
 }
 
 void CCmnImportTextEncodingPanel::DecodePreview()

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+class CCmnUtf8Scanner;
+
 // The import's encoding panel: it deduces the encoding from the first bytes of the
 // input file each time it is loaded, and on leaving decodes those bytes into the
 // lines the format page works on.
@@ -18,8 +20,11 @@ public:
                                 QBoxLayout *mainLayout, QObject *parent = nullptr);
 
 
-    // The encoding the sample's byte-order mark and line ends show becomes the
-    // deduced one, and the custom one too while it follows.
+    // The scan of the whole file that decides whether it is UTF-8; the caller's,
+    // and it outlives the panel. Without one the sample decides.
+    void SetWholeFile(const CCmnUtf8Scanner *wholeFile) { m_WholeFile = wholeFile; }
+    // The encoding the sample's byte-order mark and line ends show (and the whole
+    // file's bytes) becomes the deduced one, and the custom one too while it follows.
     void DeduceEncoding();
     // The sample decoded with the encoding in force, and cut into lines; nothing
     // when its codec is unknown.
@@ -34,4 +39,5 @@ private:
     const QByteArray *m_SampleBytes;
     QString *m_DecodedSample;
     QStringList *m_PreviewLines;
+    const CCmnUtf8Scanner *m_WholeFile = nullptr;
 };

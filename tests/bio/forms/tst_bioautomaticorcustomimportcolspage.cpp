@@ -99,6 +99,8 @@ private slots:
     void previewRows_data();
     void previewRows();
     void fieldChoiceAdjustsTypeAndLabel();
+    void parentIdTakesTheIdColumnsType_data();
+    void parentIdTakesTheIdColumnsType();
     void buttonsAddDeleteAndMove();
     void savesTheCustomSet();
     void givesBackARememberedSetUnchanged();
@@ -211,6 +213,34 @@ void TestBioAutomaticOrCustomImportColsPage::fieldChoiceAdjustsTypeAndLabel()
     QVERIFY(page.Table()->item(2, 4)->flags() & Qt::ItemIsEditable);
 }
 
+void TestBioAutomaticOrCustomImportColsPage::parentIdTakesTheIdColumnsType_data()
+{
+    QTest::addColumn<QString>("firstId");
+    QTest::addColumn<qint32>("type");
+    // Whole-number IDs make the ID columns Integer; a text ID makes them Text.
+    QTest::newRow("whole numbers") << "1" << qint32(BioImportTypeInteger);
+    QTest::newRow("text") << "A1" << qint32(BioImportTypeText);
+}
+
+void TestBioAutomaticOrCustomImportColsPage::parentIdTakesTheIdColumnsType()
+{
+    QFETCH(QString, firstId);
+    QFETCH(qint32, type);
+    QList<QStringList> rows = Rows(3);
+    rows[0][0] = firstId;
+    CTestMessageBoxScope boxes;
+    CColumnsPage page(kHeaders, rows);
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    // The user's own column of sires, a text column before.
+    page.ChooseField(2, BioImportFieldIgnore);
+    QCOMPARE(page.Panel()->TypeAt(4), qint32(BioImportTypeText));
+    page.ChooseField(4, BioImportFieldSireId);
+    QCOMPARE(page.Panel()->TypeAt(4), type);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(boxes.Texts(), QStringList());
+}
+
 void TestBioAutomaticOrCustomImportColsPage::buttonsAddDeleteAndMove()
 {
     CColumnsPage page({}, {{"1", "Rex"}});
@@ -308,7 +338,9 @@ void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet_data()
     QTest::newRow("two IDs") << 1 << qint32(BioImportFieldId)
                              << "The 'Dog ID' column appears more than once. You can only have one 'Dog ID' column.";
     QTest::newRow("no sire ID") << 2 << qint32(BioImportFieldIgnore)
-                                << "There is no 'Sire ID' ID column. This column is required.";
+                                << "There is no 'Sire ID' ID column. This column is required.\nThe file was read as "
+                                   "5 columns. Click \"Customize\" on this \"Columns\" page and choose \"Sire ID\" in "
+                                   "the Field row of the column that holds it.";
 }
 
 void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet()

@@ -1,8 +1,12 @@
 #include "bioimportcols.h"
 #include "bioimportcolsdeduction.h"
+#include "bioimportevidence.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
+#include "cmndate.h"
+
+#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -33,6 +37,43 @@ CRows NumberedHerd(int first, int count)
     return rows;
 }
 
+// The evidence of a whole file: UTF-8, a header line, the separator given.
+CBioImportEvidence Gathered(QByteArray bytes, QChar separator = QLatin1Char(','))
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetSeparator(separator);
+    format.SetHeaderFlag(true);
+    format.SetTrimFlag(true);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence evidence;
+    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
+                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return evidence;
+}
+
+// A breeder's own list: founders first (more of them than a sample holds),
+// then animals whose parents are named by the names of the rows.
+QByteArray FoundersFirst()
+{
+    QByteArray text("Name;Vater;Mutter;Geschlecht;Geburt\n");
+    for (int i = 0; i < 300; ++i)
+        text += QStringLiteral("Gr\u00FCnder %1;;;%2;\n").arg(i).arg(i % 2 ? "F" : "M").toUtf8();
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("Welpe %1;Gr\u00FCnder %2;Gr\u00FCnder %3;M;%4.02.2018\n")
+                    .arg(i)
+                    .arg(2 * i)
+                    .arg(2 * i + 1)
+                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                    .toUtf8();
+    return text;
+}
+
 } // namespace
 
 class TestBioImportColsDeduction : public QObject
@@ -44,6 +85,12 @@ private slots:
     void deducesColumns_data();
     void deducesColumns();
     void keepsOptionsAndGivenDateFormat();
+    void deducesFromTheWholeFile_data();
+    void deducesFromTheWholeFile();
+    void deducesTheDateFormat_data();
+    void deducesTheDateFormat();
+    void evidenceStaysBounded_data();
+    void evidenceStaysBounded();
     void matchesHeadings_data();
     void matchesHeadings();
 };
@@ -161,6 +208,154 @@ void TestBioImportColsDeduction::keepsOptionsAndGivenDateFormat()
     QCOMPARE(cols.m_NullId, QString());
     QVERIFY(!cols.m_CaseSensitiveIds);
     QCOMPARE(cols.m_MaleWords, QStringLiteral("M,MALE"));
+}
+
+void TestBioImportColsDeduction::deducesFromTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("founders first, headings the deduction does not know")
+        << FoundersFirst() << ";" << QStringList{"1,1,Name", "2,1,Vater", "3,1,Mutter", "4,1,Geschlecht", "5,2,Geburt"}
+        << QStringList{"The \"Vater\" column was taken as Sire ID: its values name other animals of the file, most "
+                       "of them male",
+                       "The \"Mutter\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "of them female",
+                       "The \"Geschlecht\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Geburt\" column was taken as Date of Birth: it holds dates"};
+    // Ear tags that are also record numbers: read as IDs, each parent would be
+    // another animal, and animal 5 its own sire.
+    const QByteArray earTags("ID,Name,Sex,Sire,Dam\n1,3,M,,\n2,1,F,,\n3,5,M,3,1\n4,2,F,3,1\n5,4,M,5,2\n");
+    QTest::newRow("ear tags 1-5 in another order than the records")
+        << earTags << "," << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "7,1,Sire", "8,1,Dam"}
+        << QStringList{"The values of the \"Sire\" column are both IDs and names of animals in the file, of "
+                       "different animals: they were read as names, as the heading does not say ID",
+                       "The values of the \"Dam\" column are both IDs and names of animals in the file, of "
+                       "different animals: they were read as names, as the heading does not say ID"};
+    QTest::newRow("a heading that says ID reads IDs")
+        << QByteArray(earTags).replace("Sire,Dam", "Sire No,Dam No") << ","
+        << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "2,3,Sire No", "3,3,Dam No"} << QStringList{};
+    QTest::newRow("ear tags above the record numbers")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n1,101,M,,\n2,102,F,,\n3,103,M,101,102\n") << ","
+        << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "7,1,Sire", "8,1,Dam"}
+        << QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
+                       "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"};
+    QTest::newRow("ear tags that are their own records' numbers")
+        << QByteArray("ID,Name,Sire,Dam\n1,1,,\n2,2,,\n3,3,1,2\n") << ","
+        << QStringList{"1,3,ID", "6,1,Name", "2,3,Sire", "3,3,Dam"} << QStringList{};
+    // A text ID beyond the sample makes every ID column text.
+    QTest::newRow("text ID far into the file")
+        << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","
+        << QStringList{"1,1,ID", "2,1,Sire", "3,1,Dam"} << QStringList{};
+}
+
+void TestBioImportColsDeduction::deducesFromTheWholeFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, separator);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, notes);
+
+    const CBioImportEvidence evidence = Gathered(file, separator.at(0));
+    QVERIFY(evidence.IsGathered());
+    // The sample the wizard reads holds the first rows only.
+    CBioImportCols cols;
+    QStringList taken;
+    BioDeduceImportCols(&cols, evidence.Headers(), evidence.SpreadRows().first(1), kDayFirst, &evidence, &taken);
+    QCOMPARE(Described(cols), columns);
+    QCOMPARE(taken, notes);
+}
+
+void TestBioImportColsDeduction::deducesTheDateFormat_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("allRead");
+    QTest::addColumn<QString>("note");
+
+    const QString monthFirst = QStringLiteral("[mm/[dd/]]yyyy");
+    QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy-mm-dd" << true
+                         << QString();
+    QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true
+                            << QString();
+    QTest::newRow("slashes, a day past 12 first") << QStringList{"05/03/2019", "25/03/2019"} << monthFirst
+                                                  << kDayFirst << true << QString();
+    QTest::newRow("slashes, a day past 12 second") << QStringList{"05/03/2019", "03/25/2019"} << kDayFirst
+                                                   << monthFirst << true << QString();
+    QTest::newRow("slashes that do not tell keep the preference")
+        << QStringList{"05/03/2019", "03/2019"} << monthFirst << monthFirst << true
+        << "The dates of the \"Born\" column can be read day first or month first: they were read as "
+           "[mm/[dd/]]yyyy";
+    QTest::newRow("slashes the same in either order") << QStringList{"05/05/2019", "03/2019"} << kDayFirst
+                                                      << kDayFirst << true << QString();
+    QTest::newRow("slashes against a preference with dashes")
+        << QStringList{"05/03/2019"} << "[[dd-]mm-]yyyy" << kDayFirst << true
+        << "The dates of the \"Born\" column can be read day first or month first: they were read as "
+           "[[dd/]mm/]yyyy";
+    QTest::newRow("most dates decide") << QStringList{"2019-03-05", "2018-12-24", "05.02.2018"} << kDayFirst
+                                       << "yyyy-mm-dd" << false << QString();
+    QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true
+                              << QString();
+}
+
+void TestBioImportColsDeduction::deducesTheDateFormat()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QString, given);
+    QFETCH(QString, format);
+    QFETCH(bool, allRead);
+    QFETCH(QString, note);
+
+    QByteArray file("ID,Born\n");
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        file += QByteArray::number(i + 1) + ',' + dates.at(i).toUtf8() + '\n';
+    const CBioImportEvidence evidence = Gathered(file);
+    CBioImportCols cols;
+    QStringList notes;
+    BioDeduceImportCols(&cols, evidence.Headers(), {}, given, &evidence, &notes);
+    QCOMPARE(cols.m_DateFormat, format);
+    // Only where the order was not the file's to tell is it named.
+    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+    // Every date of the file reads in the format taken, where they agree.
+    for (const QString &date : allRead ? dates : QStringList()) {
+        if (date.contains(QLatin1Char('/')) || date.contains(QLatin1Char('.')) || date.contains(QLatin1Char('-')))
+            QVERIFY2(!CCmnDate::Parse(date, format, 1).IsEmpty(), qPrintable(date + QLatin1Char(' ') + format));
+    }
+}
+
+void TestBioImportColsDeduction::evidenceStaysBounded_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("rows");
+    QTest::addColumn<qsizetype>("widest");
+
+    QTest::newRow("a line of 200,000 fields")
+        << QByteArray("ID\n") + QByteArray("1,").repeated(199999) + "1\n" << qsizetype(1) << qsizetype(200000);
+    QTest::newRow("a quote never closed")
+        << QByteArray("ID,Name\n1,\"Rex\n") + QByteArray("2,Max\n").repeated(50000) << qsizetype(50001)
+        << qsizetype(2);
+    QTest::newRow("many rows") << QByteArray("ID,Name\n") + QByteArray("7,Rex\n").repeated(100000) << qsizetype(100000)
+                               << qsizetype(2);
+}
+
+void TestBioImportColsDeduction::evidenceStaysBounded()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, rows);
+    QFETCH(qsizetype, widest);
+
+    const CBioImportEvidence evidence = Gathered(file);
+    QCOMPARE(evidence.RowCount(), rows);
+    QCOMPARE(evidence.WidestRow(), widest);
+    QVERIFY(evidence.SpreadRows().size() <= 2 * CBioImportEvidence::kSpreadRows);
+    qsizetype widestKept = 0;
+    for (const QStringList &row : evidence.SpreadRows())
+        widestKept = qMax(widestKept, row.size());
+    QVERIFY(widestKept <= CBioImportEvidence::kMaxColumns);
+    QVERIFY(!evidence.Column(CBioImportEvidence::kMaxColumns));
 }
 
 void TestBioImportColsDeduction::matchesHeadings_data()

@@ -1,5 +1,8 @@
 #include "cmntextencoding.h"
+#include "cmnutf8scanner.h"
+#include "faildevice.h"
 
+#include <QBuffer>
 #include <QTest>
 #include <QTextCodec>
 
@@ -16,6 +19,13 @@ private slots:
     void byteOrderMark();
     void deduce_data();
     void deduce();
+    void scansUtf8InPieces_data();
+    void scansUtf8InPieces();
+    void wholeFileDecidesTheEncoding_data();
+    void wholeFileDecidesTheEncoding();
+    void findsTheFirstUndecodableLine_data();
+    void findsTheFirstUndecodableLine();
+    void scanReportsTheReadError();
     void codecForName_data();
     void codecForName();
     void codecDisplayName_data();
@@ -164,6 +174,119 @@ void TestCmnTextEncoding::deduce()
     QCOMPARE(encoding.m_CodecName, codec);
     QCOMPARE(encoding.m_LineEndingName, lineEnding);
     QCOMPARE(int(encoding.m_ByteOrderMark), flag);
+}
+
+void TestCmnTextEncoding::scansUtf8InPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qint64>("line");
+    QTest::addColumn<qint64>("multibyte");
+    QTest::addColumn<qint64>("invalid");
+
+    QTest::newRow("ASCII") << QByteArray("Rex;M\nBella;F\n") << qint64(-1) << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("accents and a four-byte character")
+        << QByteArray("M\xC3\xBCller\n\xF0\x9F\x90\x95\n") << qint64(-1) << qint64(0) << qint64(2) << qint64(0);
+    QTest::newRow("Windows-1252 accent on line 3")
+        << QByteArray("a\nb\nRen\xE9" "e\n") << qint64(7) << qint64(3) << qint64(0) << qint64(1);
+    QTest::newRow("stray byte after accents")
+        << QByteArray("J\xC3\xB6rg\nJos\xC3\xA9\n\x92\n") << qint64(12) << qint64(3) << qint64(2) << qint64(1);
+    // Overlong forms and encoded surrogates are no UTF-8, though they look it.
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << qint64(0) << qint64(1) << qint64(0) << qint64(2);
+    QTest::newRow("surrogate") << QByteArray("ab\xED\xA0\x80") << qint64(2) << qint64(1) << qint64(0) << qint64(3);
+    QTest::newRow("cut short by the end") << QByteArray("ab\n\xE2\x82") << qint64(3) << qint64(2) << qint64(0)
+                                          << qint64(1);
+    QTest::newRow("CR line ends") << QByteArray("a\rb\r\xFF") << qint64(4) << qint64(3) << qint64(0) << qint64(1);
+    QTest::newRow("far into the file") << QByteArray(12000, 'a') + "\n\xE9" << qint64(12001) << qint64(2) << qint64(0)
+                                       << qint64(1);
+}
+
+void TestCmnTextEncoding::scansUtf8InPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, offset);
+    QFETCH(qint64, line);
+    QFETCH(qint64, multibyte);
+    QFETCH(qint64, invalid);
+
+    // Every piece size, so that each character is cut at every place.
+    for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), bytes.size()}) {
+        CCmnUtf8Scanner scanner;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            scanner.Feed(bytes.constData() + at, qMin(piece, bytes.size() - at));
+        scanner.Finish();
+        const QString where = QStringLiteral("pieces of %1").arg(piece);
+        QVERIFY2(scanner.InvalidOffset() == offset, qPrintable(where));
+        QVERIFY2(scanner.InvalidLine() == line, qPrintable(where));
+        QVERIFY2(scanner.MultibyteCount() == multibyte, qPrintable(where));
+        QVERIFY2(scanner.InvalidCount() == invalid, qPrintable(where));
+        QCOMPARE(scanner.IsValid(), offset < 0);
+    }
+}
+
+void TestCmnTextEncoding::wholeFileDecidesTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+
+    const QByteArray names = QByteArray("Name\n") + QByteArray(10000, 'a') + '\n';
+    // The first bytes alone would say UTF-8 for each of these.
+    QTest::newRow("Windows-1252 accent after the sample") << names + "Ren\xE9" "e\n" << "windows-1252";
+    QTest::newRow("UTF-8 with one stray byte") << names + "J\xC3\xB6rg\nRen\xC3\xA9" "e\n\x92\n" << "LOCALE";
+    QTest::newRow("UTF-8 throughout") << names + "Ren\xC3\xA9" "e\n" << "LOCALE";
+    QTest::newRow("mark keeps UTF-8") << "\xEF\xBB\xBF" + names + "\xE9\n" << "UTF-8";
+}
+
+void TestCmnTextEncoding::wholeFileDecidesTheEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    CCmnUtf8Scanner wholeFile;
+    QCOMPARE(wholeFile.ScanDevice(&file), QString());
+    QCOMPARE(file.pos(), qint64(0));
+    QCOMPARE(CmnDeduceTextEncoding(bytes.first(10000), &wholeFile).m_CodecName, codec);
+}
+
+void TestCmnTextEncoding::findsTheFirstUndecodableLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<qint64>("line");
+
+    const QByteArray lines = QByteArray("Name\n").repeated(20000);
+    QTest::newRow("Windows-1252 reads accents") << lines + "Ren\xE9" "e\n" << "windows-1252" << qint64(0);
+    // Bytes that are no UTF-8 are read in Windows-1252 there, so UTF-8 reads all.
+    QTest::newRow("UTF-8 reads everything") << lines + "\xFF\n" << "UTF-8" << qint64(0);
+    QTest::newRow("odd UTF-16 byte at the end") << QByteArray("a\0\n\0b\0\n\0c", 9) << "UTF-16LE" << qint64(3);
+    QTest::newRow("Shift-JIS lead byte without its second")
+        << lines + "\x82\n" << "Shift_JIS" << qint64(20001);
+}
+
+void TestCmnTextEncoding::findsTheFirstUndecodableLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+    QFETCH(qint64, line);
+
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    qint64 found = -1;
+    QCOMPARE(CmnFindUndecodableLine(&file, CCmnTextEncoding(codec, QStringLiteral("LF"), 0), &found), QString());
+    QCOMPARE(found, line);
+    QCOMPARE(file.pos(), qint64(0));
+}
+
+void TestCmnTextEncoding::scanReportsTheReadError()
+{
+    CFailDevice device(0);
+    device.setData(QByteArray(5000, 'a'));
+    device.SetReadFailsAt(4096);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    CCmnUtf8Scanner scanner;
+    QCOMPARE(scanner.ScanDevice(&device), QStringLiteral("read error (FAILDEVICE)"));
 }
 
 void TestCmnTextEncoding::codecForName_data()

@@ -376,8 +376,12 @@ void TestCmnTextFile::decodesBytesIntoLines_data()
 
     QTest::newRow("UTF-8 mark dropped")
         << QByteArray("\xEF\xBB\xBF" "ID;Name\r\n1;Rex\r\n") << "UTF-8,CRLF,1" << QStringList{"ID;Name", "1;Rex"};
+    // As the import reads it: bytes that are no UTF-8 in Windows-1252, never U+FFFD.
     QTest::newRow("Windows-1252 read as the system's UTF-8")
-        << QByteArray("M\xFCller;Brandt\r\n") << "LOCALE,LOCALE,0" << QStringList{u"M\uFFFDller;Brandt"_qs};
+        << QByteArray("M\xFCller;Brandt\r\n") << "LOCALE,LOCALE,0" << QStringList{u"M\u00FCller;Brandt"_qs};
+    QTest::newRow("stray byte, sample cut inside a character")
+        << QByteArray("\xEF\xBB\xBFJ\xC3\xB6rg\x92s\nRen\xC3") << "UTF-8,LF,1"
+        << QStringList{u"J\u00F6rg\u2019s"_qs, "Ren"};
     QTest::newRow("Windows-1252 read as such")
         << QByteArray("M\xFCller;Brandt\r\nSmith & Jones <UK>;x") << "Windows-1252,LOCALE,0"
         << QStringList{u"M\u00FCller;Brandt"_qs, "Smith & Jones <UK>;x"};

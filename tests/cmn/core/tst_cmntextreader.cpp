@@ -1,5 +1,6 @@
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
+#include "cmnutf8scanner.h"
 #include "faildevice.h"
 #include "trickledevice.h"
 
@@ -60,6 +61,8 @@ private slots:
     void everyCutAroundTheChunkEdge();
     void deviceFailureIsAnError_data();
     void deviceFailureIsAnError();
+    void bytesThatAreNoUtf8ReadAsWindows1252_data();
+    void bytesThatAreNoUtf8ReadAsWindows1252();
     void unknownCodecGivesNoText();
     void keepsHugeLineAndLeavesDeviceOpen();
 };
@@ -92,10 +95,11 @@ void TestCmnTextReader::readsLines_data()
     QTest::newRow("UTF-32LE") << QByteArray::fromHex("fffe0000610000000a00000062000000") << "UTF-32LE,LF,1"
                               << QStringList{"a", "b"};
     QTest::newRow("Latin-1") << QByteArray("\xE9t\xE9") << "ISO-8859-1,LF,0" << QStringList{u"\u00e9t\u00e9"_qs};
-    QTest::newRow("invalid UTF-8 replaced")
-        << QByteArray("a\xFF" "b\n") << "UTF-8,LF,0" << QStringList{u"a\ufffdb"_qs};
+    // A byte that is no UTF-8 is read as the Windows-1252 character, never lost.
+    QTest::newRow("invalid UTF-8 read in Windows-1252")
+        << QByteArray("a\xFF" "b\n") << "UTF-8,LF,0" << QStringList{u"a\u00FFb"_qs};
     QTest::newRow("character cut off by the end")
-        << QByteArray("a\n\xC3") << "UTF-8,LF,0" << QStringList{"a", u"\ufffd"_qs};
+        << QByteArray("a\n\xC3") << "UTF-8,LF,0" << QStringList{"a", u"\u00C3"_qs};
     QTest::newRow("odd UTF-16 byte count")
         << QByteArray::fromHex("fffe61000a0062") << "UTF-16,LF,1" << QStringList{"a", u"\ufffd"_qs};
 }
@@ -218,7 +222,10 @@ void TestCmnTextReader::everyCutAroundTheChunkEdge()
     for (qsizetype at = 10000 - 6; at <= 10000 + 1; at += unit) {
         const QByteArray bytes = textCodec->fromUnicode(QString(at / unit, QLatin1Char('a'))) + sequence
                                  + textCodec->fromUnicode(QStringLiteral("\nxyz\n"));
-        QStringList expected = textCodec->toUnicode(bytes).split(QLatin1Char('\n'));
+        // Bytes that are no UTF-8 read as Windows-1252 characters.
+        const QString decoded = textCodec->mibEnum() == 106 ? CmnDecodeUtf8WithFallback(bytes.constData(), bytes.size())
+                                                            : textCodec->toUnicode(bytes);
+        QStringList expected = decoded.split(QLatin1Char('\n'));
         expected.removeLast();
         QCOMPARE(expected.size(), 2);
         QCOMPARE(ReadBytes(bytes, encoding), expected);
@@ -256,6 +263,30 @@ void TestCmnTextReader::deviceFailureIsAnError()
     QCOMPARE(reader.ErrorText(), QStringLiteral("read error (FAILDEVICE)"));
     QVERIFY(read.size() < lines.size());
     QVERIFY(!reader.HasMoreText());
+}
+
+void TestCmnTextReader::bytesThatAreNoUtf8ReadAsWindows1252_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray before(9999, 'a');
+    const QString beforeText(9999, u'a');
+    QTest::newRow("stray byte among accents")
+        << QByteArray("J\xC3\xB6rg\nRen\xE9" "e \x80 \x81\n")
+        << QStringList{u"J\u00F6rg"_qs, u"Ren\u00E9e \u20AC \u0081"_qs};
+    QTest::newRow("character cut by the end") << QByteArray("ab\xE2\x82") << QStringList{u"ab\u00E2\u201A"_qs};
+    // Held back across the reader's chunk edge, then found to be no character.
+    QTest::newRow("lead byte at the chunk edge")
+        << before + "\xC3\n\xC3\xA9\n" << QStringList{beforeText + u"\u00C3"_qs, u"\u00E9"_qs};
+}
+
+void TestCmnTextReader::bytesThatAreNoUtf8ReadAsWindows1252()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    for (const char *encoding : {"UTF-8,LF,0", "LOCALE,LF,0"})
+        QCOMPARE(ReadBytes(bytes, QString::fromLatin1(encoding)), lines);
 }
 
 void TestCmnTextReader::unknownCodecGivesNoText()

@@ -118,7 +118,8 @@ void TestCmnImportTextEncodingPage::customCodecDecodesThePreview()
     page.SelectCodec("UTF-8");
     QVERIFY(page.Exchange(true));
     QVERIFY(!page.m_Choice.m_Automatic);
-    QCOMPARE(page.m_PreviewLines.value(1), u"M\uFFFDller;Brandt"_qs);
+    // The byte that is no UTF-8 shows as the import will read it, not as U+FFFD.
+    QCOMPARE(page.m_PreviewLines.value(1), u"M\u00FCller;Brandt"_qs);
 }
 
 void TestCmnImportTextEncodingPage::editsSurviveCustomizeToggle()

@@ -1,0 +1,272 @@
+#include "bioimportevidence.h"
+
+#include "cmncsvrecordreader.h"
+#include "cmnfilenames.h"
+#include "cmnnumbertext.h"
+#include "cmnprogress.h"
+#include "cmntextreader.h"
+
+#include <QIODevice>
+
+namespace {
+
+// The hash of a value as the import compares values: trimmed, letter case folded.
+size_t FoldedHash(QStringView value)
+{
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        // Most values are ASCII: folded without a look at the Unicode tables.
+        const char16_t folded = u < 0x80 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : c.toUpper().unicode();
+        hash ^= folded;
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+// The numbers of up to three groups of digits between one kind of separator
+// (the one given), each at most four digits long; their count, or 0 when the
+// value is anything else.
+int DigitGroups(QStringView value, char16_t separator, std::array<int, 3> *numbers, std::array<int, 3> *lengths)
+{
+    int count = 0;
+    int length = 0;
+    int number = 0;
+    for (qsizetype i = 0; i <= value.size(); ++i) {
+        const char16_t c = i < value.size() ? value[i].unicode() : separator;
+        if (c >= u'0' && c <= u'9') {
+            if (++length > 4)
+                return 0;
+            number = number * 10 + (c - u'0');
+            continue;
+        }
+        if (c != separator || length == 0 || count == 3)
+            return 0;
+        (*numbers)[size_t(count)] = number;
+        (*lengths)[size_t(count)] = length;
+        ++count;
+        length = 0;
+        number = 0;
+    }
+    return count;
+}
+
+bool IsDay(int number, int length)
+{
+    return length <= 2 && number >= 1 && number <= 31;
+}
+
+bool IsMonth(int number, int length)
+{
+    return length <= 2 && number >= 1 && number <= 12;
+}
+
+} // namespace
+
+int CBioImportEvidence::DateShape(QStringView value)
+{
+    if (value.size() < 6 || value.size() > 10)
+        return -1;
+    std::array<int, 3> n{};
+    std::array<int, 3> len{};
+    if (DigitGroups(value, u'-', &n, &len) == 3)
+        return len[0] == 4 && IsMonth(n[1], len[1]) && IsDay(n[2], len[2]) ? DateIso : -1;
+    if (DigitGroups(value, u'.', &n, &len) == 3)
+        return IsDay(n[0], len[0]) && IsMonth(n[1], len[1]) && len[2] == 4 ? DateDotted : -1;
+    const int parts = DigitGroups(value, u'/', &n, &len);
+    if (parts == 2)
+        return IsMonth(n[0], len[0]) && len[1] == 4 ? DateSameEitherWay : -1;
+    if (parts != 3 || len[2] != 4 || !IsDay(n[0], len[0]) || !IsDay(n[1], len[1]))
+        return -1;
+    const bool firstIsMonth = IsMonth(n[0], len[0]);
+    const bool secondIsMonth = IsMonth(n[1], len[1]);
+    if (firstIsMonth && secondIsMonth)
+        return n[0] == n[1] ? DateSameEitherWay : DateEitherOrder;
+    if (secondIsMonth)
+        return DateDayFirst;
+    if (firstIsMonth)
+        return DateMonthFirst;
+    return -1;
+}
+
+int CBioImportEvidence::KindOfValue(const QString &value)
+{
+    if (value.isEmpty())
+        return KindEmpty;
+    if (CmnIsIntegerText(value))
+        return KindInteger;
+    if (DateShape(value) >= 0)
+        return KindDate;
+    if (CmnIsDecimalNumberText(value))
+        return KindDecimal;
+    return KindText;
+}
+
+QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+                                   const QString &maleWords, const QString &femaleWords, CCmnProgress *progress)
+{
+    *this = CBioImportEvidence();
+    m_Encoding = encoding;
+    m_Format = format;
+    m_MaleWords = maleWords.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    m_FemaleWords = femaleWords.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &word : m_MaleWords)
+        word = word.trimmed();
+    for (QString &word : m_FemaleWords)
+        word = word.trimmed();
+
+    if (!device->seek(0))
+        return CmnDeviceReadErrorText(*device);
+    CCmnTextReader text;
+    if (QString error = text.Open(encoding, device); !error.isEmpty())
+        return error;
+    CCmnCsvRecordReader records(format, &text);
+    bool header = format.HeaderFlag();
+    const qint64 size = qMax<qint64>(device->size(), 1);
+    for (qsizetype row = 0; !records.AtEnd(); ++row) {
+        QStringList fields = records.Next(kMaxColumns);
+        m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
+        if (fields.isEmpty())
+            continue;
+        if (header) {
+            header = false;
+            for (QString &name : fields)
+                name = name.trimmed();
+            m_Headers = fields;
+            continue;
+        }
+        AddRow(fields);
+        KeepSpreadRow(fields);
+        if (progress && row % 4096 == 0) {
+            progress->SetProgress(int(device->pos() * 1000 / size));
+            if (progress->WasCanceled())
+                return QStringLiteral("Cancelled");
+        }
+    }
+    if (text.HasFailed())
+        return text.ErrorText();
+    if (!device->seek(0))
+        return CmnDeviceReadErrorText(*device);
+    m_Gathered = true;
+    return QString();
+}
+
+// Compared without a copy in upper case: most text values are names, none of them.
+bool CBioImportEvidence::IsSexWord(const QString &value, const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (word.size() == value.size() && word.compare(value, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void CBioImportEvidence::AddRow(const QStringList &fields)
+{
+    const auto row = quint32(m_RowSexes.size());
+    quint8 sex = 0;
+    if (m_Columns.size() < fields.size())
+        m_Columns.resize(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        SColumn &column = m_Columns[i];
+        const QString value = fields.at(i).trimmed();
+        if (value.isEmpty()) {
+            column.m_Kinds |= KindEmpty;
+            continue;
+        }
+        ++column.m_Values;
+        const int kind = KindOfValue(value);
+        column.m_Kinds |= kind;
+        if (kind == KindDate)
+            ++column.m_DateShapes[size_t(DateShape(value))];
+        if (kind == KindText) {
+            const bool male = IsSexWord(value, m_MaleWords);
+            const bool female = IsSexWord(value, m_FemaleWords);
+            if (male || female) {
+                column.m_Kinds |= KindSexWord;
+                ++column.m_SexWords;
+            }
+            sex |= (male ? 1 : 0) | (female ? 2 : 0);
+        }
+        const bool integer = kind == KindInteger;
+        const size_t hash = FoldedHash(value);
+        auto found = column.m_Distinct.find(hash);
+        if (found != column.m_Distinct.end()) {
+            ++found->m_Count;
+        } else if (column.m_Distinct.size() < kMaxDistinct) {
+            column.m_Distinct.insert(hash, SValue{row, 1, integer});
+        } else {
+            column.m_Capped = true;
+        }
+    }
+    m_RowSexes.push_back(sex);
+}
+
+// Every row while there is room, then every second of those kept and of the rows
+// to come, and so on: the rows kept stay spread evenly over the file read so far.
+void CBioImportEvidence::KeepSpreadRow(const QStringList &fields)
+{
+    const qsizetype row = RowCount() - 1;
+    if (row % m_SpreadStride != 0)
+        return;
+    m_SpreadRows.append(fields);
+    if (m_SpreadRows.size() < 2 * kSpreadRows)
+        return;
+    QList<QStringList> kept;
+    kept.reserve(kSpreadRows);
+    for (qsizetype i = 0; i < m_SpreadRows.size(); i += 2)
+        kept.append(std::move(m_SpreadRows[i]));
+    m_SpreadRows = std::move(kept);
+    m_SpreadStride *= 2;
+}
+
+bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format) const
+{
+    return m_Gathered && m_Encoding == encoding && m_Format == format;
+}
+
+const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) const
+{
+    return column >= 0 && column < m_Columns.size() ? &m_Columns.at(column) : nullptr;
+}
+
+CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype keyColumn) const
+{
+    SLinks links;
+    const SColumn *values = Column(column);
+    const SColumn *keys = Column(keyColumn);
+    if (!values || !keys)
+        return links;
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        links.m_Cells += it->m_Count;
+        if (!it->m_Integer)
+            links.m_NotWhole += it->m_Count;
+        const auto key = keys->m_Distinct.constFind(it.key());
+        if (key == keys->m_Distinct.cend())
+            continue;
+        links.m_Hits += it->m_Count;
+        const quint8 sex = m_RowSexes.at(key->m_FirstRow);
+        if (sex == 1)
+            ++links.m_Males;
+        else if (sex == 2)
+            ++links.m_Females;
+    }
+    return links;
+}
+
+bool CBioImportEvidence::ReadingsDiffer(qsizetype column, qsizetype keyColumn, qsizetype otherKeyColumn) const
+{
+    const SColumn *values = Column(column);
+    const SColumn *keys = Column(keyColumn);
+    const SColumn *otherKeys = Column(otherKeyColumn);
+    if (!values || !keys || !otherKeys)
+        return false;
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        const auto key = keys->m_Distinct.constFind(it.key());
+        const auto otherKey = otherKeys->m_Distinct.constFind(it.key());
+        if (key != keys->m_Distinct.cend() && otherKey != otherKeys->m_Distinct.cend()
+            && key->m_FirstRow != otherKey->m_FirstRow)
+            return true;
+    }
+    return false;
+}

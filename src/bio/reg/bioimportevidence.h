@@ -1,0 +1,132 @@
+#pragma once
+
+#include "cmncsvformat.h"
+#include "cmntextencoding.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class CCmnProgress;
+class QIODevice;
+
+// What the whole of a delimited text file shows about its columns, gathered in one
+// streaming pass before the import's columns are deduced: the first bytes of a
+// breeder's file often hold only founders, whose parent cells are empty.
+//
+// For each of the first columns it keeps the kinds of values seen (empty, whole
+// number, decimal, date, sex word, other text), how the dates are written, and the
+// distinct values (as hashes of their trimmed, upper-cased text, with the row they
+// first stand in and how often they stand there); for each row the sex its sex
+// words give; and rows spread evenly over the file. Memory stays within a small
+// multiple of the file's size: columns past the first 255, and distinct values
+// past a cap, are counted but not kept.
+class CBioImportEvidence
+{
+public:
+    // Columns past this one are not surveyed; a column set holds no more either.
+    static constexpr qsizetype kMaxColumns = 255;
+    // Spread rows kept for the deduction by values.
+    static constexpr qsizetype kSpreadRows = 1000;
+    // Distinct values kept per column.
+    static constexpr qsizetype kMaxDistinct = qsizetype(1) << 21;
+
+    enum EValueKind : int {
+        KindEmpty = 0x01,
+        KindDate = 0x02,
+        KindDecimal = 0x04,
+        KindInteger = 0x08,
+        KindText = 0x10,
+        KindSexWord = 0x20,
+    };
+    // How a date value is written: only values that prove the order count for
+    // one; "05/03/2019" could be either.
+    enum EDateShape : int {
+        DateIso,            // 2019-03-05
+        DateDotted,         // 05.03.2019
+        DateDayFirst,       // 25/03/2019
+        DateMonthFirst,     // 03/25/2019
+        DateEitherOrder,    // 05/03/2019: the 5th of March or the 3rd of May
+        DateSameEitherWay,  // 05/05/2019, 03/2019: the same date in either order
+        DateShapeCount
+    };
+
+    struct SValue
+    {
+        quint32 m_FirstRow = 0;
+        quint32 m_Count = 0;
+        bool m_Integer = false;
+    };
+    struct SColumn
+    {
+        int m_Kinds = 0;
+        qsizetype m_Values = 0;   // cells that are not empty
+        qsizetype m_SexWords = 0; // of them, sex words
+        std::array<qsizetype, DateShapeCount> m_DateShapes{};
+        QHash<size_t, SValue> m_Distinct;
+        bool m_Capped = false;    // more distinct values than were kept
+    };
+    // How the values of a column stand among the values of a key column.
+    struct SLinks
+    {
+        qsizetype m_Cells = 0;     // non-empty cells of the column
+        qsizetype m_Hits = 0;      // of them, values of the key column
+        qsizetype m_NotWhole = 0;  // of them, no whole numbers
+        qsizetype m_Males = 0;     // distinct hits whose row is male
+        qsizetype m_Females = 0;
+    };
+
+    // Reads the open device from its start to its end and leaves it at its start.
+    // The sex words are comma-separated, as a column set has them. "" on success,
+    // "Cancelled" when the progress was cancelled, else the read error.
+    [[nodiscard]] QString Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+                                 const QString &maleWords, const QString &femaleWords,
+                                 CCmnProgress *progress = nullptr);
+    // Whether the evidence was gathered with that reading of the file.
+    bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format) const;
+    bool IsGathered() const { return m_Gathered; }
+
+    const QStringList &Headers() const { return m_Headers; }
+    // Data rows spread evenly over the file (the first always among them), at
+    // most kMaxColumns values each.
+    const QList<QStringList> &SpreadRows() const { return m_SpreadRows; }
+    qsizetype RowCount() const { return qsizetype(m_RowSexes.size()); }
+    // The most values a row had.
+    qsizetype WidestRow() const { return m_WidestRow; }
+    // Null past the columns surveyed.
+    const SColumn *Column(qsizetype column) const;
+
+    SLinks Links(qsizetype column, qsizetype keyColumn) const;
+    // Whether reading the column's values as values of the one key column names
+    // other rows than reading them as values of the other: some value is a value
+    // of both, in different rows.
+    bool ReadingsDiffer(qsizetype column, qsizetype keyColumn, qsizetype otherKeyColumn) const;
+
+    // How a trimmed value is written, if it is a date; -1 when it is none.
+    static int DateShape(QStringView value);
+    // The kind of a trimmed value, sex words aside: a whole number is never a
+    // date (a year alone would make every column of IDs from 1000 a date column).
+    static int KindOfValue(const QString &value);
+
+private:
+    void AddRow(const QStringList &fields);
+    static bool IsSexWord(const QString &value, const QStringList &words);
+    void KeepSpreadRow(const QStringList &fields);
+
+    CCmnTextEncoding m_Encoding;
+    CCmnCsvFormat m_Format;
+    bool m_Gathered = false;
+    QStringList m_MaleWords;
+    QStringList m_FemaleWords;
+    QStringList m_Headers;
+    QList<QStringList> m_SpreadRows;
+    qsizetype m_SpreadStride = 1;
+    qsizetype m_WidestRow = 0;
+    QList<SColumn> m_Columns;
+    // 1 male, 2 female, 3 both, 0 neither.
+    std::vector<quint8> m_RowSexes;
+};

@@ -1,0 +1,206 @@
+#include "cmnutf8scanner.h"
+
+#include "cmnfilenames.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The characters of Windows-1252 from 0x80 to 0x9F; the five it leaves undefined
+// keep their own number.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QChar Windows1252Char(uchar byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? QChar(kWindows1252High[byte - 0x80]) : QChar(byte);
+}
+
+// The continuation bytes a lead byte needs and the range of the first of them, as
+// the well-formed sequences of Unicode have it (no overlong forms, no surrogates,
+// nothing above U+10FFFF); false for a byte that leads nothing.
+bool LeadByte(uchar byte, int *need, uchar *low, uchar *high)
+{
+    *low = 0x80;
+    *high = 0xBF;
+    if (byte >= 0xC2 && byte <= 0xDF)
+        *need = 1;
+    else if (byte == 0xE0)
+        *need = 2, *low = 0xA0;
+    else if (byte == 0xED)
+        *need = 2, *high = 0x9F;
+    else if (byte >= 0xE1 && byte <= 0xEF)
+        *need = 2;
+    else if (byte == 0xF0)
+        *need = 3, *low = 0x90;
+    else if (byte == 0xF4)
+        *need = 3, *high = 0x8F;
+    else if (byte >= 0xF1 && byte <= 0xF3)
+        *need = 3;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+qsizetype CmnUtf8ValidPrefix(const char *bytes, qsizetype size, qsizetype *incomplete, qint64 *multibyte)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes);
+    *incomplete = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        // ASCII, by far the most of a breeder's file, eight bytes at a time.
+        while (size - i >= 8) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        int need = 0;
+        uchar low = 0;
+        uchar high = 0;
+        if (!LeadByte(p[i], &need, &low, &high))
+            return i;
+        qsizetype at = i + 1;
+        for (int k = 0; k < need; ++k, ++at) {
+            if (at >= size) {
+                *incomplete = size - i;
+                return i;
+            }
+            if (p[at] < low || p[at] > high)
+                return i;
+            low = 0x80;
+            high = 0xBF;
+        }
+        ++*multibyte;
+        i = at;
+    }
+    return size;
+}
+
+QString CmnDecodeUtf8WithFallback(const char *bytes, qsizetype size)
+{
+    QString text;
+    text.reserve(size);
+    qsizetype at = 0;
+    while (at < size) {
+        qsizetype incomplete = 0;
+        qint64 multibyte = 0;
+        const qsizetype valid = CmnUtf8ValidPrefix(bytes + at, size - at, &incomplete, &multibyte);
+        text += QString::fromUtf8(bytes + at, valid);
+        at += valid;
+        if (at < size)
+            text += Windows1252Char(uchar(bytes[at++]));
+    }
+    return text;
+}
+
+void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    qsizetype at = 0;
+    if (!m_Carry.isEmpty()) {
+        // The character begun before, finished (or not) by the first bytes here;
+        // it needs at most three more.
+        const qsizetype carried = m_Carry.size();
+        const QByteArray joined = m_Carry + QByteArray(bytes, qMin<qsizetype>(size, 4));
+        qsizetype incomplete = 0;
+        const qsizetype valid = CmnUtf8ValidPrefix(joined.constData(), joined.size(), &incomplete, &m_Multibyte);
+        m_Carry.clear();
+        if (valid >= carried) {
+            at = valid - carried;
+        } else if (incomplete == joined.size()) {
+            m_Carry = joined;
+            m_Offset += size;
+            return;
+        } else {
+            // Only the lead byte is lost: what follows it is read again.
+            Invalid(m_Offset - carried, bytes, 0);
+            const QByteArray rest = joined.mid(1, carried - 1);
+            m_Offset -= rest.size();
+            Feed(rest.constData(), rest.size());
+        }
+    }
+    while (at < size) {
+        qsizetype incomplete = 0;
+        at += CmnUtf8ValidPrefix(bytes + at, size - at, &incomplete, &m_Multibyte);
+        if (at >= size)
+            break;
+        if (at + incomplete == size) {
+            m_Carry = QByteArray(bytes + at, incomplete);
+            break;
+        }
+        Invalid(m_Offset + at, bytes, at);
+        ++at;
+    }
+    if (IsValid())
+        CountLineEnds(bytes, size);
+    m_Offset += size;
+}
+
+QString CCmnUtf8Scanner::ScanDevice(QIODevice *device)
+{
+    // Large pieces: the pass costs little beside the reading itself.
+    constexpr qint64 kPiece = 1 << 20;
+    if (!device->seek(0))
+        return CmnDeviceReadErrorText(*device);
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = device->read(piece.data(), kPiece);
+        if (got < 0)
+            return CmnDeviceReadErrorText(*device);
+        if (got == 0)
+            break;
+        Feed(piece.constData(), got);
+    }
+    Finish();
+    if (!device->seek(0))
+        return CmnDeviceReadErrorText(*device);
+    return QString();
+}
+
+void CCmnUtf8Scanner::Finish()
+{
+    if (!m_Carry.isEmpty())
+        Invalid(m_Offset - m_Carry.size(), nullptr, 0);
+    m_Carry.clear();
+}
+
+qint64 CCmnUtf8Scanner::InvalidLine() const
+{
+    if (IsValid())
+        return 0;
+    return (m_LineFeeds > 0 ? m_LineFeeds : m_CarriageReturns) + 1;
+}
+
+void CCmnUtf8Scanner::Invalid(qint64 offset, const char *piece, qsizetype upTo)
+{
+    ++m_Invalid;
+    if (!IsValid())
+        return;
+    m_InvalidOffset = offset;
+    if (piece)
+        CountLineEnds(piece, upTo);
+}
+
+void CCmnUtf8Scanner::CountLineEnds(const char *bytes, qsizetype size)
+{
+    m_LineFeeds += std::count(bytes, bytes + size, '\n');
+    if (m_LineFeeds == 0)
+        m_CarriageReturns += std::count(bytes, bytes + size, '\r');
+}
