@@ -313,8 +313,8 @@ void TestMainWindowDocument::newDocumentStartsFromTheDefaults()
     const TCmnByteArrayHash defaultBlocks = window.DefaultDocumentSettings().ToHash();
     for (const char *key : {kDocumentGeneralKey, kDocumentFieldsSettingsKey, kDocumentPrintParamsKey, kDocumentThemesKey})
         QCOMPARE(shownBlocks.value(QString::fromLatin1(key)), defaultBlocks.value(QString::fromLatin1(key)));
-    // Not yet a file: only Save As can name it.
-    QVERIFY(!window.SaveAction()->isEnabled());
+    // Not yet a file: Save, like Save As, asks for its name.
+    QVERIFY(window.SaveAction()->isEnabled());
     QVERIFY(window.SaveAsAction()->isEnabled());
     QVERIFY(window.ExportAction()->isEnabled());
     QVERIFY(!window.Document()->IsModified());
@@ -505,8 +505,8 @@ void TestMainWindowDocument::importedDocumentIsUntitledAndModified()
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(window.MostRecentFile(), path);
     QCOMPARE(window.windowFilePath(), path);
-    // Saving it needs a document name first.
-    QVERIFY(!window.SaveAction()->isEnabled());
+    // Saving it needs a document name first, which Save asks for.
+    QVERIFY(window.SaveAction()->isEnabled());
     QVERIFY(window.SaveAsAction()->isEnabled());
 
     // The next import of the file starts from the columns chosen for it.

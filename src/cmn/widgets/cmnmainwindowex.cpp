@@ -259,7 +259,7 @@ void CCmnMainWindowEx::UpdateActions()
     if (m_CloseAction)
         m_CloseAction->setEnabled(hasDocument);
     if (m_SaveAction)
-        m_SaveAction->setEnabled(hasDocument && IsDocumentExtension(m_CurrentExtension));
+        m_SaveAction->setEnabled(hasDocument);
     if (m_SaveAsAction)
         m_SaveAsAction->setEnabled(hasDocument);
     for (QAction *action : std::as_const(m_ExportActions))
@@ -618,13 +618,20 @@ void CCmnMainWindowEx::Action_App_CloseFile_Triggered()
 
 void CCmnMainWindowEx::Action_App_SaveFile_Triggered()
 {
-    if (HasDocument() && IsDocumentExtension(m_CurrentExtension))
+    if (!HasDocument())
+        return;
+    // A new or imported document has no file of its own yet: the user names one,
+    // and an imported file is never written over.
+    if (IsDocumentExtension(m_CurrentExtension))
         SaveDocument(m_CurrentPath, 0);
+    else
+        SaveDocumentAs();
 }
 
 void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
 {
-    if (m_SaveAction && m_SaveAction->isEnabled() && !m_SaveAsWarning.isEmpty()) {
+    // The warning is for a document that Save would write to its own file.
+    if (m_SaveAction && HasDocument() && IsDocumentExtension(m_CurrentExtension) && !m_SaveAsWarning.isEmpty()) {
         CCmnMessageBoxOptions options;
         options.m_MessageId = m_SaveAsWarningId;
         const QString text =
