@@ -189,6 +189,7 @@ int CBioRegRecordCommands::AddNewParentRecord(QWidget *parent, const QPoint &pos
         if (first && first->m_Sex == sex)
             dialog.m_SexFilter = sex;
         dialog.SetUnusableRecords(refused, kAncestorLoopReason);
+        dialog.SetLeftOutRecord(childId);
         if (dialog.Exec() != QDialog::Accepted)
             return 0;
         id = dialog.m_ChosenId;
