@@ -2,6 +2,7 @@
 
 #include "biolegacydatafiles.h"
 #include "cmnappdescriptor.h"
+#include "cmncombobox.h"
 #include "cmndocumentfilewriter.h"
 #include "cmnfilechooser.h"
 #include "cmnfilenames.h"
@@ -37,10 +38,10 @@ namespace {
 // The remembered answer of the question before Save As.
 constexpr qint32 kSaveAsWarningId = 7;
 
-void SetButtonWhatsThis(QWidget *button, const QString &name)
+void SetControlWhatsThis(QWidget *control, const QString &name)
 {
-    if (button)
-        button->setWhatsThis(CmnWhatsThisTexts().value(QStringLiteral("CMainWindow.html:") + name));
+    if (control)
+        control->setWhatsThis(CmnWhatsThisTexts().value(QStringLiteral("CMainWindow.html:") + name));
 }
 
 } // namespace
@@ -59,6 +60,7 @@ CMainWindow::CMainWindow()
     m_DocumentWidget->setObjectName(QStringLiteral("documentwidget"));
     connect(m_DocumentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
     setCentralWidget(m_DocumentWidget);
+    SetControlWhatsThis(m_DocumentWidget->Selector(), QStringLiteral("FormChooser"));
     setWindowIcon(QIcon(CmnGetAppDescriptor().m_IconResource));
     ExchangeSettings(false);
     m_DocumentWidget->ApplyAppSettings(false);
@@ -118,7 +120,7 @@ void CMainWindow::CreateActions()
     // Some desktops have no standard key for it; the command then has none.
     m_PreferencesAction->setShortcut(QKeySequence::Preferences);
     m_PreferencesButton->SetAction(m_PreferencesAction);
-    SetButtonWhatsThis(m_PreferencesButton, QStringLiteral("PreferencesButton"));
+    SetControlWhatsThis(m_PreferencesButton, QStringLiteral("PreferencesButton"));
     if (app.m_KeepsDocumentSettings) {
         m_DocumentSettingsAction =
             MakeCommand(app.DocumentSettingsTitle(true) + QStringLiteral("..."),
@@ -127,7 +129,7 @@ void CMainWindow::CreateActions()
         m_DocumentSettingsAction->setToolTip(m_DocumentSettingsAction->statusTip());
         if (m_DocumentSettingsButton)
             m_DocumentSettingsButton->SetAction(m_DocumentSettingsAction, app.DocumentSettingsTitle(false));
-        SetButtonWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
+        SetControlWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
     }
 
     m_SampleAction = MakeCommand(tr("Open Sample Pedigree Data File..."), tr("Load sample pedigree data file"),
