@@ -8,6 +8,7 @@
 #include "cmnfilenames.h"
 #include "cmnhtmlescape.h"
 #include "cmninbuiltsampleselectdialog.h"
+#include "cmnlastfolders.h"
 #include "cmnmappedpath.h"
 #include "cmnmessageboxes.h"
 #include "cmnprogressdialog.h"
@@ -189,9 +190,11 @@ void CMainWindow::ImportChosenFile(const QString &caption, const QString &filter
 {
     if (!MayCloseDocument())
         return;
-    const QString path = CmnGetOpenFileName(this, caption, QString(), filter);
-    if (!path.isEmpty())
-        OpenDocument(path, OpenWithoutAsking);
+    const QString path = CmnGetOpenFileName(this, caption, CmnLastFolder(ECmnFileKind::Imports), filter);
+    if (path.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Imports, path);
+    OpenDocument(path, OpenWithoutAsking);
 }
 
 void CMainWindow::Action_App_FileOpenImport_Triggered()

@@ -10,6 +10,7 @@
 #include "cmnframework.h"
 #include "cmnhelplocator.h"
 #include "cmnhtmlescape.h"
+#include "cmnlastfolders.h"
 #include "cmnlistwidget.h"
 #include "cmnmessageboxes.h"
 #include "cmnscreen.h"
@@ -226,10 +227,11 @@ bool CCmnMainWindowEx::SaveDocumentAs()
     // The chooser adds the extension itself, so that it asks before replacing a
     // file of that name.
     const QString path =
-        CmnGetSaveFileNameWithSuffix(this, m_SaveAsCaption, QString(), m_SaveAsFilter,
+        CmnGetSaveFileNameWithSuffix(this, m_SaveAsCaption, CmnLastFolder(ECmnFileKind::Documents), m_SaveAsFilter,
                                      CmnGetAppDescriptor().m_DocumentExtension);
     if (path.isEmpty())
         return false;
+    CmnRememberLastFolder(ECmnFileKind::Documents, path);
     if (!CmnCheckFileExtension(CmnFileExtension(path), m_SaveAsFilter, this))
         return false;
     return SaveDocument(path, 0);
@@ -606,9 +608,12 @@ void CCmnMainWindowEx::Slot_FileName_Dropped(const QString &path)
 
 void CCmnMainWindowEx::Action_App_FileOpen_Triggered()
 {
-    const QString path = CmnGetOpenFileName(this, m_OpenCaption, QString(), m_OpenFilter);
-    if (!path.isEmpty())
-        OpenDocument(path, 0);
+    const QString path =
+        CmnGetOpenFileName(this, m_OpenCaption, CmnLastFolder(ECmnFileKind::Documents), m_OpenFilter);
+    if (path.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Documents, path);
+    OpenDocument(path, 0);
 }
 
 void CCmnMainWindowEx::Action_App_CloseFile_Triggered()
