@@ -2,11 +2,13 @@
 
 #include "biolegacydatafiles.h"
 #include "cmnappdescriptor.h"
+#include "cmncombobox.h"
 #include "cmndocumentfilewriter.h"
 #include "cmnfilechooser.h"
 #include "cmnfilenames.h"
 #include "cmnhtmlescape.h"
 #include "cmninbuiltsampleselectdialog.h"
+#include "cmnlastfolders.h"
 #include "cmnmappedpath.h"
 #include "cmnmessageboxes.h"
 #include "cmnprogressdialog.h"
@@ -37,10 +39,10 @@ namespace {
 // The remembered answer of the question before Save As.
 constexpr qint32 kSaveAsWarningId = 7;
 
-void SetButtonWhatsThis(QWidget *button, const QString &name)
+void SetControlWhatsThis(QWidget *control, const QString &name)
 {
-    if (button)
-        button->setWhatsThis(CmnWhatsThisTexts().value(QStringLiteral("CMainWindow.html:") + name));
+    if (control)
+        control->setWhatsThis(CmnWhatsThisTexts().value(QStringLiteral("CMainWindow.html:") + name));
 }
 
 } // namespace
@@ -59,6 +61,7 @@ CMainWindow::CMainWindow()
     m_DocumentWidget->setObjectName(QStringLiteral("documentwidget"));
     connect(m_DocumentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
     setCentralWidget(m_DocumentWidget);
+    SetControlWhatsThis(m_DocumentWidget->Selector(), QStringLiteral("FormChooser"));
     setWindowIcon(QIcon(CmnGetAppDescriptor().m_IconResource));
     ExchangeSettings(false);
     m_DocumentWidget->ApplyAppSettings(false);
@@ -118,7 +121,7 @@ void CMainWindow::CreateActions()
     // Some desktops have no standard key for it; the command then has none.
     m_PreferencesAction->setShortcut(QKeySequence::Preferences);
     m_PreferencesButton->SetAction(m_PreferencesAction);
-    SetButtonWhatsThis(m_PreferencesButton, QStringLiteral("PreferencesButton"));
+    SetControlWhatsThis(m_PreferencesButton, QStringLiteral("PreferencesButton"));
     if (app.m_KeepsDocumentSettings) {
         m_DocumentSettingsAction =
             MakeCommand(app.DocumentSettingsTitle(true) + QStringLiteral("..."),
@@ -127,7 +130,7 @@ void CMainWindow::CreateActions()
         m_DocumentSettingsAction->setToolTip(m_DocumentSettingsAction->statusTip());
         if (m_DocumentSettingsButton)
             m_DocumentSettingsButton->SetAction(m_DocumentSettingsAction, app.DocumentSettingsTitle(false));
-        SetButtonWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
+        SetControlWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
     }
 
     m_SampleAction = MakeCommand(tr("Open Sample Pedigree Data File..."), tr("Load sample pedigree data file"),
@@ -187,9 +190,11 @@ void CMainWindow::ImportChosenFile(const QString &caption, const QString &filter
 {
     if (!MayCloseDocument())
         return;
-    const QString path = CmnGetOpenFileName(this, caption, QString(), filter);
-    if (!path.isEmpty())
-        OpenDocument(path, OpenWithoutAsking);
+    const QString path = CmnGetOpenFileName(this, caption, CmnLastFolder(ECmnFileKind::Imports), filter);
+    if (path.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Imports, path);
+    OpenDocument(path, OpenWithoutAsking);
 }
 
 void CMainWindow::Action_App_FileOpenImport_Triggered()

@@ -26,6 +26,7 @@
 #include "preferencesdialog.h"
 #include "programstartup.h"
 #include "testdialogrunnerscope.h"
+#include "testscreen.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
 #include "usertexts.h"
@@ -114,6 +115,7 @@ private slots:
     void settingsCommandWithoutADocument();
     void layoutTestsShowTheirWindows_data();
     void layoutTestsShowTheirWindows();
+    void dialogsOpenOnTheScreen();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -497,22 +499,24 @@ void TestMainWindow::layoutTestsShowTheirWindows()
              (QStringList{"File Settings", "Test of Animal Details Layout", "Test of Select Animal Layout"}));
 }
 
+void TestMainWindow::dialogsOpenOnTheScreen()
+{
+    QTemporaryDir folder;
+    QFile csv(folder.filePath(QStringLiteral("dogs.csv")));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("Name,Sex,Sire,Dam\nRex,Male,,\nBella,Female,,\n\"Smith & Jones <UK>\",Male,Rex,Bella\n");
+    csv.close();
+    CMainWindow window;
+    QCOMPARE(window.screen()->availableGeometry().size(), QSize(1280, 800));
+    const auto [titles, offScreen] = OrvShowDialogsOfTheRoad(window, csv.fileName());
+    QCOMPARE(offScreen, QStringList());
+    QVERIFY2(titles.size() >= 8, qPrintable(titles.join(", ")));
+}
+
 // The window tests run on a laptop's screen, on which a first window must fit.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    QFile screens(folder.filePath(QStringLiteral("screens.json")));
-    if (!screens.open(QIODevice::WriteOnly)
-        || screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800,
-                                          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-               < 0)
-        return 1;
-    screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
+    return OrvExecOnScreen<TestMainWindow>(QSize(1280, 800), argc, argv);
 }
 
 #include "tst_mainwindow.moc"

@@ -1,9 +1,17 @@
 #include "../bio/legacyimport/legacysamplefiles.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "bioregrecordgeneraltab.h"
+#include "bioregrecordselectdialog.h"
+#include "bioregrecordtabdialog.h"
 #include "cmnappdescriptor.h"
 #include "cmncombobox.h"
 #include "cmnframework.h"
+#include "cmnhtmlescape.h"
+#include "cmnlineedit.h"
+#include "cmnlistview.h"
+#include "cmnregindexlistmodel.h"
+#include "cmnwhatsthistexts.h"
 #include "cmnpagesetup.h"
 #include "cmnpapersizes.h"
 #include "cmnprintmarginsdialog.h"
@@ -40,11 +48,16 @@
 #include "testfilechooserscope.h"
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
+#include "testscreen.h"
 #include "testsettingsscope.h"
 #include "usertexts.h"
+#include "testurlopenerscope.h"
 #include "sizehintcountingstyle.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -109,6 +122,18 @@ private slots:
     void earTagHerdComesBackWithEveryParent_data();
     void earTagHerdComesBackWithEveryParent();
     void missingColumnSendsToTheColumnsPage();
+
+    // On a 1366 x 768 laptop, through the window as a breeder uses it.
+    void saveNamesANewDocumentFirst();
+    void saveOfAnImportNeverWritesTheSourceFile();
+    void createdFileNothingOpensIsNamed();
+    void selectSireLeavesOutTheAnimalItself();
+    void newAnimalWindowTabsThroughEveryField();
+    void enterOnTheListOpensTheAnimal();
+    void whatsThisAnswersForEveryControl();
+    void findBoxStartsEmptyForAnotherFile();
+    void dialogsOpenOnTheScreen();
+    void fileDialogsStartInTheLastFolderOfTheirKind();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -322,8 +347,8 @@ void TestMainWindowDocument::newDocumentStartsFromTheDefaults()
     const TCmnByteArrayHash defaultBlocks = window.DefaultDocumentSettings().ToHash();
     for (const char *key : {kDocumentGeneralKey, kDocumentFieldsSettingsKey, kDocumentPrintParamsKey, kDocumentThemesKey})
         QCOMPARE(shownBlocks.value(QString::fromLatin1(key)), defaultBlocks.value(QString::fromLatin1(key)));
-    // Not yet a file: only Save As can name it.
-    QVERIFY(!window.SaveAction()->isEnabled());
+    // Not yet a file: Save, like Save As, asks for its name.
+    QVERIFY(window.SaveAction()->isEnabled());
     QVERIFY(window.SaveAsAction()->isEnabled());
     QVERIFY(window.ExportAction()->isEnabled());
     QVERIFY(!window.Document()->IsModified());
@@ -514,8 +539,8 @@ void TestMainWindowDocument::importedDocumentIsUntitledAndModified()
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(window.MostRecentFile(), path);
     QCOMPARE(window.windowFilePath(), path);
-    // Saving it needs a document name first.
-    QVERIFY(!window.SaveAction()->isEnabled());
+    // Saving it needs a document name first, which Save asks for.
+    QVERIFY(window.SaveAction()->isEnabled());
     QVERIFY(window.SaveAsAction()->isEnabled());
 
     // The next import of the file starts from the columns chosen for it.
@@ -1151,6 +1176,36 @@ QByteArray Founders(const char *format, int count)
     for (int i = 0; i < count; ++i)
         text += QByteArray(format).replace("%1", QByteArray::number(i));
     return text;
+namespace {
+
+// A small spreadsheet of a breeder's dogs, as CSV; false when not written.
+bool WriteDogsCsv(const QString &path)
+{
+    QFile file(path);
+    const QByteArray bytes = "Name,Sex,Sire,Dam\nRex,Male,,\nBella,Female,,\n\"Smith & Jones <UK>\",Male,Rex,Bella\n";
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The window on the screen with a new file of basic fields, ready for the keyboard.
+bool ShowWithNewDocument(CMainWindow &window)
+{
+    window.show();
+    return QTest::qWaitForWindowActive(&window) && OrvNewDocument(window);
+}
+
+// The pedigree form of the main window with the animal shown, as a click in its list shows it.
+CBioRegThemedFormInterface &ShowPedigreeOf(CMainWindow &window, int animal)
+{
+    window.DocumentWidget()->Selector()->setCurrentIndex(0);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    forms.PedigreeAllRecords().SelectRecord(window.Document()->GetRegister().data(), animal, true);
+    return forms;
 }
 
 } // namespace
@@ -1342,4 +1397,330 @@ void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
     QVERIFY2(!shown.contains(QStringLiteral("Go Back")), qPrintable(shown));
 }
 
+void TestMainWindowDocument::saveNamesANewDocumentFirst()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Smith & Jones <UK>"), 1);
+    QVERIFY(window.Document()->IsModified());
+    QVERIFY(window.SaveAction()->isEnabled());
+    const QString path = PathOf(QStringLiteral("herd.orv"));
+    {
+        // Named as the user types it, without the extension.
+        const CTestFileChooserScope chooser(PathOf(QStringLiteral("herd")));
+        CTestMessageBoxScope boxes;
+        QTest::keySequence(&window, QKeySequence::Save);
+        QCOMPARE(chooser.Requests().size(), 1);
+        QCOMPARE(chooser.Requests().first().m_Caption, QStringLiteral("Save As File"));
+        // Not the warning against Save As: the user asked for Save.
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+    QVERIFY(!window.Document()->IsModified());
+    QCOMPARE(window.CurrentPath(), path);
+    QCOMPARE(window.windowFilePath(), path);
+
+    // From now on Save writes that file without a word.
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    const CTestFileChooserScope chooser{QString()};
+    window.SaveAction()->trigger();
+    QCOMPARE(chooser.Requests().size(), 0);
+    QVERIFY(!window.Document()->IsModified());
+    CMainWindow again;
+    QVERIFY(again.OpenDocument(path, 0));
+    QCOMPARE(Names(*again.Document()->GetRegister()), (QStringList{"Bella", "Smith & Jones <UK>"}));
+}
+
+void TestMainWindowDocument::saveOfAnImportNeverWritesTheSourceFile()
+{
+    const QString csv = PathOf(QStringLiteral("dogs.csv"));
+    QVERIFY(WriteDogsCsv(csv));
+    const QByteArray source = FileBytes(csv);
+    CMainWindow window;
+    window.show();
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, csv, &choices));
+    QVERIFY(window.SaveAction()->isEnabled());
+    {
+        // The source file itself is refused: it is no data file.
+        const CTestFileChooserScope chooser(csv);
+        CTestMessageBoxScope boxes;
+        window.SaveAction()->trigger();
+        QCOMPARE(chooser.Requests().size(), 1);
+        QCOMPARE(boxes.Texts(), QStringList{"The filename does not have a valid extension. Please choose a filename "
+                                            "with extension 'orv'."});
+    }
+    QCOMPARE(FileBytes(csv), source);
+    QVERIFY(window.Document()->IsModified());
+    {
+        const CTestFileChooserScope chooser(PathOf(QStringLiteral("dogs")));
+        CTestMessageBoxScope boxes;
+        window.SaveAction()->trigger();
+        QCOMPARE(boxes.Texts(), QStringList());
+    }
+    QCOMPARE(FileBytes(csv), source);
+    QCOMPARE(window.CurrentPath(), PathOf(QStringLiteral("dogs.orv")));
+    QVERIFY(!window.Document()->IsModified());
+}
+
+void TestMainWindowDocument::createdFileNothingOpensIsNamed()
+{
+    QVERIFY(QDir().mkpath(PathOf(QStringLiteral("Smith & Jones <UK>"))));
+    const QString path = PathOf(QStringLiteral("Smith & Jones <UK>/herd.csv"));
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Rex"), 1);
+    // A desktop whose launcher finds no program for the file.
+    CTestUrlOpenerScope opener;
+    opener.m_Opens = false;
+    const CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::Yes);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    window.ExportAction()->trigger();
+
+    QCOMPARE(opener.m_Urls, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QCOMPARE(boxes.Texts(),
+             (QStringList{"Would you like to view the file you just created?",
+                          QStringLiteral("<p>No program was found to open the file you just created. It was "
+                                         "written to %1.</p>")
+                              .arg(CmnHtmlEscape(Native(path)))}));
+    QCOMPARE(boxes.Requests().at(1).m_Icon, QMessageBox::Warning);
+}
+
+void TestMainWindowDocument::selectSireLeavesOutTheAnimalItself()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    // First in the list of males, where the window used to put its cursor.
+    const int pup = OrvStoreAnimal(reg, QStringLiteral("Aaron of Smith & Jones <UK>"), 1);
+    const int duke = OrvStoreAnimal(reg, QStringLiteral("Duke"), 1);
+    OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, pup);
+    QList<int> offered;
+    int current = 0;
+    CTestMessageBoxScope boxes;
+    boxes.AnswerWithText(QStringLiteral("Select"));
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &select = dynamic_cast<CBioRegRecordSelectDialog &>(dialog);
+        select.show();
+        for (int row = 0; row < select.Model()->rowCount(); ++row)
+            if (!select.ListView()->isRowHidden(row))
+                offered << select.GetRecordIdAt(row);
+        current = select.GetRecordIdAt(select.ListView()->currentIndex().row());
+        return OrvAcceptDialog(dialog);
+    });
+    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Pedigree(), 0, 1));
+    QVERIFY(forms.HandleBoxEvent(press.Get()));
+
+    QCOMPARE(runner.Titles(), QStringList{"Select Sire"});
+    QCOMPARE(offered, QList<int>{duke});
+    QCOMPARE(current, duke);
+    QCOMPARE(reg.GetBioRecord(pup)->m_Sire, duke);
+}
+
+void TestMainWindowDocument::newAnimalWindowTabsThroughEveryField()
+{
+    CMainWindow window;
+    window.show();
+    QVERIFY(OrvNewDocument(window, true));
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, 0);
+    // Where on the screen each control stands, in the order Tab reaches them.
+    QList<QPoint> walked;
+    qsizetype fields = 0;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &record = dynamic_cast<CBioRegRecordTabDialog &>(dialog);
+        record.show();
+        if (!QTest::qWaitForWindowActive(&record))
+            return int(QDialog::Rejected);
+        for (const QWidget *widget : record.GeneralTab()->findChildren<QWidget *>())
+            if (widget->isVisibleTo(&record) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+                && !widget->focusProxy())
+                ++fields;
+        record.GeneralTab()->NameEdit()->setFocus();
+        for (qsizetype step = 0; step < 2 * fields && record.GeneralTab()->isAncestorOf(QApplication::focusWidget());
+             ++step) {
+            walked << QApplication::focusWidget()->mapToGlobal(QPoint(0, 0));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        OrvKeepForReview(record.grab().toImage(), QStringLiteral("new-animal-1366x768.png"));
+        record.reject();
+        return record.result();
+    });
+    forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+
+    QCOMPARE(runner.Titles(), QStringList{"New Animal"});
+    QVERIFY(fields > 8);
+    QCOMPARE(walked.size(), fields);
+    // Down each column as shown, then on to the top of the next column.
+    for (qsizetype i = 2; i < walked.size(); ++i) {
+        const QPoint before = walked.at(i - 1);
+        const QPoint next = walked.at(i);
+        QVERIFY2(next.x() > before.x() + 10 || (qAbs(next.x() - before.x()) <= 10 && next.y() > before.y()),
+                 qPrintable(QStringLiteral("stop %1 at %2,%3 after %4,%5")
+                                .arg(i)
+                                .arg(next.x())
+                                .arg(next.y())
+                                .arg(before.x())
+                                .arg(before.y())));
+    }
+}
+
+void TestMainWindowDocument::enterOnTheListOpensTheAnimal()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
+    const int rex = OrvStoreAnimal(reg, QStringLiteral("Smith & Jones <UK> Rex"), 1);
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
+    QListView *list = forms.PedigreeAllRecords().View();
+    QString name;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        name = dynamic_cast<CBioRegRecordTabDialog &>(dialog).GeneralTab()->NameEdit()->text();
+        dialog.reject();
+        return dialog.result();
+    });
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(runner.Titles().size(), 1);
+    QCOMPARE(name, QStringLiteral("Smith & Jones <UK> Rex"));
+    // As a double-click on the row does.
+    const QRect row = list->visualRect(list->currentIndex());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(runner.Titles().size(), 2);
+    QCOMPARE(runner.Titles().at(1), runner.Titles().at(0));
+}
+
+void TestMainWindowDocument::whatsThisAnswersForEveryControl()
+{
+    CmnLoadWhatsThisTexts();
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Rex"), 1);
+    const QStringList kinds{QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")};
+    QStringList silent;
+    for (const QString &kind : kinds) {
+        window.DocumentWidget()->SelectKind(kind, false, true);
+        QCoreApplication::processEvents();
+        for (QWidget *control : window.findChildren<QWidget *>()) {
+            const bool input = qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)
+                || qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+                || qobject_cast<QAbstractItemView *>(control);
+            // Parts of a combo box or spin box answer through it.
+            const bool part = qobject_cast<QComboBox *>(control->parentWidget())
+                || qobject_cast<QAbstractSpinBox *>(control->parentWidget());
+            if (input && !part && control->isVisible() && control->whatsThis().isEmpty())
+                silent << QStringLiteral("%1 %2 '%3'")
+                              .arg(kind, QString::fromLatin1(control->metaObject()->className()),
+                                   control->property("text").toString());
+        }
+    }
+    silent.removeDuplicates();
+    QCOMPARE(silent, QStringList());
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             window.DocumentWidget()->Selector(), forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
+             forms.PedigreeAllRecords().FindBox(), forms.PedigreeAllRecords().View(), forms.GenerationsCombo(),
+             forms.AncestorHighlightCombo()})
+        QVERIFY2(control->whatsThis().contains(QLatin1String("<p>")),
+                 qPrintable(QString::fromLatin1(control->metaObject()->className()) + control->whatsThis()));
+}
+
+void TestMainWindowDocument::findBoxStartsEmptyForAnotherFile()
+{
+    const QString csv = PathOf(QStringLiteral("dogs.csv"));
+    QVERIFY(WriteDogsCsv(csv));
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Rosie"), 2);
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, 0);
+    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Ro"));
+    QTest::keyClicks(forms.TrialMatingDams().FindBox(), QStringLiteral("Ro"));
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, csv, &choices));
+    for (CCmnRegIndexListPanel *panel : {&forms.CoverSheetAllRecords(), &forms.PedigreeAllRecords(),
+                                         &forms.TrialMatingSires(), &forms.TrialMatingDams()})
+        QCOMPARE(panel->FindBox()->text(), QString());
+    QCOMPARE(forms.PedigreeAllRecords().Model()->rowCount(), 3);
+}
+
+void TestMainWindowDocument::dialogsOpenOnTheScreen()
+{
+    const QString csv = PathOf(QStringLiteral("dogs.csv"));
+    QVERIFY(WriteDogsCsv(csv));
+    CMainWindow window;
+    QCOMPARE(window.screen()->availableGeometry().size(), QSize(1366, 768));
+    const auto [titles, offScreen] = OrvShowDialogsOfTheRoad(window, csv);
+    QCOMPARE(offScreen, QStringList());
+    for (const char *title : {"Customize New Data File", "New Animal", "Select Sire", "Preferences", "File Settings"})
+        QVERIFY2(titles.contains(QString::fromLatin1(title)), qPrintable(titles.join(", ")));
+    QVERIFY2(titles.size() >= 8, qPrintable(titles.join(", ")));
+}
+
+void TestMainWindowDocument::fileDialogsStartInTheLastFolderOfTheirKind()
+{
+    const QStringList kinds{"documents", "imports", "exports", "charts"};
+    for (const QString &kind : kinds)
+        QVERIFY(QDir().mkpath(PathOf(kind)));
+    const QString csv = PathOf(QStringLiteral("imports/dogs.csv"));
+    QVERIFY(WriteDogsCsv(csv));
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    const int rex = OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Rex"), 1);
+    // Past the question that comes first, if any: the warning before Save As, or
+    // whether to keep the changes of an import.
+    const auto askedFolder = [](const std::function<void()> &command, int answer = QMessageBox::Ok) {
+        const CTestFileChooserScope chooser{QString()};
+        CTestMessageBoxScope boxes;
+        boxes.Answer(answer);
+        command();
+        return chooser.Requests().isEmpty() ? QStringLiteral("(none)") : chooser.Requests().last().m_Folder;
+    };
+    {
+        const CTestFileChooserScope chooser(PathOf(QStringLiteral("documents/herd.orv")));
+        window.SaveAction()->trigger();
+    }
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
+    CCmnSceneWidget *scene = forms.SceneWidget();
+    {
+        const CTestFileChooserScope chooser(PathOf(QStringLiteral("charts/rex.pdf")));
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::Ok);
+        boxes.Answer(QMessageBox::No);
+        scene->ActionButton(CCmnSceneWidget::PdfButton)->click();
+    }
+    QVERIFY(QFileInfo::exists(PathOf(QStringLiteral("charts/rex.pdf"))));
+    QCOMPARE(ExportTable(window, PathOf(QStringLiteral("exports/herd.csv"))),
+             QStringList{"Would you like to view the file you just created?"});
+
+    QCOMPARE(askedFolder([&] { window.OpenAction()->trigger(); }), PathOf(QStringLiteral("documents")));
+    QCOMPARE(askedFolder([&] { window.SaveAsAction()->trigger(); }), PathOf(QStringLiteral("documents")));
+    QCOMPARE(askedFolder([&] { window.ExportAction()->trigger(); }), PathOf(QStringLiteral("exports")));
+    QCOMPARE(askedFolder([&] { scene->ActionButton(CCmnSceneWidget::PdfButton)->click(); }),
+             PathOf(QStringLiteral("charts/Orvanta.pdf")));
+    // Nothing imported yet: the chooser starts where the desktop likes.
+    QCOMPARE(askedFolder([&] { window.TextImportAction()->trigger(); }), QString());
+    CImportChoices choices;
+    {
+        const CTestFileChooserScope chooser(csv);
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::No);
+        const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+        window.TextImportAction()->trigger();
+    }
+    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 3);
+    QCOMPARE(askedFolder([&] { window.TextImportAction()->trigger(); }, QMessageBox::No),
+             PathOf(QStringLiteral("imports")));
+    QCOMPARE(askedFolder([&] { window.OpenAction()->trigger(); }, QMessageBox::No),
+             PathOf(QStringLiteral("documents")));
+}
+
+// The window tests run on a common laptop's screen.
+int main(int argc, char *argv[])
+{
+    return OrvExecOnScreen<TestMainWindowDocument>(QSize(1366, 768), argc, argv);
+}
 #include "tst_mainwindowdocument.moc"

@@ -234,6 +234,7 @@ bool CBioRegAncestorCellCommands::SelectCellParent(qint32 panelBoxId, const QPoi
         const QVector<int> descendants = reg->GetDescendants(childId, true);
         dialog.SetUnusableRecords(QList<int>(descendants.begin(), descendants.end()),
                                   CBioRegRecordCommands::AncestorLoopReason());
+        dialog.SetLeftOutRecord(childId);
         if (const CBioRegRecord *child = reg->GetBioRecord(childId))
             dialog.m_ChosenId = which == 1 ? child->m_Sire : child->m_Dam;
     }

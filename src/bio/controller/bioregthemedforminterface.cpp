@@ -70,6 +70,21 @@ QString GenOfGensRole(int generation)
     return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
 }
 
+// The What's This name of a command's button: the same command of each form, and
+// of the sire and the dam, has one text.
+QString ActionHelpName(const QString &role)
+{
+    QString name = role.section(QLatin1Char('_'), 1);
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
+    for (const char *parent : {"Sire", "Dam"}) {
+        const QString prefix = QLatin1String(parent);
+        if (name.startsWith(prefix) && name.endsWith(QLatin1String("BoxProperties")))
+            name.remove(0, prefix.size());
+    }
+    return name;
+}
+
 const char *const kExportNotice =
     "<p><b>IMPORTANT! - please read!</b></p><p>Exporting a PDF or image does NOT save your data!</p><p>To save "
     "your data you must either:<br><br>- use the <b>File</b>|<b>Save</b> option<br><br>OR, more simply:<br><br>-when "
@@ -170,19 +185,22 @@ QString CBioRegThemedFormInterface::SplitterKey() const
 }
 
 QLabel *CBioRegThemedFormInterface::AddLabelledCombo(const QString &label, CCmnComboBox *combo,
-                                                      const QString &toolTip)
+                                                      const QString &toolTip, const QString &helpName)
 {
+    SetControlHelpName(combo, helpName);
     combo->setToolTip(toolTip);
     auto *labelWidget = new QLabel(label);
     AppendSidePanelItem({CCmnSidePanelItem::LabelledControls, false, 300, QString(), labelWidget, combo, nullptr});
     return labelWidget;
 }
 
-void CBioRegThemedFormInterface::AddCheckBox(ECheckBox which, const QString &text, const QString &toolTip,
-                                             qint32 order, void (CBioRegThemedFormInterface::*slot)(int))
+void CBioRegThemedFormInterface::AddCheckBox(ECheckBox which, const QString &helpName, const QString &text,
+                                             const QString &toolTip, qint32 order,
+                                             void (CBioRegThemedFormInterface::*slot)(int))
 {
     // Texts may carry the user's words.
     m_CheckBoxes[which] = new CCmnCheckBox(CmnMnemonicSafe(text));
+    SetControlHelpName(m_CheckBoxes[which], helpName);
     m_CheckBoxes[which]->setToolTip(PlainToolTip(toolTip));
     connect(m_CheckBoxes[which], &QCheckBox::stateChanged, this, slot);
     AppendSidePanelItem({CCmnSidePanelItem::CheckBoxes, false, order, QString(), nullptr, m_CheckBoxes[which], nullptr});
@@ -200,6 +218,7 @@ QAction *CBioRegThemedFormInterface::AddAction(const QString &role, const QStrin
     if (place != MenuOnly) {
         auto *button = new CCmnPushButton(action, ParentWidget());
         button->setObjectName(role);
+        SetControlHelpName(button, ActionHelpName(role));
         m_Buttons.insert(role, button);
         if (place == SidePanelButton)
             AppendSidePanelItem({CCmnSidePanelItem::PushButtons, true, order, QString(), nullptr, button, nullptr});
@@ -229,10 +248,11 @@ void CBioRegThemedFormInterface::CreateControls()
     AddAction(QStringLiteral("CoverSheet_CheckRecord"), QString(), MenuOnly);
     m_CoverSheetStyleCombo = BioCreateFoldStyleComboBox({}, QString(), nullptr);
     m_CoverSheetStyleLabel = AddLabelledCombo(QStringLiteral("Style: "), m_CoverSheetStyleCombo,
-                                              QStringLiteral("Set the number of folds in the cover sheet"));
+                                              QStringLiteral("Set the number of folds in the cover sheet"),
+                                              QStringLiteral("Style"));
     connect(m_CoverSheetStyleCombo, &QComboBox::currentIndexChanged, this,
             &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_CoverSheet_Style);
-    AddCheckBox(CoverSheetHasPic, QString(), QString(), 200,
+    AddCheckBox(CoverSheetHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 200,
                 &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_CoverSheet_HasPic);
     AddAction(QStringLiteral("CoverSheet_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
               400);
@@ -251,12 +271,14 @@ void CBioRegThemedFormInterface::CreateControls()
     for (int generations = 1; generations <= 6; ++generations)
         m_GenerationsCombo->addItem(QString::number(generations), generations);
     m_GenerationsLabel = AddLabelledCombo(QStringLiteral("Ancestor Generations: "), m_GenerationsCombo,
-                                          QStringLiteral("Change the number of generations shown"));
+                                          QStringLiteral("Change the number of generations shown"),
+                                          QStringLiteral("AncestorGenerations"));
     connect(m_GenerationsCombo, &QComboBox::currentIndexChanged, this,
             &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens);
     m_AncestorHighlightCombo = BioNewAncestorHighlightComboBox(nullptr);
     m_AncestorHighlightLabel = AddLabelledCombo(QStringLiteral("Ancestor Highlight: "), m_AncestorHighlightCombo,
-                                                QStringLiteral("Highlight repeat or common ancestors"));
+                                                QStringLiteral("Highlight repeat or common ancestors"),
+                                                QStringLiteral("AncestorHighlight"));
     connect(m_AncestorHighlightCombo, &QComboBox::currentIndexChanged, this,
             &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_AncestorHighlight);
     AddAction(QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties"),
@@ -272,11 +294,13 @@ void CBioRegThemedFormInterface::CreateControls()
     AddAction(QStringLiteral("Pedigree_NewRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("Pedigree_DeleteRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("Pedigree_CheckRecord"), QString(), MenuOnly);
-    AddCheckBox(PedigreeHasTitle, QStringLiteral("Title"), QStringLiteral("Hide or show the pedigree Title Box"), 100,
+    AddCheckBox(PedigreeHasTitle, QStringLiteral("ShowTitle"), QStringLiteral("Title"),
+                QStringLiteral("Hide or show the pedigree Title Box"), 100,
                 &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasTitle);
-    AddCheckBox(PedigreeHasDetails, QStringLiteral("Details"), QStringLiteral("Hide or show the pedigree Details Box"),
-                100, &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasDetails);
-    AddCheckBox(PedigreeHasPic, QString(), QString(), 100,
+    AddCheckBox(PedigreeHasDetails, QStringLiteral("ShowDetails"), QStringLiteral("Details"),
+                QStringLiteral("Hide or show the pedigree Details Box"), 100,
+                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasDetails);
+    AddCheckBox(PedigreeHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 100,
                 &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasPic);
     AddAction(QStringLiteral("Pedigree_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
               300);
@@ -293,19 +317,20 @@ void CBioRegThemedFormInterface::CreateControls()
     AddAction(QStringLiteral("TrialMating_NewSireRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("TrialMating_NewDamRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("TrialMating_CheckRecord"), QString(), MenuOnly);
-    AddCheckBox(TrialMatingHasTitle, QStringLiteral("Title"), QStringLiteral("Hide or show the trial mating Title Box"),
-                100, &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasTitle);
-    AddCheckBox(TrialMatingHasSirePic, QStringLiteral("%1 %2").arg(sire, photo),
+    AddCheckBox(TrialMatingHasTitle, QStringLiteral("ShowTitle"), QStringLiteral("Title"),
+                QStringLiteral("Hide or show the trial mating Title Box"), 100,
+                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasTitle);
+    AddCheckBox(TrialMatingHasSirePic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(sire, photo),
                 QStringLiteral("Hide or show the %1's %2")
                     .arg(GetBioTerm(BioTermSire, BioTermLowerCase), photo.toLower()),
                 100, &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasSirePic);
-    AddCheckBox(TrialMatingHasSireDetails, QStringLiteral("%1 Details").arg(sire),
+    AddCheckBox(TrialMatingHasSireDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(sire),
                 QStringLiteral("Hide or show the %1 Details Box").arg(sire), 100,
                 &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasSireDetails);
-    AddCheckBox(TrialMatingHasDamPic, QStringLiteral("%1 %2").arg(dam, photo),
+    AddCheckBox(TrialMatingHasDamPic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(dam, photo),
                 QStringLiteral("Hide or show the %1's %2").arg(GetBioTerm(BioTermDam, BioTermLowerCase), photo.toLower()),
                 100, &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasDamPic);
-    AddCheckBox(TrialMatingHasDamDetails, QStringLiteral("%1 Details").arg(dam),
+    AddCheckBox(TrialMatingHasDamDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(dam),
                 QStringLiteral("Hide or show the %1 Details Box").arg(dam), 100,
                 &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasDamDetails);
     AddAction(QStringLiteral("TrialMating_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
@@ -889,6 +914,8 @@ CCmnRegIndexListPanel &CBioRegThemedFormInterface::ListPanel(EList list) const
 void CBioRegThemedFormInterface::ConnectList(EList list, const QString &role)
 {
     CCmnRegIndexListPanel &panel = ListPanel(list);
+    SetControlHelpName(panel.FindBox(), QStringLiteral("Find"));
+    SetControlHelpName(panel.View(), QStringLiteral("List"));
     const auto slot = [&role](const char *signal, const char *arguments) {
         return QByteArray("1Slot_") + signal + '_' + role.toLatin1() + arguments;
     };

@@ -306,9 +306,10 @@ private:
     QString SplitterKey() const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
-    QLabel *AddLabelledCombo(const QString &label, CCmnComboBox *combo, const QString &toolTip);
-    void AddCheckBox(ECheckBox which, const QString &text, const QString &toolTip, qint32 order,
-                     void (CBioRegThemedFormInterface::*slot)(int));
+    QLabel *AddLabelledCombo(const QString &label, CCmnComboBox *combo, const QString &toolTip,
+                             const QString &helpName);
+    void AddCheckBox(ECheckBox which, const QString &helpName, const QString &text, const QString &toolTip,
+                     qint32 order, void (CBioRegThemedFormInterface::*slot)(int));
     void SetActionTexts(const QString &role, const QString &text, const QString &toolTip);
 
     enum EList { CoverSheetList, PedigreeList, SiresList, DamsList };

@@ -13,6 +13,8 @@
 
 #include <QDialog>
 
+#include <algorithm>
+
 namespace {
 
 const QString kGeneralTab = QStringLiteral("General");
@@ -121,8 +123,12 @@ CBioRegEditResult CBioRegRecordCommands::EditRecordInDialog(QWidget *parent, con
                 : AskWithButtons(QMessageBox::Question, parent, title, question, &options, &open, &acceptAsIs,
                                  &reEdit, &cancel);
         if (answer == QMessageBox::Open) {
-            if (matches.size() > 1)
-                return {false, -matches.first()};
+            if (matches.size() > 1) {
+                // The select window opens on the first match that may be used.
+                const auto usable = std::find_if(matches.cbegin(), matches.cend(),
+                                                 [&refusedIds](int id) { return !refusedIds.contains(id); });
+                return {false, -(usable != matches.cend() ? *usable : matches.first())};
+            }
             if (!refusedIds.contains(matches.first()))
                 return {false, matches.first()};
             ShowRememberedMessage(QMessageBox::Warning, parent, title,
@@ -189,6 +195,7 @@ int CBioRegRecordCommands::AddNewParentRecord(QWidget *parent, const QPoint &pos
         if (first && first->m_Sex == sex)
             dialog.m_SexFilter = sex;
         dialog.SetUnusableRecords(refused, kAncestorLoopReason);
+        dialog.SetLeftOutRecord(childId);
         if (dialog.Exec() != QDialog::Accepted)
             return 0;
         id = dialog.m_ChosenId;

@@ -46,6 +46,7 @@ void CBioRegRecordGeneralTab::CreateControls()
 
     TopLayout()->addLayout(CmnNewColumnsGridLayout(this, m_FullWidthRows, m_ColumnRows));
     FinishLayout();
+    CmnSetFieldsTabOrder(m_FullWidthRows, m_ColumnRows);
 }
 
 bool CBioRegRecordGeneralTab::DataExchange(CCmnDataExchange *context)

@@ -25,15 +25,6 @@ QString WrittenPageUrl(const QString &page, const QString &title, QString *error
     return url.toString();
 }
 
-// Opens the written file; without a program to open it the user learns where it is.
-QString OpenWrittenHelpFile(const QUrl &url, const QString &what, const QString &program)
-{
-    if (CmnOpenUrl(url))
-        return QString();
-    return QStringLiteral("No program was found to open %1. It was written to %2: open it with %3.")
-        .arg(what, QDir::toNativeSeparators(url.toLocalFile()), program);
-}
-
 } // namespace
 
 QString CmnApplicationDirPath()
@@ -77,7 +68,7 @@ QString CmnShowHelpPage(QWidget *parent, const QString &page)
     const QString url = WrittenPageUrl(page, title, &error);
     if (!error.isEmpty())
         return error;
-    return OpenWrittenHelpFile(QUrl(url), QStringLiteral("the help page"), QStringLiteral("a web browser"));
+    return CmnOpenUrlOrSayWhere(QUrl(url), QStringLiteral("the help page"), QStringLiteral("a web browser"));
 }
 
 bool CmnUserGuideExists()
@@ -93,6 +84,6 @@ QString CmnShowUserGuide()
     const QString error = CmnWriteUserGuide(&path);
     if (!error.isEmpty())
         return error;
-    return OpenWrittenHelpFile(QUrl::fromLocalFile(path), QStringLiteral("the user guide"),
-                               QStringLiteral("a PDF viewer"));
+    return CmnOpenUrlOrSayWhere(QUrl::fromLocalFile(path), QStringLiteral("the user guide"),
+                                QStringLiteral("a PDF viewer"));
 }

@@ -7,6 +7,7 @@
 #include "cmnfileprompts.h"
 #include "cmngraphicsscene.h"
 #include "cmnhtmlescape.h"
+#include "cmnlastfolders.h"
 #include "cmnmessageboxes.h"
 #include "cmnpagefiles.h"
 #include "cmnpagesetupprinter.h"
@@ -879,10 +880,14 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
     }
     const QString extension = fileTypes.constFirst().m_Extension;
     const QString filter = CmnFileTypesFilter(fileTypes);
-    const QString path = CmnGetSaveFileNameWithSuffix(this, tr("Export %1").arg(m_ContentName),
-                                                      product.ProductNameWithoutBlanks() + QLatin1Char('.') + extension,
-                                                      filter, extension);
-    if (path.isEmpty() || !CmnCheckFileExtension(CmnFileExtension(path), filter, this))
+    const QString path = CmnGetSaveFileNameWithSuffix(
+        this, tr("Export %1").arg(m_ContentName),
+        CmnLastFolderStart(ECmnFileKind::Charts, product.ProductNameWithoutBlanks() + QLatin1Char('.') + extension),
+        filter, extension);
+    if (path.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Charts, path);
+    if (!CmnCheckFileExtension(CmnFileExtension(path), filter, this))
         return;
 
     CCmnGraphicsScene *scene = PopulateScene(CmnSceneContextExport);

@@ -228,6 +228,11 @@ CCmnThemedFormInterface::~CCmnThemedFormInterface()
         delete m_PageStack;
 }
 
+void CCmnThemedFormInterface::SetControlHelpName(QWidget *widget, const QString &name)
+{
+    SetWidgetHelpName(m_Help.get(), widget, name);
+}
+
 void CCmnThemedFormInterface::CreateProps(EProps which, const QString &text, const QString &helpName,
                                           void (CCmnThemedFormInterface::*slot)())
 {

@@ -223,6 +223,9 @@ protected:
     bool ExecThemeDialog(CCmnDialog &dialog, const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
                          const CCmnTheme &edited, const QString &title, const QPoint &position,
                          const std::function<int()> &run, qint32 source = 0);
+    // Gives the control the What's This text written for the name on the forms'
+    // help page.
+    void SetControlHelpName(QWidget *widget, const QString &name);
     // After an accepted dialog that gave a box a picture.
     void WarnPictureCropping(const QPoint &position, const QString &whatWasSet, const QString &whatItMustMatch);
 

@@ -12,6 +12,7 @@
 #include "cmnfilenames.h"
 #include "cmnfileprompts.h"
 #include "cmnhtmlescape.h"
+#include "cmnlastfolders.h"
 #include "cmnmessageboxes.h"
 #include "cmnpagefiles.h"
 #include "cmnprintdialog.h"
@@ -218,10 +219,12 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
         filter += QStringLiteral(";;PostScript files (*.ps)");
 
     // The chooser adds ".txt" to a bare name before it asks about replacing a file.
-    const QString path =
-        CmnGetSaveFileNameWithSuffix(parent, QStringLiteral("Export"), QString(), filter, QStringLiteral("txt"));
+    const QString path = CmnGetSaveFileNameWithSuffix(parent, QStringLiteral("Export"),
+                                                      CmnLastFolderStart(ECmnFileKind::Exports), filter,
+                                                      QStringLiteral("txt"));
     if (path.isEmpty())
         return false;
+    CmnRememberLastFolder(ECmnFileKind::Exports, path);
     const QString extension = CmnFileExtension(path);
     if (!CmnCheckFileExtension(extension, filter, parent))
         return false;

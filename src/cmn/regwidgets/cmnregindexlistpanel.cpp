@@ -2,6 +2,7 @@
 
 #include "cmnlabel.h"
 #include "cmnlineedit.h"
+#include "cmnlistview.h"
 #include "cmnnumbertext.h"
 #include "cmnreg.h"
 #include "cmnregindexlistmodel.h"
@@ -10,14 +11,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 CCmnRegIndexListPanel::CCmnRegIndexListPanel()
     : m_Model(new CCmnRegIndexListModel)
-    , m_View(new QListView)
     , m_FindBox(new CCmnLineEdit)
     , m_CountLabel(new CCmnLabel)
 {
+    auto *view = new CCmnListView;
+    view->SetEnterOpens(true);
+    m_View = view;
     m_View->setModel(m_Model);
     m_View->setSelectionMode(QAbstractItemView::SingleSelection);
     m_View->setAlternatingRowColors(true);
@@ -62,6 +66,12 @@ CCmnWidget *CCmnRegIndexListPanel::CreateWidget()
 
 void CCmnRegIndexListPanel::SetIndexList(CCmnRegIndexList *list)
 {
+    // The text found a name in the list before (another file's): it means
+    // nothing in the new one. Its owner hears of no change.
+    if (list != m_Model->GetIndexList() && m_FindBox) {
+        const QSignalBlocker blocker(m_FindBox);
+        m_FindBox->clear();
+    }
     m_Model->SetIndexList(list);
 }
 

@@ -29,6 +29,7 @@ public:
     // Built once, after the title and the count words are set.
     CCmnWidget *CreateWidget();
 
+    // Another list than before empties the find box.
     void SetIndexList(CCmnRegIndexList *list);
     void SetCountWords(const QString &singular, const QString &plural);
     // The owner calls it after every change of the model.

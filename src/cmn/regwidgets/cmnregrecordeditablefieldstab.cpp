@@ -24,6 +24,7 @@ void CCmnRegRecordEditableFieldsTab::CreateControls()
     CreateFieldEditors(HelpNames, m_TabReg, m_TabFieldIds, m_TabColumnStarts, this);
     TopLayout()->addLayout(CmnNewColumnsGridLayout(this, m_FullWidthRows, m_ColumnRows));
     FinishLayout();
+    CmnSetFieldsTabOrder(m_FullWidthRows, m_ColumnRows);
 }
 
 bool CCmnRegRecordEditableFieldsTab::DataExchange(CCmnDataExchange *context)

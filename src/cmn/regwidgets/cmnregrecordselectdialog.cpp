@@ -62,6 +62,10 @@ void CCmnRegRecordSelectDialog::SetModel(CCmnRegIndexListModel *model)
             &CCmnRegRecordSelectDialog::Slot_currentRowChanged_ListView);
     connect(m_ListView, &QAbstractItemView::doubleClicked, this,
             &CCmnRegRecordSelectDialog::Slot_doubleClicked_ListView);
+    // The sex filter swaps the whole list; a new record comes as a row.
+    connect(model, &QAbstractItemModel::modelReset, this, &CCmnRegRecordSelectDialog::HideLeftOutRecord);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &CCmnRegRecordSelectDialog::HideLeftOutRecord);
+    HideLeftOutRecord();
 }
 
 QGroupBox *CCmnRegRecordSelectDialog::CreateKeyFieldsPanel()
@@ -154,6 +158,21 @@ void CCmnRegRecordSelectDialog::SetUnusableRecords(const QList<int> &recordIds, 
     m_UnusableReason = reason;
 }
 
+void CCmnRegRecordSelectDialog::SetLeftOutRecord(int recordId)
+{
+    m_LeftOutId = recordId;
+    HideLeftOutRecord();
+}
+
+void CCmnRegRecordSelectDialog::HideLeftOutRecord()
+{
+    if (!m_Model || m_LeftOutId < 1)
+        return;
+    const int row = m_Model->RowOfRecord(m_SelectReg, m_LeftOutId);
+    if (row >= 0)
+        m_ListView->setRowHidden(row, true);
+}
+
 QString CCmnRegRecordSelectDialog::RefusalText(const QString &reason)
 {
     return QStringLiteral("Sorry, this record cannot be used because %1.").arg(reason);
@@ -180,14 +199,18 @@ int CCmnRegRecordSelectDialog::FindRowOfRecord(int recordId) const
         return -1;
     const CCmnRegIndexList *list = m_Model->GetIndexList();
     const int rows = m_Model->rowCount();
-    if (recordId >= 1 && list && m_SelectReg) {
+    if (recordId >= 1 && recordId != m_LeftOutId && list && m_SelectReg) {
         if (const CCmnRegRecord *record = m_SelectReg->GetRecord(recordId)) {
             const int row = list->FindRow(list->MakeEntry(record->GetName(), recordId));
             if (row >= 0 && row < rows)
                 return row;
         }
     }
-    return rows > 0 ? 0 : -1;
+    for (int row = 0; row < rows; ++row) {
+        if (!m_ListView->isRowHidden(row))
+            return row;
+    }
+    return -1;
 }
 
 int CCmnRegRecordSelectDialog::GetRecordIdAt(int row) const

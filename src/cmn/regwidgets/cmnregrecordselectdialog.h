@@ -36,12 +36,15 @@ public:
     QGroupBox *CreateKeyFieldsPanel();
     void CreateSplitterLayout();
     void SetUnusableRecords(const QList<int> &recordIds, const QString &reason);
+    // The record is not offered at all, nor chosen when nothing else is: the
+    // record whose parent is being chosen.
+    void SetLeftOutRecord(int recordId);
     // What a refused choice is told, for the reason given with the unusable records.
     static QString RefusalText(const QString &reason);
     void SetMoreInformation(const QString &buttonText, const QString &helpText);
     void SetCurrentRecord(int recordId);
-    // The record's row; for no record or one not listed, 0 when the list has rows,
-    // else -1.
+    // The record's row; for no record, the left-out record or one not listed, the
+    // first row offered, else -1.
     int FindRowOfRecord(int recordId) const;
     // 0 for a negative row.
     int GetRecordIdAt(int row) const;
@@ -82,7 +85,11 @@ private:
     CCmnRegIndexListModel *m_Model = nullptr;
     CCmnSplitter *m_Splitter = nullptr;
     bool m_SizeFitted = false;
+    // Hides the left-out record's row again whenever the list's rows change.
+    void HideLeftOutRecord();
+
     QList<int> m_UnusableIds;
+    int m_LeftOutId = 0;
     QString m_UnusableReason;
     QString m_MoreInfoButtonText;
     QString m_MoreInfoText;

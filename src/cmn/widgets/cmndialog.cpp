@@ -26,6 +26,19 @@ bool CCmnDialog::event(QEvent *event)
     return QDialog::event(event);
 }
 
+void CCmnDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    CmnKeepWindowOnScreen(this);
+}
+
+void CCmnDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (isVisible())
+        CmnKeepWindowOnScreen(this);
+}
+
 CCmnDialogButtonBox *CCmnDialog::NewButtonBox(QDialogButtonBox::StandardButtons buttons, bool withHelp,
                                               Qt::Orientation orientation)
 {

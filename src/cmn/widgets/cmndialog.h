@@ -10,7 +10,8 @@ class CCmnDialogButtonBox;
 
 // The framework's dialog: a QDialog with the slot-blocking counter that places
 // itself with a geometry keeper and saves what the keeper remembers when it is
-// destroyed, whether it was accepted or not. A click on a link inside a What's This
+// destroyed, whether it was accepted or not; it keeps itself on the screen as it
+// is shown and grows. A click on a link inside a What's This
 // text opens the linked help page.
 class CCmnDialog : public QDialog, public CCmnSlotBlockingMixin
 {
@@ -27,6 +28,9 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Keep the dialog, and so its buttons, on the screen once its size is known.
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // A button box whose accepted() and rejected() reach accept() and reject();
     // with help, it has a Help button too.

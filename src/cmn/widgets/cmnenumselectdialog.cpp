@@ -3,6 +3,7 @@
 #include "cmncheckbox.h"
 #include "cmndataexchange.h"
 #include "cmnlabel.h"
+#include "cmnopenwithdesktop.h"
 
 #include <QBoxLayout>
 
@@ -15,7 +16,7 @@ CCmnLabel *NewTextLabel(const QString &text)
         return nullptr;
     auto *label = new CCmnLabel(text);
     if (text.contains(QLatin1String("<a href=")))
-        label->setOpenExternalLinks(true);
+        CmnOpenLabelLinksWithDesktop(label);
     return label;
 }
 

@@ -6,6 +6,7 @@
 #include "cmnfilenames.h"
 #include "cmnhtmlescape.h"
 #include "cmnmessageboxes.h"
+#include "cmnopenwithdesktop.h"
 #include "cmntextencoding.h"
 #include "cmntextfile.h"
 
@@ -39,7 +40,7 @@ void CmnOfferToViewCreatedFile(QWidget *parent, const QString &path, qint32 mess
         ? AskYesNoCancel(QMessageBox::Question, 1, parent, title, text, &options)
         : AskYesNo(QMessageBox::Question, true, parent, title, text, &options);
     if (answer == QMessageBox::Yes)
-        CmnOpenUrl(url);
+        CmnOpenUrlOrWarn(parent, url, QStringLiteral("the file you just created"), QString());
 }
 
 QString CmnGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &start,

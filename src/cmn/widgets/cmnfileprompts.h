@@ -28,8 +28,9 @@ QString CmnGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, co
 bool CmnWriteChosenTextFile(QWidget *parent, const QString &title, const QString &path,
                             const QStringList &lines);
 
-// After a file has been written, asks whether to open it with the desktop's handler.
-// Nothing is asked when the path is empty or names no file. With a message id
+// After a file has been written, asks whether to open it with the desktop's handler;
+// when no program opens it, says where it is. Nothing is asked when the path is
+// empty or names no file. With a message id
 // above 0 the user may have the answer remembered under that id.
 void CmnOfferToViewCreatedFile(QWidget *parent, const QString &path, qint32 messageId,
                                const QPoint &position = QPoint(-1, -1));

@@ -267,3 +267,28 @@ QRect CmnPlaceWindowGeometry(const QRect &geometry, const QRect &frameGeometry,
         CmnFitWindowRect(CmnAnchoredRect(anchorMode, anchorPoint, client + decoration), available);
     return QRect(outer.topLeft() + clientOffset, outer.size() - decoration);
 }
+
+QRect CmnKeepOnScreenGeometry(const QRect &geometry, const QRect &frameGeometry, const QSize &minimumSize,
+                              const QRect &available)
+{
+    if (available.isEmpty())
+        return geometry;
+    const QSize decoration = frameGeometry.size() - geometry.size();
+    const QSize client = geometry.size().boundedTo(available.size() - decoration).expandedTo(minimumSize);
+    if (client == geometry.size() && available.contains(frameGeometry))
+        return geometry;
+    return CmnPlaceWindowGeometry(geometry, frameGeometry, client, CCmnGeometryKeeper::AnchorCentre, QPoint(-1, -1),
+                                  available);
+}
+
+void CmnKeepWindowOnScreen(QWidget *window)
+{
+    if (!window || !window->isWindow() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen *screen = window->screen();
+    const QRect available = screen ? screen->availableGeometry() : AvailableScreenRect();
+    const QRect fitted =
+        CmnKeepOnScreenGeometry(window->geometry(), window->frameGeometry(), window->minimumSize(), available);
+    if (fitted != window->geometry())
+        window->setGeometry(fitted);
+}

@@ -98,3 +98,14 @@ QRect CmnFitWindowRect(const QRect &outer, const QRect &available);
 QRect CmnPlaceWindowGeometry(const QRect &geometry, const QRect &frameGeometry,
                              const QSize &clientSize, qint32 mode, const QPoint &anchor,
                              const QRect &available);
+
+// The client geometry that keeps the whole window on the available screen: a
+// window larger than the screen shrinks to it, as far as its minimum size lets it,
+// and one that sticks out moves in. An empty screen changes nothing.
+QRect CmnKeepOnScreenGeometry(const QRect &geometry, const QRect &frameGeometry, const QSize &minimumSize,
+                              const QRect &available);
+
+// Keeps the window inside the available area of its screen. Dialogs and wizards
+// call it when they are shown and whenever they grow (a wizard page, a layout
+// that settles once the values are in), since their size is known only then.
+void CmnKeepWindowOnScreen(QWidget *window);

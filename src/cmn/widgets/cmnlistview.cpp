@@ -15,6 +15,16 @@ void CCmnListView::Beep()
 
 void CCmnListView::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_EnterOpens && enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && currentIndex().isValid()) {
+        // The keyboard user's double-click: whatever opens the row on a double-click
+        // opens it here, rather than the toolkit's activation, which some desktops
+        // give to a single click.
+        Q_EMIT doubleClicked(currentIndex());
+        event->accept();
+        return;
+    }
     if (!m_TypeAhead) {
         QListView::keyPressEvent(event);
         return;

@@ -8,7 +8,7 @@
 // switches it on, type-ahead: typed letters gather into a text, and the first row
 // whose display text starts with it, ignoring letter case, becomes current.
 // The typed text has no time-out; it lives as long as the view and only Backspace
-// and Delete shorten it.
+// and Delete shorten it. Its owner may have Return and Enter act as a double-click.
 class CCmnListView : public QListView, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
     bool TypeAhead() const { return m_TypeAhead; }
     void SetTypeAhead(bool on) { m_TypeAhead = on; }
     QString TypedText() const { return m_TypedText; }
+    // Whether Return and Enter on the current row do what a double-click does.
+    bool EnterOpens() const { return m_EnterOpens; }
+    void SetEnterOpens(bool on) { m_EnterOpens = on; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -28,5 +31,6 @@ private:
     void SearchTypedText();
 
     bool m_TypeAhead = false;
+    bool m_EnterOpens = false;
     QString m_TypedText;
 };

@@ -10,6 +10,7 @@
 #include "cmnframework.h"
 #include "cmnhelplocator.h"
 #include "cmnhtmlescape.h"
+#include "cmnlastfolders.h"
 #include "cmnlistwidget.h"
 #include "cmnmessageboxes.h"
 #include "cmnscreen.h"
@@ -226,10 +227,11 @@ bool CCmnMainWindowEx::SaveDocumentAs()
     // The chooser adds the extension itself, so that it asks before replacing a
     // file of that name.
     const QString path =
-        CmnGetSaveFileNameWithSuffix(this, m_SaveAsCaption, QString(), m_SaveAsFilter,
+        CmnGetSaveFileNameWithSuffix(this, m_SaveAsCaption, CmnLastFolder(ECmnFileKind::Documents), m_SaveAsFilter,
                                      CmnGetAppDescriptor().m_DocumentExtension);
     if (path.isEmpty())
         return false;
+    CmnRememberLastFolder(ECmnFileKind::Documents, path);
     if (!CmnCheckFileExtension(CmnFileExtension(path), m_SaveAsFilter, this))
         return false;
     return SaveDocument(path, 0);
@@ -259,7 +261,7 @@ void CCmnMainWindowEx::UpdateActions()
     if (m_CloseAction)
         m_CloseAction->setEnabled(hasDocument);
     if (m_SaveAction)
-        m_SaveAction->setEnabled(hasDocument && IsDocumentExtension(m_CurrentExtension));
+        m_SaveAction->setEnabled(hasDocument);
     if (m_SaveAsAction)
         m_SaveAsAction->setEnabled(hasDocument);
     for (QAction *action : std::as_const(m_ExportActions))
@@ -606,9 +608,12 @@ void CCmnMainWindowEx::Slot_FileName_Dropped(const QString &path)
 
 void CCmnMainWindowEx::Action_App_FileOpen_Triggered()
 {
-    const QString path = CmnGetOpenFileName(this, m_OpenCaption, QString(), m_OpenFilter);
-    if (!path.isEmpty())
-        OpenDocument(path, 0);
+    const QString path =
+        CmnGetOpenFileName(this, m_OpenCaption, CmnLastFolder(ECmnFileKind::Documents), m_OpenFilter);
+    if (path.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Documents, path);
+    OpenDocument(path, 0);
 }
 
 void CCmnMainWindowEx::Action_App_CloseFile_Triggered()
@@ -618,13 +623,20 @@ void CCmnMainWindowEx::Action_App_CloseFile_Triggered()
 
 void CCmnMainWindowEx::Action_App_SaveFile_Triggered()
 {
-    if (HasDocument() && IsDocumentExtension(m_CurrentExtension))
+    if (!HasDocument())
+        return;
+    // A new or imported document has no file of its own yet: the user names one,
+    // and an imported file is never written over.
+    if (IsDocumentExtension(m_CurrentExtension))
         SaveDocument(m_CurrentPath, 0);
+    else
+        SaveDocumentAs();
 }
 
 void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
 {
-    if (m_SaveAction && m_SaveAction->isEnabled() && !m_SaveAsWarning.isEmpty()) {
+    // The warning is for a document that Save would write to its own file.
+    if (m_SaveAction && HasDocument() && IsDocumentExtension(m_CurrentExtension) && !m_SaveAsWarning.isEmpty()) {
         CCmnMessageBoxOptions options;
         options.m_MessageId = m_SaveAsWarningId;
         const QString text =

@@ -84,8 +84,8 @@ public:
     // user let its changes go.
     virtual bool MayCloseDocument();
     virtual QString AboutTrailingText() const;
-    // Enables the document commands as far as a document is open and, for Save, as
-    // far as it has the document extension.
+    // Enables the document commands as far as a document is open; Save of a
+    // document without a file of the document extension runs Save As.
     virtual void UpdateActions();
     virtual QString AboutMiddleText() const;
 

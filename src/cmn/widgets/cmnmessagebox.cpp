@@ -1,7 +1,10 @@
 #include "cmnmessagebox.h"
 
+#include "cmnopenwithdesktop.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 
 CCmnMessageBox::CCmnMessageBox(Icon icon, const QString &title, const QString &text,
@@ -11,6 +14,10 @@ CCmnMessageBox::CCmnMessageBox(Icon icon, const QString &title, const QString &t
 {
     if (!checkBoxText.isEmpty())
         setCheckBox(new QCheckBox(checkBoxText, this));
+    // A link in the message ("click here" for a help page) is opened so that the
+    // user learns where the page is when no program takes it.
+    if (auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        CmnOpenLabelLinksWithDesktop(label);
 }
 
 bool CCmnMessageBox::IsDontAskAgainChecked() const

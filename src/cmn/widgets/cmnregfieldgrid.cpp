@@ -7,7 +7,31 @@
 #include "cmnregfieldwidgets.h"
 #include "cmntext.h"
 
+#include <QWidget>
+
 #include <algorithm>
+
+namespace {
+
+// The widgets inside an editor that Tab stops at, in the editor's own order; a
+// widget that hands its focus to another is no stop of its own.
+QList<QWidget *> TabStops(QWidget *editor)
+{
+    QList<QWidget *> stops;
+    const auto isStop = [](const QWidget *widget) {
+        return (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !widget->focusProxy();
+    };
+    if (isStop(editor))
+        stops << editor;
+    for (QWidget *widget = editor->nextInFocusChain(); widget != editor && editor->isAncestorOf(widget);
+         widget = widget->nextInFocusChain()) {
+        if (isStop(widget))
+            stops << widget;
+    }
+    return stops;
+}
+
+} // namespace
 
 CCmnGridLayoutEx *CmnNewColumnsGridLayout(CCmnTabOrDialogOrPanelOrPageMixin *host,
                                           const QList<CCmnRegFieldWidgets> &fullWidthRows,
@@ -50,6 +74,25 @@ CCmnGridLayoutEx *CmnNewColumnsGridLayout(CCmnTabOrDialogOrPanelOrPageMixin *hos
     for (int k = 0; k < std::max(columns, 1); ++k)
         grid->setColumnStretch(2 * k + 1, 1);
     return grid;
+}
+
+void CmnSetFieldsTabOrder(const QList<CCmnRegFieldWidgets> &fullWidthRows,
+                          const QList<CCmnRegFieldWidgets> &columnRows)
+{
+    QList<QWidget *> stops;
+    for (const QList<CCmnRegFieldWidgets> *rows : {&fullWidthRows, &columnRows}) {
+        for (const CCmnRegFieldWidgets &row : *rows) {
+            const QList<QWidget *> editors = row.EditorWidgets();
+            for (QWidget *editor : editors)
+                stops << TabStops(editor);
+        }
+    }
+    // The editors are made in the order of the fields' definitions, and the rows
+    // put first after them; the focus chain follows the making.
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        if (stops.at(i - 1)->window() == stops.at(i)->window())
+            QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+    }
 }
 
 CCmnLabel *CmnNewFieldLabel(const QString &text, bool bold, QWidget *buddy)

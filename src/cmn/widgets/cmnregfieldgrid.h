@@ -23,6 +23,12 @@ CCmnGridLayoutEx *CmnNewColumnsGridLayout(CCmnTabOrDialogOrPanelOrPageMixin *hos
                                           const QList<CCmnRegFieldWidgets> &fullWidthRows,
                                           const QList<CCmnRegFieldWidgets> &columnRows);
 
+// Sets the order in which Tab walks the rows' editors to the order they are shown
+// in: the full-width rows from the top, then each column from the top. Call it
+// once the grid is in the window.
+void CmnSetFieldsTabOrder(const QList<CCmnRegFieldWidgets> &fullWidthRows,
+                          const QList<CCmnRegFieldWidgets> &columnRows);
+
 // A new parentless label of the text and ":". Field names are typed by the user, so
 // "<" or "&" must show as such: a label for a buddy is plain text with every "&"
 // doubled, since its mnemonic is given later by the accelerator assignment; a bold

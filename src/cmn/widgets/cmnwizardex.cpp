@@ -130,6 +130,19 @@ bool CCmnWizardEx::event(QEvent *event)
     return QWizard::event(event);
 }
 
+void CCmnWizardEx::showEvent(QShowEvent *event)
+{
+    QWizard::showEvent(event);
+    CmnKeepWindowOnScreen(this);
+}
+
+void CCmnWizardEx::resizeEvent(QResizeEvent *event)
+{
+    QWizard::resizeEvent(event);
+    if (isVisible())
+        CmnKeepWindowOnScreen(this);
+}
+
 void CCmnWizardEx::ApplyParameters()
 {
 }

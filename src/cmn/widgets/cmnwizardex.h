@@ -71,6 +71,9 @@ protected:
     // ordinary page gets QWizard's own initialisation.
     void initializePage(int id) override;
     bool event(QEvent *event) override;
+    // A page may make the wizard wider or taller: it stays on the screen.
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // Derived wizards read their settings from the parameters here.
     virtual void ApplyParameters();
 

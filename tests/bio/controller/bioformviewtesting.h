@@ -3,6 +3,7 @@
 #include "bioregthemedforminterface.h"
 
 #include "../reg/bioregtesting.h"
+#include "formboxeventtesting.h"
 #include "biodefaulttheme.h"
 #include "bioreg.h"
 #include "bioregtrialmatingsettings.h"
@@ -10,7 +11,6 @@
 #include "bioregrecordselectdialog.h"
 #include "bioregrecordtabdialog.h"
 #include "cmncombobox.h"
-#include "cmnformboxevent.h"
 #include "cmninterfacehostwidget.h"
 #include "cmnlineedit.h"
 #include "cmnmessageboxbutton.h"
@@ -20,8 +20,6 @@
 #include "cmnthemeset.h"
 #include "testdialogrunnerscope.h"
 
-#include <QGraphicsSceneContextMenuEvent>
-#include <QGraphicsSceneMouseEvent>
 #include <QList>
 #include <QMessageBox>
 #include <QSharedPointer>
@@ -104,31 +102,6 @@ struct CBioFormViewFixture
     QSharedPointer<CBioReg> m_Reg;
     QSharedPointer<CCmnThemeSet> m_Themes;
     CBioFormViewTestHost m_Host;
-};
-
-// A left-button press or a context-menu request on a box, at a screen point.
-class CBioFormViewBoxEvent
-{
-public:
-    CBioFormViewBoxEvent(qint32 kind, qint32 boxId, const QPoint &screenPos = QPoint(300, 200))
-    {
-        m_Event.m_Kind = kind;
-        m_Event.m_BoxId = boxId;
-        if (kind == CCmnFormBoxEvent::MousePress) {
-            m_Press.setButton(Qt::LeftButton);
-            m_Press.setScreenPos(screenPos);
-            m_Event.m_MouseEvent = &m_Press;
-        } else {
-            m_Context.setScreenPos(screenPos);
-            m_Event.m_ContextEvent = &m_Context;
-        }
-    }
-    CCmnFormBoxEvent *Get() { return &m_Event; }
-
-private:
-    QGraphicsSceneMouseEvent m_Press{QEvent::GraphicsSceneMousePress};
-    QGraphicsSceneContextMenuEvent m_Context{QEvent::GraphicsSceneContextMenu};
-    CCmnFormBoxEvent m_Event;
 };
 
 // Answers the animal windows in order, for its lifetime, and records what each

@@ -37,17 +37,6 @@ constexpr qint32 kMenu = CCmnFormBoxEvent::ContextMenu;
 const QString kLoopRefusal =
     QStringLiteral("Sorry, this record cannot be used because it would cause an ancestor to be descended from itself.");
 
-// The nth cell, from the top, of the chart on the side in the generation.
-qint32 CellBox(const CBioRegThemedFormWithAncestryPanels &form, qint32 generation, qint32 which, int nth = 0)
-{
-    const CBioRegAncestryPanel &panel = *form.Panels().first().m_Panel;
-    for (qint32 p = 1; p <= CBioRegAncestryPanel::CellCount(panel.Generations()); ++p) {
-        if (panel.Cell(p)->m_Generation == generation && panel.Cell(p)->m_Sex == which && nth-- == 0)
-            return panel.Cell(p)->m_BoxId;
-    }
-    return 0;
-}
-
 // Rex, his daughter Bella (dam unknown), her son Puppy, and Max, a male of
 // another line; Bella's pedigree is shown.
 struct CFamily
@@ -173,7 +162,7 @@ void TestBioRegAncestorCellCommands::ancestorMenuOffersItsCommands()
     family.ShowPedigreeOf(family.m_Bella);
     family.m_Fixture.Show(kind);
     CTestMenuScope menus;
-    CBioFormViewBoxEvent event(kMenu, CellBox(*family.View()->FormWithAncestryPanels(), 0, 1));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*family.View()->FormWithAncestryPanels(), 0, 1));
 
     QVERIFY(family.View()->HandleBoxEvent(event.Get()));
 
@@ -202,7 +191,7 @@ void TestBioRegAncestorCellCommands::emptyCellOffersSelectUnlessAllAreRelated()
     fixture.View()->PedigreeStickyState()->m_SubjectRecNo = bella;
     fixture.Show(kBioFormViewPedigree);
     CTestMenuScope menus;
-    CBioFormViewBoxEvent event(kMenu, CellBox(*fixture.View()->Pedigree(), 0, 2));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*fixture.View()->Pedigree(), 0, 2));
 
     QVERIFY(fixture.View()->HandleBoxEvent(event.Get()));
 
@@ -218,7 +207,7 @@ void TestBioRegAncestorCellCommands::cellWithoutChildOffersSettingsOnly()
     family.ShowPedigreeOf(family.m_Bella);
     CBioRegThemedFormInterface *view = family.View();
     // Above Bella's unknown dam.
-    const qint32 cell = CellBox(*view->Pedigree(), 1, 1, 1);
+    const qint32 cell = BioFormViewCellBox(*view->Pedigree(), 1, 1, 1);
     qint32 childId = -1;
     QVERIFY(view->Pedigree()->FindAncestryCell(cell, &childId, nullptr, nullptr, nullptr, nullptr));
     QCOMPARE(childId, 0);
@@ -263,7 +252,8 @@ void TestBioRegAncestorCellCommands::ancestorPressAsksWhatToDo()
     CTestMessageBoxScope messages;
     messages.Answer(QMessageBox::Cancel);
     CBioFormViewWindows windows;
-    CBioFormViewBoxEvent press(kPress, CellBox(*family.View()->FormWithAncestryPanels(), 0, 1), QPoint(40, 30));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*family.View()->FormWithAncestryPanels(), 0, 1),
+                               QPoint(40, 30));
 
     QVERIFY(family.View()->HandleBoxEvent(press.Get()));
 
@@ -306,7 +296,7 @@ void TestBioRegAncestorCellCommands::onlyCandidateBeingTheChildAddsAtOnce()
     CTestMessageBoxScope messages;
     CBioFormViewWindows windows;
     windows.Type(QStringLiteral("Duke"));
-    CBioFormViewBoxEvent press(kPress, CellBox(*fixture.View()->Pedigree(), 0, which));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*fixture.View()->Pedigree(), 0, which));
 
     QVERIFY(fixture.View()->HandleBoxEvent(press.Get()));
 
@@ -330,7 +320,7 @@ void TestBioRegAncestorCellCommands::selectRefusesDescendantsAndSetsTheChoice()
     CBioFormViewWindows windows;
     windows.Choose(family.m_Puppy);
     windows.Choose(family.m_Max);
-    CBioFormViewBoxEvent press(kPress, CellBox(*view->Pedigree(), 0, 1));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*view->Pedigree(), 0, 1));
 
     QVERIFY(view->HandleBoxEvent(press.Get()));
 
@@ -345,7 +335,7 @@ void TestBioRegAncestorCellCommands::selectRefusesDescendantsAndSetsTheChoice()
     QCOMPARE(family.Record(family.m_Bella).m_Sire, family.m_Max);
     // The chart follows the register: Max is in the sire's cell.
     const QSharedPointer<CBioRegPedigree> pedigree = view->Pedigree();
-    QVERIFY(pedigree->GetBox(CellBox(*pedigree, 0, 1))->Text().contains(QStringLiteral("Max")));
+    QVERIFY(pedigree->GetBox(BioFormViewCellBox(*pedigree, 0, 1))->Text().contains(QStringLiteral("Max")));
     if (!OrvReviewFilePath(QStringLiteral("cell-select.png")).isEmpty()) {
         const QRectF page = view->ScreenScene()->sceneRect();
         QImage image(page.size().toSize(), QImage::Format_RGB32);
@@ -371,7 +361,7 @@ void TestBioRegAncestorCellCommands::newParentRefusesTheChildsOffspring()
     messages.Answer(QMessageBox::Cancel);
     CBioFormViewWindows windows;
     windows.Type(QStringLiteral("Puppy"));
-    CBioFormViewBoxEvent press(kPress, CellBox(*view->Pedigree(), 0, 2));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*view->Pedigree(), 0, 2));
 
     QVERIFY(view->HandleBoxEvent(press.Get()));
 
@@ -392,7 +382,7 @@ void TestBioRegAncestorCellCommands::rootParentIsReplacedThroughItsCell()
     menus.Choose(QStringLiteral("Select Different (Existing) Sire..."));
     CBioFormViewWindows windows;
     windows.Choose(family.m_Max);
-    CBioFormViewBoxEvent event(kMenu, CellBox(*view->TrialMating(), 0, 1));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->TrialMating(), 0, 1));
 
     QVERIFY(view->HandleBoxEvent(event.Get()));
 
@@ -429,7 +419,7 @@ void TestBioRegAncestorCellCommands::removeAsksThenOffersDeletion()
     if (!okRemembered)
         messages.Answer(removeAnswer ? QMessageBox::Ok : QMessageBox::Cancel);
     messages.Answer(QMessageBox::No);
-    CBioFormViewBoxEvent event(kMenu, CellBox(*view->Pedigree(), 0, 1), QPoint(70, 80));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Pedigree(), 0, 1), QPoint(70, 80));
 
     QVERIFY(view->HandleBoxEvent(event.Get()));
 
@@ -464,7 +454,7 @@ void TestBioRegAncestorCellCommands::displayShowsTheAncestorsPedigree()
     CBioRegThemedFormInterface *view = family.View();
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Display Pedigree Of Sire - Rex"));
-    CBioFormViewBoxEvent event(kMenu, CellBox(*view->Pedigree(), 0, 1));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Pedigree(), 0, 1));
 
     QVERIFY(view->HandleBoxEvent(event.Get()));
 

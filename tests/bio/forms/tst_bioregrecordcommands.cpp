@@ -15,6 +15,7 @@
 #include "cmnlineedit.h"
 #include "cmnlistview.h"
 #include "cmnpicctrl.h"
+#include "cmnregindexlistmodel.h"
 #include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
 #include "cmntabwidget.h"
@@ -432,18 +433,19 @@ void TestBioRegRecordCommands::parentRefusesTheChildAndItsDescendants()
     QVERIFY(f.boxes.Requests().at(2).m_Text.startsWith("<p>Is this animal already in your file?"));
     QCOMPARE(f.reg.GetRecordCount(), 5);
 
-    // Several matches: the select window refuses the descendants and stays open.
+    // Several matches: the select window leaves the child out, refuses its
+    // descendants and stays open.
     QList<int> unusable;
     QList<int> preselected;
+    bool childOffered = true;
     f.selectRunner = [&](CBioRegRecordSelectDialog &dialog) {
         dialog.Prepare();
         preselected.append(CurrentId(dialog));
-        for (const int id : {foal, grandchild}) {
-            dialog.SetCurrentRecord(id);
-            dialog.accept();
-            if (dialog.result() != QDialog::Accepted)
-                unusable.append(id);
-        }
+        childOffered = !dialog.ListView()->isRowHidden(dialog.Model()->RowOfRecord(&f.reg, foal));
+        dialog.SetCurrentRecord(grandchild);
+        dialog.accept();
+        if (dialog.result() != QDialog::Accepted)
+            unusable.append(grandchild);
         dialog.SetCurrentRecord(stranger);
         dialog.accept();
         return dialog.result();
@@ -452,11 +454,13 @@ void TestBioRegRecordCommands::parentRefusesTheChildAndItsDescendants()
     f.boxes.AnswerWithText("Let Me Select The Sire From The Existing Matching Animals");
     const int before = int(f.boxes.Requests().size());
     QCOMPARE(f.commands.AddNewParentRecord(nullptr, kAt, 1, foal), stranger);
-    QCOMPARE(unusable, QList<int>({foal, grandchild}));
-    QCOMPARE(preselected, QList<int>({f.reg.FindNameMatches("Star", 0).first()}));
-    QCOMPARE(f.boxes.Requests().size(), before + 3);
+    QVERIFY(!childOffered);
+    QCOMPARE(unusable, QList<int>({grandchild}));
+    // Not the child, the first match: the first one it may take.
+    QCOMPARE(f.reg.FindNameMatches("Star", 0).first(), foal);
+    QCOMPARE(preselected, QList<int>({stranger}));
+    QCOMPARE(f.boxes.Requests().size(), before + 2);
     QVERIFY(f.boxes.Requests().at(before + 1).m_Text.contains(kRefusal));
-    QVERIFY(f.boxes.Requests().at(before + 2).m_Text.contains(kRefusal));
 }
 
 void TestBioRegRecordCommands::deleteClearsTheLinksAndNotifies()

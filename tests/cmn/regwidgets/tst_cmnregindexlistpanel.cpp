@@ -7,6 +7,7 @@
 
 #include <QItemSelectionModel>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestCmnRegIndexListPanel : public QObject
@@ -18,6 +19,9 @@ private slots:
     void emptyListSelectsNothing();
     void ensureSelectionFallsBack();
     void findSelectsByPrefixAndIgnoresBlanks();
+    void anotherListEmptiesTheFindBoxSilently();
+    void enterOnARowIsADoubleClick_data();
+    void enterOnARowIsADoubleClick();
     void titleLabelOnlyForATitle();
     void rendersUserNames();
     void longListIsNotMeasuredRowByRow_data();
@@ -98,6 +102,60 @@ void TestCmnRegIndexListPanel::findSelectsByPrefixAndIgnoresBlanks()
     QCOMPARE(panel.GetCurrentRecordId(), bella);
     // No match leaves the selection where it was.
     QCOMPARE(panel.Find(QStringLiteral("Zz")), bella);
+}
+
+void TestCmnRegIndexListPanel::anotherListEmptiesTheFindBoxSilently()
+{
+    CTestReg first;
+    first.Add(QStringLiteral("Bella"));
+    CTestReg second;
+    second.Add(QStringLiteral("Bruno"));
+    CCmnRegIndexListPanel panel;
+    panel.SetIndexList(&first.m_All);
+    panel.FindBox()->setText(QStringLiteral("Be"));
+    const QSignalSpy edits(panel.FindBox(), &QLineEdit::textChanged);
+
+    // The same list again (a rebuild) keeps what the user typed.
+    panel.SetIndexList(&first.m_All);
+    QCOMPARE(panel.FindBox()->text(), QStringLiteral("Be"));
+    // Another file's list: the old search would find nothing or the wrong animal.
+    panel.SetIndexList(&second.m_All);
+    QCOMPARE(panel.FindBox()->text(), QString());
+    QCOMPARE(edits.count(), 0);
+}
+
+void TestCmnRegIndexListPanel::enterOnARowIsADoubleClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << 1;
+    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << 1;
+    QTest::newRow("no row selected") << int(Qt::Key_Return) << int(Qt::NoModifier) << false << 0;
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << true << 0;
+}
+
+void TestCmnRegIndexListPanel::enterOnARowIsADoubleClick()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, selected);
+    QFETCH(int, opened);
+
+    CTestReg reg;
+    reg.Add(QStringLiteral("Alfie"));
+    const int bella = reg.Add(QStringLiteral("Bella"));
+    CCmnRegIndexListPanel panel;
+    panel.SetIndexList(&reg.m_All);
+    if (selected)
+        panel.SelectRecord(&reg, bella, true);
+    const QSignalSpy doubleClicks(panel.View(), &QAbstractItemView::doubleClicked);
+    QTest::keyClick(panel.View(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(doubleClicks.count(), opened);
+    if (opened)
+        QCOMPARE(doubleClicks.first().first().toModelIndex().row(), 1);
 }
 
 void TestCmnRegIndexListPanel::titleLabelOnlyForATitle()

@@ -62,6 +62,8 @@ private slots:
     void emptyListChoosesNothing();
     void preselectionMissingFromTheListGivesTheFirstRow();
     void unusableRecordIsRefusedAndTheWindowStays();
+    void leftOutRecordIsNeitherOfferedNorChosen_data();
+    void leftOutRecordIsNeitherOfferedNorChosen();
     void doubleClickChoosesAndCloses();
     void splitterIsKeptOnlyUnderAKey();
     void looksRightWithUserNames();
@@ -127,6 +129,48 @@ void TestCmnRegRecordSelectDialog::unusableRecordIsRefusedAndTheWindowStays()
     fixture.dialog->accept();
     QCOMPARE(fixture.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(fixture.dialog->m_ChosenId, fixture.ids.at(0));
+}
+
+void TestCmnRegRecordSelectDialog::leftOutRecordIsNeitherOfferedNorChosen_data()
+{
+    QTest::addColumn<int>("leftOut");    // index into the fixture's ids
+    QTest::addColumn<int>("preselected");   // index into the ids; -1 for none
+    QTest::addColumn<int>("current");
+
+    // Listed as Bella, Smith & Jones <UK>, Zeus.
+    QTest::newRow("first row, nothing preselected") << 0 << -1 << 1;
+    QTest::newRow("first row, preselected itself") << 0 << 0 << 1;
+    QTest::newRow("middle row, nothing preselected") << 1 << -1 << 0;
+    QTest::newRow("middle row, another preselected") << 1 << 2 << 2;
+}
+
+void TestCmnRegRecordSelectDialog::leftOutRecordIsNeitherOfferedNorChosen()
+{
+    QFETCH(int, leftOut);
+    QFETCH(int, preselected);
+    QFETCH(int, current);
+
+    CSelectFixture fixture;
+    const int child = fixture.ids.at(leftOut);
+    fixture.dialog->SetLeftOutRecord(child);
+    fixture.dialog->m_ChosenId = preselected < 0 ? 0 : fixture.ids.at(preselected);
+    fixture.dialog->Prepare();
+    QCOMPARE(fixture.CurrentId(), fixture.ids.at(current));
+    CCmnListView *list = fixture.dialog->ListView();
+    const auto hiddenIds = [&] {
+        QList<int> ids;
+        for (int row = 0; row < fixture.dialog->Model()->rowCount(); ++row)
+            if (list->isRowHidden(row))
+                ids << fixture.dialog->GetRecordIdAt(row);
+        return ids;
+    };
+    QCOMPARE(hiddenIds(), QList<int>{child});
+
+    // The list rebuilt (a record added, the names sorted again) keeps it out.
+    fixture.reg.Add("Aaron");
+    fixture.reg.RebuildIndexLists();
+    QCOMPARE(fixture.dialog->Model()->rowCount(), 4);
+    QCOMPARE(hiddenIds(), QList<int>{child});
 }
 
 void TestCmnRegRecordSelectDialog::doubleClickChoosesAndCloses()

@@ -7,6 +7,8 @@
 #include "cmnradiobutton.h"
 #include "cmnslotblocker.h"
 #include "cmnwhatsthistexts.h"
+#include "testmessageboxscope.h"
+#include "testurlopenerscope.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -261,13 +263,20 @@ void TestCmnEnumRadioSelectDialog::linksOpenOnlyForAnchors()
     QFETCH(QString, text);
     QFETCH(bool, opens);
 
+    CTestUrlOpenerScope opener;
+    opener.m_Opens = false;
+    CTestMessageBoxScope boxes;
     CCmnEnumRadioSelectDialog dialog;
     dialog.m_Header = text;
     dialog.m_Footer = text;
     dialog.m_Choices = Choices(1);
     dialog.Prepare();
-    QCOMPARE(dialog.HeaderLabel()->openExternalLinks(), opens);
-    QCOMPARE(dialog.FooterLabel()->openExternalLinks(), opens);
+    // The desktop opener takes the links, so that a link nothing opens is told.
+    QVERIFY(!dialog.HeaderLabel()->openExternalLinks());
+    QVERIFY(!dialog.FooterLabel()->openExternalLinks());
+    Q_EMIT dialog.FooterLabel()->linkActivated(QStringLiteral("https://orvanta.example"));
+    QCOMPARE(opener.m_Urls, opens ? QList<QUrl>{QUrl(QStringLiteral("https://orvanta.example"))} : QList<QUrl>());
+    QCOMPARE(boxes.Requests().size(), opens ? 1 : 0);
 }
 
 void TestCmnEnumRadioSelectDialog::builtInHelpForTheControls()

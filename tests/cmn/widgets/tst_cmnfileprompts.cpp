@@ -50,6 +50,7 @@ private slots:
     void offerToView_data();
     void offerToView();
     void rememberedAnswerIsGivenAndUsed();
+    void fileNothingOpensIsNamed();
     void suffixAddedAfterTheChooserIsAskedAbout_data();
     void suffixAddedAfterTheChooserIsAskedAbout();
 
@@ -58,6 +59,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_Folder;
     QList<QUrl> m_Opened;
     TCmnUrlOpener m_PreviousOpener;
+    // False plays a desktop whose launcher finds no program for the file.
+    bool m_Opens = true;
     QString m_PreviousCurrent;
 };
 
@@ -79,9 +82,10 @@ void TestCmnFilePrompts::init()
     QVERIFY(QDir::setCurrent(m_Folder->path()));
     CmnCreateSystemSettings();
     m_Opened.clear();
+    m_Opens = true;
     m_PreviousOpener = CmnSetUrlOpener([this](const QUrl &url) {
         m_Opened << url;
-        return true;
+        return m_Opens;
     });
 }
 
@@ -238,6 +242,27 @@ void TestCmnFilePrompts::rememberedAnswerIsGivenAndUsed()
     CmnOfferToViewCreatedFile(nullptr, written, 0);
     QCOMPARE(boxes.Requests().size(), 4);
     QCOMPARE(m_Opened, once + once + once);
+}
+
+void TestCmnFilePrompts::fileNothingOpensIsNamed()
+{
+    QVERIFY(QDir().mkpath(m_Folder->filePath(QStringLiteral("Smith & Jones <UK>"))));
+    const QString written = m_Folder->filePath(QStringLiteral("Smith & Jones <UK>/herd.pdf"));
+    QVERIFY(QFile::copy(m_Folder->filePath(QStringLiteral("pedigree.pdf")), written));
+    m_Opens = false;
+    CTestMessageBoxScope boxes;
+    boxes.Answer(kYes);
+    QWidget parent;
+
+    CmnOfferToViewCreatedFile(&parent, written, 0);
+    QCOMPARE(m_Opened, QList<QUrl>{QUrl::fromLocalFile(written)});
+    QCOMPARE(boxes.Requests().size(), 2);
+    const CCmnMessageBoxRequest &told = boxes.Requests().at(1);
+    QCOMPARE(told.m_Text, QStringLiteral("<p>No program was found to open the file you just created. It was "
+                                         "written to %1.</p>")
+                              .arg(CmnHtmlEscape(QDir::toNativeSeparators(written))));
+    QCOMPARE(told.m_Icon, QMessageBox::Warning);
+    QCOMPARE(told.m_Parent, &parent);
 }
 
 void TestCmnFilePrompts::suffixAddedAfterTheChooserIsAskedAbout_data()

@@ -21,6 +21,8 @@ private slots:
     void fitsIntoAvailableScreen();
     void placesWindowGeometry_data();
     void placesWindowGeometry();
+    void keepsWindowOnScreen_data();
+    void keepsWindowOnScreen();
     void screenFractionSize_data();
     void screenFractionSize();
     void screenCentre_data();
@@ -163,6 +165,41 @@ void TestCmnGeometryKeeper::placesWindowGeometry()
     const QRect geometry(110, 130, 300, 200);
     const QRect frame(105, 105, 310, 230);
     QCOMPARE(CmnPlaceWindowGeometry(geometry, frame, clientSize, mode, anchor, kScreen), placed);
+}
+
+void TestCmnGeometryKeeper::keepsWindowOnScreen_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("minimumSize");
+    QTest::addColumn<QRect>("kept");
+
+    // A 1366 x 768 laptop with a 30-pixel panel at the bottom; the windows have a
+    // 25-pixel title bar and 5-pixel sides: decoration 10 x 30.
+    const QSize none(0, 0);
+    QTest::newRow("inside stays") << QRect(105, 125, 400, 300) << none << QRect(105, 125, 400, 300);
+    // The import wizard's columns page, grown to the right of where it opened.
+    QTest::newRow("grown past the right edge moves left")
+        << QRect(424, 100, 955, 500) << none << QRect(406, 100, 955, 500);
+    QTest::newRow("grown past the panel moves up")
+        << QRect(400, 300, 500, 440) << none << QRect(400, 293, 500, 440);
+    QTest::newRow("larger than the screen shrinks to it")
+        << QRect(5, 25, 1400, 800) << none << QRect(5, 25, 1356, 708);
+    // Then the title bar at least stays in reach.
+    QTest::newRow("minimum size larger than the screen")
+        << QRect(200, 200, 1400, 800) << QSize(1400, 800) << QRect(5, 25, 1400, 800);
+    QTest::newRow("above the screen comes down") << QRect(300, -50, 400, 300) << none << QRect(300, 25, 400, 300);
+}
+
+void TestCmnGeometryKeeper::keepsWindowOnScreen()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, minimumSize);
+    QFETCH(QRect, kept);
+
+    const QRect available(0, 0, 1366, 738);
+    const QRect frame = geometry.adjusted(-5, -25, 5, 5);
+    QCOMPARE(CmnKeepOnScreenGeometry(geometry, frame, minimumSize, available), kept);
+    QCOMPARE(CmnKeepOnScreenGeometry(geometry, frame, minimumSize, QRect()), geometry);
 }
 
 void TestCmnGeometryKeeper::screenFractionSize_data()

@@ -315,7 +315,7 @@ void TestCmnMainWindowEx::titleNamesTheDocument()
 void TestCmnMainWindowEx::saveFollowsTheDocumentExtension_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("saved");
     QTest::addColumn<QStringList>("calls");
 
     QTest::newRow("document") << "/data/Kennel.orv" << true
@@ -323,6 +323,7 @@ void TestCmnMainWindowEx::saveFollowsTheDocumentExtension_data()
     QTest::newRow("extension in capitals")
         << "/data/Kennel.ORV" << true
         << QStringList{Write("/data/Kennel.ORV"), "ForgetDocumentChanges(/data/Kennel.ORV)"};
+    // A document without a file of its own is named first; the chooser is cancelled.
     QTest::newRow("imported text file") << "/data/dogs.csv" << false << QStringList();
     QTest::newRow("untitled") << "" << false << QStringList();
 }
@@ -330,25 +331,26 @@ void TestCmnMainWindowEx::saveFollowsTheDocumentExtension_data()
 void TestCmnMainWindowEx::saveFollowsTheDocumentExtension()
 {
     QFETCH(QString, path);
-    QFETCH(bool, enabled);
+    QFETCH(bool, saved);
     QFETCH(QStringList, calls);
 
     CTestFileChooserScope chooser{QString()};
     CTestMessageBoxScope boxes;
     CTestMainWindow window;
     window.BuildFrame();
+    window.SetSaveAsWarning(QStringLiteral("<p>Use Save.</p>"), 7);
     QVERIFY(!window.SaveAction()->isEnabled());
     window.SetHasDocument(true);
     window.SetTitle(path, QString());
     window.UpdateActions();
-    QCOMPARE(window.SaveAction()->isEnabled(), enabled);
+    QVERIFY(window.SaveAction()->isEnabled());
     QVERIFY(window.SaveAsAction()->isEnabled());
     QVERIFY(window.CloseAction()->isEnabled());
 
-    // A shortcut reaches the command even while the menu entry is disabled.
-    window.Action_App_SaveFile_Triggered();
+    window.SaveAction()->trigger();
     QCOMPARE(window.Calls(), calls);
-    QVERIFY(chooser.Requests().isEmpty());
+    // Straight to the chooser: the Save As warning is for a document with a file.
+    QCOMPARE(chooser.Requests().size(), saved ? 0 : 1);
     QVERIFY(boxes.Requests().isEmpty());
 }
 

@@ -1,7 +1,10 @@
 #include "cmnappdescriptor.h"
 #include "cmnpreparedmessagebox.h"
+#include "testmessageboxscope.h"
+#include "testurlopenerscope.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +54,7 @@ private slots:
     void shownBoxIsCentredOnPosition();
     void boxDeletedWithItsParentGivesNoAnswer();
     void standardButtonTextLeavesTheBoxAlone();
+    void linkNothingOpensIsNamed();
 };
 
 void TestCmnPreparedMessageBox::initTestCase()
@@ -219,6 +223,29 @@ void TestCmnPreparedMessageBox::standardButtonTextLeavesTheBoxAlone()
     QVERIFY(!box.standardButtonText(QMessageBox::Retry).isEmpty());
     QVERIFY(box.standardButtonText(QMessageBox::NoButton).isEmpty());
     QCOMPARE(box.buttons().size(), 1);
+}
+
+void TestCmnPreparedMessageBox::linkNothingOpensIsNamed()
+{
+    CTestUrlOpenerScope opener;
+    opener.m_Opens = false;
+    CTestMessageBoxScope boxes;
+    const QUrl page = QUrl::fromLocalFile(QStringLiteral("/tmp/Smith & Jones <UK>/design_croppingpics.html"));
+    CCmnMessageBox box(QMessageBox::Information, QStringLiteral("Photo"),
+                       QStringLiteral("<p>For details of how to fix this please <a href='%1'>click here</a>.</p>")
+                           .arg(page.toString()),
+                       QMessageBox::Ok);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    // The toolkit would hand the link on and never hear that nothing opened it.
+    QVERIFY(!label->openExternalLinks());
+
+    Q_EMIT label->linkActivated(page.toString());
+    QCOMPARE(opener.m_Urls, QList<QUrl>{page});
+    QCOMPARE(boxes.Texts(),
+             QStringList{"<p>No program was found to open the help page. It was written to /tmp/Smith &amp; Jones "
+                         "&lt;UK&gt;/design_croppingpics.html: open it with a web browser.</p>"});
+    QCOMPARE(boxes.Requests().first().m_Parent, &box);
 }
 
 QTEST_MAIN(TestCmnPreparedMessageBox)
