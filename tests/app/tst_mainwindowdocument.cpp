@@ -1160,7 +1160,6 @@ void TestMainWindowDocument::sampleOpensAsAnExample()
     QCOMPARE(window.MostRecentFile(), QString());
 }
 
-QTEST_MAIN(TestMainWindowDocument)
 namespace {
 
 bool WriteBytes(const QString &path, const QByteArray &bytes)
@@ -1176,6 +1175,10 @@ QByteArray Founders(const char *format, int count)
     for (int i = 0; i < count; ++i)
         text += QByteArray(format).replace("%1", QByteArray::number(i));
     return text;
+}
+
+} // namespace
+
 namespace {
 
 // A small spreadsheet of a breeder's dogs, as CSV; false when not written.
