@@ -436,8 +436,9 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
             down = slack;
         else if (align.m_Vertical == 0)
             down = slack / 2;
-        // Only the empty margin around the lines may stand out of the area.
-        down = qBound(-lines.top(), down, area.height() - lines.bottom());
+        // Only the empty margin around the lines may stand out of the area;
+        // should the lines ever be taller than the area, their top stays in.
+        down = qMax(-lines.top(), qMin(down, area.height() - lines.bottom()));
         m_TextItem->setPos(area.topLeft() - clipOrigin + QPointF(0, down));
     }
     m_TextItem->setVisible(hasText);
