@@ -166,6 +166,7 @@ private Q_SLOTS:
     void elisionNeverEndsAParagraphEarly();
     void textStaysInsideBoxesTooLowForIt_data();
     void textStaysInsideBoxesTooLowForIt();
+    void boxTooLowForALegibleLineLendsItsPadding();
     void rendersFillBorderAndRoundedCorners();
     void sizedPixmapDrawsIntoItsSize();
     void largePixmapIsDrawnFromACopyOfTheShownSize_data();
@@ -445,6 +446,26 @@ void TestCmnFormBoxPainting::textStaysInsideBoxesTooLowForIt()
         QVERIFY2(shown.top() >= -0.001 && shown.bottom() <= height + 0.001,
                  qPrintable(QStringLiteral("%1: lines %2 to %3").arg(where).arg(shown.top()).arg(shown.bottom())));
     }
+}
+
+// At 72 dots per inch a pixel is a point: the box is 10 points high inside a
+// 1-point border, 4 of them left by the padding, and a legible line (6-point
+// text) needs 7.
+void TestCmnFormBoxPainting::boxTooLowForALegibleLineLendsItsPadding()
+{
+    CPaintFixture fixture(QSizeF(240, 10), 72);
+    CCmnFormBox &box = *fixture.m_Box;
+    box.SetBorderStyle({CCmnMetric(0, 1.0 / 72), 0, Qt::SolidLine});
+    CCmnFormBoxRectExtents padding;
+    padding.m_Left = padding.m_Top = padding.m_Right = padding.m_Bottom = CCmnMetric(0, 2.0 / 72);
+    box.SetPadding(padding);
+    box.SetTextFace(OrvTestFontFace(12));
+    box.SetText(QStringLiteral("Smith &amp; Jones &lt;UK&gt;"));
+    fixture.m_Form.LayoutFormBoxes();
+    const QRectF shown = OrvTextLinesOnScene(*box.TextItem());
+    QVERIFY2(shown.height() > 6.0 && shown.top() >= 0.999 && shown.bottom() <= 9.001,
+             qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+    QCOMPARE(box.TextItem()->document()->toPlainText(), QStringLiteral("Smith & Jones <UK>"));
 }
 
 void TestCmnFormBoxPainting::rendersFillBorderAndRoundedCorners()
