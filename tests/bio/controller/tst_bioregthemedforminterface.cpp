@@ -42,9 +42,9 @@
 #include "cmnpagesetup.h"
 #include "cmnpapersizes.h"
 #include "cmnsystemsettings.h"
-#include "cmnthemedformboxgenericlayoutelt.h"
 #include "cmnthemeset.h"
 #include "rendertesting.h"
+#include "themedformtesting.h"
 #include "testfilechooserscope.h"
 #include "testfont.h"
 #include "testmenuscope.h"
@@ -67,7 +67,6 @@
 #include <QTextDocumentFragment>
 
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -935,18 +934,11 @@ void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
     const QString family = OrvAddTestFont();
     QVERIFY(!family.isEmpty());
     CFixture fixture;
-    auto *defaults = static_cast<CCmnThemedFormBoxGenericLayoutElt *>(
-        fixture.m_Themes->m_BaseTheme.GetEltForWrite(QStringLiteral("CMN-DEFAULT"), BioGetDefaultTheme()));
-    defaults->m_Payload.m_TextFace = {false, family + QStringLiteral(";;")};
-    // Animal n's parents are 2n and 2n + 1, as in the chart's cells; its name
-    // starts with its number.
+    OrvSetThemeFamily(fixture.m_Themes->m_BaseTheme, BioGetDefaultTheme(), family);
+    // Each name starts with its animal's number, which tells its generation.
     const QString kennel = QStringLiteral(" Smith & Jones <UK> Champion Brackenfield Midnight Rambler of the Long Meadow");
-    std::function<int(int, int)> add = [&](int n, int generation) {
-        const int sire = generation < generations ? add(2 * n, generation + 1) : 0;
-        const int dam = generation < generations ? add(2 * n + 1, generation + 1) : 0;
-        return AddAnimal(*fixture.m_Reg, (QString::number(n) + kennel).left(80), n % 2 ? 2 : 1, sire, dam);
-    };
-    const int subject = add(1, 0);
+    const int subject =
+        AddFullPedigree(*fixture.m_Reg, generations, [&](int n) { return (QString::number(n) + kennel).left(80); });
     const auto pageSetup = QSharedPointer<CCmnPageSetup>::create();
     pageSetup->m_UseDefaultPaper = false;
     pageSetup->m_PaperSize = quint32(paper);

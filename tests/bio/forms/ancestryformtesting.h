@@ -13,7 +13,7 @@
 #include "bioregthemedformwithancestrypanelsstickystate.h"
 #include "cmnformbox.h"
 #include "cmntheme.h"
-#include "cmnthemedformboxgenericlayoutelt.h"
+#include "themedformtesting.h"
 #include "cmnthemedformautoparams.h"
 
 #include <QGraphicsRectItem>
@@ -60,13 +60,8 @@ public:
 
     int Add(const QString &name, int sex, int sire = 0, int dam = 0) { return AddAnimal(*m_Reg, name, sex, sire, dam); }
 
-    // Every box's font family, as a theme's form defaults set it; before Build.
-    void UseFamily(const QString &family)
-    {
-        auto *defaults =
-            static_cast<CCmnThemedFormBoxGenericLayoutElt *>(m_Theme.GetEltForWrite(QStringLiteral("CMN-DEFAULT"), m_Default));
-        defaults->m_Payload.m_TextFace = {false, family + QStringLiteral(";;")};
-    }
+    // Every box's font family; before Build.
+    void UseFamily(const QString &family) { OrvSetThemeFamily(m_Theme, m_Default, family); }
 
     // A landscape A4 page at the resolution.
     void Build(double dotsPerInch = 96)

@@ -401,14 +401,8 @@ void TestBioRegPedigree::namesStayWholeInTheirCells()
     UseDogWords();
     const QString kennel =
         QStringLiteral(" Smith & Jones <UK> Brackenfield Midnight Rambler of the Long Meadow and the Far Hills");
-    const auto name = [&](int n) { return (QString::number(n) + kennel).left(length); };
-    // Animal n's parents are 2n and 2n + 1, as in the chart's cells.
-    std::function<int(int, int)> add = [&](int n, int generation) {
-        const int sire = generation < generations ? add(2 * n, generation + 1) : 0;
-        const int dam = generation < generations ? add(2 * n + 1, generation + 1) : 0;
-        return fixture.Add(name(n), n % 2 ? 2 : 1, sire, dam);
-    };
-    fixture.m_StickyState->m_SubjectRecNo = add(1, 0);
+    fixture.m_StickyState->m_SubjectRecNo = AddFullPedigree(
+        *fixture.m_Reg, generations, [&](int n) { return (QString::number(n) + kennel).left(length); });
     fixture.Build(96);
     const QImage image = fixture.Render(onScreen);
     QVERIFY(OrvKeepForReview(image, QStringLiteral("pedigree-%1-names-%2%3%4.png")
