@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 
 // What poppler's command-line tools (installed with the build's packages) make
@@ -19,3 +21,14 @@ QString OrvPdfText(const QString &path);
 // The first page of the PDF rendered by pdftoppm at the dots per inch, also
 // kept as pngPath when one is given (for looking at it); null when it fails.
 QImage OrvRenderPdfPage(const QString &path, int dotsPerInch, const QString &pngPath = QString());
+
+// One word of a PDF's first page as pdftotext -bbox places it, in points from
+// the page's top left corner.
+struct SOrvPdfWord
+{
+    QString m_Text;
+    QRectF m_Box;
+};
+
+// The words of the PDF's first page; empty when pdftotext fails.
+QList<SOrvPdfWord> OrvPdfWords(const QString &path);

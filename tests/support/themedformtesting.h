@@ -54,6 +54,14 @@ inline QRectF OrvTextLinesOnScene(const QGraphicsTextItem &item)
     return lines.isNull() ? lines : item.mapRectToScene(lines);
 }
 
+// Every box's font family, as the theme's form defaults set it.
+inline void OrvSetThemeFamily(CCmnTheme &theme, const CCmnTheme &defaultTheme, const QString &family)
+{
+    auto *defaults = static_cast<CCmnThemedFormBoxGenericLayoutElt *>(
+        theme.GetEltForWrite(QStringLiteral("CMN-DEFAULT"), defaultTheme));
+    defaults->m_Payload.m_TextFace = {false, family + QStringLiteral(";;")};
+}
+
 // A layout and a data element, all inheriting and empty, for each stem, and
 // the three elements of the skeleton.
 inline CCmnTheme OrvTestSkeletonTheme(const QStringList &stems)

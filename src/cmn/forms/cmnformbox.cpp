@@ -8,6 +8,7 @@
 #include "cmngraphicstextitem.h"
 #include "cmnhtmltags.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QStringList>
 #include <QTextDocument>
@@ -416,28 +417,39 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
 
     const bool hasText = !geometry.m_TextArea.isNull();
     if (hasText) {
-        const QRectF &area = geometry.m_TextArea;
-        // The width before the text, so that a text that fits is laid out once.
-        m_TextItem->setScale(1.0);
-        m_TextItem->setTextWidth(area.width());
+        QRectF area = geometry.m_TextArea;
         QFont font = BoxFont(GetTextFace(), GetTextSize());
         const qint32 pixelSize = PixelSize(font.pointSizeF(), GetTextScale(), dpi.height());
         font.setPixelSize(pixelSize);
+        // The resolution is the paper's: the scene is drawn on the page one to one.
+        const double legible = kLegibleTextPoints / 72.0 * dpi.height();
+        const double legibleScale = qMin(1.0, legible / pixelSize);
+        // A box too low for one line of legible text lends it the padding above
+        // and below (the outermost cells of a six-generation chart): a name
+        // printed larger reads better than an even margin.
+        if (!hasPicture && area.height() < QFontMetricsF(font).height() * legibleScale) {
+            const QRectF inside(area.left(), input.m_BorderWidth, area.width(), size.height() - 2 * input.m_BorderWidth);
+            if (inside.height() > area.height())
+                area = inside;
+        }
+        // The width before the text, so that a text that fits is laid out once.
+        m_TextItem->setScale(1.0);
+        m_TextItem->setTextWidth(area.width());
         m_TextItem->setFont(font);
         m_TextItem->setDefaultTextColor(textColor);
         m_TextItem->setHtml(align.m_Horizontal == 0 ? CmnHtmlCentre(text) : text);
         // Text too long for its box is made smaller, not cut off: a name must
         // stay whole on a chart.
-        const double legible = kLegibleTextPoints / 72.0 * dpi.height();
-        const QRectF lines = m_TextItem->FitInto(area.size(), qMin(1.0, legible / pixelSize));
+        const QRectF lines = m_TextItem->FitInto(area.size(), legibleScale);
         const double slack = area.height() - m_TextItem->boundingRect().height() * m_TextItem->scale();
         double down = 0.0;
         if (align.m_Vertical == 2)
             down = slack;
         else if (align.m_Vertical == 0)
             down = slack / 2;
-        // Only the empty margin around the lines may stand out of the area.
-        down = qBound(-lines.top(), down, area.height() - lines.bottom());
+        // Only the empty margin around the lines may stand out of the area;
+        // should the lines ever be taller than the area, their top stays in.
+        down = qMax(-lines.top(), qMin(down, area.height() - lines.bottom()));
         m_TextItem->setPos(area.topLeft() - clipOrigin + QPointF(0, down));
     }
     m_TextItem->setVisible(hasText);

@@ -16,18 +16,26 @@ constexpr int kFitGuesses = 6;
 constexpr double kFitMargin = 0.98;
 // Past this a text is no more than a smudge.
 constexpr double kSmallestScale = 0.01;
+// A scale worked out to fit a height exactly may miss it by a rounding step:
+// it is taken this little smaller.
+constexpr double kExactFitMargin = 0.999999;
 
 const QString kElision = QStringLiteral("...");
 
 // The lines of a laid-out document, in its coordinates: the top of the first
-// and the bottom of the last, and where the last whose bottom lies within the
-// height below the first line's top ends (-1 when not even the first does).
+// and the bottom of the last, where the first ends, and how many lines have
+// their bottom within the height below the first line's top and where the
+// last of them ends (-1 when not even the first does).
 struct SLines
 {
+    double Height() const { return m_Bottom - m_Top; }
+
     double m_Top = 0;
     double m_Bottom = 0;
     double m_FirstHeight = 0;
     int m_Count = 0;
+    int m_FirstEnd = -1;
+    int m_CountWithin = 0;
     int m_EndWithin = -1;
 };
 
@@ -47,13 +55,16 @@ SLines Lines(const QTextDocument &document, double height)
             if (first) {
                 lines.m_Top = origin + line.rect().top();
                 lines.m_FirstHeight = line.rect().height();
+                lines.m_FirstEnd = block.position() + line.textStart() + line.textLength();
             }
             first = false;
             ++lines.m_Count;
             lines.m_Bottom = origin + line.rect().bottom();
-            within = within && lines.m_Bottom - lines.m_Top <= height;
-            if (within)
+            within = within && lines.Height() <= height;
+            if (within) {
+                ++lines.m_CountWithin;
                 lines.m_EndWithin = block.position() + line.textStart() + line.textLength();
+            }
         }
     }
     return lines;
@@ -84,7 +95,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
         return Lines(*document(), area.height() / scale);
     };
     const auto shown = [this, &area](const SLines &lines) {
-        return QRectF(0, lines.m_Top * scale(), area.width(), (lines.m_Bottom - lines.m_Top) * scale());
+        return QRectF(0, lines.m_Top * scale(), area.width(), lines.Height() * scale());
     };
     // Words are kept whole where the text can be made to fit so: a name
     // broken inside a word reads as two. A word wider than its line then
@@ -106,7 +117,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // the scale is guessed from the last layout rather than halved.
     const auto shrinkAt = [&](double scale) {
         const SLines lines = linesAt(scale);
-        const double height = (lines.m_Bottom - lines.m_Top) * scale;
+        const double height = lines.Height() * scale;
         double factor = 1.0;
         if (height > area.height()) {
             const double ratio = area.height() / height;
@@ -138,7 +149,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // be read in a PDF zoomed in.
     const SLines natural = linesAt(1.0);
     if (natural.m_FirstHeight * floor > area.height())
-        floor = qMax(kSmallestScale, area.height() / natural.m_FirstHeight);
+        floor = qMax(kSmallestScale, area.height() / natural.m_FirstHeight * kExactFitMargin);
     if (const double scale = fittingScale(floor); scale > 0)
         return shown(linesAt(scale));
 
@@ -149,28 +160,42 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
         return shown(linesAt(scale));
 
     // Too tall even at the floor: keep the lines that fit and mark the cut.
+    // The first line stays even where it does not fit: it is made smaller
+    // below.
     const SLines atFloor = linesAt(floor);
-    if (atFloor.m_EndWithin < 0) {
-        text.clear();
-        return {};
-    }
     QTextCursor cursor(&text);
-    cursor.setPosition(atFloor.m_EndWithin);
+    cursor.setPosition(atFloor.m_EndWithin >= 0 ? atFloor.m_EndWithin : qMax(0, atFloor.m_FirstEnd));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     // The marker may push the last line over: letters give way to it until
-    // the text fits again, and past the start of the paragraph the marker ends
-    // the one before.
+    // the text keeps to the lines kept, and past the start of the paragraph
+    // the marker ends the one before.
     const double limit = area.height() / floor;
+    const int linesKept = qMax(1, atFloor.m_CountWithin);
     for (;;) {
         while (!cursor.atBlockStart() && text.characterAt(cursor.position() - 1).isSpace())
             cursor.deletePreviousChar();
         cursor.insertText(kElision);
-        const SLines lines = Lines(text, limit);
-        if (lines.m_Bottom - lines.m_Top <= limit || cursor.position() <= kElision.size())
+        if (Lines(text, limit).m_Count <= linesKept || cursor.position() <= kElision.size())
             break;
         for (qsizetype i = 0; i <= kElision.size(); ++i)
             cursor.deletePreviousChar();
     }
-    return shown(Lines(text, limit));
+    // A first line that is taller than the area at the floor, or a marker
+    // alone that still stands out, is made as small as the area needs: the
+    // lines never leave it.
+    const SLines kept = Lines(text, limit);
+    if (kept.Height() * floor <= area.height())
+        return shown(kept);
+    double scale = floor;
+    for (int guess = 0; guess < kFitGuesses; ++guess) {
+        const SLines lines = linesAt(scale);
+        if (lines.Height() * scale <= area.height())
+            return shown(lines);
+        scale = area.height() / lines.Height() * kExactFitMargin;
+    }
+    // Still too tall at a scale no one can read: nothing shows rather than
+    // text across the neighbouring boxes.
+    text.clear();
+    return {};
 }

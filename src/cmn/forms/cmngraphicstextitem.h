@@ -17,6 +17,7 @@ public:
     // scale gets one line smaller still. What is still too tall keeps the
     // lines that fit, the last of them ending in "...". A line is never cut
     // through. Returns where the lines lie, in the item's scaled units from
-    // its origin: its empty margin may overflow the area.
+    // its origin, never taller than the area: its empty margin may overflow
+    // the area.
     QRectF FitInto(const QSizeF &area, double minimumScale);
 };

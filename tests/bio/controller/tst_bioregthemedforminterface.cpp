@@ -39,10 +39,14 @@
 #include "cmnwidget.h"
 #include <QLabel>
 #include <QLayout>
+#include "cmnpagesetup.h"
+#include "cmnpapersizes.h"
 #include "cmnsystemsettings.h"
 #include "cmnthemeset.h"
 #include "rendertesting.h"
+#include "themedformtesting.h"
 #include "testfilechooserscope.h"
+#include "testfont.h"
 #include "testmenuscope.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
@@ -62,6 +66,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -158,6 +163,8 @@ private Q_SLOTS:
     void switchesBetweenTheThreeForms();
     void exportsAFourGenerationPedigreeAsPdf_data();
     void exportsAFourGenerationPedigreeAsPdf();
+    void exportedNamesStayLegibleOnPaper_data();
+    void exportedNamesStayLegibleOnPaper();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -889,6 +896,95 @@ void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf()
         const QString text = OrvPdfText(chosen);
         QVERIFY2(text.count(QStringLiteral("Northumberland")) >= subject, qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("...")), qPrintable(text));
+    }
+}
+
+void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper_data()
+{
+    QTest::addColumn<int>("generations");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    for (const int generations : {4, 5, 6}) {
+        for (const int paper : {int(CmnPaperSizeA4), int(CmnPaperSizeLetter)}) {
+            for (const int orientation : {0, 1}) {
+                const QString row = QStringLiteral("%1 generations, %2, %3")
+                                        .arg(generations)
+                                        .arg(paper == CmnPaperSizeA4 ? "A4" : "Letter")
+                                        .arg(orientation ? "landscape" : "portrait");
+                QTest::newRow(qPrintable(row)) << generations << paper << orientation;
+            }
+        }
+    }
+}
+
+// A full pedigree of long names exported as PDF, measured in the file: the
+// height of each name's first word on paper, by generation. Every name is at
+// least 6 points (7 from the test font's ascent to its descent), wrapped and
+// cut with "..." where its cell is too small, except in the outermost cells of
+// six generations: 64 of them share the page's height, lower than a line of
+// 6-point text, and there the name takes the cell's padding to be as large as
+// the cell allows.
+void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
+{
+    QFETCH(int, generations);
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    if (!OrvPdfToolsInstalled())
+        QSKIP("poppler's tools are not installed");
+    const QString family = OrvAddTestFont();
+    QVERIFY(!family.isEmpty());
+    CFixture fixture;
+    OrvSetThemeFamily(fixture.m_Themes->m_BaseTheme, BioGetDefaultTheme(), family);
+    // Each name starts with its animal's number, which tells its generation.
+    const QString kennel = QStringLiteral(" Smith & Jones <UK> Champion Brackenfield Midnight Rambler of the Long Meadow");
+    const int subject =
+        AddFullPedigree(*fixture.m_Reg, generations, [&](int n) { return (QString::number(n) + kennel).left(80); });
+    const auto pageSetup = QSharedPointer<CCmnPageSetup>::create();
+    pageSetup->m_UseDefaultPaper = false;
+    pageSetup->m_PaperSize = quint32(paper);
+    fixture.View()->SetPageSetup(pageSetup);
+    fixture.View()->PedigreeSettings()->m_Generations = generations;
+    fixture.View()->PedigreeSettings()->m_Orientation = quint32(orientation);
+    fixture.m_Host.resize(1400, 900);
+    fixture.Show(kPedigree);
+    fixture.View()->SetPedigreeSubject(subject);
+
+    QTemporaryDir folder;
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::Ok);
+    boxes.Answer(QMessageBox::No);
+    CTestUrlOpenerScope opener;
+    const QString chosen = folder.filePath(QStringLiteral("pedigree.pdf"));
+    const TCmnFileChooser previous = CmnSetFileChooser([&](const CCmnFileChooserRequest &) { return chosen; });
+    fixture.View()->SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
+    CmnSetFileChooser(previous);
+    const QString size = OrvPdfInfoField(chosen, QStringLiteral("Page size"));
+    QVERIFY2(size.contains(paper == CmnPaperSizeA4 ? QLatin1String("A4") : QLatin1String("letter")), qPrintable(size));
+    OrvRenderPdfPage(chosen, 150, OrvReviewFilePath(QStringLiteral("pedigree-%1-%2-%3.png")
+                                                        .arg(generations)
+                                                        .arg(paper == CmnPaperSizeA4 ? "a4" : "letter")
+                                                        .arg(orientation ? "landscape" : "portrait")));
+
+    // The smallest first word of the names of each generation of cells.
+    QList<double> smallest(generations, 1000.0);
+    QList<int> found(generations, 0);
+    for (const SOrvPdfWord &word : OrvPdfWords(chosen)) {
+        bool isNumber = false;
+        const int n = word.m_Text.toInt(&isNumber);
+        if (!isNumber || n < 2 || n >= (2 << generations))
+            continue;
+        const int generation = int(std::log2(n)) - 1;
+        smallest[generation] = qMin(smallest[generation], word.m_Box.height());
+        ++found[generation];
+    }
+    QStringList heights;
+    for (int g = 0; g < generations; ++g)
+        heights << QString::number(smallest.at(g), 'f', 1);
+    qInfo("smallest name heights by generation (pt): %s", qPrintable(heights.join(QStringLiteral(", "))));
+    for (int g = 0; g < generations; ++g) {
+        QCOMPARE(found.at(g), 2 << g);
+        const bool tooLow = generations == 6 && g == 5;
+        QVERIFY2(smallest.at(g) >= (tooLow ? 2.5 : 6.9), qPrintable(heights.join(QStringLiteral(", "))));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "bioregthemedformwithancestrypanelsstickystate.h"
 #include "cmnformbox.h"
 #include "cmntheme.h"
+#include "themedformtesting.h"
 #include "cmnthemedformautoparams.h"
 
 #include <QGraphicsRectItem>
@@ -58,6 +59,9 @@ public:
     }
 
     int Add(const QString &name, int sex, int sire = 0, int dam = 0) { return AddAnimal(*m_Reg, name, sex, sire, dam); }
+
+    // Every box's font family; before Build.
+    void UseFamily(const QString &family) { OrvSetThemeFamily(m_Theme, m_Default, family); }
 
     // A landscape A4 page at the resolution.
     void Build(double dotsPerInch = 96)

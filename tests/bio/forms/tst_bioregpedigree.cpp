@@ -12,6 +12,7 @@
 #include "cmngraphicstextitem.h"
 #include "cmnrememberedvalues.h"
 #include "rendertesting.h"
+#include "testfont.h"
 #include "../reg/bioregtesting.h"
 #include "themedformtesting.h"
 
@@ -71,7 +72,7 @@ class TestBioRegPedigree : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { CmnCreateRememberedValues(); }
+    void initTestCase();
     void init() { BioCreateTerminology(); }
 
     void headerLayoutNamesTheShownParts_data();
@@ -92,6 +93,12 @@ private Q_SLOTS:
     void namesStayWholeInTheirCells();
     void rendersSixGenerationsWithRepeatsHighlighted();
 };
+
+void TestBioRegPedigree::initTestCase()
+{
+    CmnCreateRememberedValues();
+    QVERIFY2(!OrvAddTestFont().isEmpty(), "the test font was refused");
+}
 
 void TestBioRegPedigree::headerLayoutNamesTheShownParts_data()
 {
@@ -360,37 +367,49 @@ void TestBioRegPedigree::rendersFourGenerations()
     QVERIFY2(qAbs(last / first - 0.35 / 0.16) < 0.1, qPrintable(QString::number(last / first)));
 }
 
+// The test font measures the same on every machine; the family the built-in
+// theme names (a serif) and "Arial" are what this machine puts in their place,
+// as a breeder's would: Liberation, DejaVu or the URW fonts.
 void TestBioRegPedigree::namesStayWholeInTheirCells_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("onScreen");
-    QTest::newRow("short names, printed") << 12 << false;
-    QTest::newRow("80-character names, printed") << 80 << false;
-    QTest::newRow("80-character names, on screen") << 80 << true;
+    QTest::addColumn<int>("generations");
+    QTest::addColumn<QString>("family");
+    const QString test = OrvAddTestFont();
+    QTest::newRow("short names, printed") << 12 << false << 4 << test;
+    QTest::newRow("80-character names, printed") << 80 << false << 4 << test;
+    QTest::newRow("80-character names, on screen") << 80 << true << 4 << test;
+    QTest::newRow("80-character names, six generations") << 80 << false << 6 << test;
+    QTest::newRow("short names, six generations, the theme's font as installed") << 12 << false << 6 << QString();
+    QTest::newRow("80-character names, six generations, Arial as installed")
+        << 80 << false << 6 << QStringLiteral("Arial");
 }
 
-// Every ancestor of four generations named as long as a kennel's registered
-// names run: each name is laid out smaller where it must be, never cut off at
-// a cell's top or bottom; short names keep their size.
+// Every ancestor named as long as a kennel's registered names run: each name
+// is laid out smaller where it must be, never cut off at a cell's top or
+// bottom, never gone; short names keep their size where the cells hold them.
 void TestBioRegPedigree::namesStayWholeInTheirCells()
 {
     QFETCH(int, length);
     QFETCH(bool, onScreen);
-    CPedigreeFixture fixture;
+    QFETCH(int, generations);
+    QFETCH(QString, family);
+    CPedigreeFixture fixture(generations);
+    if (!family.isEmpty())
+        fixture.UseFamily(family);
     UseDogWords();
     const QString kennel =
         QStringLiteral(" Smith & Jones <UK> Brackenfield Midnight Rambler of the Long Meadow and the Far Hills");
-    const auto name = [&](int n) { return (QString::number(n) + kennel).left(length); };
-    // Animal n's parents are 2n and 2n + 1, as in the chart's cells.
-    std::function<int(int, int)> add = [&](int n, int generation) {
-        const int sire = generation < 4 ? add(2 * n, generation + 1) : 0;
-        const int dam = generation < 4 ? add(2 * n + 1, generation + 1) : 0;
-        return fixture.Add(name(n), n % 2 ? 2 : 1, sire, dam);
-    };
-    fixture.m_StickyState->m_SubjectRecNo = add(1, 0);
+    fixture.m_StickyState->m_SubjectRecNo = AddFullPedigree(
+        *fixture.m_Reg, generations, [&](int n) { return (QString::number(n) + kennel).left(length); });
     fixture.Build(96);
     const QImage image = fixture.Render(onScreen);
-    QVERIFY(OrvKeepForReview(image, QStringLiteral("pedigree-4-names-%1%2.png").arg(length).arg(onScreen ? "-screen" : "")));
+    QVERIFY(OrvKeepForReview(image, QStringLiteral("pedigree-%1-names-%2%3%4.png")
+                                        .arg(generations)
+                                        .arg(length)
+                                        .arg(onScreen ? "-screen" : "")
+                                        .arg(family.isEmpty() ? QStringLiteral("-theme") : QLatin1Char('-') + family)));
 
     int shown = 0;
     int smaller = 0;
@@ -403,6 +422,7 @@ void TestBioRegPedigree::namesStayWholeInTheirCells()
             ++smaller;
         const QRectF cell = box->ClipItem()->mapRectToScene(box->ClipItem()->rect());
         const QRectF lines = OrvTextLinesOnScene(text);
+        QVERIFY2(!text.document()->isEmpty(), qPrintable(box->Text()));
         QVERIFY2(lines.top() >= cell.top() - 0.01 && lines.bottom() <= cell.bottom() + 0.01,
                  qPrintable(QStringLiteral("%1: lines %2 to %3 in a cell of %4 to %5")
                                 .arg(text.document()->toPlainText().left(20))
@@ -411,8 +431,8 @@ void TestBioRegPedigree::namesStayWholeInTheirCells()
                                 .arg(cell.top())
                                 .arg(cell.bottom())));
     }
-    QVERIFY(shown >= 15);
-    if (length < 20)
+    QVERIFY(shown >= CBioRegAncestryPanel::CellCount(generations));
+    if (length < 20 && generations == 4)
         QCOMPARE(smaller, 0);
     else
         QVERIFY(smaller > 0);

@@ -27,6 +27,20 @@ inline int AddAnimal(CBioReg &reg, const QString &name, int sex, int sire = 0, i
     return id;
 }
 
+// A subject with every ancestor known for the generations given, as a chart
+// numbers its cells: animal n's parents are 2n (a sire) and 2n + 1 (a dam),
+// the subject is 1, and each is named as `name` names its number. Returns the
+// subject's id.
+inline int AddFullPedigree(CBioReg &reg, int generations, const std::function<QString(int)> &name)
+{
+    std::function<int(int, int)> add = [&](int n, int generation) {
+        const int sire = generation < generations ? add(2 * n, generation + 1) : 0;
+        const int dam = generation < generations ? add(2 * n + 1, generation + 1) : 0;
+        return AddAnimal(reg, name(n), n % 2 ? 2 : 1, sire, dam);
+    };
+    return add(1, 0);
+}
+
 // The first `count` animals of a reference pedigree file, added to an empty
 // register under their numbers in the file, with their sexes and parents; the
 // indexes are left for the caller to rebuild. False when a number came out different.

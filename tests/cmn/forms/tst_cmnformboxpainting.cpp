@@ -6,6 +6,7 @@
 #include "cmngraphicstextitem.h"
 #include "cmnhtmltags.h"
 #include "cmnprinter.h"
+#include "testfont.h"
 #include "themedformtesting.h"
 
 #include <QBuffer>
@@ -152,6 +153,7 @@ class TestCmnFormBoxPainting : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void borderTextAreaAndRadius();
     void noLineMeansNoBorderAndSquareCorners();
     void fitsPictures_data();
@@ -162,6 +164,9 @@ private Q_SLOTS:
     void textTooTallIsMadeSmallerToFit_data();
     void textTooTallIsMadeSmallerToFit();
     void elisionNeverEndsAParagraphEarly();
+    void textStaysInsideBoxesTooLowForIt_data();
+    void textStaysInsideBoxesTooLowForIt();
+    void boxTooLowForALegibleLineLendsItsPadding();
     void rendersFillBorderAndRoundedCorners();
     void sizedPixmapDrawsIntoItsSize();
     void largePixmapIsDrawnFromACopyOfTheShownSize_data();
@@ -169,6 +174,13 @@ private Q_SLOTS:
     void recordedPageKeepsAPhotoPrintsDetail();
     void rendersASmallForm();
 };
+
+// Every test that measures text renders with the test font, whatever the
+// machine has installed.
+void TestCmnFormBoxPainting::initTestCase()
+{
+    QVERIFY2(!OrvAddTestFont().isEmpty(), "the test font was refused");
+}
 
 void TestCmnFormBoxPainting::borderTextAreaAndRadius()
 {
@@ -291,7 +303,7 @@ void TestCmnFormBoxPainting::textIsSizedAndCentred()
 {
     CPaintFixture fixture(QSizeF(400, 300), 96);
     CCmnFormBox &box = *fixture.m_Box;
-    box.SetTextFace(QStringLiteral("DejaVu Sans;12;"));
+    box.SetTextFace(OrvTestFontFace(12));
     box.SetText(QStringLiteral("Rex"));
     fixture.m_Form.LayoutFormBoxes();
     QCOMPARE(box.TextItem()->font().pixelSize(), 16);
@@ -335,7 +347,7 @@ void TestCmnFormBoxPainting::textTooTallIsMadeSmallerToFit()
     QFETCH(bool, elided);
     CPaintFixture fixture(QSizeF(240, height), 96);
     CCmnFormBox &box = *fixture.m_Box;
-    box.SetTextFace(QStringLiteral("DejaVu Sans;12;"));
+    box.SetTextFace(OrvTestFontFace(12));
     box.SetTextAlign({0, 1});
     box.SetText(text);
     fixture.m_Form.LayoutFormBoxes();
@@ -381,7 +393,7 @@ void TestCmnFormBoxPainting::elisionNeverEndsAParagraphEarly()
 {
     CPaintFixture fixture(QSizeF(300, 40), 72);
     CCmnFormBox &box = *fixture.m_Box;
-    box.SetTextFace(QStringLiteral("DejaVu Sans;12;"));
+    box.SetTextFace(OrvTestFontFace(12));
     box.SetTextAlign({0, 1});
     box.SetText(QStringLiteral("Sire<br/>Dam<br/>Grandsire<br/>Granddam<br/>Great-grandsire<br/>Great-granddam"));
     fixture.m_Form.LayoutFormBoxes();
@@ -394,6 +406,66 @@ void TestCmnFormBoxPainting::elisionNeverEndsAParagraphEarly()
     QCOMPARE(lines.mid(0, lines.size() - 1), names.mid(0, lines.size() - 1));
     QVERIFY(names.at(lines.size() - 1).startsWith(lines.last().chopped(3)));
     QVERIFY(OrvTextLinesOnScene(item).bottom() <= 40.01);
+}
+
+void TestCmnFormBoxPainting::textStaysInsideBoxesTooLowForIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    const QString kennel = QStringLiteral("Smith &amp; Jones &lt;UK&gt; Champion Brackenfield Midnight Rambler of the "
+                                          "Long Meadow and Far Hills");
+    QTest::newRow("short name") << QStringLiteral("38574") << 330.0;
+    QTest::newRow("80-character name") << kennel << 330.0;
+    QTest::newRow("80-character name, narrow box") << kennel << 60.0;
+    QTest::newRow("two paragraphs") << QStringLiteral("Smith &amp; Jones<br/>Born 2019") << 120.0;
+    QTest::newRow("a word wider than the box") << QStringLiteral("Brackenfieldmidnightramblerofthemeadow") << 40.0;
+}
+
+// The outermost cells of a six-generation chart are lower than a line of the
+// smallest legible text. At each height, of the many a page's layout may
+// give, the text keeps its start, and its lines lie inside the box.
+void TestCmnFormBoxPainting::textStaysInsideBoxesTooLowForIt()
+{
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QTextDocument whole;
+    whole.setHtml(text);
+    const QString plainText = whole.toPlainText();
+    for (double height = 0.5; height < 16.0; height += 0.173) {
+        const QString where = QStringLiteral("height %1").arg(height);
+        CPaintFixture fixture(QSizeF(width, height), 138);
+        CCmnFormBox &box = *fixture.m_Box;
+        box.SetTextFace(OrvTestFontFace(10));
+        box.SetText(text);
+        fixture.m_Form.LayoutFormBoxes();
+        const CCmnGraphicsTextItem &item = *box.TextItem();
+        const QString plain = item.document()->toPlainText();
+        QVERIFY2(!plain.isEmpty() && plain.at(0) == plainText.at(0), qPrintable(where + ": " + plain));
+        QVERIFY2(plain == plainText || plain.endsWith(QLatin1String("...")), qPrintable(where + ": " + plain));
+        const QRectF shown = OrvTextLinesOnScene(item);
+        QVERIFY2(shown.top() >= -0.001 && shown.bottom() <= height + 0.001,
+                 qPrintable(QStringLiteral("%1: lines %2 to %3").arg(where).arg(shown.top()).arg(shown.bottom())));
+    }
+}
+
+// At 72 dots per inch a pixel is a point: the box is 10 points high inside a
+// 1-point border, 4 of them left by the padding, and a legible line (6-point
+// text) needs 7.
+void TestCmnFormBoxPainting::boxTooLowForALegibleLineLendsItsPadding()
+{
+    CPaintFixture fixture(QSizeF(240, 10), 72);
+    CCmnFormBox &box = *fixture.m_Box;
+    box.SetBorderStyle({CCmnMetric(0, 1.0 / 72), 0, Qt::SolidLine});
+    CCmnFormBoxRectExtents padding;
+    padding.m_Left = padding.m_Top = padding.m_Right = padding.m_Bottom = CCmnMetric(0, 2.0 / 72);
+    box.SetPadding(padding);
+    box.SetTextFace(OrvTestFontFace(12));
+    box.SetText(QStringLiteral("Smith &amp; Jones &lt;UK&gt;"));
+    fixture.m_Form.LayoutFormBoxes();
+    const QRectF shown = OrvTextLinesOnScene(*box.TextItem());
+    QVERIFY2(shown.height() > 6.0 && shown.top() >= 0.999 && shown.bottom() <= 9.001,
+             qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+    QCOMPARE(box.TextItem()->document()->toPlainText(), QStringLiteral("Smith & Jones <UK>"));
 }
 
 void TestCmnFormBoxPainting::rendersFillBorderAndRoundedCorners()
