@@ -30,11 +30,14 @@ public:
     // Widths for the table's columns from their texts, in the document's
     // units, that fit the width available to the table's cells where they
     // can: as wide as the widest text of a column where the page has room,
-    // else never narrower than its widest word (the first row's, the
-    // headings', give way before the data's). A text that must not break (its
-    // paragraph keeps its lines whole: a date, a number) is never broken, even
-    // where the table then overflows the page. The texts are measured on the
-    // device (the screen's resolution when null), in a sample of the rows.
+    // else never narrower than the longest word of its heading (the first
+    // row) and, as far as the page allows, of its data. The room left goes to
+    // the columns whose texts reach furthest, not to empty ones. Only a page
+    // too narrow for every heading's longest word breaks headings. A text
+    // that must not break (its paragraph keeps its lines whole: a date, a
+    // number) is never broken, even where the table then overflows the page.
+    // The texts are measured on the device (the screen's resolution when
+    // null), in a sample of the rows.
     static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
                                            qreal available, const QPaintDevice *device);
 
