@@ -61,7 +61,8 @@ qreal RowTop(const QTextDocument &document, const QTextTable &table, int row)
 }
 
 // Rows looked at in full to size the columns: a table's texts vary little
-// past them, and every row of a large register would cost seconds.
+// past them, and measuring every row of a large register would cost seconds;
+// past them only texts longer than any measured are.
 constexpr int kSampledRows = 1000;
 
 // Halvings of the widest column's width that find the common width columns
@@ -96,28 +97,55 @@ struct SColumnNeeds
     qreal m_HeadingWord = 0;
     qreal m_HeadingText = 0;
     qreal m_Unbreakable = 0;
+    // In characters, of the data's texts measured: the longest whole text,
+    // the longest text that may break, and its longest word.
     qsizetype m_UnbreakableLength = 0;
+    qsizetype m_TextLength = 0;
+    qsizetype m_WordLength = 0;
 
     void Add(const QTextDocument &document, const QTextTableCell &cell, const QPaintDevice *device, bool heading,
-             bool unbreakableOnly)
+             bool longerOnly)
     {
         for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
             const QTextBlock block = it.currentBlock();
             const bool whole = block.blockFormat().nonBreakableLines();
-            // Past the sample only a whole text longer than any measured may
-            // be wider: digits are as wide as each other.
-            if (unbreakableOnly && (!whole || block.length() - 1 <= m_UnbreakableLength))
+            const qsizetype length = block.length() - 1;
+            // Past the sample only a text or a word longer than any measured
+            // may be wider: letters differ little in width, digits not at
+            // all. A long kennel name in one row of thousands still counts.
+            qsizetype wordLength = 0;
+            if (!whole && length > 0)
+                wordLength = LongestWordLength(block.text());
+            if (longerOnly
+                && (whole ? length <= m_UnbreakableLength : length <= m_TextLength && wordLength <= m_WordLength))
                 continue;
             const auto [word, text] = BlockWidths(document, block, device);
             qreal &widestWord = heading ? m_HeadingWord : m_Word;
             qreal &widestText = heading ? m_HeadingText : m_Text;
             widestWord = qMax(widestWord, word);
             widestText = qMax(widestText, text);
+            if (heading)
+                continue;
             if (whole) {
                 m_Unbreakable = qMax(m_Unbreakable, text);
-                m_UnbreakableLength = qMax(m_UnbreakableLength, qsizetype(block.length() - 1));
+                m_UnbreakableLength = qMax(m_UnbreakableLength, length);
+            } else {
+                m_TextLength = qMax(m_TextLength, length);
+                m_WordLength = qMax(m_WordLength, wordLength);
             }
         }
+    }
+
+private:
+    static qsizetype LongestWordLength(const QString &text)
+    {
+        qsizetype longest = 0;
+        qsizetype run = 0;
+        for (const QChar c : text) {
+            run = c.isSpace() ? 0 : run + 1;
+            longest = qMax(longest, run);
+        }
+        return longest;
     }
 };
 

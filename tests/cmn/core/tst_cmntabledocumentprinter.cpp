@@ -249,6 +249,12 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
     const QString longHeading = QStringLiteral("Littersweanedandregistered");
     QTest::newRow("room for every text") << shortNames << 2 << false << 600.0 << litters << "unbroken";
     QTest::newRow("long names wrap at words") << longNames << 3 << false << 600.0 << litters << "words";
+    // Past the rows measured in full, a name longer than any of them.
+    QStringList manyNames;
+    for (int i = 0; i < 2400; ++i)
+        manyNames << QStringLiteral("Rex %1").arg(i);
+    manyNames[2] = u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
+    QTest::newRow("one long name in thousands") << manyNames << 3 << false << 600.0 << litters << "words";
     QTest::newRow("an empty column keeps to its heading")
         << longNames << 3 << true << 640.0 << litters << "words";
     QTest::newRow("a heading's word stays whole") << longNames << 3 << false << 480.0 << longHeading << "names";
