@@ -446,10 +446,12 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
     QPainter painter(&device);
     if (!painter.isActive())
         return false;
+    const int rows = table->rows();
+    const auto stopped = [this, rows](int printed) { return m_Progress && m_Progress(printed, rows); };
+    if (stopped(0))
+        return false;
     CPagePrinter printer(m_Document, device, painter);
     CTableSlicer slicer(printer, m_Document, *table);
-
-    const int rows = table->rows();
     // The next slice's first row, where its text begins on its first page, and
     // how many of its pages the slice before printed already.
     int first = 0;
@@ -460,7 +462,7 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
             const std::unique_ptr<QTextDocument> slice = slicer.Slice(first, count, top);
             const int pages = slice->pageCount();
             if (first + count == rows)
-                return printer.PrintPages(*slice, skipped, pages);
+                return printer.PrintPages(*slice, skipped, pages) && !stopped(rows);
             // The last row to begin above the last page begins the next slice,
             // at the same height on its page: the page breaks then fall
             // through the same rows, even one that a break cuts through.
@@ -478,6 +480,8 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
             top = carriedTop - carriedPage * printer.PageHeight();
             skipped = pages - 1 - carriedPage;
             first += carried;
+            if (stopped(first))
+                return false;
             break;
         }
     }

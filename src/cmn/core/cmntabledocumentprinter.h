@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTextFormat>
 
+#include <functional>
+
 class QPageLayout;
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -24,8 +26,15 @@ class CCmnTableDocumentPrinter
 public:
     explicit CCmnTableDocumentPrinter(const QTextDocument &document);
 
+    // Told, before the first page and after each slice of a table, how many
+    // of its rows are printed and how many there are; true stops the
+    // printing, and Print then returns false. A document that is not one
+    // table is printed whole without it.
+    using TProgress = std::function<bool(int printed, int rows)>;
+
     // Rows laid out at once; a slice grows when it fills less than two pages.
     void SetSliceRows(int rows) { m_SliceRows = rows; }
+    void SetProgress(TProgress progress) { m_Progress = std::move(progress); }
 
     // Widths for the table's columns from their texts, in the document's
     // units, that fit the width available to the table's cells where they
@@ -47,10 +56,11 @@ public:
                                                    const QPageLayout &layout);
 
     // Paints the pages (or the device's page range of them) on the device;
-    // false when painting could not start.
+    // false when painting could not start or the progress stopped it.
     bool Print(QPagedPaintDevice &device);
 
 private:
     const QTextDocument &m_Document;
     int m_SliceRows = 400;
+    TProgress m_Progress;
 };

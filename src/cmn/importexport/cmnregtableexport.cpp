@@ -46,7 +46,8 @@ constexpr qint32 kOfferToViewMessageId = 100;
 // the pages look the same.
 constexpr QPrinter::PrinterMode kTablePrinterMode = QPrinter::ScreenResolution;
 
-// The progress dialog over the export's window.
+// The progress dialog over the export's window, from the table's rows to its
+// pages: one dialog, so that its Cancel stops either.
 class CProgress : public CCmnExportProgress
 {
 public:
@@ -68,7 +69,21 @@ public:
         return m_Dialog.WasCanceled();
     }
 
-    void End() override { m_Dialog.close(); }
+    // Hidden, not closed: a progress dialog takes its closing for a Cancel,
+    // which would stop the pages that follow the rows.
+    void End() override { m_Dialog.hide(); }
+
+    bool WasCanceled() const { return m_Dialog.WasCanceled(); }
+
+    // The printing of the table's pages, under the text.
+    CCmnTableDocumentPrinter::TProgress Pages(const QString &text)
+    {
+        return [this, text](int printed, int rows) {
+            if (printed == 0)
+                Begin(text, rows);
+            return Step(printed);
+        };
+    }
 
 private:
     CCmnProgressDialog m_Dialog;
@@ -79,12 +94,14 @@ void ShowError(QWidget *parent, const QString &title, const QString &error)
     ShowRememberedMessage(QMessageBox::Warning, parent, title, CmnHtmlEscapedParagraph(error));
 }
 
-// The controller's error, when it has one, told the user; true when there was none.
-bool ReportControllerError(const CCmnExportTableController &controller)
+// The controller's error, when it has one, told the user; true when there was
+// none. The user's own Cancel needs no message.
+bool ReportControllerError(const CCmnExportTableController &controller, const CProgress &progress)
 {
     if (controller.ErrorText().isEmpty())
         return true;
-    ShowError(controller.Parent(), CmnGetAppDescriptor().m_ProductDisplayName, controller.ErrorText());
+    if (!progress.WasCanceled())
+        ShowError(controller.Parent(), CmnGetAppDescriptor().m_ProductDisplayName, controller.ErrorText());
     return false;
 }
 
@@ -93,26 +110,32 @@ bool ReportControllerError(const CCmnExportTableController &controller)
 bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
                 CCmnExportTableController_TextFile &controller, bool opened)
 {
-    if (opened) {
-        CProgress progress(controller.Parent());
-        reg.WriteDataRows(controller, columns, &progress);
-    }
-    controller.Close();
-    return ReportControllerError(controller);
-}
-
-// The table as a document; false when it could not be made, and that was told.
-bool MakeDocument(const CCmnReg &reg, const CCmnRegExportColumns &columns,
-                  CCmnExportTableController_TextDocument &controller)
-{
     CProgress progress(controller.Parent());
-    reg.WriteDataRows(controller, columns, &progress);
-    return ReportControllerError(controller);
+    if (opened)
+        reg.WriteDataRows(controller, columns, &progress);
+    controller.Close();
+    return ReportControllerError(controller, progress);
 }
 
-TCmnPagePainter DocumentPainter(const QTextDocument *document)
+// The table as a document; false when it could not be made, and that was told,
+// or when the user cancelled.
+bool MakeDocument(const CCmnReg &reg, const CCmnRegExportColumns &columns,
+                  CCmnExportTableController_TextDocument &controller, CProgress &progress)
 {
-    return [document](QPagedPaintDevice &device) { return CCmnTableDocumentPrinter(*document).Print(device); };
+    reg.WriteDataRows(controller, columns, &progress);
+    return ReportControllerError(controller, progress);
+}
+
+// Prints the document's pages; with a progress, they show on it, and its
+// Cancel stops them.
+TCmnPagePainter DocumentPainter(const QTextDocument *document, CProgress *progress = nullptr)
+{
+    return [document, progress](QPagedPaintDevice &device) {
+        CCmnTableDocumentPrinter printer(*document);
+        if (progress)
+            printer.SetProgress(progress->Pages(QStringLiteral("Writing Pages")));
+        return printer.Print(device);
+    };
 }
 
 bool IsCommaSeparatedName(const QString &path)
@@ -142,19 +165,24 @@ bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &c
     return WriteTable(reg, columns, controller, controller.Open(path, wizard.TextEncoding(), wizard.CsvFormat()));
 }
 
-// PDF and PostScript; a PostScript file is never offered to view.
+// PDF and PostScript; a PostScript file is never offered to view. A cancel
+// gives up the file being written, so an older file of the name stays whole.
 bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const CCmnRegExportColumns &columns,
                  QWidget *parent)
 {
     CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), parent);
-    if (!MakeDocument(reg, columns, controller))
+    CProgress progress(parent);
+    if (!MakeDocument(reg, columns, controller, progress))
         return false;
     CCmnPrinter printer(kTablePrinterMode);
     CmnSetPrinterCreator(printer);
     const QTextDocument *document = controller.Document();
-    const TCmnPagePainter paint = DocumentPainter(controller.Document());
+    const TCmnPagePainter paint = DocumentPainter(document, &progress);
     const QString title = document->metaInformation(QTextDocument::DocumentTitle);
     const QString error = CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), title, paint);
+    progress.End();
+    if (progress.WasCanceled())
+        return false;
     if (!error.isEmpty()) {
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
         return false;
@@ -166,8 +194,10 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
                         QWidget *parent)
 {
     CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), parent);
-    if (!MakeDocument(reg, columns, controller))
+    CProgress progress(parent);
+    if (!MakeDocument(reg, columns, controller, progress))
         return false;
+    progress.End();
     // A word processor gives columns without widths equal shares of the page.
     QTextDocument *document = controller.Document();
     if (auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(0))) {
@@ -233,10 +263,14 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
     if (road == QLatin1String("txt") || road == QLatin1String("csv")) {
         written = ExportText(reg, path, columns, parent);
     } else {
-        CCmnRegExportColsDialog dialog(reg, QStringLiteral("CCmnRegExportColsDialog.html"), &columns, parent);
-        dialog.setWindowTitle(QStringLiteral("Export"));
-        if (dialog.Exec() != QDialog::Accepted)
-            return false;
+        // The dialog goes before the work starts: it would stand on the screen,
+        // unpainted, for as long as a large table takes.
+        {
+            CCmnRegExportColsDialog dialog(reg, QStringLiteral("CCmnRegExportColsDialog.html"), &columns, parent);
+            dialog.setWindowTitle(QStringLiteral("Export"));
+            if (dialog.Exec() != QDialog::Accepted)
+                return false;
+        }
         columns.Save(kExportKey);
         if (road == QLatin1String("htm") || road == QLatin1String("html")) {
             CCmnAutomaticOrCustomTextEncoding encoding;
@@ -286,8 +320,11 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
 
     const QString docTitle = documentTitle.isEmpty() ? QStringLiteral("Data") : documentTitle;
     CCmnExportTableController_TextDocument controller(title, parent);
-    if (!MakeDocument(reg, columns, controller))
-        return;
+    {
+        CProgress progress(parent);
+        if (!MakeDocument(reg, columns, controller, progress))
+            return;
+    }
 
     CCmnPrinter printer(kTablePrinterMode);
     CmnSetPrinterCreator(printer);
@@ -307,8 +344,10 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         return;
     printer.setDocName(docTitle);
     const QString file = printer.outputFileName();
+    CProgress progress(parent);
+    const TCmnPagePainter paint = DocumentPainter(controller.Document(), &progress);
     if (file.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat) {
-        CCmnTableDocumentPrinter(*controller.Document()).Print(printer);
+        paint(printer);
         return;
     }
     if (file.isEmpty()) {
@@ -316,9 +355,9 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         return;
     }
     // A copy printed to a file is written whole before it replaces an older one.
-    const TCmnPagePainter paint = DocumentPainter(controller.Document());
     const QString error =
         CmnWritePdfOrPostScriptFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint);
-    if (!error.isEmpty())
+    progress.End();
+    if (!error.isEmpty() && !progress.WasCanceled())
         ShowError(parent, product, error);
 }

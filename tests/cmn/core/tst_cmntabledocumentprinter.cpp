@@ -17,6 +17,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -145,6 +146,7 @@ private slots:
     void printsThePagesTheToolkitPrints_data();
     void printsThePagesTheToolkitPrints();
     void printsEveryRecordOnceInOrder();
+    void progressFollowsTheRowsAndStops();
     void columnsAreSizedFromTheirTexts_data();
     void columnsAreSizedFromTheirTexts();
     void printedColumnsNeverSplitADateOrAWord();
@@ -228,6 +230,38 @@ void TestCmnTableDocumentPrinter::printsEveryRecordOnceInOrder()
     QList<int> records(kRecords);
     std::iota(records.begin(), records.end(), 1);
     QCOMPARE(marks, records);
+}
+
+// The progress hears of the rows printed, slice by slice up to all of them; a
+// stop ends the printing at once.
+void TestCmnTableDocumentPrinter::progressFollowsTheRowsAndStops()
+{
+    const std::unique_ptr<QTextDocument> document = RecordTable(240, 9);
+    CCmnPrinter target;
+    const auto print = [&](int stopAt, QList<int> &reported) {
+        CCmnPrinter printer(target, CCmnPrinter::RecordOutput);
+        CCmnTableDocumentPrinter tablePrinter(*document);
+        tablePrinter.SetSliceRows(20);
+        tablePrinter.SetProgress([&reported, stopAt](int printed, int rows) {
+            reported << printed;
+            return rows != 241 || reported.size() == stopAt;
+        });
+        const bool printed = tablePrinter.Print(printer);
+        return std::pair(printed, printer.RecordedPages().size());
+    };
+    QList<int> reported;
+    const auto [whole, pages] = print(-1, reported);
+    QVERIFY(whole);
+    QCOMPARE(reported.constFirst(), 0);
+    QCOMPARE(reported.constLast(), 241);
+    QVERIFY2(reported.size() > 3, qPrintable(QString::number(reported.size())));
+    QVERIFY(std::is_sorted(reported.begin(), reported.end()));
+
+    QList<int> stopped;
+    const auto [finished, stoppedPages] = print(2, stopped);
+    QVERIFY(!finished);
+    QCOMPARE(stopped, reported.first(2));
+    QVERIFY2(stoppedPages < pages, qPrintable(QStringLiteral("%1 of %2").arg(stoppedPages).arg(pages)));
 }
 
 void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
