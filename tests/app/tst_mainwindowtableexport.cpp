@@ -103,14 +103,15 @@ struct CProgressWatch
 };
 
 // Exports the table as the file through File > Export Data..., accepting the
-// columns; with a cancel text, presses Cancel once the progress shows it.
-// The messages shown.
+// columns and declining to view the file; with a cancel text, presses Cancel
+// once the progress shows it. The messages shown.
 QStringList ExportAsUser(CMainWindow &window, const QString &path, CProgressWatch &watch,
                          const QString &cancelAt = QString())
 {
     CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
-    boxes.Answer(QMessageBox::No);
+    if (cancelAt.isEmpty())
+        boxes.Answer(QMessageBox::No);
     const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvAcceptDialog(dialog); });
     QTimer poll;
     poll.setInterval(20);
@@ -159,7 +160,8 @@ void TestMainWindowTableExport::cleanup()
 }
 
 // Cancel while the pages are written: the older PDF stays as it was, no part
-// of the new one is left beside it, and nothing is said.
+// of the new one is left beside it, and the cancel is told as a cancel of the
+// rows is, not as a failure.
 void TestMainWindowTableExport::cancelledPdfKeepsTheOlderFile()
 {
     CMainWindow window;
@@ -176,7 +178,7 @@ void TestMainWindowTableExport::cancelledPdfKeepsTheOlderFile()
     }
 
     CProgressWatch watch;
-    QCOMPARE(ExportAsUser(window, path, watch, QStringLiteral("Writing Pages")), QStringList());
+    QCOMPARE(ExportAsUser(window, path, watch, QStringLiteral("Writing Pages")), QStringList{"<p>Cancelled</p>"});
     QVERIFY2(watch.m_Cancelled, qPrintable(watch.m_Labels.join(u',')));
     QVERIFY(!watch.m_ColumnsDialogWithProgress);
     QCOMPARE(watch.m_Labels.constLast(), QStringLiteral("Writing Pages"));

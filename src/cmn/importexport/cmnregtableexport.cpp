@@ -94,15 +94,19 @@ void ShowError(QWidget *parent, const QString &title, const QString &error)
     ShowRememberedMessage(QMessageBox::Warning, parent, title, CmnHtmlEscapedParagraph(error));
 }
 
-// The controller's error, when it has one, told the user; true when there was
-// none. The user's own Cancel needs no message.
-bool ReportControllerError(const CCmnExportTableController &controller, const CProgress &progress)
+// The controller's error, when it has one, told the user; true when there was none.
+bool ReportControllerError(const CCmnExportTableController &controller)
 {
     if (controller.ErrorText().isEmpty())
         return true;
-    if (!progress.WasCanceled())
-        ShowError(controller.Parent(), CmnGetAppDescriptor().m_ProductDisplayName, controller.ErrorText());
+    ShowError(controller.Parent(), CmnGetAppDescriptor().m_ProductDisplayName, controller.ErrorText());
     return false;
+}
+
+// A Cancel of the pages is told as one of the table's rows is.
+void ReportCancel(QWidget *parent)
+{
+    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, QStringLiteral("Cancelled"));
 }
 
 // Writes the table through a file controller (when it opened its file) and puts
@@ -110,20 +114,22 @@ bool ReportControllerError(const CCmnExportTableController &controller, const CP
 bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
                 CCmnExportTableController_TextFile &controller, bool opened)
 {
-    CProgress progress(controller.Parent());
-    if (opened)
+    if (opened) {
+        CProgress progress(controller.Parent());
         reg.WriteDataRows(controller, columns, &progress);
+    }
     controller.Close();
-    return ReportControllerError(controller, progress);
+    return ReportControllerError(controller);
 }
 
-// The table as a document; false when it could not be made, and that was told,
-// or when the user cancelled.
+// The table as a document; false when it could not be made or the user
+// cancelled, and that was told.
 bool MakeDocument(const CCmnReg &reg, const CCmnRegExportColumns &columns,
                   CCmnExportTableController_TextDocument &controller, CProgress &progress)
 {
     reg.WriteDataRows(controller, columns, &progress);
-    return ReportControllerError(controller, progress);
+    progress.End();
+    return ReportControllerError(controller);
 }
 
 // Prints the document's pages; with a progress, they show on it, and its
@@ -181,8 +187,10 @@ bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const
     const QString title = document->metaInformation(QTextDocument::DocumentTitle);
     const QString error = CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), title, paint);
     progress.End();
-    if (progress.WasCanceled())
+    if (progress.WasCanceled()) {
+        ReportCancel(parent);
         return false;
+    }
     if (!error.isEmpty()) {
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
         return false;
@@ -197,7 +205,6 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     CProgress progress(parent);
     if (!MakeDocument(reg, columns, controller, progress))
         return false;
-    progress.End();
     // A word processor gives columns without widths equal shares of the page.
     QTextDocument *document = controller.Document();
     if (auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(0))) {
@@ -358,6 +365,8 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
     const QString error =
         CmnWritePdfOrPostScriptFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint);
     progress.End();
-    if (!error.isEmpty() && !progress.WasCanceled())
+    if (progress.WasCanceled())
+        ReportCancel(parent);
+    else if (!error.isEmpty())
         ShowError(parent, product, error);
 }
