@@ -275,6 +275,53 @@ void BM_ExportPdf(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// A breeder's register of 41,523 animals as a table of name, sex, dates of
+// birth and death, sire, dam and coefficient of inbreeding, written as HTML
+// (range 0) and as PDF (range 2), each as the program writes it: the same
+// table through the two roads. Range 1 builds the PDF's table document alone.
+void BM_ExportAnimalsTable(benchmark::State &state)
+{
+    constexpr int kBreederAnimals = 41523;
+    constexpr int kGenerations = 14;
+    constexpr int kLargestLitter = 8;
+    constexpr int kTableContext = 1;
+    const QSharedPointer<CBioReg> &reg =
+        CachedRandomMatingRegister(kBreederAnimals, kGenerations, kTableContext, kLargestLitter);
+    CCmnRegExportColumns columns;
+    columns.m_FieldIds = {-101, -102, -103, -104, -105, -106, -109};
+    columns.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    QTemporaryDir folder;
+    const bool pdf = state.range(0) != 0;
+    const bool documentOnly = state.range(0) == 1;
+    const QString path = folder.filePath(pdf ? QStringLiteral("animals.pdf") : QStringLiteral("animals.html"));
+    for (auto _ : state) {
+        QString error;
+        if (pdf) {
+            CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), nullptr);
+            reg->WriteDataRows(controller, columns);
+            if (documentOnly)
+                continue;
+            CCmnPrinter printer(QPrinter::ScreenResolution);
+            QTextDocument *document = controller.Document();
+            error = CmnWritePdfFile(path, printer.pageLayout(), printer.resolution(), QString(),
+                                    [document](QPagedPaintDevice &device) {
+                                        return CCmnTableDocumentPrinter(*document).Print(device);
+                                    });
+        } else {
+            CCmnAutomaticOrCustomTextEncoding encoding;
+            encoding.FixCustom(CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LOCALE"), 1));
+            CCmnExportTableController_HTML controller(QStringLiteral("Export"), nullptr);
+            if (controller.Open(path, encoding))
+                reg->WriteDataRows(controller, columns);
+            controller.Close();
+            error = controller.ErrorText();
+        }
+        if (!error.isEmpty())
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * kBreederAnimals);
+}
+
 } // namespace
 
 BENCHMARK(BM_WriteCellTexts)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -286,3 +333,4 @@ BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAnimalsCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportAnimalsTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);

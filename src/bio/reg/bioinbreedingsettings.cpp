@@ -1,5 +1,6 @@
 #include "bioinbreedingsettings.h"
 
+#include "cmnnumbertext.h"
 #include "cmnsettingsexchange.h"
 
 #include <QString>
@@ -50,4 +51,9 @@ void BioSetInbreedingSettings(const CBioInbreedingSettings &settings)
 void BioDestroyInbreedingSettings()
 {
     InbreedingSettingsInstance().reset();
+}
+
+QString CBioInbreedingSettings::PercentText(double coefficient) const
+{
+    return CmnPercentToString(coefficient, m_Decimals);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CCmnSettingsExchange;
 
 // How far back the coefficients of inbreeding look and how many decimal places
@@ -20,6 +22,10 @@ public:
     // Loading clamps each value into its range: the generation limit bounds every
     // ancestry walk, and a damaged store must not make one run without end.
     void Exchange(const CCmnSettingsExchange &exchange, const CBioInbreedingSettings &defaults);
+
+    // A coefficient as every window, chart and printed table shows it: "25.00%"
+    // at the chosen number of decimals.
+    QString PercentText(double coefficient) const;
 
     int m_Generations = kDefaultGenerations;
     int m_Decimals = kDefaultDecimals;

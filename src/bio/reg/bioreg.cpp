@@ -692,10 +692,15 @@ bool CBioReg::GetSpecialFieldValueText(int recordId, int fieldId, const CCmnExpo
         break;
     }
     default: {
+        // The value a fraction, for spreadsheets and a new import; the display
+        // as the windows show it, for the printed and web tables.
         double coefficient = 0.0;
-        valueText = displayText = OffspringInbreeding(record->m_Sire, record->m_Dam, recordId, coefficient)
-                                      ? CmnDoubleToString(coefficient, m_InbreedingSettings.m_Decimals + 2)
-                                      : QStringLiteral("ERROR");
+        if (OffspringInbreeding(record->m_Sire, record->m_Dam, recordId, coefficient)) {
+            valueText = CmnDoubleToString(coefficient, m_InbreedingSettings.m_Decimals + 2);
+            displayText = m_InbreedingSettings.PercentText(coefficient);
+        } else {
+            valueText = displayText = QStringLiteral("ERROR");
+        }
         break;
     }
     }
@@ -756,7 +761,7 @@ bool CBioReg::AddSpecialFieldSubstitutions(int recordId, int fieldId, int forms,
     default: {
         double coefficient = 0.0;
         const QString text = OffspringInbreeding(sireId, damId, record ? recordId : 0, coefficient)
-                                 ? CmnPercentToString(coefficient, m_InbreedingSettings.m_Decimals)
+                                 ? m_InbreedingSettings.PercentText(coefficient)
                                  : QStringLiteral("ERROR");
         CmnRegAddSubstitution(names, table, CCmnRegSubstitution(forms, text));
         break;

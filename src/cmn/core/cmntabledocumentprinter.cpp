@@ -61,7 +61,8 @@ qreal RowTop(const QTextDocument &document, const QTextTable &table, int row)
 }
 
 // Rows looked at in full to size the columns: a table's texts vary little
-// past them, and every row of a large register would cost seconds.
+// past them, and measuring every row of a large register would cost seconds;
+// past them only texts longer than any measured are.
 constexpr int kSampledRows = 1000;
 
 // Halvings of the widest column's width that find the common width columns
@@ -96,28 +97,55 @@ struct SColumnNeeds
     qreal m_HeadingWord = 0;
     qreal m_HeadingText = 0;
     qreal m_Unbreakable = 0;
+    // In characters, of the data's texts measured: the longest whole text,
+    // the longest text that may break, and its longest word.
     qsizetype m_UnbreakableLength = 0;
+    qsizetype m_TextLength = 0;
+    qsizetype m_WordLength = 0;
 
     void Add(const QTextDocument &document, const QTextTableCell &cell, const QPaintDevice *device, bool heading,
-             bool unbreakableOnly)
+             bool longerOnly)
     {
         for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
             const QTextBlock block = it.currentBlock();
             const bool whole = block.blockFormat().nonBreakableLines();
-            // Past the sample only a whole text longer than any measured may
-            // be wider: digits are as wide as each other.
-            if (unbreakableOnly && (!whole || block.length() - 1 <= m_UnbreakableLength))
+            const qsizetype length = block.length() - 1;
+            // Past the sample only a text or a word longer than any measured
+            // may be wider: letters differ little in width, digits not at
+            // all. A long kennel name in one row of thousands still counts.
+            qsizetype wordLength = 0;
+            if (!whole && length > 0)
+                wordLength = LongestWordLength(block.text());
+            if (longerOnly
+                && (whole ? length <= m_UnbreakableLength : length <= m_TextLength && wordLength <= m_WordLength))
                 continue;
             const auto [word, text] = BlockWidths(document, block, device);
             qreal &widestWord = heading ? m_HeadingWord : m_Word;
             qreal &widestText = heading ? m_HeadingText : m_Text;
             widestWord = qMax(widestWord, word);
             widestText = qMax(widestText, text);
+            if (heading)
+                continue;
             if (whole) {
                 m_Unbreakable = qMax(m_Unbreakable, text);
-                m_UnbreakableLength = qMax(m_UnbreakableLength, qsizetype(block.length() - 1));
+                m_UnbreakableLength = qMax(m_UnbreakableLength, length);
+            } else {
+                m_TextLength = qMax(m_TextLength, length);
+                m_WordLength = qMax(m_WordLength, wordLength);
             }
         }
+    }
+
+private:
+    static qsizetype LongestWordLength(const QString &text)
+    {
+        qsizetype longest = 0;
+        qsizetype run = 0;
+        for (const QChar c : text) {
+            run = c.isSpace() ? 0 : run + 1;
+            longest = qMax(longest, run);
+        }
+        return longest;
     }
 };
 
@@ -164,55 +192,59 @@ QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const QTextDocument &d
     // sides; the rounding of the layout's fixed-point positions gets a unit.
     const qreal extra = 2 * format.cellPadding() + 1;
     available -= (columns + 1) * (2 * format.border() + format.cellSpacing()) + 2 * format.padding();
-    // Per column: the data's widest word, that and the heading's, the widest
-    // text, the data's widest text, and the data's widest whole text.
-    QList<qreal> words;
-    QList<qreal> least;
-    QList<qreal> most;
-    QList<qreal> data;
+    // Per column, each at least the one before: what never breaks (the
+    // heading's longest word, a date, a number), the data's words whole, the
+    // data on one line under a heading wrapped at its words, and every text
+    // on one line.
     QList<qreal> floors;
+    QList<qreal> words;
+    QList<qreal> data;
+    QList<qreal> most;
     for (const SColumnNeeds &column : needs) {
-        words << column.m_Word / scale + extra;
-        least << qMax(column.m_Word, column.m_HeadingWord) / scale + extra;
-        most << qMax(column.m_Text, column.m_HeadingText) / scale + extra;
-        data << qMax(column.m_Text, column.m_HeadingWord) / scale + extra;
-        floors << column.m_Unbreakable / scale + extra;
+        floors << qMax(column.m_HeadingWord, column.m_Unbreakable) / scale + extra;
+        words << qMax(floors.constLast(), column.m_Word / scale + extra);
+        data << qMax(words.constLast(), column.m_Text / scale + extra);
+        most << qMax(data.constLast(), column.m_HeadingText / scale + extra);
     }
     const auto sum = [](const QList<qreal> &values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+    // The room past the lower widths shared as far as each column's texts
+    // reach towards the upper: a column with nothing more to show (an empty
+    // one, a date's) gets none of it.
+    const auto share = [columns, available, &sum](const QList<qreal> &lower, const QList<qreal> &upper) {
+        const qreal spare = available - sum(lower);
+        const qreal wanted = sum(upper) - sum(lower);
+        QList<qreal> widths = lower;
+        for (int column = 0; wanted > 0 && column < columns; ++column)
+            widths[column] += spare * (upper.at(column) - lower.at(column)) / wanted;
+        return widths;
+    };
 
-    // Every text on one line where the page has room; else every column gets
-    // its widest word and shares the rest as far as its texts reach past it.
     QList<qreal> widths = most;
     if (columns == 0 || sum(most) <= available) {
         // Each column as wide as its widest text.
-    } else if (sum(least) <= available) {
-        const qreal spare = available - sum(least);
-        const qreal wanted = sum(most) - sum(least);
-        for (int column = 0; column < columns; ++column)
-            widths[column] = least.at(column) + spare * (most.at(column) - least.at(column)) / wanted;
+    } else if (sum(data) <= available) {
+        // The data on one line; the rest lets headings wrap less.
+        widths = share(data, most);
     } else if (sum(words) <= available) {
-        // The data's words stay whole. The rest is split between the headings'
-        // words and the data's texts in the shares they lack: the columns even
-        // out towards their headings' words, so that the most stay whole and
-        // none is crushed; the texts, a name above all, share theirs as far as
-        // they reach. Evened out with the rest, a register's many narrow
-        // columns left its names a word a line.
-        const qreal spare = available - sum(words);
-        const qreal headingsLack = sum(least) - sum(words);
-        const qreal textsLack = sum(data) - sum(least);
-        const qreal forHeadings = spare * headingsLack / (headingsLack + textsLack);
-        widths = Levelled(columns, sum(words) + forHeadings, *std::max_element(least.begin(), least.end()),
-                          [&](int column, qreal level) {
-                              return qBound(words.at(column), level, least.at(column));
-                          });
-        for (int column = 0; textsLack > 0 && column < columns; ++column)
-            widths[column] += (spare - forHeadings) * (data.at(column) - least.at(column)) / textsLack;
-    } else {
-        // The data's widest words give way too, all to the same width, but
-        // never a whole text: a date or a number never breaks.
+        // The data's words whole; the rest goes to the longest texts, a name
+        // above all, so that they take the fewest lines.
+        widths = share(words, data);
+    } else if (sum(floors) <= available) {
+        // The data's widest words give way, all to the same width; a heading's
+        // word never does, nor a date or a number: split a letter a line, a
+        // heading reads as nothing.
         widths = Levelled(columns, available, *std::max_element(words.begin(), words.end()),
+                          [&](int column, qreal level) { return qBound(floors.at(column), level, words.at(column)); });
+    } else {
+        // Too many columns for the paper even with every heading's word whole:
+        // the headings give way evenly rather than the last columns fall off
+        // the page, but never a date or a number.
+        QList<qreal> unbreakable;
+        for (const SColumnNeeds &column : needs)
+            unbreakable << column.m_Unbreakable / scale + extra;
+        widths = Levelled(columns, available, *std::max_element(floors.begin(), floors.end()),
                           [&](int column, qreal level) {
-                              return qBound(floors.at(column), level, words.at(column));
+                              return qBound(unbreakable.at(column), level, floors.at(column));
                           });
     }
     QList<QTextLength> lengths;
@@ -414,10 +446,12 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
     QPainter painter(&device);
     if (!painter.isActive())
         return false;
+    const int rows = table->rows();
+    const auto stopped = [this, rows](int printed) { return m_Progress && m_Progress(printed, rows); };
+    if (stopped(0))
+        return false;
     CPagePrinter printer(m_Document, device, painter);
     CTableSlicer slicer(printer, m_Document, *table);
-
-    const int rows = table->rows();
     // The next slice's first row, where its text begins on its first page, and
     // how many of its pages the slice before printed already.
     int first = 0;
@@ -428,7 +462,7 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
             const std::unique_ptr<QTextDocument> slice = slicer.Slice(first, count, top);
             const int pages = slice->pageCount();
             if (first + count == rows)
-                return printer.PrintPages(*slice, skipped, pages);
+                return printer.PrintPages(*slice, skipped, pages) && !stopped(rows);
             // The last row to begin above the last page begins the next slice,
             // at the same height on its page: the page breaks then fall
             // through the same rows, even one that a break cuts through.
@@ -446,6 +480,8 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
             top = carriedTop - carriedPage * printer.PageHeight();
             skipped = pages - 1 - carriedPage;
             first += carried;
+            if (stopped(first))
+                return false;
             break;
         }
     }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QTextFormat>
 
+#include <functional>
+
 class QPageLayout;
 class QPaintDevice;
 class QPagedPaintDevice;
@@ -24,17 +26,27 @@ class CCmnTableDocumentPrinter
 public:
     explicit CCmnTableDocumentPrinter(const QTextDocument &document);
 
+    // Told, before the first page and after each slice of a table, how many
+    // of its rows are printed and how many there are; true stops the
+    // printing, and Print then returns false. A document that is not one
+    // table is printed whole without it.
+    using TProgress = std::function<bool(int printed, int rows)>;
+
     // Rows laid out at once; a slice grows when it fills less than two pages.
     void SetSliceRows(int rows) { m_SliceRows = rows; }
+    void SetProgress(TProgress progress) { m_Progress = std::move(progress); }
 
     // Widths for the table's columns from their texts, in the document's
     // units, that fit the width available to the table's cells where they
     // can: as wide as the widest text of a column where the page has room,
-    // else never narrower than its widest word (the first row's, the
-    // headings', give way before the data's). A text that must not break (its
-    // paragraph keeps its lines whole: a date, a number) is never broken, even
-    // where the table then overflows the page. The texts are measured on the
-    // device (the screen's resolution when null), in a sample of the rows.
+    // else never narrower than the longest word of its heading (the first
+    // row) and, as far as the page allows, of its data. The room left goes to
+    // the columns whose texts reach furthest, not to empty ones. Only a page
+    // too narrow for every heading's longest word breaks headings. A text
+    // that must not break (its paragraph keeps its lines whole: a date, a
+    // number) is never broken, even where the table then overflows the page.
+    // The texts are measured on the device (the screen's resolution when
+    // null), in a sample of the rows.
     static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
                                            qreal available, const QPaintDevice *device);
 
@@ -44,10 +56,11 @@ public:
                                                    const QPageLayout &layout);
 
     // Paints the pages (or the device's page range of them) on the device;
-    // false when painting could not start.
+    // false when painting could not start or the progress stopped it.
     bool Print(QPagedPaintDevice &device);
 
 private:
     const QTextDocument &m_Document;
     int m_SliceRows = 400;
+    TProgress m_Progress;
 };

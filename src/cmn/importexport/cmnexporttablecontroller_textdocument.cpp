@@ -96,11 +96,17 @@ void CCmnExportTableController_TextDocument::BeginDataRow()
     m_Column = 0;
 }
 
-void CCmnExportTableController_TextDocument::AddDataCell(const CCmnExportCellFormat &format,
-                                                         const QString &valueText, const QString &)
+void CCmnExportTableController_TextDocument::AddDataCell(const CCmnExportCellFormat &format, const QString &,
+                                                         const QString &displayText)
 {
     // A date or a number split over two lines reads as two values.
-    AddCell(valueText, false, format.m_Kind >= 2 && format.m_Kind <= 8);
+    AddCell(displayText, false, format.m_Kind >= 2 && format.m_Kind <= 8);
+}
+
+int CCmnExportTableController_TextDocument::DataCellTexts(const CCmnExportCellFormat &) const
+{
+    // A printed table is read, as the windows are: "25.00%", "Yes", "12.5 kg".
+    return CmnExportCellDisplayText;
 }
 
 void CCmnExportTableController_TextDocument::EndDataRow()

@@ -26,6 +26,7 @@ public:
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
                      const QString &displayText) override;
+    int DataCellTexts(const CCmnExportCellFormat &format) const override;
     void EndDataRow() override;
     void EndTable() override;
 

@@ -47,7 +47,8 @@ constexpr qint32 kOfferToViewMessageId = 100;
 // the pages look the same.
 constexpr QPrinter::PrinterMode kTablePrinterMode = QPrinter::ScreenResolution;
 
-// The progress dialog over the export's window.
+// The progress dialog over the export's window, from the table's rows to its
+// pages: one dialog, so that its Cancel stops either.
 class CProgress : public CCmnExportProgress
 {
 public:
@@ -69,7 +70,21 @@ public:
         return m_Dialog.WasCanceled();
     }
 
-    void End() override { m_Dialog.close(); }
+    // Hidden, not closed: a progress dialog takes its closing for a Cancel,
+    // which would stop the pages that follow the rows.
+    void End() override { m_Dialog.hide(); }
+
+    bool WasCanceled() const { return m_Dialog.WasCanceled(); }
+
+    // The printing of the table's pages, under the text.
+    CCmnTableDocumentPrinter::TProgress Pages(const QString &text)
+    {
+        return [this, text](int printed, int rows) {
+            if (printed == 0)
+                Begin(text, rows);
+            return Step(printed);
+        };
+    }
 
 private:
     CCmnProgressDialog m_Dialog;
@@ -89,6 +104,12 @@ bool ReportControllerError(const CCmnExportTableController &controller)
     return false;
 }
 
+// A Cancel of the pages is told as one of the table's rows is.
+void ReportCancel(QWidget *parent)
+{
+    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, QStringLiteral("Cancelled"));
+}
+
 // Writes the table through a file controller (when it opened its file) and puts
 // the file in place; true when it was written, else the error was told.
 bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
@@ -102,18 +123,26 @@ bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
     return ReportControllerError(controller);
 }
 
-// The table as a document; false when it could not be made, and that was told.
+// The table as a document; false when it could not be made or the user
+// cancelled, and that was told.
 bool MakeDocument(const CCmnReg &reg, const CCmnRegExportColumns &columns,
-                  CCmnExportTableController_TextDocument &controller)
+                  CCmnExportTableController_TextDocument &controller, CProgress &progress)
 {
-    CProgress progress(controller.Parent());
     reg.WriteDataRows(controller, columns, &progress);
+    progress.End();
     return ReportControllerError(controller);
 }
 
-TCmnPagePainter DocumentPainter(const QTextDocument *document)
+// Prints the document's pages; with a progress, they show on it, and its
+// Cancel stops them.
+TCmnPagePainter DocumentPainter(const QTextDocument *document, CProgress *progress = nullptr)
 {
-    return [document](QPagedPaintDevice &device) { return CCmnTableDocumentPrinter(*document).Print(device); };
+    return [document, progress](QPagedPaintDevice &device) {
+        CCmnTableDocumentPrinter printer(*document);
+        if (progress)
+            printer.SetProgress(progress->Pages(QStringLiteral("Writing Pages")));
+        return printer.Print(device);
+    };
 }
 
 bool IsCommaSeparatedName(const QString &path)
@@ -143,19 +172,26 @@ bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &c
     return WriteTable(reg, columns, controller, controller.Open(path, wizard.TextEncoding(), wizard.CsvFormat()));
 }
 
-// PDF and PostScript; a PostScript file is never offered to view.
+// PDF and PostScript; a PostScript file is never offered to view. A cancel
+// gives up the file being written, so an older file of the name stays whole.
 bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const CCmnRegExportColumns &columns,
                  QWidget *parent)
 {
     CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), parent);
-    if (!MakeDocument(reg, columns, controller))
+    CProgress progress(parent);
+    if (!MakeDocument(reg, columns, controller, progress))
         return false;
     CCmnPrinter printer(kTablePrinterMode);
     CmnSetPrinterCreator(printer);
     const QTextDocument *document = controller.Document();
-    const TCmnPagePainter paint = DocumentPainter(controller.Document());
+    const TCmnPagePainter paint = DocumentPainter(document, &progress);
     const QString title = document->metaInformation(QTextDocument::DocumentTitle);
     const QString error = CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), title, paint);
+    progress.End();
+    if (progress.WasCanceled()) {
+        ReportCancel(parent);
+        return false;
+    }
     if (!error.isEmpty()) {
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
         return false;
@@ -167,7 +203,8 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
                         QWidget *parent)
 {
     CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), parent);
-    if (!MakeDocument(reg, columns, controller))
+    CProgress progress(parent);
+    if (!MakeDocument(reg, columns, controller, progress))
         return false;
     // A word processor gives columns without widths equal shares of the page.
     QTextDocument *document = controller.Document();
@@ -236,10 +273,14 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
     if (road == QLatin1String("txt") || road == QLatin1String("csv")) {
         written = ExportText(reg, path, columns, parent);
     } else {
-        CCmnRegExportColsDialog dialog(reg, QStringLiteral("CCmnRegExportColsDialog.html"), &columns, parent);
-        dialog.setWindowTitle(QStringLiteral("Export"));
-        if (dialog.Exec() != QDialog::Accepted)
-            return false;
+        // The dialog goes before the work starts: it would stand on the screen,
+        // unpainted, for as long as a large table takes.
+        {
+            CCmnRegExportColsDialog dialog(reg, QStringLiteral("CCmnRegExportColsDialog.html"), &columns, parent);
+            dialog.setWindowTitle(QStringLiteral("Export"));
+            if (dialog.Exec() != QDialog::Accepted)
+                return false;
+        }
         columns.Save(kExportKey);
         if (road == QLatin1String("htm") || road == QLatin1String("html")) {
             CCmnAutomaticOrCustomTextEncoding encoding;
@@ -289,8 +330,11 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
 
     const QString docTitle = documentTitle.isEmpty() ? QStringLiteral("Data") : documentTitle;
     CCmnExportTableController_TextDocument controller(title, parent);
-    if (!MakeDocument(reg, columns, controller))
-        return;
+    {
+        CProgress progress(parent);
+        if (!MakeDocument(reg, columns, controller, progress))
+            return;
+    }
 
     CCmnPrinter printer(kTablePrinterMode);
     CmnSetPrinterCreator(printer);
@@ -310,8 +354,10 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         return;
     printer.setDocName(docTitle);
     const QString file = printer.outputFileName();
+    CProgress progress(parent);
+    const TCmnPagePainter paint = DocumentPainter(controller.Document(), &progress);
     if (file.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat) {
-        CCmnTableDocumentPrinter(*controller.Document()).Print(printer);
+        paint(printer);
         return;
     }
     if (file.isEmpty()) {
@@ -319,9 +365,11 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         return;
     }
     // A copy printed to a file is written whole before it replaces an older one.
-    const TCmnPagePainter paint = DocumentPainter(controller.Document());
     const QString error =
         CmnWritePdfOrPostScriptFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint);
-    if (!error.isEmpty())
+    progress.End();
+    if (progress.WasCanceled())
+        ReportCancel(parent);
+    else if (!error.isEmpty())
         ShowError(parent, product, error);
 }

@@ -177,7 +177,7 @@ void TestBioBuiltInFields::coefficientAsFractionAndPercentage()
     const int sire = AddAnimal(reg, QStringLiteral("Brother"), 1, grandsire, granddam);
     const int dam = AddAnimal(reg, QStringLiteral("Sister"), 2, grandsire, granddam);
     const int foal = AddAnimal(reg, QStringLiteral("Foal"), 0, sire, dam);
-    QCOMPARE(ValueTexts(reg, foal, -109), qMakePair(QStringLiteral("0.2500"), QStringLiteral("0.2500")));
+    QCOMPARE(ValueTexts(reg, foal, -109), qMakePair(QStringLiteral("0.2500"), QStringLiteral("25.00%")));
     const CCmnRegSubstitutionTable table = reg.GetSubstitutions(foal, {-109}, 4, 1);
     QCOMPARE(table.value(QStringLiteral("INBREEDING")).m_Lines, QStringList{QStringLiteral("25.00%")});
     QCOMPARE(table.value(QStringLiteral("#INBREEDING")), table.value(QStringLiteral("INBREEDING")));

@@ -17,6 +17,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
@@ -79,28 +80,34 @@ QTextTable *OnlyTable(const QTextDocument &document)
 }
 
 // A register's table: a bold header, names of several words, dates and
-// numbers that must never break, and notes.
+// numbers that must never break, and at the end an empty column, when asked
+// for, under a heading of three words.
+const QString kEmptyHeading = QStringLiteral("Date of Death");
+
 std::unique_ptr<QTextDocument> RegisterTable(const QStringList &names, int dateColumns,
-                                             const QString &numberHeading = QStringLiteral("Litters"))
+                                             const QString &numberHeading = QStringLiteral("Litters"),
+                                             bool emptyColumn = false)
 {
     auto document = std::make_unique<QTextDocument>();
     QTextTableFormat format;
     format.setCellPadding(2);
     format.setCellSpacing(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    const int columns = 2 + dateColumns;
+    const int columns = 2 + dateColumns + (emptyColumn ? 1 : 0);
     QTextTable *table = QTextCursor(document.get()).insertTable(int(names.size()) + 1, columns, format);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Name"), bold);
     table->cellAt(0, 1).firstCursorPosition().insertText(numberHeading, bold);
-    for (int column = 2; column < columns; ++column)
+    for (int column = 2; column < 2 + dateColumns; ++column)
         table->cellAt(0, column).firstCursorPosition().insertText(QStringLiteral("Date of Birth"), bold);
+    if (emptyColumn)
+        table->cellAt(0, columns - 1).firstCursorPosition().insertText(kEmptyHeading, bold);
     QTextBlockFormat whole;
     whole.setNonBreakableLines(true);
     for (int row = 1; row <= names.size(); ++row) {
         table->cellAt(row, 0).firstCursorPosition().insertText(names.at(row - 1));
-        for (int column = 1; column < columns; ++column) {
+        for (int column = 1; column < 2 + dateColumns; ++column) {
             QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
             cursor.mergeBlockFormat(whole);
             cursor.insertText(column == 1 ? QString::number(row * 37)
@@ -139,6 +146,7 @@ private slots:
     void printsThePagesTheToolkitPrints_data();
     void printsThePagesTheToolkitPrints();
     void printsEveryRecordOnceInOrder();
+    void progressFollowsTheRowsAndStops();
     void columnsAreSizedFromTheirTexts_data();
     void columnsAreSizedFromTheirTexts();
     void printedColumnsNeverSplitADateOrAWord();
@@ -224,37 +232,81 @@ void TestCmnTableDocumentPrinter::printsEveryRecordOnceInOrder()
     QCOMPARE(marks, records);
 }
 
+// The progress hears of the rows printed, slice by slice up to all of them; a
+// stop ends the printing at once.
+void TestCmnTableDocumentPrinter::progressFollowsTheRowsAndStops()
+{
+    const std::unique_ptr<QTextDocument> document = RecordTable(240, 9);
+    CCmnPrinter target;
+    const auto print = [&](int stopAt, QList<int> &reported) {
+        CCmnPrinter printer(target, CCmnPrinter::RecordOutput);
+        CCmnTableDocumentPrinter tablePrinter(*document);
+        tablePrinter.SetSliceRows(20);
+        tablePrinter.SetProgress([&reported, stopAt](int printed, int rows) {
+            reported << printed;
+            return rows != 241 || reported.size() == stopAt;
+        });
+        const bool printed = tablePrinter.Print(printer);
+        return std::pair(printed, printer.RecordedPages().size());
+    };
+    QList<int> reported;
+    const auto [whole, pages] = print(-1, reported);
+    QVERIFY(whole);
+    QCOMPARE(reported.constFirst(), 0);
+    QCOMPARE(reported.constLast(), 241);
+    QVERIFY2(reported.size() > 3, qPrintable(QString::number(reported.size())));
+    QVERIFY(std::is_sorted(reported.begin(), reported.end()));
+
+    QList<int> stopped;
+    const auto [finished, stoppedPages] = print(2, stopped);
+    QVERIFY(!finished);
+    QCOMPARE(stopped, reported.first(2));
+    QVERIFY2(stoppedPages < pages, qPrintable(QStringLiteral("%1 of %2").arg(stoppedPages).arg(pages)));
+}
+
 void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("dateColumns");
+    QTest::addColumn<bool>("emptyColumn");
     QTest::addColumn<qreal>("available");
     QTest::addColumn<QString>("numberHeading");
-    // How the widths come out: each text on one line, texts wrapped at words,
-    // a heading's word broken to leave the names their words, or the names'
-    // column giving way to dates that never break.
+    // How the widths come out: each text on one line, names wrapped at words,
+    // names broken inside words while every heading's word stays whole, or a
+    // page too narrow for the headings' words, where they give way too.
     QTest::addColumn<QString>("fit");
     const QStringList shortNames{"Rex", "Smith & Jones <UK>", "Bo"};
     QStringList longNames;
     for (int i = 0; i < 40; ++i)
         longNames << QStringLiteral("Champion Brackenfield Midnight Rambler %1 of the Long Meadow").arg(i);
     const QString litters = QStringLiteral("Litters");
-    const QString longHeading = QStringLiteral("Littersweanedandregisteredwiththeclub");
-    QTest::newRow("room for every text") << shortNames << 2 << 600.0 << litters << "unbroken";
-    QTest::newRow("long names wrap at words") << longNames << 3 << 600.0 << litters << "words";
-    QTest::newRow("a heading's word too wide") << longNames << 3 << 400.0 << longHeading << "headings";
-    QTest::newRow("too narrow for every word") << longNames << 6 << 560.0 << litters << "dates";
-    QTest::newRow("no rows") << QStringList() << 1 << 600.0 << litters << "unbroken";
+    const QString longHeading = QStringLiteral("Littersweanedandregistered");
+    QTest::newRow("room for every text") << shortNames << 2 << false << 600.0 << litters << "unbroken";
+    QTest::newRow("long names wrap at words") << longNames << 3 << false << 600.0 << litters << "words";
+    // Past the rows measured in full, a name longer than any of them.
+    QStringList manyNames;
+    for (int i = 0; i < 2400; ++i)
+        manyNames << QStringLiteral("Rex %1").arg(i);
+    manyNames[2] = u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
+    QTest::newRow("one long name in thousands") << manyNames << 3 << false << 600.0 << litters << "words";
+    QTest::newRow("an empty column keeps to its heading")
+        << longNames << 3 << true << 640.0 << litters << "words";
+    QTest::newRow("a heading's word stays whole") << longNames << 3 << false << 480.0 << longHeading << "names";
+    QTest::newRow("too narrow for every word") << longNames << 6 << false << 560.0 << litters << "names";
+    QTest::newRow("too narrow for every heading")
+        << longNames << 3 << false << 300.0 << longHeading.repeated(2) << "headings";
+    QTest::newRow("no rows") << QStringList() << 1 << false << 600.0 << litters << "unbroken";
 }
 
 void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
 {
     QFETCH(QStringList, names);
     QFETCH(int, dateColumns);
+    QFETCH(bool, emptyColumn);
     QFETCH(qreal, available);
     QFETCH(QString, numberHeading);
     QFETCH(QString, fit);
-    const std::unique_ptr<QTextDocument> document = RegisterTable(names, dateColumns, numberHeading);
+    const std::unique_ptr<QTextDocument> document = RegisterTable(names, dateColumns, numberHeading, emptyColumn);
     const QTextTable &table = *OnlyTable(*document);
     const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(*document, table, available, nullptr);
     QCOMPARE(widths.size(), table.columns());
@@ -275,29 +327,40 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
     }
     // The dates are never split, whatever the page.
     const qreal date = TextWidth(*document, QStringLiteral("28/09/2099"));
-    for (int column = 2; column < table.columns(); ++column)
+    for (int column = 2; column < 2 + dateColumns; ++column)
         QVERIFY2(text.at(column) >= date, qPrintable(QString::number(text.at(column))));
     QVERIFY(text.at(1) >= TextWidth(*document, QString::number(names.size() * 37)));
+    // Nor is a heading's word, but on a page too narrow for them all: split a
+    // letter a line, "Date of Death" reads as nothing.
+    const QString emptyWord = kEmptyHeading.split(QLatin1Char(' ')).constLast();
+    const qreal numberWord = TextWidth(*document, numberHeading, true);
+    if (fit != QLatin1String("headings")) {
+        QVERIFY2(text.at(1) >= numberWord, qPrintable(QString::number(text.at(1))));
+        if (emptyColumn)
+            QVERIFY(text.constLast() >= TextWidth(*document, emptyWord, true));
+    }
 
     // The borders take a unit on each side of each column.
     const qreal overhead = 2 * (table.columns() + 1);
     if (fit == QLatin1String("unbroken")) {
         QVERIFY(text.at(0) >= longestName);
         QVERIFY(total + overhead <= available);
-    } else if (fit == QLatin1String("words")) {
+        return;
+    }
+    QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
+    if (fit == QLatin1String("words")) {
         QVERIFY(text.at(0) >= longestWord);
         QVERIFY(text.at(0) < longestName);
-        QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
-        // The names take the room the dates leave: a date's column is no wider
-        // than its heading on one line.
+        // The names take the room the dates and the empty column leave: a
+        // date's column is no wider than its heading on one line, an empty
+        // one no wider than its heading's longest word.
         QVERIFY(text.at(2) <= TextWidth(*document, QStringLiteral("Date of Birth"), true) + 1.01);
-    } else if (fit == QLatin1String("headings")) {
-        QVERIFY(text.at(0) >= longestWord);
-        QVERIFY(text.at(1) < TextWidth(*document, numberHeading, true));
-        QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
-    } else {
+        if (emptyColumn)
+            QVERIFY(text.constLast() <= TextWidth(*document, emptyWord, true) + 1.01);
+    } else if (fit == QLatin1String("names")) {
         QVERIFY(text.at(0) < longestWord);
-        QVERIFY2(qAbs(total + overhead - available) < 1, qPrintable(QString::number(total + overhead)));
+    } else {
+        QVERIFY(text.at(1) < numberWord);
     }
 }
 

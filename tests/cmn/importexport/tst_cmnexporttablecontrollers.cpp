@@ -174,6 +174,27 @@ QSharedPointer<CBioReg> AwkwardRegister()
     return reg;
 }
 
+// Full sibs mated: their offspring's coefficient is a quarter. A dam that is
+// her own sire's dam has no coefficient: her offspring's is a word.
+QSharedPointer<CBioReg> CoefficientsRegister()
+{
+    auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
+    const int sire = AddAnimal(*reg, QStringLiteral("Sire"), 1);
+    const int dam = AddAnimal(*reg, QStringLiteral("Dam"), 2);
+    const int brother = AddAnimal(*reg, QStringLiteral("Brother"), 1, sire, dam);
+    const int sister = AddAnimal(*reg, QStringLiteral("Sister"), 2, sire, dam);
+    const int foal = AddAnimal(*reg, QStringLiteral("Smith & Jones <UK>"), 2, brother, sister);
+    ReplaceWith(*reg, foal, [](CBioRegRecord &record) {
+        record.SetValue(kBorn, CmnRegValueDate, QVariant::fromValue(Date(QStringLiteral("27/09/2000"))));
+        record.SetValue(kWeight, CmnRegValueNumber, 12.5);
+    });
+    const int looped = AddAnimal(*reg, QStringLiteral("Looped"), 1);
+    const int mother = AddAnimal(*reg, QStringLiteral("Mother"), 2, looped);
+    ReplaceWith(*reg, looped, [mother](CBioRegRecord &record) { record.m_Dam = mother; });
+    AddAnimal(*reg, QStringLiteral("Puzzle"), 1, looped, mother);
+    return reg;
+}
+
 QTextTable *FirstTable(QTextDocument *document)
 {
     for (QTextFrame *frame : document->rootFrame()->childFrames()) {
@@ -201,6 +222,7 @@ private slots:
     void spreadsheetCellsNameTheirStyle();
     void spreadsheetShowsDatesAndCoefficientsInCalc();
     void textDocumentHoldsTheHeaderAndEveryRecord();
+    void textDocumentShowsCellsAsTheWindowsDo();
     void textDocumentPrintsAsWithTheToolkitsLayout_data();
     void textDocumentPrintsAsWithTheToolkitsLayout();
     void failedExportKeepsTheOlderFile_data();
@@ -518,22 +540,7 @@ void TestCmnExportTableControllers::spreadsheetCellsNameTheirStyle()
 // number that is a word (it showed "NaN").
 void TestCmnExportTableControllers::spreadsheetShowsDatesAndCoefficientsInCalc()
 {
-    // Full sibs mated: their offspring's coefficient is a quarter. A dam that
-    // is her own sire's dam has no coefficient: her offspring's is a word.
-    auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
-    const int sire = AddAnimal(*reg, QStringLiteral("Sire"), 1);
-    const int dam = AddAnimal(*reg, QStringLiteral("Dam"), 2);
-    const int brother = AddAnimal(*reg, QStringLiteral("Brother"), 1, sire, dam);
-    const int sister = AddAnimal(*reg, QStringLiteral("Sister"), 2, sire, dam);
-    const int foal = AddAnimal(*reg, QStringLiteral("Smith & Jones <UK>"), 2, brother, sister);
-    ReplaceWith(*reg, foal, [](CBioRegRecord &record) {
-        record.SetValue(kBorn, CmnRegValueDate, QVariant::fromValue(Date(QStringLiteral("27/09/2000"))));
-        record.SetValue(kWeight, CmnRegValueNumber, 12.5);
-    });
-    const int looped = AddAnimal(*reg, QStringLiteral("Looped"), 1);
-    const int mother = AddAnimal(*reg, QStringLiteral("Mother"), 2, looped);
-    ReplaceWith(*reg, looped, [mother](CBioRegRecord &record) { record.m_Dam = mother; });
-    AddAnimal(*reg, QStringLiteral("Puzzle"), 1, looped, mother);
+    const QSharedPointer<CBioReg> reg = CoefficientsRegister();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("herd.xml"));
     {
@@ -592,6 +599,28 @@ void TestCmnExportTableControllers::textDocumentHoldsTheHeaderAndEveryRecord()
     QCOMPARE(header.charFormat().fontWeight(), int(QFont::Bold));
     const QTextCursor cell = table->cellAt(3, 0).firstCursorPosition();
     QCOMPARE(cell.block().text(), QStringLiteral("Smith & Jones <UK>"));
+}
+
+// A printed table is read by people: the coefficient as a percentage, as the
+// windows show it, never the fraction a spreadsheet gets.
+void TestCmnExportTableControllers::textDocumentShowsCellsAsTheWindowsDo()
+{
+    const QSharedPointer<CBioReg> reg = CoefficientsRegister();
+    CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
+    reg->WriteDataRows(controller, Columns({kName, kCoefficient, kWeight}));
+
+    QTextTable *table = FirstTable(controller.Document());
+    QVERIFY(table);
+    const auto cell = [table](int row, int column) {
+        return table->cellAt(row, column).firstCursorPosition().block().text();
+    };
+    QCOMPARE(cell(5, 0), QStringLiteral("Smith & Jones <UK>"));
+    QCOMPARE(cell(5, 1), QStringLiteral("25.00%"));
+    QCOMPARE(cell(5, 2), QStringLiteral("12.500"));
+    QCOMPARE(cell(1, 1), QStringLiteral("0.00%"));
+    QCOMPARE(cell(8, 1), QStringLiteral("ERROR"));
+    // A percentage is one value: it never breaks over two lines.
+    QVERIFY(table->cellAt(5, 1).firstCursorPosition().blockFormat().nonBreakableLines());
 }
 
 // The controller's document has no layout of its own; printed, it must give the

@@ -293,6 +293,12 @@ void TestCmnRegTableExport::pdfAndPostScriptHoldTheTable()
 void TestCmnRegTableExport::openDocumentHoldsEveryRecordAndTheHeader()
 {
     const QSharedPointer<CBioReg> reg = RegisterOf(12);
+    // The columns of a register as a breeder prints it; every field would
+    // leave the paper too narrow for their headings.
+    CCmnRegExportColumns columns;
+    columns.Load(QStringLiteral("exportdatacolumns"), *reg);
+    columns.m_FieldIds = {kName, kBorn, kLitters, kCoefficient};
+    columns.Save(QStringLiteral("exportdatacolumns"));
     const QString path = m_Folder->filePath(QStringLiteral("herd.odt"));
     CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
@@ -305,6 +311,7 @@ void TestCmnRegTableExport::openDocumentHoldsEveryRecordAndTheHeader()
     const QByteArray content = OrvZipEntry(archive, QStringLiteral("content.xml"));
     QCOMPARE(content.count("<table:table-row"), 13);
     QVERIFY(content.contains("Smith &amp; Jones &lt;UK&gt; 12 with a rather long kennel name"));
+    QVERIFY(content.contains(">0.00%<"));
     // A word processor gives columns without widths equal shares; the names
     // need the widest.
     QList<double> widths;
