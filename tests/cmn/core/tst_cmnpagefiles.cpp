@@ -2,15 +2,20 @@
 #include "cmnframework.h"
 #include "cmnpagefiles.h"
 #include "cmnprinter.h"
+#include "testfilecommitfailurescope.h"
 #include "testpdftools.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -70,6 +75,8 @@ private slots:
     void recordedPagesComeOutAsPrinted();
     void failureNamesTheFileAndKeepsTheOldOne_data();
     void failureNamesTheFileAndKeepsTheOldOne();
+    void failedSyncOrCloseKeepsTheOldOne_data();
+    void failedSyncOrCloseKeepsTheOldOne();
 };
 
 void TestCmnPageFiles::initTestCase()
@@ -161,6 +168,41 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
     else
         QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), unwritableFolder ? 0 : 1);
+}
+
+void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    const int sync = CTestFileCommitFailureScope::Sync;
+    const int close = CTestFileCommitFailureScope::Close;
+    QTest::newRow("pdf, sync") << "pdf" << sync << ENOSPC << "No space left on device";
+    QTest::newRow("pdf, close") << "pdf" << close << EDQUOT << "Disk quota exceeded";
+    QTest::newRow("ps, close") << "ps" << close << ENOSPC << "No space left on device";
+    QTest::newRow("png, sync") << "png" << sync << EIO << "Input/output error";
+    QTest::newRow("jpg, close") << "jpg" << close << EDQUOT << "Disk quota exceeded";
+}
+
+void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
+{
+    QFETCH(QString, format);
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Smith & Jones <UK>.") + format);
+    WriteFile(path, "an earlier export");
+    {
+        const CTestFileCommitFailureScope failing(CTestFileCommitFailureScope::EStep(step), error);
+        QCOMPARE(Write(format, path, RedQuarters(2)), QStringLiteral("Failed to export to '%1': %2").arg(path, reason));
+    }
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()});
+    // The same file goes in place once the disk takes it.
+    QCOMPARE(Write(format, path, RedQuarters(2)), QString());
+    QVERIFY(ReadAll(path) != "an earlier export");
 }
 
 QTEST_MAIN(TestCmnPageFiles)
