@@ -42,6 +42,7 @@
 #include "testherd.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "usertexts.h"
 #include "sizehintcountingstyle.h"
 
 #include <QAbstractButton>
@@ -940,10 +941,10 @@ void TestMainWindowDocument::saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile
 
     CTestMessageBoxScope boxes;
     window.SaveAction()->trigger();
+    // The file the user chose, not the temporary one beside it.
     QCOMPARE(boxes.Texts().size(), 1);
-    const QString text = boxes.Texts().first();
-    QVERIFY2(text.contains(Native(path + QStringLiteral("_1"))), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("No space left on device")), qPrintable(text));
+    QCOMPARE(OrvShownRichText(boxes.Texts().first()),
+             QStringLiteral("Error writing %1: No space left on device").arg(Native(path)));
     QVERIFY(window.Document()->IsModified());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), older);

@@ -59,7 +59,7 @@ CTestFullFolder::~CTestFullFolder()
 #endif
 }
 
-bool CTestFullFolder::Fill()
+bool CTestFullFolder::Fill(qint64 spare)
 {
     QFile filler(FilePath(QStringLiteral("filler")));
     if (!m_Mounted || !filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -71,5 +71,5 @@ bool CTestFullFolder::Fill()
     }
     while (filler.write("f", 1) == 1) {
     }
-    return filler.error() == QFileDevice::ResourceError;
+    return filler.error() == QFileDevice::ResourceError && (spare == 0 || filler.resize(filler.size() - spare));
 }

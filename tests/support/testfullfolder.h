@@ -20,9 +20,10 @@ public:
     // Empty when the folder is there.
     QString Failure() const { return m_Failure; }
     QString FilePath(const QString &name) const { return m_MountPoint.filePath(name); }
-    // Takes up all the space left, so that the next byte written to a new file
-    // fails; false when the file system would not fill.
-    bool Fill();
+    // Takes up all the space left but `spare` bytes (rounded to the file system's
+    // pages), so that the next byte written to a new file beyond them fails; false
+    // when the file system would not fill.
+    bool Fill(qint64 spare = 0);
 
     CTestFullFolder(const CTestFullFolder &) = delete;
     CTestFullFolder &operator=(const CTestFullFolder &) = delete;

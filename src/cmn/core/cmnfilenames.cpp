@@ -282,6 +282,16 @@ QString CmnDeviceWriteErrorText(const QIODevice &device)
     return CmnFileErrorText(file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError);
 }
 
+QString CmnGivenUpFileWriteErrorText(QFileDevice &file)
+{
+    if (DeviceFailureReason(file).isEmpty() && file.handle() >= 0) {
+        const char byte = 0;
+        if (::write(file.handle(), &byte, 1) < 0)
+            return qt_error_string(errno);
+    }
+    return CmnDeviceWriteErrorText(file);
+}
+
 bool CmnWriteAll(QIODevice &device, const char *data, qint64 size)
 {
     while (size > 0) {
@@ -339,7 +349,7 @@ QString CmnCommitSaveFile(QSaveFile &file)
     };
     // A write that failed earlier, or the buffered bytes failing now.
     if (file.error() != QFileDevice::NoError || !file.flush())
-        return giveUp(CmnDeviceWriteErrorText(file));
+        return giveUp(CmnGivenUpFileWriteErrorText(file));
     const int handle = file.handle();
     if (handle >= 0) {
         const TCmnFileCommitSteps &steps = FileCommitSteps();

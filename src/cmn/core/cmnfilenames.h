@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QIODevice;
 class QSaveFile;
 
@@ -78,6 +79,12 @@ QString CmnDeviceReadErrorText(const QIODevice &device);
 // device gives one, else its file error in words ("write error" at the least). The
 // error class alone ("resource error") would not tell the user what to do.
 QString CmnDeviceWriteErrorText(const QIODevice &device);
+// Why writing a file that is to be given up failed. Where the device gives no
+// reason, a disk that filled up part-way took part of a buffered write without a
+// word, and writers that stop at the first failure (the PDF and image writers)
+// never ask again: the system's reason then comes from one more byte written to
+// the file's handle, which is why the file must be one that is given up.
+QString CmnGivenUpFileWriteErrorText(QFileDevice &file);
 // Writes all the bytes, going on after a short write: a disk that fills up takes
 // part of a write without a word and refuses only the next, which alone gives the
 // reason. False when not all could be written; the device then holds the reason

@@ -3,6 +3,7 @@
 #include "cmnpagefiles.h"
 #include "cmnprinter.h"
 #include "testfilecommitfailurescope.h"
+#include "testfullfolder.h"
 #include "testpdftools.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,14 +54,23 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QString Write(const QString &format, const QString &path, const TCmnPagePainter &paint)
+// `noisy` images are large in any format: a file of them does not fit in a few
+// kilobytes.
+QString Write(const QString &format, const QString &path, const TCmnPagePainter &paint, bool noisy = false)
 {
     if (format == QLatin1String("ps"))
         return CmnWritePostScriptFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
     if (format == QLatin1String("pdf"))
         return CmnWritePdfFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
-    QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
+    QImage image(noisy ? 400 : 64, noisy ? 300 : 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    if (noisy) {
+        QRandomGenerator random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, random.generate() | 0xff000000u);
+        }
+    }
     return CmnWriteImageFile(path, image, 75);
 }
 
@@ -77,6 +88,8 @@ private slots:
     void failureNamesTheFileAndKeepsTheOldOne();
     void failedSyncOrCloseKeepsTheOldOne_data();
     void failedSyncOrCloseKeepsTheOldOne();
+    void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data();
+    void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne();
 };
 
 void TestCmnPageFiles::initTestCase()
@@ -203,6 +216,29 @@ void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
     // The same file goes in place once the disk takes it.
     QCOMPARE(Write(format, path, RedQuarters(2)), QString());
     QVERIFY(ReadAll(path) != "an earlier export");
+}
+
+void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char *format : {"pdf", "ps", "png", "jpg"})
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne()
+{
+    QFETCH(QString, format);
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    const QString path = disk.FilePath(QStringLiteral("pedigree.") + format);
+    WriteFile(path, "an earlier export");
+    // A few kilobytes free: the file's first bytes go in, the rest fails.
+    QVERIFY(disk.Fill(8192));
+    QCOMPARE(Write(format, path, RedQuarters(4), true),
+             QStringLiteral("Failed to export to '%1': No space left on device").arg(path));
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), (QStringList{"filler", QFileInfo(path).fileName()}));
 }
 
 QTEST_MAIN(TestCmnPageFiles)
