@@ -138,7 +138,8 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
         if (set == QLatin1String("herd")) {
             const double tabular = TabularCoefficient(pedigree, parents.sire, parents.dam, limit);
             QVERIFY2(std::abs(expected - tabular) <= 1e-12,
-                     qPrintable(QString("animal %1: %2, tabular %3").arg(id).arg(expected, 0, 'g', 17).arg(tabular, 0, 'g', 17)));
+                     qPrintable(QString("animal %1: %2, tabular %3")
+                                    .arg(id).arg(expected, 0, 'g', 17).arg(tabular, 0, 'g', 17)));
         }
         QVector<int> expectedLoop;
         QVector<int> loop;

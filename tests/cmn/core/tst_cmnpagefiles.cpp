@@ -212,7 +212,8 @@ void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
         QCOMPARE(Write(format, path, RedQuarters(2)), QStringLiteral("Failed to export to '%1': %2").arg(path, reason));
     }
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(path).fileName()});
     // The same file goes in place once the disk takes it.
     QCOMPARE(Write(format, path, RedQuarters(2)), QString());
     QVERIFY(ReadAll(path) != "an earlier export");
