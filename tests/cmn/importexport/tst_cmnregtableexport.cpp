@@ -361,8 +361,8 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile_data()
     QTest::newRow("csv, filling up") << "table.csv" << 3000 << exportFailed;
     QTest::newRow("xml, filling up") << "table.xml" << 3000 << exportFailed;
     QTest::newRow("odt, filling up") << "table.odt" << 3000 << odtFailed;
-    QTest::newRow("pdf, filling up") << "table.pdf" << 3000 << exportFailed;
-    QTest::newRow("ps, filling up") << "table.ps" << 3000 << exportFailed;
+    QTest::newRow("pdf, filling up") << "table.pdf" << 400 << exportFailed;
+    QTest::newRow("ps, filling up") << "table.ps" << 400 << exportFailed;
 }
 
 void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile()
