@@ -6,16 +6,44 @@ function(orv_strip_testcase_dirs)
     set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS "${defs}")
 endfunction()
 
-# orv_add_test(NAME [SOURCES ...] [LIBS ...] [DATA dir])
+# The command a test that fills a disk of its own runs under (FULL_DISK below): none
+# for root, who may mount one; for another user a user namespace of the test's own,
+# as its root there, where the system allows unprivileged user namespaces. The
+# namespace has to exist before the test starts a thread, so the test cannot make it.
+function(orv_full_disk_launcher out)
+    get_property(known GLOBAL PROPERTY ORV_FULL_DISK_LAUNCHER SET)
+    if(NOT known)
+        set(launcher "")
+        execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        find_program(ORV_UNSHARE unshare)
+        if(NOT uid STREQUAL "0" AND ORV_UNSHARE)
+            execute_process(COMMAND ${ORV_UNSHARE} --user --map-root-user true
+                            RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+            if(result EQUAL 0)
+                set(launcher ${ORV_UNSHARE} --user --map-root-user)
+            endif()
+        endif()
+        set_property(GLOBAL PROPERTY ORV_FULL_DISK_LAUNCHER "${launcher}")
+    endif()
+    get_property(launcher GLOBAL PROPERTY ORV_FULL_DISK_LAUNCHER)
+    set(${out} "${launcher}" PARENT_SCOPE)
+endfunction()
+
+# orv_add_test(NAME [SOURCES ...] [LIBS ...] [DATA dir] [FULL_DISK])
 # Builds one QtTest executable from NAME.cpp (plus SOURCES), links Qt::Test, the
 # test-support library and LIBS, and registers it with CTest to run offscreen with
 # its own configuration folder, so that no test can touch the user's settings.
+# FULL_DISK: the test fills a small disk of its own (tests/support/testfullfolder.h).
 function(orv_add_test name)
-    cmake_parse_arguments(ARG "" "DATA;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "FULL_DISK" "DATA;TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LIBS})
     orv_use_precompiled_test_headers(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    set(launcher "")
+    if(ARG_FULL_DISK)
+        orv_full_disk_launcher(launcher)
+    endif()
+    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()

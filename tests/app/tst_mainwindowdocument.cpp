@@ -47,6 +47,7 @@
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
 #include "testfullfolder.h"
+#include "testherd.h"
 #include "testmessageboxscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
@@ -137,6 +138,9 @@ private slots:
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
+    // The pedigree to import: a generated herd written into the test's folder, or a
+    // shared pedigree file by its set name.
+    QString HerdFile(const QString &set);
     // A saved document of the window under the name, holding the animals.
     void SaveDocumentAs(CMainWindow &window, const QString &path, const QStringList &animals);
 
@@ -331,6 +335,15 @@ void TestMainWindowDocument::SaveDocumentAs(CMainWindow &window, const QString &
         AddAnimal(*window.Document()->GetRegister(), name, 1);
     QVERIFY(window.SaveDocument(path, 0));
     QVERIFY(!window.Document()->IsModified());
+}
+
+QString TestMainWindowDocument::HerdFile(const QString &set)
+{
+    if (!set.isEmpty())
+        return TestPedigreeDir() + QLatin1Char('/') + set + QStringLiteral(".csv");
+    // As a dairy herd's file holds it: founders first, ids as numbers.
+    const QString path = PathOf(QStringLiteral("herd.csv"));
+    return WriteTestPedigree(path, MakeTestHerd(3000, 9, 1)) ? path : QString();
 }
 
 void TestMainWindowDocument::newDocumentStartsFromTheDefaults()
@@ -660,32 +673,42 @@ void TestMainWindowDocument::progressWaitsWhileTheImportAsks()
 
 void TestMainWindowDocument::ownExportsImportAgain_data()
 {
+    QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("exportName");
     QTest::addColumn<bool>("spreadsheetCopy");
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("separator");
 
-    QTest::newRow("CSV") << "cows.csv" << false << "LOCALE" << ",";
-    QTest::newRow("TAB text") << "cows.txt" << false << "LOCALE" << "\t";
-    // The export opened and saved again by a spreadsheet on a European Windows.
-    QTest::newRow("CSV saved by a spreadsheet") << "cows.csv" << true << "windows-1252" << ";";
+    // The shared pedigrees, when they are there, add a real herd of 6,547 cows.
+    QStringList sets{QString()};
+    if (!TestPedigreeDir().isEmpty())
+        sets << QStringLiteral("pedCows");
+    for (const QString &set : sets) {
+        const QByteArray herd = set.isEmpty() ? QByteArray("generated herd") : set.toLatin1();
+        QTest::addRow("%s, CSV", herd.constData()) << set << "cows.csv" << false << "LOCALE" << ",";
+        QTest::addRow("%s, TAB text", herd.constData()) << set << "cows.txt" << false << "LOCALE" << "\t";
+        // The export opened and saved again by a spreadsheet on a European Windows.
+        QTest::addRow("%s, CSV saved by a spreadsheet", herd.constData())
+            << set << "cows.csv" << true << "windows-1252" << ";";
+    }
 }
 
 void TestMainWindowDocument::ownExportsImportAgain()
 {
+    QFETCH(QString, set);
     QFETCH(QString, exportName);
     QFETCH(bool, spreadsheetCopy);
     QFETCH(QString, codec);
     QFETCH(QString, separator);
-    const QString pedigrees = TestPedigreeDir();
-    if (pedigrees.isEmpty())
-        QSKIP("the shared pedigree files are not there");
+    const QString herdFile = HerdFile(set);
+    const CTestPedigreeFile file = ReadTestPedigree(herdFile);
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
 
     CMainWindow window;
     CImportChoices choices;
-    QVERIFY(ImportAutomatically(window, pedigrees + QStringLiteral("/pedCows.csv"), &choices));
+    QVERIFY(ImportAutomatically(window, herdFile, &choices));
     CBioReg &reg = *window.Document()->GetRegister();
-    QCOMPARE(reg.GetRecordCount(), 6547);
+    QCOMPARE(reg.GetRecordCount(), file.Count());
     // The herd as a breeder keeps it: names of their own (the file's numbers
     // would equal the record numbers the export writes as IDs), a few dates. The
     // names that need quotes come first and last, in the wizard's sample and
@@ -720,7 +743,7 @@ void TestMainWindowDocument::ownExportsImportAgain()
     QCOMPARE(choices.m_Codec, codec);
     QCOMPARE(choices.m_Separator, separator);
     const CBioReg &again = *window.Document()->GetRegister();
-    QCOMPARE(again.GetRecordCount(), 6547);
+    QCOMPARE(again.GetRecordCount(), file.Count());
     QCOMPARE(Pedigrees(again), herd);
     // The founders fill the wizard's sample, so the import finds the parents'
     // names itself, and says so.
@@ -731,12 +754,9 @@ void TestMainWindowDocument::ownExportsImportAgain()
 
 void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
 {
-    const QString pedigrees = TestPedigreeDir();
-    if (pedigrees.isEmpty())
-        QSKIP("the shared pedigree files are not there");
     CMainWindow window;
     CImportChoices choices;
-    QVERIFY(ImportAutomatically(window, pedigrees + QStringLiteral("/pedCows.csv"), &choices));
+    QVERIFY(ImportAutomatically(window, HerdFile(QString()), &choices));
     CBioReg &reg = *window.Document()->GetRegister();
     // A cow made the daughter of her own daughter: she and all below her are in a loop.
     int mother = 0;
@@ -954,10 +974,10 @@ void TestMainWindowDocument::saveOntoAFullDiskNamesTheReasonAndKeepsTheOlderFile
 
     CTestMessageBoxScope boxes;
     window.SaveAction()->trigger();
+    // The file the user chose, not the temporary one beside it.
     QCOMPARE(boxes.Texts().size(), 1);
-    const QString text = boxes.Texts().first();
-    QVERIFY2(text.contains(Native(path + QStringLiteral("_1"))), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("No space left on device")), qPrintable(text));
+    QCOMPARE(OrvShownRichText(boxes.Texts().first()),
+             QStringLiteral("Error writing %1: No space left on device").arg(Native(path)));
     QVERIFY(window.Document()->IsModified());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), older);

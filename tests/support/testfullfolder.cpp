@@ -12,9 +12,12 @@
 
 namespace {
 
+// Says what the folder needs, for the skip message of a test that got none.
 QString SystemFailure(const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("a full disk needs root, or a user namespace (the build runs these tests under "
+                          "\"unshare --user --map-root-user\" where the system allows it): %1: %2")
+        .arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -43,7 +46,7 @@ CTestFullFolder::CTestFullFolder(qint64 bytes)
     m_Mounted = true;
 #else
     Q_UNUSED(bytes);
-    m_Failure = QStringLiteral("needs Linux mounts");
+    m_Failure = QStringLiteral("a full disk needs Linux mounts");
 #endif
 }
 
@@ -56,7 +59,7 @@ CTestFullFolder::~CTestFullFolder()
 #endif
 }
 
-bool CTestFullFolder::Fill()
+bool CTestFullFolder::Fill(qint64 spare)
 {
     QFile filler(FilePath(QStringLiteral("filler")));
     if (!m_Mounted || !filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -68,5 +71,5 @@ bool CTestFullFolder::Fill()
     }
     while (filler.write("f", 1) == 1) {
     }
-    return filler.error() == QFileDevice::ResourceError;
+    return filler.error() == QFileDevice::ResourceError && (spare == 0 || filler.resize(filler.size() - spare));
 }

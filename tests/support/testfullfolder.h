@@ -8,8 +8,9 @@
 // device", where a failing device could only pretend. It is a small tmpfs mounted in
 // a mount namespace of the calling thread's own, so that no other process sees it
 // and it goes with the process however a test ends; only the thread that made it
-// (the test's) sees it. Mounting needs the privilege to; where that is missing,
-// Failure() says why and the test skips.
+// (the test's) sees it. Mounting needs root, or a user namespace of the test's own
+// made before it starts any thread (orv_add_test's FULL_DISK); where neither is
+// there, Failure() says so and the test skips.
 class CTestFullFolder
 {
 public:
@@ -19,9 +20,10 @@ public:
     // Empty when the folder is there.
     QString Failure() const { return m_Failure; }
     QString FilePath(const QString &name) const { return m_MountPoint.filePath(name); }
-    // Takes up all the space left, so that the next byte written to a new file
-    // fails; false when the file system would not fill.
-    bool Fill();
+    // Takes up all the space left but `spare` bytes (rounded to the file system's
+    // pages), so that the next byte written to a new file beyond them fails; false
+    // when the file system would not fill.
+    bool Fill(qint64 spare = 0);
 
     CTestFullFolder(const CTestFullFolder &) = delete;
     CTestFullFolder &operator=(const CTestFullFolder &) = delete;

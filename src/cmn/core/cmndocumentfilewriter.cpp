@@ -60,7 +60,8 @@ QString DocumentFileLinkTarget(const QString &path)
 } // namespace
 
 CCmnDocumentFileWriter::CCmnDocumentFileWriter(const CCmnMappedPath &path)
-    : m_Target(DocumentFileLinkTarget(path.m_MappedPath))
+    : m_Path(path)
+    , m_Target(DocumentFileLinkTarget(path.m_MappedPath))
     , m_Temporary(path)
     , m_Backup(BackupPath(m_Target))
     , m_Steps(SystemFileSteps())
@@ -69,6 +70,7 @@ CCmnDocumentFileWriter::CCmnDocumentFileWriter(const CCmnMappedPath &path)
     m_Temporary.m_Path = TemporaryPath(m_Target == path.m_MappedPath ? path.m_Path : m_Target);
     m_Temporary.m_MappedPath = TemporaryPath(m_Target);
     m_Temporary.m_Device.reset();
+    m_Path.m_Device.reset();
 }
 
 CCmnDocumentFileWriter::TFileSteps CCmnDocumentFileWriter::SystemFileSteps()
@@ -131,23 +133,26 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream,
     // shares) the save goes on with the folder's defaults.
     if (existed)
         file.setPermissions(QFile::permissions(m_Target));
+    // Failures from here on name the user's file: the temporary one is gone
+    // again after them.
     QString error = writeStream(file);
     if (!error.isEmpty())
-        error = m_Temporary.MessageText(error);
+        error = m_Path.MessageText(error);
     // close() cannot report a failure, so the data is pushed to the disk and
     // checked while the file is still open.
     // A full disk often shows only here, when the last buffered bytes go out: the
     // message gives the system's reason, not merely that writing failed.
-    const auto writeFailed = [&temporary](const QString &reason) {
-        return QStringLiteral("Error writing %1: %2").arg(DocumentFileNativePath(temporary), reason);
+    const QString named = DocumentFileNativePath(m_Path.m_Path);
+    const auto writeFailed = [&named](const QString &reason) {
+        return QStringLiteral("Error writing %1: %2").arg(named, reason);
     };
     if (error.isEmpty() && !file.flush())
-        error = writeFailed(CmnDeviceWriteErrorText(file));
+        error = writeFailed(CmnGivenUpFileWriteErrorText(file));
     else if (error.isEmpty() && !DocumentFileSync(file.handle()))
         error = writeFailed(qt_error_string(errno));
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
-        error = QStringLiteral("Error writing file '%1', %2").arg(DocumentFileNativePath(temporary), file.errorString());
+        error = QStringLiteral("Error writing file '%1', %2").arg(named, file.errorString());
     if (!error.isEmpty())
         m_Steps.m_Remove(temporary);
     return error;

@@ -67,6 +67,9 @@ private:
     QString PutInPlace(bool existed);
     QString RenameMessage(const QString &from, const QString &to) const;
 
+    // The file as the user named it: what messages about writing it name, rather
+    // than the temporary file they never chose.
+    CCmnMappedPath m_Path;
     // The file written: the mapped path, or the file its links lead to.
     QString m_Target;
     CCmnMappedPath m_Temporary;

@@ -8,6 +8,11 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <utility>
+
+#include <unistd.h>
+
 namespace {
 
 QString PatternList(const QStringList &extensions)
@@ -277,6 +282,16 @@ QString CmnDeviceWriteErrorText(const QIODevice &device)
     return CmnFileErrorText(file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError);
 }
 
+QString CmnGivenUpFileWriteErrorText(QFileDevice &file)
+{
+    if (DeviceFailureReason(file).isEmpty() && file.handle() >= 0) {
+        const char byte = 0;
+        if (::write(file.handle(), &byte, 1) < 0)
+            return qt_error_string(errno);
+    }
+    return CmnDeviceWriteErrorText(file);
+}
+
 bool CmnWriteAll(QIODevice &device, const char *data, qint64 size)
 {
     while (size > 0) {
@@ -295,14 +310,56 @@ bool CmnWriteAll(QIODevice &device, const QByteArray &bytes)
     return CmnWriteAll(device, bytes.constData(), bytes.size());
 }
 
+namespace {
+
+TCmnFileCommitSteps &FileCommitSteps()
+{
+    static TCmnFileCommitSteps steps = CmnSystemFileCommitSteps();
+    return steps;
+}
+
+} // namespace
+
+TCmnFileCommitSteps CmnSystemFileCommitSteps()
+{
+    TCmnFileCommitSteps steps;
+    steps.m_Sync = [](int handle) {
+        while (fsync(handle) != 0) {
+            if (errno != EINTR)
+                return false;
+        }
+        return true;
+    };
+    // Linux closes the handle even when close is interrupted: that is no failure.
+    steps.m_Close = [](int handle) { return ::close(handle) == 0 || errno == EINTR; };
+    return steps;
+}
+
+TCmnFileCommitSteps CmnSetFileCommitSteps(const TCmnFileCommitSteps &steps)
+{
+    return std::exchange(FileCommitSteps(), steps);
+}
+
 QString CmnCommitSaveFile(QSaveFile &file)
 {
-    // A write that failed earlier, or the buffered bytes failing now: the reason is
-    // taken before the cancel, which puts its own in place.
-    if (file.error() != QFileDevice::NoError || !file.flush()) {
-        const QString reason = CmnDeviceWriteErrorText(file);
+    // Each reason is taken before the cancel, which puts its own in place.
+    const auto giveUp = [&file](const QString &reason) {
         file.cancelWriting();
         return reason;
+    };
+    // A write that failed earlier, or the buffered bytes failing now.
+    if (file.error() != QFileDevice::NoError || !file.flush())
+        return giveUp(CmnGivenUpFileWriteErrorText(file));
+    const int handle = file.handle();
+    if (handle >= 0) {
+        const TCmnFileCommitSteps &steps = FileCommitSteps();
+        if (!steps.m_Sync(handle))
+            return giveUp(qt_error_string(errno));
+        // The commit closes the file unchecked; a second handle of it closed first
+        // reports what the close would, as file systems report at every close.
+        const int copy = ::dup(handle);
+        if (copy < 0 || !steps.m_Close(copy))
+            return giveUp(qt_error_string(errno));
     }
     return file.commit() ? QString() : CmnDeviceWriteErrorText(file);
 }

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QFileDevice;
 class QIODevice;
 class QSaveFile;
 
@@ -76,6 +79,12 @@ QString CmnDeviceReadErrorText(const QIODevice &device);
 // device gives one, else its file error in words ("write error" at the least). The
 // error class alone ("resource error") would not tell the user what to do.
 QString CmnDeviceWriteErrorText(const QIODevice &device);
+// Why writing a file that is to be given up failed. Where the device gives no
+// reason, a disk that filled up part-way took part of a buffered write without a
+// word, and writers that stop at the first failure (the PDF and image writers)
+// never ask again: the system's reason then comes from one more byte written to
+// the file's handle, which is why the file must be one that is given up.
+QString CmnGivenUpFileWriteErrorText(QFileDevice &file);
 // Writes all the bytes, going on after a short write: a disk that fills up takes
 // part of a write without a word and refuses only the next, which alone gives the
 // reason. False when not all could be written; the device then holds the reason
@@ -83,8 +92,22 @@ QString CmnDeviceWriteErrorText(const QIODevice &device);
 [[nodiscard]] bool CmnWriteAll(QIODevice &device, const char *data, qint64 size);
 [[nodiscard]] bool CmnWriteAll(QIODevice &device, const QByteArray &bytes);
 // Puts an open save file in place of its target only when every byte written
-// reached the file: the toolkit's commit takes a failure of its last buffered
-// write (a full disk) for success and would put a short file in place of the old
-// one. Empty on success, else why it failed; a failed file is given up and the
-// target left as it was.
+// reached the disk: its last buffered bytes written, synced and its handle closed,
+// each checked. The toolkit's commit takes a failure of any of them for success,
+// and network file systems and quotas report a full disk exactly there, so it would
+// put a short file in place of the old one. Empty on success, else the system's
+// reason; a failed file is given up and the target left as it was.
 [[nodiscard]] QString CmnCommitSaveFile(QSaveFile &file);
+
+// The sync and the close of a file's handle that a commit checks, each true on
+// success with the system's reason in errno. Tests replace them to make one fail;
+// the defaults are the system's own.
+struct TCmnFileCommitSteps
+{
+    std::function<bool(int handle)> m_Sync;
+    // Closes the handle, whatever it returns.
+    std::function<bool(int handle)> m_Close;
+};
+TCmnFileCommitSteps CmnSystemFileCommitSteps();
+// The steps every later commit takes; gives back the ones before.
+TCmnFileCommitSteps CmnSetFileCommitSteps(const TCmnFileCommitSteps &steps);

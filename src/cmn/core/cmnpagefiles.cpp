@@ -35,10 +35,11 @@ QString CommitPageFile(QSaveFile &file, const QString &path)
     return reason.isEmpty() ? QString() : CmnExportFailedMessage(path, reason);
 }
 
-// Why the file failed, when it was the file that failed and not the painting.
-QString PageFileFailure(const QFileDevice &file)
+// Why the file failed, when it was the file that failed and not the painting;
+// the file is given up.
+QString PageFileFailure(QFileDevice &file)
 {
-    return file.error() != QFileDevice::NoError ? CmnDeviceWriteErrorText(file) : QString();
+    return file.error() != QFileDevice::NoError ? CmnGivenUpFileWriteErrorText(file) : QString();
 }
 
 // Gives up a file that could not be written whole; the previous file stays. The

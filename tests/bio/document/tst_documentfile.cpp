@@ -15,6 +15,7 @@
 #include "faildevice.h"
 #include "ignoreaccentssetting.h"
 #include "oldthemetesting.h"
+#include "testherd.h"
 #include "../reg/bioregtesting.h"
 
 #include <QBuffer>
@@ -148,6 +149,7 @@ private slots:
     void cleanupTestCase();
     void emptyDocumentHasFixedFrame();
     void sameDocumentGivesSameBytes();
+    void realPedigreeReadsBackEqual_data();
     void realPedigreeReadsBackEqual();
     void olderFileVersionLoads();
     void fileWithFiveSettingsBlocksKeepsDefaultsForTheOthers();
@@ -210,12 +212,20 @@ void TestDocumentFile::sameDocumentGivesSameBytes()
     QCOMPARE(WriteFile(document, copy), first);
 }
 
+void TestDocumentFile::realPedigreeReadsBackEqual_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::newRow("generated herd") << QString();
+    // The largest shared pedigree, when it is there: 41,523 animals.
+    if (!TestPedigreeDir().isEmpty())
+        QTest::newRow("genea140") << QStringLiteral("genea140");
+}
+
 void TestDocumentFile::realPedigreeReadsBackEqual()
 {
-    const QString dir = TestPedigreeDir();
-    if (dir.isEmpty())
-        QSKIP("the shared pedigree files are not there");
-    const CTestPedigreeFile pedigree = ReadTestPedigree(dir + "/genea140.csv");
+    QFETCH(QString, set);
+    const CTestPedigreeFile pedigree = set.isEmpty() ? MakeTestHerd(6000, 15, 7)
+                                                     : ReadTestPedigree(TestPedigreeDir() + '/' + set + ".csv");
     QVERIFY2(pedigree.error.isEmpty(), qPrintable(pedigree.error));
 
     CDocumentSettings settings;

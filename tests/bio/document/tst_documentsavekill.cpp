@@ -4,6 +4,7 @@
 #include "document.h"
 #include "documentfile.h"
 #include "documentsettings.h"
+#include "testherd.h"
 #include "../reg/bioregtesting.h"
 
 #include <QFile>
@@ -24,6 +25,13 @@ namespace {
 const char kChildVariable[] = "ORV_SAVE_KILL_CHILD";
 constexpr int kKills = 20;
 constexpr qint64 kChunkBytes = 64 * 1024;
+
+// A herd as large as the larger real pedigrees: its file takes many chunks, so a
+// kill lands within the file as often as between its steps.
+CTestPedigreeFile SavedHerd()
+{
+    return MakeTestHerd(40000, 17, 140);
+}
 
 bool FillPedigree(CBioReg &reg, const CTestPedigreeFile &file)
 {
@@ -72,9 +80,7 @@ private:
 // its first animal, and says so after each save.
 int RunSavingChild(const QString &path)
 {
-    const CTestPedigreeFile file = ReadTestPedigree(TestPedigreeDir() + QStringLiteral("/genea140.csv"));
-    if (!file.error.isEmpty())
-        return 2;
+    const CTestPedigreeFile file = SavedHerd();
     CDocument document(false);
     if (!FillPedigree(*document.GetRegister(), file))
         return 2;
@@ -129,11 +135,7 @@ private slots:
 
 void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
 {
-    const QString dir = TestPedigreeDir();
-    if (dir.isEmpty())
-        QSKIP("the shared pedigree files are not there");
-    const CTestPedigreeFile pedigree = ReadTestPedigree(dir + QStringLiteral("/genea140.csv"));
-    QVERIFY2(pedigree.error.isEmpty(), qPrintable(pedigree.error));
+    const CTestPedigreeFile pedigree = SavedHerd();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("kennel.orv"));

@@ -13,6 +13,7 @@
 #include "cmnrememberedvalues.h"
 #include "rendertesting.h"
 #include "testfont.h"
+#include "testherd.h"
 #include "../reg/bioregtesting.h"
 #include "themedformtesting.h"
 
@@ -440,11 +441,8 @@ void TestBioRegPedigree::namesStayWholeInTheirCells()
 
 void TestBioRegPedigree::rendersSixGenerationsWithRepeatsHighlighted()
 {
-    const QString dir = TestPedigreeDir();
-    if (dir.isEmpty())
-        QSKIP("the shared pedigree files are not there");
-    const CTestPedigreeFile file = ReadTestPedigree(dir + QStringLiteral("/genea140.csv"));
-    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    // A closed herd bred from few sires: ancestors repeat within six generations.
+    const CTestPedigreeFile file = MakeTestHerd(1000, 10, 6);
     CPedigreeFixture fixture(6);
     CBioReg &reg = *fixture.m_Reg;
     QVERIFY(AddPedigreeAnimals(reg, file, file.Count()));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 // One animal of a small test pedigree: its id and its parents' ids (0 unknown).
 struct CAnimal
@@ -77,4 +78,41 @@ inline CBioPedigree ShuffledPedigree(QRandomGenerator &random, const CBioPedigre
         shuffled.SetParents(newId[id], newId[parents.sire], newId[parents.dam]);
     }
     return shuffled;
+}
+
+// Half the relationship of sire and dam by the tabular method over every ancestor
+// whose shortest line to the offspring has at most `limit` generations, with all
+// links among them: the check that shares no code with the program's. Ids are
+// numbered parents first, as CloselyBredPedigree and MakeTestHerd make them.
+inline double TabularCoefficient(const CBioPedigree &pedigree, int sire, int dam, int limit)
+{
+    const int highest = pedigree.Highest();
+    std::vector<int> distance(size_t(highest) + 1, 0);
+    std::vector<int> level{sire, dam};
+    for (int generation = 1; generation <= limit && !level.empty(); ++generation) {
+        std::vector<int> next;
+        for (int id : level) {
+            if (id == 0 || distance[id] != 0)
+                continue;
+            distance[id] = generation;
+            next.push_back(pedigree.ParentsOf(id).sire);
+            next.push_back(pedigree.ParentsOf(id).dam);
+        }
+        level.swap(next);
+    }
+    const auto inside = [&](int id) { return id != 0 && distance[id] != 0; };
+    std::vector<std::vector<double>> a(size_t(highest) + 1, std::vector<double>(size_t(highest) + 1, 0.0));
+    for (int i = 1; i <= highest; ++i) {
+        if (!inside(i))
+            continue;
+        const CBioParents parents = pedigree.ParentsOf(i);
+        const int s = inside(parents.sire) ? parents.sire : 0;
+        const int d = inside(parents.dam) ? parents.dam : 0;
+        for (int j = 1; j < i; ++j) {
+            if (inside(j))
+                a[i][j] = a[j][i] = 0.5 * (a[j][s] + a[j][d]);
+        }
+        a[i][i] = 1.0 + (s != 0 && d != 0 ? 0.5 * a[s][d] : 0.0);
+    }
+    return 0.5 * a[sire][dam];
 }

@@ -3,6 +3,7 @@
 #include "biopedigree.h"
 #include "biosubpedigree.h"
 #include "pedigreetesting.h"
+#include "testherd.h"
 #include "testpedigreefiles.h"
 
 #include <QElapsedTimer>
@@ -125,42 +126,6 @@ bool StepByStep(const CBioPedigree &pedigree, int sire, int dam, int limit, doub
     if (plain)
         *plain = PlainPassesCoefficient(ordered.pedigree, offspring);
     return inbreeding.has_value();
-}
-
-// Half the relationship of sire and dam by the tabular method over every ancestor
-// whose shortest line to the offspring has at most `limit` generations, with all
-// links among them. Ids are numbered parents first, as RandomPedigree makes them.
-double TabularCoefficient(const CBioPedigree &pedigree, int sire, int dam, int limit)
-{
-    const int highest = pedigree.Highest();
-    std::vector<int> distance(size_t(highest) + 1, 0);
-    std::vector<int> level{sire, dam};
-    for (int generation = 1; generation <= limit && !level.empty(); ++generation) {
-        std::vector<int> next;
-        for (int id : level) {
-            if (id == 0 || distance[id] != 0)
-                continue;
-            distance[id] = generation;
-            next.push_back(pedigree.ParentsOf(id).sire);
-            next.push_back(pedigree.ParentsOf(id).dam);
-        }
-        level.swap(next);
-    }
-    const auto inside = [&](int id) { return id != 0 && distance[id] != 0; };
-    std::vector<std::vector<double>> a(size_t(highest) + 1, std::vector<double>(size_t(highest) + 1, 0.0));
-    for (int i = 1; i <= highest; ++i) {
-        if (!inside(i))
-            continue;
-        const CBioParents parents = pedigree.ParentsOf(i);
-        const int s = inside(parents.sire) ? parents.sire : 0;
-        const int d = inside(parents.dam) ? parents.dam : 0;
-        for (int j = 1; j < i; ++j) {
-            if (inside(j))
-                a[i][j] = a[j][i] = 0.5 * (a[j][s] + a[j][d]);
-        }
-        a[i][i] = 1.0 + (s != 0 && d != 0 ? 0.5 * a[s][d] : 0.0);
-    }
-    return 0.5 * a[sire][dam];
 }
 
 } // namespace
@@ -343,6 +308,11 @@ void TestBioInbreedingCalculator::agreesWithTabularRelationshipsAndStepByStep()
 void TestBioInbreedingCalculator::referencePedigrees_data()
 {
     QTest::addColumn<QString>("set");
+    QTest::newRow("generated herd") << QString();
+    // The shared pedigrees, when they are there, add real herds with coefficients
+    // that independent programs agreed on.
+    if (TestPedigreeDir().isEmpty())
+        return;
     for (const char *set : {"Mrode2", "ExamplePed", "pedCows", "genea140"})
         QTest::newRow(set) << QString::fromLatin1(set);
 }
@@ -350,16 +320,30 @@ void TestBioInbreedingCalculator::referencePedigrees_data()
 void TestBioInbreedingCalculator::referencePedigrees()
 {
     QFETCH(QString, set);
-    const QString dir = TestPedigreeDir();
-    if (dir.isEmpty())
-        QSKIP("The shared reference pedigrees are not beside the source tree.");
-    const CTestPedigreeFile file = ReadTestPedigree(dir + QLatin1Char('/') + set + QStringLiteral(".csv"));
-    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
+    CTestPedigreeFile file;
+    QVector<double> expected;
+    QList<CTestMating> matings;
     QString error;
-    const QVector<double> expected = ReadTestCoefficients(dir + QLatin1Char('/') + set + QStringLiteral(".F.csv"), file, error);
+    if (set.isEmpty()) {
+        // Twenty generations, all within the limit: the tabular method over the
+        // whole herd gives the reference.
+        file = MakeTestHerd(400, 20, 104);
+        const CBioPedigree herd = PedigreeOf(file);
+        expected.resize(file.Count() + 1);
+        for (int n = 1; n <= file.Count(); ++n)
+            expected[n] = TabularCoefficient(herd, file.sires.at(n), file.dams.at(n), file.Count());
+        for (int n = file.Count() - 9; n <= file.Count(); ++n)
+            matings.append(CTestMating{n - 7, n, TabularCoefficient(herd, n - 7, n, file.Count())});
+    } else {
+        const QString path = TestPedigreeDir() + QLatin1Char('/') + set;
+        file = ReadTestPedigree(path + QStringLiteral(".csv"));
+        expected = ReadTestCoefficients(path + QStringLiteral(".F.csv"), file, error);
+        if (error.isEmpty())
+            matings = ReadTestMatings(path + QStringLiteral(".matings.csv"), file, error);
+    }
+    QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    const QList<CTestMating> matings = ReadTestMatings(dir + QLatin1Char('/') + set + QStringLiteral(".matings.csv"), file, error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(*std::max_element(expected.cbegin(), expected.cend()) > 0.1);
 
     const CBioPedigree pedigree = PedigreeOf(file);
     CBioInbreedingCalculator calculator(pedigree);

@@ -2,6 +2,7 @@
 #include "bioinbreedingpass.h"
 #include "bioregtesting.h"
 #include "pedigreetesting.h"
+#include "testherd.h"
 #include "testpedigreefiles.h"
 
 #include <QRandomGenerator>
@@ -34,8 +35,14 @@ void AddLoops(QRandomGenerator &random, CBioPedigree &pedigree, int count)
     }
 }
 
+// The herd's generations run deeper than the middle limit and fewer than the largest.
+constexpr int kHerdAnimals = 400;
+constexpr int kHerdGenerations = 20;
+
 CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops, QString &error)
 {
+    if (set == QLatin1String("herd"))
+        return PedigreeOf(MakeTestHerd(kHerdAnimals, kHerdGenerations, quint32(seed)));
     if (!set.isEmpty()) {
         const CTestPedigreeFile file = ReadTestPedigree(TestPedigreeDir() + QLatin1Char('/') + set + ".csv");
         error = file.error;
@@ -77,6 +84,11 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod_data()
     QTest::addColumn<int>("stride");
 
     for (const int limit : {2, 8, 24}) {
+        QTest::addRow("herd of %d generations, limit %d", kHerdGenerations, limit)
+            << QStringLiteral("herd") << 40 + limit << false << 0 << limit << 1;
+        // The shared pedigrees, when they are there, add real herds of thousands.
+        if (TestPedigreeDir().isEmpty())
+            continue;
         for (const char *set : {"genea140", "pedCows", "ExamplePed"}) {
             const int stride = QByteArray(set) != "genea140" ? 1 : limit > 2 ? 7 : 3;
             QTest::addRow("%s, limit %d", set, limit) << QString(set) << 0 << false << 0 << limit << stride;
@@ -98,8 +110,6 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
     QFETCH(int, loops);
     QFETCH(int, limit);
     QFETCH(int, stride);
-    if (!set.isEmpty() && TestPedigreeDir().isEmpty())
-        QSKIP("The shared reference pedigrees are not beside the source tree.");
     QString error;
     const CBioPedigree pedigree = MakePedigree(set, seed, shuffled, loops, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -122,6 +132,14 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
             QVERIFY2(std::abs(coefficient - expected) <= 1e-12,
                      qPrintable(QString("animal %1 as %2: %3, one by one %4")
                                     .arg(id).arg(named).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        }
+        // The generated herd is held to the tabular method as well, which shares no
+        // code with either.
+        if (set == QLatin1String("herd")) {
+            const double tabular = TabularCoefficient(pedigree, parents.sire, parents.dam, limit);
+            QVERIFY2(std::abs(expected - tabular) <= 1e-12,
+                     qPrintable(QString("animal %1: %2, tabular %3")
+                                    .arg(id).arg(expected, 0, 'g', 17).arg(tabular, 0, 'g', 17)));
         }
         QVector<int> expectedLoop;
         QVector<int> loop;

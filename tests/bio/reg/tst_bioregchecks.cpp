@@ -6,6 +6,7 @@
 #include "cmndate.h"
 #include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
+#include "testdata.h"
 #include "testpedigreefiles.h"
 
 #include <QDataStream>
@@ -73,6 +74,7 @@ private slots:
     void trialMatingWithOneParentSearchesNoLoop();
     void allRecordsPassReportsPerRecordAndCancels();
     void descendantsWithAndWithoutSelf();
+    void damagedRealPedigree_data();
     void damagedRealPedigree();
 };
 
@@ -263,12 +265,20 @@ void TestBioRegChecks::descendantsWithAndWithoutSelf()
     QCOMPARE(Sorted(reg.GetDescendants(son, false)), QVector<int>());
 }
 
+void TestBioRegChecks::damagedRealPedigree_data()
+{
+    QTest::addColumn<QString>("path");
+    // The extract holds every animal the errors involve; the whole herd, when the
+    // shared pedigrees are there, shows that the checks find no others.
+    QTest::newRow("extract") << OrvTestDataFile(QStringLiteral("PedigWithErrors-extract.csv"));
+    if (!TestPedigreeDir().isEmpty())
+        QTest::newRow("whole herd") << TestPedigreeDir() + QStringLiteral("/PedigWithErrors.csv");
+}
+
 void TestBioRegChecks::damagedRealPedigree()
 {
-    const QString dir = TestPedigreeDir();
-    if (dir.isEmpty())
-        QSKIP("the shared pedigree files are not there");
-    const CTestPedigreeFile file = ReadTestPedigree(dir + "/PedigWithErrors.csv");
+    QFETCH(QString, path);
+    const CTestPedigreeFile file = ReadTestPedigree(path);
     QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
     // Every animal with a row of its own, under its number; the sires named only
     // as parents are left out, so their offspring name animals that are not there,

@@ -128,16 +128,19 @@ void TestCmnDocumentFileWriter::failureBeforeRenamesKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("errorStart");
+    // The file the message names: the user's, except the temporary file in the way.
+    QTest::addColumn<QString>("named");
 
-    QTest::newRow("stream fails part-way") << "stream" << "Write error (";
-    QTest::newRow("disk full when flushed") << "full" << "Error writing ";
-    QTest::newRow("temporary file cannot be opened") << "unopenable" << "Cannot open file for writing (";
+    QTest::newRow("stream fails part-way") << "stream" << "Write error (" << "a.orv";
+    QTest::newRow("disk full when flushed") << "full" << "Error writing " << "a.orv";
+    QTest::newRow("temporary file cannot be opened") << "unopenable" << "Cannot open file for writing (" << "a.orv_1";
 }
 
 void TestCmnDocumentFileWriter::failureBeforeRenamesKeepsTheOldFile()
 {
     QFETCH(QString, failure);
     QFETCH(QString, errorStart);
+    QFETCH(QString, named);
 
     const QByteArray old(5000, 'o');
     PutFile(PathOf("a.orv"), old);
@@ -160,7 +163,8 @@ void TestCmnDocumentFileWriter::failureBeforeRenamesKeepsTheOldFile()
     writer.SetFileSteps(RecordingSteps());
     const QString error = writer.Write(stream);
     QVERIFY2(error.startsWith(errorStart), qPrintable(error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(PathOf("a.orv_1"))), qPrintable(error));
+    QVERIFY2(error.contains(QDir::toNativeSeparators(PathOf(named))), qPrintable(error));
+    QCOMPARE(error.contains(QStringLiteral("a.orv_1")), named.endsWith(QStringLiteral("_1")));
     QCOMPARE(FileBytes(PathOf("a.orv")), old);
     QCOMPARE(Files(), QStringList{"a.orv"});
     QVERIFY(!m_Steps.join(' ').contains(QLatin1String("rename")));

@@ -2,15 +2,22 @@
 #include "cmnframework.h"
 #include "cmnpagefiles.h"
 #include "cmnprinter.h"
+#include "testfilecommitfailurescope.h"
+#include "testfullfolder.h"
 #include "testpdftools.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -47,14 +54,23 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QString Write(const QString &format, const QString &path, const TCmnPagePainter &paint)
+// `noisy` images are large in any format: a file of them does not fit in a few
+// kilobytes.
+QString Write(const QString &format, const QString &path, const TCmnPagePainter &paint, bool noisy = false)
 {
     if (format == QLatin1String("ps"))
         return CmnWritePostScriptFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
     if (format == QLatin1String("pdf"))
         return CmnWritePdfFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
-    QImage image(64, 48, QImage::Format_ARGB32_Premultiplied);
+    QImage image(noisy ? 400 : 64, noisy ? 300 : 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    if (noisy) {
+        QRandomGenerator random(7);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, random.generate() | 0xff000000u);
+        }
+    }
     return CmnWriteImageFile(path, image, 75);
 }
 
@@ -70,6 +86,10 @@ private slots:
     void recordedPagesComeOutAsPrinted();
     void failureNamesTheFileAndKeepsTheOldOne_data();
     void failureNamesTheFileAndKeepsTheOldOne();
+    void failedSyncOrCloseKeepsTheOldOne_data();
+    void failedSyncOrCloseKeepsTheOldOne();
+    void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data();
+    void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne();
 };
 
 void TestCmnPageFiles::initTestCase()
@@ -161,6 +181,65 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
     else
         QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), unwritableFolder ? 0 : 1);
+}
+
+void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    const int sync = CTestFileCommitFailureScope::Sync;
+    const int close = CTestFileCommitFailureScope::Close;
+    QTest::newRow("pdf, sync") << "pdf" << sync << ENOSPC << "No space left on device";
+    QTest::newRow("pdf, close") << "pdf" << close << EDQUOT << "Disk quota exceeded";
+    QTest::newRow("ps, close") << "ps" << close << ENOSPC << "No space left on device";
+    QTest::newRow("png, sync") << "png" << sync << EIO << "Input/output error";
+    QTest::newRow("jpg, close") << "jpg" << close << EDQUOT << "Disk quota exceeded";
+}
+
+void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
+{
+    QFETCH(QString, format);
+    QFETCH(int, step);
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Smith & Jones <UK>.") + format);
+    WriteFile(path, "an earlier export");
+    {
+        const CTestFileCommitFailureScope failing(CTestFileCommitFailureScope::EStep(step), error);
+        QCOMPARE(Write(format, path, RedQuarters(2)), QStringLiteral("Failed to export to '%1': %2").arg(path, reason));
+    }
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(path).fileName()});
+    // The same file goes in place once the disk takes it.
+    QCOMPARE(Write(format, path, RedQuarters(2)), QString());
+    QVERIFY(ReadAll(path) != "an earlier export");
+}
+
+void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char *format : {"pdf", "ps", "png", "jpg"})
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne()
+{
+    QFETCH(QString, format);
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    const QString path = disk.FilePath(QStringLiteral("pedigree.") + format);
+    WriteFile(path, "an earlier export");
+    // A few kilobytes free: the file's first bytes go in, the rest fails.
+    QVERIFY(disk.Fill(8192));
+    QCOMPARE(Write(format, path, RedQuarters(4), true),
+             QStringLiteral("Failed to export to '%1': No space left on device").arg(path));
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), (QStringList{"filler", QFileInfo(path).fileName()}));
 }
 
 QTEST_MAIN(TestCmnPageFiles)

@@ -20,6 +20,7 @@
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
+#include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
 #include "testprinterproviderscope.h"
@@ -27,7 +28,9 @@
 #include "testurlopenerscope.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPrinterInfo>
@@ -229,6 +232,8 @@ private slots:
     void exportsPostScriptThroughTheHelper();
     void failedExportNamesTheFile_data();
     void failedExportNamesTheFile();
+    void nearlyFullDiskNamesTheReason_data();
+    void nearlyFullDiskNamesTheReason();
     void existingFileIsNotReplacedUnasked();
     void imageExportProposesTheLongerSide_data();
     void imageExportProposesTheLongerSide();
@@ -361,6 +366,35 @@ void TestCmnSceneWidgetOutput::failedExportNamesTheFile()
              QStringLiteral("<p>Failed to export to '%1': No such file or directory</p>").arg(path));
     QVERIFY(!Asked(boxes, 100));
     QVERIFY(!fixture.AnyOutputScene());
+}
+
+void TestCmnSceneWidgetOutput::nearlyFullDiskNamesTheReason_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("PDF") << "pdf";
+    QTest::newRow("PostScript") << "ps";
+    QTest::newRow("PNG") << "png";
+    QTest::newRow("JPEG") << "jpg";
+}
+
+void TestCmnSceneWidgetOutput::nearlyFullDiskNamesTheReason()
+{
+    QFETCH(QString, extension);
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    // A few kilobytes free: the chart's first bytes go in, the rest fails.
+    QVERIFY(disk.Fill(4096));
+    CSceneFixture fixture;
+    const QString path = disk.FilePath(QStringLiteral("pedigree.") + extension);
+    CTestFileChooserScope chooser(path);
+    CTestDialogRunnerScope runner(ImageSize(QString(), QString()));
+    CTestMessageBoxScope boxes;
+    fixture.m_Widget->Export(CmnPdfFileTypes() + CmnImageFileTypes() + QList<CCmnFileType>{kPostScript});
+    QCOMPARE(boxes.Requests().size(), 1);
+    QCOMPARE(boxes.Requests().constFirst().m_Text,
+             QStringLiteral("<p>Failed to export to '%1': No space left on device</p>").arg(path));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"filler"});
 }
 
 void TestCmnSceneWidgetOutput::existingFileIsNotReplacedUnasked()

@@ -21,6 +21,7 @@
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
+#include "testfilecommitfailurescope.h"
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
@@ -126,6 +127,8 @@ private slots:
     void unwritableTargetIsNamedAndKeepsTheOlderFile();
     void fullDiskNamesTheReasonAndKeepsTheOlderFile_data();
     void fullDiskNamesTheReasonAndKeepsTheOlderFile();
+    void failedSyncOrCloseKeepsTheOlderFile_data();
+    void failedSyncOrCloseKeepsTheOlderFile();
     void cancelledChoiceWritesNothing();
     void largeDataSetAsksBeforePrinting_data();
     void largeDataSetAsksBeforePrinting();
@@ -365,6 +368,8 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile_data()
     QTest::newRow("csv, filling up") << "table.csv" << 3000 << exportFailed;
     QTest::newRow("xml, filling up") << "table.xml" << 3000 << exportFailed;
     QTest::newRow("odt, filling up") << "table.odt" << 3000 << odtFailed;
+    QTest::newRow("pdf, filling up") << "table.pdf" << 400 << exportFailed;
+    QTest::newRow("ps, filling up") << "table.ps" << 400 << exportFailed;
 }
 
 void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile()
@@ -386,6 +391,39 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile()
     if (animals == 0)
         files.prepend(QStringLiteral("filler"));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), files);
+}
+
+void TestCmnRegTableExport::failedSyncOrCloseKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("message");
+    const int sync = CTestFileCommitFailureScope::Sync;
+    const int close = CTestFileCommitFailureScope::Close;
+    // A network file system or a quota that reports the full disk only there.
+    const QString exportFailed = QStringLiteral("Failed to export to '%1': Disk quota exceeded");
+    QTest::newRow("csv, sync") << "table.csv" << sync << exportFailed;
+    QTest::newRow("csv, close") << "table.csv" << close << exportFailed;
+    QTest::newRow("xml, close") << "table.xml" << close << exportFailed;
+    QTest::newRow("pdf, sync") << "table.pdf" << sync << exportFailed;
+    QTest::newRow("odt, close") << "table.odt" << close
+                                << QStringLiteral("Failed to write ODF file '%1': Disk quota exceeded");
+}
+
+void TestCmnRegTableExport::failedSyncOrCloseKeepsTheOlderFile()
+{
+    QFETCH(QString, name);
+    QFETCH(int, step);
+    QFETCH(QString, message);
+    const QString path = m_Folder->filePath(name);
+    QVERIFY(WriteFile(path, "older export\n"));
+    const QSharedPointer<CBioReg> reg = RegisterOf(20);
+    {
+        const CTestFileCommitFailureScope failing(CTestFileCommitFailureScope::EStep(step), EDQUOT);
+        QCOMPARE(FailedExportMessages(*reg, path), QStringList{message.arg(path)});
+    }
+    QCOMPARE(FileBytes(path), QByteArray("older export\n"));
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{name});
 }
 
 void TestCmnRegTableExport::cancelledChoiceWritesNothing()

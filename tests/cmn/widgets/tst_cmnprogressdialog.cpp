@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -94,6 +95,7 @@ private slots:
     void showsOnlyWhileWorkRunsPastMinimum();
     void dialogOpenedMeanwhileHidesIt_data();
     void dialogOpenedMeanwhileHidesIt();
+    void showsPastTheMinimumInRealTimeAndCancelStops();
 };
 
 void TestCmnProgressDialog::setupMakesModalDialogThatStaysAtMaximum()
@@ -356,6 +358,47 @@ void TestCmnProgressDialog::dialogOpenedMeanwhileHidesIt()
 
     RunScript(dialog, after);
     QCOMPARE(dialog.isVisible(), shown);
+}
+
+void TestCmnProgressDialog::showsPastTheMinimumInRealTimeAndCancelStops()
+{
+    // Once with the real clock and the toolkit's own events, at the dialog's own
+    // minimum duration: the pinned clock of the other cases could hide a fault of
+    // the real one.
+    CProbeProgressDialog dialog(true);
+    dialog.Setup(QStringLiteral("Importing"));
+    const qint64 minimum = dialog.minimumDuration();
+    auto *cancel = dialog.findChild<QPushButton *>();
+    QVERIFY(cancel);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 shownAt = -1;
+    const int steps = 1000000;
+    int step = 1;
+    dialog.NextPhase(QStringLiteral("Reading records"));
+    dialog.SetMaximum(steps);
+    for (; step <= steps && !dialog.WasCanceled(); ++step) {
+        QThread::usleep(200); // a step's work
+        dialog.SetProgress(step);
+        if (shownAt < 0 && dialog.isVisible()) {
+            shownAt = clock.elapsed();
+            // The user clicks Cancel as soon as the dialog is up; the click waits
+            // until the work lets the toolkit process events.
+            QMetaObject::invokeMethod(cancel, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+        // Never shown, never cancelled: the case fails rather than running on.
+        if (clock.elapsed() > minimum + 30000)
+            break;
+    }
+    QVERIFY2(shownAt >= minimum, qPrintable(QStringLiteral("shown at %1 ms of %2").arg(shownAt).arg(minimum)));
+    QVERIFY(dialog.WasCanceled());
+    QVERIFY(!dialog.isVisible());
+    // Cancel is seen at the next refresh, not at the end of the work.
+    const qint64 stoppedAt = clock.elapsed();
+    QVERIFY2(stoppedAt - shownAt < 20 * CCmnProgressDialog::kRefreshIntervalMs,
+             qPrintable(QStringLiteral("shown at %1 ms, stopped at %2 ms").arg(shownAt).arg(stoppedAt)));
+    QVERIFY(step < steps);
 }
 
 QTEST_MAIN(TestCmnProgressDialog)
