@@ -184,23 +184,36 @@ void BM_Genea140AllAnimals(benchmark::State &state)
         pedigree->Highest(), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Every animal's coefficient as an export asks for them, one pass a round.
+// Every animal's coefficient as an export asks for them, one pass a round, at
+// the limit range(0) on range(1) threads (0: as the program chooses).
+void EveryAnimalInAPass(benchmark::State &state, const CBioPedigree &pedigree)
+{
+    const int generations = int(state.range(0));
+    const int threads = int(state.range(1));
+    std::unique_ptr<CBioInbreedingCalculator> calculator;
+    std::unique_ptr<CBioInbreedingPass> pass;
+    EveryAnimal(state, pedigree, [&](int n, CBioParents parents, double &coefficient) {
+        if (n == 1) {
+            pass.reset();
+            calculator = std::make_unique<CBioInbreedingCalculator>(pedigree);
+            pass = std::make_unique<CBioInbreedingPass>(pedigree, *calculator, generations, threads);
+        }
+        return pass->OffspringInbreeding(parents.sire, parents.dam, n, coefficient);
+    });
+}
+
 void BM_Genea140Pass(benchmark::State &state)
 {
     const CBioPedigree *pedigree = Genea140();
     if (!pedigree)
         return EveryAnimal(state, CBioPedigree(), nullptr);
-    const int generations = int(state.range(0));
-    std::unique_ptr<CBioInbreedingCalculator> calculator;
-    std::unique_ptr<CBioInbreedingPass> pass;
-    EveryAnimal(state, *pedigree, [&](int n, CBioParents parents, double &coefficient) {
-        if (n == 1) {
-            pass.reset();
-            calculator = std::make_unique<CBioInbreedingCalculator>(*pedigree);
-            pass = std::make_unique<CBioInbreedingPass>(*pedigree, *calculator, generations);
-        }
-        return pass->OffspringInbreeding(parents.sire, parents.dam, n, coefficient);
-    });
+    EveryAnimalInAPass(state, *pedigree);
+}
+
+// The same in a deep register: range(2) animals in 20 generations of random mating.
+void BM_RandomMatingPass(benchmark::State &state)
+{
+    EveryAnimalInAPass(state, Generated(false, int(state.range(2))));
 }
 
 // The floor: the engine once over the whole pedigree, put in order beforehand.
@@ -239,7 +252,17 @@ void Sizes(benchmark::internal::Benchmark *benchmark)
 } // namespace
 
 BENCHMARK(BM_Genea140WholePedigree)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Genea140Pass)->Arg(2)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
+// Threaded: the wall time, and the CPU time of the whole process.
+BENCHMARK(BM_Genea140Pass)
+    ->ArgsProduct({{2, 8, 24}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_RandomMatingPass)
+    ->ArgsProduct({{8, 24}, {1, 0}, {100000, 1000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_Genea140AllAnimals)->Arg(8)->Arg(24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomMating)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClosedHerd)->Apply(Sizes)->Unit(benchmark::kMillisecond);

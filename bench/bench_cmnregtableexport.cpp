@@ -202,22 +202,23 @@ void BM_WriteXmlBytes(benchmark::State &state)
 
 constexpr int kAnimals = 100000;
 
-// A breeder's register: animals in litters of 1 to 8 (4.5 on average) in 20
-// generations, each litter of a random male and female of the one before.
-const QSharedPointer<CBioReg> &AnimalRegister()
+// A breeder's register: animals in litters of 1 to `largestLitter` in 20
+// generations, each litter of a random male and female of the one before
+// (litters of 1 to 8, 4.5 on average, by default).
+const QSharedPointer<CBioReg> &AnimalRegister(int largestLitter = 8)
 {
     constexpr int kGenerations = 20;
-    constexpr int kLargestLitter = 8;
     constexpr int kTableContext = 1;
-    return CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, kLargestLitter);
+    return CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, largestLitter);
 }
 
 // The register's animals exported to CSV: each animal's name, sex and parents,
 // with (range 1) or without (range 0) its coefficient of inbreeding at the
-// register's default limit.
+// register's default limit; range(1) is the largest litter (1: every animal of
+// its own pairing, a deep register of random mating).
 void BM_ExportAnimalsCsv(benchmark::State &state)
 {
-    const QSharedPointer<CBioReg> &reg = AnimalRegister();
+    const QSharedPointer<CBioReg> &reg = AnimalRegister(int(state.range(1)));
     CCmnRegExportColumns columns;
     columns.m_FieldIds = {-101, -102, -105, -106};
     if (state.range(0) != 0)
@@ -330,7 +331,13 @@ BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportHtml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportXml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportAnimalsCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The coefficients are computed on all cores: the wall time, and the CPU time of
+// the whole process.
+BENCHMARK(BM_ExportAnimalsCsv)
+    ->ArgsProduct({{0, 1}, {8, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportAnimalsTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -36,7 +36,7 @@ namespace {
 // Whether the two share an ancestor or one descends from the other, over a
 // pedigree whose parents come before their offspring. When they do not, the
 // relationship passes would leave their offspring's coefficient exactly 0.
-bool Related(const CBioPedigree &ordered, int first, int second, std::vector<quint8> &sides)
+bool CalculatorParentsRelated(const CBioPedigree &ordered, int first, int second, std::vector<quint8> &sides)
 {
     sides.assign(size_t(std::max(first, second)) + 1, 0);
     sides[first] |= 1;
@@ -99,7 +99,8 @@ bool CBioInbreedingCalculator::OffspringInbreeding(int sireId, int damId, int ge
     int offspring = 0;
     try {
         if (sirePosition == 0 || damPosition == 0
-            || (sirePosition != damPosition && !Related(ordered.pedigree, sirePosition, damPosition, m_Sides)))
+            || (sirePosition != damPosition
+                && !CalculatorParentsRelated(ordered.pedigree, sirePosition, damPosition, m_Sides)))
             return true;
         offspring = ordered.pedigree.AppendIndividual(sirePosition, damPosition);
         m_Coefficients.resize(size_t(offspring) + 1);

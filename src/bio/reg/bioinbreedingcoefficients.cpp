@@ -72,7 +72,7 @@ struct CBioInbreedingWork::SArrays
     }
 
     // Whether the two parents share an ancestor (or are one another's, or the same).
-    bool Related(int first, int second) const
+    bool ParentsShareAncestor(int first, int second) const
     {
         const quint64 *a = &ancestors[size_t(first) * words];
         const quint64 *b = &ancestors[size_t(second) * words];
@@ -207,7 +207,7 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         bool related = !haveAncestors;
         for (; end <= n && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
-            related = related || (dam != 0 && work.Related(number[sire], dam));
+            related = related || (dam != 0 && work.ParentsShareAncestor(number[sire], dam));
         }
         // A sire that shares no ancestor with any of its mates has offspring that
         // are not inbred: its passes would leave every relationship they need

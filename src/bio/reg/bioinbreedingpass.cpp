@@ -8,7 +8,7 @@
 
 namespace {
 
-quint64 PairKey(int sireId, int damId)
+quint64 InbreedingPassPairKey(int sireId, int damId)
 {
     return quint64(quint32(sireId)) << 32 | quint32(damId);
 }
@@ -16,8 +16,8 @@ quint64 PairKey(int sireId, int damId)
 } // namespace
 
 CBioInbreedingPass::CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator,
-                                       int generations)
-    : m_Pedigree(pedigree), m_Calculator(calculator), m_Generations(generations)
+                                       int generations, int threads)
+    : m_Pedigree(pedigree), m_Calculator(calculator), m_Generations(generations), m_Threads(threads)
 {
 }
 
@@ -31,7 +31,13 @@ bool CBioInbreedingPass::OffspringInbreeding(int sireId, int damId, int offsprin
         coefficient = m_ShallowCoefficients[m_ShallowPosition[offspringId]];
         return true;
     }
-    const quint64 key = PairKey(sireId, damId);
+    if (offspringId >= 1 && m_Shallow == EState::Ready
+        && m_Pedigree.ParentsOf(offspringId) == CBioParents{sireId, damId} && m_Depth[offspringId] > m_Generations
+        && ComputeDeepCoefficients()) {
+        coefficient = m_DeepCoefficients->CoefficientOf(offspringId);
+        return true;
+    }
+    const quint64 key = InbreedingPassPairKey(sireId, damId);
     if (const auto found = m_PairCoefficients.constFind(key); found != m_PairCoefficients.cend()) {
         coefficient = *found;
         return true;
@@ -115,6 +121,29 @@ bool CBioInbreedingPass::OrderPedigree()
         return false;
     }
     m_Order = EState::Ready;
+    return true;
+}
+
+bool CBioInbreedingPass::ComputeDeepCoefficients()
+{
+    if (m_Deep != EState::NotTried)
+        return m_Deep == EState::Ready;
+    m_Deep = EState::Failed;
+    // The families' limits are counted in bytes; deeper limits go one by one.
+    constexpr int kDeepestShared = 200;
+    if (m_Generations < 1 || m_Generations > kDeepestShared)
+        return false;
+    try {
+        m_DeepCoefficients = std::make_unique<CBioLimitedInbreeding>(m_Pedigree, m_Generations, m_Depth, m_Ordered,
+                                                                     m_ShallowPosition, m_ShallowCoefficients);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    if (!m_DeepCoefficients->Compute(m_Threads)) {
+        m_DeepCoefficients.reset();
+        return false;
+    }
+    m_Deep = EState::Ready;
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "biolimitedinbreeding.h"
 #include "biopedigree.h"
 
 #include <QHash>
 #include <QVector>
 
+#include <memory>
 #include <vector>
 
 class CBioInbreedingCalculator;
@@ -12,15 +14,19 @@ class CBioInbreedingCalculator;
 // The coefficients of inbreeding of many animals of one pedigree at one generation
 // limit, asked one after another as a table export or a check of every record asks
 // for them. Every answer is the calculator's, but what animals share is worked out
-// once: full siblings share one result, and the animals whose whole ancestry lies
+// once: full siblings share one result, the animals whose whole ancestry lies
 // within the limit take theirs from one calculation over all such animals, which
-// is exact for them because nothing is cut from their ancestry. The pedigree must
-// not change while the pass is in use.
+// is exact for them because nothing is cut from their ancestry, and the deeper
+// animals are computed together, sharing their ancestors' work over the cores
+// (CBioLimitedInbreeding). The pedigree must not change while the pass is in use.
 class CBioInbreedingPass
 {
 public:
-    // `generations` as the calculator takes it (negative: all).
-    CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator, int generations);
+    // `generations` as the calculator takes it (negative: all); `threads` for the
+    // animals deeper than the limit (0: the machine's cores, one for a small
+    // pedigree).
+    CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator, int generations,
+                       int threads = 0);
 
     // As CBioInbreedingCalculator::OffspringInbreeding. `offspringId` names an
     // animal of the pedigree with exactly this sire and dam, or 0 for a pairing
@@ -38,12 +44,15 @@ private:
     bool OrderPedigree();
     // The coefficients of the animals whose whole ancestry lies within the limit.
     bool ComputeShallowCoefficients();
+    // The coefficients of the loop-free animals deeper than the limit.
+    bool ComputeDeepCoefficients();
     // Known or unknown (outside the pedigree) without a loop above it.
     bool LoopFree(int id) const;
 
     const CBioPedigree &m_Pedigree;
     CBioInbreedingCalculator &m_Calculator;
     const int m_Generations;
+    const int m_Threads;
 
     EState m_Order = EState::NotTried;
     // By id: the longest line of ancestors above the animal (0 for a founder), -1
@@ -57,6 +66,9 @@ private:
     // ancestry reaches beyond the limit.
     std::vector<int> m_ShallowPosition;
     std::vector<double> m_ShallowCoefficients;
+
+    EState m_Deep = EState::NotTried;
+    std::unique_ptr<CBioLimitedInbreeding> m_DeepCoefficients;
 
     // Pairings computed one by one, by sire and dam.
     QHash<quint64, double> m_PairCoefficients;

@@ -62,6 +62,32 @@ inline CBioPedigree CloselyBredPedigree(QRandomGenerator &random, int count, boo
     return pedigree;
 }
 
+// Generations of `size` animals, the first founders, each later animal bred from
+// a male (even place) and a female (odd place) of the generation before, often
+// in litters; with `acrossGenerations`, about one animal in that many takes its
+// dam from two generations back instead, as breeders' matings across
+// generations do. Small generations make the animals closely related.
+inline CBioPedigree GenerationsPedigree(QRandomGenerator &random, int generations, int size,
+                                        int acrossGenerations = 0)
+{
+    CBioPedigree pedigree;
+    pedigree.Grow(generations * size, 0);
+    for (int id = size + 1; id <= generations * size; ++id) {
+        const int generationStart = (id - 1) / size * size;
+        if (id > generationStart + 1 && random.bounded(3) == 0) {
+            const CBioParents previous = pedigree.ParentsOf(id - 1);
+            pedigree.SetParents(id, previous.sire, previous.dam);
+            continue;
+        }
+        const int back = acrossGenerations > 0 && generationStart >= 2 * size
+                && random.bounded(acrossGenerations) == 0 ? 2 : 1;
+        const int sire = generationStart - size + 1 + 2 * int(random.bounded(size / 2));
+        const int dam = generationStart - back * size + 2 + 2 * int(random.bounded(size / 2));
+        pedigree.SetParents(id, sire, dam);
+    }
+    return pedigree;
+}
+
 // The same animals under shuffled ids, as a register has them after imports and
 // reused ids: parents no longer come before their offspring. newId[old] is the
 // id of the old animal in the result.

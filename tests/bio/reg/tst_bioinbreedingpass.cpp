@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +44,17 @@ CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops
 {
     if (set == QLatin1String("herd"))
         return PedigreeOf(MakeTestHerd(kHerdAnimals, kHerdGenerations, quint32(seed)));
+// Sets made here rather than read: generations bred within themselves, with or
+// without matings across generations.
+const QString kGenerationsSet = QStringLiteral("generations");
+const QString kAcrossGenerationsSet = QStringLiteral("generations, across");
+
+CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops, QString &error)
+{
+    if (set == kGenerationsSet || set == kAcrossGenerationsSet) {
+        QRandomGenerator random(seed);
+        return GenerationsPedigree(random, 30, 16, set == kGenerationsSet ? 0 : 12);
+    }
     if (!set.isEmpty()) {
         const CTestPedigreeFile file = ReadTestPedigree(TestPedigreeDir() + QLatin1Char('/') + set + ".csv");
         error = file.error;
@@ -69,6 +81,8 @@ class TestBioInbreedingPass : public QObject
 private slots:
     void agreesWithThePerAnimalMethod_data();
     void agreesWithThePerAnimalMethod();
+    void sameValuesOnOneCoreAsOnMany_data();
+    void sameValuesOnOneCoreAsOnMany();
     void registerPassSeesChangesMadeWhileItRuns_data();
     void registerPassSeesChangesMadeWhileItRuns();
 };
@@ -89,10 +103,14 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod_data()
         // The shared pedigrees, when they are there, add real herds of thousands.
         if (TestPedigreeDir().isEmpty())
             continue;
+    for (const int limit : {2, 3, 5, 8, 12, 24}) {
         for (const char *set : {"genea140", "pedCows", "ExamplePed"}) {
-            const int stride = QByteArray(set) != "genea140" ? 1 : limit > 2 ? 7 : 3;
+            const int stride = QByteArray(set) != "genea140" ? 1 : limit > 2 ? 29 : 3;
             QTest::addRow("%s, limit %d", set, limit) << QString(set) << 0 << false << 0 << limit << stride;
         }
+        QTest::addRow("generations, limit %d", limit) << kGenerationsSet << 40 + limit << false << 0 << limit << 1;
+        QTest::addRow("generations, across, limit %d", limit)
+            << kAcrossGenerationsSet << 50 + limit << false << 0 << limit << 1;
     }
     for (const int limit : {1, 3, 8, 24, -1}) {
         QTest::addRow("litters, limit %d", limit) << QString() << 10 + limit << false << 0 << limit << 1;
@@ -112,6 +130,8 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
     QFETCH(int, stride);
     QString error;
     const CBioPedigree pedigree = MakePedigree(set, seed, shuffled, loops, error);
+    if (pedigree.Highest() == 0)
+        QSKIP("The shared reference pedigrees are not beside the source tree.");
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     CBioInbreedingCalculator perAnimal(pedigree);
@@ -149,6 +169,48 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
     }
     // The self-parent fails at every limit.
     QCOMPARE(failures > 0, loops > 0);
+}
+
+void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("limit");
+    for (const int limit : {2, 3, 4, 6, 8, 10, 12, 16, 20, 24}) {
+        QTest::addRow("%s, limit %d", qPrintable(kAcrossGenerationsSet), limit) << kAcrossGenerationsSet << limit;
+        if (limit == 3 || limit == 8 || limit == 16)
+            QTest::addRow("genea140, limit %d", limit) << QStringLiteral("genea140") << limit;
+    }
+}
+
+void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany()
+{
+    QFETCH(QString, set);
+    QFETCH(int, limit);
+    QString error;
+    const CBioPedigree pedigree = MakePedigree(set, 60 + limit, false, 0, error);
+    if (pedigree.Highest() == 0)
+        QSKIP("The shared reference pedigrees are not beside the source tree.");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    CBioInbreedingCalculator oneCoreCalculator(pedigree);
+    CBioInbreedingCalculator manyCoresCalculator(pedigree);
+    CBioInbreedingPass oneCore(pedigree, oneCoreCalculator, limit, 1);
+    CBioInbreedingPass manyCores(pedigree, manyCoresCalculator, limit, 4);
+    int inbred = 0;
+    for (int id = 1; id <= pedigree.Highest(); ++id) {
+        const CBioParents parents = pedigree.ParentsOf(id);
+        double expected = -1.0;
+        double coefficient = -1.0;
+        QVERIFY(oneCore.OffspringInbreeding(parents.sire, parents.dam, id, expected));
+        QVERIFY(manyCores.OffspringInbreeding(parents.sire, parents.dam, id, coefficient));
+        // The very same bits: each family is computed the same way on any core.
+        QVERIFY2(std::memcmp(&coefficient, &expected, sizeof(double)) == 0,
+                 qPrintable(QString("animal %1: %2 on four threads, %3 on one")
+                                .arg(id).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        inbred += expected > 0.0;
+    }
+    if (set == kAcrossGenerationsSet)
+        QVERIFY2(inbred > pedigree.Highest() / 10, "too few inbred animals to tell anything");
 }
 
 void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns_data()

@@ -1,0 +1,520 @@
+#include "biolimitedinbreeding.h"
+
+#include "bioinbreedingcoefficients.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// Below this many families one core finishes sooner than several start.
+constexpr qsizetype kLimitedInbreedingFamiliesPerThread = 2000;
+// Families handed to a thread at a time.
+constexpr int kLimitedInbreedingBatch = 16;
+// Ancestors a cut computes inside itself with a pass each; with more, the
+// engine runs over the whole cut.
+constexpr size_t kLimitedInbreedingPassesPerCut = 8;
+// A coefficient at a limit that was left to the descendants.
+constexpr double kLimitedInbreedingUnknown =
+    std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+// One thread's working room: the ids of the cut being computed, told apart from
+// the last cut's by a stamp, and the arrays of its passes.
+struct CBioLimitedInbreeding::SWorker {
+  struct SEntry {
+    quint32 stamp = 0;
+    int local = 0;
+  };
+
+  bool Prepare(int highest) {
+    try {
+      entries.resize(size_t(highest) + 1);
+      ids.reserve(1024);
+    } catch (const std::bad_alloc &) {
+      return false;
+    }
+    return true;
+  }
+
+  std::vector<SEntry> entries;
+  quint32 stamp = 0;
+  // The cut, generation by generation from the parents (1) up: ids, their
+  // generations and their parents' places in it (-1 outside).
+  std::vector<int> ids;
+  std::vector<int> generation;
+  std::vector<int> sire;
+  std::vector<int> dam;
+  // By place, its coefficients at limits 0, 1 ... as `stride` numbers, and
+  // the one a cut at `level` leaves it.
+  std::vector<double> known;
+  size_t stride = 0;
+  double Known(int place, int level) const {
+    return known[size_t(place) * stride +
+                 size_t(level - generation[size_t(place)])];
+  }
+  std::vector<double> mendelian;
+  std::vector<double> relationship;
+  // A cut whose links cross generations: its places ancestors first, and by
+  // place the longest line above and the coefficient inside the cut.
+  std::vector<int> order;
+  std::vector<int> depthCount;
+  std::vector<int> longest;
+  std::vector<double> cutCoefficient;
+  // The engine's pedigree and working room, for a cut with many of those.
+  std::vector<CBioParents> cut;
+  CBioInbreedingWork work;
+  bool failed = false;
+};
+
+CBioLimitedInbreeding::CBioLimitedInbreeding(
+    const CBioPedigree &pedigree, int generations,
+    const std::vector<int> &depth, const std::vector<int> &ordered,
+    const std::vector<int> &shallowPosition,
+    const std::vector<double> &shallowCoefficients)
+    : m_Pedigree(pedigree), m_Generations(generations), m_Depth(depth),
+      m_Ordered(ordered), m_ShallowPosition(shallowPosition),
+      m_ShallowCoefficients(shallowCoefficients) {}
+
+int CBioLimitedInbreeding::DefaultThreads(qsizetype families) {
+  // The cores this process may run on, as its affinity allows.
+  const int cores = std::max(1, QThread::idealThreadCount());
+  return int(std::clamp<qsizetype>(
+      families / kLimitedInbreedingFamiliesPerThread, 1, cores));
+}
+
+bool CBioLimitedInbreeding::PlanFamilies() {
+  const int n = m_Pedigree.Highest();
+  const size_t size = size_t(n) + 1;
+  const auto bothParents = [this](int id) {
+    const CBioParents parents = m_Pedigree.ParentsOf(id);
+    return parents.sire != 0 && parents.dam != 0;
+  };
+  try {
+    // Full siblings by sire, then by dam within each sire's offspring.
+    std::vector<int> first(size + 1, 0);
+    std::vector<char> hasOffspring(size, 0);
+    for (const int id : m_Ordered) {
+      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      hasOffspring[size_t(parents.sire)] = 1;
+      hasOffspring[size_t(parents.dam)] = 1;
+      if (parents.sire != 0 && parents.dam != 0)
+        ++first[size_t(parents.sire) + 1];
+    }
+    for (size_t s = 1; s <= size; ++s)
+      first[s] += first[s - 1];
+    std::vector<int> bySire(size_t(first[size]));
+    for (const int id : m_Ordered) {
+      if (bothParents(id))
+        bySire[size_t(first[size_t(m_Pedigree.ParentsOf(id).sire)]++)] = id;
+    }
+    std::vector<int> family(size, 0);
+    std::vector<int> damSire(size, 0);
+    std::vector<int> damFamily(size, 0);
+    for (const int id : bySire) {
+      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      if (damSire[size_t(parents.dam)] != parents.sire) {
+        damSire[size_t(parents.dam)] = parents.sire;
+        damFamily[size_t(parents.dam)] = id;
+      }
+      family[size_t(id)] = damFamily[size_t(parents.dam)];
+    }
+
+    // A family needs its coefficients at the limits its descendants meet it
+    // with, below its depth (at its depth and beyond it keeps its whole
+    // ancestry), and its own at the whole limit when it is deeper.
+    m_Limits.assign(size, 0);
+    std::vector<char> own(size, 0);
+    for (const int id : bySire) {
+      const size_t first = size_t(family[size_t(id)]);
+      if (hasOffspring[size_t(id)])
+        m_Limits[first] =
+            quint8(std::min(m_Depth[size_t(id)] - 1, m_Generations - 1));
+      if (m_Depth[size_t(id)] > m_Generations)
+        own[first] = 1;
+    }
+    // Each family's coefficients start with 0 at limit 0. An animal with an
+    // unknown parent is not inbred at any limit: it reads the zeros in front.
+    m_Start.assign(size, 0);
+    m_FamiliesByDepth.clear();
+    size_t resultCount = size_t(m_Generations) + 1;
+    for (const int id : m_Ordered) {
+      if (!bothParents(id) || family[size_t(id)] != id ||
+          (m_Limits[size_t(id)] == 0 && !own[size_t(id)]))
+        continue;
+      m_Start[size_t(id)] = resultCount;
+      resultCount += 1 + size_t(m_Limits[size_t(id)]) + size_t(own[size_t(id)]);
+      const size_t depth = size_t(m_Depth[size_t(id)]);
+      if (m_FamiliesByDepth.size() <= depth)
+        m_FamiliesByDepth.resize(depth + 1);
+      m_FamiliesByDepth[depth].push_back(id);
+    }
+    for (const int id : bySire) {
+      const size_t first = size_t(family[size_t(id)]);
+      m_Start[size_t(id)] = m_Start[first];
+      m_Limits[size_t(id)] = m_Limits[first];
+    }
+    m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
+    std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
+    for (const std::vector<int> &layer : m_FamiliesByDepth) {
+      for (const int first : layer)
+        m_Coefficients[m_Start[size_t(first)]] = 0.0;
+    }
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  return true;
+}
+
+bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
+  const CBioParents parents = m_Pedigree.ParentsOf(first);
+  const int limits = m_Limits[size_t(first)];
+  const bool own = m_Depth[size_t(first)] > m_Generations;
+  const int deepest = own ? m_Generations : limits;
+  double *results = &m_Coefficients[m_Start[size_t(first)]];
+
+  // The cut at the deepest limit, generation by generation: the cut at a lower
+  // limit is the part of it up to that generation.
+  if (++worker.stamp == 0) {
+    for (SWorker::SEntry &entry : worker.entries)
+      entry.stamp = 0;
+    worker.stamp = 1;
+  }
+  const quint32 stamp = worker.stamp;
+  std::vector<int> &ids = worker.ids;
+  std::vector<int> &generation = worker.generation;
+  ids.clear();
+  generation.clear();
+  const auto join = [&](int id, int at) {
+    SWorker::SEntry &entry = worker.entries[size_t(id)];
+    if (entry.stamp == stamp)
+      return;
+    entry = SWorker::SEntry{stamp, int(ids.size())};
+    ids.push_back(id);
+    generation.push_back(at);
+  };
+  // A link from an animal to a parent no further than itself crosses the
+  // generations: every cut holding the animal takes the general way.
+  int crossing = deepest + 1;
+  try {
+    join(parents.sire, 1);
+    join(parents.dam, 1);
+    worker.sire.clear();
+    worker.dam.clear();
+    for (size_t at = 0; at < ids.size(); ++at) {
+      const CBioParents above = m_Pedigree.ParentsOf(ids[at]);
+      if (generation[at] < deepest) {
+        if (above.sire != 0)
+          join(above.sire, generation[at] + 1);
+        if (above.dam != 0)
+          join(above.dam, generation[at] + 1);
+      }
+      int places[2] = {-1, -1};
+      int side = 0;
+      for (const int parent : {above.sire, above.dam}) {
+        const SWorker::SEntry &entry = worker.entries[size_t(parent)];
+        if (parent != 0 && entry.stamp == stamp) {
+          places[side] = entry.local;
+          if (generation[size_t(entry.local)] <= generation[at])
+            crossing = std::min(crossing, generation[at]);
+        }
+        ++side;
+      }
+      worker.sire.push_back(places[0]);
+      worker.dam.push_back(places[1]);
+    }
+    worker.mendelian.resize(ids.size());
+    worker.relationship.assign(ids.size(), 0.0);
+    // Each ancestor's coefficients at the limits the cuts leave it, read
+    // once: the passes at every limit then find them beside one another.
+    worker.stride = size_t(deepest);
+    worker.known.resize(ids.size() * worker.stride);
+    for (size_t k = 0; k < ids.size(); ++k) {
+      const int depth = m_Depth[size_t(ids[k])];
+      const int left = deepest - generation[k];
+      double *known = &worker.known[k * worker.stride];
+      if (left >= depth) {
+        std::fill_n(
+            known + depth, left - depth + 1,
+            m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(ids[k])])]);
+      }
+      const int fromMemory = std::min(left, depth - 1);
+      if (fromMemory >= 0)
+        std::copy_n(&m_Coefficients[m_Start[size_t(ids[k])]], fromMemory + 1,
+                    known);
+    }
+    if (crossing <= deepest) {
+      worker.longest.resize(ids.size());
+      worker.cutCoefficient.resize(ids.size());
+      worker.order.reserve(ids.size());
+    }
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  const int sirePlace = worker.entries[size_t(parents.sire)].local;
+  const int damPlace = worker.entries[size_t(parents.dam)].local;
+
+  for (int level = 1; level <= deepest; ++level) {
+    if (level > limits && level < deepest)
+      continue;
+    double &result = results[level <= limits ? level : limits + 1];
+    if (level >= crossing) {
+      // Left for the descendants to compute inside their own cuts: with
+      // links across generations, they seldom keep this cut whole.
+      if (level <= limits)
+        continue;
+      if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+        return false;
+      continue;
+    }
+    // The sire's relationships with the cut's animals, from A = L D L': its
+    // row of L going back, times D, then carried forward to the dam. Every
+    // link of the cut runs to the next generation, so the order met is
+    // offspring before parents.
+    const size_t count =
+        size_t(std::upper_bound(generation.begin(), generation.end(), level) -
+               generation.begin());
+    double *mendelian = worker.mendelian.data();
+    double *relationship = worker.relationship.data();
+    bool known = true;
+    for (size_t k = 0; k < count; ++k) {
+      if (generation[k] == level) {
+        mendelian[k] = 1.0;
+        continue;
+      }
+      const int s = worker.sire[k];
+      const int d = worker.dam[k];
+      const double sireCoefficient = s < 0 ? -1.0 : worker.Known(s, level);
+      const double damCoefficient = d < 0 ? -1.0 : worker.Known(d, level);
+      mendelian[k] = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
+      known = known && !std::isnan(mendelian[k]);
+    }
+    if (!known) {
+      if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+        return false;
+      continue;
+    }
+    relationship[sirePlace] = 1.0;
+    for (size_t k = 0; k < count; ++k) {
+      const double value = relationship[k];
+      if (value == 0.0)
+        continue;
+      if (generation[k] < level) {
+        if (worker.sire[k] >= 0)
+          relationship[worker.sire[k]] += 0.5 * value;
+        if (worker.dam[k] >= 0)
+          relationship[worker.dam[k]] += 0.5 * value;
+      }
+      relationship[k] = value * mendelian[k];
+    }
+    for (size_t k = count; k-- > 0;) {
+      if (generation[k] == level)
+        continue;
+      const int s = worker.sire[k];
+      const int d = worker.dam[k];
+      relationship[k] += 0.5 * ((s < 0 ? 0.0 : relationship[s]) +
+                                (d < 0 ? 0.0 : relationship[d]));
+    }
+    result = 0.5 * relationship[damPlace];
+    std::fill(relationship, relationship + count, 0.0);
+  }
+  return true;
+}
+
+bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
+                                                   int sirePlace, int damPlace,
+                                                   double &result) const {
+  const std::vector<int> &ids = worker.ids;
+  const std::vector<int> &generation = worker.generation;
+  const size_t count =
+      size_t(std::upper_bound(generation.begin(), generation.end(), level) -
+             generation.begin());
+  // Every parent is shallower than its offspring: the places counted out by
+  // depth.
+  int shallowest = std::numeric_limits<int>::max();
+  int deepest = 0;
+  for (size_t k = 0; k < count; ++k) {
+    shallowest = std::min(shallowest, m_Depth[size_t(ids[k])]);
+    deepest = std::max(deepest, m_Depth[size_t(ids[k])]);
+  }
+  std::vector<int> &order = worker.order;
+  std::vector<int> &depthCount = worker.depthCount;
+  try {
+    order.resize(count);
+    depthCount.assign(size_t(deepest - shallowest) + 2, 0);
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  for (size_t k = 0; k < count; ++k)
+    ++depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest) + 1];
+  for (size_t d = 1; d < depthCount.size(); ++d)
+    depthCount[d] += depthCount[d - 1];
+  for (size_t k = 0; k < count; ++k)
+    order[size_t(depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest)]++)] =
+        int(k);
+  const auto inCut = [&](int place) {
+    return place >= 0 && generation[size_t(place)] <= level;
+  };
+  double *mendelian = worker.mendelian.data();
+  double *relationship = worker.relationship.data();
+  double *cutCoefficient = worker.cutCoefficient.data();
+  // The sire's relationships with the cut's animals up to `end` in the order,
+  // carried forward to the dam: the coefficient of their offspring in the cut.
+  const auto offspringCoefficient = [&](int sire, int dam, size_t end) {
+    if (sire < 0 || dam < 0)
+      return 0.0;
+    relationship[sire] = 1.0;
+    for (size_t at = end; at-- > 0;) {
+      const int k = order[at];
+      const double value = relationship[k];
+      if (value == 0.0)
+        continue;
+      if (inCut(worker.sire[size_t(k)]))
+        relationship[worker.sire[size_t(k)]] += 0.5 * value;
+      if (inCut(worker.dam[size_t(k)]))
+        relationship[worker.dam[size_t(k)]] += 0.5 * value;
+      relationship[k] = value * mendelian[k];
+    }
+    for (size_t at = 0; at < end; ++at) {
+      const int k = order[at];
+      const int s = worker.sire[size_t(k)];
+      const int d = worker.dam[size_t(k)];
+      relationship[k] += 0.5 * ((inCut(s) ? relationship[s] : 0.0) +
+                                (inCut(d) ? relationship[d] : 0.0));
+    }
+    const double coefficient = 0.5 * relationship[dam];
+    for (size_t at = 0; at < end; ++at)
+      relationship[order[at]] = 0.0;
+    return coefficient;
+  };
+  // An animal whose every line inside the cut stays within what the limit
+  // leaves it keeps exactly its ancestors within that many generations; any
+  // other is computed inside the cut.
+  size_t unknown = 0;
+  for (size_t at = 0; at < count; ++at) {
+    const int k = order[at];
+    const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
+    const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
+    const int longest = std::max(s < 0 ? -1 : worker.longest[size_t(s)],
+                                 d < 0 ? -1 : worker.longest[size_t(d)]) +
+                        1;
+    worker.longest[size_t(k)] = longest;
+    const int left = level - generation[size_t(k)];
+    cutCoefficient[k] =
+        longest <= left ? worker.Known(k, level) : kLimitedInbreedingUnknown;
+    unknown += std::isnan(cutCoefficient[k]);
+  }
+  // With many to compute inside the cut, one run of the engine over all of it
+  // shares their passes, as it shares a sire's among its offspring.
+  if (unknown > kLimitedInbreedingPassesPerCut) {
+    try {
+      std::vector<CBioParents> &cut = worker.cut;
+      cut.assign(count + 2, CBioParents());
+      for (size_t at = 0; at < count; ++at)
+        worker.longest[size_t(order[at])] = int(at) + 1;
+      const auto positionOf = [&](int place) {
+        return inCut(place) ? worker.longest[size_t(place)] : 0;
+      };
+      for (size_t at = 0; at < count; ++at) {
+        const size_t k = size_t(order[at]);
+        cut[at + 1] =
+            CBioParents{positionOf(worker.sire[k]), positionOf(worker.dam[k])};
+      }
+      cut[count + 1] = CBioParents{positionOf(sirePlace), positionOf(damPlace)};
+      worker.cutCoefficient.resize(
+          std::max(worker.cutCoefficient.size(), count + 2));
+    } catch (const std::bad_alloc &) {
+      return false;
+    }
+    if (!ComputeInbreedingCoefficients(worker.cut.data(), int(count) + 1,
+                                       worker.cutCoefficient.data(),
+                                       worker.work))
+      return false;
+    result = worker.cutCoefficient[count + 1];
+    return true;
+  }
+  for (size_t at = 0; at < count; ++at) {
+    const int k = order[at];
+    const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
+    const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
+    if (std::isnan(cutCoefficient[k]))
+      cutCoefficient[k] = offspringCoefficient(s, d, at);
+    mendelian[k] = 0.5 - 0.25 * ((s < 0 ? -1.0 : cutCoefficient[s]) +
+                                 (d < 0 ? -1.0 : cutCoefficient[d]));
+  }
+  result = offspringCoefficient(sirePlace, damPlace, count);
+  return true;
+}
+
+bool CBioLimitedInbreeding::Compute(int threads) {
+  if (!PlanFamilies())
+    return false;
+  qsizetype families = 0;
+  for (const std::vector<int> &layer : m_FamiliesByDepth)
+    families += qsizetype(layer.size());
+  if (threads <= 0)
+    threads = DefaultThreads(families);
+
+  std::vector<std::unique_ptr<SWorker>> workers;
+  try {
+    for (int t = 0; t < threads; ++t) {
+      workers.push_back(std::make_unique<SWorker>());
+      if (!workers.back()->Prepare(m_Pedigree.Highest()))
+        return false;
+    }
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+
+  // Each depth in turn, its families taken in batches by whichever thread is
+  // free.
+  std::atomic<size_t> next{0};
+  size_t layer = 0;
+  const auto nextLayer = [&]() noexcept {
+    next.store(0, std::memory_order_relaxed);
+    ++layer;
+  };
+  std::barrier<decltype(nextLayer)> layerDone(threads, nextLayer);
+  const auto work = [&](SWorker &worker) {
+    while (layer < m_FamiliesByDepth.size()) {
+      const std::vector<int> &families = m_FamiliesByDepth[layer];
+      for (;;) {
+        const size_t from =
+            next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
+        if (from >= families.size())
+          break;
+        const size_t to =
+            std::min(families.size(), from + kLimitedInbreedingBatch);
+        for (size_t at = from; at < to && !worker.failed; ++at)
+          worker.failed = !ComputeFamily(worker, families[at]);
+      }
+      layerDone.arrive_and_wait();
+    }
+  };
+  std::vector<std::thread> started;
+  for (int t = 1; t < threads; ++t) {
+    try {
+      started.emplace_back(work, std::ref(*workers[size_t(t)]));
+    } catch (const std::system_error &) {
+      // The threads that could not start leave their share to the others.
+      for (int left = t; left < threads; ++left)
+        (void)layerDone.arrive_and_drop();
+      break;
+    }
+  }
+  work(*workers[0]);
+  for (std::thread &thread : started)
+    thread.join();
+  return std::none_of(workers.begin(), workers.end(),
+                      [](const auto &worker) { return worker->failed; });
+}

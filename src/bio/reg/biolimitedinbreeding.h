@@ -1,0 +1,81 @@
+#pragma once
+
+#include "biopedigree.h"
+
+#include <vector>
+
+// The coefficients of inbreeding at a generation limit of every animal of a
+// pedigree whose ancestry reaches beyond the limit, computed together so that
+// animals share their ancestors' work.
+//
+// An animal's coefficient at limit k is its coefficient in the pedigree cut to
+// its ancestors within k generations (with every parent link among them).
+// Inside that cut an ancestor C met at generation g keeps exactly its own
+// ancestors within k - g generations whenever every parent link of the cut runs
+// from one generation to the next: then its coefficient there is its own
+// coefficient at limit k - g, worked out once for all its descendants. So each
+// family (full siblings) is computed at every limit its offspring need,
+// ancestors first, and each computation is one relationship pass over its cut
+// ancestry instead of a whole calculation. A cut whose links skip a generation
+// (a mating across generations within the limit) finds which ancestors keep
+// more than that and computes those inside the cut, one pass each, or all of it
+// with the engine when they are many; such a family leaves its own coefficients
+// at the limits its cut crosses generations to its descendants' cuts. Families
+// of one depth depend only on shallower ones, so each depth is shared among the
+// cores.
+class CBioLimitedInbreeding {
+public:
+  // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
+  // loop); `ordered`: the loop-free ids, each after its parents; the
+  // coefficient over the whole ancestry of every loop-free animal no deeper
+  // than the limit is `shallowCoefficients[shallowPosition[id]]`. All must stay
+  // unchanged while the object is in use.
+  CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations,
+                        const std::vector<int> &depth,
+                        const std::vector<int> &ordered,
+                        const std::vector<int> &shallowPosition,
+                        const std::vector<double> &shallowCoefficients);
+
+  // Computes every loop-free animal deeper than the limit, on `threads` threads
+  // (0: the machine's cores, one for a small pedigree). False when memory runs
+  // out.
+  [[nodiscard]] bool Compute(int threads);
+  // The coefficient of an animal deeper than the limit, after Compute.
+  double CoefficientOf(int id) const {
+    return m_Coefficients[m_Start[size_t(id)] + m_Limits[size_t(id)] + 1];
+  }
+
+  // The threads Compute(0) takes for `families` families needing work.
+  static int DefaultThreads(qsizetype families);
+
+private:
+  struct SWorker;
+
+  // Groups full siblings, decides each family's limits and where their results
+  // go; false when memory runs out.
+  bool PlanFamilies();
+  // Computes the family of `first` at every limit it needs.
+  bool ComputeFamily(SWorker &worker, int first);
+  // The coefficient of the family's offspring in the worker's cut at `level`
+  // when links of the cut cross generations or an ancestor's coefficient at
+  // its limit was left to its descendants; false when memory runs out.
+  bool CrossingCutCoefficient(SWorker &worker, int level, int sirePlace,
+                              int damPlace, double &result) const;
+
+  const CBioPedigree &m_Pedigree;
+  const int m_Generations;
+  const std::vector<int> &m_Depth;
+  const std::vector<int> &m_Ordered;
+  const std::vector<int> &m_ShallowPosition;
+  const std::vector<double> &m_ShallowCoefficients;
+
+  // By id, the same for full siblings: where its family's coefficients at
+  // limits 0, 1 ... start in m_Coefficients (not a number where left to the
+  // descendants), and up to which limit its descendants need them; its own
+  // coefficient at the whole limit, where it needs one, follows them.
+  std::vector<size_t> m_Start;
+  std::vector<quint8> m_Limits;
+  std::vector<double> m_Coefficients;
+  // The families needing work, by depth.
+  std::vector<std::vector<int>> m_FamiliesByDepth;
+};
