@@ -203,21 +203,24 @@ void BM_WriteXmlBytes(benchmark::State &state)
 constexpr int kAnimals = 100000;
 
 // A breeder's register: animals in litters of 1 to 8 (4.5 on average) in 20
-// generations, each litter of a random male and female of the one before.
-const QSharedPointer<CBioReg> &AnimalRegister()
+// generations (or as many as given), each litter of a random male and female
+// of the one before.
+const QSharedPointer<CBioReg> &AnimalRegister(int animals = kAnimals, int generations = 20)
 {
-    constexpr int kGenerations = 20;
     constexpr int kLargestLitter = 8;
     constexpr int kTableContext = 1;
-    return CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, kLargestLitter);
+    return CachedRandomMatingRegister(animals, generations, kTableContext, kLargestLitter);
 }
 
-// The register's animals exported to CSV: each animal's name, sex and parents,
-// with (range 1) or without (range 0) its coefficient of inbreeding at the
-// register's default limit.
+// The register's animals (range 1) in its generations (range 2) exported to
+// CSV: each animal's name, sex and parents, with (range 0 = 1) or without (0)
+// its coefficient of inbreeding at the register's default limit. The sizes show
+// whether the cost per animal grows with the register: the parents' names are
+// read at random over a generation, over half the register in two.
 void BM_ExportAnimalsCsv(benchmark::State &state)
 {
-    const QSharedPointer<CBioReg> &reg = AnimalRegister();
+    const int animals = int(state.range(1));
+    const QSharedPointer<CBioReg> &reg = AnimalRegister(animals, int(state.range(2)));
     CCmnRegExportColumns columns;
     columns.m_FieldIds = {-101, -102, -105, -106};
     if (state.range(0) != 0)
@@ -232,7 +235,7 @@ void BM_ExportAnimalsCsv(benchmark::State &state)
         if (!controller.ErrorText().isEmpty())
             state.SkipWithError("export failed");
     }
-    state.SetItemsProcessed(state.iterations() * kAnimals);
+    state.SetItemsProcessed(state.iterations() * animals);
 }
 
 // The same coefficients asked one animal at a time, outside a pass, as a table
@@ -283,6 +286,12 @@ BENCHMARK(BM_ExportCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportHtml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportXml)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportAnimalsCsv)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAnimalsCsv)
+    ->Args({0, 100000, 20})
+    ->Args({1, 100000, 20})
+    ->Args({0, 1000000, 20})
+    ->Args({0, 100000, 2})
+    ->Args({0, 1000000, 2})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
