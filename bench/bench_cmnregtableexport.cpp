@@ -202,23 +202,26 @@ void BM_WriteXmlBytes(benchmark::State &state)
 
 constexpr int kAnimals = 100000;
 
-// A breeder's register: animals in litters of 1 to `largestLitter` in 20
-// generations, each litter of a random male and female of the one before
-// (litters of 1 to 8, 4.5 on average, by default).
-const QSharedPointer<CBioReg> &AnimalRegister(int largestLitter = 8)
+// A breeder's register: animals in litters of 1 to `largestLitter` (4.5 on
+// average by default) in 20 generations (or as many as given), each litter of a
+// random male and female of the one before.
+const QSharedPointer<CBioReg> &AnimalRegister(int animals = kAnimals, int generations = 20, int largestLitter = 8)
 {
-    constexpr int kGenerations = 20;
     constexpr int kTableContext = 1;
-    return CachedRandomMatingRegister(kAnimals, kGenerations, kTableContext, largestLitter);
+    return CachedRandomMatingRegister(animals, generations, kTableContext, largestLitter);
 }
 
-// The register's animals exported to CSV: each animal's name, sex and parents,
-// with (range 1) or without (range 0) its coefficient of inbreeding at the
-// register's default limit; range(1) is the largest litter (1: every animal of
-// its own pairing, a deep register of random mating).
+// The register's animals (range 1) in its generations (range 2) exported to
+// CSV: each animal's name, sex and parents, with (range 0 = 1) or without (0)
+// its coefficient of inbreeding at the register's default limit. Range 3 is the
+// largest litter (1: every animal of its own pairing, a deep register of random
+// mating). The sizes show whether the cost per animal grows with the register:
+// the parents' names are read at random over a generation, over half the
+// register in two.
 void BM_ExportAnimalsCsv(benchmark::State &state)
 {
-    const QSharedPointer<CBioReg> &reg = AnimalRegister(int(state.range(1)));
+    const int animals = int(state.range(1));
+    const QSharedPointer<CBioReg> &reg = AnimalRegister(animals, int(state.range(2)), int(state.range(3)));
     CCmnRegExportColumns columns;
     columns.m_FieldIds = {-101, -102, -105, -106};
     if (state.range(0) != 0)
@@ -233,7 +236,7 @@ void BM_ExportAnimalsCsv(benchmark::State &state)
         if (!controller.ErrorText().isEmpty())
             state.SkipWithError("export failed");
     }
-    state.SetItemsProcessed(state.iterations() * kAnimals);
+    state.SetItemsProcessed(state.iterations() * animals);
 }
 
 // The same coefficients asked one animal at a time, outside a pass, as a table
@@ -334,7 +337,13 @@ BENCHMARK(BM_WriteXmlBytes)->Arg(100000)->Unit(benchmark::kMillisecond);
 // The coefficients are computed on all cores: the wall time, and the CPU time of
 // the whole process.
 BENCHMARK(BM_ExportAnimalsCsv)
-    ->ArgsProduct({{0, 1}, {8, 1}})
+    ->Args({0, 100000, 20, 8})
+    ->Args({1, 100000, 20, 8})
+    ->Args({0, 100000, 20, 1})
+    ->Args({1, 100000, 20, 1})
+    ->Args({0, 1000000, 20, 8})
+    ->Args({0, 100000, 2, 8})
+    ->Args({0, 1000000, 2, 8})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();

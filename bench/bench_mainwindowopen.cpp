@@ -17,16 +17,18 @@
 
 namespace {
 
-// The register generated once per size, kept in a folder of its own.
-QString DocumentPath(int animals)
+// The register generated once per size and number of user fields, kept in a
+// folder of its own.
+QString DocumentPath(int animals, int userFields)
 {
     static QTemporaryDir folder;
-    static std::map<int, QString> made;
-    QString &path = made[animals];
+    static std::map<std::pair<int, int>, QString> made;
+    QString &path = made[{animals, userFields}];
     if (path.isEmpty()) {
-        const QString name = folder.filePath(QStringLiteral("register-%1.orv").arg(animals));
+        const QString name = folder.filePath(QStringLiteral("register-%1-%2.orv").arg(animals).arg(userFields));
         QFile file(name);
-        if (!file.open(QIODevice::WriteOnly) || file.write(OrvBench::WriteDocument(animals)) <= 0 || !file.flush())
+        if (!file.open(QIODevice::WriteOnly) || file.write(OrvBench::WriteDocument(animals, userFields)) <= 0
+            || !file.flush())
             qFatal("The document was not written");
         path = name;
     }
@@ -38,6 +40,7 @@ struct CRound
     double ms = 0;
     double heapBytes = 0;
     double residentBytes = 0;
+    double peakBytes = 0;
     int animals = -1;
 };
 
@@ -49,35 +52,46 @@ CRound RunDriver(const char *mode, const QString &path)
     if (!driver.waitForFinished(600000) || driver.exitCode() != 0)
         return round;
     const QList<QByteArray> fields = driver.readAllStandardOutput().simplified().split(' ');
-    if (fields.size() != 4)
+    if (fields.size() != 5)
         return round;
     round.ms = fields.at(0).toDouble();
     round.heapBytes = fields.at(1).toDouble();
     round.residentBytes = fields.at(2).toDouble();
-    round.animals = fields.at(3).toInt();
+    round.peakBytes = fields.at(3).toDouble();
+    round.animals = fields.at(4).toInt();
     return round;
 }
 
-// Argument: the animals in the register.
+// Arguments: the animals in the register, and its user fields (1 or 4).
 void RunRounds(benchmark::State &state, const char *mode)
 {
     const int animals = int(state.range(0));
-    const QString path = DocumentPath(animals);
+    const QString path = DocumentPath(animals, int(state.range(1)));
+    const bool inflateOnly = qstrcmp(mode, "inflate") == 0;
     double heap = 0;
     double resident = 0;
+    double peak = 0;
     for (auto _ : state) {
         const CRound round = RunDriver(mode, path);
-        if (round.animals != animals) {
+        if (round.animals != (inflateOnly ? 0 : animals)) {
             state.SkipWithError("the open failed");
             return;
         }
         state.SetIterationTime(round.ms / 1000);
         heap += round.heapBytes;
         resident += round.residentBytes;
+        peak += round.peakBytes;
     }
     const double rounds = double(state.iterations());
     state.counters["heap_B_per_animal"] = heap / rounds / animals;
     state.counters["rss_B_per_animal"] = resident / rounds / animals;
+    state.counters["peak_rss_B_per_animal"] = peak / rounds / animals;
+}
+
+// The file's inflating alone, in a fresh process: the floor of the cold read.
+void BM_ColdInflate(benchmark::State &state)
+{
+    RunRounds(state, "inflate");
 }
 
 void BM_ColdRead(benchmark::State &state)
@@ -92,7 +106,15 @@ void BM_OpenWindow(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ColdRead)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenWindow)->Arg(10000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdRead)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenWindow)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdInflate)->Args({10000, 1})->Args({100000, 1})->Args({100000, 4})->Iterations(5)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdRead)->Args({10000, 1})->Args({100000, 1})->Args({100000, 4})->Iterations(5)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindow)->Args({10000, 1})->Args({100000, 1})->Args({100000, 4})->Iterations(5)
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdInflate)->Args({1000000, 1})->Args({1000000, 4})->Iterations(3)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdRead)->Args({1000000, 1})->Args({1000000, 4})->Iterations(3)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWindow)->Args({1000000, 1})->Args({1000000, 4})->Iterations(3)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -2,15 +2,18 @@
 // a breeder's first open pays for fresh memory and page faults, which repeated
 // opens in one process hide.
 //
-//   bench_opendriver read|window <document>
+//   bench_opendriver inflate|read|window <document>
 //
-// "read" reads the document file into a new document; "window" opens it in the
-// program's main window, already shown, until the window has painted it. Prints
-// one line: milliseconds, bytes allocated on the heap and resident bytes gained
-// over the open, and the animals read.
+// "inflate" only inflates the file, in 64 KiB pieces thrown away; "read" reads
+// the document file into a new document; "window" opens it in the program's main
+// window, already shown, until the window has painted it. Prints one line:
+// milliseconds, bytes allocated on the heap and resident bytes gained over the
+// open, the peak resident bytes over the open above those before it, and the
+// animals read (0 for the inflate).
 #include "bioreg.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmniocompressor.h"
 #include "cmnproxystyleex.h"
 #include "document.h"
 #include "documentfile.h"
@@ -28,6 +31,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -35,6 +39,7 @@ struct CMemory
 {
     qint64 heap = 0;
     qint64 resident = 0;
+    qint64 peakResident = 0;
 };
 
 CMemory MemoryNow()
@@ -45,7 +50,23 @@ CMemory MemoryNow()
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (statm.open(QIODevice::ReadOnly))
         memory.resident = statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                memory.peakResident = line.mid(6).simplified().split(' ').value(0).toLongLong() * 1024;
+        }
+    }
     return memory;
+}
+
+// Starts the peak resident size afresh from the present size, so that the peak
+// read after the open is the open's own.
+void ResetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 } // namespace
@@ -57,6 +78,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const bool window = qstrcmp(argv[1], "window") == 0;
+    const bool inflate = qstrcmp(argv[1], "inflate") == 0;
     const QString path = QString::fromLocal8Bit(argv[2]);
     // Never the user's own settings, nor a display.
     QStandardPaths::setTestModeEnabled(true);
@@ -73,10 +95,30 @@ int main(int argc, char *argv[])
     qint64 elapsed = 0;
     CMemory before;
     CMemory after;
-    if (window) {
+    if (inflate) {
+        QFile file(path);
+        constexpr qint64 kPiece = 64 * 1024;
+        auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
+        ResetPeakResident();
+        before = MemoryNow();
+        QElapsedTimer timer;
+        timer.start();
+        if (file.open(QIODevice::ReadOnly)) {
+            CCmnIOCompressor device(&file, CDocumentFile::kCompressionLevel, CDocumentFile::kBufferSize);
+            qint64 got = 0;
+            if (device.open(QIODevice::ReadOnly)) {
+                while ((got = device.read(piece.get(), kPiece)) > 0) {
+                }
+            }
+            elapsed = timer.nsecsElapsed();
+            after = MemoryNow();
+            animals = got == 0 ? 0 : -1;
+        }
+    } else if (window) {
         CMainWindow mainWindow;
         mainWindow.show();
         QApplication::processEvents();
+        ResetPeakResident();
         before = MemoryNow();
         QElapsedTimer timer;
         timer.start();
@@ -94,6 +136,7 @@ int main(int argc, char *argv[])
         QString warning;
         QStringList messages;
         QFile file(path);
+        ResetPeakResident();
         before = MemoryNow();
         QElapsedTimer timer;
         timer.start();
@@ -104,8 +147,8 @@ int main(int argc, char *argv[])
             animals = document.GetRegister()->GetRecordCount();
         }
     }
-    std::printf("%.3f %lld %lld %d\n", double(elapsed) / 1e6, after.heap - before.heap,
-                after.resident - before.resident, animals);
+    std::printf("%.3f %lld %lld %lld %d\n", double(elapsed) / 1e6, after.heap - before.heap,
+                after.resident - before.resident, after.peakResident - before.resident, animals);
     DestroyProgramSettings();
     return animals < 0 ? 1 : 0;
 }

@@ -407,6 +407,10 @@ void CCmnSceneWidget::AllocateScene(int contextFlags)
     if (slot.isNull())
         slot.reset(new CCmnGraphicsScene(nullptr));
     slot->setSceneRect(m_PageRect);
+    // A printed or exported scene is drawn once, whole: an index of its items
+    // would be built for that one drawing and thrown away with the scene.
+    if (context != CmnSceneContextScreen)
+        slot->setItemIndexMethod(QGraphicsScene::NoIndex);
     // The white sheet: the whole paper on screen, the page where it is printed.
     auto *sheet = slot->addRect(context == CmnSceneContextScreen ? m_PaperRect : m_PageRect, Qt::NoPen,
                                 QBrush(Qt::white, Qt::SolidPattern));

@@ -49,13 +49,6 @@ const CCmnRegFieldDef *FindDef(const QList<CCmnRegField> &fields, int fieldId)
     return nullptr;
 }
 
-// Asks for every cache line of the entry, its first and its last byte's.
-void PrefetchWhole(const CCmnRegIndexEntry *entry)
-{
-    __builtin_prefetch(entry);
-    __builtin_prefetch(reinterpret_cast<const char *>(entry + 1) - 1);
-}
-
 } // namespace
 
 CCmnReg::CCmnReg() = default;
@@ -351,57 +344,91 @@ void CCmnReg::RebuildIndexLists()
     const QList<CCmnRegIndexList *> lists = GetIndexLists();
     Q_ASSERT(lists.size() <= 32);
     const quint32 known = lists.size() >= 32 ? ~0u : (1u << lists.size()) - 1;
-    // Every record is keyed and ordered once, then handed to its lists in order:
-    // a list holding a subset of the records is then already sorted, instead of
-    // being keyed and sorted again for each list.
-    std::vector<CCmnRegIndexEntry> entries;
-    std::vector<quint32> masks; // bit n: the record belongs in lists[n]
-    // A record's further lists take copies made while its texts are at hand: made
-    // in the new order, each copy would wait for its texts' reference counts.
-    std::vector<CCmnRegIndexEntry> copies;
-    std::vector<quint32> firstCopy;
-    entries.reserve(size_t(m_Records.Count()));
-    masks.reserve(size_t(m_Records.Count()));
-    firstCopy.reserve(size_t(m_Records.Count()));
-    copies.reserve(size_t(m_Records.Count()));
-    std::array<qsizetype, 32> counts{};
+    // Every record is keyed once, in id order, and the keys ordered once. A list
+    // that holds every record takes the keyed entries themselves, put in order in
+    // place; every other list takes copies made while the record's texts are at
+    // hand (made in the new order, each copy would wait for its texts' reference
+    // counts), appended in id order and then put in order in place. So the
+    // finished lists are all the entries there are: no second set of them lives
+    // beside the lists at the end of a read.
     const CCmnBitSet &used = m_Ids.GetUsed();
+    std::vector<quint32> masks; // bit n: the record belongs in lists[n]
+    std::vector<int> ids;
+    masks.reserve(size_t(m_Records.Count()));
+    ids.reserve(size_t(m_Records.Count()));
+    std::array<qsizetype, 32> counts{};
     for (int index = used.NextSetBit(0); index >= 0; index = used.NextSetBit(index + 1)) {
         const CCmnRegRecord *record = GetRecord(index + 1);
         if (!record)
             continue;
-        entries.push_back(CmnRegMakeIndexKeys(record->GetName(), m_FoldIndexAccents));
-        entries.back().m_Id = index + 1;
         const quint32 mask = GetIndexListMaskForRecord(*record) & known;
         masks.push_back(mask);
-        firstCopy.push_back(quint32(copies.size()));
-        for (quint32 rest = mask; rest != 0; rest &= rest - 1) {
+        ids.push_back(index + 1);
+        for (quint32 rest = mask; rest != 0; rest &= rest - 1)
             ++counts[size_t(std::countr_zero(rest))];
-            if (rest != mask)
-                copies.push_back(entries.back());
+    }
+    const size_t total = ids.size();
+    int whole = -1; // the list that takes the keyed entries, if any holds them all
+    for (qsizetype at = 0; at < lists.size() && whole < 0; ++at) {
+        if (size_t(counts[size_t(at)]) == total)
+            whole = int(at);
+    }
+    const quint32 copied = whole < 0 ? known : known & ~(1u << whole);
+    for (qsizetype at = 0; at < lists.size(); ++at)
+        lists.at(at)->BeginRebuild(m_FoldIndexAccents, at == whole ? 0 : counts[size_t(at)]);
+
+    QList<CCmnRegIndexEntry> entries;
+    entries.reserve(qsizetype(total));
+    // A record's place in each list it is copied into, in id order: bit order
+    // within the record, records one after the other.
+    std::vector<quint32> places;
+    std::array<quint32, 32> appended{};
+    for (size_t at = 0; at < total; ++at) {
+        const CCmnRegRecord *record = GetRecord(ids[at]);
+        CCmnRegIndexEntry entry = CmnRegMakeIndexKeys(record->GetName(), m_FoldIndexAccents);
+        entry.m_Id = ids[at];
+        for (quint32 rest = masks[at] & copied; rest != 0; rest &= rest - 1) {
+            const int list = std::countr_zero(rest);
+            places.push_back(appended[size_t(list)]++);
+            lists.at(list)->Append(CCmnRegIndexEntry(entry));
+        }
+        entries.append(std::move(entry));
+    }
+    ids = std::vector<int>();
+    std::vector<quint32> order =
+        CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry>(entries.constData(), total));
+
+    // Each copied list's order follows from the one order: its members in that
+    // order, each by its place in the list.
+    std::array<std::vector<quint32>, 32> listOrders;
+    for (qsizetype at = 0; at < lists.size(); ++at) {
+        if (copied & (1u << at))
+            listOrders[size_t(at)].reserve(size_t(counts[size_t(at)]));
+    }
+    if (copied != 0) {
+        std::vector<quint32> firstPlace(total);
+        quint32 next = 0;
+        for (size_t at = 0; at < total; ++at) {
+            firstPlace[at] = next;
+            next += quint32(std::popcount(masks[at] & copied));
+        }
+        for (const quint32 at : order) {
+            const quint32 *place = places.data() + firstPlace[at];
+            for (quint32 rest = masks[at] & copied; rest != 0; rest &= rest - 1)
+                listOrders[size_t(std::countr_zero(rest))].push_back(*place++);
         }
     }
-    const std::vector<quint32> order = CmnRegIndexEntryOrder(entries);
-    for (qsizetype at = 0; at < lists.size(); ++at)
-        lists.at(at)->BeginRebuild(m_FoldIndexAccents, counts[size_t(at)]);
-    for (size_t n = 0; n < order.size(); ++n) {
-        // The entries are read in a new order: ask for them a few rows ahead.
-        // An entry spans two cache lines as often as not: both are asked for.
-        constexpr size_t kAhead = 8;
-        if (n + kAhead < order.size()) {
-            const quint32 ahead = order[n + kAhead];
-            PrefetchWhole(&entries[ahead]);
-            __builtin_prefetch(&masks[ahead]);
-            __builtin_prefetch(&firstCopy[ahead]);
+    masks = std::vector<quint32>();
+    places = std::vector<quint32>();
+    for (qsizetype at = 0; at < lists.size(); ++at) {
+        if (copied & (1u << at)) {
+            lists.at(at)->PutInOrder(listOrders[size_t(at)]);
+            listOrders[size_t(at)] = std::vector<quint32>();
         }
-        if (n + kAhead / 2 < order.size())
-            PrefetchWhole(copies.data() + firstCopy[order[n + kAhead / 2]]);
-        const quint32 at = order[n];
-        CCmnRegIndexEntry *copy = copies.data() + firstCopy[at];
-        for (quint32 rest = masks[at]; rest != 0; rest &= rest - 1) {
-            CCmnRegIndexList *list = lists.at(std::countr_zero(rest));
-            list->Append(rest == masks[at] ? std::move(entries[at]) : std::move(*copy++));
-        }
+    }
+    if (whole >= 0) {
+        CmnRegPermuteIndexEntries(std::span<CCmnRegIndexEntry>(entries.data(), total), order);
+        lists.at(whole)->TakeEntries(std::move(entries));
     }
     for (CCmnRegIndexList *list : lists)
         list->EndRebuild();

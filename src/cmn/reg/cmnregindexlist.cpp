@@ -54,6 +54,11 @@ void CCmnRegIndexList::BeginRebuild(bool foldAccents, qsizetype expected)
     m_FoldAccents = foldAccents;
 }
 
+void CCmnRegIndexList::PutInOrder(std::vector<quint32> &from)
+{
+    CmnRegPermuteIndexEntries(std::span<CCmnRegIndexEntry>(m_Entries.data(), size_t(m_Entries.size())), from);
+}
+
 void CCmnRegIndexList::EndRebuild()
 {
     Q_ASSERT(std::is_sorted(m_Entries.cbegin(), m_Entries.cend(), CmnRegIndexEntryLess));

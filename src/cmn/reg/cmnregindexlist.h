@@ -29,6 +29,11 @@ public:
     // large register is not copied again and again while it is appended.
     void BeginRebuild(bool foldAccents, qsizetype expected = 0);
     void Append(CCmnRegIndexEntry &&entry) { m_Entries.append(std::move(entry)); }
+    // During a rebuild: puts the entries appended so far in index order, entry i
+    // becoming the one appended at from[i] (`from` is used up).
+    void PutInOrder(std::vector<quint32> &from);
+    // During a rebuild: takes entries already in index order as the whole list.
+    void TakeEntries(QList<CCmnRegIndexEntry> &&entries) { m_Entries = std::move(entries); }
     void EndRebuild();
 
     int FindRow(const CCmnRegIndexEntry &entry) const;

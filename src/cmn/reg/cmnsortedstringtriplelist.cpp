@@ -22,11 +22,10 @@ bool CmnStringTripleLess(const CCmnStringTriple &a, const CCmnStringTriple &b)
 void CCmnSortedStringTripleList::QueueChange(const CCmnStringTriple &triple)
 {
     ++m_QueuedCount;
-    // A value repeated from one record to the next (a breed, a colour, an
-    // owner) is queued once: the merge keeps one of each anyway, and a large
-    // register would otherwise queue an entry for every record.
-    if (m_Queue.isEmpty() || !(m_Queue.constLast() == triple))
-        m_Queue.append(triple);
+    // A value repeated over the records (a breed, a colour, an owner) is queued
+    // once, wherever its repeats lie: the merge keeps one of each anyway, and a
+    // large register would otherwise queue an entry for nearly every record.
+    m_Queue.insert(triple);
 }
 
 void CCmnSortedStringTripleList::Flush()

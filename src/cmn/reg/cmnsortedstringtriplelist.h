@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -18,6 +18,12 @@ struct CCmnStringTriple
 };
 // Moved in memory when a list grows, instead of copied element by element.
 Q_DECLARE_TYPEINFO(CCmnStringTriple, Q_RELOCATABLE_TYPE);
+
+// Equal triples hold equal texts, so the text alone is enough to hash.
+inline size_t qHash(const CCmnStringTriple &triple, size_t seed = 0) noexcept
+{
+    return qHash(triple.m_Text, seed);
+}
 
 bool CmnStringTripleLess(const CCmnStringTriple &a, const CCmnStringTriple &b);
 
@@ -38,9 +44,11 @@ public:
     const QVector<CCmnStringTriple> &Items() const { return m_Items; }
     // The values queued since the last merge, repeats included.
     qsizetype QueuedCount() const { return m_QueuedCount; }
+    // The distinct values waiting for the merge.
+    qsizetype PendingCount() const { return m_Queue.size(); }
 
 private:
     QVector<CCmnStringTriple> m_Items;
-    QList<CCmnStringTriple> m_Queue;
+    QSet<CCmnStringTriple> m_Queue;
     qsizetype m_QueuedCount = 0;
 };

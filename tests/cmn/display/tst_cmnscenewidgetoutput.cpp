@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPrinterInfo>
@@ -80,6 +81,8 @@ public:
 
     // The scene rectangle of a form's cell, to look for its colour.
     QRectF CellRect(ECmnSceneContextFlags context) const { return m_CellRects.at(context); }
+    // Lays the form out on a scene of the test's own, as on the widget's.
+    void PopulateOwnScene(CCmnGraphicsScene &scene, ECmnSceneContextFlags context) { Populate(scene, context); }
 
     QStringList m_Log;
     std::map<ECmnSceneContextFlags, CProbeItem *> m_Probes;
@@ -241,6 +244,7 @@ private slots:
     void imageOutsideThePageIsNotBlack();
     void imageRecordsTheChosenResolution_data();
     void imageRecordsTheChosenResolution();
+    void imageIsThePageDrawnWhole();
     void printWithoutAPrinterOffersPdf();
     void printsToAFile();
     void previewShowsThePreviewSceneAndPrintsThePrintScene();
@@ -492,6 +496,34 @@ void TestCmnSceneWidgetOutput::imageRecordsTheChosenResolution_data()
     QTest::newRow("PNG at 300 dpi") << "png" << "300";
     QTest::newRow("PNG at 72 dpi") << "png" << "72";
     QTest::newRow("JPEG at 600 dpi") << "jpg" << "600";
+}
+
+// The export's scene keeps no index of its items, as it is drawn once: the image
+// is pixel for pixel what a scene with the toolkit's index draws of the page.
+void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
+{
+    CSceneFixture fixture;
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.png"));
+    CTestFileChooserScope chooser(path);
+    CTestDialogRunnerScope runner(ImageSize(QString(), QString()));
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    const QImage exported = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(exported.width(), 1024);
+
+    const QRectF page = fixture.m_Widget->GetPageRect();
+    CCmnGraphicsScene indexed(nullptr);
+    QCOMPARE(indexed.itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    indexed.setSceneRect(page);
+    indexed.addRect(page, Qt::NoPen, QBrush(Qt::white))->setZValue(-1);
+    fixture.m_Owner->PopulateOwnScene(indexed, CmnSceneContextExport);
+    QImage drawn(exported.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(QColor(255, 255, 255, 0));
+    QPainter painter(&drawn);
+    indexed.render(&painter, QRectF(), page, Qt::KeepAspectRatio);
+    painter.end();
+    QCOMPARE(exported, drawn);
 }
 
 // The file says how large the image prints: its pixels at the chosen resolution.

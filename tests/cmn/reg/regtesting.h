@@ -53,7 +53,10 @@ public:
     QList<CCmnRegIndexList *> GetIndexLists() override { return {&m_All, &m_Groups[0], &m_Groups[1]}; }
     QList<CCmnRegIndexList *> GetIndexListsForRecord(const CCmnRegRecord &record) override
     {
-        return {&m_All, &m_Groups[static_cast<const CTestRecord &>(record).m_Group & 1]};
+        CCmnRegIndexList *group = &m_Groups[static_cast<const CTestRecord &>(record).m_Group & 1];
+        if (m_GroupsOnly)
+            return {group};
+        return {&m_All, group};
     }
     bool IndexKeyChanged(const CCmnRegRecord &oldRecord, const CCmnRegRecord &newRecord) const override
     {
@@ -63,6 +66,7 @@ public:
     }
 
     QList<QPair<int, int>> m_ClearCalls;
+    bool m_GroupsOnly = false; // the records are filed in their group's list alone, m_All stays empty
     CCmnRegIndexList m_All;
     CCmnRegIndexList m_Groups[2];
 

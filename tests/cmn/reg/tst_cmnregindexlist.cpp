@@ -2,6 +2,7 @@
 #include "regtesting.h"
 
 #include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +51,8 @@ private slots:
     void followsRecordChanges();
     void attachesAndDetachesModels();
     void rebuildsOnceForBulkFills();
+    void rebuildGivesTheInsertedLists_data();
+    void rebuildGivesTheInsertedLists();
     void modelOutlivesItsRegister();
 };
 
@@ -208,6 +211,45 @@ void TestCmnRegIndexList::rebuildsOnceForBulkFills()
     QCOMPARE(signals_.Counts(), (QList<int>{0, 0, 2}));
     QCOMPARE(model.rowCount(), 0);
     model.SetIndexList(nullptr);
+}
+
+void TestCmnRegIndexList::rebuildGivesTheInsertedLists_data()
+{
+    QTest::addColumn<bool>("groupsOnly");
+    QTest::newRow("one list holds every record") << false;
+    QTest::newRow("every list holds some") << true;
+}
+
+void TestCmnRegIndexList::rebuildGivesTheInsertedLists()
+{
+    // Many records with repeated, accented and case-different names, in two
+    // groups, with gaps in the ids: the rebuild orders them in place along long
+    // cycles, and must give exactly what filing them one at a time gives.
+    QFETCH(bool, groupsOnly);
+    const QStringList words{"Ace", "ace", "Élan", "Elan", "Bo", "Rex", "REX", "Smith & Jones <UK>", ""};
+    QRandomGenerator random(71);
+    CTestReg inserted;
+    CTestReg rebuilt;
+    inserted.m_GroupsOnly = rebuilt.m_GroupsOnly = groupsOnly;
+    for (int n = 0; n < 3000; ++n) {
+        const QString name = words.at(random.bounded(int(words.size()))) + QLatin1Char(' ')
+                             + words.at(random.bounded(int(words.size())));
+        const int group = random.bounded(2);
+        for (CTestReg *reg : {&inserted, &rebuilt}) {
+            auto record = QSharedPointer<CTestRecord>::create(reg, name);
+            record->m_Group = group;
+            reg->AddRecord(record, reg == &inserted);
+        }
+    }
+    for (int id = 5; id < 3000; id += 97) {
+        QVERIFY(inserted.DeleteRecord(id, true));
+        QVERIFY(rebuilt.DeleteRecord(id, false));
+    }
+    rebuilt.RebuildIndexLists();
+    QCOMPARE(rebuilt.m_All.Entries().size(), groupsOnly ? 0 : 3000 - 31);
+    QCOMPARE(rebuilt.m_All.Entries(), inserted.m_All.Entries());
+    QCOMPARE(rebuilt.m_Groups[0].Entries(), inserted.m_Groups[0].Entries());
+    QCOMPARE(rebuilt.m_Groups[1].Entries(), inserted.m_Groups[1].Entries());
 }
 
 void TestCmnRegIndexList::modelOutlivesItsRegister()

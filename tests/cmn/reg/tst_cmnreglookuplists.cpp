@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDataStream>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -73,6 +74,7 @@ private slots:
     void updateNeverRemovesValues();
     void switchingPrivateListsOnFillsThem();
     void bulkFillRebuildsOnce();
+    void rebuildQueuesEachValueOnce();
     void readRegisterOffersItsValues();
     void bothMergesGiveTheSameList_data();
     void bothMergesGiveTheSameList();
@@ -140,6 +142,26 @@ void TestCmnRegLookupLists::bulkFillRebuildsOnce()
     reg.RebuildLookupLists();
     QCOMPARE(reg.GetLookupLists().FindField(kColour)->m_Own.m_List.QueuedCount(), 3);
     QCOMPARE(OwnTexts(reg, kColour), (QStringList{"Bay", "Grey"}));
+}
+
+void TestCmnRegLookupLists::rebuildQueuesEachValueOnce()
+{
+    // A column of a few values scattered at random over many records: the queue
+    // holds each value once, not a run for every change from one record to the next.
+    const QStringList colours{"Bay", "Grey", "Black", "Chestnut", "Dun", "Roan", "Smith & Jones <UK>", "bay"};
+    CTestReg reg;
+    reg.SetFieldsSettings(Settings(), false);
+    QRandomGenerator random(71);
+    for (int n = 0; n < 2000; ++n)
+        AddWith(reg, {{kColour, colours.at(random.bounded(int(colours.size())))}}, false);
+    reg.RebuildLookupLists();
+    const CCmnSortedStringTripleList &own = reg.GetLookupLists().FindField(kColour)->m_Own.m_List;
+    QCOMPARE(own.QueuedCount(), 2000);
+    QCOMPARE(own.PendingCount(), colours.size());
+    const QStringList texts = OwnTexts(reg, kColour);
+    QCOMPARE(texts.size(), colours.size());
+    QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()), QSet<QString>(colours.cbegin(), colours.cend()));
+    QCOMPARE(SharedTexts(reg), texts);
 }
 
 void TestCmnRegLookupLists::readRegisterOffersItsValues()
