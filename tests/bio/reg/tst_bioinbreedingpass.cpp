@@ -40,10 +40,6 @@ void AddLoops(QRandomGenerator &random, CBioPedigree &pedigree, int count)
 constexpr int kHerdAnimals = 400;
 constexpr int kHerdGenerations = 20;
 
-CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops, QString &error)
-{
-    if (set == QLatin1String("herd"))
-        return PedigreeOf(MakeTestHerd(kHerdAnimals, kHerdGenerations, quint32(seed)));
 // Sets made here rather than read: generations bred within themselves, with or
 // without matings across generations.
 const QString kGenerationsSet = QStringLiteral("generations");
@@ -51,6 +47,8 @@ const QString kAcrossGenerationsSet = QStringLiteral("generations, across");
 
 CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops, QString &error)
 {
+    if (set == QLatin1String("herd"))
+        return PedigreeOf(MakeTestHerd(kHerdAnimals, kHerdGenerations, quint32(seed)));
     if (set == kGenerationsSet || set == kAcrossGenerationsSet) {
         QRandomGenerator random(seed);
         return GenerationsPedigree(random, 30, 16, set == kGenerationsSet ? 0 : 12);
@@ -97,20 +95,20 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod_data()
     // Every stride-th animal is compared: the slow side is the per-animal one.
     QTest::addColumn<int>("stride");
 
-    for (const int limit : {2, 8, 24}) {
-        QTest::addRow("herd of %d generations, limit %d", kHerdGenerations, limit)
-            << QStringLiteral("herd") << 40 + limit << false << 0 << limit << 1;
+    for (const int limit : {2, 3, 5, 8, 12, 24}) {
+        if (limit == 2 || limit == 8 || limit == 24)
+            QTest::addRow("herd of %d generations, limit %d", kHerdGenerations, limit)
+                << QStringLiteral("herd") << 40 + limit << false << 0 << limit << 1;
+        QTest::addRow("generations, limit %d", limit) << kGenerationsSet << 40 + limit << false << 0 << limit << 1;
+        QTest::addRow("generations, across, limit %d", limit)
+            << kAcrossGenerationsSet << 50 + limit << false << 0 << limit << 1;
         // The shared pedigrees, when they are there, add real herds of thousands.
         if (TestPedigreeDir().isEmpty())
             continue;
-    for (const int limit : {2, 3, 5, 8, 12, 24}) {
         for (const char *set : {"genea140", "pedCows", "ExamplePed"}) {
             const int stride = QByteArray(set) != "genea140" ? 1 : limit > 2 ? 29 : 3;
             QTest::addRow("%s, limit %d", set, limit) << QString(set) << 0 << false << 0 << limit << stride;
         }
-        QTest::addRow("generations, limit %d", limit) << kGenerationsSet << 40 + limit << false << 0 << limit << 1;
-        QTest::addRow("generations, across, limit %d", limit)
-            << kAcrossGenerationsSet << 50 + limit << false << 0 << limit << 1;
     }
     for (const int limit : {1, 3, 8, 24, -1}) {
         QTest::addRow("litters, limit %d", limit) << QString() << 10 + limit << false << 0 << limit << 1;
@@ -130,8 +128,6 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod()
     QFETCH(int, stride);
     QString error;
     const CBioPedigree pedigree = MakePedigree(set, seed, shuffled, loops, error);
-    if (pedigree.Highest() == 0)
-        QSKIP("The shared reference pedigrees are not beside the source tree.");
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     CBioInbreedingCalculator perAnimal(pedigree);
@@ -177,7 +173,7 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany_data()
     QTest::addColumn<int>("limit");
     for (const int limit : {2, 3, 4, 6, 8, 10, 12, 16, 20, 24}) {
         QTest::addRow("%s, limit %d", qPrintable(kAcrossGenerationsSet), limit) << kAcrossGenerationsSet << limit;
-        if (limit == 3 || limit == 8 || limit == 16)
+        if ((limit == 3 || limit == 8 || limit == 16) && !TestPedigreeDir().isEmpty())
             QTest::addRow("genea140, limit %d", limit) << QStringLiteral("genea140") << limit;
     }
 }
@@ -188,8 +184,6 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany()
     QFETCH(int, limit);
     QString error;
     const CBioPedigree pedigree = MakePedigree(set, 60 + limit, false, 0, error);
-    if (pedigree.Highest() == 0)
-        QSKIP("The shared reference pedigrees are not beside the source tree.");
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     CBioInbreedingCalculator oneCoreCalculator(pedigree);
