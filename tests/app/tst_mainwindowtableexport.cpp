@@ -11,7 +11,7 @@
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
-#include "testpedigreefiles.h"
+#include "testherd.h"
 #include "testsettingsscope.h"
 #include "rendertesting.h"
 
@@ -65,14 +65,15 @@ const QString kSmithAndJones = QStringLiteral("Smith & Jones <UK>");
 const QString kLongKennelName =
     u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
 
-// The shared reference pedigree in a new document of the window, its first
-// animals named as breeders name theirs; false when the file is not there.
-bool FillWithPedigree(CMainWindow &window, const QString &fileName, const QStringList &firstNames)
+// A herd as large as a breeder's, in 17 generations, in a new document of the
+// window, its first animals named as breeders name theirs.
+constexpr int kHerdAnimals = 41523;
+
+bool FillWithHerd(CMainWindow &window, const QStringList &firstNames)
 {
-    const QString folder = TestPedigreeDir();
-    if (folder.isEmpty() || !OrvNewDocument(window))
+    if (!OrvNewDocument(window))
         return false;
-    const CTestPedigreeFile pedigree = ReadTestPedigree(folder + QLatin1Char('/') + fileName);
+    const CTestPedigreeFile pedigree = MakeTestHerd(kHerdAnimals, 17, 140);
     CBioReg &reg = *window.Document()->GetRegister();
     if (!pedigree.error.isEmpty() || !AddPedigreeAnimals(reg, pedigree, pedigree.Count()))
         return false;
@@ -166,9 +167,8 @@ void TestMainWindowTableExport::cancelledPdfKeepsTheOlderFile()
 {
     CMainWindow window;
     window.show();
-    if (!FillWithPedigree(window, QStringLiteral("genea140.csv"), {}))
-        QSKIP("the shared pedigree files are not there");
-    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 41523);
+    QVERIFY(FillWithHerd(window, {}));
+    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), kHerdAnimals);
     const QString path = PathOf(QStringLiteral("herd.pdf"));
     const QByteArray older("%PDF-1.4 the breeder's older table");
     {
@@ -198,8 +198,7 @@ void TestMainWindowTableExport::pdfShowsWholeHeadingsAndPercentages()
     CMainWindow window;
     window.show();
     const QStringList names{kSmithAndJones, kLongKennelName};
-    if (!FillWithPedigree(window, QStringLiteral("genea140.csv"), names))
-        QSKIP("the shared pedigree files are not there");
+    QVERIFY(FillWithHerd(window, names));
     const CBioReg &reg = *window.Document()->GetRegister();
     const QList<int> columns{kName, kSex, kBorn, kDied, kSire, kDam, kCoefficient};
     ChooseExportColumns(reg, columns);
@@ -211,7 +210,7 @@ void TestMainWindowTableExport::pdfShowsWholeHeadingsAndPercentages()
     QVERIFY(!watch.m_ColumnsDialogWithProgress);
     QCOMPARE(watch.m_Labels.value(watch.m_Labels.size() - 1), QStringLiteral("Writing Pages"));
 
-    QVERIFY(!OrvRenderPdfPage(path, 60, OrvReviewFilePath(QStringLiteral("genea140-table.png"))).isNull());
+    QVERIFY(!OrvRenderPdfPage(path, 60, OrvReviewFilePath(QStringLiteral("herd-table.png"))).isNull());
     const QString text = OrvPdfText(path);
     QVERIFY(!text.isEmpty());
     for (const int id : columns) {
