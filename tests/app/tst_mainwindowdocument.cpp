@@ -25,6 +25,7 @@
 #include "document.h"
 #include "documentstickystates.h"
 #include "bioregthemedforminterface.h"
+#include "cmnregindexlistpanel.h"
 #include "documentwidget.h"
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
@@ -50,6 +51,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <QStyle>
@@ -100,6 +103,10 @@ private slots:
     void largeRegisterListsAreNotMeasuredRowByRow();
     void titleNamesTheOpenFile();
     void sampleOpensAsAnExample();
+    void importTellsSharedNamesApartBySex();
+    void importNeverMakesAnAnimalItsOwnParent();
+    void importSaysWhatItLeftOut_data();
+    void importSaysWhatItLeftOut();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -1124,6 +1131,133 @@ void TestMainWindowDocument::sampleOpensAsAnExample()
     // Titled as an example, and kept out of the recent files.
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvanta - Example"));
     QCOMPARE(window.MostRecentFile(), QString());
+}
+
+namespace {
+
+// Writes the bytes as the file of the name in the folder; its path.
+QString WriteImportFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Imports the file through the window with the wizard's own choices; the
+// message boxes it showed.
+QStringList ImportShowingBoxes(CMainWindow &window, const QString &path)
+{
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    return boxes.Texts();
+}
+
+// The texts of the charts the window shows, as their boxes print them.
+QStringList ChartTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QGraphicsView *view : window.findChildren<QGraphicsView *>()) {
+        if (!view->scene())
+            continue;
+        for (const QGraphicsItem *item : view->scene()->items()) {
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item); text && text->isVisible())
+                texts.append(text->toPlainText());
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+void TestMainWindowDocument::importTellsSharedNamesApartBySex()
+{
+    // No ID column: the names are the key. Bella the bitch and Bella the dog
+    // are both parents of the pup.
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("bellas.csv"),
+                                         "Name,Sex,Sire,Dam\nBella,F,,\nBella,M,,\nPup,M,Bella,bella\n"
+                                         "bella,F,,\nRex,M,,\nRex,,,\nPup 2,F,Rex,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(reg), (QStringList{"Bella: 1, , , ", "Bella: 2, , , ", "Pup 2: 2, , Rex, ",
+                                          "Pup: 1, , Bella, Bella", "Rex: 0, , , ", "Rex: 1, , , "}));
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (animal->m_Sire > 0)
+            QCOMPARE(reg.GetBioRecord(animal->m_Sire)->m_Sex, 1);
+        if (animal->m_Dam > 0)
+            QCOMPARE(reg.GetBioRecord(animal->m_Dam)->m_Sex, 2);
+    }
+    QCOMPARE(window.Messages(),
+             (QStringList{"Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals",
+                          "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals",
+                          "Line 8, more than one animal is named Rex (lines 6, 7): the sire is the one on line 6 "
+                          "(the first male of that name, else the first of unknown sex)",
+                          "Line 5, animal with duplicate ID (bella), ignored"}));
+}
+
+void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
+{
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("max.csv"),
+                                         "Name,Sex,Sire,Dam\nMax,M,Max,\nBella,F,,\nPup,M,Max,Bella\n"
+                                         "Alpha,M,Beta,\nBeta,M,Alpha,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(reg), (QStringList{"Alpha: 1, , Beta, ", "Bella: 2, , , ", "Beta: 1, , Alpha, ",
+                                          "Max: 1, , , ", "Pup: 1, , Max, Bella"}));
+    QCOMPARE(window.Messages(),
+             (QStringList{"Line 2, Max is named as its own sire: the sire was left empty",
+                          "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
+                          "Alpha (line 5)"}));
+
+    // The pup's chart gives its coefficient, where Max as his own sire made it an error.
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Pup"));
+    QTRY_VERIFY(!ChartTexts(window).filter(QStringLiteral("Pup")).isEmpty());
+    QCOMPARE(ChartTexts(window).filter(QStringLiteral("Inbreeding")),
+             QStringList{"Pedigree Of\nPup\nSex: Male\nInbreeding: 0.00%"});
+}
+
+void TestMainWindowDocument::importSaysWhatItLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("animals");
+    // The file's path takes the place of %1.
+    const QStringList none{QStringLiteral("<p>There are no animals in this file: it is empty or holds only a "
+                                          "heading.<br/><br/>File (%1)</p>")};
+    QTest::newRow("values beyond the heading")
+        << QByteArray("Name,Sex,Sire,Dam\nMax,M,,,extra,more\nBella,F,,\n") << QStringList()
+        << QStringList{"Line 2, 2 values beyond the file's 4 columns were left out"}
+        << QStringList{"Bella: 2, , , ", "Max: 1, , , "};
+    QTest::newRow("empty") << QByteArray() << none << QStringList() << QStringList();
+    QTest::newRow("only a heading") << QByteArray("Name,Sex,Sire,Dam\r\n") << none
+                                    << QStringList() << QStringList();
+    QTest::newRow("only NUL bytes") << QByteArray(3000, '\0') << none
+                                    << QStringList() << QStringList();
+}
+
+void TestMainWindowDocument::importSaysWhatItLeftOut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, animals);
+    const QString path = WriteImportFile(*m_Folder, QString::fromLatin1(QTest::currentDataTag()) + ".csv", file);
+    for (QString &box : boxes)
+        box = box.arg(QDir::toNativeSeparators(path));
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), boxes);
+    QCOMPARE(window.HasDocument(), !animals.isEmpty());
+    if (window.HasDocument()) {
+        QCOMPARE(Pedigrees(*window.Document()->GetRegister()), animals);
+        QCOMPARE(window.Messages(), messages);
+    }
 }
 
 QTEST_MAIN(TestMainWindowDocument)
