@@ -107,6 +107,7 @@ private slots:
     void importNeverMakesAnAnimalItsOwnParent();
     void importSaysWhatItLeftOut_data();
     void importSaysWhatItLeftOut();
+    void exportImportExportKeepsTheColumns();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -696,9 +697,10 @@ void TestMainWindowDocument::ownExportsImportAgain()
     QCOMPARE(again.GetRecordCount(), 6547);
     QCOMPARE(Pedigrees(again), herd);
     // The founders fill the wizard's sample, so the import finds the parents'
-    // names itself, and says so.
+    // names itself, and says so; the computed coefficient stays the chart's.
     QCOMPARE(window.Messages(),
-             (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
+             (QStringList{"The \"Inbreeding\" column was left out: Orvanta computes it from the parents",
+                          "The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
                           "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"}));
 }
 
@@ -1258,6 +1260,39 @@ void TestMainWindowDocument::importSaysWhatItLeftOut()
         QCOMPARE(Pedigrees(*window.Document()->GetRegister()), animals);
         QCOMPARE(window.Messages(), messages);
     }
+}
+
+void TestMainWindowDocument::exportImportExportKeepsTheColumns()
+{
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                         "Name,Sex,Sire,Dam,Colour\nMax,M,,,Red\nBella,F,,,Black\n"
+                                         "Pup,M,Max,Bella,Red\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    const QStringList herd = Pedigrees(*window.Document()->GetRegister());
+    const auto heading = [](const QString &file) {
+        bool read = false;
+        const QStringList lines = CmnReadTextFileLines(file, &read);
+        return read && !lines.isEmpty() ? lines.first() : QString();
+    };
+    const QString first = PathOf(QStringLiteral("first.csv"));
+    QCOMPARE(ExportTable(window, first), QStringList{"Would you like to view the file you just created?"});
+    QVERIFY2(heading(first).contains(QStringLiteral("Colour")) && heading(first).contains(QStringLiteral("Inbreeding")),
+             qPrintable(heading(first)));
+
+    // The export's coefficient comes back as the computed column, not as a field of its own.
+    QCOMPARE(ImportShowingBoxes(window, first), QStringList());
+    const CBioReg &again = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(again), herd);
+    QCOMPARE(OrvNamedListNames(again.GetFieldsSettings().GetUserFields()), QStringList{"Colour"});
+    QVERIFY2(window.Messages().contains(
+                 QStringLiteral("The \"Inbreeding\" column was left out: Orvanta computes it from the parents")),
+             qPrintable(window.Messages().join(u'\n')));
+
+    // The second export of the same herd has the same columns.
+    const QString second = PathOf(QStringLiteral("second.csv"));
+    QCOMPARE(ExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(heading(second), heading(first));
 }
 
 QTEST_MAIN(TestMainWindowDocument)

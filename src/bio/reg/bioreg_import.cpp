@@ -1,6 +1,7 @@
 // The import of delimited text into the animal register.
 #include "bioreg.h"
 
+#include "biobuiltinfields.h"
 #include "bioimportcols.h"
 #include "bioparentloops.h"
 #include "bioregrecord.h"
@@ -1361,12 +1362,20 @@ CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmn
     CCmnRegFieldContextMask extraMask;
     extraMask.SetWord(0, 2);
 
+    // The program's own computed columns, as its exports head them: the chart
+    // computes them again, and a field of that name would show them twice.
+    const QStringList computed{reg.GetFieldLabel(kBioInbreedingFieldId, false),
+                               reg.GetFieldLabel(kBioInbreedingFieldId, true)};
     int discarded = 0;
     int unnamed = 0;
     QList<CCmnRegNewFieldPlacement> placements;
     for (const CBioImportCol &col : cols.m_Cols) {
         int fieldId = 0;
-        if (col.m_Field == BioImportFieldUser) {
+        if (col.m_Field == BioImportFieldUser
+            && computed.contains(col.m_Label.trimmed(), Qt::CaseInsensitive)) {
+            messages.append(QStringLiteral("The \"%1\" column was left out: %2 computes it from the parents")
+                                .arg(col.m_Label.trimmed(), CmnGetAppDescriptor().m_ProductDisplayName));
+        } else if (col.m_Field == BioImportFieldUser) {
             if (set.m_Items.size() < maxUserFields - extra) {
                 const QString label =
                     col.m_Label.isEmpty() ? QStringLiteral("User%1").arg(++unnamed) : col.m_Label;

@@ -267,6 +267,10 @@ void TestBioRegImport::importsRows_data()
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out",
                        "Line 4, 1 value beyond the file's 4 columns was left out"};
+    QTest::newRow("the program's computed column is left out")
+        << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
+        << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
+        << QStringList{"The \"INBREEDING\" column was left out: Orvanta computes it from the parents"};
     QTest::newRow("a heading wider than the columns set up")
         << QByteArray("ID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith,x\n") << kIdSireDamName << true << "Rex/0//"
         << QStringList{"The heading's last 2 columns have no column of the import and were left out",
