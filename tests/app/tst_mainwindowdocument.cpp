@@ -54,6 +54,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -108,6 +109,7 @@ private slots:
     void importSaysWhatItLeftOut_data();
     void importSaysWhatItLeftOut();
     void exportImportExportKeepsTheColumns();
+    void importNamesTheDatesItCouldNotRead();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -1293,6 +1295,23 @@ void TestMainWindowDocument::exportImportExportKeepsTheColumns()
     const QString second = PathOf(QStringLiteral("second.csv"));
     QCOMPARE(ExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
     QCOMPARE(heading(second), heading(first));
+}
+
+void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
+{
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("born.csv"),
+                                         "Name,Sex,Sire,Dam,Born\nMax,M,,,13/03/2019\nBella,F,,,spring 2019\n"
+                                         "Pup,F,Max,Bella,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(Pedigrees(*window.Document()->GetRegister()),
+             (QStringList{"Bella: 2, , , ", "Max: 1, 13/03/2019, , ", "Pup: 2, , Max, Bella"}));
+    // The message names the format the import used, which the Columns page sets.
+    const QStringList messages = window.Messages();
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpression expected(QStringLiteral(
+        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date in the format \S+ and was left out$)"));
+    QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }
 
 QTEST_MAIN(TestMainWindowDocument)

@@ -800,10 +800,10 @@ private:
                 break;
             }
             case BioImportFieldDateOfBirth:
-                StoreDate(record, CBioRegRecord::kDateOfBirthField, cell);
+                StoreDate(record, CBioRegRecord::kDateOfBirthField, i, cell);
                 break;
             case BioImportFieldDateOfDeath:
-                StoreDate(record, CBioRegRecord::kDateOfDeathField, cell);
+                StoreDate(record, CBioRegRecord::kDateOfDeathField, i, cell);
                 break;
             case BioImportFieldName:
                 row.m_Name = cell;
@@ -833,6 +833,8 @@ private:
             if (bad)
                 m_BadIds.push_back(SBadId{m_Rows.size(), m_Cols.m_Cols.at(i).m_Field, cell});
         }
+        if (!m_Unread.empty())
+            ReportUnreadValues(row);
         if (!m_Ids.IsNull(row.m_Id))
             m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
         m_Rows.push_back(std::move(row));
@@ -877,11 +879,36 @@ private:
         return last;
     }
 
-    void StoreDate(CBioRegRecord &record, int fieldId, const QString &cell) const
+    void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, const QString &cell)
     {
         const CCmnDate date = m_DateParser.Parse(cell, CmnDateCalendarGregorian);
         if (!date.IsEmpty())
             record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(date));
+        else if (!cell.isEmpty())
+            m_Unread.emplace_back(column, cell);
+    }
+
+    // The values of the row that did not read as their column's type, named with
+    // the row's animal once the row is read: nothing is dropped without a word.
+    void ReportUnreadValues(const TRow &row)
+    {
+        for (const auto &[column, cell] : m_Unread) {
+            const CBioImportCol &col = m_Cols.m_Cols.at(column);
+            const qint32 type = col.m_Field == BioImportFieldUser ? m_Fields.m_ColumnTypes.at(column)
+                                                                  : qint32(BioImportTypeDate);
+            const QString what = type == BioImportTypeInteger ? QStringLiteral("a whole number")
+                                 : type == BioImportTypeNumber
+                                     ? QStringLiteral("a number")
+                                     : QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat);
+            const QString animal = !row.m_Name.isEmpty() ? row.m_Name
+                                   : m_Ids.IsNull(row.m_Id) ? QString()
+                                                            : QString(m_Ids.Letters(row.m_Id));
+            const QString label = col.m_Label.isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label;
+            // One pass over the text, so that a value holding "%1" stays as it is.
+            m_Messages.append(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column is not %5 and was left out")
+                                  .arg(QString::number(row.m_Line), animal, cell, label, what));
+        }
+        m_Unread.clear();
     }
 
     void StoreUserValue(CBioRegRecord &record, qsizetype column, const QString &cell)
@@ -892,15 +919,19 @@ private:
         bool ok = false;
         switch (m_Fields.m_ColumnTypes.at(column)) {
         case BioImportTypeDate:
-            StoreDate(record, fieldId, cell);
+            StoreDate(record, fieldId, column, cell);
             break;
         case BioImportTypeInteger:
             if (const int value = cell.toInt(&ok, 10); ok)
                 record.SetValue(fieldId, CmnRegValueInteger, value);
+            else if (!cell.isEmpty())
+                m_Unread.emplace_back(column, cell);
             break;
         case BioImportTypeNumber:
             if (const double value = cell.toDouble(&ok); ok)
                 record.SetValue(fieldId, CmnRegValueNumber, value);
+            else if (!cell.isEmpty())
+                m_Unread.emplace_back(column, cell);
             break;
         default:
             if (!cell.isEmpty())
@@ -1303,6 +1334,8 @@ private:
     std::vector<int> m_EntryOf;
     std::vector<TEntry> m_Entries;
     qsizetype m_KeptRows = 0;
+    // The values of the row being read that did not read: column and text.
+    std::vector<std::pair<qsizetype, QString>> m_Unread;
     // Each record made from a row, with the row's line.
     std::vector<std::pair<int, int>> m_RecordLines;
     // Whether the lookup lists were given rows that were then dropped.

@@ -267,6 +267,14 @@ void TestBioRegImport::importsRows_data()
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out",
                        "Line 4, 1 value beyond the file's 4 columns was left out"};
+    QTest::newRow("values that do not read are named with the line and the animal")
+        << QByteArray("1,,,Rex,2019-03-05,x7,2.5\n2,,,Max,05/03/2019,3,heavy %1\n3,,,Odin,,,\n")
+        << kIdSireDamName + ";5:5,2,;6:12,3,Count;7:12,4,Weight;dateformat:dd/mm/yyyy" << false
+        << "Rex/0// Max/0// Odin/0//"
+        << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date in the format "
+                       "dd/mm/yyyy and was left out",
+                       "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out",
+                       "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out"};
     QTest::newRow("the program's computed column is left out")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
