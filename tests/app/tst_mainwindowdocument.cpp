@@ -110,6 +110,7 @@ private slots:
     void importSaysWhatItLeftOut();
     void exportImportExportKeepsTheColumns();
     void importNamesTheDatesItCouldNotRead();
+    void importKeepsTheFirstThousandMessages();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -1312,6 +1313,22 @@ void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
     const QRegularExpression expected(QStringLiteral(
         R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date in the format \S+ and was left out$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
+}
+
+void TestMainWindowDocument::importKeepsTheFirstThousandMessages()
+{
+    QByteArray file = "Name,Sex,Sire,Dam\nBella,F,,\n";
+    for (int i = 0; i < 3000; ++i)
+        file += "Max,M,,\n";
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("max.csv"), file);
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Bella", "Max"}));
+    const QStringList messages = window.Messages();
+    QCOMPARE(messages.size(), 1001);
+    QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored"));
+    QCOMPARE(messages.at(999), QStringLiteral("Line 1003, animal with duplicate ID (Max), ignored"));
+    QCOMPARE(messages.last(), QStringLiteral("and 1,999 more messages"));
 }
 
 QTEST_MAIN(TestMainWindowDocument)

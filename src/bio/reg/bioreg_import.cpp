@@ -12,6 +12,7 @@
 #include "cmncsvrecordreader.h"
 #include "cmndate.h"
 #include "cmndateparser.h"
+#include "cmnmessagelist.h"
 #include "cmnprogress.h"
 #include "cmnreglayoutitems.h"
 #include "cmnreglookuplists.h"
@@ -400,7 +401,7 @@ public:
     using TEntry = TImportIdEntry<TKey>;
     using TRef = TImportIdRef<TKey>;
 
-    TDelimitedTextImport(CBioReg &reg, CCmnProgress *progress, QStringList &messages, const CBioImportCols &cols,
+    TDelimitedTextImport(CBioReg &reg, CCmnProgress *progress, CCmnMessageList &messages, const CBioImportCols &cols,
                          const CImportFields &fields, qsizetype fileColumns)
         : m_Reg(reg), m_Progress(progress), m_Messages(messages), m_Cols(cols), m_Fields(fields), m_Ids(cols),
           m_FileColumns(std::max(fileColumns, cols.m_Cols.size())),
@@ -463,7 +464,7 @@ private:
                 const int line = lineOf(id);
                 members.append(line ? QStringLiteral("%1 (line %2)").arg(name, QString::number(line)) : name);
             }
-            m_Messages.append(QStringLiteral("Self-parenting loop, imported as the file gives it: %1")
+            m_Messages.Append(QStringLiteral("Self-parenting loop, imported as the file gives it: %1")
                                   .arg(members.join(QStringLiteral(" -> "))));
         }
     }
@@ -569,7 +570,7 @@ private:
         const qsizetype column = m_Cols.IndexOfField(field);
         const QString label = m_Cols.m_Cols.at(column).m_Label.isEmpty() ? BioImportFieldCaption(field)
                                                                          : m_Cols.m_Cols.at(column).m_Label;
-        m_Messages.append(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
+        m_Messages.Append(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
                               .arg(label, GetBioTerm(role == ImportSire ? BioTermSire : BioTermDam, BioTermLowerCase),
                                    AnimalWord()));
     }
@@ -633,7 +634,7 @@ private:
                 const SName &name = names[size_t(key)];
                 if (sex != name.m_First) {
                     if (row.m_Line == name.m_Lines[sex])
-                        m_Messages.append(QStringLiteral("Line %1, %2 (%3) and %2 on line %4 (%5) differ in sex: "
+                        m_Messages.Append(QStringLiteral("Line %1, %2 (%3) and %2 on line %4 (%5) differ in sex: "
                                                          "they are two %6")
                                               .arg(QString::number(row.m_Line), m_Ids.Letters(key), SexWord(sex),
                                                    QString::number(name.m_Lines[name.m_First]),
@@ -651,7 +652,7 @@ private:
                         // Without a row, a sire's name and a dam's name are two animals.
                         if (named.m_Roles == 3 && !sire) {
                             if (!named.m_Told)
-                                m_Messages.append(BothRolesMessage(row.m_Line, m_Ids.Letters(parent)));
+                                m_Messages.Append(BothRolesMessage(row.m_Line, m_Ids.Letters(parent)));
                             named.m_Told = true;
                             parent = m_Ids.SexVariant(parent, roleSex);
                         }
@@ -659,7 +660,7 @@ private:
                     }
                     const quint8 fitting = named.m_Sexes & (bit(0) | bit(roleSex));
                     if (!fitting) {
-                        m_Messages.append(OtherSexMessage(row.m_Line, m_Ids.Letters(parent),
+                        m_Messages.Append(OtherSexMessage(row.m_Line, m_Ids.Letters(parent),
                                                           {named.m_Lines[3 - roleSex]}, sire));
                         parent = m_Ids.SexVariant(parent, roleSex);
                         continue;
@@ -668,7 +669,7 @@ private:
                     if (fitting == (bit(0) | bit(roleSex))) {
                         QList<int> lines{named.m_Lines[0], named.m_Lines[roleSex]};
                         std::sort(lines.begin(), lines.end());
-                        m_Messages.append(SharedNameMessage(row.m_Line, m_Ids.Letters(parent), lines, sire,
+                        m_Messages.Append(SharedNameMessage(row.m_Line, m_Ids.Letters(parent), lines, sire,
                                                             named.m_Lines[chosen]));
                     }
                     parent = keyOf(parent, chosen);
@@ -850,7 +851,7 @@ private:
         const qsizetype beyond = last + 1 - m_FileColumns;
         if (beyond <= 0)
             return;
-        m_Messages.append(beyond == 1 ? QStringLiteral("Line %1, 1 value beyond the file's %2 columns was left out")
+        m_Messages.Append(beyond == 1 ? QStringLiteral("Line %1, 1 value beyond the file's %2 columns was left out")
                                             .arg(line)
                                             .arg(m_FileColumns)
                                       : QStringLiteral("Line %1, %2 values beyond the file's %3 columns were left out")
@@ -905,7 +906,7 @@ private:
                                                             : QString(m_Ids.Letters(row.m_Id));
             const QString label = col.m_Label.isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label;
             // One pass over the text, so that a value holding "%1" stays as it is.
-            m_Messages.append(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column is not %5 and was left out")
+            m_Messages.Append(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column is not %5 and was left out")
                                   .arg(QString::number(row.m_Line), animal, cell, label, what));
         }
         m_Unread.clear();
@@ -953,11 +954,11 @@ private:
                     badIds.append(bad->m_Cell);
             }
             if (m_Ids.IsNull(row.m_Id)) {
-                m_Messages.append(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
+                m_Messages.Append(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
                 row.m_Record.reset();
             } else {
                 if (!badIds.isEmpty())
-                    m_Messages.append(QStringLiteral("Line %1, IDs that are not whole numbers were taken as no ID: %2")
+                    m_Messages.Append(QStringLiteral("Line %1, IDs that are not whole numbers were taken as no ID: %2")
                                           .arg(row.m_Line)
                                           .arg(badIds.join(QStringLiteral(", "))));
                 if (m_KeptRows++ == 0)
@@ -1020,7 +1021,7 @@ private:
             if (seen && !seen->Insert(row.m_Id)) {
                 // Where the names are the IDs, the name as this line gives it.
                 const QString id = m_NamesFromIds && !row.m_Name.isEmpty() ? row.m_Name : m_Ids.Text(row.m_Id);
-                m_Messages.append(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
+                m_Messages.Append(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
                                       .arg(row.m_Line)
                                       .arg(animal, id));
                 row.m_Record.reset();
@@ -1030,7 +1031,7 @@ private:
             for (const EImportRole role : {ImportSire, ImportDam}) {
                 TKey &parent = ParentKey(row, role);
                 if (!m_Ids.IsNull(parent) && parent == row.m_Id) {
-                    m_Messages.append(OwnParentMessage(row.m_Line, RowName(row), role == ImportSire));
+                    m_Messages.Append(OwnParentMessage(row.m_Line, RowName(row), role == ImportSire));
                     parent = m_Ids.Key(QString(), nullptr);
                 }
             }
@@ -1240,14 +1241,14 @@ private:
                     if (chosen) {
                         parent = chosen->m_RecordId;
                         if (lines.size() > 1)
-                            m_Messages.append(SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
+                            m_Messages.Append(SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
                     } else if (ownName && otherSexLines.isEmpty()) {
-                        m_Messages.append(OwnParentMessage(row.m_Line, name, sire));
+                        m_Messages.Append(OwnParentMessage(row.m_Line, name, sire));
                     } else {
                         if (!otherSexLines.isEmpty()) {
-                            m_Messages.append(OtherSexMessage(row.m_Line, name, otherSexLines, sire));
+                            m_Messages.Append(OtherSexMessage(row.m_Line, name, otherSexLines, sire));
                         } else if (!sire && rolesMet[ImportSire].contains(key) && !bothRolesTold.contains(key)) {
-                            m_Messages.append(BothRolesMessage(row.m_Line, name));
+                            m_Messages.Append(BothRolesMessage(row.m_Line, name));
                             bothRolesTold.insert(key);
                         }
                         int &placeholder = placeholders[role][key];
@@ -1300,7 +1301,7 @@ private:
 
     CBioReg &m_Reg;
     CCmnProgress *m_Progress;
-    QStringList &m_Messages;
+    CCmnMessageList &m_Messages;
     const CBioImportCols &m_Cols;
     const CImportFields &m_Fields;
     TIds m_Ids;
@@ -1381,7 +1382,7 @@ int AddUserField(CCmnRegFieldsSettings &settings, CCmnRegUserFieldSet &set, int 
 // limit, so the register never holds more user fields than it may.
 // Heading columns beyond the column set have no field: with the user fields
 // full they count among the discarded columns, else they are reported apart.
-CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmnRegFieldContextMask &usageMask,
+CImportFields CreateImportFields(CBioReg &reg, CCmnMessageList &messages, const CCmnRegFieldContextMask &usageMask,
                                  const CBioImportCols &cols, bool numeric, int maxUserFields,
                                  const QString &limitNote, qsizetype headingColumns)
 {
@@ -1406,7 +1407,7 @@ CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmn
         int fieldId = 0;
         if (col.m_Field == BioImportFieldUser
             && computed.contains(col.m_Label.trimmed(), Qt::CaseInsensitive)) {
-            messages.append(QStringLiteral("The \"%1\" column was left out: %2 computes it from the parents")
+            messages.Append(QStringLiteral("The \"%1\" column was left out: %2 computes it from the parents")
                                 .arg(col.m_Label.trimmed(), CmnGetAppDescriptor().m_ProductDisplayName));
         } else if (col.m_Field == BioImportFieldUser) {
             if (set.m_Items.size() < maxUserFields - extra) {
@@ -1426,7 +1427,7 @@ CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmn
         QString message = limitText.arg(what);
         if (!limitNote.isEmpty())
             message += QLatin1Char(' ') + limitNote;
-        messages.append(message);
+        messages.Append(message);
     };
     const qsizetype unset = std::max<qsizetype>(0, headingColumns - cols.m_Cols.size());
     if (discarded > 0) {
@@ -1434,7 +1435,7 @@ CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmn
         report(all == 1 ? QStringLiteral("1 input column was discarded")
                         : QStringLiteral("%1 input columns were discarded").arg(all));
     } else if (unset > 0) {
-        messages.append(unset == 1 ? QStringLiteral("The heading's last column has no column of the import and was "
+        messages.Append(unset == 1 ? QStringLiteral("The heading's last column has no column of the import and was "
                                                     "left out")
                                    : QStringLiteral("The heading's last %1 columns have no column of the import and "
                                                     "were left out")
@@ -1497,16 +1498,19 @@ QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, Q
     InvalidateOffspring();
 
     const bool numeric = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId)).m_Type == BioImportTypeInteger;
-    const CImportFields fields = CreateImportFields(*this, messages, usageMask, cols, numeric, maxUserFields,
+    // A damaged file can give a message for every line: only the first ones are kept.
+    CCmnMessageList list(messages);
+    const CImportFields fields = CreateImportFields(*this, list, usageMask, cols, numeric, maxUserFields,
                                                     limitNote, start.m_HeadingColumns);
 
     QString result;
     if (numeric)
-        result = TDelimitedTextImport<CNumericIds>(*this, progress, messages, cols, fields, start.m_HeadingColumns)
+        result = TDelimitedTextImport<CNumericIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
                      .Run(format, reader, device);
     else
-        result = TDelimitedTextImport<CTextIds>(*this, progress, messages, cols, fields, start.m_HeadingColumns)
+        result = TDelimitedTextImport<CTextIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
                      .Run(format, reader, device);
+    list.Finish();
     if (!result.isEmpty())
         return result;
     if (GetRecordCount() == 0) {

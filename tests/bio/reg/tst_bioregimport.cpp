@@ -141,6 +141,8 @@ private slots:
     void parentLoopsStayDataAndWalksEnd();
     void cancelLeavesNoRecords_data();
     void cancelLeavesNoRecords();
+    void keepsTheFirstThousandMessages_data();
+    void keepsTheFirstThousandMessages();
     void fileWithoutAnimalsSaysSo_data();
     void fileWithoutAnimalsSaysSo();
     void refusesBeforeChangingAnything_data();
@@ -510,6 +512,33 @@ void TestBioRegImport::cancelLeavesNoRecords()
     QCOMPARE(reg.GetRecordIds().size(), 0);
     QCOMPARE(UserFieldNames(reg), QStringList{"Owner"});
     QCOMPARE(Offered(reg, "Owner"), QStringList());
+}
+
+void TestBioRegImport::keepsTheFirstThousandMessages_data()
+{
+    QTest::addColumn<int>("rowsWithoutId");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("1,000") << 1000 << "Line 1001, dog with no ID, ignored";
+    // A line counting one more would take the room of the message itself.
+    QTest::newRow("1,001") << 1001 << "Line 1002, dog with no ID, ignored";
+    QTest::newRow("1,002") << 1002 << "and 2 more messages";
+    QTest::newRow("25,000") << 25000 << "and 24,000 more messages";
+}
+
+void TestBioRegImport::keepsTheFirstThousandMessages()
+{
+    QFETCH(int, rowsWithoutId);
+    QFETCH(QString, last);
+    QByteArray file = "1,,,Rex\n";
+    for (int i = 0; i < rowsWithoutId; ++i)
+        file += ",,,Gone\n";
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Messages.size(), std::min(rowsWithoutId, 1001));
+    QCOMPARE(run.m_Messages.at(999), QStringLiteral("Line 1001, dog with no ID, ignored"));
+    QCOMPARE(run.m_Messages.last(), last);
+    QCOMPARE(Animals(reg), QStringLiteral("Rex/0//"));
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
