@@ -111,6 +111,7 @@ private slots:
     void exportImportExportKeepsTheColumns();
     void importNamesTheDatesItCouldNotRead();
     void importKeepsTheFirstThousandMessages();
+    void importCountsEveryColumnBeyondTheUserFields();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -1329,6 +1330,32 @@ void TestMainWindowDocument::importKeepsTheFirstThousandMessages()
     QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored"));
     QCOMPARE(messages.at(999), QStringLiteral("Line 1003, animal with duplicate ID (Max), ignored"));
     QCOMPARE(messages.last(), QStringLiteral("and 1,999 more messages"));
+}
+
+void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
+{
+    // A heading far longer than the wizard's sample: the columns beyond it count too.
+    QByteArray heading = "Name,Sex,Sire,Dam";
+    QByteArray row = "Max,M,,";
+    for (int column = 5; column <= 10002; ++column) {
+        heading += ",Note " + QByteArray::number(column);
+        row += ",x";
+    }
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("wide.csv"), heading + "\n" + row + "\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields().m_Items.size(), 200);
+    // Every column but the fields made and the few built-in ones (name, sex,
+    // parents) counts, not only those of the wizard's sample.
+    const QRegularExpression limit(QStringLiteral(
+        R"(^The number of user defined fields exceeded the maximum allowed with Orvanta;  (\d+) input columns were )"
+        R"(discarded\. Orvanta has a maximum of 200 user fields\.$)"));
+    const QStringList messages = window.Messages();
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpressionMatch match = limit.match(messages.first());
+    QVERIFY2(match.hasMatch(), qPrintable(messages.first()));
+    const int builtIn = 10002 - 200 - match.captured(1).toInt();
+    QVERIFY2(builtIn >= 3 && builtIn <= 4, qPrintable(messages.first()));
 }
 
 QTEST_MAIN(TestMainWindowDocument)

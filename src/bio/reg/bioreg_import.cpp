@@ -25,12 +25,14 @@
 #include <QBitArray>
 #include <QHash>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -345,6 +347,17 @@ struct CImportFields
     QList<int> m_ColumnTypes;
     int m_InputIdField = 0;
     int m_LineNumberField = 0;
+    // User columns without a field as the register was full, and the extra
+    // fields asked for that were not created for that reason.
+    int m_Discarded = 0;
+    QStringList m_NotCreated;
+};
+
+// The widest row of the file: its number of values and its line.
+struct CImportWidth
+{
+    qsizetype m_Values = 0;
+    int m_Line = 0;
 };
 
 // The comparison words of a sex: upper-cased, split at commas. Empty words never
@@ -404,7 +417,7 @@ public:
     TDelimitedTextImport(CBioReg &reg, CCmnProgress *progress, CCmnMessageList &messages, const CBioImportCols &cols,
                          const CImportFields &fields, qsizetype fileColumns)
         : m_Reg(reg), m_Progress(progress), m_Messages(messages), m_Cols(cols), m_Fields(fields), m_Ids(cols),
-          m_FileColumns(std::max(fileColumns, cols.m_Cols.size())),
+          m_FileColumns(fileColumns > 0 ? std::max(fileColumns, cols.m_Cols.size()) : kNoHeading),
           m_MaleWords(SexWords(cols.m_MaleWords)), m_FemaleWords(SexWords(cols.m_FemaleWords)),
           m_DateParser(cols.m_DateFormat),
           m_LastTexts(size_t(cols.m_Cols.size())), m_ValuesPerRow(ValuesPerRow(cols, fields)),
@@ -416,9 +429,10 @@ public:
     {
     }
 
-    // Also fills the lookup lists, or leaves them empty when it fails.
-    QString Run(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device)
+    // Also fills the lookup lists, or leaves them empty when it fails. Gives the widest row.
+    QString Run(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device, CImportWidth *widest)
     {
+        const QScopeGuard giveWidest([&] { *widest = m_Widest; });
         // Each row's values go into the lookup lists as it is read, while its
         // record is in the caches: a pass over a large register afterwards would
         // miss them at every record. Rows dropped later, and every row when none
@@ -767,7 +781,10 @@ private:
         if (m_Fields.m_LineNumberField)
             record.SetValue(m_Fields.m_LineNumberField, CmnRegValueInteger, line);
         row.m_Id = row.m_Sire = row.m_Dam = m_Ids.Key(QString(), nullptr);
-        ReportValuesBeyondColumns(line, cells);
+        if (cells.size() > m_Widest.m_Values)
+            NoteWidth(line, cells);
+        if (cells.size() > m_FileColumns)
+            ReportValuesBeyondColumns(line, cells);
         const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
         for (qsizetype i = 0; i < count; ++i) {
             const QString cell = cells.at(i).trimmed();
@@ -839,6 +856,16 @@ private:
         if (!m_Ids.IsNull(row.m_Id))
             m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
         m_Rows.push_back(std::move(row));
+    }
+
+    // Empty values after the last one, as spreadsheets leave, make no column.
+    void NoteWidth(int line, const QStringList &cells)
+    {
+        qsizetype width = cells.size();
+        while (width > m_Widest.m_Values && IsBlankRow({cells.at(width - 1)}))
+            --width;
+        if (width > m_Widest.m_Values)
+            m_Widest = CImportWidth{width, line};
     }
 
     // A row with more values than the file has columns loses the rest; empty
@@ -1306,8 +1333,11 @@ private:
     const CImportFields &m_Fields;
     TIds m_Ids;
     // The columns of the heading, or of the column set where it has more:
-    // values beyond them are reported as left out.
+    // values beyond them are reported as left out. Without a heading the
+    // file's widest row is reported instead, once.
+    static constexpr qsizetype kNoHeading = std::numeric_limits<qsizetype>::max();
     const qsizetype m_FileColumns;
+    CImportWidth m_Widest;
     const QStringList m_MaleWords;
     const QStringList m_FemaleWords;
     // The date format taken apart once for every date of the import.
@@ -1380,11 +1410,8 @@ int AddUserField(CCmnRegFieldsSettings &settings, CCmnRegUserFieldSet &set, int 
 // The user fields of the import: one per User Field column while the register
 // has room, then the ID and line-number fields. All of them count towards the
 // limit, so the register never holds more user fields than it may.
-// Heading columns beyond the column set have no field: with the user fields
-// full they count among the discarded columns, else they are reported apart.
-CImportFields CreateImportFields(CBioReg &reg, CCmnMessageList &messages, const CCmnRegFieldContextMask &usageMask,
-                                 const CBioImportCols &cols, bool numeric, int maxUserFields,
-                                 const QString &limitNote, qsizetype headingColumns)
+CImportFields CreateImportFields(CBioReg &reg, QStringList &notes, const CCmnRegFieldContextMask &usageMask,
+                                 const CBioImportCols &cols, bool numeric, int maxUserFields)
 {
     CImportFields fields;
     CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
@@ -1400,52 +1427,31 @@ CImportFields CreateImportFields(CBioReg &reg, CCmnMessageList &messages, const 
     // computes them again, and a field of that name would show them twice.
     const QStringList computed{reg.GetFieldLabel(kBioInbreedingFieldId, false),
                                reg.GetFieldLabel(kBioInbreedingFieldId, true)};
-    int discarded = 0;
     int unnamed = 0;
     QList<CCmnRegNewFieldPlacement> placements;
     for (const CBioImportCol &col : cols.m_Cols) {
         int fieldId = 0;
         if (col.m_Field == BioImportFieldUser
             && computed.contains(col.m_Label.trimmed(), Qt::CaseInsensitive)) {
-            messages.Append(QStringLiteral("The \"%1\" column was left out: %2 computes it from the parents")
-                                .arg(col.m_Label.trimmed(), CmnGetAppDescriptor().m_ProductDisplayName));
+            notes.append(QStringLiteral("The \"%1\" column was left out: %2 computes it from the parents")
+                             .arg(col.m_Label.trimmed(), CmnGetAppDescriptor().m_ProductDisplayName));
         } else if (col.m_Field == BioImportFieldUser) {
             if (set.m_Items.size() < maxUserFields - extra) {
                 const QString label =
                     col.m_Label.isEmpty() ? QStringLiteral("User%1").arg(++unnamed) : col.m_Label;
                 fieldId = AddUserField(settings, set, nextId, label, FieldTypeOf(col.m_Type), columnMask);
             } else {
-                ++discarded;
+                ++fields.m_Discarded;
             }
         }
         fields.m_ColumnFields.append(fieldId);
         fields.m_ColumnTypes.append(col.m_Type);
     }
-    const QString limitText = QStringLiteral("The number of user defined fields exceeded the maximum allowed with %1;  %2.")
-                                  .arg(CmnGetAppDescriptor().m_ProductDisplayName);
-    const auto report = [&](const QString &what) {
-        QString message = limitText.arg(what);
-        if (!limitNote.isEmpty())
-            message += QLatin1Char(' ') + limitNote;
-        messages.Append(message);
-    };
-    const qsizetype unset = std::max<qsizetype>(0, headingColumns - cols.m_Cols.size());
-    if (discarded > 0) {
-        const qsizetype all = discarded + unset;
-        report(all == 1 ? QStringLiteral("1 input column was discarded")
-                        : QStringLiteral("%1 input columns were discarded").arg(all));
-    } else if (unset > 0) {
-        messages.Append(unset == 1 ? QStringLiteral("The heading's last column has no column of the import and was "
-                                                    "left out")
-                                   : QStringLiteral("The heading's last %1 columns have no column of the import and "
-                                                    "were left out")
-                                         .arg(unset));
-    }
     const auto addExtra = [&](bool asked, const QString &name, int type) {
         if (!asked)
             return 0;
         if (set.m_Items.size() >= maxUserFields) {
-            report(QStringLiteral("the \"%1\" field was not created").arg(name));
+            fields.m_NotCreated.append(name);
             return 0;
         }
         return AddUserField(settings, set, nextId, name, type, extraMask);
@@ -1463,6 +1469,41 @@ CImportFields CreateImportFields(CBioReg &reg, CCmnMessageList &messages, const 
     settings.PlaceNewFields(placements);
     reg.SetFieldsSettings(settings, false);
     return fields;
+}
+
+// The columns of the file that no field took. They are known only once every
+// row is read: a heading or rows wider than the wizard's sample have columns
+// the column set does not cover. Where the register's user fields are full,
+// they count among the discarded columns.
+void ReportColumnsLeftOut(QStringList &notes, const CImportFields &fields, qsizetype setColumns,
+                          qsizetype headingColumns, const CImportWidth &widest, const QString &limitNote)
+{
+    // With a heading, rows wider than it are named line by line as they are read.
+    const qsizetype fileColumns = headingColumns > 0 ? headingColumns : widest.m_Values;
+    const qsizetype uncovered = std::max<qsizetype>(0, fileColumns - setColumns);
+    const QString limitText = QStringLiteral("The number of user defined fields exceeded the maximum allowed with %1;  %2.")
+                                  .arg(CmnGetAppDescriptor().m_ProductDisplayName);
+    const auto report = [&](const QString &what) {
+        QString message = limitText.arg(what);
+        if (!limitNote.isEmpty())
+            message += QLatin1Char(' ') + limitNote;
+        notes.append(message);
+    };
+    if (fields.m_Discarded > 0) {
+        const qsizetype all = fields.m_Discarded + uncovered;
+        report(all == 1 ? QStringLiteral("1 input column was discarded")
+                        : QStringLiteral("%1 input columns were discarded").arg(all));
+    } else if (uncovered > 0) {
+        const QString where = headingColumns > 0 ? QStringLiteral("The heading has %1 columns").arg(fileColumns)
+                                                 : QStringLiteral("The file has %1 columns (line %2)")
+                                                       .arg(fileColumns)
+                                                       .arg(widest.m_Line);
+        notes.append(QStringLiteral("%1, %2 more than the import was set up with: they were left out")
+                         .arg(where)
+                         .arg(uncovered));
+    }
+    for (const QString &name : fields.m_NotCreated)
+        report(QStringLiteral("the \"%1\" field was not created").arg(name));
 }
 
 } // namespace
@@ -1498,19 +1539,25 @@ QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, Q
     InvalidateOffspring();
 
     const bool numeric = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId)).m_Type == BioImportTypeInteger;
-    // A damaged file can give a message for every line: only the first ones are kept.
-    CCmnMessageList list(messages);
-    const CImportFields fields = CreateImportFields(*this, list, usageMask, cols, numeric, maxUserFields,
-                                                    limitNote, start.m_HeadingColumns);
+    // What concerns the whole file comes before what concerns its lines.
+    QStringList notes;
+    const CImportFields fields = CreateImportFields(*this, notes, usageMask, cols, numeric, maxUserFields);
 
+    // A damaged file can give a message for every line: only the first ones are kept.
+    QStringList lineMessages;
+    CImportWidth widest;
     QString result;
-    if (numeric)
-        result = TDelimitedTextImport<CNumericIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
-                     .Run(format, reader, device);
-    else
-        result = TDelimitedTextImport<CTextIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
-                     .Run(format, reader, device);
-    list.Finish();
+    {
+        CCmnMessageList list(lineMessages);
+        if (numeric)
+            result = TDelimitedTextImport<CNumericIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
+                         .Run(format, reader, device, &widest);
+        else
+            result = TDelimitedTextImport<CTextIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
+                         .Run(format, reader, device, &widest);
+    }
+    ReportColumnsLeftOut(notes, fields, cols.m_Cols.size(), start.m_HeadingColumns, widest, limitNote);
+    messages += notes + lineMessages;
     if (!result.isEmpty())
         return result;
     if (GetRecordCount() == 0) {

@@ -283,8 +283,12 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"The \"INBREEDING\" column was left out: Orvanta computes it from the parents"};
     QTest::newRow("a heading wider than the columns set up")
         << QByteArray("ID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith,x\n") << kIdSireDamName << true << "Rex/0//"
-        << QStringList{"The heading's last 2 columns have no column of the import and were left out",
+        << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out",
                        "Line 2, 1 value beyond the file's 6 columns was left out"};
+    QTest::newRow("rows wider than the columns set up, without a heading")
+        << QByteArray("1,,,Rex,,\n2,,,Max,x,,y,,\n3,,,Odin,z\n") << kIdSireDamName << false
+        << "Rex/0// Max/0// Odin/0//"
+        << QStringList{"The file has 7 columns (line 2), 3 more than the import was set up with: they were left out"};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
@@ -420,25 +424,30 @@ void TestBioRegImport::limitsUserFields_data()
 {
     QTest::addColumn<int>("existing");
     QTest::addColumn<QString>("extras");
+    // Values of the row beyond the column set, as where the wizard's sample was narrower than the file.
+    QTest::addColumn<int>("beyond");
     QTest::addColumn<int>("created");
     QTest::addColumn<QStringList>("messages");
     const QString lead = QStringLiteral("The number of user defined fields exceeded the maximum allowed with Orvanta;  ");
     const QString note = QStringLiteral(" Orvanta has a maximum of 200 user fields.");
     QTest::newRow("198 and both extras")
-        << 198 << ";addidfield:1;addlinenumberfield:1" << 2 << QStringList{lead + "5 input columns were discarded." + note};
+        << 198 << ";addidfield:1;addlinenumberfield:1" << 0 << 2 << QStringList{lead + "5 input columns were discarded." + note};
     QTest::newRow("199 and both extras")
-        << 199 << ";addidfield:1;addlinenumberfield:1" << 1
+        << 199 << ";addidfield:1;addlinenumberfield:1" << 0 << 1
         << QStringList{lead + "5 input columns were discarded." + note,
                        lead + "the \"Input Line Number\" field was not created." + note};
-    QTest::newRow("196 without extras") << 196 << "" << 4
+    QTest::newRow("196 without extras") << 196 << "" << 0 << 4
                                         << QStringList{lead + "1 input column was discarded." + note};
-    QTest::newRow("100 without extras") << 100 << "" << 5 << QStringList{};
+    QTest::newRow("196, the file wider than the columns") << 196 << "" << 3 << 4
+                                                          << QStringList{lead + "4 input columns were discarded." + note};
+    QTest::newRow("100 without extras") << 100 << "" << 0 << 5 << QStringList{};
 }
 
 void TestBioRegImport::limitsUserFields()
 {
     QFETCH(int, existing);
     QFETCH(QString, extras);
+    QFETCH(int, beyond);
     QFETCH(int, created);
     QFETCH(QStringList, messages);
     CCmnRegFieldsSettings settings = BioTestDefaultFieldsSettings();
@@ -448,8 +457,8 @@ void TestBioRegImport::limitsUserFields()
     settings.SetUserFields(set);
     CBioReg reg{settings};
     reg.SetFieldsSettings(settings, false);
-    const CImportRun run =
-        Import(reg, "1,,,Rex,a,b,c,d,e\n", Columns(kIdSireDamName + ";5:12,1,;6:12,1,;7:12,1,;8:12,1,;9:12,1," + extras));
+    const CImportRun run = Import(reg, "1,,,Rex,a,b,c,d,e" + QByteArray(",f").repeated(beyond) + "\n",
+                                  Columns(kIdSireDamName + ";5:12,1,;6:12,1,;7:12,1,;8:12,1,;9:12,1," + extras));
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(reg.GetFieldsSettings().GetUserFields().m_Items.size(), existing + created);
