@@ -10,26 +10,42 @@
 
 namespace {
 
-// The register's animals as places 0..n-1 with the places of their parents,
+// The animals as places 0..n-1 in id order with the places of their parents,
 // -1 for none: the searches then run over arrays instead of the record table.
 struct CParentGraph
 {
-    explicit CParentGraph(const CBioReg &reg)
+    explicit CParentGraph(std::vector<CBioParentLoops::SLinks> animals)
     {
-        m_Ids = reg.GetRecordIds();
-        std::sort(m_Ids.begin(), m_Ids.end());
-        m_Parents.assign(size_t(m_Ids.size()) * 2, -1);
-        for (qsizetype i = 0; i < m_Ids.size(); ++i) {
-            const CBioRegRecord *record = reg.GetBioRecord(m_Ids.at(i));
-            m_Parents[size_t(i) * 2] = PlaceOf(record->m_Sire);
-            m_Parents[size_t(i) * 2 + 1] = PlaceOf(record->m_Dam);
+        using SLinks = CBioParentLoops::SLinks;
+        std::sort(animals.begin(), animals.end(), [](const SLinks &a, const SLinks &b) { return a.m_Id < b.m_Id; });
+        m_Ids.reserve(qsizetype(animals.size()));
+        for (const SLinks &animal : animals)
+            m_Ids.append(animal.m_Id);
+        // Ids that fill their range, as a register's mostly do, map to places by
+        // subtraction; a binary search would miss the caches at every parent.
+        if (!animals.empty()) {
+            const qint64 range = qint64(m_Ids.back()) - qint64(m_Ids.front()) + 1;
+            if (range <= qint64(animals.size()) * 4) {
+                m_Dense.assign(size_t(range), -1);
+                for (qsizetype i = 0; i < m_Ids.size(); ++i)
+                    m_Dense[size_t(m_Ids.at(i) - m_Ids.front())] = int(i);
+            }
+        }
+        m_Parents.assign(animals.size() * 2, -1);
+        for (size_t i = 0; i < animals.size(); ++i) {
+            m_Parents[i * 2] = PlaceOf(animals[i].m_Sire);
+            m_Parents[i * 2 + 1] = PlaceOf(animals[i].m_Dam);
         }
     }
 
     int PlaceOf(int id) const
     {
-        if (id < 1)
+        if (id < 1 || m_Ids.isEmpty())
             return -1;
+        if (!m_Dense.empty()) {
+            const qint64 offset = qint64(id) - qint64(m_Ids.front());
+            return offset >= 0 && offset < qint64(m_Dense.size()) ? m_Dense[size_t(offset)] : -1;
+        }
         const auto it = std::lower_bound(m_Ids.cbegin(), m_Ids.cend(), id);
         return it != m_Ids.cend() && *it == id ? int(it - m_Ids.cbegin()) : -1;
     }
@@ -64,8 +80,21 @@ struct CParentGraph
     }
 
     QVector<int> m_Ids;
+    std::vector<int> m_Dense;
     std::vector<int> m_Parents;
 };
+
+std::vector<CBioParentLoops::SLinks> LinksOf(const CBioReg &reg)
+{
+    std::vector<CBioParentLoops::SLinks> animals;
+    const QVector<int> ids = reg.GetRecordIds();
+    animals.reserve(size_t(ids.size()));
+    for (const int id : ids) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        animals.push_back(CBioParentLoops::SLinks{id, record->m_Sire, record->m_Dam});
+    }
+    return animals;
+}
 
 // Tarjan's strongly connected components, without recursion: a pedigree can be
 // as deep as the register is large. Each component's number per place; -1 for
@@ -138,7 +167,12 @@ std::vector<int> LoopComponents(const CParentGraph &graph)
 
 QList<QVector<int>> CBioParentLoops::FindAll(const CBioReg &reg)
 {
-    const CParentGraph graph(reg);
+    return FindAll(LinksOf(reg));
+}
+
+QList<QVector<int>> CBioParentLoops::FindAll(std::vector<SLinks> animals)
+{
+    const CParentGraph graph(std::move(animals));
     const std::vector<int> component = LoopComponents(graph);
     QList<QVector<int>> loops;
     std::vector<bool> named(component.size(), false);
@@ -157,7 +191,7 @@ QList<QVector<int>> CBioParentLoops::FindAll(const CBioReg &reg)
 
 QVector<int> CBioParentLoops::Through(const CBioReg &reg, int recordId)
 {
-    const CParentGraph graph(reg);
+    const CParentGraph graph(LinksOf(reg));
     const int start = graph.PlaceOf(recordId);
     if (start < 0)
         return {};

@@ -471,7 +471,8 @@ private:
             const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
             return it != m_RecordLines.cend() && it->first == id ? it->second : 0;
         };
-        for (const QVector<int> &loop : CBioParentLoops::FindAll(m_Reg)) {
+        // Placeholders have no parents, so no loop goes through them.
+        for (const QVector<int> &loop : CBioParentLoops::FindAll(std::move(m_Links))) {
             QStringList members;
             for (const int id : loop) {
                 const QString name = m_Reg.GetBioRecord(id)->m_Name;
@@ -1131,6 +1132,7 @@ private:
     void AddAndLink()
     {
         m_RecordLines.reserve(size_t(m_KeptRows));
+        m_Links.reserve(size_t(m_KeptRows));
         for (size_t i = 0; i < m_Rows.size(); ++i) {
             if (!m_Rows[i].m_Record)
                 continue;
@@ -1160,6 +1162,8 @@ private:
             if (const int dam = EntryOf(i, ImportDam); dam >= 0)
                 row.m_Record->m_Dam = m_Entries[size_t(dam)].m_RecordId;
             row.m_Record->m_Name = std::move(m_Entries[size_t(EntryOf(i, ImportOwnId))].m_Name);
+            m_Links.push_back(CBioParentLoops::SLinks{m_Entries[size_t(EntryOf(i, ImportOwnId))].m_RecordId,
+                                                      row.m_Record->m_Sire, row.m_Record->m_Dam});
             // The row lets go of the record while it is in the caches: left to the
             // rows' destructor, that would be one more visit to every record.
             row.m_Record.reset();
@@ -1367,8 +1371,9 @@ private:
     qsizetype m_KeptRows = 0;
     // The values of the row being read that did not read: column and text.
     std::vector<std::pair<qsizetype, QString>> m_Unread;
-    // Each record made from a row, with the row's line.
+    // Each record made from a row, with the row's line, and with its parents.
     std::vector<std::pair<int, int>> m_RecordLines;
+    std::vector<CBioParentLoops::SLinks> m_Links;
     // Whether the lookup lists were given rows that were then dropped.
     bool m_ListedDroppedRows = false;
     TKey m_Lowest{};
