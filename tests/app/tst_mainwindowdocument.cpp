@@ -10,6 +10,7 @@
 #include "cmnscenewidget.h"
 #include "cmnmappedfoldersstore.h"
 #include "cmnmessageboxpresenter.h"
+#include "cmnmessagesdialog.h"
 #include "cmnprogressdialog.h"
 #include "cmncsvformat.h"
 #include "cmndate.h"
@@ -112,6 +113,7 @@ private slots:
     void importNamesTheDatesItCouldNotRead();
     void importKeepsTheFirstThousandMessages();
     void importCountsEveryColumnBeyondTheUserFields();
+    void checkForErrorsNamesTheLoopsMembers();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -1246,6 +1248,11 @@ void TestMainWindowDocument::importSaysWhatItLeftOut_data()
                                     << QStringList() << QStringList();
     QTest::newRow("only NUL bytes") << QByteArray(3000, '\0') << none
                                     << QStringList() << QStringList();
+    QTest::newRow("no line gives an animal")
+        << QByteArray("Name,Sex,Sire,Dam\n,M,,\n,F,,\n")
+        << QStringList{"<p>No animal could be read from this file:<br/>Line 2, animal with no ID, ignored<br/>Line 3, "
+                       "animal with no ID, ignored<br/><br/>File (%1)</p>"}
+        << QStringList() << QStringList();
 }
 
 void TestMainWindowDocument::importSaysWhatItLeftOut()
@@ -1356,6 +1363,30 @@ void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
     QVERIFY2(match.hasMatch(), qPrintable(messages.first()));
     const int builtIn = 10002 - 200 - match.captured(1).toInt();
     QVERIFY2(builtIn >= 3 && builtIn <= 4, qPrintable(messages.first()));
+}
+
+void TestMainWindowDocument::checkForErrorsNamesTheLoopsMembers()
+{
+    // Alpha and Beta sire each other, and neither has a dam: only a walk up from
+    // one of them finds the loop.
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("loop.csv"),
+                                         "Name,Sex,Sire,Dam\nAlpha,M,Beta,\nBeta,M,Alpha,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Alpha"));
+    QTRY_COMPARE(window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->isEnabled(), true);
+
+    QStringList found;
+    const CTestDialogRunnerScope runner([&found](QDialog &dialog) {
+        if (auto *findings = qobject_cast<CCmnMessagesDialog *>(&dialog))
+            found = findings->Messages();
+        return OrvAcceptDialog(dialog);
+    });
+    CTestMessageBoxScope boxes;
+    window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->trigger();
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(found, QStringList{"Alpha: self-parenting loop: Alpha -> Beta -> Alpha"});
 }
 
 QTEST_MAIN(TestMainWindowDocument)
