@@ -17,7 +17,10 @@ struct CParentGraph
     explicit CParentGraph(std::vector<CBioParentLoops::SLinks> animals)
     {
         using SLinks = CBioParentLoops::SLinks;
-        std::sort(animals.begin(), animals.end(), [](const SLinks &a, const SLinks &b) { return a.m_Id < b.m_Id; });
+        // An import and the register give them in id order already.
+        const auto byId = [](const SLinks &a, const SLinks &b) { return a.m_Id < b.m_Id; };
+        if (!std::is_sorted(animals.cbegin(), animals.cend(), byId))
+            std::sort(animals.begin(), animals.end(), byId);
         m_Ids.reserve(qsizetype(animals.size()));
         for (const SLinks &animal : animals)
             m_Ids.append(animal.m_Id);

@@ -466,7 +466,7 @@ private:
     // name the animals in it, so that the breeder can find and mend it.
     void ReportLoops()
     {
-        std::sort(m_RecordLines.begin(), m_RecordLines.end());
+        // The records were added in row order, so their ids rise with the rows.
         const auto lineOf = [this](int id) {
             const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
             return it != m_RecordLines.cend() && it->first == id ? it->second : 0;
