@@ -18,6 +18,7 @@
 #include "cmnscenewidget.h"
 #include "cmnmappedfoldersstore.h"
 #include "cmnmessageboxpresenter.h"
+#include "cmnmessagesdialog.h"
 #include "cmnprogressdialog.h"
 #include "cmncsvformat.h"
 #include "cmndate.h"
@@ -33,6 +34,7 @@
 #include "document.h"
 #include "documentstickystates.h"
 #include "bioregthemedforminterface.h"
+#include "cmnregindexlistpanel.h"
 #include "documentwidget.h"
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
@@ -65,7 +67,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -135,6 +140,15 @@ private slots:
     void findBoxStartsEmptyForAnotherFile();
     void dialogsOpenOnTheScreen();
     void fileDialogsStartInTheLastFolderOfTheirKind();
+    void importTellsSharedNamesApartBySex();
+    void importNeverMakesAnAnimalItsOwnParent();
+    void importSaysWhatItLeftOut_data();
+    void importSaysWhatItLeftOut();
+    void exportImportExportKeepsTheColumns();
+    void importNamesTheDatesItCouldNotRead();
+    void importKeepsTheFirstThousandMessages();
+    void importCountsEveryColumnBeyondTheUserFields();
+    void checkForErrorsNamesTheLoopsMembers();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -746,10 +760,11 @@ void TestMainWindowDocument::ownExportsImportAgain()
     QCOMPARE(again.GetRecordCount(), file.Count());
     QCOMPARE(Pedigrees(again), herd);
     // The founders fill the wizard's sample, so the import finds the parents'
-    // names itself, and says so.
+    // names itself, and says so; the computed coefficient stays the chart's.
     QCOMPARE(window.Messages(),
              (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
-                          "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"}));
+                          "The \"Dam\" column holds names, not IDs: each dam is the animal of that name",
+                          "The \"Inbreeding\" column was left out: Orvanta computes it from the parents"}));
 }
 
 void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
@@ -1197,6 +1212,41 @@ QByteArray Founders(const char *format, int count)
     return text;
 }
 
+// Writes the bytes as the file of the name in the folder; its path.
+QString WriteImportFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Imports the file through the window with the wizard's own choices; the
+// message boxes it showed.
+QStringList ImportShowingBoxes(CMainWindow &window, const QString &path)
+{
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    return boxes.Texts();
+}
+
+// The texts of the charts the window shows, as their boxes print them.
+QStringList ChartTexts(const QWidget &window)
+{
+    QStringList texts;
+    for (const QGraphicsView *view : window.findChildren<QGraphicsView *>()) {
+        if (!view->scene())
+            continue;
+        for (const QGraphicsItem *item : view->scene()->items()) {
+            if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item); text && text->isVisible())
+                texts.append(text->toPlainText());
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 namespace {
@@ -1393,7 +1443,8 @@ void TestMainWindowDocument::earTagHerdComesBackWithEveryParent()
     QVERIFY(ImportAutomatically(window, path, &choices));
     QVERIFY(choices.m_Automatic);
     QCOMPARE(Pedigrees(*window.Document()->GetRegister()), herd);
-    QCOMPARE(window.Messages(), messages);
+    QCOMPARE(window.Messages(),
+             messages + QStringList{"The \"Inbreeding\" column was left out: Orvanta computes it from the parents"});
 }
 
 void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
@@ -1739,6 +1790,216 @@ void TestMainWindowDocument::fileDialogsStartInTheLastFolderOfTheirKind()
              PathOf(QStringLiteral("imports")));
     QCOMPARE(askedFolder([&] { window.OpenAction()->trigger(); }, QMessageBox::No),
              PathOf(QStringLiteral("documents")));
+}
+
+
+void TestMainWindowDocument::importTellsSharedNamesApartBySex()
+{
+    // No ID column: the names are the key. Bella the bitch and Bella the dog
+    // are both parents of the pup.
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("bellas.csv"),
+                                         "Name,Sex,Sire,Dam\nBella,F,,\nBella,M,,\nPup,M,Bella,bella\n"
+                                         "bella,F,,\nRex,M,,\nRex,,,\nPup 2,F,Rex,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(reg), (QStringList{"Bella: 1, , , ", "Bella: 2, , , ", "Pup 2: 2, , Rex, ",
+                                          "Pup: 1, , Bella, Bella", "Rex: 0, , , ", "Rex: 1, , , "}));
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        if (animal->m_Sire > 0)
+            QCOMPARE(reg.GetBioRecord(animal->m_Sire)->m_Sex, 1);
+        if (animal->m_Dam > 0)
+            QCOMPARE(reg.GetBioRecord(animal->m_Dam)->m_Sex, 2);
+    }
+    QCOMPARE(window.Messages(),
+             (QStringList{"Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals",
+                          "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals",
+                          "Line 8, more than one animal is named Rex (lines 6, 7): the sire is the one on line 6 "
+                          "(the first male of that name, else the first of unknown sex)",
+                          "Line 5, animal with duplicate ID (bella), ignored"}));
+}
+
+void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
+{
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("max.csv"),
+                                         "Name,Sex,Sire,Dam\nMax,M,Max,\nBella,F,,\nPup,M,Max,Bella\n"
+                                         "Alpha,M,Beta,\nBeta,M,Alpha,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(reg), (QStringList{"Alpha: 1, , Beta, ", "Bella: 2, , , ", "Beta: 1, , Alpha, ",
+                                          "Max: 1, , , ", "Pup: 1, , Max, Bella"}));
+    QCOMPARE(window.Messages(),
+             (QStringList{"Line 2, Max is named as its own sire: the sire was left empty",
+                          "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
+                          "Alpha (line 5)"}));
+
+    // The pup's chart gives its coefficient, where Max as his own sire made it an error.
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Pup"));
+    QTRY_VERIFY(!ChartTexts(window).filter(QStringLiteral("Pup")).isEmpty());
+    QCOMPARE(ChartTexts(window).filter(QStringLiteral("Inbreeding")),
+             QStringList{"Pedigree Of\nPup\nSex: Male\nInbreeding: 0.00%"});
+}
+
+void TestMainWindowDocument::importSaysWhatItLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("animals");
+    // The file's path takes the place of %1.
+    const QStringList none{QStringLiteral("<p>There are no animals in this file: it is empty or holds only a "
+                                          "heading.<br/><br/>File (%1)</p>")};
+    QTest::newRow("values beyond the heading")
+        << QByteArray("Name,Sex,Sire,Dam\nMax,M,,,extra,more\nBella,F,,\n") << QStringList()
+        << QStringList{"Line 2, 2 values beyond the file's 4 columns were left out"}
+        << QStringList{"Bella: 2, , , ", "Max: 1, , , "};
+    QTest::newRow("empty") << QByteArray() << none << QStringList() << QStringList();
+    QTest::newRow("only a heading") << QByteArray("Name,Sex,Sire,Dam\r\n") << none
+                                    << QStringList() << QStringList();
+    QTest::newRow("only NUL bytes") << QByteArray(3000, '\0') << none
+                                    << QStringList() << QStringList();
+    QTest::newRow("no line gives an animal")
+        << QByteArray("Name,Sex,Sire,Dam\n,M,,\n,F,,\n")
+        << QStringList{"<p>No animal could be read from this file:<br/>Line 2, animal with no ID, ignored<br/>Line 3, "
+                       "animal with no ID, ignored<br/><br/>File (%1)</p>"}
+        << QStringList() << QStringList();
+}
+
+void TestMainWindowDocument::importSaysWhatItLeftOut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, animals);
+    const QString path = WriteImportFile(*m_Folder, QString::fromLatin1(QTest::currentDataTag()) + ".csv", file);
+    for (QString &box : boxes)
+        box = box.arg(QDir::toNativeSeparators(path));
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), boxes);
+    QCOMPARE(window.HasDocument(), !animals.isEmpty());
+    if (window.HasDocument()) {
+        QCOMPARE(Pedigrees(*window.Document()->GetRegister()), animals);
+        QCOMPARE(window.Messages(), messages);
+    }
+}
+
+void TestMainWindowDocument::exportImportExportKeepsTheColumns()
+{
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                         "Name,Sex,Sire,Dam,Colour\nMax,M,,,Red\nBella,F,,,Black\n"
+                                         "Pup,M,Max,Bella,Red\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    const QStringList herd = Pedigrees(*window.Document()->GetRegister());
+    const auto heading = [](const QString &file) {
+        bool read = false;
+        const QStringList lines = CmnReadTextFileLines(file, &read);
+        return read && !lines.isEmpty() ? lines.first() : QString();
+    };
+    const QString first = PathOf(QStringLiteral("first.csv"));
+    QCOMPARE(ExportTable(window, first), QStringList{"Would you like to view the file you just created?"});
+    QVERIFY2(heading(first).contains(QStringLiteral("Colour")) && heading(first).contains(QStringLiteral("Inbreeding")),
+             qPrintable(heading(first)));
+
+    // The export's coefficient comes back as the computed column, not as a field of its own.
+    QCOMPARE(ImportShowingBoxes(window, first), QStringList());
+    const CBioReg &again = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(again), herd);
+    QCOMPARE(OrvNamedListNames(again.GetFieldsSettings().GetUserFields()), QStringList{"Colour"});
+    QVERIFY2(window.Messages().contains(
+                 QStringLiteral("The \"Inbreeding\" column was left out: Orvanta computes it from the parents")),
+             qPrintable(window.Messages().join(u'\n')));
+
+    // The second export of the same herd has the same columns.
+    const QString second = PathOf(QStringLiteral("second.csv"));
+    QCOMPARE(ExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(heading(second), heading(first));
+}
+
+void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
+{
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("born.csv"),
+                                         "Name,Sex,Sire,Dam,Born\nMax,M,,,13/03/2019\nBella,F,,,spring 2019\n"
+                                         "Pup,F,Max,Bella,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(Pedigrees(*window.Document()->GetRegister()),
+             (QStringList{"Bella: 2, , , ", "Max: 1, 13/03/2019, , ", "Pup: 2, , Max, Bella"}));
+    // The message names the format the import used, which the Columns page sets.
+    const QStringList messages = window.Messages();
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpression expected(QStringLiteral(
+        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date in the format \S+ and was left out$)"));
+    QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
+}
+
+void TestMainWindowDocument::importKeepsTheFirstThousandMessages()
+{
+    QByteArray file = "Name,Sex,Sire,Dam\nBella,F,,\n";
+    for (int i = 0; i < 3000; ++i)
+        file += "Max,M,,\n";
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("max.csv"), file);
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Bella", "Max"}));
+    const QStringList messages = window.Messages();
+    QCOMPARE(messages.size(), 1001);
+    QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored"));
+    QCOMPARE(messages.at(999), QStringLiteral("Line 1003, animal with duplicate ID (Max), ignored"));
+    QCOMPARE(messages.last(), QStringLiteral("and 1,999 more messages"));
+}
+
+void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
+{
+    // A heading far longer than the wizard's sample: the columns beyond it count too.
+    QByteArray heading = "Name,Sex,Sire,Dam";
+    QByteArray row = "Max,M,,";
+    for (int column = 5; column <= 10002; ++column) {
+        heading += ",Note " + QByteArray::number(column);
+        row += ",x";
+    }
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("wide.csv"), heading + "\n" + row + "\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields().m_Items.size(), 200);
+    // Every column but the fields made and the few built-in ones (name, sex,
+    // parents) counts, not only those of the wizard's sample.
+    const QRegularExpression limit(QStringLiteral(
+        R"(^The number of user defined fields exceeded the maximum allowed with Orvanta;  (\d+) input columns were )"
+        R"(discarded\. Orvanta has a maximum of 200 user fields\.$)"));
+    const QStringList messages = window.Messages();
+    QCOMPARE(messages.size(), 1);
+    const QRegularExpressionMatch match = limit.match(messages.first());
+    QVERIFY2(match.hasMatch(), qPrintable(messages.first()));
+    const int builtIn = 10002 - 200 - match.captured(1).toInt();
+    QVERIFY2(builtIn >= 3 && builtIn <= 4, qPrintable(messages.first()));
+}
+
+void TestMainWindowDocument::checkForErrorsNamesTheLoopsMembers()
+{
+    // Alpha and Beta sire each other, and neither has a dam: only a walk up from
+    // one of them finds the loop.
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("loop.csv"),
+                                         "Name,Sex,Sire,Dam\nAlpha,M,Beta,\nBeta,M,Alpha,\n");
+    CMainWindow window;
+    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Alpha"));
+    QTRY_COMPARE(window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->isEnabled(), true);
+
+    QStringList found;
+    const CTestDialogRunnerScope runner([&found](QDialog &dialog) {
+        if (auto *findings = qobject_cast<CCmnMessagesDialog *>(&dialog))
+            found = findings->Messages();
+        return OrvAcceptDialog(dialog);
+    });
+    CTestMessageBoxScope boxes;
+    window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->trigger();
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(found, QStringList{"Alpha: self-parenting loop: Alpha -> Beta -> Alpha"});
 }
 
 // The window tests run on a common laptop's screen.

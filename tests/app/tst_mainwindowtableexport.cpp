@@ -90,7 +90,7 @@ void ChooseExportColumns(const CBioReg &reg, const QList<int> &ids)
     CCmnRegExportColumns columns;
     columns.Load(kExportColumnsKey, reg);
     columns.m_FieldIds = ids;
-    columns.Save(kExportColumnsKey);
+    columns.Save(kExportColumnsKey, reg);
 }
 
 // What the user saw while the export ran, looked at every few milliseconds

@@ -9,6 +9,8 @@
 #include "bioterminology.h"
 #include "cmnregfieldssettings.h"
 
+#include "cmnmessagelist.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -357,9 +359,13 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
     reg.SetFieldsSettings(settings, false);
     for (SLink &link : links)
         link.m_NewId = reg.AddRecord(link.m_Record, false);
-    if (messages) {
+    // A damaged file can give a message for every animal: only the first ones are kept.
+    std::optional<CCmnMessageList> list;
+    if (messages)
+        list.emplace(*messages);
+    if (list) {
         for (const SDateProblem &problem : dateProblems)
-            messages->append(DateProblemMessage(reg, problem));
+            list->Append(DateProblemMessage(reg, problem));
     }
 
     const auto findLink = [&links](qint32 legacyId) -> const SLink * {
@@ -375,12 +381,14 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
                 continue;
             if (const SLink *found = findLink(parent)) {
                 (which == 1 ? record.m_Sire : record.m_Dam) = found->m_NewId;
-            } else if (messages) {
-                messages->append(DroppedLinkMessage(document, record.m_Name, link.m_LegacyId, parent, which));
+            } else if (list) {
+                list->Append(DroppedLinkMessage(document, record.m_Name, link.m_LegacyId, parent, which));
             }
         }
     }
 
+    if (list)
+        list->Finish();
     if (progress)
         progress->SetProgress(1);
     reg.RebuildIndexLists();

@@ -18,6 +18,9 @@ struct CBioBuiltInField
     int m_Term;
 };
 
+// The coefficient of inbreeding: computed from the parents, never stored.
+inline constexpr int kBioInbreedingFieldId = -109;
+
 // The field of the id when it is one of the nine; null otherwise.
 const CBioBuiltInField *BioFindBuiltInField(int fieldId);
 // The field of the id when it belongs to the group; null otherwise.

@@ -1,6 +1,7 @@
 // The record check of the animal register: reads the register, changes nothing.
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingpass.h"
+#include "bioparentloops.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -114,7 +115,11 @@ void CBioReg::RunChecks(QStringList &messages, const CBioRegCheckOptions &option
 
     if (!options.m_CheckLoops)
         return;
-    const QVector<int> loop = CollectLoopRecords(sireId, damId);
+    QVector<int> loop = CollectLoopRecords(sireId, damId);
+    // The pairing's walk needs both parents: an animal in a loop through one
+    // parent alone is found by a walk up from itself.
+    if (loop.isEmpty() && recordId >= 1)
+        loop = CBioParentLoops::Through(*this, recordId);
     if (loop.isEmpty())
         return;
     const QString path = AncestorPathText(loop);
@@ -130,6 +135,15 @@ void CBioReg::CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &
     const QList<CCmnRegIndexEntry> &entries = m_AllRecords.Entries();
     const int total = int(entries.size());
     const CRecordPass pass(*this);
+    // The loops' own members, whose pairing of parents may not show the loop
+    // (one parent unknown), each with a loop it is in.
+    QHash<int, QVector<int>> loopOfMember;
+    if (options.m_CheckLoops) {
+        for (const QVector<int> &loop : CBioParentLoops::FindAll(*this)) {
+            for (const int member : loop)
+                loopOfMember.insert(member, loop);
+        }
+    }
     for (int done = 0; done < total; ++done) {
         if (progress && !progress(done, total))
             return;
@@ -140,7 +154,9 @@ void CBioReg::CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &
         CheckRecords(options, messages, id, true);
         if (!options.m_CheckLoops)
             continue;
-        const QVector<int> loop = CollectLoopRecords(record->m_Sire, record->m_Dam);
+        QVector<int> loop = CollectLoopRecords(record->m_Sire, record->m_Dam);
+        if (loop.isEmpty())
+            loop = loopOfMember.value(id);
         if (!loop.isEmpty())
             messages.append(LoopMessage(record->GetName(), AncestorPathText(loop)));
     }

@@ -1,7 +1,9 @@
 // The import of delimited text into the animal register.
 #include "bioreg.h"
 
+#include "biobuiltinfields.h"
 #include "bioimportcols.h"
+#include "bioparentloops.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
@@ -10,6 +12,7 @@
 #include "cmncsvrecordreader.h"
 #include "cmndate.h"
 #include "cmndateparser.h"
+#include "cmnmessagelist.h"
 #include "cmnprogress.h"
 #include "cmnreglayoutitems.h"
 #include "cmnreglookuplists.h"
@@ -22,11 +25,14 @@
 #include <QBitArray>
 #include <QHash>
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -49,6 +55,63 @@ const QString &Cancelled()
 QString AnimalWord()
 {
     return GetBioTerm(BioTermAnimal, BioTermLowerCase);
+}
+
+QString RoleWord(bool sire)
+{
+    return GetBioTerm(sire ? BioTermSire : BioTermDam, BioTermLowerCase);
+}
+
+QString SexWord(int sex)
+{
+    return GetBioSexText(sex, BioTermLowerCase);
+}
+
+// "line 4" or "lines 1, 2, 7": a name that many rows share names the first few.
+QString LinesText(const QList<int> &lines)
+{
+    constexpr qsizetype kMostLines = 5;
+    if (lines.size() == 1)
+        return QStringLiteral("line %1").arg(lines.front());
+    QStringList texts;
+    for (qsizetype i = 0; i < std::min(lines.size(), kMostLines); ++i)
+        texts.append(QString::number(lines.at(i)));
+    if (lines.size() > kMostLines)
+        texts.append(QStringLiteral("%1 more").arg(lines.size() - kMostLines));
+    return QStringLiteral("lines %1").arg(texts.join(QStringLiteral(", ")));
+}
+
+// Where a parent's name names several animals that may be it: the message says
+// which one was taken and by what rule. One pass over the text, so that a name
+// holding "%5" stays as it is.
+QString SharedNameMessage(int line, const QString &name, const QList<int> &lines, bool sire, int chosenLine)
+{
+    return QStringLiteral("Line %1, more than one %2 is named %3 (%4): the %5 is the one on line %6 (the first %7 "
+                          "of that name, else the first of unknown sex)")
+        .arg(QString::number(line), AnimalWord(), name, LinesText(lines), RoleWord(sire),
+             QString::number(chosenLine), SexWord(sire ? 1 : 2));
+}
+
+// Where the only animals of a parent's name are of the other sex.
+QString OtherSexMessage(int line, const QString &name, const QList<int> &lines, bool sire)
+{
+    return QStringLiteral("Line %1, the %2 %3 is not the %4 of that name (%5): a new %6 %3 was added as the %2")
+        .arg(QString::number(line), RoleWord(sire), name, SexWord(sire ? 2 : 1), LinesText(lines),
+             SexWord(sire ? 1 : 2));
+}
+
+// Where a name without a row of its own names a sire and a dam.
+QString BothRolesMessage(int line, const QString &name)
+{
+    return QStringLiteral("Line %1, %2 is named as a %3 and as a %4 but has no line of its own: a %5 and a %6 of "
+                          "that name were added")
+        .arg(QString::number(line), name, RoleWord(true), RoleWord(false), SexWord(1), SexWord(2));
+}
+
+QString OwnParentMessage(int line, const QString &name, bool sire)
+{
+    return QStringLiteral("Line %1, %2 is named as its own %3: the %3 was left empty")
+        .arg(QString::number(line), name, RoleWord(sire));
 }
 
 // IDs as whole numbers: the null ID is the null-ID text's number, 0 when it has none.
@@ -149,6 +212,17 @@ struct CTextIds
         return index < m_Letters.size() && !m_Letters[index].m_Text.isNull() ? m_Letters[index].m_Text : Text(key);
     }
     bool Less(int a, int b) const { return Text(a) < Text(b); }
+    // The key of the animal of that name and sex where a name is shared by
+    // animals of different sexes; it keeps the name's letters. The text is one no
+    // cell can give, as cells are trimmed and it begins with a space.
+    int SexVariant(int key, int sex)
+    {
+        const QString text = QLatin1Char(' ') + Text(key) + QLatin1Char(' ') + QString::number(sex);
+        const QString letters = Letters(key);
+        const int variant = m_Numbers.Number(text);
+        KeepLetters(variant, letters, true);
+        return variant;
+    }
     void Reserve(size_t texts) { m_Numbers.Reserve(qsizetype(std::min<size_t>(texts, INT_MAX))); }
     size_t Count() const { return size_t(m_Numbers.Count()); }
     void StoreInputId(CBioRegRecord &record, int fieldId, const QString &cell, int) const
@@ -273,6 +347,17 @@ struct CImportFields
     QList<int> m_ColumnTypes;
     int m_InputIdField = 0;
     int m_LineNumberField = 0;
+    // User columns without a field as the register was full, and the extra
+    // fields asked for that were not created for that reason.
+    int m_Discarded = 0;
+    QStringList m_NotCreated;
+};
+
+// The widest row of the file: its number of values and its line.
+struct CImportWidth
+{
+    qsizetype m_Values = 0;
+    int m_Line = 0;
 };
 
 // The comparison words of a sex: upper-cased, split at commas. Empty words never
@@ -280,6 +365,43 @@ struct CImportFields
 QStringList SexWords(const QString &text)
 {
     return text.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// A row with nothing in it: no cells, or cells of only spaces and NUL characters
+// (a file of NUL bytes reads as one such row).
+bool IsBlankRow(const QStringList &cells)
+{
+    return std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
+        return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
+    });
+}
+
+// What the file holds before any row is read: the heading's number of columns
+// (0 without one) and whether a row follows it.
+struct CImportFileStart
+{
+    qsizetype m_HeadingColumns = 0;
+    bool m_HasRows = false;
+};
+
+CImportFileStart ReadFileStart(const CCmnCsvFormat &format, CCmnTextReader &reader)
+{
+    CImportFileStart start;
+    CCmnCsvRecordReader records(format, &reader);
+    bool header = format.HeaderFlag();
+    while (!records.AtEnd() && !reader.HasFailed()) {
+        const QStringList cells = records.Next();
+        if (IsBlankRow(cells))
+            continue;
+        if (header) {
+            header = false;
+            start.m_HeadingColumns = cells.size();
+            continue;
+        }
+        start.m_HasRows = true;
+        break;
+    }
+    return start;
 }
 
 // Reads the rows, checks their IDs and fills the register: one import in one ID mode.
@@ -292,9 +414,10 @@ public:
     using TEntry = TImportIdEntry<TKey>;
     using TRef = TImportIdRef<TKey>;
 
-    TDelimitedTextImport(CBioReg &reg, CCmnProgress *progress, QStringList &messages, const CBioImportCols &cols,
-                         const CImportFields &fields)
+    TDelimitedTextImport(CBioReg &reg, CCmnProgress *progress, CCmnMessageList &messages, const CBioImportCols &cols,
+                         const CImportFields &fields, qsizetype fileColumns)
         : m_Reg(reg), m_Progress(progress), m_Messages(messages), m_Cols(cols), m_Fields(fields), m_Ids(cols),
+          m_FileColumns(fileColumns > 0 ? std::max(fileColumns, cols.m_Cols.size()) : kNoHeading),
           m_MaleWords(SexWords(cols.m_MaleWords)), m_FemaleWords(SexWords(cols.m_FemaleWords)),
           m_DateParser(cols.m_DateFormat),
           m_LastTexts(size_t(cols.m_Cols.size())), m_ValuesPerRow(ValuesPerRow(cols, fields)),
@@ -306,9 +429,10 @@ public:
     {
     }
 
-    // Also fills the lookup lists, or leaves them empty when it fails.
-    QString Run(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device)
+    // Also fills the lookup lists, or leaves them empty when it fails. Gives the widest row.
+    QString Run(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device, CImportWidth *widest)
     {
+        const QScopeGuard giveWidest([&] { *widest = m_Widest; });
         // Each row's values go into the lookup lists as it is read, while its
         // record is in the caches: a pass over a large register afterwards would
         // miss them at every record. Rows dropped later, and every row when none
@@ -329,11 +453,35 @@ private:
             return reader.ErrorText();
         for (const EImportRole role : {ImportSire, ImportDam})
             FindParentsGivenByName(role);
+        SeparateNamesBySex();
         DropRowsWithoutId();
         if (!DropDuplicates() || !BuildIdList())
             return Cancelled();
         AddAndLink();
+        ReportLoops();
         return QString();
+    }
+
+    // A loop of parents is the file's own data and stays as written; the messages
+    // name the animals in it, so that the breeder can find and mend it.
+    void ReportLoops()
+    {
+        // The records were added in row order, so their ids rise with the rows.
+        const auto lineOf = [this](int id) {
+            const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
+            return it != m_RecordLines.cend() && it->first == id ? it->second : 0;
+        };
+        // Placeholders have no parents, so no loop goes through them.
+        for (const QVector<int> &loop : CBioParentLoops::FindAll(std::move(m_Links))) {
+            QStringList members;
+            for (const int id : loop) {
+                const QString name = m_Reg.GetBioRecord(id)->m_Name;
+                const int line = lineOf(id);
+                members.append(line ? QStringLiteral("%1 (line %2)").arg(name, QString::number(line)) : name);
+            }
+            m_Messages.Append(QStringLiteral("Self-parenting loop, imported as the file gives it: %1")
+                                  .arg(members.join(QStringLiteral(" -> "))));
+        }
     }
 
     bool Cancel() const { return m_Progress && m_Progress->WasCanceled(); }
@@ -437,9 +585,112 @@ private:
         const qsizetype column = m_Cols.IndexOfField(field);
         const QString label = m_Cols.m_Cols.at(column).m_Label.isEmpty() ? BioImportFieldCaption(field)
                                                                          : m_Cols.m_Cols.at(column).m_Label;
-        m_Messages.append(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
+        m_Messages.Append(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
                               .arg(label, GetBioTerm(role == ImportSire ? BioTermSire : BioTermDam, BioTermLowerCase),
                                    AnimalWord()));
+    }
+
+    // Where the names are the IDs, a name is a key only together with the sex:
+    // rows that differ in sex are different animals, a sire is looked for among
+    // the males and those of unknown sex, a dam among the females and those of
+    // unknown sex. Such a name's rows and parents move to a key for each sex;
+    // the sex of its first row keeps the name's own key.
+    void SeparateNamesBySex()
+    {
+        if constexpr (TIds::kNumbered) {
+            if (!m_NamesFromIds)
+                return;
+            struct SName
+            {
+                quint8 m_Sexes = 0;
+                qint8 m_First = -1;
+                quint8 m_Roles = 0;
+                bool m_Told = false;
+                int m_Lines[3] = {0, 0, 0};
+            };
+            const auto bit = [](int sex) { return quint8(1U << sex); };
+            std::vector<SName> names(m_Ids.Count());
+            bool shared = false;
+            for (const TRow &row : m_Rows) {
+                if (m_Ids.IsNull(row.m_Id))
+                    continue;
+                SName &name = names[size_t(row.m_Id)];
+                const int sex = std::clamp(row.m_Record->m_Sex, 0, 2);
+                if (!(name.m_Sexes & bit(sex)))
+                    name.m_Lines[sex] = row.m_Line;
+                if (name.m_First < 0)
+                    name.m_First = qint8(sex);
+                name.m_Sexes |= bit(sex);
+                for (const EImportRole role : {ImportSire, ImportDam}) {
+                    if (const TKey parent = ParentKey(row, role); !m_Ids.IsNull(parent))
+                        names[size_t(parent)].m_Roles |= role == ImportSire ? 1 : 2;
+                }
+            }
+            // Most files name each animal once, as parents of their own sex: nothing to move.
+            for (const SName &name : names) {
+                const int sexes = std::popcount(unsigned(name.m_Sexes));
+                const int fitting = std::popcount(unsigned(name.m_Sexes & (bit(0) | bit(1))));
+                const int fittingDam = std::popcount(unsigned(name.m_Sexes & (bit(0) | bit(2))));
+                shared = shared || sexes > 1 || (sexes == 0 && name.m_Roles == 3)
+                         || ((name.m_Roles & 1) && sexes == 1 && fitting == 0)
+                         || ((name.m_Roles & 2) && sexes == 1 && fittingDam == 0);
+            }
+            if (!shared)
+                return;
+            const QString animals = GetBioTerm(BioTermAnimal, BioTermPlural | BioTermLowerCase);
+            const auto keyOf = [&](int key, int sex) {
+                return sex == names[size_t(key)].m_First ? key : m_Ids.SexVariant(key, sex);
+            };
+            for (TRow &row : m_Rows) {
+                if (m_Ids.IsNull(row.m_Id))
+                    continue;
+                const int key = row.m_Id;
+                const int sex = std::clamp(row.m_Record->m_Sex, 0, 2);
+                const SName &name = names[size_t(key)];
+                if (sex != name.m_First) {
+                    if (row.m_Line == name.m_Lines[sex])
+                        m_Messages.Append(QStringLiteral("Line %1, %2 (%3) and %2 on line %4 (%5) differ in sex: "
+                                                         "they are two %6")
+                                              .arg(QString::number(row.m_Line), m_Ids.Letters(key), SexWord(sex),
+                                                   QString::number(name.m_Lines[name.m_First]),
+                                                   SexWord(name.m_First), animals));
+                    row.m_Id = keyOf(key, sex);
+                }
+                for (const EImportRole role : {ImportSire, ImportDam}) {
+                    TKey &parent = ParentKey(row, role);
+                    if (m_Ids.IsNull(parent))
+                        continue;
+                    SName &named = names[size_t(parent)];
+                    const bool sire = role == ImportSire;
+                    const int roleSex = sire ? 1 : 2;
+                    if (named.m_Sexes == 0) {
+                        // Without a row, a sire's name and a dam's name are two animals.
+                        if (named.m_Roles == 3 && !sire) {
+                            if (!named.m_Told)
+                                m_Messages.Append(BothRolesMessage(row.m_Line, m_Ids.Letters(parent)));
+                            named.m_Told = true;
+                            parent = m_Ids.SexVariant(parent, roleSex);
+                        }
+                        continue;
+                    }
+                    const quint8 fitting = named.m_Sexes & (bit(0) | bit(roleSex));
+                    if (!fitting) {
+                        m_Messages.Append(OtherSexMessage(row.m_Line, m_Ids.Letters(parent),
+                                                          {named.m_Lines[3 - roleSex]}, sire));
+                        parent = m_Ids.SexVariant(parent, roleSex);
+                        continue;
+                    }
+                    const int chosen = (fitting & bit(roleSex)) ? roleSex : 0;
+                    if (fitting == (bit(0) | bit(roleSex))) {
+                        QList<int> lines{named.m_Lines[0], named.m_Lines[roleSex]};
+                        std::sort(lines.begin(), lines.end());
+                        m_Messages.Append(SharedNameMessage(row.m_Line, m_Ids.Letters(parent), lines, sire,
+                                                            named.m_Lines[chosen]));
+                    }
+                    parent = keyOf(parent, chosen);
+                }
+            }
+        }
     }
 
     // The most values a row stores besides the fields' defaults.
@@ -482,7 +733,7 @@ private:
         while (!records.AtEnd()) {
             const int line = int(std::min<qsizetype>(records.LineIndex() + 1, INT_MAX));
             const QStringList cells = records.Next();
-            if (cells.isEmpty() || (cells.size() == 1 && cells.front().isEmpty()))
+            if (IsBlankRow(cells))
                 continue;
             if (header) {
                 header = false;
@@ -531,6 +782,10 @@ private:
         if (m_Fields.m_LineNumberField)
             record.SetValue(m_Fields.m_LineNumberField, CmnRegValueInteger, line);
         row.m_Id = row.m_Sire = row.m_Dam = m_Ids.Key(QString(), nullptr);
+        if (cells.size() > m_Widest.m_Values)
+            NoteWidth(line, cells);
+        if (cells.size() > m_FileColumns)
+            ReportValuesBeyondColumns(line, cells);
         const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
         for (qsizetype i = 0; i < count; ++i) {
             const QString cell = cells.at(i).trimmed();
@@ -538,8 +793,12 @@ private:
             switch (m_Cols.m_Cols.at(i).m_Field) {
             case BioImportFieldId:
                 row.m_Id = m_Ids.Key(cell, &bad);
-                if (m_NamesFromIds)
+                if (m_NamesFromIds) {
                     m_Ids.KeepLetters(row.m_Id, cell, true);
+                    // A name met before may be a duplicate, whose message gives it as this line does.
+                    if (TIds::kNumbered && !m_Ids.LastKeyWasNew())
+                        row.m_Name = cell;
+                }
                 if (m_Fields.m_InputIdField && !bad && !m_Ids.IsNull(row.m_Id))
                     m_Ids.StoreInputId(record, m_Fields.m_InputIdField, cell, row.m_Id);
                 break;
@@ -560,10 +819,10 @@ private:
                 break;
             }
             case BioImportFieldDateOfBirth:
-                StoreDate(record, CBioRegRecord::kDateOfBirthField, cell);
+                StoreDate(record, CBioRegRecord::kDateOfBirthField, i, cell);
                 break;
             case BioImportFieldDateOfDeath:
-                StoreDate(record, CBioRegRecord::kDateOfDeathField, cell);
+                StoreDate(record, CBioRegRecord::kDateOfDeathField, i, cell);
                 break;
             case BioImportFieldName:
                 row.m_Name = cell;
@@ -593,9 +852,40 @@ private:
             if (bad)
                 m_BadIds.push_back(SBadId{m_Rows.size(), m_Cols.m_Cols.at(i).m_Field, cell});
         }
+        if (!m_Unread.empty())
+            ReportUnreadValues(row);
         if (!m_Ids.IsNull(row.m_Id))
             m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
         m_Rows.push_back(std::move(row));
+    }
+
+    // Empty values after the last one, as spreadsheets leave, make no column.
+    void NoteWidth(int line, const QStringList &cells)
+    {
+        qsizetype width = cells.size();
+        while (width > m_Widest.m_Values && IsBlankRow({cells.at(width - 1)}))
+            --width;
+        if (width > m_Widest.m_Values)
+            m_Widest = CImportWidth{width, line};
+    }
+
+    // A row with more values than the file has columns loses the rest; empty
+    // values after the last one, as spreadsheets leave, carry nothing to lose.
+    void ReportValuesBeyondColumns(int line, const QStringList &cells)
+    {
+        qsizetype last = cells.size() - 1;
+        while (last >= m_FileColumns && IsBlankRow({cells.at(last)}))
+            --last;
+        const qsizetype beyond = last + 1 - m_FileColumns;
+        if (beyond <= 0)
+            return;
+        m_Messages.Append(beyond == 1 ? QStringLiteral("Line %1, 1 value beyond the file's %2 columns was left out")
+                                            .arg(line)
+                                            .arg(m_FileColumns)
+                                      : QStringLiteral("Line %1, %2 values beyond the file's %3 columns were left out")
+                                            .arg(line)
+                                            .arg(beyond)
+                                            .arg(m_FileColumns));
     }
 
     // The letters of a parent's name where it may become one: every one where the
@@ -618,11 +908,36 @@ private:
         return last;
     }
 
-    void StoreDate(CBioRegRecord &record, int fieldId, const QString &cell) const
+    void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, const QString &cell)
     {
         const CCmnDate date = m_DateParser.Parse(cell, CmnDateCalendarGregorian);
         if (!date.IsEmpty())
             record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(date));
+        else if (!cell.isEmpty())
+            m_Unread.emplace_back(column, cell);
+    }
+
+    // The values of the row that did not read as their column's type, named with
+    // the row's animal once the row is read: nothing is dropped without a word.
+    void ReportUnreadValues(const TRow &row)
+    {
+        for (const auto &[column, cell] : m_Unread) {
+            const CBioImportCol &col = m_Cols.m_Cols.at(column);
+            const qint32 type = col.m_Field == BioImportFieldUser ? m_Fields.m_ColumnTypes.at(column)
+                                                                  : qint32(BioImportTypeDate);
+            const QString what = type == BioImportTypeInteger ? QStringLiteral("a whole number")
+                                 : type == BioImportTypeNumber
+                                     ? QStringLiteral("a number")
+                                     : QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat);
+            const QString animal = !row.m_Name.isEmpty() ? row.m_Name
+                                   : m_Ids.IsNull(row.m_Id) ? QString()
+                                                            : QString(m_Ids.Letters(row.m_Id));
+            const QString label = col.m_Label.isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label;
+            // One pass over the text, so that a value holding "%1" stays as it is.
+            m_Messages.Append(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column is not %5 and was left out")
+                                  .arg(QString::number(row.m_Line), animal, cell, label, what));
+        }
+        m_Unread.clear();
     }
 
     void StoreUserValue(CBioRegRecord &record, qsizetype column, const QString &cell)
@@ -633,15 +948,19 @@ private:
         bool ok = false;
         switch (m_Fields.m_ColumnTypes.at(column)) {
         case BioImportTypeDate:
-            StoreDate(record, fieldId, cell);
+            StoreDate(record, fieldId, column, cell);
             break;
         case BioImportTypeInteger:
             if (const int value = cell.toInt(&ok, 10); ok)
                 record.SetValue(fieldId, CmnRegValueInteger, value);
+            else if (!cell.isEmpty())
+                m_Unread.emplace_back(column, cell);
             break;
         case BioImportTypeNumber:
             if (const double value = cell.toDouble(&ok); ok)
                 record.SetValue(fieldId, CmnRegValueNumber, value);
+            else if (!cell.isEmpty())
+                m_Unread.emplace_back(column, cell);
             break;
         default:
             if (!cell.isEmpty())
@@ -663,11 +982,11 @@ private:
                     badIds.append(bad->m_Cell);
             }
             if (m_Ids.IsNull(row.m_Id)) {
-                m_Messages.append(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
+                m_Messages.Append(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
                 row.m_Record.reset();
             } else {
                 if (!badIds.isEmpty())
-                    m_Messages.append(QStringLiteral("Line %1, IDs that are not whole numbers were taken as no ID: %2")
+                    m_Messages.Append(QStringLiteral("Line %1, IDs that are not whole numbers were taken as no ID: %2")
                                           .arg(row.m_Line)
                                           .arg(badIds.join(QStringLiteral(", "))));
                 if (m_KeptRows++ == 0)
@@ -677,6 +996,14 @@ private:
             }
         }
         m_BadIds = {};
+    }
+
+    // The row's animal as the messages name it.
+    QString RowName(const TRow &row) const
+    {
+        if (m_NamesFromIds)
+            return m_Ids.Letters(row.m_Id);
+        return row.m_Name.isEmpty() ? m_Ids.Text(row.m_Id) : row.m_Name;
     }
 
     // Every so many rows of a pass: the progress, and whether to go on.
@@ -720,14 +1047,24 @@ private:
                 }
             }
             if (seen && !seen->Insert(row.m_Id)) {
-                m_Messages.append(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
+                // Where the names are the IDs, the name as this line gives it.
+                const QString id = m_NamesFromIds && !row.m_Name.isEmpty() ? row.m_Name : m_Ids.Text(row.m_Id);
+                m_Messages.Append(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
                                       .arg(row.m_Line)
-                                      .arg(animal, m_Ids.Text(row.m_Id)));
+                                      .arg(animal, id));
                 row.m_Record.reset();
                 m_ListedDroppedRows = true;
-            } else if (!Pass(qsizetype(i))) {
-                return false;
+                continue;
             }
+            for (const EImportRole role : {ImportSire, ImportDam}) {
+                TKey &parent = ParentKey(row, role);
+                if (!m_Ids.IsNull(parent) && parent == row.m_Id) {
+                    m_Messages.Append(OwnParentMessage(row.m_Line, RowName(row), role == ImportSire));
+                    parent = m_Ids.Key(QString(), nullptr);
+                }
+            }
+            if (!Pass(qsizetype(i)))
+                return false;
         }
         return true;
     }
@@ -794,9 +1131,14 @@ private:
 
     void AddAndLink()
     {
+        m_RecordLines.reserve(size_t(m_KeptRows));
+        m_Links.reserve(size_t(m_KeptRows));
         for (size_t i = 0; i < m_Rows.size(); ++i) {
-            if (m_Rows[i].m_Record)
-                m_Entries[size_t(EntryOf(i, ImportOwnId))].m_RecordId = m_Reg.AddRecord(m_Rows[i].m_Record, false);
+            if (!m_Rows[i].m_Record)
+                continue;
+            const int id = m_Reg.AddRecord(m_Rows[i].m_Record, false);
+            m_Entries[size_t(EntryOf(i, ImportOwnId))].m_RecordId = id;
+            m_RecordLines.emplace_back(id, m_Rows[i].m_Line);
         }
         // A parent without a row of its own takes the sex of the role it is first met in.
         std::vector<std::pair<int, CBioRegRecord *>> placeholders;
@@ -820,6 +1162,8 @@ private:
             if (const int dam = EntryOf(i, ImportDam); dam >= 0)
                 row.m_Record->m_Dam = m_Entries[size_t(dam)].m_RecordId;
             row.m_Record->m_Name = std::move(m_Entries[size_t(EntryOf(i, ImportOwnId))].m_Name);
+            m_Links.push_back(CBioParentLoops::SLinks{m_Entries[size_t(EntryOf(i, ImportOwnId))].m_RecordId,
+                                                      row.m_Record->m_Sire, row.m_Record->m_Dam});
             // The row lets go of the record while it is in the caches: left to the
             // rows' destructor, that would be one more visit to every record.
             row.m_Record.reset();
@@ -856,9 +1200,11 @@ private:
     QString FoldedName(const QString &name) const { return m_Cols.m_CaseSensitiveIds ? name : name.toUpper(); }
 
     // Parents that the file gives by name alone, with no column of their IDs (as
-    // the program's own exports do): each is the first kept row of that name,
-    // else a placeholder of that name, one for each name. Runs while the rows
-    // still hold their records and the entries their names.
+    // the program's own exports do). A sire is the first kept row of that name
+    // that is male, else the first of unknown sex; a dam likewise with the
+    // females; never the row itself. Without one, a placeholder of that name and
+    // the role's sex, one for each name and role. Runs while the rows still hold
+    // their records and the entries their names.
     void LinkByName()
     {
         if (!m_ByName[ImportSire] && !m_ByName[ImportDam])
@@ -867,25 +1213,29 @@ private:
         {
             int m_RecordId;
             int m_Line;
-            bool m_Shared;
+            int m_Sex;
         };
-        QHash<QString, SNamed> named;
+        // Most names have one row: the list holds more only for shared names.
+        QHash<QString, QList<SNamed>> named;
         named.reserve(m_KeptRows);
         for (size_t i = 0; i < m_Rows.size(); ++i) {
             const TRow &row = m_Rows[i];
             if (!row.m_Record)
                 continue;
             const TEntry &entry = m_Entries[size_t(EntryOf(i, ImportOwnId))];
-            if (entry.m_Name.isEmpty())
-                continue;
-            const QString key = FoldedName(entry.m_Name);
-            if (const auto it = named.find(key); it != named.end())
-                it->m_Shared = true;
-            else
-                named.insert(key, SNamed{entry.m_RecordId, row.m_Line, false});
+            if (!entry.m_Name.isEmpty())
+                named[FoldedName(entry.m_Name)].append(SNamed{entry.m_RecordId, row.m_Line, row.m_Record->m_Sex});
         }
-        const QString animal = AnimalWord();
-        QHash<QString, int> placeholders;
+        // By role, the placeholders made for names, and the names met in each role without a row.
+        QHash<QString, int> placeholders[ImportRoles];
+        QSet<QString> bothRolesTold;
+        QSet<QString> rolesMet[ImportRoles];
+        for (const EImportRole role : {ImportSire, ImportDam}) {
+            for (const auto &[i, name] : m_ParentNames[role]) {
+                if (m_Rows[i].m_Record)
+                    rolesMet[role].insert(FoldedName(name));
+            }
+        }
         // Both roles' names in line order, so that the messages come in that order.
         size_t next[ImportRoles] = {};
         for (size_t i = 0; i < m_Rows.size(); ++i) {
@@ -895,26 +1245,49 @@ private:
                     TRow &row = m_Rows[i];
                     if (!row.m_Record)
                         continue;
+                    const bool sire = role == ImportSire;
+                    const int roleSex = sire ? 1 : 2;
                     const QString &name = names[next[role]].second;
                     const QString key = FoldedName(name);
+                    const int own = m_Entries[size_t(EntryOf(i, ImportOwnId))].m_RecordId;
+                    const QList<SNamed> candidates = named.value(key);
+                    QList<int> lines;
+                    QList<int> otherSexLines;
+                    const SNamed *chosen = nullptr;
+                    bool ownName = false;
+                    for (const SNamed &candidate : candidates) {
+                        if (candidate.m_RecordId == own) {
+                            ownName = true;
+                            continue;
+                        }
+                        if (candidate.m_Sex != 0 && candidate.m_Sex != roleSex) {
+                            otherSexLines.append(candidate.m_Line);
+                            continue;
+                        }
+                        lines.append(candidate.m_Line);
+                        if (!chosen || (chosen->m_Sex != roleSex && candidate.m_Sex == roleSex))
+                            chosen = &candidate;
+                    }
                     int parent = 0;
-                    if (const auto it = named.constFind(key); it != named.cend()) {
-                        parent = it->m_RecordId;
-                        // One pass over the text, so that a name holding "%5" stays as it is.
-                        if (it->m_Shared)
-                            m_Messages.append(QStringLiteral("Line %1, more than one %2 is named %3: the %4 is the one "
-                                                             "on line %5")
-                                                  .arg(QString::number(row.m_Line), animal, name,
-                                                       GetBioTerm(role == ImportSire ? BioTermSire : BioTermDam,
-                                                                  BioTermLowerCase),
-                                                       QString::number(it->m_Line)));
+                    if (chosen) {
+                        parent = chosen->m_RecordId;
+                        if (lines.size() > 1)
+                            m_Messages.Append(SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
+                    } else if (ownName && otherSexLines.isEmpty()) {
+                        m_Messages.Append(OwnParentMessage(row.m_Line, name, sire));
                     } else {
-                        int &placeholder = placeholders[key];
+                        if (!otherSexLines.isEmpty()) {
+                            m_Messages.Append(OtherSexMessage(row.m_Line, name, otherSexLines, sire));
+                        } else if (!sire && rolesMet[ImportSire].contains(key) && !bothRolesTold.contains(key)) {
+                            m_Messages.Append(BothRolesMessage(row.m_Line, name));
+                            bothRolesTold.insert(key);
+                        }
+                        int &placeholder = placeholders[role][key];
                         if (!placeholder)
-                            placeholder = AddPlaceholderRecord(role == ImportSire ? 1 : 2, name, nullptr);
+                            placeholder = AddPlaceholderRecord(roleSex, name, nullptr);
                         parent = placeholder;
                     }
-                    (role == ImportSire ? row.m_Record->m_Sire : row.m_Record->m_Dam) = parent;
+                    (sire ? row.m_Record->m_Sire : row.m_Record->m_Dam) = parent;
                 }
             }
         }
@@ -959,10 +1332,16 @@ private:
 
     CBioReg &m_Reg;
     CCmnProgress *m_Progress;
-    QStringList &m_Messages;
+    CCmnMessageList &m_Messages;
     const CBioImportCols &m_Cols;
     const CImportFields &m_Fields;
     TIds m_Ids;
+    // The columns of the heading, or of the column set where it has more:
+    // values beyond them are reported as left out. Without a heading the
+    // file's widest row is reported instead, once.
+    static constexpr qsizetype kNoHeading = std::numeric_limits<qsizetype>::max();
+    const qsizetype m_FileColumns;
+    CImportWidth m_Widest;
     const QStringList m_MaleWords;
     const QStringList m_FemaleWords;
     // The date format taken apart once for every date of the import.
@@ -990,6 +1369,11 @@ private:
     std::vector<int> m_EntryOf;
     std::vector<TEntry> m_Entries;
     qsizetype m_KeptRows = 0;
+    // The values of the row being read that did not read: column and text.
+    std::vector<std::pair<qsizetype, QString>> m_Unread;
+    // Each record made from a row, with the row's line, and with its parents.
+    std::vector<std::pair<int, int>> m_RecordLines;
+    std::vector<CBioParentLoops::SLinks> m_Links;
     // Whether the lookup lists were given rows that were then dropped.
     bool m_ListedDroppedRows = false;
     TKey m_Lowest{};
@@ -1031,9 +1415,8 @@ int AddUserField(CCmnRegFieldsSettings &settings, CCmnRegUserFieldSet &set, int 
 // The user fields of the import: one per User Field column while the register
 // has room, then the ID and line-number fields. All of them count towards the
 // limit, so the register never holds more user fields than it may.
-CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmnRegFieldContextMask &usageMask,
-                                 const CBioImportCols &cols, bool numeric, int maxUserFields,
-                                 const QString &limitNote)
+CImportFields CreateImportFields(CBioReg &reg, QStringList &notes, const CCmnRegFieldContextMask &usageMask,
+                                 const CBioImportCols &cols, bool numeric, int maxUserFields)
 {
     CImportFields fields;
     CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
@@ -1045,39 +1428,35 @@ CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmn
     CCmnRegFieldContextMask extraMask;
     extraMask.SetWord(0, 2);
 
-    int discarded = 0;
+    // The program's own computed columns, as its exports head them: the chart
+    // computes them again, and a field of that name would show them twice.
+    const QStringList computed{reg.GetFieldLabel(kBioInbreedingFieldId, false),
+                               reg.GetFieldLabel(kBioInbreedingFieldId, true)};
     int unnamed = 0;
     QList<CCmnRegNewFieldPlacement> placements;
     for (const CBioImportCol &col : cols.m_Cols) {
         int fieldId = 0;
-        if (col.m_Field == BioImportFieldUser) {
+        if (col.m_Field == BioImportFieldUser
+            && computed.contains(col.m_Label.trimmed(), Qt::CaseInsensitive)) {
+            notes.append(QStringLiteral("The \"%1\" column was left out: %2 computes it from the parents")
+                             .arg(col.m_Label.trimmed(), CmnGetAppDescriptor().m_ProductDisplayName));
+        } else if (col.m_Field == BioImportFieldUser) {
             if (set.m_Items.size() < maxUserFields - extra) {
                 const QString label =
                     col.m_Label.isEmpty() ? QStringLiteral("User%1").arg(++unnamed) : col.m_Label;
                 fieldId = AddUserField(settings, set, nextId, label, FieldTypeOf(col.m_Type), columnMask);
             } else {
-                ++discarded;
+                ++fields.m_Discarded;
             }
         }
         fields.m_ColumnFields.append(fieldId);
         fields.m_ColumnTypes.append(col.m_Type);
     }
-    const QString limitText = QStringLiteral("The number of user defined fields exceeded the maximum allowed with %1;  %2.")
-                                  .arg(CmnGetAppDescriptor().m_ProductDisplayName);
-    const auto report = [&](const QString &what) {
-        QString message = limitText.arg(what);
-        if (!limitNote.isEmpty())
-            message += QLatin1Char(' ') + limitNote;
-        messages.append(message);
-    };
-    if (discarded > 0)
-        report(discarded == 1 ? QStringLiteral("1 input column was discarded")
-                              : QStringLiteral("%1 input columns were discarded").arg(discarded));
     const auto addExtra = [&](bool asked, const QString &name, int type) {
         if (!asked)
             return 0;
         if (set.m_Items.size() >= maxUserFields) {
-            report(QStringLiteral("the \"%1\" field was not created").arg(name));
+            fields.m_NotCreated.append(name);
             return 0;
         }
         return AddUserField(settings, set, nextId, name, type, extraMask);
@@ -1097,6 +1476,41 @@ CImportFields CreateImportFields(CBioReg &reg, QStringList &messages, const CCmn
     return fields;
 }
 
+// The columns of the file that no field took. They are known only once every
+// row is read: a heading or rows wider than the wizard's sample have columns
+// the column set does not cover. Where the register's user fields are full,
+// they count among the discarded columns.
+void ReportColumnsLeftOut(QStringList &notes, const CImportFields &fields, qsizetype setColumns,
+                          qsizetype headingColumns, const CImportWidth &widest, const QString &limitNote)
+{
+    // With a heading, rows wider than it are named line by line as they are read.
+    const qsizetype fileColumns = headingColumns > 0 ? headingColumns : widest.m_Values;
+    const qsizetype uncovered = std::max<qsizetype>(0, fileColumns - setColumns);
+    const QString limitText = QStringLiteral("The number of user defined fields exceeded the maximum allowed with %1;  %2.")
+                                  .arg(CmnGetAppDescriptor().m_ProductDisplayName);
+    const auto report = [&](const QString &what) {
+        QString message = limitText.arg(what);
+        if (!limitNote.isEmpty())
+            message += QLatin1Char(' ') + limitNote;
+        notes.append(message);
+    };
+    if (fields.m_Discarded > 0) {
+        const qsizetype all = fields.m_Discarded + uncovered;
+        report(all == 1 ? QStringLiteral("1 input column was discarded")
+                        : QStringLiteral("%1 input columns were discarded").arg(all));
+    } else if (uncovered > 0) {
+        const QString where = headingColumns > 0 ? QStringLiteral("The heading has %1 columns").arg(fileColumns)
+                                                 : QStringLiteral("The file has %1 columns (line %2)")
+                                                       .arg(fileColumns)
+                                                       .arg(widest.m_Line);
+        notes.append(QStringLiteral("%1, %2 more than the import was set up with: they were left out")
+                         .arg(where)
+                         .arg(uncovered));
+    }
+    for (const QString &name : fields.m_NotCreated)
+        report(QStringLiteral("the \"%1\" field was not created").arg(name));
+}
+
 } // namespace
 
 QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, QStringList &messages,
@@ -1107,7 +1521,19 @@ QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, Q
     Q_UNUSED(warning);
     if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty())
         return message;
+    // A file without a row of animals says so before anything changes.
+    const qint64 startPos = device->pos();
     CCmnTextReader reader;
+    if (QString error = reader.Open(encoding, device); !error.isEmpty())
+        return error;
+    const CImportFileStart start = ReadFileStart(format, reader);
+    if (reader.HasFailed())
+        return reader.ErrorText();
+    if (!start.m_HasRows)
+        return QStringLiteral("There are no %1 in this file: it is empty or holds only a heading.")
+            .arg(GetBioTerm(BioTermAnimal, BioTermPlural | BioTermLowerCase));
+    if (!device->seek(startPos))
+        return device->errorString();
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
         return error;
 
@@ -1118,16 +1544,33 @@ QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, Q
     InvalidateOffspring();
 
     const bool numeric = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId)).m_Type == BioImportTypeInteger;
-    const CImportFields fields =
-        CreateImportFields(*this, messages, usageMask, cols, numeric, maxUserFields, limitNote);
+    // What concerns the whole file comes before what concerns its lines.
+    QStringList notes;
+    const CImportFields fields = CreateImportFields(*this, notes, usageMask, cols, numeric, maxUserFields);
 
+    // A damaged file can give a message for every line: only the first ones are kept.
+    QStringList lineMessages;
+    CImportWidth widest;
     QString result;
-    if (numeric)
-        result = TDelimitedTextImport<CNumericIds>(*this, progress, messages, cols, fields).Run(format, reader, device);
-    else
-        result = TDelimitedTextImport<CTextIds>(*this, progress, messages, cols, fields).Run(format, reader, device);
+    {
+        CCmnMessageList list(lineMessages);
+        if (numeric)
+            result = TDelimitedTextImport<CNumericIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
+                         .Run(format, reader, device, &widest);
+        else
+            result = TDelimitedTextImport<CTextIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
+                         .Run(format, reader, device, &widest);
+    }
+    ReportColumnsLeftOut(notes, fields, cols.m_Cols.size(), start.m_HeadingColumns, widest, limitNote);
+    messages += notes + lineMessages;
     if (!result.isEmpty())
         return result;
+    if (GetRecordCount() == 0) {
+        // Every row was left out: the reasons are the messages, of which the first few say enough.
+        constexpr qsizetype kReasons = 5;
+        return QStringLiteral("No %1 could be read from this file:\n%2")
+            .arg(AnimalWord(), QStringList(messages.mid(0, kReasons)).join(QLatin1Char('\n')));
+    }
 
     InvalidateOffspring();
     RebuildIndexLists();

@@ -166,7 +166,7 @@ bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &c
     wizard.AddOwnPage(new CCmnRegExportColsPage(reg, &columns));
     if (wizard.ShowWizard() && wizard.ExecWithFileSettings() != QDialog::Accepted)
         return false;
-    columns.Save(kExportKey);
+    columns.Save(kExportKey, reg);
 
     CCmnExportTableController_CSV controller(QStringLiteral("Export"), parent);
     return WriteTable(reg, columns, controller, controller.Open(path, wizard.TextEncoding(), wizard.CsvFormat()));
@@ -281,7 +281,7 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
             if (dialog.Exec() != QDialog::Accepted)
                 return false;
         }
-        columns.Save(kExportKey);
+        columns.Save(kExportKey, reg);
         if (road == QLatin1String("htm") || road == QLatin1String("html")) {
             CCmnAutomaticOrCustomTextEncoding encoding;
             encoding.FixCustom(CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LOCALE"), 1));
@@ -326,7 +326,7 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         if (dialog.Exec() != QDialog::Accepted)
             return;
     }
-    columns.Save(kPrintKey);
+    columns.Save(kPrintKey, reg);
 
     const QString docTitle = documentTitle.isEmpty() ? QStringLiteral("Data") : documentTitle;
     CCmnExportTableController_TextDocument controller(title, parent);

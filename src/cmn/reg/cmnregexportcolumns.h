@@ -7,7 +7,7 @@ class CCmnReg;
 
 // The columns of a record table export or printout: the chosen field ids in
 // order and the date format of date columns (empty: the default date-input
-// format). Remembered between runs under a key.
+// format). Remembered between runs under a key, user fields by name.
 class CCmnRegExportColumns
 {
 public:
@@ -15,7 +15,7 @@ public:
     // still offers; when none is left, every offered column that some form
     // context uses.
     void Load(const QString &key, const CCmnReg &reg);
-    void Save(const QString &key) const;
+    void Save(const QString &key, const CCmnReg &reg) const;
 
     friend bool operator==(const CCmnRegExportColumns &, const CCmnRegExportColumns &) = default;
 

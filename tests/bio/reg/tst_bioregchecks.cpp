@@ -72,6 +72,8 @@ private slots:
     void nearerPathWidensTheScope();
     void loopInTheSubjectsAncestryGivesItsPath();
     void trialMatingWithOneParentSearchesNoLoop();
+    void loopMembersAreNamed_data();
+    void loopMembersAreNamed();
     void allRecordsPassReportsPerRecordAndCancels();
     void descendantsWithAndWithoutSelf();
     void damagedRealPedigree_data();
@@ -213,6 +215,53 @@ void TestBioRegChecks::trialMatingWithOneParentSearchesNoLoop()
     const int dam = AddAnimal(reg, "Dam", 2);
     QCOMPARE(reg.CollectLoopRecords(a, dam), QVector<int>({a, a}));
     QCOMPARE(reg.AncestorPathText({a, a}), QString("A -> A"));
+}
+
+void TestBioRegChecks::loopMembersAreNamed_data()
+{
+    // Each animal's sire and dam as names, "" for none.
+    QTest::addColumn<QList<QStringList>>("animals");
+    QTest::addColumn<QStringList>("loops");
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("checkedLoop");
+    QTest::newRow("sired by each other, no dams")
+        << QList<QStringList>{{"A", "B", ""}, {"B", "A", ""}, {"C", "A", "D"}, {"D", "", ""}}
+        << QStringList{"A: self-parenting loop: A -> B -> A", "B: self-parenting loop: A -> B -> A",
+                       "C: self-parenting loop: A -> B -> A"}
+        << "B" << "B: self-parenting loop: B -> A -> B";
+    QTest::newRow("own sire") << QList<QStringList>{{"A", "A", ""}, {"B", "", ""}}
+                              << QStringList{"A: self-parenting loop: A -> A"} << "A"
+                              << "A: self-parenting loop: A -> A";
+    QTest::newRow("two loops through one animal name every member")
+        << QList<QStringList>{{"A", "B", "C"}, {"B", "A", ""}, {"C", "", "A"}}
+        << QStringList{"A: self-parenting loop: B -> A -> B", "B: self-parenting loop: A -> B -> A",
+                       "C: self-parenting loop: C -> A -> C"}
+        << "C" << "C: self-parenting loop: C -> A -> C";
+}
+
+void TestBioRegChecks::loopMembersAreNamed()
+{
+    QFETCH(QList<QStringList>, animals);
+    QFETCH(QStringList, loops);
+    QFETCH(QString, checked);
+    QFETCH(QString, checkedLoop);
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QHash<QString, int> ids;
+    for (const QStringList &animal : animals)
+        ids.insert(animal.at(0), AddAnimal(reg, animal.at(0), 0));
+    for (const QStringList &animal : animals) {
+        ReplaceWith(reg, ids.value(animal.at(0)), [&](CBioRegRecord &record) {
+            record.m_Sire = ids.value(animal.at(1));
+            record.m_Dam = ids.value(animal.at(2));
+        });
+    }
+    CBioRegCheckOptions options = Only(false, false, true);
+    options.m_AllRecords = true;
+    QStringList messages;
+    reg.RunChecks(messages, options, 0, 0, 0);
+    QCOMPARE(messages, loops);
+    reg.CheckRecord(messages, Only(false, false, true), ids.value(checked));
+    QCOMPARE(messages, QStringList{checkedLoop});
 }
 
 void TestBioRegChecks::allRecordsPassReportsPerRecordAndCancels()

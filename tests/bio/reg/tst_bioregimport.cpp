@@ -118,6 +118,8 @@ QStringList Offered(CBioReg &reg, const QString &fieldName)
 const QString kIdSireDamName = QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,;4:6,1,");
 const QString kTextIds = QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,;4:6,1,");
 const QString kIdNameParentNames = QStringLiteral("0;1:1,3,;2:6,1,;3:7,1,;4:8,1,");
+// Name, sex, sire, dam: no ID column, so the names are the IDs.
+const QString kNameKey = QStringLiteral("0;1:1,1,;2:4,1,;3:2,1,;4:3,1,;male:M;female:F");
 
 } // namespace
 
@@ -135,9 +137,14 @@ private slots:
     void offersTheKeptRowsValues();
     void limitsUserFields_data();
     void limitsUserFields();
+    void namesSharedBySexesAreParentsBySex();
     void parentLoopsStayDataAndWalksEnd();
     void cancelLeavesNoRecords_data();
     void cancelLeavesNoRecords();
+    void keepsTheFirstThousandMessages_data();
+    void keepsTheFirstThousandMessages();
+    void fileWithoutAnimalsSaysSo_data();
+    void fileWithoutAnimalsSaysSo();
     void refusesBeforeChangingAnything_data();
     void refusesBeforeChangingAnything();
     void reportsAReadError();
@@ -213,7 +220,8 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
         << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
         << QStringList{"Line 4, dog with duplicate ID (3), ignored",
-                       "Line 3, more than one dog is named Rex %5: the sire is the one on line 1"};
+                       "Line 3, more than one dog is named Rex %5 (lines 1, 2): the sire is the one on line 1 (the "
+                       "first male of that name, else the first of unknown sex)"};
     QTest::newRow("ID columns of the rows' names, whole-number IDs")
         << QByteArray("1,,,Rex\n2,,,Bella\n3,rex,Bella,Max\n4,Max,Nora,Pup\nx,Pup,,Gone\n") << kIdSireDamName << false
         << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Nora/2//"
@@ -253,13 +261,83 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 1, IDs that are not whole numbers were taken as no ID: x",
                        "Line 2, IDs that are not whole numbers were taken as no ID: x, y",
                        "Line 3, dog with no ID, ignored", "Line 4, dog with no ID, ignored"};
-    QTest::newRow("a row with fewer fields has no ID") << QByteArray("Rex\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3,"
-                                                       << false << "" << QStringList{"Line 1, dog with no ID, ignored"};
+    QTest::newRow("a row with fewer fields has no ID")
+        << QByteArray("Rex\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Max/0//"
+        << QStringList{"Line 1, dog with no ID, ignored"};
+    QTest::newRow("values beyond the heading are named, trailing empty ones are not")
+        << QByteArray("ID,Sire,Dam,Name\n1,,,Rex,x,,y\n2,,,Max,,\n3,,,Odin,z\n") << kIdSireDamName << true
+        << "Rex/0// Max/0// Odin/0//"
+        << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out",
+                       "Line 4, 1 value beyond the file's 4 columns was left out"};
+    QTest::newRow("values that do not read are named with the line and the animal")
+        << QByteArray("1,,,Rex,2019-03-05,x7,2.5\n2,,,Max,05/03/2019,3,heavy %1\n3,,,Odin,,,\n")
+        << kIdSireDamName + ";5:5,2,;6:12,3,Count;7:12,4,Weight;dateformat:dd/mm/yyyy" << false
+        << "Rex/0// Max/0// Odin/0//"
+        << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date in the format "
+                       "dd/mm/yyyy and was left out",
+                       "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out",
+                       "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out"};
+    QTest::newRow("the program's computed column is left out")
+        << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
+        << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
+        << QStringList{"The \"INBREEDING\" column was left out: Orvanta computes it from the parents"};
+    QTest::newRow("a heading wider than the columns set up")
+        << QByteArray("ID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith,x\n") << kIdSireDamName << true << "Rex/0//"
+        << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out",
+                       "Line 2, 1 value beyond the file's 6 columns was left out"};
+    QTest::newRow("rows wider than the columns set up, without a heading")
+        << QByteArray("1,,,Rex,,\n2,,,Max,x,,y,,\n3,,,Odin,z\n") << kIdSireDamName << false
+        << "Rex/0// Max/0// Odin/0//"
+        << QStringList{"The file has 7 columns (line 2), 3 more than the import was set up with: they were left out"};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
-    QTest::newRow("only a header") << QByteArray("ID,Sire,Dam,Name\n") << kIdSireDamName << true << ""
-                                   << QStringList{};
+
+    // An animal is never its own parent, however the file names it.
+    QTest::newRow("own parent by ID") << QByteArray("1,1,,Self\n2,,2,Dam\n2,2,2,Again\n") << kIdSireDamName << false
+                                      << "Self/0// Dam/0//"
+                                      << QStringList{"Line 1, Self is named as its own sire: the sire was left empty",
+                                                     "Line 2, Dam is named as its own dam: the dam was left empty",
+                                                     "Line 3, dog with duplicate ID (2), ignored"};
+    QTest::newRow("own parent by name, names as the IDs")
+        << QByteArray("Max,M,Max,\nPup,,max,\n") << kNameKey << false << "Max/1// Pup/0/Max/"
+        << QStringList{"Line 1, Max is named as its own sire: the sire was left empty"};
+    QTest::newRow("own parent by name, another row of the name is the parent")
+        << QByteArray("1,Max,,\n2,Max,Max,\n3,Solo,Solo,\n") << kIdNameParentNames << false
+        << "Max/0// Max/0/Max/ Solo/0//" << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty"};
+    QTest::newRow("a loop the file makes stays and is named")
+        << QByteArray("Alpha,M,Beta,\nBeta,M,Alpha,\nPup,,Alpha,\n") << kNameKey << false
+        << "Alpha/1/Beta/ Beta/1/Alpha/ Pup/0/Alpha/"
+        << QStringList{"Self-parenting loop, imported as the file gives it: Alpha (line 1) -> Beta (line 2) -> "
+                       "Alpha (line 1)"};
+
+    // Names as the key: a name is an animal together with its sex.
+    QTest::newRow("a repeated name and sex keeps the first, named as the line gives it")
+        << QByteArray("Bella,F,,\nbella,F,,\n") << kNameKey << false << "Bella/2//"
+        << QStringList{"Line 2, dog with duplicate ID (bella), ignored"};
+    QTest::newRow("a sire among the males, else those of unknown sex")
+        << QByteArray("Max,,,\nMax,M,,\nPup,,Max,\nOdin,,,\nPup 2,,Odin,\n") << kNameKey << false
+        << "Max/0// Max/1// Pup/0/Max/ Odin/0// Pup 2/0/Odin/"
+        << QStringList{"Line 2, Max (male) and Max on line 1 (unknown) differ in sex: they are two dogs",
+                       "Line 3, more than one dog is named Max (lines 1, 2): the sire is the one on line 2 (the "
+                       "first male of that name, else the first of unknown sex)"};
+    QTest::newRow("a parent whose name only the other sex has is a new animal")
+        << QByteArray("Bella,F,,\nPup,,Bella,\n") << kNameKey << false << "Bella/2// Pup/0/Bella/ Bella/1//"
+        << QStringList{"Line 2, the sire Bella is not the female of that name (line 1): a new male Bella was added as "
+                       "the sire"};
+    QTest::newRow("a name without a row as sire and dam is two animals")
+        << QByteArray("Pup,,Odin,\nPup 2,,,Odin\nPup 3,,Odin,Odin\n") << kNameKey << false
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1// Odin/2//"
+        << QStringList{"Line 2, Odin is named as a sire and as a dam but has no line of its own: a male and a female "
+                       "of that name were added"};
+    QTest::newRow("parents by name: the first of the role's sex")
+        << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
+        << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
+        << "Rex/0// Rex/1// Rex/1// Pup/0/Rex/ Bella/2// Pup 2/0/Bella/ Bella/1//"
+        << QStringList{"Line 4, more than one dog is named Rex (lines 1, 2, 3): the sire is the one on line 2 (the "
+                       "first male of that name, else the first of unknown sex)",
+                       "Line 6, the sire Bella is not the female of that name (line 5): a new male Bella was added as "
+                       "the sire"};
 }
 
 void TestBioRegImport::importsRows()
@@ -346,25 +424,30 @@ void TestBioRegImport::limitsUserFields_data()
 {
     QTest::addColumn<int>("existing");
     QTest::addColumn<QString>("extras");
+    // Values of the row beyond the column set, as where the wizard's sample was narrower than the file.
+    QTest::addColumn<int>("beyond");
     QTest::addColumn<int>("created");
     QTest::addColumn<QStringList>("messages");
     const QString lead = QStringLiteral("The number of user defined fields exceeded the maximum allowed with Orvanta;  ");
     const QString note = QStringLiteral(" Orvanta has a maximum of 200 user fields.");
     QTest::newRow("198 and both extras")
-        << 198 << ";addidfield:1;addlinenumberfield:1" << 2 << QStringList{lead + "5 input columns were discarded." + note};
+        << 198 << ";addidfield:1;addlinenumberfield:1" << 0 << 2 << QStringList{lead + "5 input columns were discarded." + note};
     QTest::newRow("199 and both extras")
-        << 199 << ";addidfield:1;addlinenumberfield:1" << 1
+        << 199 << ";addidfield:1;addlinenumberfield:1" << 0 << 1
         << QStringList{lead + "5 input columns were discarded." + note,
                        lead + "the \"Input Line Number\" field was not created." + note};
-    QTest::newRow("196 without extras") << 196 << "" << 4
+    QTest::newRow("196 without extras") << 196 << "" << 0 << 4
                                         << QStringList{lead + "1 input column was discarded." + note};
-    QTest::newRow("100 without extras") << 100 << "" << 5 << QStringList{};
+    QTest::newRow("196, the file wider than the columns") << 196 << "" << 3 << 4
+                                                          << QStringList{lead + "4 input columns were discarded." + note};
+    QTest::newRow("100 without extras") << 100 << "" << 0 << 5 << QStringList{};
 }
 
 void TestBioRegImport::limitsUserFields()
 {
     QFETCH(int, existing);
     QFETCH(QString, extras);
+    QFETCH(int, beyond);
     QFETCH(int, created);
     QFETCH(QStringList, messages);
     CCmnRegFieldsSettings settings = BioTestDefaultFieldsSettings();
@@ -374,24 +457,43 @@ void TestBioRegImport::limitsUserFields()
     settings.SetUserFields(set);
     CBioReg reg{settings};
     reg.SetFieldsSettings(settings, false);
-    const CImportRun run =
-        Import(reg, "1,,,Rex,a,b,c,d,e\n", Columns(kIdSireDamName + ";5:12,1,;6:12,1,;7:12,1,;8:12,1,;9:12,1," + extras));
+    const CImportRun run = Import(reg, "1,,,Rex,a,b,c,d,e" + QByteArray(",f").repeated(beyond) + "\n",
+                                  Columns(kIdSireDamName + ";5:12,1,;6:12,1,;7:12,1,;8:12,1,;9:12,1," + extras));
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(reg.GetFieldsSettings().GetUserFields().m_Items.size(), existing + created);
 }
 
+void TestBioRegImport::namesSharedBySexesAreParentsBySex()
+{
+    // The female and the male Bella of the same pup: without the sexes the male
+    // was dropped as a duplicate and the female became both parents.
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, "Bella,F,,\nBella,M,,\nPup,,Bella,Bella\n", Columns(kNameKey));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Messages,
+             QStringList{"Line 2, Bella (male) and Bella on line 1 (female) differ in sex: they are two dogs"});
+    QCOMPARE(Animals(reg), QStringLiteral("Bella/2// Bella/1// Pup/0/Bella/Bella"));
+    QVector<int> ids = reg.GetRecordIds();
+    std::sort(ids.begin(), ids.end());
+    const CBioRegRecord *pup = reg.GetBioRecord(ids.at(2));
+    QCOMPARE(pup->m_Sire, ids.at(1));
+    QCOMPARE(pup->m_Dam, ids.at(0));
+}
+
 void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
 {
     CBioReg reg{BioTestDefaultFieldsSettings()};
-    const CImportRun run = Import(reg, "1,1,,Self\n2,3,,A\n3,2,,B\n4,2,3,Child\n", Columns(kIdSireDamName));
+    const CImportRun run = Import(reg, "1,,,Dam\n2,3,,A\n3,2,,B\n4,2,3,Child\n", Columns(kIdSireDamName));
     QCOMPARE(run.m_Result, QString());
-    QCOMPARE(Animals(reg), QStringLiteral("Self/0/Self/ A/0/B/ B/0/A/ Child/0/A/B"));
+    QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/0/B/ B/0/A/ Child/0/A/B"));
+    QCOMPARE(run.m_Messages, QStringList{"Self-parenting loop, imported as the file gives it: A (line 2) -> B (line 3) "
+                                         "-> A (line 2)"});
     QVector<int> ids = reg.GetRecordIds();
     std::sort(ids.begin(), ids.end());
     double coefficient = 0;
     QVERIFY(!reg.OffspringInbreeding(ids.at(3), ids.at(2), coefficient));
-    QVERIFY(!reg.CollectLoopRecords(ids.at(0), ids.at(1)).isEmpty());
+    QVERIFY(!reg.CollectLoopRecords(ids.at(1), ids.at(0)).isEmpty());
     QVERIFY(reg.GetDescendants(ids.at(1), false).contains(ids.at(3)));
 }
 
@@ -419,6 +521,61 @@ void TestBioRegImport::cancelLeavesNoRecords()
     QCOMPARE(reg.GetRecordIds().size(), 0);
     QCOMPARE(UserFieldNames(reg), QStringList{"Owner"});
     QCOMPARE(Offered(reg, "Owner"), QStringList());
+}
+
+void TestBioRegImport::keepsTheFirstThousandMessages_data()
+{
+    QTest::addColumn<int>("rowsWithoutId");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("1,000") << 1000 << "Line 1001, dog with no ID, ignored";
+    // A line counting one more would take the room of the message itself.
+    QTest::newRow("1,001") << 1001 << "Line 1002, dog with no ID, ignored";
+    QTest::newRow("1,002") << 1002 << "and 2 more messages";
+    QTest::newRow("25,000") << 25000 << "and 24,000 more messages";
+}
+
+void TestBioRegImport::keepsTheFirstThousandMessages()
+{
+    QFETCH(int, rowsWithoutId);
+    QFETCH(QString, last);
+    QByteArray file = "1,,,Rex\n";
+    for (int i = 0; i < rowsWithoutId; ++i)
+        file += ",,,Gone\n";
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Messages.size(), std::min(rowsWithoutId, 1001));
+    QCOMPARE(run.m_Messages.at(999), QStringLiteral("Line 1001, dog with no ID, ignored"));
+    QCOMPARE(run.m_Messages.last(), last);
+    QCOMPARE(Animals(reg), QStringLiteral("Rex/0//"));
+}
+
+void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("result");
+    const QString none = QStringLiteral("There are no dogs in this file: it is empty or holds only a heading.");
+    QTest::newRow("empty") << QByteArray() << true << none;
+    QTest::newRow("only a heading") << QByteArray("ID,Sire,Dam,Name\r\n") << true << none;
+    QTest::newRow("a heading and blank lines") << QByteArray("ID,Sire,Dam,Name\n\n,,,\n  \n") << true << none;
+    QTest::newRow("only NUL bytes") << QByteArray(5000, '\0') << false << none;
+    QTest::newRow("no row with an ID")
+        << QByteArray("ID,Sire,Dam,Name\n,,,Rex\n,,,Max\n") << true
+        << "No dog could be read from this file:\nLine 2, dog with no ID, ignored\nLine 3, dog with no ID, ignored";
+}
+
+void TestBioRegImport::fileWithoutAnimalsSaysSo()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, header);
+    QFETCH(QString, result);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    AddAnimal(reg, "Before", 1);
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName), CommaFormat(header));
+    QCOMPARE(run.m_Result, result);
+    QCOMPARE(reg.GetRecordCount(), result == QStringLiteral("There are no dogs in this file: it is empty or holds "
+                                                            "only a heading.") ? 1 : 0);
 }
 
 void TestBioRegImport::refusesBeforeChangingAnything_data()

@@ -301,7 +301,7 @@ void TestCmnRegTableExport::openDocumentHoldsEveryRecordAndTheHeader()
     CCmnRegExportColumns columns;
     columns.Load(QStringLiteral("exportdatacolumns"), *reg);
     columns.m_FieldIds = {kName, kBorn, kLitters, kCoefficient};
-    columns.Save(QStringLiteral("exportdatacolumns"));
+    columns.Save(QStringLiteral("exportdatacolumns"), *reg);
     const QString path = m_Folder->filePath(QStringLiteral("herd.odt"));
     CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;

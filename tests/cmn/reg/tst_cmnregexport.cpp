@@ -182,6 +182,8 @@ void TestCmnRegExport::loadsRememberedColumnsOrFallsBack_data()
     QTest::newRow("vanished ids dropped") << QVariant(QStringLiteral("99,1,abc,1")) << QList<int>{kNotes};
     QTest::newRow("every id vanished") << QVariant(QStringLiteral("99,98")) << fallback;
     QTest::newRow("empty list") << QVariant(QString()) << fallback;
+    QTest::newRow("user fields by name, built-in ones by id")
+        << QVariant(QStringLiteral("=Born\n-1\n=Gone\n=Notes, Old\n3")) << QList<int>{kBorn, kIdField, kUnused};
 }
 
 void TestCmnRegExport::loadsRememberedColumnsOrFallsBack()
@@ -192,6 +194,9 @@ void TestCmnRegExport::loadsRememberedColumnsOrFallsBack()
     SetUpFields(reg);
     if (remembered.isValid())
         CmnGetRememberedValues()->SetValue(QStringLiteral("exportdatacolumns_fields"), remembered);
+    // Remembered by name: the offered fields left out come with the choice.
+    if (remembered.toString().contains(u'='))
+        CmnGetRememberedValues()->SetValue(QStringLiteral("exportdatacolumns_unchosen"), QStringLiteral("=Notes"));
 
     CCmnRegExportColumns columns;
     columns.Load(QStringLiteral("exportdatacolumns"), reg);
@@ -206,14 +211,32 @@ void TestCmnRegExport::savedChoiceComesBack()
     CCmnRegExportColumns saved;
     saved.m_FieldIds = {kNotes, kIdField};
     saved.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
-    saved.Save(QStringLiteral("printdatacolumns"));
+    saved.Save(QStringLiteral("printdatacolumns"), reg);
 
     CCmnRegExportColumns loaded;
     loaded.Load(QStringLiteral("printdatacolumns"), reg);
 
     QCOMPARE(loaded, saved);
     QCOMPARE(CmnGetRememberedValues()->Value(QStringLiteral("printdatacolumns_fields")).toString(),
-             QStringLiteral("1,-1"));
+             QStringLiteral("=Notes\n-1"));
+    QCOMPARE(CmnGetRememberedValues()->Value(QStringLiteral("printdatacolumns_unchosen")).toString(),
+             QStringLiteral("=Born\n=Unused"));
+
+    // Another register numbers the same fields differently: the choice follows
+    // the names; Born stays left out, and Colour, never offered, is chosen as a
+    // field the forms show.
+    CTestReg renumbered;
+    renumbered.AddIdField();
+    CCmnRegUserFieldSet user;
+    user.AddField(QStringLiteral("Born"), CCmnRegUserField(7, CCmnRegFieldDef(CmnRegFieldDate, 0), MaskWith(3)));
+    user.AddField(QStringLiteral("Colour"), CCmnRegUserField(8, CCmnRegFieldDef(CmnRegFieldText, 0), MaskWith(3)));
+    user.AddField(QStringLiteral("Notes"), CCmnRegUserField(9, CCmnRegFieldDef(CmnRegFieldText, 0), MaskWith(3)));
+    CCmnRegFieldsSettings settings;
+    settings.SetUserFields(user);
+    settings.SetFormFieldOrder({7, 8, 9});
+    renumbered.SetFieldsSettings(settings, false);
+    loaded.Load(QStringLiteral("printdatacolumns"), renumbered);
+    QCOMPARE(loaded.m_FieldIds, (QList<int>{9, kIdField, 8}));
     CCmnRegExportColumns other;
     other.Load(QStringLiteral("exportdatacolumns"), reg);
     QCOMPARE(other.m_DateFormat, QString());

@@ -1,0 +1,36 @@
+#include "cmnmessagelist.h"
+
+#include "cmnnumbertext.h"
+
+#include <climits>
+
+CCmnMessageList::CCmnMessageList(QStringList &messages, qsizetype most)
+    : m_Messages(messages), m_Most(most)
+{
+}
+
+CCmnMessageList::~CCmnMessageList()
+{
+    Finish();
+}
+
+void CCmnMessageList::Append(const QString &message)
+{
+    if (m_Messages.size() < m_Most) {
+        m_Messages.append(message);
+        return;
+    }
+    if (m_More++ == 0)
+        m_Held = message;
+}
+
+void CCmnMessageList::Finish()
+{
+    if (m_More == 1)
+        m_Messages.append(m_Held);
+    else if (m_More > 1)
+        m_Messages.append(QStringLiteral("and %1 more messages")
+                              .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(m_More, INT_MAX)))));
+    m_More = 0;
+    m_Held.clear();
+}
