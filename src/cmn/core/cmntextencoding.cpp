@@ -61,7 +61,7 @@ private:
 
 // Valid UTF-8, but for a sequence that the end of the bytes cuts short: a
 // sample of a file's first bytes may end inside a character.
-bool IsValidUtf8(const QByteArray &bytes)
+bool IsValidUtf8Sample(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QByteArrayView view(bytes);
@@ -165,7 +165,7 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
     // Without a mark, bytes that are no UTF-8 come mostly from spreadsheets saved
     // on Windows.
     if (!encoding.m_ByteOrderMark) {
-        const bool utf8 = wholeFile ? wholeFile->IsValid() || CmnIsMostlyUtf8(*wholeFile) : IsValidUtf8(bytes);
+        const bool utf8 = wholeFile ? wholeFile->IsValid() || CmnIsMostlyUtf8(*wholeFile) : IsValidUtf8Sample(bytes);
         if (!utf8)
             encoding.m_CodecName = Windows1252Name();
     }

@@ -26,7 +26,7 @@ const QString kElision = QStringLiteral("...");
 // and the bottom of the last, where the first ends, and how many lines have
 // their bottom within the height below the first line's top and where the
 // last of them ends (-1 when not even the first does).
-struct SLines
+struct STextLines
 {
     double Height() const { return m_Bottom - m_Top; }
 
@@ -39,9 +39,9 @@ struct SLines
     int m_EndWithin = -1;
 };
 
-SLines Lines(const QTextDocument &document, double height)
+STextLines LaidOutTextLines(const QTextDocument &document, double height)
 {
-    SLines lines;
+    STextLines lines;
     bool first = true;
     bool within = true;
     const QAbstractTextDocumentLayout *layout = document.documentLayout();
@@ -92,9 +92,9 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
         setScale(scale);
         if (textWidth() != area.width() / scale)
             setTextWidth(area.width() / scale);
-        return Lines(*document(), area.height() / scale);
+        return LaidOutTextLines(*document(), area.height() / scale);
     };
-    const auto shown = [this, &area](const SLines &lines) {
+    const auto shown = [this, &area](const STextLines &lines) {
         return QRectF(0, lines.m_Top * scale(), area.width(), lines.Height() * scale());
     };
     // Words are kept whole where the text can be made to fit so: a name
@@ -116,7 +116,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // too wide shrinks with the scale. Each guess is a layout of the text, so
     // the scale is guessed from the last layout rather than halved.
     const auto shrinkAt = [&](double scale) {
-        const SLines lines = linesAt(scale);
+        const STextLines lines = linesAt(scale);
         const double height = lines.Height() * scale;
         double factor = 1.0;
         if (height > area.height()) {
@@ -147,7 +147,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // A box lower than one line at the floor gets its first line smaller
     // still: an empty box would hide the animal, and a small line can still
     // be read in a PDF zoomed in.
-    const SLines natural = linesAt(1.0);
+    const STextLines natural = linesAt(1.0);
     if (natural.m_FirstHeight * floor > area.height())
         floor = qMax(kSmallestScale, area.height() / natural.m_FirstHeight * kExactFitMargin);
     if (const double scale = fittingScale(floor); scale > 0)
@@ -162,7 +162,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // Too tall even at the floor: keep the lines that fit and mark the cut.
     // The first line stays even where it does not fit: it is made smaller
     // below.
-    const SLines atFloor = linesAt(floor);
+    const STextLines atFloor = linesAt(floor);
     QTextCursor cursor(&text);
     cursor.setPosition(atFloor.m_EndWithin >= 0 ? atFloor.m_EndWithin : qMax(0, atFloor.m_FirstEnd));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -176,7 +176,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
         while (!cursor.atBlockStart() && text.characterAt(cursor.position() - 1).isSpace())
             cursor.deletePreviousChar();
         cursor.insertText(kElision);
-        if (Lines(text, limit).m_Count <= linesKept || cursor.position() <= kElision.size())
+        if (LaidOutTextLines(text, limit).m_Count <= linesKept || cursor.position() <= kElision.size())
             break;
         for (qsizetype i = 0; i <= kElision.size(); ++i)
             cursor.deletePreviousChar();
@@ -184,12 +184,12 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // A first line that is taller than the area at the floor, or a marker
     // alone that still stands out, is made as small as the area needs: the
     // lines never leave it.
-    const SLines kept = Lines(text, limit);
+    const STextLines kept = LaidOutTextLines(text, limit);
     if (kept.Height() * floor <= area.height())
         return shown(kept);
     double scale = floor;
     for (int guess = 0; guess < kFitGuesses; ++guess) {
-        const SLines lines = linesAt(scale);
+        const STextLines lines = linesAt(scale);
         if (lines.Height() * scale <= area.height())
             return shown(lines);
         scale = area.height() / lines.Height() * kExactFitMargin;
