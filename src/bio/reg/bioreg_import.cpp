@@ -384,18 +384,22 @@ struct CImportFileStart
     bool m_HasRows = false;
 };
 
+// Values kept beyond a file's columns, enough to tell empty values that
+// spreadsheets leave after the last one from a row that is wider.
+constexpr qsizetype kImportFieldsKeptBeyondColumns = 4096;
+
 CImportFileStart ReadFileStart(const CCmnCsvFormat &format, CCmnTextReader &reader)
 {
     CImportFileStart start;
     CCmnCsvRecordReader records(format, &reader);
     bool header = format.HeaderFlag();
     while (!records.AtEnd() && !reader.HasFailed()) {
-        const QStringList cells = records.Next();
+        const QStringList cells = records.Next(kImportFieldsKeptBeyondColumns);
         if (IsBlankRow(cells))
             continue;
         if (header) {
             header = false;
-            start.m_HeadingColumns = cells.size();
+            start.m_HeadingColumns = records.LastFieldCount();
             continue;
         }
         start.m_HasRows = true;
@@ -418,6 +422,7 @@ public:
                          const CImportFields &fields, qsizetype fileColumns)
         : m_Reg(reg), m_Progress(progress), m_Messages(messages), m_Cols(cols), m_Fields(fields), m_Ids(cols),
           m_FileColumns(fileColumns > 0 ? std::max(fileColumns, cols.m_Cols.size()) : kNoHeading),
+          m_FieldsKept((m_FileColumns == kNoHeading ? cols.m_Cols.size() : m_FileColumns) + kImportFieldsKeptBeyondColumns),
           m_MaleWords(SexWords(cols.m_MaleWords)), m_FemaleWords(SexWords(cols.m_FemaleWords)),
           m_DateParser(cols.m_DateFormat),
           m_LastTexts(size_t(cols.m_Cols.size())), m_ValuesPerRow(ValuesPerRow(cols, fields)),
@@ -732,7 +737,8 @@ private:
         qsizetype shownAt = 0;
         while (!records.AtEnd()) {
             const int line = int(std::min<qsizetype>(records.LineIndex() + 1, INT_MAX));
-            const QStringList cells = records.Next();
+            const QStringList cells = records.Next(m_FieldsKept);
+            m_RowValues = records.LastFieldCount();
             if (IsBlankRow(cells))
                 continue;
             if (header) {
@@ -782,9 +788,9 @@ private:
         if (m_Fields.m_LineNumberField)
             record.SetValue(m_Fields.m_LineNumberField, CmnRegValueInteger, line);
         row.m_Id = row.m_Sire = row.m_Dam = m_Ids.Key(QString(), nullptr);
-        if (cells.size() > m_Widest.m_Values)
+        if (m_RowValues > m_Widest.m_Values)
             NoteWidth(line, cells);
-        if (cells.size() > m_FileColumns)
+        if (m_RowValues > m_FileColumns)
             ReportValuesBeyondColumns(line, cells);
         const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
         for (qsizetype i = 0; i < count; ++i) {
@@ -862,8 +868,10 @@ private:
     // Empty values after the last one, as spreadsheets leave, make no column.
     void NoteWidth(int line, const QStringList &cells)
     {
-        qsizetype width = cells.size();
-        while (width > m_Widest.m_Values && IsBlankRow({cells.at(width - 1)}))
+        // Values past those kept are counted as they are.
+        const bool allKept = m_RowValues == cells.size();
+        qsizetype width = m_RowValues;
+        while (allKept && width > m_Widest.m_Values && IsBlankRow({cells.at(width - 1)}))
             --width;
         if (width > m_Widest.m_Values)
             m_Widest = CImportWidth{width, line};
@@ -873,8 +881,9 @@ private:
     // values after the last one, as spreadsheets leave, carry nothing to lose.
     void ReportValuesBeyondColumns(int line, const QStringList &cells)
     {
-        qsizetype last = cells.size() - 1;
-        while (last >= m_FileColumns && IsBlankRow({cells.at(last)}))
+        const bool allKept = m_RowValues == cells.size();
+        qsizetype last = m_RowValues - 1;
+        while (allKept && last >= m_FileColumns && IsBlankRow({cells.at(last)}))
             --last;
         const qsizetype beyond = last + 1 - m_FileColumns;
         if (beyond <= 0)
@@ -1341,6 +1350,10 @@ private:
     // file's widest row is reported instead, once.
     static constexpr qsizetype kNoHeading = std::numeric_limits<qsizetype>::max();
     const qsizetype m_FileColumns;
+    // A row's values past those the import can use are counted, not kept: one
+    // line of millions of values must not take memory by the value.
+    const qsizetype m_FieldsKept;
+    qsizetype m_RowValues = 0;
     CImportWidth m_Widest;
     const QStringList m_MaleWords;
     const QStringList m_FemaleWords;

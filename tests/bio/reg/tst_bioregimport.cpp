@@ -269,6 +269,9 @@ void TestBioRegImport::importsRows_data()
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out",
                        "Line 4, 1 value beyond the file's 4 columns was left out"};
+    QTest::newRow("a row of thousands of values beyond the heading is counted whole")
+        << QByteArray("ID,Sire,Dam,Name\n1,,,Rex" + QByteArray(9000, ',') + "x\n2,,,Max\n") << kIdSireDamName << true
+        << "Rex/0// Max/0//" << QStringList{"Line 2, 9000 values beyond the file's 4 columns were left out"};
     QTest::newRow("values that do not read are named with the line and the animal")
         << QByteArray("1,,,Rex,2019-03-05,x7,2.5\n2,,,Max,05/03/2019,3,heavy %1\n3,,,Odin,,,\n")
         << kIdSireDamName + ";5:5,2,;6:12,3,Count;7:12,4,Weight;dateformat:dd/mm/yyyy" << false
