@@ -66,6 +66,11 @@ function(orv_add_test name)
     if(ORV_SANITIZE)
         list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
              "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
+        # A full disk reaches the toolkit's image writers' failure paths, whose
+        # leaks are suppressed by a frame that only the slow unwinder sees.
+        if(ARG_FULL_DISK)
+            list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
+        endif()
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()
