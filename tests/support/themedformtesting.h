@@ -10,10 +10,12 @@
 
 #include <QBuffer>
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QGraphicsScene>
+#include <QRawFont>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -52,6 +54,34 @@ inline QRectF OrvTextLinesOnScene(const QGraphicsTextItem &item)
             lines |= block.layout()->lineAt(i).rect().translated(bounds.topLeft());
     }
     return lines.isNull() ? lines : item.mapRectToScene(lines);
+}
+
+// Where a text item's letters lie on the scene: the ink of its laid-out glyphs,
+// without the room its lines keep empty above and below them; null without
+// letters.
+inline QRectF OrvTextLettersOnScene(const QGraphicsTextItem &item)
+{
+    QRectF letters;
+    const QTextDocument &document = *item.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QPointF origin = document.documentLayout()->blockBoundingRect(block).topLeft();
+        for (int i = 0; block.layout() && i < block.layout()->lineCount(); ++i) {
+            for (const QGlyphRun &run : block.layout()->lineAt(i).glyphRuns()) {
+                // Measured large: small sizes give whole pixels around a glyph.
+                QRawFont large = run.rawFont();
+                large.setPixelSize(1000);
+                const double down = run.rawFont().pixelSize() / 1000.0;
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+                    const QRectF glyph = large.boundingRect(glyphs.at(k));
+                    if (!glyph.isEmpty())
+                        letters |= QRectF(origin + positions.at(k) + glyph.topLeft() * down, glyph.size() * down);
+                }
+            }
+        }
+    }
+    return letters.isNull() ? letters : item.mapRectToScene(letters);
 }
 
 // Every box's font family, as the theme's form defaults set it.

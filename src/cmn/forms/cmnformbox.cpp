@@ -44,6 +44,8 @@ qint32 PixelSize(double pointSize, double scale, double verticalDpi)
 // The smallest a box's text is made to fit its box, in points: smaller print
 // is hard to read on a chart handed over.
 constexpr double kLegibleTextPoints = 6.0;
+// How far letters keep from a frame they would otherwise touch, in points.
+constexpr double kLetterClearancePoints = 0.2;
 
 QFont BoxFont(const QString &face, const QString &size)
 {
@@ -335,6 +337,26 @@ qint32 CCmnFormBox::GetTextPixelSize() const
     return PixelSize(font.pointSizeF(), GetTextScale(), m_Form->Resolution().height());
 }
 
+QRectF CCmnFormBox::LetterArea(const QRectF &area, double legibleScale, double verticalDpi) const
+{
+    // Even without its padding the box is lower than a legible line (64 cells
+    // share the height of a six-generation chart): the line's empty room above
+    // and below its letters may stand over the frame, so that the letters,
+    // which alone must stay inside, take the whole height.
+    const CCmnGraphicsTextItem::SLetterRoom room = m_TextItem->RoomAroundLetters();
+    const double letters = room.m_LineHeight - room.m_Above - room.m_Below;
+    const double clearance = kLetterClearancePoints / 72.0 * verticalDpi;
+    const double height = area.height() - 2 * clearance;
+    if (letters <= 0 || height <= 0)
+        return area;
+    const double scale = qMin(legibleScale, height / letters);
+    // Only where the letters then come out larger than the whole line would.
+    if (scale * room.m_LineHeight <= area.height())
+        return area;
+    return QRectF(area.left(), area.top() + clearance - room.m_Above * scale, area.width(),
+                  height + (room.m_Above + room.m_Below) * scale);
+}
+
 void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size, const QSizeF &dpi, bool onScreen)
 {
     m_Position = position;
@@ -427,10 +449,13 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
         // A box too low for one line of legible text lends it the padding above
         // and below (the outermost cells of a six-generation chart): a name
         // printed larger reads better than an even margin.
-        if (!hasPicture && area.height() < QFontMetricsF(font).height() * legibleScale) {
+        const double legibleLine = QFontMetricsF(font).height() * legibleScale;
+        bool tooLow = false;
+        if (!hasPicture && area.height() < legibleLine) {
             const QRectF inside(area.left(), input.m_BorderWidth, area.width(), size.height() - 2 * input.m_BorderWidth);
             if (inside.height() > area.height())
                 area = inside;
+            tooLow = area.height() < legibleLine;
         }
         // The width before the text, so that a text that fits is laid out once.
         m_TextItem->setScale(1.0);
@@ -438,6 +463,8 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
         m_TextItem->setFont(font);
         m_TextItem->setDefaultTextColor(textColor);
         m_TextItem->setHtml(align.m_Horizontal == 0 ? CmnHtmlCentre(text) : text);
+        if (tooLow)
+            area = LetterArea(area, legibleScale, dpi.height());
         // Text too long for its box is made smaller, not cut off: a name must
         // stay whole on a chart.
         const QRectF lines = m_TextItem->FitInto(area.size(), legibleScale);

@@ -188,6 +188,10 @@ private:
     template <typename T>
     void SetOwn(TCmnFormBoxProperty<T> &slot, const T &value);
     qint32 &ModeOf(ECmnFormBoxProperty property);
+    // The area the laid-out text is fitted into when the text area is lower
+    // than a legible line: taller than the area where only the letters must
+    // keep inside it.
+    QRectF LetterArea(const QRectF &area, double legibleScale, double verticalDpi) const;
 
     CCmnForm *m_Form;
     qint32 m_Id = 0;

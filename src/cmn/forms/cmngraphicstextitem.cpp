@@ -1,6 +1,8 @@
 #include "cmngraphicstextitem.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,6 +23,11 @@ constexpr double kSmallestScale = 0.01;
 constexpr double kExactFitMargin = 0.999999;
 
 const QString kElision = QStringLiteral("...");
+
+// The letters that reach highest and lowest in a Latin font.
+const QString kTallAndDeepLetters = QStringLiteral("bdfhklgjpqy");
+// The pixel size letters are measured at.
+constexpr double kLetterMeasureSize = 1000.0;
 
 // The lines of a laid-out document, in its coordinates: the top of the first
 // and the bottom of the last, where the first ends, and how many lines have
@@ -198,4 +205,62 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // text across the neighbouring boxes.
     text.clear();
     return {};
+}
+
+CCmnGraphicsTextItem::SLetterRoom CCmnGraphicsTextItem::RoomAroundLetters() const
+{
+    // Heights above and below the baselines: of the lines, and of the letters.
+    double lineAbove = 0;
+    double lineBelow = 0;
+    double lettersAbove = 0;
+    double lettersBelow = 0;
+    bool hasLetters = false;
+    // Lays out what is not laid out yet.
+    document()->documentLayout()->documentSize();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *text = block.layout();
+        if (!text)
+            continue;
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            lineAbove = qMax(lineAbove, line.ascent());
+            // The height the fitting measures: height() is rounded up.
+            lineBelow = qMax(lineBelow, line.rect().height() - line.ascent());
+            const double baseline = line.y() + line.ascent();
+            for (const QGlyphRun &run : line.glyphRuns()) {
+                // Small sizes give whole pixels around a letter: it is measured
+                // large and scaled down.
+                const QRawFont &font = run.rawFont();
+                QRawFont large = font;
+                large.setPixelSize(kLetterMeasureSize);
+                const double down = font.pixelSize() / kLetterMeasureSize;
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+                    const QRectF letter = large.boundingRect(glyphs.at(k));
+                    if (letter.isEmpty())
+                        continue;
+                    hasLetters = true;
+                    lettersAbove = qMax(lettersAbove, baseline - positions.at(k).y() - letter.top() * down);
+                    lettersBelow = qMax(lettersBelow, positions.at(k).y() + letter.bottom() * down - baseline);
+                }
+                // Every name of a font as high as its tallest and deepest
+                // letters, not one name without a "g" larger than the next.
+                for (const quint32 glyph : large.glyphIndexesForString(kTallAndDeepLetters)) {
+                    const QRectF letter = large.boundingRect(glyph);
+                    if (letter.isEmpty())
+                        continue;
+                    lettersAbove = qMax(lettersAbove, -letter.top() * down);
+                    lettersBelow = qMax(lettersBelow, letter.bottom() * down);
+                }
+            }
+        }
+    }
+    SLetterRoom room;
+    room.m_LineHeight = lineAbove + lineBelow;
+    if (hasLetters) {
+        room.m_Above = qMax(0.0, lineAbove - lettersAbove);
+        room.m_Below = qMax(0.0, lineBelow - lettersBelow);
+    }
+    return room;
 }

@@ -20,4 +20,17 @@ public:
     // its origin, never taller than the area: its empty margin may overflow
     // the area.
     QRectF FitInto(const QSizeF &area, double minimumScale);
+
+    // The laid-out text's tallest line and the room that its lines keep empty
+    // above and below their letters (the least over all lines), in the
+    // document's units. The tallest and deepest letters of the text's fonts
+    // count as its own, so that the names of one font come out one size.
+    struct SLetterRoom
+    {
+        double m_LineHeight = 0;
+        double m_Above = 0;
+        double m_Below = 0;
+    };
+    // No room when no line has a letter to show.
+    SLetterRoom RoomAroundLetters() const;
 };

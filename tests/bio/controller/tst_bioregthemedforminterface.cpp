@@ -66,6 +66,7 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -74,6 +75,9 @@ namespace {
 const QString kCoverSheet = kBioFormViewCoverSheet;
 const QString kPedigree = kBioFormViewPedigree;
 const QString kTrialMating = kBioFormViewTrialMating;
+// A 6-point name of the test font from its ascent to its descent, as the PDF
+// gives it, less a rounding step.
+constexpr double kLegibleNameHeight = 6.9;
 using CFixture = CBioFormViewFixture;
 
 // What a tool tip shows, read as Qt reads it.
@@ -904,31 +908,43 @@ void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper_data()
     QTest::addColumn<int>("generations");
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("orientation");
-    for (const int generations : {4, 5, 6}) {
+    QTest::addColumn<double>("outermost");
+    const auto addRow = [](int generations, int paper, int orientation, double outermost) {
+        const QString row = QStringLiteral("%1 generations, %2, %3")
+                                .arg(generations)
+                                .arg(paper == CmnPaperSizeA4 ? "A4" : "Letter")
+                                .arg(orientation ? "landscape" : "portrait");
+        QTest::newRow(qPrintable(row)) << generations << paper << orientation << outermost;
+    };
+    for (const int generations : {4, 5}) {
         for (const int paper : {int(CmnPaperSizeA4), int(CmnPaperSizeLetter)}) {
-            for (const int orientation : {0, 1}) {
-                const QString row = QStringLiteral("%1 generations, %2, %3")
-                                        .arg(generations)
-                                        .arg(paper == CmnPaperSizeA4 ? "A4" : "Letter")
-                                        .arg(orientation ? "landscape" : "portrait");
-                QTest::newRow(qPrintable(row)) << generations << paper << orientation;
-            }
+            for (const int orientation : {0, 1})
+                addRow(generations, paper, orientation, kLegibleNameHeight);
         }
     }
+    // The 64 outermost cells of six generations share the panel's height; their
+    // frames and the gaps between them take 2.2 points each, which leaves 5.2
+    // points inside a cell on A4 portrait, 4.7 on Letter portrait, 2.8 on A4
+    // landscape and 3.0 on Letter landscape. The letters of a 6-point name
+    // need 6.2, clear of the frame: there they fill the inside.
+    addRow(6, CmnPaperSizeA4, 0, 5.7);
+    addRow(6, CmnPaperSizeA4, 1, 2.85);
+    addRow(6, CmnPaperSizeLetter, 0, 5.1);
+    addRow(6, CmnPaperSizeLetter, 1, 3.0);
 }
 
 // A full pedigree of long names exported as PDF, measured in the file: the
 // height of each name's first word on paper, by generation. Every name is at
 // least 6 points (7 from the test font's ascent to its descent), wrapped and
 // cut with "..." where its cell is too small, except in the outermost cells of
-// six generations: 64 of them share the page's height, lower than a line of
-// 6-point text, and there the name takes the cell's padding to be as large as
-// the cell allows.
+// six generations, lower than a line of 6-point text: there the name is as
+// large as the cell allows, on one line, whole or cut with "...".
 void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
 {
     QFETCH(int, generations);
     QFETCH(int, paper);
     QFETCH(int, orientation);
+    QFETCH(double, outermost);
     if (!OrvPdfToolsInstalled())
         QSKIP("poppler's tools are not installed");
     const QString family = OrvAddTestFont();
@@ -937,8 +953,8 @@ void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
     OrvSetThemeFamily(fixture.m_Themes->m_BaseTheme, BioGetDefaultTheme(), family);
     // Each name starts with its animal's number, which tells its generation.
     const QString kennel = QStringLiteral(" Smith & Jones <UK> Champion Brackenfield Midnight Rambler of the Long Meadow");
-    const int subject =
-        AddFullPedigree(*fixture.m_Reg, generations, [&](int n) { return (QString::number(n) + kennel).left(80); });
+    const auto name = [&](int n) { return (QString::number(n) + kennel).left(80); };
+    const int subject = AddFullPedigree(*fixture.m_Reg, generations, name);
     const auto pageSetup = QSharedPointer<CCmnPageSetup>::create();
     pageSetup->m_UseDefaultPaper = false;
     pageSetup->m_PaperSize = quint32(paper);
@@ -966,9 +982,10 @@ void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
                                                         .arg(orientation ? "landscape" : "portrait")));
 
     // The smallest first word of the names of each generation of cells.
+    const QList<SOrvPdfWord> words = OrvPdfWords(chosen);
     QList<double> smallest(generations, 1000.0);
     QList<int> found(generations, 0);
-    for (const SOrvPdfWord &word : OrvPdfWords(chosen)) {
+    for (const SOrvPdfWord &word : words) {
         bool isNumber = false;
         const int n = word.m_Text.toInt(&isNumber);
         if (!isNumber || n < 2 || n >= (2 << generations))
@@ -976,6 +993,24 @@ void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
         const int generation = int(std::log2(n)) - 1;
         smallest[generation] = qMin(smallest[generation], word.m_Box.height());
         ++found[generation];
+        // An outermost name of six generations: the words from its number
+        // to the right on the same line, the outermost column being the last.
+        if (generations == 6 && generation == 5) {
+            QList<SOrvPdfWord> line;
+            for (const SOrvPdfWord &next : words) {
+                if (qAbs(next.m_Box.top() - word.m_Box.top()) < 0.05 && next.m_Box.left() >= word.m_Box.left())
+                    line.append(next);
+            }
+            std::sort(line.begin(), line.end(),
+                      [](const SOrvPdfWord &a, const SOrvPdfWord &b) { return a.m_Box.left() < b.m_Box.left(); });
+            QStringList texts;
+            for (const SOrvPdfWord &each : line)
+                texts << each.m_Text;
+            const QString shown = texts.join(QLatin1Char(' '));
+            const bool cut = shown.endsWith(QLatin1String("..."));
+            QVERIFY2(shown == name(n) || (cut && shown.size() > 20 && name(n).startsWith(shown.chopped(3))),
+                     qPrintable(shown));
+        }
     }
     QStringList heights;
     for (int g = 0; g < generations; ++g)
@@ -983,8 +1018,8 @@ void TestBioRegThemedFormInterface::exportedNamesStayLegibleOnPaper()
     qInfo("smallest name heights by generation (pt): %s", qPrintable(heights.join(QStringLiteral(", "))));
     for (int g = 0; g < generations; ++g) {
         QCOMPARE(found.at(g), 2 << g);
-        const bool tooLow = generations == 6 && g == 5;
-        QVERIFY2(smallest.at(g) >= (tooLow ? 2.5 : 6.9), qPrintable(heights.join(QStringLiteral(", "))));
+        const double least = g == generations - 1 ? outermost : kLegibleNameHeight;
+        QVERIFY2(smallest.at(g) >= least, qPrintable(heights.join(QStringLiteral(", "))));
     }
 }
 

@@ -422,11 +422,16 @@ void TestBioRegPedigree::namesStayWholeInTheirCells()
         if (text.scale() < 1.0)
             ++smaller;
         const QRectF cell = box->ClipItem()->mapRectToScene(box->ClipItem()->rect());
-        const QRectF lines = OrvTextLinesOnScene(text);
+        // The outermost cells of six generations are lower than a legible
+        // line: there the line's empty room may stand over the frame, never
+        // its letters.
+        const bool tooLow = generations == 6 && box->Name().startsWith(QLatin1String("ancestrypanel-cell-5-"));
+        const QRectF lines = tooLow ? OrvTextLettersOnScene(text) : OrvTextLinesOnScene(text);
         QVERIFY2(!text.document()->isEmpty(), qPrintable(box->Text()));
         QVERIFY2(lines.top() >= cell.top() - 0.01 && lines.bottom() <= cell.bottom() + 0.01,
-                 qPrintable(QStringLiteral("%1: lines %2 to %3 in a cell of %4 to %5")
+                 qPrintable(QStringLiteral("%1: %2 %3 to %4 in a cell of %5 to %6")
                                 .arg(text.document()->toPlainText().left(20))
+                                .arg(tooLow ? "letters" : "lines")
                                 .arg(lines.top())
                                 .arg(lines.bottom())
                                 .arg(cell.top())

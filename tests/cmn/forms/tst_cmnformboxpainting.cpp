@@ -167,6 +167,7 @@ private Q_SLOTS:
     void textStaysInsideBoxesTooLowForIt_data();
     void textStaysInsideBoxesTooLowForIt();
     void boxTooLowForALegibleLineLendsItsPadding();
+    void boxTooLowEvenWithoutPaddingFillsItWithLetters();
     void rendersFillBorderAndRoundedCorners();
     void sizedPixmapDrawsIntoItsSize();
     void largePixmapIsDrawnFromACopyOfTheShownSize_data();
@@ -367,10 +368,15 @@ void TestCmnFormBoxPainting::textTooTallIsMadeSmallerToFit()
     QCOMPARE(qRound(item.textWidth() * item.scale()), 240);
     if (scale > 0)
         QVERIFY(item.document()->idealWidth() <= item.textWidth());
-    // Every line lies inside the box: none is cut through at the top or bottom.
+    // Every letter lies inside the box: none is cut through at the top or
+    // bottom. So does every line where the box holds a legible one; a lower
+    // box lets the lines' empty room above and below the letters stand out.
+    const QRectF letters = OrvTextLettersOnScene(item);
+    QVERIFY2(!letters.isEmpty() && letters.top() >= -0.01 && letters.bottom() <= height + 0.01,
+             qPrintable(QStringLiteral("letters %1 to %2").arg(letters.top()).arg(letters.bottom())));
     const QRectF shown = OrvTextLinesOnScene(item);
-    QVERIFY2(!shown.isEmpty() && shown.top() >= -0.01 && shown.bottom() <= height + 0.01,
-             qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+    QVERIFY2(scale == 0 || (shown.top() >= -0.01 && shown.bottom() <= height + 0.01),
+             qPrintable(QStringLiteral("lines %1 to %2").arg(shown.top()).arg(shown.bottom())));
     const QString plain = item.document()->toPlainText();
     QCOMPARE(plain.endsWith(QLatin1String("...")), elided);
     if (elided) {
@@ -423,7 +429,7 @@ void TestCmnFormBoxPainting::textStaysInsideBoxesTooLowForIt_data()
 
 // The outermost cells of a six-generation chart are lower than a line of the
 // smallest legible text. At each height, of the many a page's layout may
-// give, the text keeps its start, and its lines lie inside the box.
+// give, the text keeps its start, and its letters lie inside the box.
 void TestCmnFormBoxPainting::textStaysInsideBoxesTooLowForIt()
 {
     QFETCH(QString, text);
@@ -442,9 +448,9 @@ void TestCmnFormBoxPainting::textStaysInsideBoxesTooLowForIt()
         const QString plain = item.document()->toPlainText();
         QVERIFY2(!plain.isEmpty() && plain.at(0) == plainText.at(0), qPrintable(where + ": " + plain));
         QVERIFY2(plain == plainText || plain.endsWith(QLatin1String("...")), qPrintable(where + ": " + plain));
-        const QRectF shown = OrvTextLinesOnScene(item);
+        const QRectF shown = OrvTextLettersOnScene(item);
         QVERIFY2(shown.top() >= -0.001 && shown.bottom() <= height + 0.001,
-                 qPrintable(QStringLiteral("%1: lines %2 to %3").arg(where).arg(shown.top()).arg(shown.bottom())));
+                 qPrintable(QStringLiteral("%1: letters %2 to %3").arg(where).arg(shown.top()).arg(shown.bottom())));
     }
 }
 
@@ -465,6 +471,32 @@ void TestCmnFormBoxPainting::boxTooLowForALegibleLineLendsItsPadding()
     const QRectF shown = OrvTextLinesOnScene(*box.TextItem());
     QVERIFY2(shown.height() > 6.0 && shown.top() >= 0.999 && shown.bottom() <= 9.001,
              qPrintable(QStringLiteral("%1 to %2").arg(shown.top()).arg(shown.bottom())));
+    QCOMPARE(box.TextItem()->document()->toPlainText(), QStringLiteral("Smith & Jones <UK>"));
+}
+
+// A box 6 points high is 4 inside its border, lower than a legible line even
+// with the padding lent: the letters take that height, a fifth of a point
+// clear of the border, and the lines' empty room stands over it.
+void TestCmnFormBoxPainting::boxTooLowEvenWithoutPaddingFillsItWithLetters()
+{
+    CPaintFixture fixture(QSizeF(240, 6), 72);
+    CCmnFormBox &box = *fixture.m_Box;
+    box.SetBorderStyle({CCmnMetric(0, 1.0 / 72), 0, Qt::SolidLine});
+    CCmnFormBoxRectExtents padding;
+    padding.m_Left = padding.m_Top = padding.m_Right = padding.m_Bottom = CCmnMetric(0, 1.0 / 72);
+    box.SetPadding(padding);
+    box.SetTextFace(OrvTestFontFace(12));
+    box.SetText(QStringLiteral("Smith &amp; Jones &lt;UK&gt;"));
+    fixture.m_Form.LayoutFormBoxes();
+    const QRectF letters = OrvTextLettersOnScene(*box.TextItem());
+    const QRectF lines = OrvTextLinesOnScene(*box.TextItem());
+    const QString where = QStringLiteral("letters %1 to %2, lines %3 to %4")
+                              .arg(letters.top())
+                              .arg(letters.bottom())
+                              .arg(lines.top())
+                              .arg(lines.bottom());
+    QVERIFY2(letters.top() >= 1.199 && letters.bottom() <= 4.801 && letters.height() > 3.45, qPrintable(where));
+    QVERIFY2(lines.height() > 4.0, qPrintable(where));
     QCOMPARE(box.TextItem()->document()->toPlainText(), QStringLiteral("Smith & Jones <UK>"));
 }
 
