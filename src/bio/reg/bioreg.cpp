@@ -11,6 +11,7 @@
 #include "cmnhtmlescape.h"
 #include "cmnmappedpath.h"
 #include "cmnnumbertext.h"
+#include "cmnregexportcelltexts.h"
 #include "cmnregindexlistmodel.h"
 
 #include <QDataStream>
@@ -641,6 +642,48 @@ bool CBioReg::GetIdentityFieldValueText(int recordId, int fieldId, const CCmnExp
     const CBioRegRecord *record = GetBioRecord(recordId);
     valueText = displayText = record ? record->GetName() : QString();
     return true;
+}
+
+void CBioReg::MakeIdentityExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                      CCmnRegExportCellTexts &texts) const
+{
+    if (!BioFindBuiltInField(fieldId, CBioBuiltInField::Identity)) {
+        CCmnReg::MakeIdentityExportTexts(recordId, fieldId, format, texts);
+        return;
+    }
+    if (const CBioRegRecord *record = GetBioRecord(recordId))
+        texts.SetShared(record->m_Name, record->m_Name);
+    else
+        texts.SetEmpty();
+}
+
+void CBioReg::MakeSpecialExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                     CCmnRegExportCellTexts &texts) const
+{
+    const CBioRegRecord *record = GetBioRecord(recordId);
+    switch (record ? fieldId : 0) {
+    case -102: {
+        // Replaced whole: emptying a buffer that shares the term's text would copy it.
+        QString &value = texts.ValueBuffer();
+        value = record->SexText(BioTermOneLetter);
+        texts.DisplayValue();
+        break;
+    }
+    case -105:
+    case -106: {
+        // A parent's name read where it lies: a copy would write to its memory,
+        // which lies anywhere in a large register.
+        const int parentId = fieldId == -105 ? record->m_Sire : record->m_Dam;
+        if (const CBioRegRecord *parent = parentId >= 1 ? GetBioRecord(parentId) : nullptr)
+            texts.SetShared(parent->m_Name, parent->m_Name);
+        else
+            texts.SetEmpty();
+        break;
+    }
+    default:
+        CCmnReg::MakeSpecialExportTexts(recordId, fieldId, format, texts);
+        break;
+    }
 }
 
 QString CBioReg::GetSpecialFieldLabel(int fieldId, bool builtInWording) const

@@ -221,6 +221,12 @@ protected:
     void BeginRecordPass() const override;
     void EndRecordPass() const override;
     void RecordRead(int recordId, CCmnRegRecord &record) override;
+    // The name, sire's and dam's names handed over as the records hold them, the
+    // sex as the terminology gives it.
+    void MakeIdentityExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                 CCmnRegExportCellTexts &texts) const override;
+    void MakeSpecialExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                CCmnRegExportCellTexts &texts) const override;
 
 private:
     void ApplyInitialFieldsSettings();

@@ -255,6 +255,15 @@ protected:
     virtual void RecordRead(int recordId, CCmnRegRecord &record);
     // ReadRecord's values block from memory, for ReadRecordFromMemory.
     bool ReadValuesFromMemory(CCmnRegRecord &record, CCmnByteCursor &cursor) const;
+    // An identity or special field's texts in a table export's cell, which is
+    // reused from row to row. By default the value texts above, made into the
+    // cell's buffers; a register whose texts lie in its records hands them over
+    // as they lie, so that a large export neither copies them nor writes to
+    // their memory.
+    virtual void MakeIdentityExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                         CCmnRegExportCellTexts &texts) const;
+    virtual void MakeSpecialExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                        CCmnRegExportCellTexts &texts) const;
 
 private:
     // Where an export column's texts come from, found once per export: the

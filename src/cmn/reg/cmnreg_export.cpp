@@ -76,10 +76,10 @@ void CCmnReg::MakeCellTexts(const SExportSource &source, int recordId, const QVa
 {
     switch (source.m_Kind) {
     case SExportSource::Identity:
-        (void)GetIdentityFieldValueText(recordId, source.m_FieldId, format, texts.NewValue(), texts.NewDisplay());
+        MakeIdentityExportTexts(recordId, source.m_FieldId, format, texts);
         break;
     case SExportSource::Special:
-        (void)GetSpecialFieldValueText(recordId, source.m_FieldId, format, texts.NewValue(), texts.NewDisplay());
+        MakeSpecialExportTexts(recordId, source.m_FieldId, format, texts);
         break;
     case SExportSource::Definition:
         source.m_Def->MakeExportTexts(value, format, texts);
@@ -88,6 +88,18 @@ void CCmnReg::MakeCellTexts(const SExportSource &source, int recordId, const QVa
         texts.SetEmpty();
         break;
     }
+}
+
+void CCmnReg::MakeIdentityExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                      CCmnRegExportCellTexts &texts) const
+{
+    (void)GetIdentityFieldValueText(recordId, fieldId, format, texts.NewValue(), texts.NewDisplay());
+}
+
+void CCmnReg::MakeSpecialExportTexts(int recordId, int fieldId, const CCmnExportCellFormat &format,
+                                     CCmnRegExportCellTexts &texts) const
+{
+    (void)GetSpecialFieldValueText(recordId, fieldId, format, texts.NewValue(), texts.NewDisplay());
 }
 
 QList<CCmnExportCellFormat> CCmnReg::GetColumnTypes(const QList<int> &fieldIds) const

@@ -4,6 +4,8 @@
 #include "bioregtesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
+#include "cmnexporttablecontroller.h"
+#include "cmnregexportcolumns.h"
 #include "cmnregfieldssettings.h"
 #include "cmnregvaluekind.h"
 
@@ -52,6 +54,21 @@ QPair<QString, QString> ValueTexts(const CBioReg &reg, int recordId, int fieldId
     return {value, display};
 }
 
+// Each data cell an export writes, as "value|display".
+class CCellRecorder : public CCmnExportTableController
+{
+public:
+    CCellRecorder()
+        : CCmnExportTableController(QStringLiteral("Test"), nullptr)
+    {
+    }
+    void AddDataCell(const CCmnExportCellFormat &, const QString &value, const QString &display) override
+    {
+        m_Cells << value + u'|' + display;
+    }
+    QStringList m_Cells;
+};
+
 } // namespace
 
 class TestBioBuiltInFields : public QObject
@@ -70,6 +87,7 @@ private slots:
     void loopShowsError();
     void missingSireReadsNotSet();
     void namesCarryTitleAndSuffix();
+    void exportWritesTheCellTexts();
     void defaultFieldItems();
 };
 
@@ -235,6 +253,41 @@ void TestBioBuiltInFields::namesCarryTitleAndSuffix()
     QCOMPARE(table.value(QStringLiteral("#NAME")).m_Text, QStringLiteral("Foal"));
     QCOMPARE(ValueTexts(reg, foal, -105).first, QStringLiteral("Smith & Jones <UK>"));
     QCOMPARE(reg.GetFieldSubstitution(foal, -105, 3, 3).m_Text, QStringLiteral("Ch. Smith & Jones <UK> II"));
+}
+
+// A table export hands over the names, sexes and parents' names without copying
+// them: the cells are what the texts of each cell by itself say, row after row,
+// with a parent missing, a sex a file may hold and a name the same as its sire's.
+void TestBioBuiltInFields::exportWritesTheCellTexts()
+{
+    CBioReg reg(DefaultSettings());
+    const int sire = AddAnimal(reg, QStringLiteral("Smith & Jones <UK>"), 1);
+    const int dam = AddAnimal(reg, QStringLiteral("Dam"), 2);
+    const int foal = AddAnimal(reg, QStringLiteral("Foal"), 0, sire, dam);
+    AddAnimal(reg, QStringLiteral("Smith & Jones <UK>"), 7, sire);
+    AddAnimal(reg, QString(), 2, 0, foal);
+    const QList<int> fields{-101, -102, -105, -106, -109};
+    QStringList expected;
+    for (const int id : reg.GetRecordIds()) {
+        for (const int field : fields) {
+            QString value;
+            QString display;
+            if (field == -101)
+                QVERIFY(reg.GetIdentityFieldValueText(id, field, {}, value, display));
+            else
+                QVERIFY(reg.GetSpecialFieldValueText(id, field, {}, value, display));
+            expected << value + u'|' + display;
+        }
+    }
+    const QString unknownSex = GetBioSexText(0, BioTermOneLetter);
+    QCOMPARE(expected.mid(15, 5), (QStringList{"Smith & Jones <UK>|Smith & Jones <UK>", unknownSex + u'|' + unknownSex,
+                                               "Smith & Jones <UK>|Smith & Jones <UK>", "|", "0.0000|0.00%"}));
+
+    CCellRecorder recorder;
+    CCmnRegExportColumns columns;
+    columns.m_FieldIds = fields;
+    reg.WriteDataRows(recorder, columns);
+    QCOMPARE(recorder.m_Cells, expected);
 }
 
 void TestBioBuiltInFields::defaultFieldItems()
