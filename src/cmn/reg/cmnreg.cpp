@@ -2,7 +2,6 @@
 
 #include "cmnbytecursor.h"
 #include "cmnframework.h"
-#include "cmnmemory.h"
 #include "cmnnumbertext.h"
 #include "cmnregindexlist.h"
 #include "cmnregrecord.h"
@@ -380,7 +379,6 @@ void CCmnReg::RebuildIndexLists()
 
     QList<CCmnRegIndexEntry> entries;
     entries.reserve(qsizetype(total));
-    CmnAdviseHugePages(entries.constData(), entries.capacity() * qsizetype(sizeof(CCmnRegIndexEntry)));
     // A record's place in each list it is copied into, in id order: bit order
     // within the record, records one after the other.
     std::vector<quint32> places;

@@ -1,6 +1,5 @@
 #include "cmnregindexlist.h"
 
-#include "cmnmemory.h"
 #include "cmnregindexlistmodel.h"
 
 #include <algorithm>
@@ -52,7 +51,6 @@ void CCmnRegIndexList::BeginRebuild(bool foldAccents, qsizetype expected)
         model->BeginReset();
     m_Entries = QList<CCmnRegIndexEntry>();
     m_Entries.reserve(expected);
-    CmnAdviseHugePages(m_Entries.constData(), m_Entries.capacity() * qsizetype(sizeof(CCmnRegIndexEntry)));
     m_FoldAccents = foldAccents;
 }
 
