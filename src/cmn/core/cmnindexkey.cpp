@@ -144,15 +144,19 @@ QString CmnPlainAsciiIndexText(const QString &text, int flags)
     // Checked whole before anything is made, so that another text costs no
     // allocation; the text is in cache for the second pass.
     bool afterSpace = false;
+    bool anyLower = false;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t code = in[i];
         if (code >= 0x80 || (code >= 0x09 && code <= 0x0D) || (code == u' ' && collapse && afterSpace))
             return QString();
         afterSpace = code == u' ';
+        anyLower = anyLower || (code >= u'a' && code <= u'z');
     }
     if (size == 0)
         return QString();
-    if (flags & CmnIndexKeepCase)
+    // A code, a registration number or a name typed in capitals is its own key:
+    // sharing it spares a copy for each of a large register's records.
+    if ((flags & CmnIndexKeepCase) || !anyLower)
         return text;
     QString key(size, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(key.data());

@@ -18,8 +18,9 @@ enum ECmnIndexTextFlag {
 QString CmnNormaliseIndexText(const QString &text, int flags);
 
 // The key of the common plain name, made in one allocation (none with
-// CmnIndexKeepCase): an ASCII text whose white space is lone blanks (any blanks
-// without CmnIndexCollapseSpace), whose key is the text with a-z upper-cased.
+// CmnIndexKeepCase, nor for a text without a-z, which is its own key): an ASCII
+// text whose white space is lone blanks (any blanks without
+// CmnIndexCollapseSpace), whose key is the text with a-z upper-cased.
 // A null text for any other text, the empty one included: CmnNormaliseIndexText
 // then makes the key.
 QString CmnPlainAsciiIndexText(const QString &text, int flags);

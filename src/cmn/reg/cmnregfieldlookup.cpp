@@ -38,7 +38,12 @@ void CCmnRegLookupList::AddRecordValue(const CCmnRegRecord &record, int fieldId)
         if (m_Made.size() >= kMadeTriples)
             m_Made.clear();
         const QString key = CmnNormaliseIndexText(text, CmnIndexCollapseSpace | CmnIndexFoldAccents);
-        made = m_Made.insert(text, CCmnStringTriple{key, text.toUpper(), text});
+        QString upper = text.toUpper();
+        // Equal keys share one copy: a column of unique texts (registration
+        // numbers, owners) keeps its list beside every record's own text.
+        if (upper == key)
+            upper = key;
+        made = m_Made.insert(text, CCmnStringTriple{key, std::move(upper), text});
     }
     m_List.QueueChange(*made);
 }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -34,7 +35,11 @@ void CCmnSortedStringTripleList::Flush()
     if (queued == 0)
         return;
     if (m_Items.size() / 10 < queued || queued > kLargeBatch) {
-        m_Items += QVector<CCmnStringTriple>(m_Queue.cbegin(), m_Queue.cend());
+        // Grown once and filled in place: appending a temporary vector would hold
+        // a large list twice at its peak.
+        m_Items.reserve(m_Items.size() + queued);
+        std::copy(m_Queue.cbegin(), m_Queue.cend(), std::back_inserter(m_Items));
+        m_Queue.clear();
         std::sort(m_Items.begin(), m_Items.end(), CmnStringTripleLess);
         m_Items.erase(std::unique(m_Items.begin(), m_Items.end()), m_Items.end());
     } else {

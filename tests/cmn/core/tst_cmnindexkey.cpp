@@ -134,6 +134,8 @@ private slots:
     void normalise_data();
     void normalise();
     void normaliseMatchesTheObviousKey();
+    void textWithoutLowerCaseIsItsOwnKey_data();
+    void textWithoutLowerCaseIsItsOwnKey();
     void upperCaseMatchesTheToolkit();
     void lettersDifferingInCaseAroundLoneSurrogateShareKey();
     void foldingTableFollowsDecompositionOrException();
@@ -208,6 +210,34 @@ void TestCmnIndexKey::normaliseMatchesTheObviousKey()
             QCOMPARE(row + CmnNormaliseIndexText(text, flags), row + ObviousKey(text, flags));
         }
     }
+}
+
+void TestCmnIndexKey::textWithoutLowerCaseIsItsOwnKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("shared");
+
+    QTest::newRow("registration number") << "KC-0012345" << 1 << true;
+    QTest::newRow("capitals and a blank") << "REX II {}" << 5 << true;
+    QTest::newRow("digits only") << "0042" << 0 << true;
+    QTest::newRow("one lower-case letter") << "REx II" << 1 << false;
+    QTest::newRow("run collapsed") << "REX  II" << 1 << false;
+    QTest::newRow("run kept") << "REX  II" << 0 << true;
+    QTest::newRow("tab") << "REX\tII" << 0 << false;
+    QTest::newRow("accented capital") << Utf16(u"\u00C9LAN") << 5 << false;
+}
+
+// The key is the same text; a large register's codes and capitals then keep no
+// second copy.
+void TestCmnIndexKey::textWithoutLowerCaseIsItsOwnKey()
+{
+    QFETCH(QString, text);
+    QFETCH(int, flags);
+    QFETCH(bool, shared);
+    const QString key = CmnNormaliseIndexText(text, flags);
+    QCOMPARE(key, ObviousKey(text, flags));
+    QCOMPARE(key.isSharedWith(text), shared);
 }
 
 // Every single code, and the random texts.

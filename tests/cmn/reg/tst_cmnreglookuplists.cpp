@@ -76,6 +76,8 @@ private slots:
     void bulkFillRebuildsOnce();
     void rebuildQueuesEachValueOnce();
     void readRegisterOffersItsValues();
+    void equalKeysShareOneCopy_data();
+    void equalKeysShareOneCopy();
     void bothMergesGiveTheSameList_data();
     void bothMergesGiveTheSameList();
     void fillsComboBoxes();
@@ -184,6 +186,42 @@ void TestCmnRegLookupLists::readRegisterOffersItsValues()
     read.SetFieldsSettings(Settings(), false);
     QCOMPARE(OwnTexts(read, kColour), QStringList{"Bay"});
     QCOMPARE(SharedTexts(read), (QStringList{"Bay", "Rough"}));
+}
+
+void TestCmnRegLookupLists::equalKeysShareOneCopy_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<bool>("keyIsText");
+    QTest::addColumn<bool>("upperIsKey");
+    QTest::newRow("registration number") << "KC-0012345" << "KC-0012345" << "KC-0012345" << true << true;
+    QTest::newRow("mixed case") << "Smith & Jones" << "SMITH & JONES" << "SMITH & JONES" << false << true;
+    QTest::newRow("accent folded") << QString::fromUtf16(u"\u00C9lan") << "ELAN"
+                                   << QString::fromUtf16(u"\u00C9LAN") << false << false;
+}
+
+// A column of unique texts keeps its list beside every record's own text: keys
+// equal to the text, or to each other, are one copy, not one per key.
+void TestCmnRegLookupLists::equalKeysShareOneCopy()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(QString, upper);
+    QFETCH(bool, keyIsText);
+    QFETCH(bool, upperIsKey);
+    CTestReg reg;
+    reg.SetFieldsSettings(Settings(), false);
+    AddWith(reg, {{kColour, text}});
+    CCmnSortedStringTripleList &own = reg.GetLookupLists().FindField(kColour)->m_Own.m_List;
+    own.Flush();
+    QCOMPARE(own.Items().size(), 1);
+    const CCmnStringTriple &triple = own.Items().first();
+    QCOMPARE(triple.m_Text, text);
+    QCOMPARE(triple.m_Key, key);
+    QCOMPARE(triple.m_Upper, upper);
+    QCOMPARE(triple.m_Key.isSharedWith(triple.m_Text), keyIsText);
+    QCOMPARE(triple.m_Upper.isSharedWith(triple.m_Key), upperIsKey);
 }
 
 void TestCmnRegLookupLists::bothMergesGiveTheSameList_data()
