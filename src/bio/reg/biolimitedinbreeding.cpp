@@ -29,39 +29,58 @@ constexpr double kLimitedInbreedingUnknown =
 
 } // namespace
 
-// One thread's working room: the ids of the cut being computed, told apart from
-// the last cut's by a stamp, and the arrays of its passes.
+// One thread's working room: the ids of the cut being computed and the arrays
+// of its passes.
 struct CBioLimitedInbreeding::SWorker {
-  struct SEntry {
-    quint32 stamp = 0;
-    int local = 0;
-  };
-
   bool Prepare(int highest) {
     try {
-      entries.resize(size_t(highest) + 1);
-      ids.reserve(1024);
+      place.resize(size_t(highest) + 1);
+      Grow(1024);
     } catch (const std::bad_alloc &) {
       return false;
     }
     return true;
   }
 
-  std::vector<SEntry> entries;
-  quint32 stamp = 0;
-  // The cut, generation by generation from the parents (1) up: ids, their
-  // generations and their parents' places in it (-1 outside).
+  // Room for `size` places in every array by place; the relationships stay
+  // zero between passes, as each pass leaves them. Throws std::bad_alloc.
+  void Grow(size_t size) {
+    ids.resize(size);
+    generation.resize(size);
+    sire.resize(size);
+    dam.resize(size);
+    coefficients.resize(size);
+    depth.resize(size);
+    mendelian.resize(size);
+    relationship.resize(size, 0.0);
+    longest.resize(size);
+    cutCoefficient.resize(size);
+    order.reserve(size);
+  }
+
+  // By id, its place in the cut when ids holds it there: a stale place from an
+  // earlier cut fails that test, so nothing is cleared between cuts, and the
+  // table stays small enough for the caches.
+  std::vector<int> place;
+  int PlaceOf(int id) const {
+    const int at = place[size_t(id)];
+    return size_t(at) < count && ids[size_t(at)] == id ? at : -1;
+  }
+  // The cut, generation by generation from the parents (1) up, `count`
+  // places: ids, their generations and their parents' places in it (-1
+  // outside).
+  size_t count = 0;
   std::vector<int> ids;
   std::vector<int> generation;
   std::vector<int> sire;
   std::vector<int> dam;
-  // By place, its coefficients at limits 0, 1 ... as `stride` numbers, and
-  // the one a cut at `level` leaves it.
-  std::vector<double> known;
-  size_t stride = 0;
-  double Known(int place, int level) const {
-    return known[size_t(place) * stride +
-                 size_t(level - generation[size_t(place)])];
+  // By place, its family's coefficients at limits 0, 1 ... and its depth: the
+  // one a cut at `level` leaves it.
+  std::vector<const double *> coefficients;
+  std::vector<int> depth;
+  double Known(int at, int level) const {
+    return coefficients[size_t(at)][std::min(level - generation[size_t(at)],
+                                             depth[size_t(at)])];
   }
   std::vector<double> mendelian;
   std::vector<double> relationship;
@@ -135,11 +154,14 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     // ancestry), and its own at the whole limit when it is deeper.
     m_Limits.assign(size, 0);
     std::vector<char> own(size, 0);
+    std::vector<char> parents(size, 0);
     for (const int id : bySire) {
       const size_t first = size_t(family[size_t(id)]);
-      if (hasOffspring[size_t(id)])
+      if (hasOffspring[size_t(id)]) {
+        parents[first] = 1;
         m_Limits[first] =
             quint8(std::min(m_Depth[size_t(id)] - 1, m_Generations - 1));
+      }
       if (m_Depth[size_t(id)] > m_Generations)
         own[first] = 1;
     }
@@ -148,12 +170,24 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     m_Start.assign(size, 0);
     m_FamiliesByDepth.clear();
     size_t resultCount = size_t(m_Generations) + 1;
+    const auto shallowCoefficient = [this](int id) {
+      return m_Depth[size_t(id)] <= m_Generations
+                 ? m_ShallowCoefficients[size_t(
+                       m_ShallowPosition[size_t(id)])]
+                 : 0.0;
+    };
     for (const int id : m_Ordered) {
-      if (!bothParents(id) || family[size_t(id)] != id ||
-          (m_Limits[size_t(id)] == 0 && !own[size_t(id)]))
+      if (!bothParents(id) || family[size_t(id)] != id)
+        continue;
+      // A parent mated with itself inbreeds its offspring with no work.
+      const bool work = m_Limits[size_t(id)] != 0 || own[size_t(id)];
+      if (!work && (!parents[size_t(id)] || shallowCoefficient(id) == 0.0))
         continue;
       m_Start[size_t(id)] = resultCount;
-      resultCount += 1 + size_t(m_Limits[size_t(id)]) + size_t(own[size_t(id)]);
+      // Its own coefficient at the limit, or over its whole ancestry.
+      resultCount += 2 + size_t(m_Limits[size_t(id)]);
+      if (!work)
+        continue;
       const size_t depth = size_t(m_Depth[size_t(id)]);
       if (m_FamiliesByDepth.size() <= depth)
         m_FamiliesByDepth.resize(depth + 1);
@@ -164,11 +198,27 @@ bool CBioLimitedInbreeding::PlanFamilies() {
       m_Start[size_t(id)] = m_Start[first];
       m_Limits[size_t(id)] = m_Limits[first];
     }
+    if (resultCount > std::numeric_limits<quint32>::max())
+      return false;
     m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
     std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
-    for (const std::vector<int> &layer : m_FamiliesByDepth) {
-      for (const int first : layer)
-        m_Coefficients[m_Start[size_t(first)]] = 0.0;
+    for (const int id : m_Ordered) {
+      if (m_Start[size_t(id)] == 0 || family[size_t(id)] != id)
+        continue;
+      m_Coefficients[m_Start[size_t(id)]] = 0.0;
+      // A family within the limit keeps its whole ancestry from a limit of
+      // its depth up: the slot after its limits.
+      const int depth = m_Depth[size_t(id)];
+      if (depth <= m_Generations)
+        m_Coefficients[m_Start[size_t(id)] + size_t(depth)] =
+            shallowCoefficient(id);
+    }
+    m_Animals.assign(size, SAnimal());
+    for (const int id : m_Ordered) {
+      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      m_Animals[size_t(id)] =
+          SAnimal{parents.sire, parents.dam, m_Depth[size_t(id)],
+                  quint32(m_Start[size_t(id)])};
     }
   } catch (const std::bad_alloc &) {
     return false;
@@ -185,23 +235,21 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
 
   // The cut at the deepest limit, generation by generation: the cut at a lower
   // limit is the part of it up to that generation.
-  if (++worker.stamp == 0) {
-    for (SWorker::SEntry &entry : worker.entries)
-      entry.stamp = 0;
-    worker.stamp = 1;
-  }
-  const quint32 stamp = worker.stamp;
   std::vector<int> &ids = worker.ids;
   std::vector<int> &generation = worker.generation;
-  ids.clear();
-  generation.clear();
+  size_t &count = worker.count;
+  count = 0;
+  const SAnimal *animals = m_Animals.data();
+  int *place = worker.place.data();
   const auto join = [&](int id, int at) {
-    SWorker::SEntry &entry = worker.entries[size_t(id)];
-    if (entry.stamp == stamp)
+    if (worker.PlaceOf(id) >= 0)
       return;
-    entry = SWorker::SEntry{stamp, int(ids.size())};
-    ids.push_back(id);
-    generation.push_back(at);
+    if (count == ids.size())
+      worker.Grow(2 * count);
+    place[size_t(id)] = int(count);
+    ids[count] = id;
+    generation[count] = at;
+    ++count;
   };
   // A link from an animal to a parent no further than itself crosses the
   // generations: every cut holding the animal takes the general way.
@@ -209,60 +257,47 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
   try {
     join(parents.sire, 1);
     join(parents.dam, 1);
-    worker.sire.clear();
-    worker.dam.clear();
-    for (size_t at = 0; at < ids.size(); ++at) {
-      const CBioParents above = m_Pedigree.ParentsOf(ids[at]);
+    for (size_t at = 0; at < count; ++at) {
+      // The walk meets its animals at random: ask ahead for the records of
+      // those it reaches next, and for the places of their parents.
+      constexpr size_t kAhead = 8;
+      if (at + kAhead < count)
+        __builtin_prefetch(&animals[size_t(ids[at + kAhead])]);
+      if (at + kAhead / 2 < count) {
+        const SAnimal &soon = animals[size_t(ids[at + kAhead / 2])];
+        __builtin_prefetch(&place[size_t(soon.sire)]);
+        __builtin_prefetch(&place[size_t(soon.dam)]);
+      }
+      const SAnimal &above = animals[size_t(ids[at])];
       if (generation[at] < deepest) {
         if (above.sire != 0)
           join(above.sire, generation[at] + 1);
         if (above.dam != 0)
           join(above.dam, generation[at] + 1);
+        // Its coefficients are read by the passes below the deepest.
+        __builtin_prefetch(&m_Coefficients[above.start]);
       }
       int places[2] = {-1, -1};
       int side = 0;
       for (const int parent : {above.sire, above.dam}) {
-        const SWorker::SEntry &entry = worker.entries[size_t(parent)];
-        if (parent != 0 && entry.stamp == stamp) {
-          places[side] = entry.local;
-          if (generation[size_t(entry.local)] <= generation[at])
+        const int local = parent != 0 ? worker.PlaceOf(parent) : -1;
+        if (local >= 0) {
+          places[side] = local;
+          if (generation[size_t(local)] <= generation[at])
             crossing = std::min(crossing, generation[at]);
         }
         ++side;
       }
-      worker.sire.push_back(places[0]);
-      worker.dam.push_back(places[1]);
-    }
-    worker.mendelian.resize(ids.size());
-    worker.relationship.assign(ids.size(), 0.0);
-    // Each ancestor's coefficients at the limits the cuts leave it, read
-    // once: the passes at every limit then find them beside one another.
-    worker.stride = size_t(deepest);
-    worker.known.resize(ids.size() * worker.stride);
-    for (size_t k = 0; k < ids.size(); ++k) {
-      const int depth = m_Depth[size_t(ids[k])];
-      const int left = deepest - generation[k];
-      double *known = &worker.known[k * worker.stride];
-      if (left >= depth) {
-        std::fill_n(
-            known + depth, left - depth + 1,
-            m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(ids[k])])]);
-      }
-      const int fromMemory = std::min(left, depth - 1);
-      if (fromMemory >= 0)
-        std::copy_n(&m_Coefficients[m_Start[size_t(ids[k])]], fromMemory + 1,
-                    known);
-    }
-    if (crossing <= deepest) {
-      worker.longest.resize(ids.size());
-      worker.cutCoefficient.resize(ids.size());
-      worker.order.reserve(ids.size());
+      worker.sire[at] = places[0];
+      worker.dam[at] = places[1];
+      worker.coefficients[at] = &m_Coefficients[above.start];
+      worker.depth[at] = above.depth;
     }
   } catch (const std::bad_alloc &) {
     return false;
   }
-  const int sirePlace = worker.entries[size_t(parents.sire)].local;
-  const int damPlace = worker.entries[size_t(parents.dam)].local;
+  const int sirePlace = worker.PlaceOf(parents.sire);
+  const int damPlace = worker.PlaceOf(parents.dam);
 
   for (int level = 1; level <= deepest; ++level) {
     if (level > limits && level < deepest)
@@ -282,7 +317,7 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
     // link of the cut runs to the next generation, so the order met is
     // offspring before parents.
     const size_t count =
-        size_t(std::upper_bound(generation.begin(), generation.end(), level) -
+        size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) -
                generation.begin());
     double *mendelian = worker.mendelian.data();
     double *relationship = worker.relationship.data();
@@ -294,8 +329,13 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
       }
       const int s = worker.sire[k];
       const int d = worker.dam[k];
-      const double sireCoefficient = s < 0 ? -1.0 : worker.Known(s, level);
-      const double damCoefficient = d < 0 ? -1.0 : worker.Known(d, level);
+      // Parents at the level itself are cut off above: not inbred there, and
+      // their coefficients need not be fetched.
+      const bool top = generation[k] == level - 1;
+      const double sireCoefficient =
+          s < 0 ? -1.0 : top ? 0.0 : worker.Known(s, level);
+      const double damCoefficient =
+          d < 0 ? -1.0 : top ? 0.0 : worker.Known(d, level);
       mendelian[k] = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
       known = known && !std::isnan(mendelian[k]);
     }
@@ -337,7 +377,7 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
   const std::vector<int> &ids = worker.ids;
   const std::vector<int> &generation = worker.generation;
   const size_t count =
-      size_t(std::upper_bound(generation.begin(), generation.end(), level) -
+      size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) -
              generation.begin());
   // Every parent is shallower than its offspring: the places counted out by
   // depth.

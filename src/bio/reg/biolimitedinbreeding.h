@@ -72,10 +72,21 @@ private:
   // By id, the same for full siblings: where its family's coefficients at
   // limits 0, 1 ... start in m_Coefficients (not a number where left to the
   // descendants), and up to which limit its descendants need them; its own
-  // coefficient at the whole limit, where it needs one, follows them.
+  // coefficient at the whole limit, where it needs one, follows them. A family
+  // no deeper than the limit has its coefficient over its whole ancestry
+  // there instead, so that at limit k it reads the slot min(k, depth).
   std::vector<size_t> m_Start;
   std::vector<quint8> m_Limits;
   std::vector<double> m_Coefficients;
+  // By id, what a cut reads of each of its animals, side by side: a cut meets
+  // its animals at random over the pedigree, one cache line each.
+  struct SAnimal {
+    int sire = 0;
+    int dam = 0;
+    int depth = 0;
+    quint32 start = 0;
+  };
+  std::vector<SAnimal> m_Animals;
   // The families needing work, by depth.
   std::vector<std::vector<int>> m_FamiliesByDepth;
 };
