@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -137,7 +136,8 @@ bool CBioLimitedInbreeding::PlanFamilies() {
       if (bothParents(id))
         bySire[size_t(first[size_t(m_Pedigree.ParentsOf(id).sire)]++)] = id;
     }
-    std::vector<int> family(size, 0);
+    m_Family.assign(size, 0);
+    std::vector<int> &family = m_Family;
     std::vector<int> damSire(size, 0);
     std::vector<int> damFamily(size, 0);
     for (const int id : bySire) {
@@ -516,29 +516,45 @@ bool CBioLimitedInbreeding::Compute(int threads) {
     return false;
   }
 
-  // Each depth in turn, its families taken in batches by whichever thread is
-  // free.
+  // The families by depth, taken in batches by whichever thread is free. A
+  // family waits only for its parents' families, not for a whole depth: a
+  // thread the system holds back delays only the families below its own.
+  std::vector<int> queue;
+  std::vector<std::atomic<quint8>> done;
+  try {
+    queue.reserve(size_t(families));
+    for (const std::vector<int> &layer : m_FamiliesByDepth)
+      queue.insert(queue.end(), layer.begin(), layer.end());
+    done = std::vector<std::atomic<quint8>>(m_Family.size());
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  for (std::atomic<quint8> &flag : done)
+    flag.store(1, std::memory_order_relaxed);
+  for (const int first : queue)
+    done[size_t(first)].store(0, std::memory_order_relaxed);
   std::atomic<size_t> next{0};
-  size_t layer = 0;
-  const auto nextLayer = [&]() noexcept {
-    next.store(0, std::memory_order_relaxed);
-    ++layer;
-  };
-  std::barrier<decltype(nextLayer)> layerDone(threads, nextLayer);
   const auto work = [&](SWorker &worker) {
-    while (layer < m_FamiliesByDepth.size()) {
-      const std::vector<int> &families = m_FamiliesByDepth[layer];
-      for (;;) {
-        const size_t from =
-            next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
-        if (from >= families.size())
-          break;
-        const size_t to =
-            std::min(families.size(), from + kLimitedInbreedingBatch);
-        for (size_t at = from; at < to && !worker.failed; ++at)
-          worker.failed = !ComputeFamily(worker, families[at]);
+    for (;;) {
+      const size_t from =
+          next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
+      if (from >= queue.size())
+        return;
+      const size_t to =
+          std::min(queue.size(), from + kLimitedInbreedingBatch);
+      for (size_t at = from; at < to; ++at) {
+        const int first = queue[at];
+        const SAnimal &animal = m_Animals[size_t(first)];
+        for (const int parent : {animal.sire, animal.dam}) {
+          std::atomic<quint8> &parentDone = done[size_t(m_Family[size_t(parent)])];
+          parentDone.wait(0, std::memory_order_acquire);
+        }
+        if (!worker.failed)
+          worker.failed = !ComputeFamily(worker, first);
+        // Marked also after a failure, so that no thread waits for ever.
+        done[size_t(first)].store(1, std::memory_order_release);
+        done[size_t(first)].notify_all();
       }
-      layerDone.arrive_and_wait();
     }
   };
   std::vector<std::thread> started;
@@ -547,8 +563,6 @@ bool CBioLimitedInbreeding::Compute(int threads) {
       started.emplace_back(work, std::ref(*workers[size_t(t)]));
     } catch (const std::system_error &) {
       // The threads that could not start leave their share to the others.
-      for (int left = t; left < threads; ++left)
-        (void)layerDone.arrive_and_drop();
       break;
     }
   }

@@ -87,6 +87,8 @@ private:
     quint32 start = 0;
   };
   std::vector<SAnimal> m_Animals;
+  // By id, the first of its full siblings (0 without both parents).
+  std::vector<int> m_Family;
   // The families needing work, by depth.
   std::vector<std::vector<int>> m_FamiliesByDepth;
 };
