@@ -50,6 +50,7 @@ struct CBioLimitedInbreeding::SWorker {
     dam.resize(size);
     coefficients.resize(size);
     depth.resize(size);
+    side.resize(size);
     mendelian.resize(size);
     relationship.resize(size, 0.0);
     longest.resize(size);
@@ -77,6 +78,11 @@ struct CBioLimitedInbreeding::SWorker {
   // one a cut at `level` leaves it.
   std::vector<const double *> coefficients;
   std::vector<int> depth;
+  // By place, whether it is the sire's (1) or the dam's (2) ancestor, or
+  // both; and the places of each side in order.
+  std::vector<quint8> side;
+  std::vector<int> sireSide;
+  std::vector<int> damSide;
   double Known(int at, int level) const {
     return coefficients[size_t(at)][std::min(level - generation[size_t(at)],
                                              depth[size_t(at)])];
@@ -241,22 +247,28 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
   count = 0;
   const SAnimal *animals = m_Animals.data();
   int *place = worker.place.data();
-  const auto join = [&](int id, int at) {
-    if (worker.PlaceOf(id) >= 0)
+  quint8 *side = worker.side.data();
+  const auto join = [&](int id, int at, quint8 from) {
+    if (const int known = worker.PlaceOf(id); known >= 0) {
+      side[known] |= from;
       return;
-    if (count == ids.size())
+    }
+    if (count == ids.size()) {
       worker.Grow(2 * count);
+      side = worker.side.data();
+    }
     place[size_t(id)] = int(count);
     ids[count] = id;
     generation[count] = at;
+    side[count] = from;
     ++count;
   };
   // A link from an animal to a parent no further than itself crosses the
   // generations: every cut holding the animal takes the general way.
   int crossing = deepest + 1;
   try {
-    join(parents.sire, 1);
-    join(parents.dam, 1);
+    join(parents.sire, 1, 1);
+    join(parents.dam, 1, 2);
     for (size_t at = 0; at < count; ++at) {
       // The walk meets its animals at random: ask ahead for the records of
       // those it reaches next, and for the places of their parents.
@@ -271,9 +283,9 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
       const SAnimal &above = animals[size_t(ids[at])];
       if (generation[at] < deepest) {
         if (above.sire != 0)
-          join(above.sire, generation[at] + 1);
+          join(above.sire, generation[at] + 1, side[at]);
         if (above.dam != 0)
-          join(above.dam, generation[at] + 1);
+          join(above.dam, generation[at] + 1, side[at]);
         // Its coefficients are read by the passes below the deepest.
         __builtin_prefetch(&m_Coefficients[above.start]);
       }
@@ -293,8 +305,26 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
       worker.coefficients[at] = &m_Coefficients[above.start];
       worker.depth[at] = above.depth;
     }
+    worker.sireSide.clear();
+    worker.damSide.clear();
+    for (size_t at = 0; at < count; ++at) {
+      if (side[at] & 1)
+        worker.sireSide.push_back(int(at));
+      if (side[at] & 2)
+        worker.damSide.push_back(int(at));
+    }
   } catch (const std::bad_alloc &) {
     return false;
+  }
+  // Below the first generation where the two sides meet, the offspring is not
+  // inbred: no pass needed. Where links cross generations, a side may reach
+  // an animal after its parents were met, so only the general way is sure.
+  int meet = deepest + 1;
+  for (size_t at = 0; at < count; ++at) {
+    if (side[at] == 3) {
+      meet = generation[at];
+      break;
+    }
   }
   const int sirePlace = worker.PlaceOf(parents.sire);
   const int damPlace = worker.PlaceOf(parents.dam);
@@ -312,61 +342,79 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
         return false;
       continue;
     }
-    // The sire's relationships with the cut's animals, from A = L D L': its
-    // row of L going back, times D, then carried forward to the dam. Every
-    // link of the cut runs to the next generation, so the order met is
-    // offspring before parents.
+    if (level < meet) {
+      result = 0.0;
+      continue;
+    }
+    // The sire's relationships with its ancestors, from A = L D L': its row of
+    // L going back, times D, then carried forward over the dam's ancestors to
+    // her. Every link of the cut runs to the next generation, so the order met
+    // is offspring before parents. Any other relationship would stay 0.
     const size_t count =
         size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) -
                generation.begin());
-    double *mendelian = worker.mendelian.data();
+    const size_t sireCount = size_t(
+        std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(),
+                         int(count)) -
+        worker.sireSide.begin());
+    const size_t damCount = size_t(
+        std::lower_bound(worker.damSide.begin(), worker.damSide.end(),
+                         int(count)) -
+        worker.damSide.begin());
+    const int *sireSide = worker.sireSide.data();
+    const int *damSide = worker.damSide.data();
     double *relationship = worker.relationship.data();
     bool known = true;
-    for (size_t k = 0; k < count; ++k) {
-      if (generation[k] == level) {
-        mendelian[k] = 1.0;
+    relationship[sirePlace] = 1.0;
+    for (size_t at = 0; at < sireCount; ++at) {
+      const int k = sireSide[at];
+      const double value = relationship[k];
+      if (value == 0.0)
         continue;
+      double mendelian = 1.0;
+      if (generation[size_t(k)] < level) {
+        const int s = worker.sire[size_t(k)];
+        const int d = worker.dam[size_t(k)];
+        if (s >= 0)
+          relationship[s] += 0.5 * value;
+        if (d >= 0)
+          relationship[d] += 0.5 * value;
+        // Parents at the level itself are cut off above: not inbred there,
+        // and their coefficients need not be fetched.
+        const bool top = generation[size_t(k)] == level - 1;
+        const double sireCoefficient =
+            s < 0 ? -1.0 : top ? 0.0 : worker.Known(s, level);
+        const double damCoefficient =
+            d < 0 ? -1.0 : top ? 0.0 : worker.Known(d, level);
+        mendelian = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
+        if (std::isnan(mendelian)) {
+          known = false;
+          break;
+        }
       }
-      const int s = worker.sire[k];
-      const int d = worker.dam[k];
-      // Parents at the level itself are cut off above: not inbred there, and
-      // their coefficients need not be fetched.
-      const bool top = generation[k] == level - 1;
-      const double sireCoefficient =
-          s < 0 ? -1.0 : top ? 0.0 : worker.Known(s, level);
-      const double damCoefficient =
-          d < 0 ? -1.0 : top ? 0.0 : worker.Known(d, level);
-      mendelian[k] = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
-      known = known && !std::isnan(mendelian[k]);
+      relationship[k] = value * mendelian;
     }
     if (!known) {
+      for (size_t at = 0; at < sireCount; ++at)
+        relationship[sireSide[at]] = 0.0;
       if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
         return false;
       continue;
     }
-    relationship[sirePlace] = 1.0;
-    for (size_t k = 0; k < count; ++k) {
-      const double value = relationship[k];
-      if (value == 0.0)
+    for (size_t at = damCount; at-- > 0;) {
+      const int k = damSide[at];
+      if (generation[size_t(k)] == level)
         continue;
-      if (generation[k] < level) {
-        if (worker.sire[k] >= 0)
-          relationship[worker.sire[k]] += 0.5 * value;
-        if (worker.dam[k] >= 0)
-          relationship[worker.dam[k]] += 0.5 * value;
-      }
-      relationship[k] = value * mendelian[k];
-    }
-    for (size_t k = count; k-- > 0;) {
-      if (generation[k] == level)
-        continue;
-      const int s = worker.sire[k];
-      const int d = worker.dam[k];
+      const int s = worker.sire[size_t(k)];
+      const int d = worker.dam[size_t(k)];
       relationship[k] += 0.5 * ((s < 0 ? 0.0 : relationship[s]) +
                                 (d < 0 ? 0.0 : relationship[d]));
     }
     result = 0.5 * relationship[damPlace];
-    std::fill(relationship, relationship + count, 0.0);
+    for (size_t at = 0; at < sireCount; ++at)
+      relationship[sireSide[at]] = 0.0;
+    for (size_t at = 0; at < damCount; ++at)
+      relationship[damSide[at]] = 0.0;
   }
   return true;
 }
