@@ -248,7 +248,7 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
   const SAnimal *animals = m_Animals.data();
   int *place = worker.place.data();
   quint8 *side = worker.side.data();
-  const auto join = [&](int id, int at, quint8 from) {
+  const auto join = [&](int id, int at, quint8 from) __attribute__((always_inline)) {
     if (const int known = worker.PlaceOf(id); known >= 0) {
       side[known] |= from;
       return;
