@@ -178,8 +178,7 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     size_t resultCount = size_t(m_Generations) + 1;
     const auto shallowCoefficient = [this](int id) {
       return m_Depth[size_t(id)] <= m_Generations
-                 ? m_ShallowCoefficients[size_t(
-                       m_ShallowPosition[size_t(id)])]
+                 ? m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(id)])]
                  : 0.0;
     };
     for (const int id : m_Ordered) {
@@ -248,7 +247,9 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
   const SAnimal *animals = m_Animals.data();
   int *place = worker.place.data();
   quint8 *side = worker.side.data();
-  const auto join = [&](int id, int at, quint8 from) __attribute__((always_inline)) {
+  // Inlined: it runs once or twice for every animal of every cut.
+  const auto join = [&](int id, int at, quint8 from)
+      __attribute__((always_inline)) {
     if (const int known = worker.PlaceOf(id); known >= 0) {
       side[known] |= from;
       return;
@@ -290,15 +291,15 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
         __builtin_prefetch(&m_Coefficients[above.start]);
       }
       int places[2] = {-1, -1};
-      int side = 0;
+      int which = 0;
       for (const int parent : {above.sire, above.dam}) {
         const int local = parent != 0 ? worker.PlaceOf(parent) : -1;
         if (local >= 0) {
-          places[side] = local;
+          places[which] = local;
           if (generation[size_t(local)] <= generation[at])
             crossing = std::min(crossing, generation[at]);
         }
-        ++side;
+        ++which;
       }
       worker.sire[at] = places[0];
       worker.dam[at] = places[1];
@@ -351,16 +352,17 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
     // her. Every link of the cut runs to the next generation, so the order met
     // is offspring before parents. Any other relationship would stay 0.
     const size_t count =
-        size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) -
+        size_t(std::upper_bound(generation.begin(),
+                                generation.begin() + worker.count, level) -
                generation.begin());
-    const size_t sireCount = size_t(
-        std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(),
-                         int(count)) -
-        worker.sireSide.begin());
-    const size_t damCount = size_t(
-        std::lower_bound(worker.damSide.begin(), worker.damSide.end(),
-                         int(count)) -
-        worker.damSide.begin());
+    const size_t sireCount =
+        size_t(std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(),
+                                int(count)) -
+               worker.sireSide.begin());
+    const size_t damCount =
+        size_t(std::lower_bound(worker.damSide.begin(), worker.damSide.end(),
+                                int(count)) -
+               worker.damSide.begin());
     const int *sireSide = worker.sireSide.data();
     const int *damSide = worker.damSide.data();
     double *relationship = worker.relationship.data();
@@ -382,10 +384,12 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
         // Parents at the level itself are cut off above: not inbred there,
         // and their coefficients need not be fetched.
         const bool top = generation[size_t(k)] == level - 1;
-        const double sireCoefficient =
-            s < 0 ? -1.0 : top ? 0.0 : worker.Known(s, level);
-        const double damCoefficient =
-            d < 0 ? -1.0 : top ? 0.0 : worker.Known(d, level);
+        const double sireCoefficient = s < 0 ? -1.0
+                                       : top ? 0.0
+                                             : worker.Known(s, level);
+        const double damCoefficient = d < 0 ? -1.0
+                                      : top ? 0.0
+                                            : worker.Known(d, level);
         mendelian = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
         if (std::isnan(mendelian)) {
           known = false;
@@ -425,7 +429,8 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
   const std::vector<int> &ids = worker.ids;
   const std::vector<int> &generation = worker.generation;
   const size_t count =
-      size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) -
+      size_t(std::upper_bound(generation.begin(),
+                              generation.begin() + worker.count, level) -
              generation.begin());
   // Every parent is shallower than its offspring: the places counted out by
   // depth.
@@ -588,13 +593,13 @@ bool CBioLimitedInbreeding::Compute(int threads) {
           next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
       if (from >= queue.size())
         return;
-      const size_t to =
-          std::min(queue.size(), from + kLimitedInbreedingBatch);
+      const size_t to = std::min(queue.size(), from + kLimitedInbreedingBatch);
       for (size_t at = from; at < to; ++at) {
         const int first = queue[at];
         const SAnimal &animal = m_Animals[size_t(first)];
         for (const int parent : {animal.sire, animal.dam}) {
-          std::atomic<quint8> &parentDone = done[size_t(m_Family[size_t(parent)])];
+          std::atomic<quint8> &parentDone =
+              done[size_t(m_Family[size_t(parent)])];
           parentDone.wait(0, std::memory_order_acquire);
         }
         if (!worker.failed)
