@@ -20,9 +20,9 @@
 // (a mating across generations within the limit) finds which ancestors keep
 // more than that and computes those inside the cut, one pass each, or all of it
 // with the engine when they are many; such a family leaves its own coefficients
-// at the limits its cut crosses generations to its descendants' cuts. Families
-// of one depth depend only on shallower ones, so each depth is shared among the
-// cores.
+// at the limits its cut crosses generations to its descendants' cuts. A family
+// needs only its ancestors' families done, so the cores take the families in
+// order of depth, each waiting, when at all, for its parents' families.
 class CBioLimitedInbreeding {
 public:
   // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
