@@ -121,15 +121,21 @@ bool CBioLimitedInbreeding::PlanFamilies() {
   const int n = m_Pedigree.Highest();
   const size_t size = size_t(n) + 1;
   const auto bothParents = [this](int id) {
-    const CBioParents parents = m_Pedigree.ParentsOf(id);
-    return parents.sire != 0 && parents.dam != 0;
+    const SAnimal &animal = m_Animals[size_t(id)];
+    return animal.sire != 0 && animal.dam != 0;
   };
   try {
+    m_Animals.assign(size, SAnimal());
+    for (const int id : m_Ordered) {
+      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      m_Animals[size_t(id)] =
+          SAnimal{parents.sire, parents.dam, m_Depth[size_t(id)], 0};
+    }
     // Full siblings by sire, then by dam within each sire's offspring.
     std::vector<int> first(size + 1, 0);
     std::vector<char> hasOffspring(size, 0);
     for (const int id : m_Ordered) {
-      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      const SAnimal &parents = m_Animals[size_t(id)];
       hasOffspring[size_t(parents.sire)] = 1;
       hasOffspring[size_t(parents.dam)] = 1;
       if (parents.sire != 0 && parents.dam != 0)
@@ -140,14 +146,14 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     std::vector<int> bySire(size_t(first[size]));
     for (const int id : m_Ordered) {
       if (bothParents(id))
-        bySire[size_t(first[size_t(m_Pedigree.ParentsOf(id).sire)]++)] = id;
+        bySire[size_t(first[size_t(m_Animals[size_t(id)].sire)]++)] = id;
     }
     m_Family.assign(size, 0);
     std::vector<int> &family = m_Family;
     std::vector<int> damSire(size, 0);
     std::vector<int> damFamily(size, 0);
     for (const int id : bySire) {
-      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      const SAnimal &parents = m_Animals[size_t(id)];
       if (damSire[size_t(parents.dam)] != parents.sire) {
         damSire[size_t(parents.dam)] = parents.sire;
         damFamily[size_t(parents.dam)] = id;
@@ -218,13 +224,8 @@ bool CBioLimitedInbreeding::PlanFamilies() {
         m_Coefficients[m_Start[size_t(id)] + size_t(depth)] =
             shallowCoefficient(id);
     }
-    m_Animals.assign(size, SAnimal());
-    for (const int id : m_Ordered) {
-      const CBioParents parents = m_Pedigree.ParentsOf(id);
-      m_Animals[size_t(id)] =
-          SAnimal{parents.sire, parents.dam, m_Depth[size_t(id)],
-                  quint32(m_Start[size_t(id)])};
-    }
+    for (const int id : bySire)
+      m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
   } catch (const std::bad_alloc &) {
     return false;
   }
@@ -232,7 +233,7 @@ bool CBioLimitedInbreeding::PlanFamilies() {
 }
 
 bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
-  const CBioParents parents = m_Pedigree.ParentsOf(first);
+  const SAnimal &parents = m_Animals[size_t(first)];
   const int limits = m_Limits[size_t(first)];
   const bool own = m_Depth[size_t(first)] > m_Generations;
   const int deepest = own ? m_Generations : limits;
@@ -560,11 +561,8 @@ bool CBioLimitedInbreeding::Compute(int threads) {
 
   std::vector<std::unique_ptr<SWorker>> workers;
   try {
-    for (int t = 0; t < threads; ++t) {
+    for (int t = 0; t < threads; ++t)
       workers.push_back(std::make_unique<SWorker>());
-      if (!workers.back()->Prepare(m_Pedigree.Highest()))
-        return false;
-    }
   } catch (const std::bad_alloc &) {
     return false;
   }
@@ -588,6 +586,12 @@ bool CBioLimitedInbreeding::Compute(int threads) {
     done[size_t(first)].store(0, std::memory_order_relaxed);
   std::atomic<size_t> next{0};
   const auto work = [&](SWorker &worker) {
+    // Each thread makes its own room while the others start. One that cannot
+    // leaves the families to the others.
+    if (!worker.Prepare(m_Pedigree.Highest())) {
+      worker.failed = true;
+      return;
+    }
     for (;;) {
       const size_t from =
           next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
