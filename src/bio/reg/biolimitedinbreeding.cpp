@@ -182,17 +182,14 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     m_Start.assign(size, 0);
     m_FamiliesByDepth.clear();
     size_t resultCount = size_t(m_Generations) + 1;
-    const auto shallowCoefficient = [this](int id) {
-      return m_Depth[size_t(id)] <= m_Generations
-                 ? m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(id)])]
-                 : 0.0;
-    };
     for (const int id : m_Ordered) {
       if (!bothParents(id) || family[size_t(id)] != id)
         continue;
-      // A parent mated with itself inbreeds its offspring with no work.
+      // A family of parents that are founders needs no work, but its
+      // offspring read its coefficient: a parent mated with itself inbreeds
+      // them.
       const bool work = m_Limits[size_t(id)] != 0 || own[size_t(id)];
-      if (!work && (!parents[size_t(id)] || shallowCoefficient(id) == 0.0))
+      if (!work && !parents[size_t(id)])
         continue;
       m_Start[size_t(id)] = resultCount;
       // Its own coefficient at the limit, or over its whole ancestry.
@@ -214,22 +211,28 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
     std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
     for (const int id : m_Ordered) {
-      if (m_Start[size_t(id)] == 0 || family[size_t(id)] != id)
-        continue;
-      m_Coefficients[m_Start[size_t(id)]] = 0.0;
-      // A family within the limit keeps its whole ancestry from a limit of
-      // its depth up: the slot after its limits.
-      const int depth = m_Depth[size_t(id)];
-      if (depth <= m_Generations)
-        m_Coefficients[m_Start[size_t(id)] + size_t(depth)] =
-            shallowCoefficient(id);
+      if (m_Start[size_t(id)] != 0 && family[size_t(id)] == id)
+        m_Coefficients[m_Start[size_t(id)]] = 0.0;
     }
     for (const int id : bySire)
       m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
   } catch (const std::bad_alloc &) {
     return false;
   }
+  m_Planned = true;
   return true;
+}
+
+void CBioLimitedInbreeding::SetWholeAncestryCoefficients() {
+  // A family within the limit keeps its whole ancestry from a limit of its
+  // depth up: the slot after its limits.
+  for (const int id : m_Ordered) {
+    const size_t start = m_Start[size_t(id)];
+    const int depth = m_Depth[size_t(id)];
+    if (start != 0 && m_Family[size_t(id)] == id && depth <= m_Generations)
+      m_Coefficients[start + size_t(depth)] =
+          m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(id)])];
+  }
 }
 
 bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
@@ -551,8 +554,9 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
 }
 
 bool CBioLimitedInbreeding::Compute(int threads) {
-  if (!PlanFamilies())
+  if (!m_Planned && !PlanFamilies())
     return false;
+  SetWholeAncestryCoefficients();
   qsizetype families = 0;
   for (const std::vector<int> &layer : m_FamiliesByDepth)
     families += qsizetype(layer.size());

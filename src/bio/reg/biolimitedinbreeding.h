@@ -36,6 +36,11 @@ public:
                         const std::vector<int> &shallowPosition,
                         const std::vector<double> &shallowCoefficients);
 
+  // Groups full siblings, decides each family's limits and where their results
+  // go; false when memory runs out. It reads none of the shallow
+  // coefficients, which may be computed meanwhile on another thread; Compute
+  // plans first when this was not called.
+  bool PlanFamilies();
   // Computes every loop-free animal deeper than the limit, on `threads` threads
   // (0: the machine's cores, one for a small pedigree). False when memory runs
   // out.
@@ -51,9 +56,8 @@ public:
 private:
   struct SWorker;
 
-  // Groups full siblings, decides each family's limits and where their results
-  // go; false when memory runs out.
-  bool PlanFamilies();
+  // Puts the shallow coefficients where the families' descendants read them.
+  void SetWholeAncestryCoefficients();
   // Computes the family of `first` at every limit it needs.
   bool ComputeFamily(SWorker &worker, int first);
   // The coefficient of the family's offspring in the worker's cut at `level`
@@ -89,6 +93,7 @@ private:
   std::vector<SAnimal> m_Animals;
   // By id, the first of its full siblings (0 without both parents).
   std::vector<int> m_Family;
+  bool m_Planned = false;
   // The families needing work, by depth.
   std::vector<std::vector<int>> m_FamiliesByDepth;
 };
