@@ -256,7 +256,7 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
       __attribute__((always_inline)) {
     if (const int known = worker.PlaceOf(id); known >= 0) {
       side[known] |= from;
-      return;
+      return known;
     }
     if (count == ids.size()) {
       worker.Grow(2 * count);
@@ -266,7 +266,7 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
     ids[count] = id;
     generation[count] = at;
     side[count] = from;
-    ++count;
+    return int(count++);
   };
   // A link from an animal to a parent no further than itself crosses the
   // generations: every cut holding the animal takes the general way.
@@ -286,24 +286,23 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
         __builtin_prefetch(&place[size_t(soon.dam)]);
       }
       const SAnimal &above = animals[size_t(ids[at])];
+      // The parents' places: joined below the deepest generation, looked for
+      // at it.
+      int places[2] = {-1, -1};
       if (generation[at] < deepest) {
         if (above.sire != 0)
-          join(above.sire, generation[at] + 1, side[at]);
+          places[0] = join(above.sire, generation[at] + 1, side[at]);
         if (above.dam != 0)
-          join(above.dam, generation[at] + 1, side[at]);
+          places[1] = join(above.dam, generation[at] + 1, side[at]);
         // Its coefficients are read by the passes below the deepest.
         __builtin_prefetch(&m_Coefficients[above.start]);
+      } else {
+        places[0] = above.sire != 0 ? worker.PlaceOf(above.sire) : -1;
+        places[1] = above.dam != 0 ? worker.PlaceOf(above.dam) : -1;
       }
-      int places[2] = {-1, -1};
-      int which = 0;
-      for (const int parent : {above.sire, above.dam}) {
-        const int local = parent != 0 ? worker.PlaceOf(parent) : -1;
-        if (local >= 0) {
-          places[which] = local;
-          if (generation[size_t(local)] <= generation[at])
-            crossing = std::min(crossing, generation[at]);
-        }
-        ++which;
+      for (const int local : places) {
+        if (local >= 0 && generation[size_t(local)] <= generation[at])
+          crossing = std::min(crossing, generation[at]);
       }
       worker.sire[at] = places[0];
       worker.dam[at] = places[1];
