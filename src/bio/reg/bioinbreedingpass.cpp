@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace {
+
+// The families' limits are counted in bytes; deeper limits go one by one.
+constexpr int kInbreedingPassDeepestShared = 200;
 
 quint64 InbreedingPassPairKey(int sireId, int damId)
 {
@@ -129,9 +134,21 @@ bool CBioInbreedingPass::ComputeDeepCoefficients()
     if (m_Deep != EState::NotTried)
         return m_Deep == EState::Ready;
     m_Deep = EState::Failed;
-    // The families' limits are counted in bytes; deeper limits go one by one.
-    constexpr int kDeepestShared = 200;
-    if (m_Generations < 1 || m_Generations > kDeepestShared)
+    if (!MakeDeepCoefficients())
+        return false;
+    if (!m_DeepCoefficients->Compute(m_Threads)) {
+        m_DeepCoefficients.reset();
+        return false;
+    }
+    m_Deep = EState::Ready;
+    return true;
+}
+
+bool CBioInbreedingPass::MakeDeepCoefficients()
+{
+    if (m_DeepCoefficients)
+        return true;
+    if (m_Generations < 1 || m_Generations > kInbreedingPassDeepestShared)
         return false;
     try {
         m_DeepCoefficients = std::make_unique<CBioLimitedInbreeding>(m_Pedigree, m_Generations, m_Depth, m_Ordered,
@@ -139,11 +156,6 @@ bool CBioInbreedingPass::ComputeDeepCoefficients()
     } catch (const std::bad_alloc &) {
         return false;
     }
-    if (!m_DeepCoefficients->Compute(m_Threads)) {
-        m_DeepCoefficients.reset();
-        return false;
-    }
-    m_Deep = EState::Ready;
     return true;
 }
 
@@ -161,15 +173,35 @@ bool CBioInbreedingPass::ComputeShallowCoefficients()
         // whole and its coefficients exact.
         m_ShallowPosition.assign(size_t(m_Pedigree.Highest()) + 1, 0);
         std::vector<CBioParents> shallow(1);
+        qsizetype deep = 0;
         for (const int id : m_Ordered) {
-            if (m_Generations >= 0 && m_Depth[id] > m_Generations)
+            if (m_Generations >= 0 && m_Depth[id] > m_Generations) {
+                ++deep;
                 continue;
+            }
             const CBioParents parents = m_Pedigree.ParentsOf(id);
             shallow.push_back(CBioParents{m_ShallowPosition[parents.sire], m_ShallowPosition[parents.dam]});
             m_ShallowPosition[id] = int(shallow.size()) - 1;
         }
         m_ShallowCoefficients.resize(shallow.size());
-        if (ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data())) {
+        // Where the deeper animals will take several cores, their families are
+        // planned on one of them meanwhile: the planning reads none of these
+        // coefficients.
+        std::thread planning;
+        const bool parallel =
+            m_Threads > 1 || (m_Threads == 0 && CBioLimitedInbreeding::DefaultThreads(deep) > 1);
+        if (deep > 0 && parallel && MakeDeepCoefficients()) {
+            try {
+                planning = std::thread([this] { (void)m_DeepCoefficients->PlanFamilies(); });
+            } catch (const std::system_error &) {
+                // Compute plans them itself.
+            }
+        }
+        const bool computed =
+            ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data());
+        if (planning.joinable())
+            planning.join();
+        if (computed) {
             m_Shallow = EState::Ready;
             return true;
         }

@@ -46,6 +46,8 @@ private:
     bool ComputeShallowCoefficients();
     // The coefficients of the loop-free animals deeper than the limit.
     bool ComputeDeepCoefficients();
+    // Makes the calculation of those coefficients, where the limit allows one.
+    bool MakeDeepCoefficients();
     // Known or unknown (outside the pedigree) without a loop above it.
     bool LoopFree(int id) const;
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -29,39 +28,64 @@ constexpr double kLimitedInbreedingUnknown =
 
 } // namespace
 
-// One thread's working room: the ids of the cut being computed, told apart from
-// the last cut's by a stamp, and the arrays of its passes.
+// One thread's working room: the ids of the cut being computed and the arrays
+// of its passes.
 struct CBioLimitedInbreeding::SWorker {
-  struct SEntry {
-    quint32 stamp = 0;
-    int local = 0;
-  };
-
   bool Prepare(int highest) {
     try {
-      entries.resize(size_t(highest) + 1);
-      ids.reserve(1024);
+      place.resize(size_t(highest) + 1);
+      Grow(1024);
     } catch (const std::bad_alloc &) {
       return false;
     }
     return true;
   }
 
-  std::vector<SEntry> entries;
-  quint32 stamp = 0;
-  // The cut, generation by generation from the parents (1) up: ids, their
-  // generations and their parents' places in it (-1 outside).
+  // Room for `size` places in every array by place; the relationships stay
+  // zero between passes, as each pass leaves them. Throws std::bad_alloc.
+  void Grow(size_t size) {
+    ids.resize(size);
+    generation.resize(size);
+    sire.resize(size);
+    dam.resize(size);
+    coefficients.resize(size);
+    depth.resize(size);
+    side.resize(size);
+    mendelian.resize(size);
+    relationship.resize(size, 0.0);
+    longest.resize(size);
+    cutCoefficient.resize(size);
+    order.reserve(size);
+  }
+
+  // By id, its place in the cut when ids holds it there: a stale place from an
+  // earlier cut fails that test, so nothing is cleared between cuts, and the
+  // table stays small enough for the caches.
+  std::vector<int> place;
+  int PlaceOf(int id) const {
+    const int at = place[size_t(id)];
+    return size_t(at) < count && ids[size_t(at)] == id ? at : -1;
+  }
+  // The cut, generation by generation from the parents (1) up, `count`
+  // places: ids, their generations and their parents' places in it (-1
+  // outside).
+  size_t count = 0;
   std::vector<int> ids;
   std::vector<int> generation;
   std::vector<int> sire;
   std::vector<int> dam;
-  // By place, its coefficients at limits 0, 1 ... as `stride` numbers, and
-  // the one a cut at `level` leaves it.
-  std::vector<double> known;
-  size_t stride = 0;
-  double Known(int place, int level) const {
-    return known[size_t(place) * stride +
-                 size_t(level - generation[size_t(place)])];
+  // By place, its family's coefficients at limits 0, 1 ... and its depth: the
+  // one a cut at `level` leaves it.
+  std::vector<const double *> coefficients;
+  std::vector<int> depth;
+  // By place, whether it is the sire's (1) or the dam's (2) ancestor, or
+  // both; and the places of each side in order.
+  std::vector<quint8> side;
+  std::vector<int> sireSide;
+  std::vector<int> damSide;
+  double Known(int at, int level) const {
+    return coefficients[size_t(at)][std::min(level - generation[size_t(at)],
+                                             depth[size_t(at)])];
   }
   std::vector<double> mendelian;
   std::vector<double> relationship;
@@ -97,15 +121,21 @@ bool CBioLimitedInbreeding::PlanFamilies() {
   const int n = m_Pedigree.Highest();
   const size_t size = size_t(n) + 1;
   const auto bothParents = [this](int id) {
-    const CBioParents parents = m_Pedigree.ParentsOf(id);
-    return parents.sire != 0 && parents.dam != 0;
+    const SAnimal &animal = m_Animals[size_t(id)];
+    return animal.sire != 0 && animal.dam != 0;
   };
   try {
+    m_Animals.assign(size, SAnimal());
+    for (const int id : m_Ordered) {
+      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      m_Animals[size_t(id)] =
+          SAnimal{parents.sire, parents.dam, m_Depth[size_t(id)], 0};
+    }
     // Full siblings by sire, then by dam within each sire's offspring.
     std::vector<int> first(size + 1, 0);
     std::vector<char> hasOffspring(size, 0);
     for (const int id : m_Ordered) {
-      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      const SAnimal &parents = m_Animals[size_t(id)];
       hasOffspring[size_t(parents.sire)] = 1;
       hasOffspring[size_t(parents.dam)] = 1;
       if (parents.sire != 0 && parents.dam != 0)
@@ -116,13 +146,14 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     std::vector<int> bySire(size_t(first[size]));
     for (const int id : m_Ordered) {
       if (bothParents(id))
-        bySire[size_t(first[size_t(m_Pedigree.ParentsOf(id).sire)]++)] = id;
+        bySire[size_t(first[size_t(m_Animals[size_t(id)].sire)]++)] = id;
     }
-    std::vector<int> family(size, 0);
+    m_Family.assign(size, 0);
+    std::vector<int> &family = m_Family;
     std::vector<int> damSire(size, 0);
     std::vector<int> damFamily(size, 0);
     for (const int id : bySire) {
-      const CBioParents parents = m_Pedigree.ParentsOf(id);
+      const SAnimal &parents = m_Animals[size_t(id)];
       if (damSire[size_t(parents.dam)] != parents.sire) {
         damSire[size_t(parents.dam)] = parents.sire;
         damFamily[size_t(parents.dam)] = id;
@@ -135,11 +166,14 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     // ancestry), and its own at the whole limit when it is deeper.
     m_Limits.assign(size, 0);
     std::vector<char> own(size, 0);
+    std::vector<char> parents(size, 0);
     for (const int id : bySire) {
       const size_t first = size_t(family[size_t(id)]);
-      if (hasOffspring[size_t(id)])
+      if (hasOffspring[size_t(id)]) {
+        parents[first] = 1;
         m_Limits[first] =
             quint8(std::min(m_Depth[size_t(id)] - 1, m_Generations - 1));
+      }
       if (m_Depth[size_t(id)] > m_Generations)
         own[first] = 1;
     }
@@ -149,11 +183,19 @@ bool CBioLimitedInbreeding::PlanFamilies() {
     m_FamiliesByDepth.clear();
     size_t resultCount = size_t(m_Generations) + 1;
     for (const int id : m_Ordered) {
-      if (!bothParents(id) || family[size_t(id)] != id ||
-          (m_Limits[size_t(id)] == 0 && !own[size_t(id)]))
+      if (!bothParents(id) || family[size_t(id)] != id)
+        continue;
+      // A family of parents that are founders needs no work, but its
+      // offspring read its coefficient: a parent mated with itself inbreeds
+      // them.
+      const bool work = m_Limits[size_t(id)] != 0 || own[size_t(id)];
+      if (!work && !parents[size_t(id)])
         continue;
       m_Start[size_t(id)] = resultCount;
-      resultCount += 1 + size_t(m_Limits[size_t(id)]) + size_t(own[size_t(id)]);
+      // Its own coefficient at the limit, or over its whole ancestry.
+      resultCount += 2 + size_t(m_Limits[size_t(id)]);
+      if (!work)
+        continue;
       const size_t depth = size_t(m_Depth[size_t(id)]);
       if (m_FamiliesByDepth.size() <= depth)
         m_FamiliesByDepth.resize(depth + 1);
@@ -164,20 +206,37 @@ bool CBioLimitedInbreeding::PlanFamilies() {
       m_Start[size_t(id)] = m_Start[first];
       m_Limits[size_t(id)] = m_Limits[first];
     }
+    if (resultCount > std::numeric_limits<quint32>::max())
+      return false;
     m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
     std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
-    for (const std::vector<int> &layer : m_FamiliesByDepth) {
-      for (const int first : layer)
-        m_Coefficients[m_Start[size_t(first)]] = 0.0;
+    for (const int id : m_Ordered) {
+      if (m_Start[size_t(id)] != 0 && family[size_t(id)] == id)
+        m_Coefficients[m_Start[size_t(id)]] = 0.0;
     }
+    for (const int id : bySire)
+      m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
   } catch (const std::bad_alloc &) {
     return false;
   }
+  m_Planned = true;
   return true;
 }
 
+void CBioLimitedInbreeding::SetWholeAncestryCoefficients() {
+  // A family within the limit keeps its whole ancestry from a limit of its
+  // depth up: the slot after its limits.
+  for (const int id : m_Ordered) {
+    const size_t start = m_Start[size_t(id)];
+    const int depth = m_Depth[size_t(id)];
+    if (start != 0 && m_Family[size_t(id)] == id && depth <= m_Generations)
+      m_Coefficients[start + size_t(depth)] =
+          m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(id)])];
+  }
+}
+
 bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
-  const CBioParents parents = m_Pedigree.ParentsOf(first);
+  const SAnimal &parents = m_Animals[size_t(first)];
   const int limits = m_Limits[size_t(first)];
   const bool own = m_Depth[size_t(first)] > m_Generations;
   const int deepest = own ? m_Generations : limits;
@@ -185,84 +244,94 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
 
   // The cut at the deepest limit, generation by generation: the cut at a lower
   // limit is the part of it up to that generation.
-  if (++worker.stamp == 0) {
-    for (SWorker::SEntry &entry : worker.entries)
-      entry.stamp = 0;
-    worker.stamp = 1;
-  }
-  const quint32 stamp = worker.stamp;
   std::vector<int> &ids = worker.ids;
   std::vector<int> &generation = worker.generation;
-  ids.clear();
-  generation.clear();
-  const auto join = [&](int id, int at) {
-    SWorker::SEntry &entry = worker.entries[size_t(id)];
-    if (entry.stamp == stamp)
-      return;
-    entry = SWorker::SEntry{stamp, int(ids.size())};
-    ids.push_back(id);
-    generation.push_back(at);
+  size_t &count = worker.count;
+  count = 0;
+  const SAnimal *animals = m_Animals.data();
+  int *place = worker.place.data();
+  quint8 *side = worker.side.data();
+  // Inlined: it runs once or twice for every animal of every cut.
+  const auto join = [&](int id, int at, quint8 from)
+      __attribute__((always_inline)) {
+    if (const int known = worker.PlaceOf(id); known >= 0) {
+      side[known] |= from;
+      return known;
+    }
+    if (count == ids.size()) {
+      worker.Grow(2 * count);
+      side = worker.side.data();
+    }
+    place[size_t(id)] = int(count);
+    ids[count] = id;
+    generation[count] = at;
+    side[count] = from;
+    return int(count++);
   };
   // A link from an animal to a parent no further than itself crosses the
   // generations: every cut holding the animal takes the general way.
   int crossing = deepest + 1;
   try {
-    join(parents.sire, 1);
-    join(parents.dam, 1);
-    worker.sire.clear();
-    worker.dam.clear();
-    for (size_t at = 0; at < ids.size(); ++at) {
-      const CBioParents above = m_Pedigree.ParentsOf(ids[at]);
+    join(parents.sire, 1, 1);
+    join(parents.dam, 1, 2);
+    for (size_t at = 0; at < count; ++at) {
+      // The walk meets its animals at random: ask ahead for the records of
+      // those it reaches next, and for the places of their parents.
+      constexpr size_t kAhead = 8;
+      if (at + kAhead < count)
+        __builtin_prefetch(&animals[size_t(ids[at + kAhead])]);
+      if (at + kAhead / 2 < count) {
+        const SAnimal &soon = animals[size_t(ids[at + kAhead / 2])];
+        __builtin_prefetch(&place[size_t(soon.sire)]);
+        __builtin_prefetch(&place[size_t(soon.dam)]);
+      }
+      const SAnimal &above = animals[size_t(ids[at])];
+      // The parents' places: joined below the deepest generation, looked for
+      // at it.
+      int places[2] = {-1, -1};
       if (generation[at] < deepest) {
         if (above.sire != 0)
-          join(above.sire, generation[at] + 1);
+          places[0] = join(above.sire, generation[at] + 1, side[at]);
         if (above.dam != 0)
-          join(above.dam, generation[at] + 1);
+          places[1] = join(above.dam, generation[at] + 1, side[at]);
+        // Its coefficients are read by the passes below the deepest.
+        __builtin_prefetch(&m_Coefficients[above.start]);
+      } else {
+        places[0] = above.sire != 0 ? worker.PlaceOf(above.sire) : -1;
+        places[1] = above.dam != 0 ? worker.PlaceOf(above.dam) : -1;
       }
-      int places[2] = {-1, -1};
-      int side = 0;
-      for (const int parent : {above.sire, above.dam}) {
-        const SWorker::SEntry &entry = worker.entries[size_t(parent)];
-        if (parent != 0 && entry.stamp == stamp) {
-          places[side] = entry.local;
-          if (generation[size_t(entry.local)] <= generation[at])
-            crossing = std::min(crossing, generation[at]);
-        }
-        ++side;
+      for (const int local : places) {
+        if (local >= 0 && generation[size_t(local)] <= generation[at])
+          crossing = std::min(crossing, generation[at]);
       }
-      worker.sire.push_back(places[0]);
-      worker.dam.push_back(places[1]);
+      worker.sire[at] = places[0];
+      worker.dam[at] = places[1];
+      worker.coefficients[at] = &m_Coefficients[above.start];
+      worker.depth[at] = above.depth;
     }
-    worker.mendelian.resize(ids.size());
-    worker.relationship.assign(ids.size(), 0.0);
-    // Each ancestor's coefficients at the limits the cuts leave it, read
-    // once: the passes at every limit then find them beside one another.
-    worker.stride = size_t(deepest);
-    worker.known.resize(ids.size() * worker.stride);
-    for (size_t k = 0; k < ids.size(); ++k) {
-      const int depth = m_Depth[size_t(ids[k])];
-      const int left = deepest - generation[k];
-      double *known = &worker.known[k * worker.stride];
-      if (left >= depth) {
-        std::fill_n(
-            known + depth, left - depth + 1,
-            m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(ids[k])])]);
-      }
-      const int fromMemory = std::min(left, depth - 1);
-      if (fromMemory >= 0)
-        std::copy_n(&m_Coefficients[m_Start[size_t(ids[k])]], fromMemory + 1,
-                    known);
-    }
-    if (crossing <= deepest) {
-      worker.longest.resize(ids.size());
-      worker.cutCoefficient.resize(ids.size());
-      worker.order.reserve(ids.size());
+    worker.sireSide.clear();
+    worker.damSide.clear();
+    for (size_t at = 0; at < count; ++at) {
+      if (side[at] & 1)
+        worker.sireSide.push_back(int(at));
+      if (side[at] & 2)
+        worker.damSide.push_back(int(at));
     }
   } catch (const std::bad_alloc &) {
     return false;
   }
-  const int sirePlace = worker.entries[size_t(parents.sire)].local;
-  const int damPlace = worker.entries[size_t(parents.dam)].local;
+  // Below the first generation where the two sides meet, the offspring is not
+  // inbred: no pass needed. Where links cross generations, a side may reach
+  // an animal after its parents were met, so only the general way is sure.
+  int meet = deepest + 1;
+  for (size_t at = 0; at < count; ++at) {
+    if (side[at] == 3) {
+      meet = generation[at];
+      break;
+    }
+  }
+  const int sirePlace = worker.PlaceOf(parents.sire);
+  const int damPlace = worker.PlaceOf(parents.dam);
 
   for (int level = 1; level <= deepest; ++level) {
     if (level > limits && level < deepest)
@@ -277,56 +346,82 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
         return false;
       continue;
     }
-    // The sire's relationships with the cut's animals, from A = L D L': its
-    // row of L going back, times D, then carried forward to the dam. Every
-    // link of the cut runs to the next generation, so the order met is
-    // offspring before parents.
+    if (level < meet) {
+      result = 0.0;
+      continue;
+    }
+    // The sire's relationships with its ancestors, from A = L D L': its row of
+    // L going back, times D, then carried forward over the dam's ancestors to
+    // her. Every link of the cut runs to the next generation, so the order met
+    // is offspring before parents. Any other relationship would stay 0.
     const size_t count =
-        size_t(std::upper_bound(generation.begin(), generation.end(), level) -
+        size_t(std::upper_bound(generation.begin(),
+                                generation.begin() + worker.count, level) -
                generation.begin());
-    double *mendelian = worker.mendelian.data();
+    const size_t sireCount =
+        size_t(std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(),
+                                int(count)) -
+               worker.sireSide.begin());
+    const size_t damCount =
+        size_t(std::lower_bound(worker.damSide.begin(), worker.damSide.end(),
+                                int(count)) -
+               worker.damSide.begin());
+    const int *sireSide = worker.sireSide.data();
+    const int *damSide = worker.damSide.data();
     double *relationship = worker.relationship.data();
     bool known = true;
-    for (size_t k = 0; k < count; ++k) {
-      if (generation[k] == level) {
-        mendelian[k] = 1.0;
+    relationship[sirePlace] = 1.0;
+    for (size_t at = 0; at < sireCount; ++at) {
+      const int k = sireSide[at];
+      const double value = relationship[k];
+      if (value == 0.0)
         continue;
+      double mendelian = 1.0;
+      if (generation[size_t(k)] < level) {
+        const int s = worker.sire[size_t(k)];
+        const int d = worker.dam[size_t(k)];
+        if (s >= 0)
+          relationship[s] += 0.5 * value;
+        if (d >= 0)
+          relationship[d] += 0.5 * value;
+        // Parents at the level itself are cut off above: not inbred there,
+        // and their coefficients need not be fetched.
+        const bool top = generation[size_t(k)] == level - 1;
+        const double sireCoefficient = s < 0 ? -1.0
+                                       : top ? 0.0
+                                             : worker.Known(s, level);
+        const double damCoefficient = d < 0 ? -1.0
+                                      : top ? 0.0
+                                            : worker.Known(d, level);
+        mendelian = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
+        if (std::isnan(mendelian)) {
+          known = false;
+          break;
+        }
       }
-      const int s = worker.sire[k];
-      const int d = worker.dam[k];
-      const double sireCoefficient = s < 0 ? -1.0 : worker.Known(s, level);
-      const double damCoefficient = d < 0 ? -1.0 : worker.Known(d, level);
-      mendelian[k] = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
-      known = known && !std::isnan(mendelian[k]);
+      relationship[k] = value * mendelian;
     }
     if (!known) {
+      for (size_t at = 0; at < sireCount; ++at)
+        relationship[sireSide[at]] = 0.0;
       if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
         return false;
       continue;
     }
-    relationship[sirePlace] = 1.0;
-    for (size_t k = 0; k < count; ++k) {
-      const double value = relationship[k];
-      if (value == 0.0)
+    for (size_t at = damCount; at-- > 0;) {
+      const int k = damSide[at];
+      if (generation[size_t(k)] == level)
         continue;
-      if (generation[k] < level) {
-        if (worker.sire[k] >= 0)
-          relationship[worker.sire[k]] += 0.5 * value;
-        if (worker.dam[k] >= 0)
-          relationship[worker.dam[k]] += 0.5 * value;
-      }
-      relationship[k] = value * mendelian[k];
-    }
-    for (size_t k = count; k-- > 0;) {
-      if (generation[k] == level)
-        continue;
-      const int s = worker.sire[k];
-      const int d = worker.dam[k];
+      const int s = worker.sire[size_t(k)];
+      const int d = worker.dam[size_t(k)];
       relationship[k] += 0.5 * ((s < 0 ? 0.0 : relationship[s]) +
                                 (d < 0 ? 0.0 : relationship[d]));
     }
     result = 0.5 * relationship[damPlace];
-    std::fill(relationship, relationship + count, 0.0);
+    for (size_t at = 0; at < sireCount; ++at)
+      relationship[sireSide[at]] = 0.0;
+    for (size_t at = 0; at < damCount; ++at)
+      relationship[damSide[at]] = 0.0;
   }
   return true;
 }
@@ -337,7 +432,8 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
   const std::vector<int> &ids = worker.ids;
   const std::vector<int> &generation = worker.generation;
   const size_t count =
-      size_t(std::upper_bound(generation.begin(), generation.end(), level) -
+      size_t(std::upper_bound(generation.begin(),
+                              generation.begin() + worker.count, level) -
              generation.begin());
   // Every parent is shallower than its offspring: the places counted out by
   // depth.
@@ -457,8 +553,9 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
 }
 
 bool CBioLimitedInbreeding::Compute(int threads) {
-  if (!PlanFamilies())
+  if (!m_Planned && !PlanFamilies())
     return false;
+  SetWholeAncestryCoefficients();
   qsizetype families = 0;
   for (const std::vector<int> &layer : m_FamiliesByDepth)
     families += qsizetype(layer.size());
@@ -467,38 +564,57 @@ bool CBioLimitedInbreeding::Compute(int threads) {
 
   std::vector<std::unique_ptr<SWorker>> workers;
   try {
-    for (int t = 0; t < threads; ++t) {
+    for (int t = 0; t < threads; ++t)
       workers.push_back(std::make_unique<SWorker>());
-      if (!workers.back()->Prepare(m_Pedigree.Highest()))
-        return false;
-    }
   } catch (const std::bad_alloc &) {
     return false;
   }
 
-  // Each depth in turn, its families taken in batches by whichever thread is
-  // free.
+  // The families by depth, taken in batches by whichever thread is free. A
+  // family waits only for its parents' families, not for a whole depth: a
+  // thread the system holds back delays only the families below its own.
+  std::vector<int> queue;
+  std::vector<std::atomic<quint8>> done;
+  try {
+    queue.reserve(size_t(families));
+    for (const std::vector<int> &layer : m_FamiliesByDepth)
+      queue.insert(queue.end(), layer.begin(), layer.end());
+    done = std::vector<std::atomic<quint8>>(m_Family.size());
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  for (std::atomic<quint8> &flag : done)
+    flag.store(1, std::memory_order_relaxed);
+  for (const int first : queue)
+    done[size_t(first)].store(0, std::memory_order_relaxed);
   std::atomic<size_t> next{0};
-  size_t layer = 0;
-  const auto nextLayer = [&]() noexcept {
-    next.store(0, std::memory_order_relaxed);
-    ++layer;
-  };
-  std::barrier<decltype(nextLayer)> layerDone(threads, nextLayer);
   const auto work = [&](SWorker &worker) {
-    while (layer < m_FamiliesByDepth.size()) {
-      const std::vector<int> &families = m_FamiliesByDepth[layer];
-      for (;;) {
-        const size_t from =
-            next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
-        if (from >= families.size())
-          break;
-        const size_t to =
-            std::min(families.size(), from + kLimitedInbreedingBatch);
-        for (size_t at = from; at < to && !worker.failed; ++at)
-          worker.failed = !ComputeFamily(worker, families[at]);
+    // Each thread makes its own room while the others start. One that cannot
+    // leaves the families to the others.
+    if (!worker.Prepare(m_Pedigree.Highest())) {
+      worker.failed = true;
+      return;
+    }
+    for (;;) {
+      const size_t from =
+          next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
+      if (from >= queue.size())
+        return;
+      const size_t to = std::min(queue.size(), from + kLimitedInbreedingBatch);
+      for (size_t at = from; at < to; ++at) {
+        const int first = queue[at];
+        const SAnimal &animal = m_Animals[size_t(first)];
+        for (const int parent : {animal.sire, animal.dam}) {
+          std::atomic<quint8> &parentDone =
+              done[size_t(m_Family[size_t(parent)])];
+          parentDone.wait(0, std::memory_order_acquire);
+        }
+        if (!worker.failed)
+          worker.failed = !ComputeFamily(worker, first);
+        // Marked also after a failure, so that no thread waits for ever.
+        done[size_t(first)].store(1, std::memory_order_release);
+        done[size_t(first)].notify_all();
       }
-      layerDone.arrive_and_wait();
     }
   };
   std::vector<std::thread> started;
@@ -507,8 +623,6 @@ bool CBioLimitedInbreeding::Compute(int threads) {
       started.emplace_back(work, std::ref(*workers[size_t(t)]));
     } catch (const std::system_error &) {
       // The threads that could not start leave their share to the others.
-      for (int left = t; left < threads; ++left)
-        (void)layerDone.arrive_and_drop();
       break;
     }
   }

@@ -20,9 +20,9 @@
 // (a mating across generations within the limit) finds which ancestors keep
 // more than that and computes those inside the cut, one pass each, or all of it
 // with the engine when they are many; such a family leaves its own coefficients
-// at the limits its cut crosses generations to its descendants' cuts. Families
-// of one depth depend only on shallower ones, so each depth is shared among the
-// cores.
+// at the limits its cut crosses generations to its descendants' cuts. A family
+// needs only its ancestors' families done, so the cores take the families in
+// order of depth, each waiting, when at all, for its parents' families.
 class CBioLimitedInbreeding {
 public:
   // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
@@ -36,6 +36,11 @@ public:
                         const std::vector<int> &shallowPosition,
                         const std::vector<double> &shallowCoefficients);
 
+  // Groups full siblings, decides each family's limits and where their results
+  // go; false when memory runs out. It reads none of the shallow
+  // coefficients, which may be computed meanwhile on another thread; Compute
+  // plans first when this was not called.
+  bool PlanFamilies();
   // Computes every loop-free animal deeper than the limit, on `threads` threads
   // (0: the machine's cores, one for a small pedigree). False when memory runs
   // out.
@@ -51,9 +56,8 @@ public:
 private:
   struct SWorker;
 
-  // Groups full siblings, decides each family's limits and where their results
-  // go; false when memory runs out.
-  bool PlanFamilies();
+  // Puts the shallow coefficients where the families' descendants read them.
+  void SetWholeAncestryCoefficients();
   // Computes the family of `first` at every limit it needs.
   bool ComputeFamily(SWorker &worker, int first);
   // The coefficient of the family's offspring in the worker's cut at `level`
@@ -72,10 +76,24 @@ private:
   // By id, the same for full siblings: where its family's coefficients at
   // limits 0, 1 ... start in m_Coefficients (not a number where left to the
   // descendants), and up to which limit its descendants need them; its own
-  // coefficient at the whole limit, where it needs one, follows them.
+  // coefficient at the whole limit, where it needs one, follows them. A family
+  // no deeper than the limit has its coefficient over its whole ancestry
+  // there instead, so that at limit k it reads the slot min(k, depth).
   std::vector<size_t> m_Start;
   std::vector<quint8> m_Limits;
   std::vector<double> m_Coefficients;
+  // By id, what a cut reads of each of its animals, side by side: a cut meets
+  // its animals at random over the pedigree, one cache line each.
+  struct SAnimal {
+    int sire = 0;
+    int dam = 0;
+    int depth = 0;
+    quint32 start = 0;
+  };
+  std::vector<SAnimal> m_Animals;
+  // By id, the first of its full siblings (0 without both parents).
+  std::vector<int> m_Family;
+  bool m_Planned = false;
   // The families needing work, by depth.
   std::vector<std::vector<int>> m_FamiliesByDepth;
 };

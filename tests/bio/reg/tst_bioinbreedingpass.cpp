@@ -173,6 +173,12 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany_data()
     QTest::addColumn<int>("limit");
     for (const int limit : {2, 3, 4, 6, 8, 10, 12, 16, 20, 24}) {
         QTest::addRow("%s, limit %d", qPrintable(kAcrossGenerationsSet), limit) << kAcrossGenerationsSet << limit;
+        // Deep lines where each family waits for its parents' families on
+        // another thread, and litters with parents mated with themselves.
+        if (limit == 2 || limit == 8) {
+            QTest::addRow("herd, limit %d", limit) << QStringLiteral("herd") << limit;
+            QTest::addRow("litters, limit %d", limit) << QString() << limit;
+        }
         if ((limit == 3 || limit == 8 || limit == 16) && !TestPedigreeDir().isEmpty())
             QTest::addRow("genea140, limit %d", limit) << QStringLiteral("genea140") << limit;
     }
