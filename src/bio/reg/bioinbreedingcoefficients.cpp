@@ -1,7 +1,6 @@
 #include "bioinbreedingcoefficients.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <new>
 #include <vector>
@@ -16,15 +15,25 @@ struct CBioInbreedingWork::SArrays
         int sire;
     };
 
+    // All a walk reads and writes of one parent, side by side, so that a visit
+    // costs one cache line in a register too large for the caches.
+    struct alignas(32) Parent
+    {
+        int sire = 0;
+        int dam = 0;
+        double mendelian = 0.0;    // D
+        double relationship = 0.0; // L, 0 between uses
+        int walk = 0;              // the last walk that reached it
+    };
+
     std::vector<OrderEntry> order;
-    std::vector<int> sireStart;              // by sire position, its first place in the order
-    std::vector<int> parentNumber;          // by position; 0 for nobody's parent
-    std::vector<CBioParents> parentPedigree;
-    std::vector<double> mendelian;           // D
-    std::vector<double> relationship;        // L, 0 between uses
-    std::vector<quint64> member;             // the lineage being walked, a bit each; clear between walks
+    std::vector<int> sireStart;   // by sire position, its first place in the order
+    std::vector<int> parentNumber; // by position; 0 for nobody's parent
+    std::vector<Parent> parents;
+    std::vector<int> pending; // a walk's parents still to visit, ~k once k's parents are done
     std::vector<int> backward;
     std::vector<int> forward;
+    int walk = 0;
     // With few parents: for each parent number a row of `words` words, the bits
     // of it and all its ancestors.
     std::vector<quint64> ancestors;
@@ -37,32 +46,30 @@ struct CBioInbreedingWork::SArrays
             order.resize(size);
             sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
-            parentPedigree.assign(size, CBioParents());
-            mendelian.assign(size, 0.0);
-            relationship.assign(size, 0.0);
-            member.assign(size / 64 + 1, 0);
+            parents.assign(size, Parent());
             backward.reserve(size);
             forward.reserve(size);
         } catch (const std::bad_alloc &) {
             return false;
         }
+        walk = 0;
         return true;
     }
 
-    // Fills the ancestor rows of parents 1..parents; false when there are too
+    // Fills the ancestor rows of parents 1..count; false when there are too
     // many for rows of bits to be cheap.
-    bool MarkAncestors(int parents)
+    bool MarkAncestors(int count)
     {
         constexpr int kMostParents = 2048;
         words = 0;
-        if (parents > kMostParents)
+        if (count > kMostParents)
             return false;
-        words = size_t(parents) / 64 + 1;
-        ancestors.assign((size_t(parents) + 1) * words, 0);
-        for (int k = 1; k <= parents; ++k) {
+        words = size_t(count) / 64 + 1;
+        ancestors.assign((size_t(count) + 1) * words, 0);
+        for (int k = 1; k <= count; ++k) {
             quint64 *row = &ancestors[size_t(k) * words];
             row[size_t(k) >> 6] |= quint64(1) << (k & 63);
-            for (const int parent : {parentPedigree[k].sire, parentPedigree[k].dam}) {
+            for (const int parent : {parents[k].sire, parents[k].dam}) {
                 const quint64 *from = &ancestors[size_t(parent) * words];
                 for (size_t w = 0; w < words; ++w)
                     row[w] |= from[w];
@@ -83,55 +90,43 @@ struct CBioInbreedingWork::SArrays
         return false;
     }
 
-    // Adds k to the lineage when it is not in it yet; false when it was.
-    bool Join(int k)
+    // Starts a walk: every parent counts as not reached yet.
+    void NewWalk()
     {
-        quint64 &word = member[size_t(k) >> 6];
-        const quint64 bit = quint64(1) << (k & 63);
-        if (word & bit)
-            return false;
-        word |= bit;
-        return true;
+        if (walk == std::numeric_limits<int>::max()) {
+            for (Parent &parent : parents)
+                parent.walk = 0;
+            walk = 0;
+        }
+        ++walk;
     }
 
-    // Replaces the parent numbers in `list` by them and all their ancestors, in
-    // ascending order.
-    void Lineage(std::vector<int> &list)
+    // Appends `start` and its ancestors numbered `lowest` or above to `lineage`,
+    // those this walk has not reached yet, each after its own parents, and calls
+    // reached(k) as k is appended. Depth first, this orders a lineage without
+    // sorting it: the lineage of an ancestor shared by many sires is gathered
+    // again for each, but never put in order again.
+    template <typename Reached>
+    void Walk(int start, int lowest, std::vector<int> &lineage, Reached &&reached)
     {
-        size_t kept = 0;
-        int lowest = std::numeric_limits<int>::max();
-        int highest = 0;
-        for (int k : list) {
-            if (k != 0 && Join(k))
-                list[kept++] = k;
-        }
-        list.resize(kept);
-        for (size_t i = 0; i < list.size(); ++i) {
-            lowest = std::min(lowest, list[i]);
-            highest = std::max(highest, list[i]);
-            const CBioParents parents = parentPedigree[list[i]];
-            for (const int parent : {parents.sire, parents.dam}) {
-                if (parent != 0 && Join(parent))
-                    list.push_back(parent);
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const int k = pending.back();
+            pending.pop_back();
+            if (k < 0) {
+                lineage.push_back(~k);
+                reached(~k);
+                continue;
             }
-        }
-        if (list.empty())
-            return;
-        // A lineage spread thinly over a wide range is put in order faster by
-        // sorting than by reading the bits of the whole range back.
-        const size_t firstWord = size_t(lowest) >> 6;
-        const size_t lastWord = size_t(highest) >> 6;
-        if (list.size() * 8 < lastWord - firstWord) {
-            std::sort(list.begin(), list.end());
-            for (const int k : list)
-                member[size_t(k) >> 6] = 0;
-            return;
-        }
-        list.clear();
-        for (size_t w = firstWord; w <= lastWord; ++w) {
-            for (quint64 bits = member[w]; bits != 0; bits &= bits - 1)
-                list.push_back(int(w << 6) + std::countr_zero(bits));
-            member[w] = 0;
+            Parent &parent = parents[k];
+            if (parent.walk == walk)
+                continue;
+            parent.walk = walk;
+            pending.push_back(~k);
+            if (parent.dam >= lowest && parents[parent.dam].walk != walk)
+                pending.push_back(parent.dam);
+            if (parent.sire >= lowest && parents[parent.sire].walk != walk)
+                pending.push_back(parent.sire);
         }
     }
 };
@@ -161,7 +156,7 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     if (!work.Allocate(n))
         return false;
     std::vector<int> &number = work.parentNumber;
-    std::vector<double> &L = work.relationship;
+    std::vector<CBioInbreedingWork::SArrays::Parent> &parents = work.parents;
 
     // Number the parents in order of first appearance. Parents come before their
     // offspring, so a parent's own parents are numbered by the time it is.
@@ -170,7 +165,8 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         if (parent == 0 || number[parent] != 0)
             return;
         number[parent] = next++;
-        work.parentPedigree[number[parent]] = CBioParents{number[pedigree[parent].sire], number[pedigree[parent].dam]};
+        parents[number[parent]].sire = number[pedigree[parent].sire];
+        parents[number[parent]].dam = number[pedigree[parent].dam];
     };
     for (int j = 1; j <= n; ++j) {
         const CBioParents parents = pedigree[j];
@@ -222,44 +218,52 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         // sires all lie below this one.
         for (; missingMendelian <= sire; ++missingMendelian) {
             const int k = number[missingMendelian];
-            if (k != 0) {
-                const CBioParents parents = pedigree[missingMendelian];
-                work.mendelian[k] = 0.5 - 0.25 * (coefficients[parents.sire] + coefficients[parents.dam]);
-            }
+            if (k != 0)
+                parents[k].mendelian = 0.5 - 0.25 * (coefficients[pedigree[missingMendelian].sire]
+                                                     + coefficients[pedigree[missingMendelian].dam]);
         }
         // The passes visit only the entries that can differ from 0: the sire's
         // ancestors going back, and going forward the ancestors of its mates, which
         // are all the relationships its offspring need. Every other entry would stay
         // exactly 0, so the results are those of passes over all parents.
-        L[number[sire]] = 1.0;
-        work.backward.assign(1, number[sire]);
-        work.Lineage(work.backward);
+        const int sireNumber = number[sire];
+        parents[sireNumber].relationship = 1.0;
+        work.backward.clear();
+        work.NewWalk();
+        work.Walk(sireNumber, 1, work.backward, [](int) {});
+        int lowest = sireNumber;
         for (auto k = work.backward.rbegin(); k != work.backward.rend(); ++k) {
-            if (L[*k] == 0.0)
+            lowest = std::min(lowest, *k);
+            CBioInbreedingWork::SArrays::Parent &parent = parents[*k];
+            if (parent.relationship == 0.0)
                 continue;
-            const CBioParents parents = work.parentPedigree[*k];
-            if (parents.sire != 0)
-                L[parents.sire] += 0.5 * L[*k];
-            if (parents.dam != 0)
-                L[parents.dam] += 0.5 * L[*k];
-            L[*k] *= work.mendelian[*k];
+            if (parent.sire != 0)
+                parents[parent.sire].relationship += 0.5 * parent.relationship;
+            if (parent.dam != 0)
+                parents[parent.dam].relationship += 0.5 * parent.relationship;
+            parent.relationship *= parent.mendelian;
         }
+        // Below the sire's lowest ancestor no relationship can differ from 0:
+        // those parents are neither its ancestors nor their offspring.
         work.forward.clear();
-        for (int i = u; i < end; ++i)
-            work.forward.push_back(number[pedigree[work.order[i].position].dam]);
-        work.Lineage(work.forward);
-        for (const int k : work.forward) {
-            const CBioParents parents = work.parentPedigree[k];
-            L[k] += 0.5 * (L[parents.sire] + L[parents.dam]);
+        work.NewWalk();
+        const auto forwardPass = [&parents](int k) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[k];
+            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
+        };
+        for (int i = u; i < end; ++i) {
+            const int dam = number[pedigree[work.order[i].position].dam];
+            if (dam >= lowest)
+                work.Walk(dam, lowest, work.forward, forwardPass);
         }
         for (; u < end; ++u) {
             const int j = work.order[u].position;
-            coefficients[j] = 0.5 * L[number[pedigree[j].dam]];
+            coefficients[j] = 0.5 * parents[number[pedigree[j].dam]].relationship;
         }
         for (const int k : work.backward)
-            L[k] = 0.0;
+            parents[k].relationship = 0.0;
         for (const int k : work.forward)
-            L[k] = 0.0;
+            parents[k].relationship = 0.0;
     }
     return true;
 }
