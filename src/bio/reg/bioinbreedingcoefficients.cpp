@@ -1,9 +1,58 @@
 #include "bioinbreedingcoefficients.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <new>
 #include <vector>
+
+namespace {
+
+// The marks of the parents a pass has still to visit, a bit each, in the work
+// arrays' words.
+struct SInbreedingMarks
+{
+    quint64 *member;   // clear between uses
+    quint64 *occupied; // a bit for each word of `member` that may hold a mark
+
+    // Marks parent k for the next VisitDescending.
+    void Mark(int k) const
+    {
+        member[size_t(k) >> 6] |= quint64(1) << (k & 63);
+        occupied[size_t(k) >> 12] |= quint64(1) << ((k >> 6) & 63);
+    }
+
+    // Calls visit(k) for every marked parent, highest first from `highest`
+    // (the highest marked), including those that visit marks below k, and
+    // leaves no mark. Offspring come after their parents in the numbering, so
+    // marking a parent's parents as it is visited walks its lineage in order
+    // without gathering and sorting it; the words of marks tell empty stretches
+    // of 64 and of 4,096 numbers apart, so a sparse lineage is not read
+    // number by number.
+    template <typename Visit>
+    void VisitDescending(int highest, Visit &&visit) const
+    {
+        size_t w = size_t(highest) >> 6;
+        for (;;) {
+            for (quint64 bits = member[w]; bits != 0; bits = member[w]) {
+                const int bit = 63 - std::countl_zero(bits);
+                member[w] = bits & ~(quint64(1) << bit);
+                visit(int(w << 6) + bit);
+            }
+            size_t block = w >> 6;
+            quint64 words = occupied[block] & ~(quint64(1) << (w & 63));
+            occupied[block] = words;
+            while (words == 0) {
+                if (block == 0)
+                    return;
+                words = occupied[--block];
+            }
+            w = (block << 6) + size_t(63 - std::countl_zero(words));
+        }
+    }
+};
+
+} // namespace
 
 // The arrays of one calculation; all but the order and the parent numbers are
 // indexed by parent number.
@@ -17,23 +66,26 @@ struct CBioInbreedingWork::SArrays
 
     // All a walk reads and writes of one parent, side by side, so that a visit
     // costs one cache line in a register too large for the caches.
-    struct alignas(32) Parent
+    struct Parent
     {
         int sire = 0;
         int dam = 0;
         double mendelian = 0.0;    // D
         double relationship = 0.0; // L, 0 between uses
-        int walk = 0;              // the last walk that reached it
+        // A bit for each of its roots (it or its ancestors without parents),
+        // folded into 64: two parents without a bit in common share no
+        // ancestor, since any shared ancestor brings its roots.
+        quint64 roots = 0;
     };
 
     std::vector<OrderEntry> order;
     std::vector<int> sireStart;   // by sire position, its first place in the order
     std::vector<int> parentNumber; // by position; 0 for nobody's parent
     std::vector<Parent> parents;
-    std::vector<int> pending; // a walk's parents still to visit, ~k once k's parents are done
-    std::vector<int> backward;
-    std::vector<int> forward;
-    int walk = 0;
+    std::vector<quint64> member;   // marks a bit each, clear between uses
+    std::vector<quint64> occupied; // a bit for each word of marks that may hold one
+    std::vector<int> backward; // the sire's lineage, highest first
+    std::vector<int> forward;  // its mates' lineages, highest first
     // With few parents: for each parent number a row of `words` words, the bits
     // of it and all its ancestors.
     std::vector<quint64> ancestors;
@@ -47,12 +99,13 @@ struct CBioInbreedingWork::SArrays
             sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
             parents.assign(size, Parent());
-            backward.reserve(size);
-            forward.reserve(size);
+            member.assign(size / 64 + 1, 0);
+            occupied.assign(size / 4096 + 1, 0);
+            backward.resize(size);
+            forward.resize(size);
         } catch (const std::bad_alloc &) {
             return false;
         }
-        walk = 0;
         return true;
     }
 
@@ -89,46 +142,6 @@ struct CBioInbreedingWork::SArrays
         }
         return false;
     }
-
-    // Starts a walk: every parent counts as not reached yet.
-    void NewWalk()
-    {
-        if (walk == std::numeric_limits<int>::max()) {
-            for (Parent &parent : parents)
-                parent.walk = 0;
-            walk = 0;
-        }
-        ++walk;
-    }
-
-    // Appends `start` and its ancestors numbered `lowest` or above to `lineage`,
-    // those this walk has not reached yet, each after its own parents, and calls
-    // reached(k) as k is appended. Depth first, this orders a lineage without
-    // sorting it: the lineage of an ancestor shared by many sires is gathered
-    // again for each, but never put in order again.
-    template <typename Reached>
-    void Walk(int start, int lowest, std::vector<int> &lineage, Reached &&reached)
-    {
-        pending.push_back(start);
-        while (!pending.empty()) {
-            const int k = pending.back();
-            pending.pop_back();
-            if (k < 0) {
-                lineage.push_back(~k);
-                reached(~k);
-                continue;
-            }
-            Parent &parent = parents[k];
-            if (parent.walk == walk)
-                continue;
-            parent.walk = walk;
-            pending.push_back(~k);
-            if (parent.dam >= lowest && parents[parent.dam].walk != walk)
-                pending.push_back(parent.dam);
-            if (parent.sire >= lowest && parents[parent.sire].walk != walk)
-                pending.push_back(parent.sire);
-        }
-    }
 };
 
 CBioInbreedingWork::CBioInbreedingWork() = default;
@@ -156,7 +169,10 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     if (!work.Allocate(n))
         return false;
     std::vector<int> &number = work.parentNumber;
-    std::vector<CBioInbreedingWork::SArrays::Parent> &parents = work.parents;
+    CBioInbreedingWork::SArrays::Parent *const parents = work.parents.data();
+    const SInbreedingMarks marks{work.member.data(), work.occupied.data()};
+    int *const backward = work.backward.data();
+    int *const forward = work.forward.data();
 
     // Number the parents in order of first appearance. Parents come before their
     // offspring, so a parent's own parents are numbered by the time it is.
@@ -164,9 +180,13 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     const auto numberParent = [&](int parent) {
         if (parent == 0 || number[parent] != 0)
             return;
-        number[parent] = next++;
-        parents[number[parent]].sire = number[pedigree[parent].sire];
-        parents[number[parent]].dam = number[pedigree[parent].dam];
+        const int k = next++;
+        number[parent] = k;
+        CBioInbreedingWork::SArrays::Parent &entry = parents[k];
+        entry.sire = number[pedigree[parent].sire];
+        entry.dam = number[pedigree[parent].dam];
+        entry.roots = entry.sire == 0 && entry.dam == 0 ? quint64(1) << ((quint64(k) * 0x9E3779B97F4A7C15u) >> 58)
+                                                      : parents[entry.sire].roots | parents[entry.dam].roots;
     };
     for (int j = 1; j <= n; ++j) {
         const CBioParents parents = pedigree[j];
@@ -200,10 +220,13 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             continue;
         }
         int end = u;
-        bool related = !haveAncestors;
+        bool related = false;
+        const quint64 sireRoots = parents[number[sire]].roots;
         for (; end <= n && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
-            related = related || (dam != 0 && work.ParentsShareAncestor(number[sire], dam));
+            related = related
+                      || (dam != 0 && (parents[dam].roots & sireRoots) != 0
+                          && (!haveAncestors || work.ParentsShareAncestor(number[sire], dam)));
         }
         // A sire that shares no ancestor with any of its mates has offspring that
         // are not inbred: its passes would leave every relationship they need
@@ -228,42 +251,55 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         // exactly 0, so the results are those of passes over all parents.
         const int sireNumber = number[sire];
         parents[sireNumber].relationship = 1.0;
-        work.backward.clear();
-        work.NewWalk();
-        work.Walk(sireNumber, 1, work.backward, [](int) {});
-        int lowest = sireNumber;
-        for (auto k = work.backward.rbegin(); k != work.backward.rend(); ++k) {
-            lowest = std::min(lowest, *k);
-            CBioInbreedingWork::SArrays::Parent &parent = parents[*k];
-            if (parent.relationship == 0.0)
-                continue;
-            if (parent.sire != 0)
+        int *backwardEnd = backward;
+        marks.Mark(sireNumber);
+        marks.VisitDescending(sireNumber, [&](int k) {
+            *backwardEnd++ = k;
+            CBioInbreedingWork::SArrays::Parent &parent = parents[k];
+            if (parent.sire != 0) {
                 parents[parent.sire].relationship += 0.5 * parent.relationship;
-            if (parent.dam != 0)
+                marks.Mark(parent.sire);
+            }
+            if (parent.dam != 0) {
                 parents[parent.dam].relationship += 0.5 * parent.relationship;
+                marks.Mark(parent.dam);
+            }
             parent.relationship *= parent.mendelian;
-        }
+        });
         // Below the sire's lowest ancestor no relationship can differ from 0:
         // those parents are neither its ancestors nor their offspring.
-        work.forward.clear();
-        work.NewWalk();
-        const auto forwardPass = [&parents](int k) {
-            CBioInbreedingWork::SArrays::Parent &parent = parents[k];
-            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
-        };
+        const int lowest = backwardEnd[-1];
+        int highestMate = 0;
         for (int i = u; i < end; ++i) {
             const int dam = number[pedigree[work.order[i].position].dam];
-            if (dam >= lowest)
-                work.Walk(dam, lowest, work.forward, forwardPass);
+            if (dam >= lowest && (parents[dam].roots & sireRoots) != 0) {
+                marks.Mark(dam);
+                highestMate = std::max(highestMate, dam);
+            }
+        }
+        int *forwardEnd = forward;
+        if (highestMate != 0) {
+            marks.VisitDescending(highestMate, [&](int k) {
+                *forwardEnd++ = k;
+                const CBioInbreedingWork::SArrays::Parent &parent = parents[k];
+                if (parent.sire >= lowest && (parents[parent.sire].roots & sireRoots) != 0)
+                    marks.Mark(parent.sire);
+                if (parent.dam >= lowest && (parents[parent.dam].roots & sireRoots) != 0)
+                    marks.Mark(parent.dam);
+            });
+        }
+        for (const int *k = forwardEnd; k != forward;) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[*--k];
+            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
         }
         for (; u < end; ++u) {
             const int j = work.order[u].position;
             coefficients[j] = 0.5 * parents[number[pedigree[j].dam]].relationship;
         }
-        for (const int k : work.backward)
-            parents[k].relationship = 0.0;
-        for (const int k : work.forward)
-            parents[k].relationship = 0.0;
+        for (const int *k = backward; k != backwardEnd; ++k)
+            parents[*k].relationship = 0.0;
+        for (const int *k = forward; k != forwardEnd; ++k)
+            parents[*k].relationship = 0.0;
     }
     return true;
 }
