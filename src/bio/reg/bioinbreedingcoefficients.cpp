@@ -266,8 +266,9 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             }
             parent.relationship *= parent.mendelian;
         });
-        // Below the sire's lowest ancestor no relationship can differ from 0:
-        // those parents are neither its ancestors nor their offspring.
+        // Going forward, a mate's ancestor below the sire's lowest ancestor, or
+        // without a root in common with the sire, is neither the sire's ancestor
+        // nor their offspring, and nor are its own ancestors: their entries stay 0.
         const int lowest = backwardEnd[-1];
         int highestMate = 0;
         for (int i = u; i < end; ++i) {
