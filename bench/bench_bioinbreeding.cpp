@@ -24,8 +24,9 @@
 
 namespace {
 
-// Today's engine as it was before its lineages were walked depth first, kept
-// here as the reference the new one is measured against in the same run.
+// The engine as the program had it before it visited lineages in order through
+// words of marks (each lineage gathered, then sorted or read back from bits),
+// kept as the reference the program's is measured against in the same run.
 namespace TodaysEngine {
 
 struct SArrays
@@ -604,8 +605,11 @@ BENCHMARK(BM_RandomMatingEngines)
     ->Args({1, 1000000, 20})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// Not 100,000 over 20 generations: today's engine takes longer there than on
+// the million.
 BENCHMARK(BM_RandomMatingAgreement)
-    ->ArgsProduct({{100000, 1000000}, {10, 20}})
+    ->Args({100000, 10})
+    ->Args({1000000, 20})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 // Threaded: the wall time, and the CPU time of the whole process.
