@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <new>
 #include <vector>
 
@@ -64,8 +63,8 @@ struct CBioInbreedingWork::SArrays
         int sire;
     };
 
-    // All a walk reads and writes of one parent, side by side, so that a visit
-    // costs one cache line in a register too large for the caches.
+    // All a pass reads and writes of one parent, side by side, so that a visit
+    // fetches one place in a register too large for the caches.
     struct Parent
     {
         int sire = 0;
