@@ -2,9 +2,56 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <new>
 #include <vector>
+
+namespace {
+
+// The marks of the parents a pass has still to visit, a bit each, in the work
+// arrays' words.
+struct SInbreedingMarks
+{
+    quint64 *member;   // clear between uses
+    quint64 *occupied; // a bit for each word of `member` that may hold a mark
+
+    // Marks parent k for the next VisitDescending.
+    void Mark(int k) const
+    {
+        member[size_t(k) >> 6] |= quint64(1) << (k & 63);
+        occupied[size_t(k) >> 12] |= quint64(1) << ((k >> 6) & 63);
+    }
+
+    // Calls visit(k) for every marked parent, highest first from `highest`
+    // (the highest marked), including those that visit marks below k, and
+    // leaves no mark. Offspring come after their parents in the numbering, so
+    // marking a parent's parents as it is visited walks its lineage in order
+    // without gathering and sorting it; the words of marks tell empty stretches
+    // of 64 and of 4,096 numbers apart, so a sparse lineage is not read
+    // number by number.
+    template <typename Visit>
+    void VisitDescending(int highest, Visit &&visit) const
+    {
+        size_t w = size_t(highest) >> 6;
+        for (;;) {
+            for (quint64 bits = member[w]; bits != 0; bits = member[w]) {
+                const int bit = 63 - std::countl_zero(bits);
+                member[w] = bits & ~(quint64(1) << bit);
+                visit(int(w << 6) + bit);
+            }
+            size_t block = w >> 6;
+            quint64 words = occupied[block] & ~(quint64(1) << (w & 63));
+            occupied[block] = words;
+            while (words == 0) {
+                if (block == 0)
+                    return;
+                words = occupied[--block];
+            }
+            w = (block << 6) + size_t(63 - std::countl_zero(words));
+        }
+    }
+};
+
+} // namespace
 
 // The arrays of one calculation; all but the order and the parent numbers are
 // indexed by parent number.
@@ -16,15 +63,28 @@ struct CBioInbreedingWork::SArrays
         int sire;
     };
 
+    // All a pass reads and writes of one parent, side by side, so that a visit
+    // fetches one place in a register too large for the caches.
+    struct Parent
+    {
+        int sire = 0;
+        int dam = 0;
+        double mendelian = 0.0;    // D
+        double relationship = 0.0; // L, 0 between uses
+        // A bit for each of its roots (it or its ancestors without parents),
+        // folded into 64: two parents without a bit in common share no
+        // ancestor, since any shared ancestor brings its roots.
+        quint64 roots = 0;
+    };
+
     std::vector<OrderEntry> order;
-    std::vector<int> sireStart;              // by sire position, its first place in the order
-    std::vector<int> parentNumber;          // by position; 0 for nobody's parent
-    std::vector<CBioParents> parentPedigree;
-    std::vector<double> mendelian;           // D
-    std::vector<double> relationship;        // L, 0 between uses
-    std::vector<quint64> member;             // the lineage being walked, a bit each; clear between walks
-    std::vector<int> backward;
-    std::vector<int> forward;
+    std::vector<int> sireStart;   // by sire position, its first place in the order
+    std::vector<int> parentNumber; // by position; 0 for nobody's parent
+    std::vector<Parent> parents;
+    std::vector<quint64> member;   // marks a bit each, clear between uses
+    std::vector<quint64> occupied; // a bit for each word of marks that may hold one
+    std::vector<int> backward; // the sire's lineage, highest first
+    std::vector<int> forward;  // its mates' lineages, highest first
     // With few parents: for each parent number a row of `words` words, the bits
     // of it and all its ancestors.
     std::vector<quint64> ancestors;
@@ -37,32 +97,31 @@ struct CBioInbreedingWork::SArrays
             order.resize(size);
             sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
-            parentPedigree.assign(size, CBioParents());
-            mendelian.assign(size, 0.0);
-            relationship.assign(size, 0.0);
+            parents.assign(size, Parent());
             member.assign(size / 64 + 1, 0);
-            backward.reserve(size);
-            forward.reserve(size);
+            occupied.assign(size / 4096 + 1, 0);
+            backward.resize(size);
+            forward.resize(size);
         } catch (const std::bad_alloc &) {
             return false;
         }
         return true;
     }
 
-    // Fills the ancestor rows of parents 1..parents; false when there are too
+    // Fills the ancestor rows of parents 1..count; false when there are too
     // many for rows of bits to be cheap.
-    bool MarkAncestors(int parents)
+    bool MarkAncestors(int count)
     {
         constexpr int kMostParents = 2048;
         words = 0;
-        if (parents > kMostParents)
+        if (count > kMostParents)
             return false;
-        words = size_t(parents) / 64 + 1;
-        ancestors.assign((size_t(parents) + 1) * words, 0);
-        for (int k = 1; k <= parents; ++k) {
+        words = size_t(count) / 64 + 1;
+        ancestors.assign((size_t(count) + 1) * words, 0);
+        for (int k = 1; k <= count; ++k) {
             quint64 *row = &ancestors[size_t(k) * words];
             row[size_t(k) >> 6] |= quint64(1) << (k & 63);
-            for (const int parent : {parentPedigree[k].sire, parentPedigree[k].dam}) {
+            for (const int parent : {parents[k].sire, parents[k].dam}) {
                 const quint64 *from = &ancestors[size_t(parent) * words];
                 for (size_t w = 0; w < words; ++w)
                     row[w] |= from[w];
@@ -81,58 +140,6 @@ struct CBioInbreedingWork::SArrays
                 return true;
         }
         return false;
-    }
-
-    // Adds k to the lineage when it is not in it yet; false when it was.
-    bool Join(int k)
-    {
-        quint64 &word = member[size_t(k) >> 6];
-        const quint64 bit = quint64(1) << (k & 63);
-        if (word & bit)
-            return false;
-        word |= bit;
-        return true;
-    }
-
-    // Replaces the parent numbers in `list` by them and all their ancestors, in
-    // ascending order.
-    void Lineage(std::vector<int> &list)
-    {
-        size_t kept = 0;
-        int lowest = std::numeric_limits<int>::max();
-        int highest = 0;
-        for (int k : list) {
-            if (k != 0 && Join(k))
-                list[kept++] = k;
-        }
-        list.resize(kept);
-        for (size_t i = 0; i < list.size(); ++i) {
-            lowest = std::min(lowest, list[i]);
-            highest = std::max(highest, list[i]);
-            const CBioParents parents = parentPedigree[list[i]];
-            for (const int parent : {parents.sire, parents.dam}) {
-                if (parent != 0 && Join(parent))
-                    list.push_back(parent);
-            }
-        }
-        if (list.empty())
-            return;
-        // A lineage spread thinly over a wide range is put in order faster by
-        // sorting than by reading the bits of the whole range back.
-        const size_t firstWord = size_t(lowest) >> 6;
-        const size_t lastWord = size_t(highest) >> 6;
-        if (list.size() * 8 < lastWord - firstWord) {
-            std::sort(list.begin(), list.end());
-            for (const int k : list)
-                member[size_t(k) >> 6] = 0;
-            return;
-        }
-        list.clear();
-        for (size_t w = firstWord; w <= lastWord; ++w) {
-            for (quint64 bits = member[w]; bits != 0; bits &= bits - 1)
-                list.push_back(int(w << 6) + std::countr_zero(bits));
-            member[w] = 0;
-        }
     }
 };
 
@@ -161,7 +168,10 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     if (!work.Allocate(n))
         return false;
     std::vector<int> &number = work.parentNumber;
-    std::vector<double> &L = work.relationship;
+    CBioInbreedingWork::SArrays::Parent *const parents = work.parents.data();
+    const SInbreedingMarks marks{work.member.data(), work.occupied.data()};
+    int *const backward = work.backward.data();
+    int *const forward = work.forward.data();
 
     // Number the parents in order of first appearance. Parents come before their
     // offspring, so a parent's own parents are numbered by the time it is.
@@ -169,8 +179,13 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     const auto numberParent = [&](int parent) {
         if (parent == 0 || number[parent] != 0)
             return;
-        number[parent] = next++;
-        work.parentPedigree[number[parent]] = CBioParents{number[pedigree[parent].sire], number[pedigree[parent].dam]};
+        const int k = next++;
+        number[parent] = k;
+        CBioInbreedingWork::SArrays::Parent &entry = parents[k];
+        entry.sire = number[pedigree[parent].sire];
+        entry.dam = number[pedigree[parent].dam];
+        entry.roots = entry.sire == 0 && entry.dam == 0 ? quint64(1) << ((quint64(k) * 0x9E3779B97F4A7C15u) >> 58)
+                                                      : parents[entry.sire].roots | parents[entry.dam].roots;
     };
     for (int j = 1; j <= n; ++j) {
         const CBioParents parents = pedigree[j];
@@ -204,10 +219,13 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             continue;
         }
         int end = u;
-        bool related = !haveAncestors;
+        bool related = false;
+        const quint64 sireRoots = parents[number[sire]].roots;
         for (; end <= n && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
-            related = related || (dam != 0 && work.ParentsShareAncestor(number[sire], dam));
+            related = related
+                      || (dam != 0 && (parents[dam].roots & sireRoots) != 0
+                          && (!haveAncestors || work.ParentsShareAncestor(number[sire], dam)));
         }
         // A sire that shares no ancestor with any of its mates has offspring that
         // are not inbred: its passes would leave every relationship they need
@@ -222,44 +240,66 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         // sires all lie below this one.
         for (; missingMendelian <= sire; ++missingMendelian) {
             const int k = number[missingMendelian];
-            if (k != 0) {
-                const CBioParents parents = pedigree[missingMendelian];
-                work.mendelian[k] = 0.5 - 0.25 * (coefficients[parents.sire] + coefficients[parents.dam]);
-            }
+            if (k != 0)
+                parents[k].mendelian = 0.5 - 0.25 * (coefficients[pedigree[missingMendelian].sire]
+                                                     + coefficients[pedigree[missingMendelian].dam]);
         }
         // The passes visit only the entries that can differ from 0: the sire's
         // ancestors going back, and going forward the ancestors of its mates, which
         // are all the relationships its offspring need. Every other entry would stay
         // exactly 0, so the results are those of passes over all parents.
-        L[number[sire]] = 1.0;
-        work.backward.assign(1, number[sire]);
-        work.Lineage(work.backward);
-        for (auto k = work.backward.rbegin(); k != work.backward.rend(); ++k) {
-            if (L[*k] == 0.0)
-                continue;
-            const CBioParents parents = work.parentPedigree[*k];
-            if (parents.sire != 0)
-                L[parents.sire] += 0.5 * L[*k];
-            if (parents.dam != 0)
-                L[parents.dam] += 0.5 * L[*k];
-            L[*k] *= work.mendelian[*k];
+        const int sireNumber = number[sire];
+        parents[sireNumber].relationship = 1.0;
+        int *backwardEnd = backward;
+        marks.Mark(sireNumber);
+        marks.VisitDescending(sireNumber, [&](int k) {
+            *backwardEnd++ = k;
+            CBioInbreedingWork::SArrays::Parent &parent = parents[k];
+            if (parent.sire != 0) {
+                parents[parent.sire].relationship += 0.5 * parent.relationship;
+                marks.Mark(parent.sire);
+            }
+            if (parent.dam != 0) {
+                parents[parent.dam].relationship += 0.5 * parent.relationship;
+                marks.Mark(parent.dam);
+            }
+            parent.relationship *= parent.mendelian;
+        });
+        // Going forward, a mate's ancestor below the sire's lowest ancestor, or
+        // without a root in common with the sire, is neither the sire's ancestor
+        // nor their offspring, and nor are its own ancestors: their entries stay 0.
+        const int lowest = backwardEnd[-1];
+        int highestMate = 0;
+        for (int i = u; i < end; ++i) {
+            const int dam = number[pedigree[work.order[i].position].dam];
+            if (dam >= lowest && (parents[dam].roots & sireRoots) != 0) {
+                marks.Mark(dam);
+                highestMate = std::max(highestMate, dam);
+            }
         }
-        work.forward.clear();
-        for (int i = u; i < end; ++i)
-            work.forward.push_back(number[pedigree[work.order[i].position].dam]);
-        work.Lineage(work.forward);
-        for (const int k : work.forward) {
-            const CBioParents parents = work.parentPedigree[k];
-            L[k] += 0.5 * (L[parents.sire] + L[parents.dam]);
+        int *forwardEnd = forward;
+        if (highestMate != 0) {
+            marks.VisitDescending(highestMate, [&](int k) {
+                *forwardEnd++ = k;
+                const CBioInbreedingWork::SArrays::Parent &parent = parents[k];
+                if (parent.sire >= lowest && (parents[parent.sire].roots & sireRoots) != 0)
+                    marks.Mark(parent.sire);
+                if (parent.dam >= lowest && (parents[parent.dam].roots & sireRoots) != 0)
+                    marks.Mark(parent.dam);
+            });
+        }
+        for (const int *k = forwardEnd; k != forward;) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[*--k];
+            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
         }
         for (; u < end; ++u) {
             const int j = work.order[u].position;
-            coefficients[j] = 0.5 * L[number[pedigree[j].dam]];
+            coefficients[j] = 0.5 * parents[number[pedigree[j].dam]].relationship;
         }
-        for (const int k : work.backward)
-            L[k] = 0.0;
-        for (const int k : work.forward)
-            L[k] = 0.0;
+        for (const int *k = backward; k != backwardEnd; ++k)
+            parents[*k].relationship = 0.0;
+        for (const int *k = forward; k != forwardEnd; ++k)
+            parents[*k].relationship = 0.0;
     }
     return true;
 }

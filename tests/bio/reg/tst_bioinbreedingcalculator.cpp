@@ -142,6 +142,7 @@ private slots:
     void runningOutOfMemoryFails();
     void coefficientsOfAWholePedigree();
     void refusesParentsAfterOffspring();
+    void wholePedigreeOfManyInterleavedLines();
     void agreesWithTabularRelationshipsAndStepByStep();
     void referencePedigrees_data();
     void referencePedigrees();
@@ -267,6 +268,49 @@ void TestBioInbreedingCalculator::refusesParentsAfterOffspring()
     const QVector<CBioParents> pedigree{{0, 0}, {0, 2}, {0, 0}};
     std::vector<double> coefficients(3);
     QVERIFY(!ComputeInbreedingCoefficients(pedigree.constData(), 2, coefficients.data()));
+}
+
+void TestBioInbreedingCalculator::wholePedigreeOfManyInterleavedLines()
+{
+    // With more parents than it keeps rows of ancestors for, the engine tells a
+    // sire's mates and their ancestors that share none of its roots (ancestors
+    // without parents) apart by a few bits that many roots share. Fifty closely
+    // bred lines (about one parent in eight unknown), their animals interleaved,
+    // then a cross of each line with the next: each line's coefficients bit for
+    // bit as the line alone gives them and as the tabular method does, the
+    // crosses not inbred.
+    constexpr int kLines = 50;
+    constexpr int kPerLine = 100;
+    QRandomGenerator random(71);
+    std::vector<CBioPedigree> lines;
+    for (int line = 0; line < kLines; ++line)
+        lines.push_back(CloselyBredPedigree(random, kPerLine));
+    const auto position = [](int line, int id) { return id == 0 ? 0 : (id - 1) * kLines + line + 1; };
+    constexpr int kCrosses = kLines * kPerLine;
+    QVector<CBioParents> whole(1 + kCrosses + kLines);
+    for (int line = 0; line < kLines; ++line) {
+        for (int id = 1; id <= kPerLine; ++id) {
+            const CBioParents parents = lines[line].ParentsOf(id);
+            whole[position(line, id)] = {position(line, parents.sire), position(line, parents.dam)};
+        }
+        whole[kCrosses + 1 + line] = {position(line, kPerLine), position((line + 1) % kLines, kPerLine - 1)};
+    }
+    std::vector<double> coefficients(size_t(whole.size()));
+    QVERIFY(ComputeInbreedingCoefficients(whole.constData(), int(whole.size()) - 1, coefficients.data()));
+    for (int line = 0; line < kLines; ++line) {
+        std::vector<double> alone(kPerLine + 1);
+        QVERIFY(ComputeInbreedingCoefficients(lines[line].Entries().constData(), kPerLine, alone.data()));
+        for (int id = 1; id <= kPerLine; ++id) {
+            const double coefficient = coefficients[size_t(position(line, id))];
+            QCOMPARE(std::bit_cast<quint64>(coefficient), std::bit_cast<quint64>(alone[size_t(id)]));
+            const CBioParents parents = lines[line].ParentsOf(id);
+            const double tabular = TabularCoefficient(lines[line], parents.sire, parents.dam, kPerLine);
+            QVERIFY2(std::abs(coefficient - tabular) < 1e-12,
+                     qPrintable(QStringLiteral("line %1, %2: %3, tabular %4")
+                                    .arg(line).arg(id).arg(coefficient).arg(tabular)));
+        }
+        QCOMPARE(coefficients[size_t(kCrosses + 1 + line)], 0.0);
+    }
 }
 
 void TestBioInbreedingCalculator::agreesWithTabularRelationshipsAndStepByStep()
