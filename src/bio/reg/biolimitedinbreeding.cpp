@@ -23,612 +23,592 @@ constexpr int kLimitedInbreedingBatch = 16;
 // engine runs over the whole cut.
 constexpr size_t kLimitedInbreedingPassesPerCut = 8;
 // A coefficient at a limit that was left to the descendants.
-constexpr double kLimitedInbreedingUnknown =
-    std::numeric_limits<double>::quiet_NaN();
+constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
 // One thread's working room: the ids of the cut being computed and the arrays
 // of its passes.
-struct CBioLimitedInbreeding::SWorker {
-  bool Prepare(int highest) {
-    try {
-      place.resize(size_t(highest) + 1);
-      Grow(1024);
-    } catch (const std::bad_alloc &) {
-      return false;
+struct CBioLimitedInbreeding::SWorker
+{
+    bool Prepare(int highest)
+    {
+        try {
+            place.resize(size_t(highest) + 1);
+            Grow(1024);
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+        return true;
     }
-    return true;
-  }
 
-  // Room for `size` places in every array by place; the relationships stay
-  // zero between passes, as each pass leaves them. Throws std::bad_alloc.
-  void Grow(size_t size) {
-    ids.resize(size);
-    generation.resize(size);
-    sire.resize(size);
-    dam.resize(size);
-    coefficients.resize(size);
-    depth.resize(size);
-    side.resize(size);
-    mendelian.resize(size);
-    relationship.resize(size, 0.0);
-    longest.resize(size);
-    cutCoefficient.resize(size);
-    order.reserve(size);
-  }
+    // Room for `size` places in every array by place; the relationships stay
+    // zero between passes, as each pass leaves them. Throws std::bad_alloc.
+    void Grow(size_t size)
+    {
+        ids.resize(size);
+        generation.resize(size);
+        sire.resize(size);
+        dam.resize(size);
+        coefficients.resize(size);
+        depth.resize(size);
+        side.resize(size);
+        mendelian.resize(size);
+        relationship.resize(size, 0.0);
+        longest.resize(size);
+        cutCoefficient.resize(size);
+        order.reserve(size);
+    }
 
-  // By id, its place in the cut when ids holds it there: a stale place from an
-  // earlier cut fails that test, so nothing is cleared between cuts, and the
-  // table stays small enough for the caches.
-  std::vector<int> place;
-  int PlaceOf(int id) const {
-    const int at = place[size_t(id)];
-    return size_t(at) < count && ids[size_t(at)] == id ? at : -1;
-  }
-  // The cut, generation by generation from the parents (1) up, `count`
-  // places: ids, their generations and their parents' places in it (-1
-  // outside).
-  size_t count = 0;
-  std::vector<int> ids;
-  std::vector<int> generation;
-  std::vector<int> sire;
-  std::vector<int> dam;
-  // By place, its family's coefficients at limits 0, 1 ... and its depth: the
-  // one a cut at `level` leaves it.
-  std::vector<const double *> coefficients;
-  std::vector<int> depth;
-  // By place, whether it is the sire's (1) or the dam's (2) ancestor, or
-  // both; and the places of each side in order.
-  std::vector<quint8> side;
-  std::vector<int> sireSide;
-  std::vector<int> damSide;
-  double Known(int at, int level) const {
-    return coefficients[size_t(at)][std::min(level - generation[size_t(at)],
-                                             depth[size_t(at)])];
-  }
-  std::vector<double> mendelian;
-  std::vector<double> relationship;
-  // A cut whose links cross generations: its places ancestors first, and by
-  // place the longest line above and the coefficient inside the cut.
-  std::vector<int> order;
-  std::vector<int> depthCount;
-  std::vector<int> longest;
-  std::vector<double> cutCoefficient;
-  // The engine's pedigree and working room, for a cut with many of those.
-  std::vector<CBioParents> cut;
-  CBioInbreedingWork work;
-  bool failed = false;
+    // By id, its place in the cut when ids holds it there: a stale place from an
+    // earlier cut fails that test, so nothing is cleared between cuts, and the
+    // table stays small enough for the caches.
+    std::vector<int> place;
+    int PlaceOf(int id) const
+    {
+        const int at = place[size_t(id)];
+        return size_t(at) < count && ids[size_t(at)] == id ? at : -1;
+    }
+    // The cut, generation by generation from the parents (1) up, `count`
+    // places: ids, their generations and their parents' places in it (-1
+    // outside).
+    size_t count = 0;
+    std::vector<int> ids;
+    std::vector<int> generation;
+    std::vector<int> sire;
+    std::vector<int> dam;
+    // By place, its family's coefficients at limits 0, 1 ... and its depth: the
+    // one a cut at `level` leaves it.
+    std::vector<const double *> coefficients;
+    std::vector<int> depth;
+    // By place, whether it is the sire's (1) or the dam's (2) ancestor, or
+    // both; and the places of each side in order.
+    std::vector<quint8> side;
+    std::vector<int> sireSide;
+    std::vector<int> damSide;
+    double Known(int at, int level) const
+    {
+        return coefficients[size_t(at)][std::min(level - generation[size_t(at)], depth[size_t(at)])];
+    }
+    std::vector<double> mendelian;
+    std::vector<double> relationship;
+    // A cut whose links cross generations: its places ancestors first, and by
+    // place the longest line above and the coefficient inside the cut.
+    std::vector<int> order;
+    std::vector<int> depthCount;
+    std::vector<int> longest;
+    std::vector<double> cutCoefficient;
+    // The engine's pedigree and working room, for a cut with many of those.
+    std::vector<CBioParents> cut;
+    CBioInbreedingWork work;
+    bool failed = false;
 };
 
-CBioLimitedInbreeding::CBioLimitedInbreeding(
-    const CBioPedigree &pedigree, int generations,
-    const std::vector<int> &depth, const std::vector<int> &ordered,
-    const std::vector<int> &shallowPosition,
-    const std::vector<double> &shallowCoefficients)
-    : m_Pedigree(pedigree), m_Generations(generations), m_Depth(depth),
-      m_Ordered(ordered), m_ShallowPosition(shallowPosition),
-      m_ShallowCoefficients(shallowCoefficients) {}
-
-int CBioLimitedInbreeding::DefaultThreads(qsizetype families) {
-  // The cores this process may run on, as its affinity allows.
-  const int cores = std::max(1, QThread::idealThreadCount());
-  return int(std::clamp<qsizetype>(
-      families / kLimitedInbreedingFamiliesPerThread, 1, cores));
+CBioLimitedInbreeding::CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations,
+                                             const std::vector<int> &depth, const std::vector<int> &ordered,
+                                             const std::vector<int> &shallowPosition,
+                                             const std::vector<double> &shallowCoefficients)
+    : m_Pedigree(pedigree)
+    , m_Generations(generations)
+    , m_Depth(depth)
+    , m_Ordered(ordered)
+    , m_ShallowPosition(shallowPosition)
+    , m_ShallowCoefficients(shallowCoefficients)
+{
 }
 
-bool CBioLimitedInbreeding::PlanFamilies() {
-  const int n = m_Pedigree.Highest();
-  const size_t size = size_t(n) + 1;
-  const auto bothParents = [this](int id) {
-    const SAnimal &animal = m_Animals[size_t(id)];
-    return animal.sire != 0 && animal.dam != 0;
-  };
-  try {
-    m_Animals.assign(size, SAnimal());
-    for (const int id : m_Ordered) {
-      const CBioParents parents = m_Pedigree.ParentsOf(id);
-      m_Animals[size_t(id)] =
-          SAnimal{parents.sire, parents.dam, m_Depth[size_t(id)], 0};
-    }
-    // Full siblings by sire, then by dam within each sire's offspring.
-    std::vector<int> first(size + 1, 0);
-    std::vector<char> hasOffspring(size, 0);
-    for (const int id : m_Ordered) {
-      const SAnimal &parents = m_Animals[size_t(id)];
-      hasOffspring[size_t(parents.sire)] = 1;
-      hasOffspring[size_t(parents.dam)] = 1;
-      if (parents.sire != 0 && parents.dam != 0)
-        ++first[size_t(parents.sire) + 1];
-    }
-    for (size_t s = 1; s <= size; ++s)
-      first[s] += first[s - 1];
-    std::vector<int> bySire(size_t(first[size]));
-    for (const int id : m_Ordered) {
-      if (bothParents(id))
-        bySire[size_t(first[size_t(m_Animals[size_t(id)].sire)]++)] = id;
-    }
-    m_Family.assign(size, 0);
-    std::vector<int> &family = m_Family;
-    std::vector<int> damSire(size, 0);
-    std::vector<int> damFamily(size, 0);
-    for (const int id : bySire) {
-      const SAnimal &parents = m_Animals[size_t(id)];
-      if (damSire[size_t(parents.dam)] != parents.sire) {
-        damSire[size_t(parents.dam)] = parents.sire;
-        damFamily[size_t(parents.dam)] = id;
-      }
-      family[size_t(id)] = damFamily[size_t(parents.dam)];
-    }
-
-    // A family needs its coefficients at the limits its descendants meet it
-    // with, below its depth (at its depth and beyond it keeps its whole
-    // ancestry), and its own at the whole limit when it is deeper.
-    m_Limits.assign(size, 0);
-    std::vector<char> own(size, 0);
-    std::vector<char> parents(size, 0);
-    for (const int id : bySire) {
-      const size_t first = size_t(family[size_t(id)]);
-      if (hasOffspring[size_t(id)]) {
-        parents[first] = 1;
-        m_Limits[first] =
-            quint8(std::min(m_Depth[size_t(id)] - 1, m_Generations - 1));
-      }
-      if (m_Depth[size_t(id)] > m_Generations)
-        own[first] = 1;
-    }
-    // Each family's coefficients start with 0 at limit 0. An animal with an
-    // unknown parent is not inbred at any limit: it reads the zeros in front.
-    m_Start.assign(size, 0);
-    m_FamiliesByDepth.clear();
-    size_t resultCount = size_t(m_Generations) + 1;
-    for (const int id : m_Ordered) {
-      if (!bothParents(id) || family[size_t(id)] != id)
-        continue;
-      // A family of parents that are founders needs no work, but its
-      // offspring read its coefficient: a parent mated with itself inbreeds
-      // them.
-      const bool work = m_Limits[size_t(id)] != 0 || own[size_t(id)];
-      if (!work && !parents[size_t(id)])
-        continue;
-      m_Start[size_t(id)] = resultCount;
-      // Its own coefficient at the limit, or over its whole ancestry.
-      resultCount += 2 + size_t(m_Limits[size_t(id)]);
-      if (!work)
-        continue;
-      const size_t depth = size_t(m_Depth[size_t(id)]);
-      if (m_FamiliesByDepth.size() <= depth)
-        m_FamiliesByDepth.resize(depth + 1);
-      m_FamiliesByDepth[depth].push_back(id);
-    }
-    for (const int id : bySire) {
-      const size_t first = size_t(family[size_t(id)]);
-      m_Start[size_t(id)] = m_Start[first];
-      m_Limits[size_t(id)] = m_Limits[first];
-    }
-    if (resultCount > std::numeric_limits<quint32>::max())
-      return false;
-    m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
-    std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
-    for (const int id : m_Ordered) {
-      if (m_Start[size_t(id)] != 0 && family[size_t(id)] == id)
-        m_Coefficients[m_Start[size_t(id)]] = 0.0;
-    }
-    for (const int id : bySire)
-      m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
-  } catch (const std::bad_alloc &) {
-    return false;
-  }
-  m_Planned = true;
-  return true;
+int CBioLimitedInbreeding::DefaultThreads(qsizetype families)
+{
+    // The cores this process may run on, as its affinity allows.
+    const int cores = std::max(1, QThread::idealThreadCount());
+    return int(std::clamp<qsizetype>(families / kLimitedInbreedingFamiliesPerThread, 1, cores));
 }
 
-void CBioLimitedInbreeding::SetWholeAncestryCoefficients() {
-  // A family within the limit keeps its whole ancestry from a limit of its
-  // depth up: the slot after its limits.
-  for (const int id : m_Ordered) {
-    const size_t start = m_Start[size_t(id)];
-    const int depth = m_Depth[size_t(id)];
-    if (start != 0 && m_Family[size_t(id)] == id && depth <= m_Generations)
-      m_Coefficients[start + size_t(depth)] =
-          m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(id)])];
-  }
-}
-
-bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first) {
-  const SAnimal &parents = m_Animals[size_t(first)];
-  const int limits = m_Limits[size_t(first)];
-  const bool own = m_Depth[size_t(first)] > m_Generations;
-  const int deepest = own ? m_Generations : limits;
-  double *results = &m_Coefficients[m_Start[size_t(first)]];
-
-  // The cut at the deepest limit, generation by generation: the cut at a lower
-  // limit is the part of it up to that generation.
-  std::vector<int> &ids = worker.ids;
-  std::vector<int> &generation = worker.generation;
-  size_t &count = worker.count;
-  count = 0;
-  const SAnimal *animals = m_Animals.data();
-  int *place = worker.place.data();
-  quint8 *side = worker.side.data();
-  // Inlined: it runs once or twice for every animal of every cut.
-  const auto join = [&](int id, int at, quint8 from)
-      __attribute__((always_inline)) {
-    if (const int known = worker.PlaceOf(id); known >= 0) {
-      side[known] |= from;
-      return known;
-    }
-    if (count == ids.size()) {
-      worker.Grow(2 * count);
-      side = worker.side.data();
-    }
-    place[size_t(id)] = int(count);
-    ids[count] = id;
-    generation[count] = at;
-    side[count] = from;
-    return int(count++);
-  };
-  // A link from an animal to a parent no further than itself crosses the
-  // generations: every cut holding the animal takes the general way.
-  int crossing = deepest + 1;
-  try {
-    join(parents.sire, 1, 1);
-    join(parents.dam, 1, 2);
-    for (size_t at = 0; at < count; ++at) {
-      // The walk meets its animals at random: ask ahead for the records of
-      // those it reaches next, and for the places of their parents.
-      constexpr size_t kAhead = 8;
-      if (at + kAhead < count)
-        __builtin_prefetch(&animals[size_t(ids[at + kAhead])]);
-      if (at + kAhead / 2 < count) {
-        const SAnimal &soon = animals[size_t(ids[at + kAhead / 2])];
-        __builtin_prefetch(&place[size_t(soon.sire)]);
-        __builtin_prefetch(&place[size_t(soon.dam)]);
-      }
-      const SAnimal &above = animals[size_t(ids[at])];
-      // The parents' places: joined below the deepest generation, looked for
-      // at it.
-      int places[2] = {-1, -1};
-      if (generation[at] < deepest) {
-        if (above.sire != 0)
-          places[0] = join(above.sire, generation[at] + 1, side[at]);
-        if (above.dam != 0)
-          places[1] = join(above.dam, generation[at] + 1, side[at]);
-        // Its coefficients are read by the passes below the deepest.
-        __builtin_prefetch(&m_Coefficients[above.start]);
-      } else {
-        places[0] = above.sire != 0 ? worker.PlaceOf(above.sire) : -1;
-        places[1] = above.dam != 0 ? worker.PlaceOf(above.dam) : -1;
-      }
-      for (const int local : places) {
-        if (local >= 0 && generation[size_t(local)] <= generation[at])
-          crossing = std::min(crossing, generation[at]);
-      }
-      worker.sire[at] = places[0];
-      worker.dam[at] = places[1];
-      worker.coefficients[at] = &m_Coefficients[above.start];
-      worker.depth[at] = above.depth;
-    }
-    worker.sireSide.clear();
-    worker.damSide.clear();
-    for (size_t at = 0; at < count; ++at) {
-      if (side[at] & 1)
-        worker.sireSide.push_back(int(at));
-      if (side[at] & 2)
-        worker.damSide.push_back(int(at));
-    }
-  } catch (const std::bad_alloc &) {
-    return false;
-  }
-  // Below the first generation where the two sides meet, the offspring is not
-  // inbred: no pass needed. Where links cross generations, a side may reach
-  // an animal after its parents were met, so only the general way is sure.
-  int meet = deepest + 1;
-  for (size_t at = 0; at < count; ++at) {
-    if (side[at] == 3) {
-      meet = generation[at];
-      break;
-    }
-  }
-  const int sirePlace = worker.PlaceOf(parents.sire);
-  const int damPlace = worker.PlaceOf(parents.dam);
-
-  for (int level = 1; level <= deepest; ++level) {
-    if (level > limits && level < deepest)
-      continue;
-    double &result = results[level <= limits ? level : limits + 1];
-    if (level >= crossing) {
-      // Left for the descendants to compute inside their own cuts: with
-      // links across generations, they seldom keep this cut whole.
-      if (level <= limits)
-        continue;
-      if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
-        return false;
-      continue;
-    }
-    if (level < meet) {
-      result = 0.0;
-      continue;
-    }
-    // The sire's relationships with its ancestors, from A = L D L': its row of
-    // L going back, times D, then carried forward over the dam's ancestors to
-    // her. Every link of the cut runs to the next generation, so the order met
-    // is offspring before parents. Any other relationship would stay 0.
-    const size_t count =
-        size_t(std::upper_bound(generation.begin(),
-                                generation.begin() + worker.count, level) -
-               generation.begin());
-    const size_t sireCount =
-        size_t(std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(),
-                                int(count)) -
-               worker.sireSide.begin());
-    const size_t damCount =
-        size_t(std::lower_bound(worker.damSide.begin(), worker.damSide.end(),
-                                int(count)) -
-               worker.damSide.begin());
-    const int *sireSide = worker.sireSide.data();
-    const int *damSide = worker.damSide.data();
-    double *relationship = worker.relationship.data();
-    bool known = true;
-    relationship[sirePlace] = 1.0;
-    for (size_t at = 0; at < sireCount; ++at) {
-      const int k = sireSide[at];
-      const double value = relationship[k];
-      if (value == 0.0)
-        continue;
-      double mendelian = 1.0;
-      if (generation[size_t(k)] < level) {
-        const int s = worker.sire[size_t(k)];
-        const int d = worker.dam[size_t(k)];
-        if (s >= 0)
-          relationship[s] += 0.5 * value;
-        if (d >= 0)
-          relationship[d] += 0.5 * value;
-        // Parents at the level itself are cut off above: not inbred there,
-        // and their coefficients need not be fetched.
-        const bool top = generation[size_t(k)] == level - 1;
-        const double sireCoefficient = s < 0 ? -1.0
-                                       : top ? 0.0
-                                             : worker.Known(s, level);
-        const double damCoefficient = d < 0 ? -1.0
-                                      : top ? 0.0
-                                            : worker.Known(d, level);
-        mendelian = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
-        if (std::isnan(mendelian)) {
-          known = false;
-          break;
-        }
-      }
-      relationship[k] = value * mendelian;
-    }
-    if (!known) {
-      for (size_t at = 0; at < sireCount; ++at)
-        relationship[sireSide[at]] = 0.0;
-      if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
-        return false;
-      continue;
-    }
-    for (size_t at = damCount; at-- > 0;) {
-      const int k = damSide[at];
-      if (generation[size_t(k)] == level)
-        continue;
-      const int s = worker.sire[size_t(k)];
-      const int d = worker.dam[size_t(k)];
-      relationship[k] += 0.5 * ((s < 0 ? 0.0 : relationship[s]) +
-                                (d < 0 ? 0.0 : relationship[d]));
-    }
-    result = 0.5 * relationship[damPlace];
-    for (size_t at = 0; at < sireCount; ++at)
-      relationship[sireSide[at]] = 0.0;
-    for (size_t at = 0; at < damCount; ++at)
-      relationship[damSide[at]] = 0.0;
-  }
-  return true;
-}
-
-bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level,
-                                                   int sirePlace, int damPlace,
-                                                   double &result) const {
-  const std::vector<int> &ids = worker.ids;
-  const std::vector<int> &generation = worker.generation;
-  const size_t count =
-      size_t(std::upper_bound(generation.begin(),
-                              generation.begin() + worker.count, level) -
-             generation.begin());
-  // Every parent is shallower than its offspring: the places counted out by
-  // depth.
-  int shallowest = std::numeric_limits<int>::max();
-  int deepest = 0;
-  for (size_t k = 0; k < count; ++k) {
-    shallowest = std::min(shallowest, m_Depth[size_t(ids[k])]);
-    deepest = std::max(deepest, m_Depth[size_t(ids[k])]);
-  }
-  std::vector<int> &order = worker.order;
-  std::vector<int> &depthCount = worker.depthCount;
-  try {
-    order.resize(count);
-    depthCount.assign(size_t(deepest - shallowest) + 2, 0);
-  } catch (const std::bad_alloc &) {
-    return false;
-  }
-  for (size_t k = 0; k < count; ++k)
-    ++depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest) + 1];
-  for (size_t d = 1; d < depthCount.size(); ++d)
-    depthCount[d] += depthCount[d - 1];
-  for (size_t k = 0; k < count; ++k)
-    order[size_t(depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest)]++)] =
-        int(k);
-  const auto inCut = [&](int place) {
-    return place >= 0 && generation[size_t(place)] <= level;
-  };
-  double *mendelian = worker.mendelian.data();
-  double *relationship = worker.relationship.data();
-  double *cutCoefficient = worker.cutCoefficient.data();
-  // The sire's relationships with the cut's animals up to `end` in the order,
-  // carried forward to the dam: the coefficient of their offspring in the cut.
-  const auto offspringCoefficient = [&](int sire, int dam, size_t end) {
-    if (sire < 0 || dam < 0)
-      return 0.0;
-    relationship[sire] = 1.0;
-    for (size_t at = end; at-- > 0;) {
-      const int k = order[at];
-      const double value = relationship[k];
-      if (value == 0.0)
-        continue;
-      if (inCut(worker.sire[size_t(k)]))
-        relationship[worker.sire[size_t(k)]] += 0.5 * value;
-      if (inCut(worker.dam[size_t(k)]))
-        relationship[worker.dam[size_t(k)]] += 0.5 * value;
-      relationship[k] = value * mendelian[k];
-    }
-    for (size_t at = 0; at < end; ++at) {
-      const int k = order[at];
-      const int s = worker.sire[size_t(k)];
-      const int d = worker.dam[size_t(k)];
-      relationship[k] += 0.5 * ((inCut(s) ? relationship[s] : 0.0) +
-                                (inCut(d) ? relationship[d] : 0.0));
-    }
-    const double coefficient = 0.5 * relationship[dam];
-    for (size_t at = 0; at < end; ++at)
-      relationship[order[at]] = 0.0;
-    return coefficient;
-  };
-  // An animal whose every line inside the cut stays within what the limit
-  // leaves it keeps exactly its ancestors within that many generations; any
-  // other is computed inside the cut.
-  size_t unknown = 0;
-  for (size_t at = 0; at < count; ++at) {
-    const int k = order[at];
-    const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
-    const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
-    const int longest = std::max(s < 0 ? -1 : worker.longest[size_t(s)],
-                                 d < 0 ? -1 : worker.longest[size_t(d)]) +
-                        1;
-    worker.longest[size_t(k)] = longest;
-    const int left = level - generation[size_t(k)];
-    cutCoefficient[k] =
-        longest <= left ? worker.Known(k, level) : kLimitedInbreedingUnknown;
-    unknown += std::isnan(cutCoefficient[k]);
-  }
-  // With many to compute inside the cut, one run of the engine over all of it
-  // shares their passes, as it shares a sire's among its offspring.
-  if (unknown > kLimitedInbreedingPassesPerCut) {
+bool CBioLimitedInbreeding::PlanFamilies()
+{
+    const int n = m_Pedigree.Highest();
+    const size_t size = size_t(n) + 1;
+    const auto bothParents = [this](int id) {
+        const SAnimal &animal = m_Animals[size_t(id)];
+        return animal.sire != 0 && animal.dam != 0;
+    };
     try {
-      std::vector<CBioParents> &cut = worker.cut;
-      cut.assign(count + 2, CBioParents());
-      for (size_t at = 0; at < count; ++at)
-        worker.longest[size_t(order[at])] = int(at) + 1;
-      const auto positionOf = [&](int place) {
-        return inCut(place) ? worker.longest[size_t(place)] : 0;
-      };
-      for (size_t at = 0; at < count; ++at) {
-        const size_t k = size_t(order[at]);
-        cut[at + 1] =
-            CBioParents{positionOf(worker.sire[k]), positionOf(worker.dam[k])};
-      }
-      cut[count + 1] = CBioParents{positionOf(sirePlace), positionOf(damPlace)};
-      worker.cutCoefficient.resize(
-          std::max(worker.cutCoefficient.size(), count + 2));
+        m_Animals.assign(size, SAnimal());
+        for (const int id : m_Ordered) {
+            const CBioParents parents = m_Pedigree.ParentsOf(id);
+            m_Animals[size_t(id)] = SAnimal {parents.sire, parents.dam, m_Depth[size_t(id)], 0};
+        }
+        // Full siblings by sire, then by dam within each sire's offspring.
+        std::vector<int> first(size + 1, 0);
+        std::vector<char> hasOffspring(size, 0);
+        for (const int id : m_Ordered) {
+            const SAnimal &parents = m_Animals[size_t(id)];
+            hasOffspring[size_t(parents.sire)] = 1;
+            hasOffspring[size_t(parents.dam)] = 1;
+            if (parents.sire != 0 && parents.dam != 0)
+                ++first[size_t(parents.sire) + 1];
+        }
+        for (size_t s = 1; s <= size; ++s)
+            first[s] += first[s - 1];
+        std::vector<int> bySire(size_t(first[size]));
+        for (const int id : m_Ordered) {
+            if (bothParents(id))
+                bySire[size_t(first[size_t(m_Animals[size_t(id)].sire)]++)] = id;
+        }
+        m_Family.assign(size, 0);
+        std::vector<int> &family = m_Family;
+        std::vector<int> damSire(size, 0);
+        std::vector<int> damFamily(size, 0);
+        for (const int id : bySire) {
+            const SAnimal &parents = m_Animals[size_t(id)];
+            if (damSire[size_t(parents.dam)] != parents.sire) {
+                damSire[size_t(parents.dam)] = parents.sire;
+                damFamily[size_t(parents.dam)] = id;
+            }
+            family[size_t(id)] = damFamily[size_t(parents.dam)];
+        }
+
+        // A family needs its coefficients at the limits its descendants meet it
+        // with, below its depth (at its depth and beyond it keeps its whole
+        // ancestry), and its own at the whole limit when it is deeper.
+        m_Limits.assign(size, 0);
+        std::vector<char> own(size, 0);
+        std::vector<char> parents(size, 0);
+        for (const int id : bySire) {
+            const size_t first = size_t(family[size_t(id)]);
+            if (hasOffspring[size_t(id)]) {
+                parents[first] = 1;
+                m_Limits[first] = quint8(std::min(m_Depth[size_t(id)] - 1, m_Generations - 1));
+            }
+            if (m_Depth[size_t(id)] > m_Generations)
+                own[first] = 1;
+        }
+        // Each family's coefficients start with 0 at limit 0. An animal with an
+        // unknown parent is not inbred at any limit: it reads the zeros in front.
+        m_Start.assign(size, 0);
+        m_FamiliesByDepth.clear();
+        size_t resultCount = size_t(m_Generations) + 1;
+        for (const int id : m_Ordered) {
+            if (!bothParents(id) || family[size_t(id)] != id)
+                continue;
+            // A family of parents that are founders needs no work, but its
+            // offspring read its coefficient: a parent mated with itself inbreeds
+            // them.
+            const bool work = m_Limits[size_t(id)] != 0 || own[size_t(id)];
+            if (!work && !parents[size_t(id)])
+                continue;
+            m_Start[size_t(id)] = resultCount;
+            // Its own coefficient at the limit, or over its whole ancestry.
+            resultCount += 2 + size_t(m_Limits[size_t(id)]);
+            if (!work)
+                continue;
+            const size_t depth = size_t(m_Depth[size_t(id)]);
+            if (m_FamiliesByDepth.size() <= depth)
+                m_FamiliesByDepth.resize(depth + 1);
+            m_FamiliesByDepth[depth].push_back(id);
+        }
+        for (const int id : bySire) {
+            const size_t first = size_t(family[size_t(id)]);
+            m_Start[size_t(id)] = m_Start[first];
+            m_Limits[size_t(id)] = m_Limits[first];
+        }
+        if (resultCount > std::numeric_limits<quint32>::max())
+            return false;
+        m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
+        std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
+        for (const int id : m_Ordered) {
+            if (m_Start[size_t(id)] != 0 && family[size_t(id)] == id)
+                m_Coefficients[m_Start[size_t(id)]] = 0.0;
+        }
+        for (const int id : bySire)
+            m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
     } catch (const std::bad_alloc &) {
-      return false;
+        return false;
     }
-    if (!ComputeInbreedingCoefficients(worker.cut.data(), int(count) + 1,
-                                       worker.cutCoefficient.data(),
-                                       worker.work))
-      return false;
-    result = worker.cutCoefficient[count + 1];
+    m_Planned = true;
     return true;
-  }
-  for (size_t at = 0; at < count; ++at) {
-    const int k = order[at];
-    const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
-    const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
-    if (std::isnan(cutCoefficient[k]))
-      cutCoefficient[k] = offspringCoefficient(s, d, at);
-    mendelian[k] = 0.5 - 0.25 * ((s < 0 ? -1.0 : cutCoefficient[s]) +
-                                 (d < 0 ? -1.0 : cutCoefficient[d]));
-  }
-  result = offspringCoefficient(sirePlace, damPlace, count);
-  return true;
 }
 
-bool CBioLimitedInbreeding::Compute(int threads) {
-  if (!m_Planned && !PlanFamilies())
-    return false;
-  SetWholeAncestryCoefficients();
-  qsizetype families = 0;
-  for (const std::vector<int> &layer : m_FamiliesByDepth)
-    families += qsizetype(layer.size());
-  if (threads <= 0)
-    threads = DefaultThreads(families);
-
-  std::vector<std::unique_ptr<SWorker>> workers;
-  try {
-    for (int t = 0; t < threads; ++t)
-      workers.push_back(std::make_unique<SWorker>());
-  } catch (const std::bad_alloc &) {
-    return false;
-  }
-
-  // The families by depth, taken in batches by whichever thread is free. A
-  // family waits only for its parents' families, not for a whole depth: a
-  // thread the system holds back delays only the families below its own.
-  std::vector<int> queue;
-  std::vector<std::atomic<quint8>> done;
-  try {
-    queue.reserve(size_t(families));
-    for (const std::vector<int> &layer : m_FamiliesByDepth)
-      queue.insert(queue.end(), layer.begin(), layer.end());
-    done = std::vector<std::atomic<quint8>>(m_Family.size());
-  } catch (const std::bad_alloc &) {
-    return false;
-  }
-  for (std::atomic<quint8> &flag : done)
-    flag.store(1, std::memory_order_relaxed);
-  for (const int first : queue)
-    done[size_t(first)].store(0, std::memory_order_relaxed);
-  std::atomic<size_t> next{0};
-  const auto work = [&](SWorker &worker) {
-    // Each thread makes its own room while the others start. One that cannot
-    // leaves the families to the others.
-    if (!worker.Prepare(m_Pedigree.Highest())) {
-      worker.failed = true;
-      return;
+void CBioLimitedInbreeding::SetWholeAncestryCoefficients()
+{
+    // A family within the limit keeps its whole ancestry from a limit of its
+    // depth up: the slot after its limits.
+    for (const int id : m_Ordered) {
+        const size_t start = m_Start[size_t(id)];
+        const int depth = m_Depth[size_t(id)];
+        if (start != 0 && m_Family[size_t(id)] == id && depth <= m_Generations)
+            m_Coefficients[start + size_t(depth)] = m_ShallowCoefficients[size_t(m_ShallowPosition[size_t(id)])];
     }
-    for (;;) {
-      const size_t from =
-          next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
-      if (from >= queue.size())
-        return;
-      const size_t to = std::min(queue.size(), from + kLimitedInbreedingBatch);
-      for (size_t at = from; at < to; ++at) {
-        const int first = queue[at];
-        const SAnimal &animal = m_Animals[size_t(first)];
-        for (const int parent : {animal.sire, animal.dam}) {
-          std::atomic<quint8> &parentDone =
-              done[size_t(m_Family[size_t(parent)])];
-          parentDone.wait(0, std::memory_order_acquire);
+}
+
+bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
+{
+    const SAnimal &parents = m_Animals[size_t(first)];
+    const int limits = m_Limits[size_t(first)];
+    const bool own = m_Depth[size_t(first)] > m_Generations;
+    const int deepest = own ? m_Generations : limits;
+    double *results = &m_Coefficients[m_Start[size_t(first)]];
+
+    // The cut at the deepest limit, generation by generation: the cut at a lower
+    // limit is the part of it up to that generation.
+    std::vector<int> &ids = worker.ids;
+    std::vector<int> &generation = worker.generation;
+    size_t &count = worker.count;
+    count = 0;
+    const SAnimal *animals = m_Animals.data();
+    int *place = worker.place.data();
+    quint8 *side = worker.side.data();
+    // Inlined: it runs once or twice for every animal of every cut.
+    const auto join = [&](int id, int at, quint8 from) __attribute__((always_inline))
+    {
+        if (const int known = worker.PlaceOf(id); known >= 0) {
+            side[known] |= from;
+            return known;
         }
-        if (!worker.failed)
-          worker.failed = !ComputeFamily(worker, first);
-        // Marked also after a failure, so that no thread waits for ever.
-        done[size_t(first)].store(1, std::memory_order_release);
-        done[size_t(first)].notify_all();
-      }
-    }
-  };
-  std::vector<std::thread> started;
-  for (int t = 1; t < threads; ++t) {
+        if (count == ids.size()) {
+            worker.Grow(2 * count);
+            side = worker.side.data();
+        }
+        place[size_t(id)] = int(count);
+        ids[count] = id;
+        generation[count] = at;
+        side[count] = from;
+        return int(count++);
+    };
+    // A link from an animal to a parent no further than itself crosses the
+    // generations: every cut holding the animal takes the general way.
+    int crossing = deepest + 1;
     try {
-      started.emplace_back(work, std::ref(*workers[size_t(t)]));
-    } catch (const std::system_error &) {
-      // The threads that could not start leave their share to the others.
-      break;
+        join(parents.sire, 1, 1);
+        join(parents.dam, 1, 2);
+        for (size_t at = 0; at < count; ++at) {
+            // The walk meets its animals at random: ask ahead for the records of
+            // those it reaches next, and for the places of their parents.
+            constexpr size_t kAhead = 8;
+            if (at + kAhead < count)
+                __builtin_prefetch(&animals[size_t(ids[at + kAhead])]);
+            if (at + kAhead / 2 < count) {
+                const SAnimal &soon = animals[size_t(ids[at + kAhead / 2])];
+                __builtin_prefetch(&place[size_t(soon.sire)]);
+                __builtin_prefetch(&place[size_t(soon.dam)]);
+            }
+            const SAnimal &above = animals[size_t(ids[at])];
+            // The parents' places: joined below the deepest generation, looked for
+            // at it.
+            int places[2] = {-1, -1};
+            if (generation[at] < deepest) {
+                if (above.sire != 0)
+                    places[0] = join(above.sire, generation[at] + 1, side[at]);
+                if (above.dam != 0)
+                    places[1] = join(above.dam, generation[at] + 1, side[at]);
+                // Its coefficients are read by the passes below the deepest.
+                __builtin_prefetch(&m_Coefficients[above.start]);
+            } else {
+                places[0] = above.sire != 0 ? worker.PlaceOf(above.sire) : -1;
+                places[1] = above.dam != 0 ? worker.PlaceOf(above.dam) : -1;
+            }
+            for (const int local : places) {
+                if (local >= 0 && generation[size_t(local)] <= generation[at])
+                    crossing = std::min(crossing, generation[at]);
+            }
+            worker.sire[at] = places[0];
+            worker.dam[at] = places[1];
+            worker.coefficients[at] = &m_Coefficients[above.start];
+            worker.depth[at] = above.depth;
+        }
+        worker.sireSide.clear();
+        worker.damSide.clear();
+        for (size_t at = 0; at < count; ++at) {
+            if (side[at] & 1)
+                worker.sireSide.push_back(int(at));
+            if (side[at] & 2)
+                worker.damSide.push_back(int(at));
+        }
+    } catch (const std::bad_alloc &) {
+        return false;
     }
-  }
-  work(*workers[0]);
-  for (std::thread &thread : started)
-    thread.join();
-  return std::none_of(workers.begin(), workers.end(),
-                      [](const auto &worker) { return worker->failed; });
+    // Below the first generation where the two sides meet, the offspring is not
+    // inbred: no pass needed. Where links cross generations, a side may reach
+    // an animal after its parents were met, so only the general way is sure.
+    int meet = deepest + 1;
+    for (size_t at = 0; at < count; ++at) {
+        if (side[at] == 3) {
+            meet = generation[at];
+            break;
+        }
+    }
+    const int sirePlace = worker.PlaceOf(parents.sire);
+    const int damPlace = worker.PlaceOf(parents.dam);
+
+    for (int level = 1; level <= deepest; ++level) {
+        if (level > limits && level < deepest)
+            continue;
+        double &result = results[level <= limits ? level : limits + 1];
+        if (level >= crossing) {
+            // Left for the descendants to compute inside their own cuts: with
+            // links across generations, they seldom keep this cut whole.
+            if (level <= limits)
+                continue;
+            if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+                return false;
+            continue;
+        }
+        if (level < meet) {
+            result = 0.0;
+            continue;
+        }
+        // The sire's relationships with its ancestors, from A = L D L': its row of
+        // L going back, times D, then carried forward over the dam's ancestors to
+        // her. Every link of the cut runs to the next generation, so the order met
+        // is offspring before parents. Any other relationship would stay 0.
+        const size_t count = size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level)
+                                    - generation.begin());
+        const size_t sireCount = size_t(std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(), int(count))
+                                        - worker.sireSide.begin());
+        const size_t damCount = size_t(std::lower_bound(worker.damSide.begin(), worker.damSide.end(), int(count))
+                                       - worker.damSide.begin());
+        const int *sireSide = worker.sireSide.data();
+        const int *damSide = worker.damSide.data();
+        double *relationship = worker.relationship.data();
+        bool known = true;
+        relationship[sirePlace] = 1.0;
+        for (size_t at = 0; at < sireCount; ++at) {
+            const int k = sireSide[at];
+            const double value = relationship[k];
+            if (value == 0.0)
+                continue;
+            double mendelian = 1.0;
+            if (generation[size_t(k)] < level) {
+                const int s = worker.sire[size_t(k)];
+                const int d = worker.dam[size_t(k)];
+                if (s >= 0)
+                    relationship[s] += 0.5 * value;
+                if (d >= 0)
+                    relationship[d] += 0.5 * value;
+                // Parents at the level itself are cut off above: not inbred there,
+                // and their coefficients need not be fetched.
+                const bool top = generation[size_t(k)] == level - 1;
+                const double sireCoefficient = s < 0 ? -1.0 : top ? 0.0 : worker.Known(s, level);
+                const double damCoefficient = d < 0 ? -1.0 : top ? 0.0 : worker.Known(d, level);
+                mendelian = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
+                if (std::isnan(mendelian)) {
+                    known = false;
+                    break;
+                }
+            }
+            relationship[k] = value * mendelian;
+        }
+        if (!known) {
+            for (size_t at = 0; at < sireCount; ++at)
+                relationship[sireSide[at]] = 0.0;
+            if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+                return false;
+            continue;
+        }
+        for (size_t at = damCount; at-- > 0;) {
+            const int k = damSide[at];
+            if (generation[size_t(k)] == level)
+                continue;
+            const int s = worker.sire[size_t(k)];
+            const int d = worker.dam[size_t(k)];
+            relationship[k] += 0.5 * ((s < 0 ? 0.0 : relationship[s]) + (d < 0 ? 0.0 : relationship[d]));
+        }
+        result = 0.5 * relationship[damPlace];
+        for (size_t at = 0; at < sireCount; ++at)
+            relationship[sireSide[at]] = 0.0;
+        for (size_t at = 0; at < damCount; ++at)
+            relationship[damSide[at]] = 0.0;
+    }
+    return true;
+}
+
+bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, int sirePlace, int damPlace,
+                                                   double &result) const
+{
+    const std::vector<int> &ids = worker.ids;
+    const std::vector<int> &generation = worker.generation;
+    const size_t count
+        = size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) - generation.begin());
+    // Every parent is shallower than its offspring: the places counted out by
+    // depth.
+    int shallowest = std::numeric_limits<int>::max();
+    int deepest = 0;
+    for (size_t k = 0; k < count; ++k) {
+        shallowest = std::min(shallowest, m_Depth[size_t(ids[k])]);
+        deepest = std::max(deepest, m_Depth[size_t(ids[k])]);
+    }
+    std::vector<int> &order = worker.order;
+    std::vector<int> &depthCount = worker.depthCount;
+    try {
+        order.resize(count);
+        depthCount.assign(size_t(deepest - shallowest) + 2, 0);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    for (size_t k = 0; k < count; ++k)
+        ++depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest) + 1];
+    for (size_t d = 1; d < depthCount.size(); ++d)
+        depthCount[d] += depthCount[d - 1];
+    for (size_t k = 0; k < count; ++k)
+        order[size_t(depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest)]++)] = int(k);
+    const auto inCut = [&](int place) { return place >= 0 && generation[size_t(place)] <= level; };
+    double *mendelian = worker.mendelian.data();
+    double *relationship = worker.relationship.data();
+    double *cutCoefficient = worker.cutCoefficient.data();
+    // The sire's relationships with the cut's animals up to `end` in the order,
+    // carried forward to the dam: the coefficient of their offspring in the cut.
+    const auto offspringCoefficient = [&](int sire, int dam, size_t end) {
+        if (sire < 0 || dam < 0)
+            return 0.0;
+        relationship[sire] = 1.0;
+        for (size_t at = end; at-- > 0;) {
+            const int k = order[at];
+            const double value = relationship[k];
+            if (value == 0.0)
+                continue;
+            if (inCut(worker.sire[size_t(k)]))
+                relationship[worker.sire[size_t(k)]] += 0.5 * value;
+            if (inCut(worker.dam[size_t(k)]))
+                relationship[worker.dam[size_t(k)]] += 0.5 * value;
+            relationship[k] = value * mendelian[k];
+        }
+        for (size_t at = 0; at < end; ++at) {
+            const int k = order[at];
+            const int s = worker.sire[size_t(k)];
+            const int d = worker.dam[size_t(k)];
+            relationship[k] += 0.5 * ((inCut(s) ? relationship[s] : 0.0) + (inCut(d) ? relationship[d] : 0.0));
+        }
+        const double coefficient = 0.5 * relationship[dam];
+        for (size_t at = 0; at < end; ++at)
+            relationship[order[at]] = 0.0;
+        return coefficient;
+    };
+    // An animal whose every line inside the cut stays within what the limit
+    // leaves it keeps exactly its ancestors within that many generations; any
+    // other is computed inside the cut.
+    size_t unknown = 0;
+    for (size_t at = 0; at < count; ++at) {
+        const int k = order[at];
+        const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
+        const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
+        const int longest
+            = std::max(s < 0 ? -1 : worker.longest[size_t(s)], d < 0 ? -1 : worker.longest[size_t(d)]) + 1;
+        worker.longest[size_t(k)] = longest;
+        const int left = level - generation[size_t(k)];
+        cutCoefficient[k] = longest <= left ? worker.Known(k, level) : kLimitedInbreedingUnknown;
+        unknown += std::isnan(cutCoefficient[k]);
+    }
+    // With many to compute inside the cut, one run of the engine over all of it
+    // shares their passes, as it shares a sire's among its offspring.
+    if (unknown > kLimitedInbreedingPassesPerCut) {
+        try {
+            std::vector<CBioParents> &cut = worker.cut;
+            cut.assign(count + 2, CBioParents());
+            for (size_t at = 0; at < count; ++at)
+                worker.longest[size_t(order[at])] = int(at) + 1;
+            const auto positionOf = [&](int place) { return inCut(place) ? worker.longest[size_t(place)] : 0; };
+            for (size_t at = 0; at < count; ++at) {
+                const size_t k = size_t(order[at]);
+                cut[at + 1] = CBioParents {positionOf(worker.sire[k]), positionOf(worker.dam[k])};
+            }
+            cut[count + 1] = CBioParents {positionOf(sirePlace), positionOf(damPlace)};
+            worker.cutCoefficient.resize(std::max(worker.cutCoefficient.size(), count + 2));
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+        if (!ComputeInbreedingCoefficients(worker.cut.data(), int(count) + 1, worker.cutCoefficient.data(),
+                                           worker.work))
+            return false;
+        result = worker.cutCoefficient[count + 1];
+        return true;
+    }
+    for (size_t at = 0; at < count; ++at) {
+        const int k = order[at];
+        const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
+        const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
+        if (std::isnan(cutCoefficient[k]))
+            cutCoefficient[k] = offspringCoefficient(s, d, at);
+        mendelian[k] = 0.5 - 0.25 * ((s < 0 ? -1.0 : cutCoefficient[s]) + (d < 0 ? -1.0 : cutCoefficient[d]));
+    }
+    result = offspringCoefficient(sirePlace, damPlace, count);
+    return true;
+}
+
+bool CBioLimitedInbreeding::Compute(int threads)
+{
+    if (!m_Planned && !PlanFamilies())
+        return false;
+    SetWholeAncestryCoefficients();
+    qsizetype families = 0;
+    for (const std::vector<int> &layer : m_FamiliesByDepth)
+        families += qsizetype(layer.size());
+    if (threads <= 0)
+        threads = DefaultThreads(families);
+
+    std::vector<std::unique_ptr<SWorker>> workers;
+    try {
+        for (int t = 0; t < threads; ++t)
+            workers.push_back(std::make_unique<SWorker>());
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+
+    // The families by depth, taken in batches by whichever thread is free. A
+    // family waits only for its parents' families, not for a whole depth: a
+    // thread the system holds back delays only the families below its own.
+    std::vector<int> queue;
+    std::vector<std::atomic<quint8>> done;
+    try {
+        queue.reserve(size_t(families));
+        for (const std::vector<int> &layer : m_FamiliesByDepth)
+            queue.insert(queue.end(), layer.begin(), layer.end());
+        done = std::vector<std::atomic<quint8>>(m_Family.size());
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    for (std::atomic<quint8> &flag : done)
+        flag.store(1, std::memory_order_relaxed);
+    for (const int first : queue)
+        done[size_t(first)].store(0, std::memory_order_relaxed);
+    std::atomic<size_t> next {0};
+    const auto work = [&](SWorker &worker) {
+        // Each thread makes its own room while the others start. One that cannot
+        // leaves the families to the others.
+        if (!worker.Prepare(m_Pedigree.Highest())) {
+            worker.failed = true;
+            return;
+        }
+        for (;;) {
+            const size_t from = next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
+            if (from >= queue.size())
+                return;
+            const size_t to = std::min(queue.size(), from + kLimitedInbreedingBatch);
+            for (size_t at = from; at < to; ++at) {
+                const int first = queue[at];
+                const SAnimal &animal = m_Animals[size_t(first)];
+                for (const int parent : {animal.sire, animal.dam}) {
+                    std::atomic<quint8> &parentDone = done[size_t(m_Family[size_t(parent)])];
+                    parentDone.wait(0, std::memory_order_acquire);
+                }
+                if (!worker.failed)
+                    worker.failed = !ComputeFamily(worker, first);
+                // Marked also after a failure, so that no thread waits for ever.
+                done[size_t(first)].store(1, std::memory_order_release);
+                done[size_t(first)].notify_all();
+            }
+        }
+    };
+    std::vector<std::thread> started;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            started.emplace_back(work, std::ref(*workers[size_t(t)]));
+        } catch (const std::system_error &) {
+            // The threads that could not start leave their share to the others.
+            break;
+        }
+    }
+    work(*workers[0]);
+    for (std::thread &thread : started)
+        thread.join();
+    return std::none_of(workers.begin(), workers.end(), [](const auto &worker) { return worker->failed; });
 }

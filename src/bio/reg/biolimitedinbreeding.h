@@ -23,77 +23,74 @@
 // at the limits its cut crosses generations to its descendants' cuts. A family
 // needs only its ancestors' families done, so the cores take the families in
 // order of depth, each waiting, when at all, for its parents' families.
-class CBioLimitedInbreeding {
+class CBioLimitedInbreeding
+{
 public:
-  // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
-  // loop); `ordered`: the loop-free ids, each after its parents; the
-  // coefficient over the whole ancestry of every loop-free animal no deeper
-  // than the limit is `shallowCoefficients[shallowPosition[id]]`. All must stay
-  // unchanged while the object is in use.
-  CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations,
-                        const std::vector<int> &depth,
-                        const std::vector<int> &ordered,
-                        const std::vector<int> &shallowPosition,
-                        const std::vector<double> &shallowCoefficients);
+    // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
+    // loop); `ordered`: the loop-free ids, each after its parents; the
+    // coefficient over the whole ancestry of every loop-free animal no deeper
+    // than the limit is `shallowCoefficients[shallowPosition[id]]`. All must stay
+    // unchanged while the object is in use.
+    CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations, const std::vector<int> &depth,
+                          const std::vector<int> &ordered, const std::vector<int> &shallowPosition,
+                          const std::vector<double> &shallowCoefficients);
 
-  // Groups full siblings, decides each family's limits and where their results
-  // go; false when memory runs out. It reads none of the shallow
-  // coefficients, which may be computed meanwhile on another thread; Compute
-  // plans first when this was not called.
-  bool PlanFamilies();
-  // Computes every loop-free animal deeper than the limit, on `threads` threads
-  // (0: the machine's cores, one for a small pedigree). False when memory runs
-  // out.
-  [[nodiscard]] bool Compute(int threads);
-  // The coefficient of an animal deeper than the limit, after Compute.
-  double CoefficientOf(int id) const {
-    return m_Coefficients[m_Start[size_t(id)] + m_Limits[size_t(id)] + 1];
-  }
+    // Groups full siblings, decides each family's limits and where their results
+    // go; false when memory runs out. It reads none of the shallow
+    // coefficients, which may be computed meanwhile on another thread; Compute
+    // plans first when this was not called.
+    bool PlanFamilies();
+    // Computes every loop-free animal deeper than the limit, on `threads` threads
+    // (0: the machine's cores, one for a small pedigree). False when memory runs
+    // out.
+    [[nodiscard]] bool Compute(int threads);
+    // The coefficient of an animal deeper than the limit, after Compute.
+    double CoefficientOf(int id) const { return m_Coefficients[m_Start[size_t(id)] + m_Limits[size_t(id)] + 1]; }
 
-  // The threads Compute(0) takes for `families` families needing work.
-  static int DefaultThreads(qsizetype families);
+    // The threads Compute(0) takes for `families` families needing work.
+    static int DefaultThreads(qsizetype families);
 
 private:
-  struct SWorker;
+    struct SWorker;
 
-  // Puts the shallow coefficients where the families' descendants read them.
-  void SetWholeAncestryCoefficients();
-  // Computes the family of `first` at every limit it needs.
-  bool ComputeFamily(SWorker &worker, int first);
-  // The coefficient of the family's offspring in the worker's cut at `level`
-  // when links of the cut cross generations or an ancestor's coefficient at
-  // its limit was left to its descendants; false when memory runs out.
-  bool CrossingCutCoefficient(SWorker &worker, int level, int sirePlace,
-                              int damPlace, double &result) const;
+    // Puts the shallow coefficients where the families' descendants read them.
+    void SetWholeAncestryCoefficients();
+    // Computes the family of `first` at every limit it needs.
+    bool ComputeFamily(SWorker &worker, int first);
+    // The coefficient of the family's offspring in the worker's cut at `level`
+    // when links of the cut cross generations or an ancestor's coefficient at
+    // its limit was left to its descendants; false when memory runs out.
+    bool CrossingCutCoefficient(SWorker &worker, int level, int sirePlace, int damPlace, double &result) const;
 
-  const CBioPedigree &m_Pedigree;
-  const int m_Generations;
-  const std::vector<int> &m_Depth;
-  const std::vector<int> &m_Ordered;
-  const std::vector<int> &m_ShallowPosition;
-  const std::vector<double> &m_ShallowCoefficients;
+    const CBioPedigree &m_Pedigree;
+    const int m_Generations;
+    const std::vector<int> &m_Depth;
+    const std::vector<int> &m_Ordered;
+    const std::vector<int> &m_ShallowPosition;
+    const std::vector<double> &m_ShallowCoefficients;
 
-  // By id, the same for full siblings: where its family's coefficients at
-  // limits 0, 1 ... start in m_Coefficients (not a number where left to the
-  // descendants), and up to which limit its descendants need them; its own
-  // coefficient at the whole limit, where it needs one, follows them. A family
-  // no deeper than the limit has its coefficient over its whole ancestry
-  // there instead, so that at limit k it reads the slot min(k, depth).
-  std::vector<size_t> m_Start;
-  std::vector<quint8> m_Limits;
-  std::vector<double> m_Coefficients;
-  // By id, what a cut reads of each of its animals, side by side: a cut meets
-  // its animals at random over the pedigree, one cache line each.
-  struct SAnimal {
-    int sire = 0;
-    int dam = 0;
-    int depth = 0;
-    quint32 start = 0;
-  };
-  std::vector<SAnimal> m_Animals;
-  // By id, the first of its full siblings (0 without both parents).
-  std::vector<int> m_Family;
-  bool m_Planned = false;
-  // The families needing work, by depth.
-  std::vector<std::vector<int>> m_FamiliesByDepth;
+    // By id, the same for full siblings: where its family's coefficients at
+    // limits 0, 1 ... start in m_Coefficients (not a number where left to the
+    // descendants), and up to which limit its descendants need them; its own
+    // coefficient at the whole limit, where it needs one, follows them. A family
+    // no deeper than the limit has its coefficient over its whole ancestry
+    // there instead, so that at limit k it reads the slot min(k, depth).
+    std::vector<size_t> m_Start;
+    std::vector<quint8> m_Limits;
+    std::vector<double> m_Coefficients;
+    // By id, what a cut reads of each of its animals, side by side: a cut meets
+    // its animals at random over the pedigree, one cache line each.
+    struct SAnimal
+    {
+        int sire = 0;
+        int dam = 0;
+        int depth = 0;
+        quint32 start = 0;
+    };
+    std::vector<SAnimal> m_Animals;
+    // By id, the first of its full siblings (0 without both parents).
+    std::vector<int> m_Family;
+    bool m_Planned = false;
+    // The families needing work, by depth.
+    std::vector<std::vector<int>> m_FamiliesByDepth;
 };
