@@ -146,19 +146,25 @@ void BM_Utf8Scan(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_GatherEvidence(benchmark::State &state)
+// The column evidence of a file's bytes, gathered as the import wizard does;
+// the error text, empty on success.
+QString GatherEvidence(QByteArray &bytes, CBioImportEvidence &evidence)
 {
-    QByteArray bytes = Herd(int(state.range(0)), NumericIds);
     CCmnCsvFormat format = Format();
     format.SetHeaderFlag(true);
     CBioImportCols cols;
     cols.SetDefaults();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return evidence.Gather(&buffer, kUtf8, format, cols.m_MaleWords, cols.m_FemaleWords);
+}
+
+void BM_GatherEvidence(benchmark::State &state)
+{
+    QByteArray bytes = Herd(int(state.range(0)), NumericIds);
     for (auto _ : state) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
         CBioImportEvidence evidence;
-        if (!evidence.Gather(&buffer, kUtf8, format, cols.m_MaleWords, cols.m_FemaleWords).isEmpty()
-            || evidence.RowCount() != state.range(0)) {
+        if (!GatherEvidence(bytes, evidence).isEmpty() || evidence.RowCount() != state.range(0)) {
             state.SkipWithError("the evidence did not cover every row");
             return;
         }
@@ -183,15 +189,9 @@ QByteArray Hostile(int kind)
 void BM_GatherEvidenceHostile(benchmark::State &state)
 {
     QByteArray bytes = Hostile(int(state.range(0)));
-    CCmnCsvFormat format = Format();
-    format.SetHeaderFlag(true);
-    CBioImportCols cols;
-    cols.SetDefaults();
     for (auto _ : state) {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
         CBioImportEvidence evidence;
-        benchmark::DoNotOptimize(evidence.Gather(&buffer, kUtf8, format, cols.m_MaleWords, cols.m_FemaleWords));
+        benchmark::DoNotOptimize(GatherEvidence(bytes, evidence));
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
