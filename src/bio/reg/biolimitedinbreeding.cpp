@@ -571,6 +571,17 @@ bool CBioLimitedInbreeding::Compute(int threads)
     for (const int first : queue)
         done[size_t(first)].store(0, std::memory_order_relaxed);
     std::atomic<size_t> next {0};
+    // The family whose coefficients a cut through this parent reads first. A
+    // parent with one known parent has no family of its own, but the cut goes
+    // on to the ancestors beyond it: their nearest family up the line, within
+    // the limit a cut reaches.
+    const auto familyOf = [this](int id) {
+        for (int step = 0; id > 0 && m_Family[size_t(id)] == 0 && step < m_Generations; ++step) {
+            const SAnimal &animal = m_Animals[size_t(id)];
+            id = animal.sire > 0 ? animal.sire : animal.dam;
+        }
+        return id > 0 ? m_Family[size_t(id)] : 0;
+    };
     const auto work = [&](SWorker &worker) {
         // Each thread makes its own room while the others start. One that cannot
         // leaves the families to the others.
@@ -587,7 +598,7 @@ bool CBioLimitedInbreeding::Compute(int threads)
                 const int first = queue[at];
                 const SAnimal &animal = m_Animals[size_t(first)];
                 for (const int parent : {animal.sire, animal.dam}) {
-                    std::atomic<quint8> &parentDone = done[size_t(m_Family[size_t(parent)])];
+                    std::atomic<quint8> &parentDone = done[size_t(familyOf(parent))];
                     parentDone.wait(0, std::memory_order_acquire);
                 }
                 if (!worker.failed)
