@@ -6,6 +6,7 @@
 #include <QPageRanges>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -447,7 +448,14 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
     if (!painter.isActive())
         return false;
     const int rows = table->rows();
-    const auto stopped = [this, rows](int printed) { return m_Progress && m_Progress(printed, rows); };
+    const auto stopped = [this, rows, &device](int printed) {
+        if (!m_Progress || !m_Progress(printed, rows))
+            return false;
+        // A printer's job is withdrawn, not sent with the pages drawn so far.
+        if (auto *printer = dynamic_cast<QPrinter *>(&device))
+            printer->abort();
+        return true;
+    };
     if (stopped(0))
         return false;
     CPagePrinter printer(m_Document, device, painter);

@@ -357,7 +357,10 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
     CProgress progress(parent);
     const TCmnPagePainter paint = DocumentPainter(controller.Document(), &progress);
     if (file.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat) {
-        paint(printer);
+        const bool printed = paint(printer);
+        progress.End();
+        if (!printed && progress.WasCanceled())
+            ReportCancel(parent);
         return;
     }
     if (file.isEmpty()) {
