@@ -119,7 +119,11 @@ QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encodi
     if (!device->seek(0))
         return CmnDeviceReadErrorText(*device);
     QScopedPointer<QTextDecoder> decoder(codec->makeDecoder());
+    // Lines end in line feeds, or in carriage returns alone in a file that has
+    // no line feed, as the import's reader takes them.
     qint64 lineFeeds = 0;
+    qint64 carriageReturns = 0;
+    const auto lineNumber = [&] { return (lineFeeds > 0 ? lineFeeds : carriageReturns) + 1; };
     QByteArray bytes;
     for (;;) {
         const qsizetype held = bytes.size();
@@ -133,11 +137,14 @@ QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encodi
         // Not every codec reports its failures: one that does not still puts
         // U+FFFD in place of what it could not read.
         const qsizetype bad = text.indexOf(QChar(QChar::ReplacementCharacter));
-        if (bad >= 0 || decoder->hasFailure() || (got == 0 && decoder->needsMoreData())) {
-            *line = lineFeeds + QStringView(text).first(bad < 0 ? text.size() : bad).count(QLatin1Char('\n')) + 1;
+        const bool failed = bad >= 0 || decoder->hasFailure() || (got == 0 && decoder->needsMoreData());
+        const QStringView read = QStringView(text).first(bad < 0 ? text.size() : bad);
+        lineFeeds += read.count(QLatin1Char('\n'));
+        carriageReturns += read.count(QLatin1Char('\r'));
+        if (failed) {
+            *line = lineNumber();
             break;
         }
-        lineFeeds += text.count(QLatin1Char('\n'));
         bytes = bytes.right(tail);
         if (got == 0)
             break;

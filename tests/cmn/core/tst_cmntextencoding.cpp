@@ -263,6 +263,10 @@ void TestCmnTextEncoding::findsTheFirstUndecodableLine_data()
     QTest::newRow("odd UTF-16 byte at the end") << QByteArray("a\0\n\0b\0\n\0c", 9) << "UTF-16LE" << qint64(3);
     QTest::newRow("Shift-JIS lead byte without its second")
         << lines + "\x82\n" << "Shift_JIS" << qint64(20001);
+    QTest::newRow("lines ending in carriage returns alone")
+        << QByteArray("Name\r").repeated(20000) + "\x82\r" << "Shift_JIS" << qint64(20001);
+    QTest::newRow("carriage returns and line feeds")
+        << QByteArray("Name\r\n").repeated(20000) + "\x82\r\n" << "Shift_JIS" << qint64(20001);
 }
 
 void TestCmnTextEncoding::findsTheFirstUndecodableLine()
