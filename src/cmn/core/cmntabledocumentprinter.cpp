@@ -114,6 +114,10 @@ struct SColumnNeeds
             // Past the sample only a text or a word longer than any measured
             // may be wider: letters differ little in width, digits not at
             // all. A long kennel name in one row of thousands still counts.
+            // A text no longer than the longest word measured holds no longer
+            // word: no need to look for its words.
+            if (longerOnly && !whole && length <= m_TextLength && length <= m_WordLength)
+                continue;
             qsizetype wordLength = 0;
             if (!whole && length > 0)
                 wordLength = LongestWordLength(block.text());
