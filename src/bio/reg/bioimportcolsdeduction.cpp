@@ -437,7 +437,8 @@ void FindParentNames(CBioImportCols *cols, const QStringList &headers, const QLi
 // A column whose heading said nothing, decided by its values over the whole file:
 // one whose values are the IDs (or names) of other rows, where they are sexed
 // nearly all of one sex, is a parent column, the sire's where the animals it
-// names are mostly male, the dam's where mostly female; one of sex words only is the sex; one of dates the date of birth.
+// names are mostly male, the dam's where mostly female; one of sex words only is
+// the sex; one of dates the date of birth.
 void DecideFromEvidence(CBioImportCols *cols, const QList<bool> &undecided, const CBioImportEvidence &evidence,
                         QStringList *notes)
 {
