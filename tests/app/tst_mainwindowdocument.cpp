@@ -1378,6 +1378,14 @@ void TestMainWindowDocument::columnsAreDecidedPastTheSample_data()
                        "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Kind\" column was taken as Sex: it holds only the words of the sexes"};
+    // Microchip numbers as IDs and in a column of their own: past what a
+    // whole-number column holds, they are read as text, none is left out, and
+    // every parent is found by them.
+    const QByteArray chips = "ID,Sire,Dam,Sex,Chip\n" + Founders("9000000000001%1,,,M,981000000000%1\n", 50)
+                             + Founders("9000000000002%1,,,F,982000000000%1\n", 50)
+                             + Founders("9000000000003%1,90000000000017,90000000000029,F,983000000000%1\n", 10);
+    QTest::newRow("15-digit microchip numbers")
+        << chips << "90000000000035: 2, , 90000000000017, 90000000000029" << qsizetype(110) << QStringList{};
 }
 
 void TestMainWindowDocument::columnsAreDecidedPastTheSample()

@@ -163,7 +163,7 @@ int ValueFlag(const QString &value, const CCmnDateParser *dates, const QStringLi
     // Whole numbers first: with a date format that allows a year alone, every
     // number of two or four digits would otherwise be a date.
     if (CmnIsIntegerText(value))
-        return ValueInteger;
+        return CBioImportEvidence::IsWholeNumber(value) ? ValueInteger : ValueText;
     if (dates && !dates->Parse(value, CmnDateCalendarGregorian).IsEmpty())
         return ValueDate;
     if (CmnIsDecimalNumberText(value))
@@ -321,7 +321,7 @@ SParentVotes VotesFromRows(qsizetype column, qsizetype idColumn, qsizetype nameC
         if (const QString id = rows.at(r).value(idColumn).trimmed().toUpper(); !id.isEmpty()) {
             if (!ids.contains(id))
                 ids.insert(id, r);
-            wholeIds = wholeIds && CmnIsIntegerText(id);
+            wholeIds = wholeIds && CBioImportEvidence::IsWholeNumber(id);
         }
         const QString name = rows.at(r).value(nameColumn).trimmed().toUpper();
         if (!name.isEmpty() && !names.contains(name))
@@ -334,7 +334,7 @@ SParentVotes VotesFromRows(qsizetype column, qsizetype idColumn, qsizetype nameC
             continue;
         const auto id = ids.constFind(value);
         const auto name = names.constFind(value);
-        if (name != names.cend() || (wholeIds && !CmnIsIntegerText(value)))
+        if (name != names.cend() || (wholeIds && !CBioImportEvidence::IsWholeNumber(value)))
             ++votes.m_Names;
         if (id != ids.cend())
             ++votes.m_Ids;
@@ -435,9 +435,10 @@ void FindParentNames(CBioImportCols *cols, const QStringList &headers, const QLi
 }
 
 // A column whose heading said nothing, decided by its values over the whole file:
-// one whose values are the IDs (or names) of other rows is a parent column, the
-// sire's where the animals it names are mostly male, the dam's where mostly
-// female; one of sex words only is the sex; one of dates the date of birth.
+// one whose values are the IDs (or names) of other rows, where they are sexed
+// nearly all of one sex, is a parent column, the sire's where the animals it
+// names are mostly male, the dam's where mostly female; one of sex words only is
+// the sex; one of dates the date of birth.
 void DecideFromEvidence(CBioImportCols *cols, const QList<bool> &undecided, const CBioImportEvidence &evidence,
                         QStringList *notes)
 {
@@ -455,6 +456,13 @@ void DecideFromEvidence(CBioImportCols *cols, const QList<bool> &undecided, cons
                 continue;
             const CBioImportEvidence::SLinks links = evidence.Links(c, key);
             if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells)
+                continue;
+            // Values that name the row they stand in are a copy of the key
+            // ("Reg no" beside "ID"), and ones naming males and females alike
+            // are counts or measures that happen to equal IDs ("Litter size").
+            const qsizetype sexed = links.m_Males + links.m_Females;
+            if (links.m_OwnRows * 2 > links.m_Distinct
+                || qMax(links.m_Males, links.m_Females) * 10 < sexed * 9)
                 continue;
             const bool byId = key == idColumn;
             const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;

@@ -89,12 +89,21 @@ int CBioImportEvidence::DateShape(QStringView value)
     return -1;
 }
 
+bool CBioImportEvidence::IsWholeNumber(const QString &value)
+{
+    if (!CmnIsIntegerText(value))
+        return false;
+    bool ok = false;
+    value.toInt(&ok, 10);
+    return ok;
+}
+
 int CBioImportEvidence::KindOfValue(const QString &value)
 {
     if (value.isEmpty())
         return KindEmpty;
     if (CmnIsIntegerText(value))
-        return KindInteger;
+        return IsWholeNumber(value) ? KindInteger : KindText;
     if (DateShape(value) >= 0)
         return KindDate;
     if (CmnIsDecimalNumberText(value))
@@ -245,6 +254,9 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
         if (key == keys->m_Distinct.cend())
             continue;
         links.m_Hits += it->m_Count;
+        ++links.m_Distinct;
+        if (it->m_FirstRow == key->m_FirstRow)
+            ++links.m_OwnRows;
         const quint8 sex = m_RowSexes.at(key->m_FirstRow);
         if (sex == 1)
             ++links.m_Males;

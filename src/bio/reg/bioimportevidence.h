@@ -78,6 +78,8 @@ public:
         qsizetype m_NotWhole = 0;  // of them, no whole numbers
         qsizetype m_Males = 0;     // distinct hits whose row is male
         qsizetype m_Females = 0;
+        qsizetype m_Distinct = 0;  // distinct hits
+        qsizetype m_OwnRows = 0;   // of them, first met in the row they name
     };
 
     // Reads the open device from its start to its end and leaves it at its start.
@@ -111,6 +113,10 @@ public:
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column).
     static int KindOfValue(const QString &value);
+    // Whether the trimmed value is a whole number the import can hold: it reads
+    // whole numbers as int, and would leave out every larger one (microchip
+    // numbers), which as text it keeps.
+    static bool IsWholeNumber(const QString &value);
 
 private:
     void AddRow(const QStringList &fields);

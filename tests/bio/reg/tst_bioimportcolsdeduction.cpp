@@ -186,6 +186,9 @@ void TestBioImportColsDeduction::deducesColumns_data()
         << QStringList{"1,3,ID", "6,1,NAME", "12,3,User1", "12,3,User2"};
     QTest::newRow("decimal user field")
         << QStringList{} << CRows{{"1", "2.5"}, {"2", "3"}} << QStringList{"1,3,ID", "12,4,User1"};
+    QTest::newRow("15-digit IDs are text")
+        << QStringList{} << CRows{{"981000000000001", "", ""}, {"981000000000002", "981000000000001", "981000000000003"}}
+        << QStringList{"1,1,ID", "2,1,SIRE ID", "3,1,DAM ID"};
 }
 
 void TestBioImportColsDeduction::deducesColumns()
@@ -245,6 +248,23 @@ void TestBioImportColsDeduction::deducesFromTheWholeFile_data()
     QTest::newRow("ear tags that are their own records' numbers")
         << QByteArray("ID,Name,Sire,Dam\n1,1,,\n2,2,,\n3,3,1,2\n") << ","
         << QStringList{"1,3,ID", "6,1,Name", "2,3,Sire", "3,3,Dam"} << QStringList{};
+    // Whole numbers that equal IDs but name males and females alike, or the
+    // row they stand in, name no parents.
+    QByteArray litters("ID,Sex,Litter size\n");
+    QByteArray copies("ID,Reg no\n");
+    for (int i = 1; i <= 20; ++i) {
+        litters += QByteArray::number(i) + (i % 2 ? ",M," : ",F,") + QByteArray::number(i % 10 + 1) + '\n';
+        copies += QByteArray::number(i) + ',' + QByteArray::number(i) + '\n';
+    }
+    QTest::newRow("litter sizes that equal IDs")
+        << litters << "," << QStringList{"1,3,ID", "4,1,Sex", "12,3,Litter size"} << QStringList{};
+    QTest::newRow("a copy of the IDs")
+        << copies << "," << QStringList{"1,3,ID", "12,3,Reg no"} << QStringList{};
+    // Microchip numbers are more than the import reads as whole numbers.
+    QTest::newRow("15-digit IDs and chips are text")
+        << QByteArray("ID,Sire,Dam,Chip\n981000000000001,,,1\n981000000000002,981000000000001,,"
+                      "981000000000009\n")
+        << "," << QStringList{"1,1,ID", "2,1,Sire", "3,1,Dam", "12,1,Chip"} << QStringList{};
     // A text ID beyond the sample makes every ID column text.
     QTest::newRow("text ID far into the file")
         << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","
