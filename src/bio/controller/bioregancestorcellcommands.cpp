@@ -193,7 +193,7 @@ void CBioRegAncestorCellCommands::PressOnEmptyCell(const QPoint &position, qint3
 {
     CBioReg &reg = *m_View.BioReg();
     // Records not recorded as female may be sires, records not recorded as male dams.
-    qint32 candidates = reg.GetRecordCount() - qint32(reg.IndexListForSex(which == 1 ? 2 : 1).Entries().size());
+    qint32 candidates = reg.GetRecordCount() - qint32(reg.IndexListForSex(which == 1 ? 2 : 1).Count());
     if (childId >= 1 && candidates == 1) {
         const CBioRegRecord *child = reg.GetBioRecord(childId);
         const bool childIsCandidate = child && (which == 1 ? child->m_Sex != 2 : child->m_Sex != 1);

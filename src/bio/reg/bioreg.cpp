@@ -60,8 +60,7 @@ void CBioReg::ApplyInitialFieldsSettings()
 void CBioReg::Reset()
 {
     Clear();
-    for (CCmnRegIndexList *list : GetIndexLists())
-        list->Clear();
+    ClearIndexLists();
     m_ParentIndex.Clear();
     m_InbreedingSettings = CBioInbreedingSettings();
     m_NameDisplaySettings.Reset();
@@ -369,7 +368,7 @@ CCmnRegIndexList &CBioReg::IndexListForSex(int filter)
 int CBioReg::FirstRecordOfSex(int sex)
 {
     const CCmnRegIndexList &list = IndexListForSex(sex == MaleSex || sex == FemaleSex ? sex : AllSexes);
-    return list.Entries().isEmpty() ? 0 : list.Entries().first().m_Id;
+    return list.IsEmpty() ? 0 : list.At(0).m_Id;
 }
 
 QVector<int> CBioReg::FindMatchingRecords(int filter, const QString &name)

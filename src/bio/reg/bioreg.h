@@ -251,9 +251,10 @@ private:
 
     CCmnRegFieldsSettings m_InitialFieldsSettings;
     CCmnRegIndexList m_AllRecords;
-    CCmnRegIndexList m_MaleRecords;
-    CCmnRegIndexList m_FemaleRecords;
-    CCmnRegIndexList m_UnknownSexRecords;
+    // Parts of the list of all records, which holds each animal's entry once.
+    CCmnRegIndexList m_MaleRecords{&m_AllRecords};
+    CCmnRegIndexList m_FemaleRecords{&m_AllRecords};
+    CCmnRegIndexList m_UnknownSexRecords{&m_AllRecords};
     CBioPedigree m_ParentIndex;
     CBioNameDisplaySettings m_NameDisplaySettings;
     CBioInbreedingSettings m_InbreedingSettings;

@@ -132,8 +132,7 @@ void CBioReg::RunChecks(QStringList &messages, const CBioRegCheckOptions &option
 void CBioReg::CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &options,
                               const CheckProgress &progress) const
 {
-    const QList<CCmnRegIndexEntry> &entries = m_AllRecords.Entries();
-    const int total = int(entries.size());
+    const int total = int(m_AllRecords.Count());
     const CRecordPass pass(*this);
     // The loops' own members, whose pairing of parents may not show the loop
     // (one parent unknown), each with a loop it is in.
@@ -147,7 +146,7 @@ void CBioReg::CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &
     for (int done = 0; done < total; ++done) {
         if (progress && !progress(done, total))
             return;
-        const int id = entries.at(done).m_Id;
+        const int id = m_AllRecords.At(done).m_Id;
         const CBioRegRecord *record = GetBioRecord(id);
         if (!record)
             continue;

@@ -321,7 +321,10 @@ void CCmnReg::InsertIntoIndexLists(int recordId, const CCmnRegRecord &record)
 {
     CCmnRegIndexEntry entry = CmnRegMakeIndexKeys(record.GetName(), m_FoldIndexAccents);
     entry.m_Id = recordId;
-    for (CCmnRegIndexList *list : GetIndexListsForRecord(record))
+    // A part finds the record's row in its whole, so the wholes take it first.
+    QList<CCmnRegIndexList *> lists = GetIndexListsForRecord(record);
+    std::stable_partition(lists.begin(), lists.end(), [](const CCmnRegIndexList *list) { return !list->Whole(); });
+    for (CCmnRegIndexList *list : std::as_const(lists))
         list->InsertSorted(entry);
 }
 
@@ -335,8 +338,11 @@ void CCmnReg::RemoveFromIndexLists(int recordId, const CCmnRegRecord &record)
 
 void CCmnReg::ClearIndexLists()
 {
-    for (CCmnRegIndexList *list : GetIndexLists())
-        list->Clear();
+    // A whole empties its parts with it.
+    for (CCmnRegIndexList *list : GetIndexLists()) {
+        if (!list->Whole())
+            list->Clear();
+    }
 }
 
 void CCmnReg::RebuildIndexLists()
@@ -344,13 +350,19 @@ void CCmnReg::RebuildIndexLists()
     const QList<CCmnRegIndexList *> lists = GetIndexLists();
     Q_ASSERT(lists.size() <= 32);
     const quint32 known = lists.size() >= 32 ? ~0u : (1u << lists.size()) - 1;
+    quint32 parts = 0;
+    for (qsizetype at = 0; at < lists.size(); ++at) {
+        if (lists.at(at)->Whole())
+            parts |= 1u << at;
+    }
     // Every record is keyed once, in id order, and the keys ordered once. A list
     // that holds every record takes the keyed entries themselves, put in order in
-    // place; every other list takes copies made while the record's texts are at
-    // hand (made in the new order, each copy would wait for its texts' reference
-    // counts), appended in id order and then put in order in place. So the
-    // finished lists are all the entries there are: no second set of them lives
-    // beside the lists at the end of a read.
+    // place, and its parts take their rows in it from the same order; every
+    // other list takes copies made while the record's texts are at hand (made in
+    // the new order, each copy would wait for its texts' reference counts),
+    // appended in id order and then put in order in place. So the finished lists
+    // are all the entries there are: no second set of them lives beside the
+    // lists at the end of a read.
     const CCmnBitSet &used = m_Ids.GetUsed();
     std::vector<quint32> masks; // bit n: the record belongs in lists[n]
     std::vector<int> ids;
@@ -370,10 +382,18 @@ void CCmnReg::RebuildIndexLists()
     const size_t total = ids.size();
     int whole = -1; // the list that takes the keyed entries, if any holds them all
     for (qsizetype at = 0; at < lists.size() && whole < 0; ++at) {
-        if (size_t(counts[size_t(at)]) == total)
+        if (!(parts & (1u << at)) && size_t(counts[size_t(at)]) == total)
             whole = int(at);
     }
-    const quint32 copied = whole < 0 ? known : known & ~(1u << whole);
+    // A part's whole lists every record; a part of any other list could not be
+    // told its rows, and stays empty.
+    quint32 filledParts = 0;
+    for (qsizetype at = 0; at < lists.size(); ++at) {
+        if ((parts & (1u << at)) && whole >= 0 && lists.at(at)->Whole() == lists.at(whole))
+            filledParts |= 1u << at;
+    }
+    Q_ASSERT(filledParts == parts);
+    const quint32 copied = known & ~parts & (whole < 0 ? known : ~(1u << whole));
     for (qsizetype at = 0; at < lists.size(); ++at)
         lists.at(at)->BeginRebuild(m_FoldIndexAccents, at == whole ? 0 : counts[size_t(at)]);
 
@@ -398,6 +418,13 @@ void CCmnReg::RebuildIndexLists()
     std::vector<quint32> order =
         CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry>(entries.constData(), total));
 
+    // The parts' rows in their whole, ascending as the order goes.
+    if (filledParts != 0) {
+        for (size_t row = 0; row < total; ++row) {
+            for (quint32 rest = masks[order[row]] & filledParts; rest != 0; rest &= rest - 1)
+                lists.at(std::countr_zero(rest))->AppendRow(quint32(row));
+        }
+    }
     // Each copied list's order follows from the one order: its members in that
     // order, each by its place in the list.
     std::array<std::vector<quint32>, 32> listOrders;

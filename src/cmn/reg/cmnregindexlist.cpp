@@ -4,43 +4,127 @@
 
 #include <algorithm>
 
+CCmnRegIndexList::CCmnRegIndexList(CCmnRegIndexList *whole)
+    : m_Whole(whole)
+{
+    if (m_Whole) {
+        Q_ASSERT(!m_Whole->m_Whole);
+        m_Whole->m_Parts.append(this);
+    }
+}
+
 CCmnRegIndexList::~CCmnRegIndexList()
 {
+    // A part left behind shows nothing rather than rows of a list that is gone.
+    for (CCmnRegIndexList *part : std::as_const(m_Parts)) {
+        part->Clear();
+        part->m_Whole = nullptr;
+    }
+    if (m_Whole)
+        m_Whole->m_Parts.removeOne(this);
     const QList<CCmnRegIndexListModel *> models = m_Models;
     for (CCmnRegIndexListModel *model : models)
         model->ListDestroyed();
 }
 
+template <typename TValue, typename TLess>
+int CCmnRegIndexList::FirstRowNotBefore(const TValue &value, TLess less) const
+{
+    qsizetype first = 0;
+    qsizetype count = Count();
+    while (count > 0) {
+        const qsizetype half = count / 2;
+        if (less(At(first + half), value)) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return int(first);
+}
+
 int CCmnRegIndexList::LowerBound(const CCmnRegIndexEntry &entry) const
 {
-    return int(std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), entry, CmnRegIndexEntryLess)
-               - m_Entries.cbegin());
+    return FirstRowNotBefore(entry, CmnRegIndexEntryLess);
+}
+
+int CCmnRegIndexList::PartRowOf(quint32 wholeRow) const
+{
+    return int(std::lower_bound(m_Rows.cbegin(), m_Rows.cend(), wholeRow) - m_Rows.cbegin());
 }
 
 void CCmnRegIndexList::InsertSorted(const CCmnRegIndexEntry &entry)
 {
-    const int row = LowerBound(entry);
+    if (!m_Whole) {
+        InsertRow(LowerBound(entry), &entry, 0);
+        return;
+    }
+    const int wholeRow = m_Whole->FindRow(entry);
+    Q_ASSERT(wholeRow >= 0);
+    if (wholeRow >= 0)
+        InsertRow(PartRowOf(quint32(wholeRow)), nullptr, quint32(wholeRow));
+}
+
+void CCmnRegIndexList::InsertRow(int row, const CCmnRegIndexEntry *entry, quint32 wholeRow)
+{
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
         model->BeginInsert(row, row);
-    m_Entries.insert(row, entry);
+    if (m_Whole) {
+        m_Rows.insert(m_Rows.begin() + row, wholeRow);
+    } else {
+        m_Entries.insert(row, *entry);
+        ShiftPartRows(quint32(row), 1);
+    }
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
         model->EndInsert();
 }
 
 void CCmnRegIndexList::Remove(const CCmnRegIndexEntry &entry)
 {
-    const int row = FindRow(entry);
-    if (row < 0)
+    if (!m_Whole) {
+        const int row = FindRow(entry);
+        if (row < 0)
+            return;
+        for (CCmnRegIndexList *part : std::as_const(m_Parts)) {
+            const int partRow = part->PartRowOf(quint32(row));
+            if (partRow < part->Count() && part->m_Rows[size_t(partRow)] == quint32(row))
+                part->RemoveRow(partRow);
+        }
+        RemoveRow(row);
         return;
+    }
+    const int row = FindRow(entry);
+    if (row >= 0)
+        RemoveRow(row);
+}
+
+void CCmnRegIndexList::RemoveRow(int row)
+{
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
         model->BeginRemove(row, row);
-    m_Entries.removeAt(row);
+    if (m_Whole) {
+        m_Rows.erase(m_Rows.begin() + row);
+    } else {
+        m_Entries.removeAt(row);
+        ShiftPartRows(quint32(row) + 1, -1);
+    }
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
         model->EndRemove();
 }
 
+void CCmnRegIndexList::ShiftPartRows(quint32 from, int by)
+{
+    for (CCmnRegIndexList *part : std::as_const(m_Parts)) {
+        for (auto at = part->m_Rows.begin() + part->PartRowOf(from); at != part->m_Rows.end(); ++at)
+            *at = quint32(qint64(*at) + by);
+    }
+}
+
 void CCmnRegIndexList::Clear()
 {
+    for (CCmnRegIndexList *part : std::as_const(m_Parts))
+        part->Clear();
     BeginRebuild(m_FoldAccents);
     EndRebuild();
 }
@@ -49,8 +133,13 @@ void CCmnRegIndexList::BeginRebuild(bool foldAccents, qsizetype expected)
 {
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
         model->BeginReset();
-    m_Entries = QList<CCmnRegIndexEntry>();
-    m_Entries.reserve(expected);
+    if (m_Whole) {
+        m_Rows = std::vector<quint32>();
+        m_Rows.reserve(size_t(expected));
+    } else {
+        m_Entries = QList<CCmnRegIndexEntry>();
+        m_Entries.reserve(expected);
+    }
     m_FoldAccents = foldAccents;
 }
 
@@ -62,12 +151,21 @@ void CCmnRegIndexList::PutInOrder(std::vector<quint32> &from)
 void CCmnRegIndexList::EndRebuild()
 {
     Q_ASSERT(std::is_sorted(m_Entries.cbegin(), m_Entries.cend(), CmnRegIndexEntryLess));
+    Q_ASSERT(std::adjacent_find(m_Rows.cbegin(), m_Rows.cend(), std::greater_equal<quint32>()) == m_Rows.cend());
+    Q_ASSERT(m_Rows.empty() || (m_Whole && m_Rows.back() < quint32(m_Whole->Count())));
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
         model->EndReset();
 }
 
 int CCmnRegIndexList::FindRow(const CCmnRegIndexEntry &entry) const
 {
+    if (m_Whole) {
+        const int wholeRow = m_Whole->FindRow(entry);
+        if (wholeRow < 0)
+            return -1;
+        const int row = PartRowOf(quint32(wholeRow));
+        return row < Count() && m_Rows[size_t(row)] == quint32(wholeRow) ? row : -1;
+    }
     const int row = LowerBound(entry);
     return row < m_Entries.size() && m_Entries.at(row) == entry ? row : -1;
 }
@@ -79,31 +177,30 @@ int CCmnRegIndexList::FindPrefixRow(const QString &text) const
         return -1;
     // The search ignores the exact name, so that a typed text reaches a name that
     // differs from it only in letter case even when that name sorts before it.
-    const auto at = std::lower_bound(m_Entries.cbegin(), m_Entries.cend(), typed,
-                                     [](const CCmnRegIndexEntry &entry, const CCmnRegIndexEntry &key) {
-                                         if (const int c = entry.m_Key1.compare(key.m_Key1))
-                                             return c < 0;
-                                         return entry.m_Key2 < key.m_Key2;
-                                     });
-    if (at == m_Entries.cend() || !at->m_Key1.startsWith(typed.m_Key1)
-        || !(typed.m_Key2.isEmpty() || at->m_Key2.startsWith(typed.m_Key2)))
+    const int row = FirstRowNotBefore(typed, [](const CCmnRegIndexEntry &entry, const CCmnRegIndexEntry &key) {
+        if (const int c = entry.m_Key1.compare(key.m_Key1))
+            return c < 0;
+        return entry.m_Key2 < key.m_Key2;
+    });
+    if (row == Count())
         return -1;
-    return int(at - m_Entries.cbegin());
+    const CCmnRegIndexEntry &reached = At(row);
+    if (!reached.m_Key1.startsWith(typed.m_Key1)
+        || !(typed.m_Key2.isEmpty() || reached.m_Key2.startsWith(typed.m_Key2)))
+        return -1;
+    return row;
 }
 
 QVector<int> CCmnRegIndexList::FindByName(const QString &name) const
 {
     const QString key1 = MakeEntry(name, 0).m_Key1;
-    const auto range = std::equal_range(m_Entries.cbegin(), m_Entries.cend(), key1,
-                                        [](const auto &a, const auto &b) {
-                                            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, QString>)
-                                                return a < b.m_Key1;
-                                            else
-                                                return a.m_Key1 < b;
-                                        });
+    const int first =
+        FirstRowNotBefore(key1, [](const CCmnRegIndexEntry &entry, const QString &key) { return entry.m_Key1 < key; });
+    const int end =
+        FirstRowNotBefore(key1, [](const CCmnRegIndexEntry &entry, const QString &key) { return !(key < entry.m_Key1); });
     QVector<int> ids;
-    for (auto it = range.first; it != range.second; ++it)
-        ids.append(it->m_Id);
+    for (int row = first; row < end; ++row)
+        ids.append(At(row).m_Id);
     return ids;
 }
 

@@ -5,28 +5,44 @@
 #include <QList>
 #include <QVector>
 
+#include <vector>
+
 class CCmnRegIndexListModel;
 
 // A register's records sorted by name, kept in step with record changes by the
 // register, and shown by any number of list models, which it tells of every
 // change row by row. Its keys fold accents or not as its register says; searches
 // use the same choice, so a list is never searched another way than it was filled.
+//
+// A list may be a part of another list, its whole: a list of some of the
+// records the whole lists too (the males of all animals). A part keeps the
+// rows of its records in the whole instead of copies of their entries, which a
+// large register would otherwise hold twice. The register files a record in a
+// whole before its parts; a removal from a whole takes the record out of its
+// parts as well.
 class CCmnRegIndexList
 {
 public:
     CCmnRegIndexList() = default;
+    // A part of `whole` (none for null), which must outlive it, must not itself
+    // be a part, and must list every record of the register.
+    explicit CCmnRegIndexList(CCmnRegIndexList *whole);
     // Detaches its models, which then show nothing.
     ~CCmnRegIndexList();
     CCmnRegIndexList(const CCmnRegIndexList &) = delete;
     CCmnRegIndexList &operator=(const CCmnRegIndexList &) = delete;
 
+    // In a part, the entry must be in the whole already.
     void InsertSorted(const CCmnRegIndexEntry &entry);
     // Removes the entry with the same keys and id; nothing when there is none.
     void Remove(const CCmnRegIndexEntry &entry);
+    // A whole's parts are emptied with it.
     void Clear();
     // Empties the list (its models reset once) for entries appended in index order
     // (as CmnRegIndexEntryOrder gives it; nothing checks it again). Room is made for `expected` entries, so that a
-    // large register is not copied again and again while it is appended.
+    // large register is not copied again and again while it is appended. A
+    // whole is rebuilt together with its parts, which take their rows after it
+    // has its entries.
     void BeginRebuild(bool foldAccents, qsizetype expected = 0);
     void Append(CCmnRegIndexEntry &&entry) { m_Entries.append(std::move(entry)); }
     // During a rebuild: puts the entries appended so far in index order, entry i
@@ -34,7 +50,19 @@ public:
     void PutInOrder(std::vector<quint32> &from);
     // During a rebuild: takes entries already in index order as the whole list.
     void TakeEntries(QList<CCmnRegIndexEntry> &&entries) { m_Entries = std::move(entries); }
+    // During a part's rebuild: the next of its records, by its row in the whole
+    // (ascending).
+    void AppendRow(quint32 wholeRow) { m_Rows.push_back(wholeRow); }
     void EndRebuild();
+
+    qsizetype Count() const { return m_Whole ? qsizetype(m_Rows.size()) : m_Entries.size(); }
+    bool IsEmpty() const { return Count() == 0; }
+    const CCmnRegIndexEntry &At(qsizetype row) const
+    {
+        return m_Whole ? m_Whole->m_Entries.at(qsizetype(m_Rows[size_t(row)])) : m_Entries.at(row);
+    }
+    // Null for a list that is no part.
+    const CCmnRegIndexList *Whole() const { return m_Whole; }
 
     int FindRow(const CCmnRegIndexEntry &entry) const;
     // The row a typed text reaches: the first entry at or after the text's
@@ -45,13 +73,24 @@ public:
 
     CCmnRegIndexEntry MakeEntry(const QString &name, int id) const;
     bool FoldsAccents() const { return m_FoldAccents; }
-    const QList<CCmnRegIndexEntry> &Entries() const { return m_Entries; }
 
 private:
     friend class CCmnRegIndexListModel;
+    // The first row whose entry is not before the value as `less` orders them.
+    template <typename TValue, typename TLess>
+    int FirstRowNotBefore(const TValue &value, TLess less) const;
     int LowerBound(const CCmnRegIndexEntry &entry) const;
+    // A part's row of a row of its whole, or where it would go.
+    int PartRowOf(quint32 wholeRow) const;
+    void InsertRow(int row, const CCmnRegIndexEntry *entry, quint32 wholeRow);
+    void RemoveRow(int row);
+    // Keeps the parts' rows in the whole in step with a row inserted or removed there.
+    void ShiftPartRows(quint32 from, int by);
 
     QList<CCmnRegIndexEntry> m_Entries;
+    CCmnRegIndexList *m_Whole = nullptr;
+    std::vector<quint32> m_Rows;
+    QList<CCmnRegIndexList *> m_Parts;
     QList<CCmnRegIndexListModel *> m_Models;
     bool m_FoldAccents = true;
 };

@@ -17,7 +17,7 @@ CCmnRegIndexListModel::~CCmnRegIndexListModel()
 
 int CCmnRegIndexListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_List || m_RowsHidden ? 0 : int(m_List->Entries().size());
+    return parent.isValid() || !m_List || m_RowsHidden ? 0 : int(m_List->Count());
 }
 
 int CCmnRegIndexListModel::columnCount(const QModelIndex &parent) const
@@ -29,7 +29,7 @@ QVariant CCmnRegIndexListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return m_List->Entries().at(index.row()).m_Key3;
+    return m_List->At(index.row()).m_Key3;
 }
 
 Qt::ItemFlags CCmnRegIndexListModel::flags(const QModelIndex &index) const
@@ -44,8 +44,8 @@ void CCmnRegIndexListModel::SetIndexList(CCmnRegIndexList *list)
         return;
     if (m_List) {
         m_List->m_Models.removeOne(this);
-        if (!m_List->Entries().isEmpty()) {
-            beginRemoveRows(QModelIndex(), 0, int(m_List->Entries().size()) - 1);
+        if (!m_List->IsEmpty()) {
+            beginRemoveRows(QModelIndex(), 0, int(m_List->Count()) - 1);
             m_RowsHidden = true;
             endRemoveRows();
         }
@@ -56,8 +56,8 @@ void CCmnRegIndexListModel::SetIndexList(CCmnRegIndexList *list)
     endResetModel();
     if (m_List) {
         m_List->m_Models.append(this);
-        if (!m_List->Entries().isEmpty()) {
-            beginInsertRows(QModelIndex(), 0, int(m_List->Entries().size()) - 1);
+        if (!m_List->IsEmpty()) {
+            beginInsertRows(QModelIndex(), 0, int(m_List->Count()) - 1);
             m_RowsHidden = false;
             endInsertRows();
         }
@@ -74,9 +74,9 @@ void CCmnRegIndexListModel::ListDestroyed()
 
 int CCmnRegIndexListModel::RecordIdAtRow(int row) const
 {
-    if (!m_List || row < 0 || row >= m_List->Entries().size())
+    if (!m_List || row < 0 || row >= m_List->Count())
         return 0;
-    return m_List->Entries().at(row).m_Id;
+    return m_List->At(row).m_Id;
 }
 
 int CCmnRegIndexListModel::RowOfRecord(const CCmnReg *reg, int recordId) const

@@ -263,7 +263,7 @@ void TestBioRegRecordCommands::addNewRecordStoresThenNotifies()
     QVERIFY(!f.windows.m_Shown.first().m_SexEnabled);
     QCOMPARE(f.reg.GetBioRecord(id)->m_Name, QString("Smith & Jones <UK>"));
     QCOMPARE(f.reg.GetBioRecord(id)->m_Sex, 2);
-    QCOMPARE(f.reg.IndexListForSex(CBioReg::FemaleSex).Entries().size(), 1);
+    QCOMPARE(f.reg.IndexListForSex(CBioReg::FemaleSex).Count(), 1);
     QCOMPARE(f.notifications.m_Seen, QStringList({QString("1:%1").arg(id), "modified"}));
     QCOMPARE(f.boxes.Requests().size(), 0);
 
@@ -408,7 +408,7 @@ void TestBioRegRecordCommands::parentMatchOfTheWrongSexIsChangedOnRequest()
                      "if its to be used as a dam.</p><p>If you are sure about this, Smith &amp; Jones &lt;UK&gt; will "
                      "be also be changed to be female.</p><p>Do you want to proceed?</p>"));
     QCOMPARE(f.reg.GetBioRecord(bess)->m_Sex, 2);
-    QCOMPARE(f.reg.IndexListForSex(CBioReg::MaleSex).Entries().size(), 0);
+    QCOMPARE(f.reg.IndexListForSex(CBioReg::MaleSex).Count(), 0);
     QCOMPARE(f.notifications.m_Seen, QStringList({QString("2:%1").arg(bess), "modified"}));
     QCOMPARE(f.reg.GetRecordCount(), 2);
 }

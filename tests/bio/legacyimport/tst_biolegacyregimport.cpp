@@ -263,7 +263,7 @@ void TestBioLegacyRegImport::linksParentsAndDropsLinksToNonAnimals()
              QStringList{"Rex (record 5 of the file) named record 77 of the file as its dam, but that record is a "
                          "contact, not one of the file's animals: the link was removed."});
     QCOMPARE(reg.GetOffspring(IdOf(reg, "Max")).size(), 2);
-    QCOMPARE(reg.IndexListForSex(CBioReg::MaleSex).Entries().size(), 1);
+    QCOMPARE(reg.IndexListForSex(CBioReg::MaleSex).Count(), 1);
 }
 
 void TestBioLegacyRegImport::linkMessagesNameTheFilesRecords()

@@ -12,8 +12,8 @@ namespace {
 QStringList Names(const CBioReg &reg, const CCmnRegIndexList &list)
 {
     QStringList names;
-    for (const CCmnRegIndexEntry &entry : list.Entries())
-        names << reg.GetRecord(entry.m_Id)->GetName();
+    for (qsizetype row = 0; row < list.Count(); ++row)
+        names << reg.GetRecord(list.At(row).m_Id)->GetName();
     return names;
 }
 
@@ -339,7 +339,7 @@ void TestBioReg::resetEmptiesEverything()
     QCOMPARE(reg.GetRecordCount(), 0);
     QCOMPARE(reg.GetIdentityFieldIds(), QList<int>({-101, -1}));
     for (CCmnRegIndexList *list : reg.GetIndexLists())
-        QVERIFY(list->Entries().isEmpty());
+        QVERIFY(list->IsEmpty());
     QCOMPARE(reg.GetParentIndex().Highest(), 0);
     QCOMPARE(reg.GetInbreedingSettings(), CBioInbreedingSettings());
     QCOMPARE(reg.GetNameDisplaySettings(), CBioNameDisplaySettings());

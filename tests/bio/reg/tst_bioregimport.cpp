@@ -357,7 +357,7 @@ void TestBioRegImport::importsRows()
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
-    QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Entries().size(), reg.GetRecordIds().size());
+    QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Count(), reg.GetRecordIds().size());
 }
 
 void TestBioRegImport::storesValuesInFields()

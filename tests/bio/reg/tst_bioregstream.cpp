@@ -147,7 +147,7 @@ void TestBioRegStream::readsWhatItWrote()
     QCOMPARE(rex->Title(), QStringLiteral("Ch"));
     QVERIFY(read.GetBioRecord(pup)->m_Name.isNull());
     QCOMPARE(read.GetParentIndex().ParentsOf(pup).sire, sire);
-    QCOMPARE(read.IndexListForSex(1).Entries().size(), 1);
+    QCOMPARE(read.IndexListForSex(1).Count(), 1);
     QCOMPARE(read.GetReadRepairs(),
              QStringList{"The photo of Smith & Jones <UK> Rex (record 1) could not be found (/photos/rex.jpg)"});
     QCOMPARE(Written(read), bytes);
@@ -168,9 +168,9 @@ void TestBioRegStream::sexByteFFIsKeptAsMinusOne()
     CBioReg reg{CCmnRegFieldsSettings()};
     QVERIFY(ReadInto(reg, RegisterBlock({AnimalPart(0, 0, qint8(-1))})));
     QCOMPARE(reg.GetBioRecord(1)->m_Sex, -1);
-    QCOMPARE(reg.IndexListForSex(0).Entries().size(), 1);
+    QCOMPARE(reg.IndexListForSex(0).Count(), 1);
     for (int filter : {1, 2, 3})
-        QVERIFY(reg.IndexListForSex(filter).Entries().isEmpty());
+        QVERIFY(reg.IndexListForSex(filter).IsEmpty());
     QCOMPARE(reg.GetBioRecord(1)->SexText(0), QStringLiteral("Unknown"));
 }
 
@@ -331,7 +331,7 @@ void TestBioRegStream::roundTripsTenThousandAnimals()
     QCOMPARE(title(10), QStringLiteral("Ch"));
     QVERIFY(title(10).isSharedWith(title(count)));
     for (int filter = 0; filter < 4; ++filter)
-        QCOMPARE(read.IndexListForSex(filter).Entries().size(), reg.IndexListForSex(filter).Entries().size());
+        QCOMPARE(read.IndexListForSex(filter).Count(), reg.IndexListForSex(filter).Count());
     QCOMPARE(Written(read), bytes);
 }
 

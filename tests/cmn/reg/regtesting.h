@@ -27,6 +27,13 @@ public:
 class CTestReg : public CCmnReg
 {
 public:
+    enum class EGroupLists { Own, PartsOfAll };
+    explicit CTestReg(EGroupLists groups = EGroupLists::Own)
+        : m_Groups{CCmnRegIndexList(groups == EGroupLists::PartsOfAll ? &m_All : nullptr),
+                   CCmnRegIndexList(groups == EGroupLists::PartsOfAll ? &m_All : nullptr)}
+    {
+    }
+
     CRecordPtr CreateRecord() override { return CRecordPtr(new CTestRecord(this)); }
 
     int Add(const QString &name, int refersTo = 0)

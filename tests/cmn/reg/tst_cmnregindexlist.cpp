@@ -8,10 +8,18 @@
 
 namespace {
 
+QList<CCmnRegIndexEntry> Entries(const CCmnRegIndexList &list)
+{
+    QList<CCmnRegIndexEntry> entries;
+    for (qsizetype row = 0; row < list.Count(); ++row)
+        entries.append(list.At(row));
+    return entries;
+}
+
 QStringList Names(const CCmnRegIndexList &list)
 {
     QStringList names;
-    for (const CCmnRegIndexEntry &entry : list.Entries())
+    for (const CCmnRegIndexEntry &entry : Entries(list))
         names.append(entry.m_Key3 + QLatin1Char('#') + QString::number(entry.m_Id));
     return names;
 }
@@ -49,6 +57,7 @@ private slots:
     void reachesTypedText();
     void keepsTheRegistersKeyChoice();
     void followsRecordChanges();
+    void partsFollowTheirWhole();
     void attachesAndDetachesModels();
     void rebuildsOnceForBulkFills();
     void rebuildGivesTheInsertedLists_data();
@@ -80,7 +89,7 @@ void TestCmnRegIndexList::ordersNames()
     QCOMPARE(Names(added.m_All), order);
     CTestReg rebuilt;
     Fill(rebuilt, names, false);
-    QVERIFY(rebuilt.m_All.Entries().isEmpty());
+    QVERIFY(rebuilt.m_All.IsEmpty());
     rebuilt.RebuildIndexLists();
     QCOMPARE(Names(rebuilt.m_All), order);
 }
@@ -172,6 +181,52 @@ void TestCmnRegIndexList::followsRecordChanges()
     model.SetIndexList(nullptr);
 }
 
+void TestCmnRegIndexList::partsFollowTheirWhole()
+{
+    // A part keeps rows of its whole: records filed, renamed, moved between
+    // parts and deleted around its own must leave it naming the right ones, and
+    // its models hear only of its own rows.
+    CTestReg reg(CTestReg::EGroupLists::PartsOfAll);
+    CCmnRegIndexListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.SetIndexList(&reg.m_Groups[1]);
+    CModelSignals signals_(&model);
+    Fill(reg, {"Rex", "Ace", "Bo", "Cy"});
+    for (const int id : {2, 4}) {
+        auto regrouped = reg.Record(id)->Clone();
+        regrouped->m_Group = 1;
+        reg.ReplaceRecord(id, regrouped, true);
+    }
+    QCOMPARE(Names(reg.m_Groups[1]), (QStringList{"Ace#2", "Cy#4"}));
+    QCOMPARE(signals_.Counts(), (QList<int>{2, 0, 0}));
+
+    // Filed before and between the part's records, in the other part.
+    reg.Add(QStringLiteral("Aa"));
+    reg.Add(QStringLiteral("Bz"));
+    QCOMPARE(Names(reg.m_Groups[1]), (QStringList{"Ace#2", "Cy#4"}));
+    QCOMPARE(Names(reg.m_Groups[0]), (QStringList{"Aa#5", "Bo#3", "Bz#6", "Rex#1"}));
+    QCOMPARE(signals_.Counts(), (QList<int>{2, 0, 0}));
+    QCOMPARE(model.data(model.index(1), Qt::DisplayRole), QVariant(QStringLiteral("Cy")));
+    QCOMPARE(model.RowOfRecord(&reg, 4), 1);
+    QCOMPARE(model.RowOfRecord(&reg, 3), -1);
+    QCOMPARE(model.RowForText(QStringLiteral("c")), 1);
+    QCOMPARE(model.RowForText(QStringLiteral("b")), -1);
+    QCOMPARE(CmnRegIndexListFindByName(reg.m_Groups[1], QStringLiteral("ace")), QVector<int>{2});
+    QCOMPARE(CmnRegIndexListFindByName(reg.m_Groups[1], QStringLiteral("Bo")), QVector<int>());
+
+    QVERIFY(reg.DeleteRecord(5, true));
+    QVERIFY(reg.DeleteRecord(2, true));
+    QCOMPARE(Names(reg.m_Groups[1]), QStringList{"Cy#4"});
+    QCOMPARE(Names(reg.m_Groups[0]), (QStringList{"Bo#3", "Bz#6", "Rex#1"}));
+    QCOMPARE(signals_.Counts(), (QList<int>{2, 1, 0}));
+
+    reg.ClearIndexLists();
+    QVERIFY(reg.m_Groups[0].IsEmpty());
+    QCOMPARE(model.rowCount(), 0);
+    QCOMPARE(signals_.Counts(), (QList<int>{2, 1, 1}));
+    model.SetIndexList(nullptr);
+}
+
 void TestCmnRegIndexList::attachesAndDetachesModels()
 {
     CTestReg reg;
@@ -216,8 +271,10 @@ void TestCmnRegIndexList::rebuildsOnceForBulkFills()
 void TestCmnRegIndexList::rebuildGivesTheInsertedLists_data()
 {
     QTest::addColumn<bool>("groupsOnly");
-    QTest::newRow("one list holds every record") << false;
-    QTest::newRow("every list holds some") << true;
+    QTest::addColumn<bool>("groupsAreParts");
+    QTest::newRow("one list holds every record") << false << false;
+    QTest::newRow("every list holds some") << true << false;
+    QTest::newRow("the groups are parts of the list of every record") << false << true;
 }
 
 void TestCmnRegIndexList::rebuildGivesTheInsertedLists()
@@ -226,10 +283,12 @@ void TestCmnRegIndexList::rebuildGivesTheInsertedLists()
     // groups, with gaps in the ids: the rebuild orders them in place along long
     // cycles, and must give exactly what filing them one at a time gives.
     QFETCH(bool, groupsOnly);
+    QFETCH(bool, groupsAreParts);
     const QStringList words{"Ace", "ace", "Élan", "Elan", "Bo", "Rex", "REX", "Smith & Jones <UK>", ""};
     QRandomGenerator random(71);
-    CTestReg inserted;
-    CTestReg rebuilt;
+    const auto groups = groupsAreParts ? CTestReg::EGroupLists::PartsOfAll : CTestReg::EGroupLists::Own;
+    CTestReg inserted(groups);
+    CTestReg rebuilt(groups);
     inserted.m_GroupsOnly = rebuilt.m_GroupsOnly = groupsOnly;
     for (int n = 0; n < 3000; ++n) {
         const QString name = words.at(random.bounded(int(words.size()))) + QLatin1Char(' ')
@@ -246,10 +305,10 @@ void TestCmnRegIndexList::rebuildGivesTheInsertedLists()
         QVERIFY(rebuilt.DeleteRecord(id, false));
     }
     rebuilt.RebuildIndexLists();
-    QCOMPARE(rebuilt.m_All.Entries().size(), groupsOnly ? 0 : 3000 - 31);
-    QCOMPARE(rebuilt.m_All.Entries(), inserted.m_All.Entries());
-    QCOMPARE(rebuilt.m_Groups[0].Entries(), inserted.m_Groups[0].Entries());
-    QCOMPARE(rebuilt.m_Groups[1].Entries(), inserted.m_Groups[1].Entries());
+    QCOMPARE(rebuilt.m_All.Count(), groupsOnly ? 0 : 3000 - 31);
+    QCOMPARE(Entries(rebuilt.m_All), Entries(inserted.m_All));
+    QCOMPARE(Entries(rebuilt.m_Groups[0]), Entries(inserted.m_Groups[0]));
+    QCOMPARE(Entries(rebuilt.m_Groups[1]), Entries(inserted.m_Groups[1]));
 }
 
 void TestCmnRegIndexList::modelOutlivesItsRegister()

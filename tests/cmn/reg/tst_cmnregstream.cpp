@@ -125,7 +125,7 @@ void TestCmnRegStream::roundTripsIdsHintValuesAndIndexes()
     QCOMPARE(read.GetRecord(4)->GetValue(7, CmnRegValueText), QVariant(QStringLiteral("first")));
     // The test records keep their names outside the values block, so the lists
     // are rebuilt from what the test register reads: here the same records.
-    QCOMPARE(read.m_All.Entries().size(), 3);
+    QCOMPARE(read.m_All.Count(), 3);
     QCOMPARE(Written(read), bytes);
     QCOMPARE(read.Add(QStringLiteral("Ed")), 2);
 }
@@ -175,7 +175,7 @@ void TestCmnRegStream::refusesDamagedBlocks()
     QCOMPARE(reg.Read(in), good);
     QCOMPARE(in.status() == QDataStream::Ok, good || statusKept);
     QCOMPARE(reg.GetRecordCount(), good ? 2 : 0);
-    QCOMPARE(reg.m_All.Entries().size(), good ? 2 : 0);
+    QCOMPARE(reg.m_All.Count(), good ? 2 : 0);
 }
 
 void TestCmnRegStream::refusesEveryCut()
