@@ -3,6 +3,7 @@
 #include "cmnbytecursor.h"
 #include "cmnframework.h"
 #include "cmnnumbertext.h"
+#include "cmnparallelfor.h"
 #include "cmnregindexlist.h"
 #include "cmnregrecord.h"
 
@@ -29,6 +30,9 @@ constexpr quint8 kValuesVersion = 0;
 // A stored value: field id, format and kind bytes, the variant's type and null flag.
 constexpr qint64 kMinValueBytes = 4 + 1 + 1 + 4 + 1;
 constexpr int kRecordNumberField = -1;
+// Records keyed by a thread of a rebuild at the least: fewer would not pay for
+// starting it.
+constexpr qsizetype kIndexKeysPerThread = 20000;
 
 QSet<int> SystemAndUserFieldIds(const CCmnRegFieldsSettings &settings)
 {
@@ -358,9 +362,9 @@ void CCmnReg::RebuildIndexLists()
     // Every record is keyed once, in id order, and the keys ordered once. A list
     // that holds every record takes the keyed entries themselves, put in order in
     // place, and its parts take their rows in it from the same order; every
-    // other list takes copies made while the record's texts are at hand (made in
-    // the new order, each copy would wait for its texts' reference counts),
-    // appended in id order and then put in order in place. So the finished lists
+    // other list takes copies appended in id order (made in the new order, each
+    // copy would wait for its texts' reference counts at random) and then put in
+    // order in place. So the finished lists
     // are all the entries there are: no second set of them lives beside the
     // lists at the end of a read.
     const CCmnBitSet &used = m_Ids.GetUsed();
@@ -397,24 +401,28 @@ void CCmnReg::RebuildIndexLists()
     for (qsizetype at = 0; at < lists.size(); ++at)
         lists.at(at)->BeginRebuild(m_FoldIndexAccents, at == whole ? 0 : counts[size_t(at)]);
 
-    QList<CCmnRegIndexEntry> entries;
-    entries.reserve(qsizetype(total));
+    // Each record's keys are its own: a large register makes them on all cores.
+    QList<CCmnRegIndexEntry> entries(static_cast<qsizetype>(total));
+    CCmnRegIndexEntry *keyed = entries.data();
+    CmnParallelFor(qsizetype(total), kIndexKeysPerThread, [&](qsizetype begin, qsizetype end) {
+        for (qsizetype at = begin; at < end; ++at) {
+            CCmnRegIndexEntry &entry = keyed[at];
+            entry = CmnRegMakeIndexKeys(GetRecord(ids[size_t(at)])->GetName(), m_FoldIndexAccents);
+            entry.m_Id = ids[size_t(at)];
+        }
+    });
+    ids = std::vector<int>();
     // A record's place in each list it is copied into, in id order: bit order
     // within the record, records one after the other.
     std::vector<quint32> places;
     std::array<quint32, 32> appended{};
-    for (size_t at = 0; at < total; ++at) {
-        const CCmnRegRecord *record = GetRecord(ids[at]);
-        CCmnRegIndexEntry entry = CmnRegMakeIndexKeys(record->GetName(), m_FoldIndexAccents);
-        entry.m_Id = ids[at];
+    for (size_t at = 0; at < total && copied != 0; ++at) {
         for (quint32 rest = masks[at] & copied; rest != 0; rest &= rest - 1) {
             const int list = std::countr_zero(rest);
             places.push_back(appended[size_t(list)]++);
-            lists.at(list)->Append(CCmnRegIndexEntry(entry));
+            lists.at(list)->Append(CCmnRegIndexEntry(entries.at(qsizetype(at))));
         }
-        entries.append(std::move(entry));
     }
-    ids = std::vector<int>();
     std::vector<quint32> order =
         CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry>(entries.constData(), total));
 

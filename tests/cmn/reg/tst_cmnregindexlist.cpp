@@ -6,6 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 QList<CCmnRegIndexEntry> Entries(const CCmnRegIndexList &list)
@@ -62,6 +65,7 @@ private slots:
     void rebuildsOnceForBulkFills();
     void rebuildGivesTheInsertedLists_data();
     void rebuildGivesTheInsertedLists();
+    void rebuildKeysALargeRegisterOnEveryCore();
     void modelOutlivesItsRegister();
 };
 
@@ -309,6 +313,30 @@ void TestCmnRegIndexList::rebuildGivesTheInsertedLists()
     QCOMPARE(Entries(rebuilt.m_All), Entries(inserted.m_All));
     QCOMPARE(Entries(rebuilt.m_Groups[0]), Entries(inserted.m_Groups[0]));
     QCOMPARE(Entries(rebuilt.m_Groups[1]), Entries(inserted.m_Groups[1]));
+}
+
+void TestCmnRegIndexList::rebuildKeysALargeRegisterOnEveryCore()
+{
+    // Enough records for the keys to be made on several threads: the lists must
+    // be what the keys sorted one by one give.
+    const QStringList words{"Ace", "ace", "Élan", "Elan", "Bo", "REX", "Smith & Jones <UK>"};
+    QRandomGenerator random(72);
+    CTestReg reg(CTestReg::EGroupLists::PartsOfAll);
+    QList<CCmnRegIndexEntry> expected;
+    for (int id = 1; id <= 60000; ++id) {
+        const QString name = words.at(random.bounded(int(words.size()))) + QLatin1Char(' ') + QString::number(id % 977);
+        auto record = QSharedPointer<CTestRecord>::create(&reg, name);
+        record->m_Group = id % 3 == 0;
+        reg.AddRecord(record, false);
+        expected.append(reg.m_All.MakeEntry(name, id));
+    }
+    reg.RebuildIndexLists();
+    std::sort(expected.begin(), expected.end(), CmnRegIndexEntryLess);
+    QCOMPARE(Entries(reg.m_All), expected);
+    QList<CCmnRegIndexEntry> everyThird;
+    std::copy_if(expected.cbegin(), expected.cend(), std::back_inserter(everyThird),
+                 [](const CCmnRegIndexEntry &entry) { return entry.m_Id % 3 == 0; });
+    QCOMPARE(Entries(reg.m_Groups[1]), everyThird);
 }
 
 void TestCmnRegIndexList::modelOutlivesItsRegister()
