@@ -1,5 +1,6 @@
 #include "cmnreglookuplists.h"
 
+#include "cmnparallelfor.h"
 #include "cmnreg.h"
 #include "cmnregfieldssettings.h"
 #include "cmnregrecord.h"
@@ -7,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -21,13 +23,36 @@ QList<QPair<int, CCmnRegFieldDef>> ListedFields(const CCmnRegFieldsSettings &set
     return fields;
 }
 
-template <typename TVisit>
-void ForEachRecord(const CCmnReg &reg, TVisit visit)
+// Records of a register at the least whose lists are filled on several
+// threads, one list a thread.
+constexpr qsizetype kLookupRecordsForThreads = 20000;
+
+// One list to fill and the fields that feed it.
+struct SLookupFill
 {
-    for (int id : reg.GetRecordIds()) {
-        if (const CCmnRegRecord *record = reg.GetRecord(id))
-            visit(*record);
-    }
+    CCmnRegLookupList *m_List = nullptr;
+    QList<int> m_FieldIds;
+};
+
+// Fills each list from every record. The lists are apart and the records only
+// read, so a large register fills them side by side.
+void FillLookupLists(const CCmnReg &reg, const std::vector<SLookupFill> &fills)
+{
+    if (fills.empty())
+        return;
+    const QVector<int> ids = reg.GetRecordIds();
+    const qsizetype perThread = ids.size() >= kLookupRecordsForThreads ? 1 : qsizetype(fills.size());
+    CmnParallelFor(qsizetype(fills.size()), perThread, [&](qsizetype begin, qsizetype end) {
+        for (qsizetype at = begin; at < end; ++at) {
+            const SLookupFill &fill = fills[size_t(at)];
+            for (const int id : ids) {
+                if (const CCmnRegRecord *record = reg.GetRecord(id)) {
+                    for (const int fieldId : fill.m_FieldIds)
+                        fill.m_List->AddRecordValue(*record, fieldId);
+                }
+            }
+        }
+    });
 }
 
 } // namespace
@@ -87,16 +112,21 @@ void CCmnRegLookupLists::Rebuild(const CCmnRegFieldsSettings &settings, const CC
     const QList<QPair<int, CCmnRegFieldDef>> fields = ListedFields(settings);
     if (fullRescan) {
         Clear();
-        bool anyPrivate = false;
         for (const auto &field : fields) {
             CCmnRegFieldLookup &entry = m_Fields[field.first];
             entry.SetDefinition(field.second);
-            anyPrivate = anyPrivate || entry.HasPrivateList();
             for (const QString &key : std::as_const(entry.m_SharedKeys))
                 m_Shared[key];
         }
-        if (anyPrivate || !m_Shared.isEmpty())
-            ForEachRecord(reg, [this](const CCmnRegRecord &record) { Update(&record, nullptr, RecordAdded); });
+        std::vector<SLookupFill> fills;
+        for (auto it = m_Fields.begin(); it != m_Fields.end(); ++it) {
+            if (CCmnRegLookupList *own = it->PrivateList())
+                fills.push_back({own, {it.key()}});
+        }
+        const QHash<QString, QList<int>> feeders = FeedersByKey();
+        for (auto it = feeders.cbegin(); it != feeders.cend(); ++it)
+            fills.push_back({&m_Shared[it.key()], it.value()});
+        FillLookupLists(reg, fills);
     }
 
     const QHash<QString, QList<int>> before = FeedersByKey();
@@ -132,16 +162,12 @@ void CCmnRegLookupLists::Rebuild(const CCmnRegFieldsSettings &settings, const CC
     }
     for (const QString &key : std::as_const(refillShared))
         m_Shared[key].m_List.Clear();
-    if (refillOwn.isEmpty() && refillShared.isEmpty())
-        return;
-    ForEachRecord(reg, [&](const CCmnRegRecord &record) {
-        for (int fieldId : std::as_const(refillOwn)) {
-            if (CCmnRegLookupList *own = m_Fields[fieldId].PrivateList())
-                own->AddRecordValue(record, fieldId);
-        }
-        for (const QString &key : std::as_const(refillShared)) {
-            for (int fieldId : after.value(key))
-                m_Shared[key].AddRecordValue(record, fieldId);
-        }
-    });
+    std::vector<SLookupFill> fills;
+    for (const int fieldId : std::as_const(refillOwn)) {
+        if (CCmnRegLookupList *own = m_Fields[fieldId].PrivateList())
+            fills.push_back({own, {fieldId}});
+    }
+    for (const QString &key : std::as_const(refillShared))
+        fills.push_back({&m_Shared[key], after.value(key)});
+    FillLookupLists(reg, fills);
 }

@@ -75,6 +75,7 @@ private slots:
     void switchingPrivateListsOnFillsThem();
     void bulkFillRebuildsOnce();
     void rebuildQueuesEachValueOnce();
+    void largeRegisterFillsEveryList();
     void readRegisterOffersItsValues();
     void equalKeysShareOneCopy_data();
     void equalKeysShareOneCopy();
@@ -164,6 +165,31 @@ void TestCmnRegLookupLists::rebuildQueuesEachValueOnce()
     QCOMPARE(texts.size(), colours.size());
     QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()), QSet<QString>(colours.cbegin(), colours.cend()));
     QCOMPARE(SharedTexts(reg), texts);
+}
+
+void TestCmnRegLookupLists::largeRegisterFillsEveryList()
+{
+    // Enough records for the lists to be filled side by side on several
+    // threads: each list still gets every value of the fields that feed it.
+    CTestReg reg;
+    reg.SetFieldsSettings(Settings(), false);
+    QSet<QString> colours;
+    QSet<QString> both;
+    for (int n = 0; n < 25000; ++n) {
+        const QString colour = QStringLiteral("Colour %1").arg(n % 1500);
+        const QString coat = QStringLiteral("Coat %1").arg(n % 700);
+        AddWith(reg, {{kColour, colour}, {kCoat, coat}, {kMarkings, QStringLiteral("Star")}}, false);
+        colours.insert(colour);
+        both << colour << coat;
+    }
+    reg.RebuildLookupLists();
+    const QStringList own = OwnTexts(reg, kColour);
+    QCOMPARE(QSet<QString>(own.cbegin(), own.cend()), colours);
+    QCOMPARE(own.size(), colours.size());
+    const QStringList shared = SharedTexts(reg);
+    QCOMPARE(QSet<QString>(shared.cbegin(), shared.cend()), both);
+    QCOMPARE(shared.size(), both.size());
+    QCOMPARE(reg.GetLookupLists().FindField(kMarkings)->PrivateList(), nullptr);
 }
 
 void TestCmnRegLookupLists::readRegisterOffersItsValues()
