@@ -699,8 +699,19 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, i
         return coefficient;
     };
     // An animal whose every line inside the cut stays within what the limit
-    // leaves it keeps exactly its ancestors within that many generations; any
-    // other is computed inside the cut.
+    // leaves it keeps exactly its ancestors within that many generations. The
+    // cut holds at least those, and no more than its ancestors within its
+    // longest line there, and a coefficient only grows with the ancestors
+    // kept: where it is the same at both limits, that is its value in the cut.
+    // Any other is computed inside the cut.
+    const auto within = [&](int k, int limit) {
+        const int depth = worker.depth[size_t(k)];
+        // A family deeper than the limit has its coefficients up to the limit
+        // only, and an animal with one parent only the zeros in front.
+        if (limit > m_Generations && depth > m_Generations)
+            return kLimitedInbreedingUnknown;
+        return worker.coefficients[size_t(k)][std::min(limit, depth)];
+    };
     size_t unknown = 0;
     for (size_t at = 0; at < count; ++at) {
         const int k = order[at];
@@ -710,7 +721,8 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, i
             = std::max(s < 0 ? -1 : worker.longest[size_t(s)], d < 0 ? -1 : worker.longest[size_t(d)]) + 1;
         worker.longest[size_t(k)] = longest;
         const int left = level - generation[size_t(k)];
-        cutCoefficient[k] = longest <= left ? worker.Known(k, level) : kLimitedInbreedingUnknown;
+        const double known = worker.Known(k, level);
+        cutCoefficient[k] = longest <= left || known == within(k, longest) ? known : kLimitedInbreedingUnknown;
         unknown += std::isnan(cutCoefficient[k]);
     }
     // With many to compute inside the cut, one run of the engine over all of it
