@@ -27,10 +27,6 @@ constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_
 // Ancestor lists are kept up to this limit: the lines to an ancestor then fit in
 // 32 bits.
 constexpr int kLimitedInbreedingDeepestListed = 24;
-// Entries the kept lists may hold at once, per animal of the pedigree and at
-// least; beyond that, families walk their cuts.
-constexpr size_t kLimitedInbreedingListEntriesPerAnimal = 32;
-constexpr size_t kLimitedInbreedingListEntriesAtLeast = size_t(1) << 16;
 // The one line from a parent to itself.
 constexpr quint32 kLimitedInbreedingSelfLines[1] = {1};
 
@@ -175,13 +171,15 @@ struct CBioLimitedInbreeding::SWorker
 CBioLimitedInbreeding::CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations,
                                              const std::vector<int> &depth, const std::vector<int> &ordered,
                                              const std::vector<int> &shallowPosition,
-                                             const std::vector<double> &shallowCoefficients)
+                                             const std::vector<double> &shallowCoefficients,
+                                             size_t listEntriesPerAnimal)
     : m_Pedigree(pedigree)
     , m_Generations(generations)
     , m_Depth(depth)
     , m_Ordered(ordered)
     , m_ShallowPosition(shallowPosition)
     , m_ShallowCoefficients(shallowCoefficients)
+    , m_ListEntriesPerAnimal(listEntriesPerAnimal)
 {
 }
 
@@ -794,8 +792,7 @@ bool CBioLimitedInbreeding::Compute(int threads)
     } catch (const std::bad_alloc &) {
         return false;
     }
-    m_ListBudget = std::max(kLimitedInbreedingListEntriesAtLeast,
-                            kLimitedInbreedingListEntriesPerAnimal * m_Family.size());
+    m_ListBudget = m_ListEntriesPerAnimal * m_Family.size();
     m_ListEntries.store(0, std::memory_order_relaxed);
 
     // The families by depth, taken in batches by whichever thread is free. A

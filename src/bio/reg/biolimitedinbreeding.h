@@ -39,14 +39,20 @@
 class CBioLimitedInbreeding
 {
 public:
+    // The ancestors the families' lists may hold at once, per animal of the
+    // pedigree, unless told otherwise.
+    static constexpr size_t kListEntriesPerAnimal = 32;
+
     // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
     // loop); `ordered`: the loop-free ids, each after its parents; the
     // coefficient over the whole ancestry of every loop-free animal no deeper
     // than the limit is `shallowCoefficients[shallowPosition[id]]`. All must stay
-    // unchanged while the object is in use.
+    // unchanged while the object is in use. Past `listEntriesPerAnimal`,
+    // families walk their cuts instead of merging lists.
     CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations, const std::vector<int> &depth,
                           const std::vector<int> &ordered, const std::vector<int> &shallowPosition,
-                          const std::vector<double> &shallowCoefficients);
+                          const std::vector<double> &shallowCoefficients,
+                          size_t listEntriesPerAnimal = kListEntriesPerAnimal);
 
     // Groups full siblings, decides each family's limits and where their results
     // go; false when memory runs out. It reads none of the shallow
@@ -100,6 +106,7 @@ private:
     const std::vector<int> &m_Ordered;
     const std::vector<int> &m_ShallowPosition;
     const std::vector<double> &m_ShallowCoefficients;
+    const size_t m_ListEntriesPerAnimal;
 
     // By id, the same for full siblings: where its family's coefficients at
     // limits 0, 1 ... start in m_Coefficients (not a number where left to the

@@ -113,6 +113,8 @@ private slots:
     void agreesWithThePerAnimalMethod();
     void sameValuesOnOneCoreAsOnMany_data();
     void sameValuesOnOneCoreAsOnMany();
+    void sameValuesWhereListsRunOut_data();
+    void sameValuesWhereListsRunOut();
     void registerPassSeesChangesMadeWhileItRuns_data();
     void registerPassSeesChangesMadeWhileItRuns();
 };
@@ -253,6 +255,56 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany()
     }
     if (set == kAcrossGenerationsSet)
         QVERIFY2(inbred > pedigree.Highest() / 10, "too few inbred animals to tell anything");
+}
+
+void TestBioInbreedingPass::sameValuesWhereListsRunOut_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("limit");
+    // Ancestors a family's list may hold per animal: none, so that every family
+    // walks its cut, or too few for all, so that families of one depth take
+    // both ways; on one thread and on four, where which way depends on timing.
+    QTest::addColumn<int>("listEntries");
+    QTest::addColumn<int>("threads");
+    for (const QString &set : {kGenerationsSet, kOddParentsSet}) {
+        for (const int limit : {3, 8, 24}) {
+            for (const int listEntries : {0, 2}) {
+                for (const int threads : {1, 4}) {
+                    QTest::addRow("%s, limit %d, %d entries, %d threads", qPrintable(set), limit, listEntries,
+                                  threads)
+                        << set << limit << listEntries << threads;
+                }
+            }
+        }
+    }
+}
+
+void TestBioInbreedingPass::sameValuesWhereListsRunOut()
+{
+    QFETCH(QString, set);
+    QFETCH(int, limit);
+    QFETCH(int, listEntries);
+    QFETCH(int, threads);
+    QString error;
+    const CBioPedigree pedigree = MakePedigree(set, 80 + limit, false, 0, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    CBioInbreedingCalculator listedCalculator(pedigree);
+    CBioInbreedingCalculator walkedCalculator(pedigree);
+    CBioInbreedingPass listed(pedigree, listedCalculator, limit, 1);
+    CBioInbreedingPass walked(pedigree, walkedCalculator, limit, threads, size_t(listEntries));
+    for (int id = 1; id <= pedigree.Highest(); ++id) {
+        const CBioParents parents = pedigree.ParentsOf(id);
+        double expected = -1.0;
+        double coefficient = -1.0;
+        QVERIFY(listed.OffspringInbreeding(parents.sire, parents.dam, id, expected));
+        QVERIFY(walked.OffspringInbreeding(parents.sire, parents.dam, id, coefficient));
+        // A family sums the same terms in the same order whichever way it found
+        // its common ancestors.
+        QVERIFY2(std::memcmp(&coefficient, &expected, sizeof(double)) == 0,
+                 qPrintable(QString("animal %1: %2 with lists run out, %3 with lists")
+                                .arg(id).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
 }
 
 void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns_data()
