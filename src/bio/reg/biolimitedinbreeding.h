@@ -17,19 +17,19 @@
 // from one generation to the next: then its coefficient there is its own
 // coefficient at limit k - g, worked out once for all its descendants. So each
 // family (full siblings) is computed at every limit its offspring need,
-// ancestors first, and each computation is one relationship pass over its cut
-// ancestry instead of a whole calculation. A cut whose links skip a generation
-// (a mating across generations within the limit) finds which ancestors keep
-// more than that and computes those inside the cut, one pass each, or all of it
-// with the engine when they are many; such a family leaves its own coefficients
-// at the limits its cut crosses generations to its descendants' cuts. A family
+// ancestors first, and each computation is a sum over the ancestors its parents
+// share instead of a whole calculation: half the sum, over the common ancestors
+// within k generations, of the product of the numbers of lines from each
+// parent, a quarter for every generation, and the ancestor's Mendelian variance
+// in the cut. A cut whose links skip a generation (a mating across generations
+// within the limit) finds which ancestors may keep more than that (a line
+// longer than the limit leaves them, and a coefficient that differs at the two
+// limits) and computes those inside the cut, one pass each, or all of it with
+// the engine when they are many; such a family leaves its own coefficients at
+// the limits its cut crosses generations to its descendants' cuts. A family
 // needs only its ancestors' families done, so the cores take the families in
 // order of depth, each waiting, when at all, for its parents' families.
 //
-// Where no parent link crosses generations, the offspring's coefficient at limit
-// k is half the sum, over the ancestors common to both parents within k
-// generations, of the product of the numbers of lines from each parent, a
-// quarter for every generation, and the ancestor's Mendelian variance in the cut.
 // A family whose whole ancestry is laid out in generations (each parent one
 // generation above its offspring) finds those ancestors by merging its parents'
 // families' ancestor lists, generation by generation, instead of walking its
