@@ -21,8 +21,12 @@ quint64 InbreedingPassPairKey(int sireId, int damId)
 } // namespace
 
 CBioInbreedingPass::CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator,
-                                       int generations, int threads)
-    : m_Pedigree(pedigree), m_Calculator(calculator), m_Generations(generations), m_Threads(threads)
+                                       int generations, int threads, size_t listEntriesPerAnimal)
+    : m_Pedigree(pedigree)
+    , m_Calculator(calculator)
+    , m_Generations(generations)
+    , m_Threads(threads)
+    , m_ListEntriesPerAnimal(listEntriesPerAnimal)
 {
 }
 
@@ -152,7 +156,8 @@ bool CBioInbreedingPass::MakeDeepCoefficients()
         return false;
     try {
         m_DeepCoefficients = std::make_unique<CBioLimitedInbreeding>(m_Pedigree, m_Generations, m_Depth, m_Ordered,
-                                                                     m_ShallowPosition, m_ShallowCoefficients);
+                                                                     m_ShallowPosition, m_ShallowCoefficients,
+                                                                     m_ListEntriesPerAnimal);
     } catch (const std::bad_alloc &) {
         return false;
     }

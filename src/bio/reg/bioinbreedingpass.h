@@ -24,9 +24,9 @@ class CBioInbreedingPass
 public:
     // `generations` as the calculator takes it (negative: all); `threads` for the
     // animals deeper than the limit (0: the machine's cores, one for a small
-    // pedigree).
+    // pedigree), and the ancestors their families' lists may hold per animal.
     CBioInbreedingPass(const CBioPedigree &pedigree, CBioInbreedingCalculator &calculator, int generations,
-                       int threads = 0);
+                       int threads = 0, size_t listEntriesPerAnimal = CBioLimitedInbreeding::kListEntriesPerAnimal);
 
     // As CBioInbreedingCalculator::OffspringInbreeding. `offspringId` names an
     // animal of the pedigree with exactly this sire and dam, or 0 for a pairing
@@ -55,6 +55,7 @@ private:
     CBioInbreedingCalculator &m_Calculator;
     const int m_Generations;
     const int m_Threads;
+    const size_t m_ListEntriesPerAnimal;
 
     EState m_Order = EState::NotTried;
     // By id: the longest line of ancestors above the animal (0 for a founder), -1

@@ -24,6 +24,48 @@ constexpr int kLimitedInbreedingBatch = 16;
 constexpr size_t kLimitedInbreedingPassesPerCut = 8;
 // A coefficient at a limit that was left to the descendants.
 constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_NaN();
+// Ancestor lists are kept up to this limit: the lines to an ancestor then fit in
+// 32 bits.
+constexpr int kLimitedInbreedingDeepestListed = 24;
+// The one line from a parent to itself.
+constexpr quint32 kLimitedInbreedingSelfLines[1] = {1};
+
+// The ancestors of an animal at one distance from it, each with the number of
+// lines that lead to it.
+struct SLimitedInbreedingRun
+{
+    const quint32 *ids = nullptr;
+    const quint32 *lines = nullptr;
+    size_t size = 0;
+};
+
+// A family's ancestor list is one block: the generations it holds, the entries
+// it has room for, where each generation ends (from a 0 in front), then the ids
+// and the lines from the offspring, generation by generation.
+constexpr size_t kLimitedInbreedingListHeader = 3;
+
+quint32 *MakeLimitedInbreedingList(int generations, size_t capacity)
+{
+    quint32 *list = new (std::nothrow) quint32[kLimitedInbreedingListHeader + size_t(generations) + 2 * capacity];
+    if (list) {
+        list[0] = quint32(generations);
+        list[1] = quint32(capacity);
+        list[2] = 0;
+    }
+    return list;
+}
+
+SLimitedInbreedingRun LimitedInbreedingListRun(const quint32 *list, int generation)
+{
+    const quint32 generations = list[0];
+    if (generation < 1 || quint32(generation) > generations)
+        return {};
+    const quint32 *ends = list + 2;
+    const quint32 *ids = list + kLimitedInbreedingListHeader + generations;
+    const quint32 *lines = ids + list[1];
+    const quint32 from = ends[generation - 1];
+    return {ids + from, lines + from, size_t(ends[generation] - from)};
+}
 
 } // namespace
 
@@ -31,14 +73,18 @@ constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_
 // of its passes.
 struct CBioLimitedInbreeding::SWorker
 {
-    bool Prepare(int highest)
+    bool Prepare(int highest, int generations)
     {
         try {
             place.resize(size_t(highest) + 1);
             Grow(1024);
+            common.reserve(256);
+            quarter.resize(size_t(generations) + 1);
         } catch (const std::bad_alloc &) {
             return false;
         }
+        for (size_t generation = 1; generation < quarter.size(); ++generation)
+            quarter[generation] = std::ldexp(1.0, -2 * (int(generation) - 1));
         return true;
     }
 
@@ -52,7 +98,8 @@ struct CBioLimitedInbreeding::SWorker
         dam.resize(size);
         coefficients.resize(size);
         depth.resize(size);
-        side.resize(size);
+        sireLines.resize(size);
+        damLines.resize(size);
         mendelian.resize(size);
         relationship.resize(size, 0.0);
         longest.resize(size);
@@ -81,15 +128,32 @@ struct CBioLimitedInbreeding::SWorker
     // one a cut at `level` leaves it.
     std::vector<const double *> coefficients;
     std::vector<int> depth;
-    // By place, whether it is the sire's (1) or the dam's (2) ancestor, or
-    // both; and the places of each side in order.
-    std::vector<quint8> side;
-    std::vector<int> sireSide;
-    std::vector<int> damSide;
     double Known(int at, int level) const
     {
         return coefficients[size_t(at)][std::min(level - generation[size_t(at)], depth[size_t(at)])];
     }
+    // By place, the lines from the sire and from the dam.
+    std::vector<double> sireLines;
+    std::vector<double> damLines;
+    // The ancestors common to both parents where the cut keeps to its
+    // generations, by generation and id, with the lines from each parent; and a
+    // quarter for every generation above the parents.
+    struct SCommon
+    {
+        int id;
+        int generation;
+        double sireLines;
+        double damLines;
+
+        static bool Before(const SCommon &a, const SCommon &b)
+        {
+            return a.generation != b.generation ? a.generation < b.generation : a.id < b.id;
+        }
+    };
+    std::vector<SCommon> common;
+    std::vector<double> quarter;
+    // The parents, the first of their ancestors a family merges.
+    quint32 self[2] = {};
     std::vector<double> mendelian;
     std::vector<double> relationship;
     // A cut whose links cross generations: its places ancestors first, and by
@@ -107,13 +171,15 @@ struct CBioLimitedInbreeding::SWorker
 CBioLimitedInbreeding::CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations,
                                              const std::vector<int> &depth, const std::vector<int> &ordered,
                                              const std::vector<int> &shallowPosition,
-                                             const std::vector<double> &shallowCoefficients)
+                                             const std::vector<double> &shallowCoefficients,
+                                             size_t listEntriesPerAnimal)
     : m_Pedigree(pedigree)
     , m_Generations(generations)
     , m_Depth(depth)
     , m_Ordered(ordered)
     , m_ShallowPosition(shallowPosition)
     , m_ShallowCoefficients(shallowCoefficients)
+    , m_ListEntriesPerAnimal(listEntriesPerAnimal)
 {
 }
 
@@ -222,6 +288,31 @@ bool CBioLimitedInbreeding::PlanFamilies()
         }
         for (const int id : bySire)
             m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
+
+        // An ancestry laid out in generations: each known parent one generation
+        // above its offspring, all the way up. Every line to an ancestor is then
+        // as long as any other, so no cut crosses generations. A parent deeper
+        // than one generation needs a list of its own, so both its parents.
+        std::vector<char> layered(size, 0);
+        for (const int id : m_Ordered) {
+            const SAnimal &animal = m_Animals[size_t(id)];
+            const auto above = [&](int parent) {
+                return parent == 0 || (layered[size_t(parent)] && m_Depth[size_t(parent)] == animal.depth - 1);
+            };
+            layered[size_t(id)] = above(animal.sire) && above(animal.dam);
+        }
+        m_MergesLists.assign(size, 0);
+        if (m_Generations <= kLimitedInbreedingDeepestListed) {
+            for (const std::vector<int> &layer : m_FamiliesByDepth) {
+                for (const int id : layer) {
+                    const SAnimal &animal = m_Animals[size_t(id)];
+                    const auto listed = [&](int parent) {
+                        return m_Animals[size_t(parent)].depth < 2 || family[size_t(parent)] != 0;
+                    };
+                    m_MergesLists[size_t(id)] = layered[size_t(id)] && listed(animal.sire) && listed(animal.dam);
+                }
+            }
+        }
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -245,9 +336,30 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
 {
     const SAnimal &parents = m_Animals[size_t(first)];
     const int limits = m_Limits[size_t(first)];
-    const bool own = m_Depth[size_t(first)] > m_Generations;
-    const int deepest = own ? m_Generations : limits;
+    const int deepest = DeepestOf(first);
     double *results = &m_Coefficients[m_Start[size_t(first)]];
+
+    if (m_MergesLists[size_t(first)]) {
+        bool merged = false;
+        const bool done = MergeParentLists(worker, first, deepest, merged);
+        ReleaseParentLists(first);
+        if (!done)
+            return false;
+        if (merged) {
+            bool known = true;
+            for (int level = 1; level <= deepest && known; ++level) {
+                if (level > limits && level < deepest)
+                    continue;
+                double &result = results[level <= limits ? level : limits + 1];
+                result = CommonAncestorsCoefficient(worker, level);
+                known = !std::isnan(result);
+            }
+            // An ancestor's coefficient left to its descendants: only the walk
+            // of the cut can compute it inside.
+            if (known)
+                return true;
+        }
+    }
 
     // The cut at the deepest limit, generation by generation: the cut at a lower
     // limit is the part of it up to that generation.
@@ -257,30 +369,24 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
     count = 0;
     const SAnimal *animals = m_Animals.data();
     int *place = worker.place.data();
-    quint8 *side = worker.side.data();
     // Inlined: it runs once or twice for every animal of every cut.
-    const auto join = [&](int id, int at, quint8 from) __attribute__((always_inline))
+    const auto join = [&](int id, int at) __attribute__((always_inline))
     {
-        if (const int known = worker.PlaceOf(id); known >= 0) {
-            side[known] |= from;
+        if (const int known = worker.PlaceOf(id); known >= 0)
             return known;
-        }
-        if (count == ids.size()) {
+        if (count == ids.size())
             worker.Grow(2 * count);
-            side = worker.side.data();
-        }
         place[size_t(id)] = int(count);
         ids[count] = id;
         generation[count] = at;
-        side[count] = from;
         return int(count++);
     };
     // A link from an animal to a parent no further than itself crosses the
     // generations: every cut holding the animal takes the general way.
     int crossing = deepest + 1;
     try {
-        join(parents.sire, 1, 1);
-        join(parents.dam, 1, 2);
+        join(parents.sire, 1);
+        join(parents.dam, 1);
         for (size_t at = 0; at < count; ++at) {
             // The walk meets its animals at random: ask ahead for the records of
             // those it reaches next, and for the places of their parents.
@@ -298,9 +404,9 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
             int places[2] = {-1, -1};
             if (generation[at] < deepest) {
                 if (above.sire != 0)
-                    places[0] = join(above.sire, generation[at] + 1, side[at]);
+                    places[0] = join(above.sire, generation[at] + 1);
                 if (above.dam != 0)
-                    places[1] = join(above.dam, generation[at] + 1, side[at]);
+                    places[1] = join(above.dam, generation[at] + 1);
                 // Its coefficients are read by the passes below the deepest.
                 __builtin_prefetch(&m_Coefficients[above.start]);
             } else {
@@ -316,29 +422,13 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
             worker.coefficients[at] = &m_Coefficients[above.start];
             worker.depth[at] = above.depth;
         }
-        worker.sireSide.clear();
-        worker.damSide.clear();
-        for (size_t at = 0; at < count; ++at) {
-            if (side[at] & 1)
-                worker.sireSide.push_back(int(at));
-            if (side[at] & 2)
-                worker.damSide.push_back(int(at));
-        }
     } catch (const std::bad_alloc &) {
         return false;
     }
-    // Below the first generation where the two sides meet, the offspring is not
-    // inbred: no pass needed. Where links cross generations, a side may reach
-    // an animal after its parents were met, so only the general way is sure.
-    int meet = deepest + 1;
-    for (size_t at = 0; at < count; ++at) {
-        if (side[at] == 3) {
-            meet = generation[at];
-            break;
-        }
-    }
     const int sirePlace = worker.PlaceOf(parents.sire);
     const int damPlace = worker.PlaceOf(parents.dam);
+    if (crossing > 1 && !GatherWalkedCommonAncestors(worker, std::min(crossing - 1, deepest), sirePlace, damPlace))
+        return false;
 
     for (int level = 1; level <= deepest; ++level) {
         if (level > limits && level < deepest)
@@ -353,73 +443,196 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
                 return false;
             continue;
         }
-        if (level < meet) {
-            result = 0.0;
-            continue;
-        }
-        // The sire's relationships with its ancestors, from A = L D L': its row of
-        // L going back, times D, then carried forward over the dam's ancestors to
-        // her. Every link of the cut runs to the next generation, so the order met
-        // is offspring before parents. Any other relationship would stay 0.
-        const size_t count = size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level)
-                                    - generation.begin());
-        const size_t sireCount = size_t(std::lower_bound(worker.sireSide.begin(), worker.sireSide.end(), int(count))
-                                        - worker.sireSide.begin());
-        const size_t damCount = size_t(std::lower_bound(worker.damSide.begin(), worker.damSide.end(), int(count))
-                                       - worker.damSide.begin());
-        const int *sireSide = worker.sireSide.data();
-        const int *damSide = worker.damSide.data();
-        double *relationship = worker.relationship.data();
-        bool known = true;
-        relationship[sirePlace] = 1.0;
-        for (size_t at = 0; at < sireCount; ++at) {
-            const int k = sireSide[at];
-            const double value = relationship[k];
-            if (value == 0.0)
-                continue;
-            double mendelian = 1.0;
-            if (generation[size_t(k)] < level) {
-                const int s = worker.sire[size_t(k)];
-                const int d = worker.dam[size_t(k)];
-                if (s >= 0)
-                    relationship[s] += 0.5 * value;
-                if (d >= 0)
-                    relationship[d] += 0.5 * value;
-                // Parents at the level itself are cut off above: not inbred there,
-                // and their coefficients need not be fetched.
-                const bool top = generation[size_t(k)] == level - 1;
-                const double sireCoefficient = s < 0 ? -1.0 : top ? 0.0 : worker.Known(s, level);
-                const double damCoefficient = d < 0 ? -1.0 : top ? 0.0 : worker.Known(d, level);
-                mendelian = 0.5 - 0.25 * (sireCoefficient + damCoefficient);
-                if (std::isnan(mendelian)) {
-                    known = false;
-                    break;
-                }
-            }
-            relationship[k] = value * mendelian;
-        }
-        if (!known) {
-            for (size_t at = 0; at < sireCount; ++at)
-                relationship[sireSide[at]] = 0.0;
-            if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
-                return false;
-            continue;
-        }
-        for (size_t at = damCount; at-- > 0;) {
-            const int k = damSide[at];
-            if (generation[size_t(k)] == level)
-                continue;
-            const int s = worker.sire[size_t(k)];
-            const int d = worker.dam[size_t(k)];
-            relationship[k] += 0.5 * ((s < 0 ? 0.0 : relationship[s]) + (d < 0 ? 0.0 : relationship[d]));
-        }
-        result = 0.5 * relationship[damPlace];
-        for (size_t at = 0; at < sireCount; ++at)
-            relationship[sireSide[at]] = 0.0;
-        for (size_t at = 0; at < damCount; ++at)
-            relationship[damSide[at]] = 0.0;
+        result = CommonAncestorsCoefficient(worker, level);
+        if (std::isnan(result) && !CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+            return false;
     }
     return true;
+}
+
+bool CBioLimitedInbreeding::GatherWalkedCommonAncestors(SWorker &worker, int top, int sirePlace, int damPlace) const
+{
+    // The lines from each parent, carried up generation by generation: below
+    // the crossing every link of the cut runs to the next generation.
+    const std::vector<int> &generation = worker.generation;
+    const size_t count
+        = size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, top) - generation.begin());
+    double *sireLines = worker.sireLines.data();
+    double *damLines = worker.damLines.data();
+    std::fill_n(sireLines, count, 0.0);
+    std::fill_n(damLines, count, 0.0);
+    sireLines[sirePlace] += 1.0;
+    damLines[damPlace] += 1.0;
+    for (size_t at = 0; at < count && generation[at] < top; ++at) {
+        for (const int parent : {worker.sire[at], worker.dam[at]}) {
+            if (parent >= 0 && generation[size_t(parent)] == generation[at] + 1) {
+                sireLines[parent] += sireLines[at];
+                damLines[parent] += damLines[at];
+            }
+        }
+    }
+    std::vector<SWorker::SCommon> &common = worker.common;
+    common.clear();
+    try {
+        for (size_t at = 0; at < count; ++at) {
+            if (sireLines[at] != 0.0 && damLines[at] != 0.0)
+                common.push_back({worker.ids[at], generation[at], sireLines[at], damLines[at]});
+        }
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    // Merged lists sum them in this order too: the same value, to the bit.
+    std::sort(common.begin(), common.end(), SWorker::SCommon::Before);
+    return true;
+}
+
+bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int deepest, bool &merged)
+{
+    merged = false;
+    const SAnimal &family = m_Animals[size_t(first)];
+    const int parentIds[2] = {family.sire, family.dam};
+    // Each parent's ancestors at distance 0 up to `deepest` - 1: itself, then
+    // its family's list. No cut reaches the founders, a family's whole depth
+    // above it: a parent one generation deep needs nothing beyond itself.
+    const quint32 *lists[2] = {nullptr, nullptr};
+    for (int side = 0; side < 2; ++side) {
+        const int parent = parentIds[side];
+        worker.self[side] = quint32(parent);
+        if (deepest < 2 || m_Animals[size_t(parent)].depth < 2)
+            continue;
+        lists[side] = m_Lists[size_t(m_Family[size_t(parent)])].get();
+        if (!lists[side])
+            return true;
+    }
+    const auto runOf = [&](int side, int distance) {
+        if (distance == 0)
+            return SLimitedInbreedingRun {&worker.self[side], kLimitedInbreedingSelfLines, 1};
+        return lists[side] ? LimitedInbreedingListRun(lists[side], distance) : SLimitedInbreedingRun {};
+    };
+
+    // The family's own list, where its offspring's families read it: their
+    // cuts reach no further than the limit less one generation, nor to the
+    // founders.
+    int kept = m_ListReaders[size_t(first)] > 0 ? std::min(family.depth - 1, m_Generations - 1) : 0;
+    size_t capacity = 0;
+    for (int generation = 1; generation <= kept; ++generation)
+        capacity += runOf(0, generation - 1).size + runOf(1, generation - 1).size;
+    quint32 *list = nullptr;
+    if (kept > 0) {
+        if (m_ListEntries.fetch_add(capacity, std::memory_order_relaxed) + capacity <= m_ListBudget
+            && capacity <= std::numeric_limits<quint32>::max())
+            list = MakeLimitedInbreedingList(kept, capacity);
+        if (!list) {
+            m_ListEntries.fetch_sub(capacity, std::memory_order_relaxed);
+            kept = 0;
+        }
+    }
+
+    // Each generation of the family's cut is the parents' ancestors one
+    // generation nearer to them: the sire's, then those of the dam's not among
+    // them. An id on both sides is a common ancestor. The places by id find
+    // them without a search; a stale place fails the test against the run.
+    std::vector<SWorker::SCommon> &common = worker.common;
+    common.clear();
+    quint32 *keptIds = list ? list + kLimitedInbreedingListHeader + kept : nullptr;
+    quint32 *keptLines = list ? keptIds + capacity : nullptr;
+    int *place = worker.place.data();
+    size_t out = 0;
+    try {
+        for (int generation = 1; generation <= std::max(deepest, kept); ++generation) {
+            const SLimitedInbreedingRun a = runOf(0, generation - 1);
+            const SLimitedInbreedingRun b = runOf(1, generation - 1);
+            for (size_t i = 0; i < a.size; ++i)
+                place[a.ids[i]] = int(i);
+            const auto onSireSide = [&](quint32 id) {
+                const size_t at = size_t(place[id]);
+                return at < a.size && a.ids[at] == id ? at : a.size;
+            };
+            if (generation > kept) {
+                for (size_t j = 0; j < b.size; ++j) {
+                    const quint32 id = b.ids[j];
+                    if (const size_t i = onSireSide(id); i < a.size)
+                        common.push_back({int(id), generation, double(a.lines[i]), double(b.lines[j])});
+                }
+                continue;
+            }
+            quint32 *ids = keptIds + out;
+            quint32 *lines = keptLines + out;
+            std::copy_n(a.ids, a.size, ids);
+            std::copy_n(a.lines, a.size, lines);
+            size_t o = a.size;
+            for (size_t j = 0; j < b.size; ++j) {
+                const quint32 id = b.ids[j];
+                if (const size_t i = onSireSide(id); i < a.size) {
+                    if (generation <= deepest)
+                        common.push_back({int(id), generation, double(a.lines[i]), double(b.lines[j])});
+                    lines[i] += b.lines[j];
+                    continue;
+                }
+                ids[o] = id;
+                lines[o++] = b.lines[j];
+            }
+            out += o;
+            list[kLimitedInbreedingListHeader - 1 + size_t(generation)] = quint32(out);
+        }
+    } catch (const std::bad_alloc &) {
+        delete[] list;
+        m_ListEntries.fetch_sub(capacity, std::memory_order_relaxed);
+        return false;
+    }
+    // Summed as a walk sums them.
+    std::sort(common.begin(), common.end(), SWorker::SCommon::Before);
+    if (list)
+        m_Lists[size_t(first)].reset(list);
+    merged = true;
+    return true;
+}
+
+void CBioLimitedInbreeding::ReleaseParentLists(int first)
+{
+    const SAnimal &family = m_Animals[size_t(first)];
+    if (DeepestOf(first) < 2)
+        return;
+    for (const int parent : {family.sire, family.dam}) {
+        if (m_Animals[size_t(parent)].depth < 2)
+            continue;
+        const size_t above = size_t(m_Family[size_t(parent)]);
+        // The last reader lets it go; the others' reads come before its count.
+        if (std::atomic_ref<int>(m_ListReaders[above]).fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            std::unique_ptr<quint32[]> list = std::move(m_Lists[above]);
+            if (list)
+                m_ListEntries.fetch_sub(size_t(list[1]), std::memory_order_relaxed);
+        }
+    }
+}
+
+double CBioLimitedInbreeding::CommonAncestorsCoefficient(const SWorker &worker, int level) const
+{
+    // A = L D L' over the common ancestors only: a parent's row of L holds, for
+    // each ancestor, its lines halved every generation.
+    double sum = 0.0;
+    for (const SWorker::SCommon &ancestor : worker.common) {
+        if (ancestor.generation > level)
+            break;
+        // At the level itself its parents are cut off; one generation below,
+        // they are there without parents of their own.
+        double mendelian = 1.0;
+        if (ancestor.generation < level) {
+            const SAnimal &animal = m_Animals[size_t(ancestor.id)];
+            const int limit = level - ancestor.generation - 1;
+            const auto known = [&](int parent) {
+                if (parent == 0)
+                    return -1.0;
+                if (limit == 0)
+                    return 0.0;
+                const SAnimal &above = m_Animals[size_t(parent)];
+                return m_Coefficients[above.start + size_t(std::min(limit, above.depth))];
+            };
+            mendelian = 0.5 - 0.25 * (known(animal.sire) + known(animal.dam));
+        }
+        sum += ancestor.sireLines * ancestor.damLines * worker.quarter[size_t(ancestor.generation)] * mendelian;
+    }
+    return 0.5 * sum;
 }
 
 bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, int sirePlace, int damPlace,
@@ -484,8 +697,19 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, i
         return coefficient;
     };
     // An animal whose every line inside the cut stays within what the limit
-    // leaves it keeps exactly its ancestors within that many generations; any
-    // other is computed inside the cut.
+    // leaves it keeps exactly its ancestors within that many generations. The
+    // cut holds at least those, and no more than its ancestors within its
+    // longest line there, and a coefficient only grows with the ancestors
+    // kept: where it is the same at both limits, that is its value in the cut.
+    // Any other is computed inside the cut.
+    const auto within = [&](int k, int limit) {
+        const int depth = worker.depth[size_t(k)];
+        // A family deeper than the limit has its coefficients up to the limit
+        // only, and an animal with one parent only the zeros in front.
+        if (limit > m_Generations && depth > m_Generations)
+            return kLimitedInbreedingUnknown;
+        return worker.coefficients[size_t(k)][std::min(limit, depth)];
+    };
     size_t unknown = 0;
     for (size_t at = 0; at < count; ++at) {
         const int k = order[at];
@@ -495,7 +719,8 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, i
             = std::max(s < 0 ? -1 : worker.longest[size_t(s)], d < 0 ? -1 : worker.longest[size_t(d)]) + 1;
         worker.longest[size_t(k)] = longest;
         const int left = level - generation[size_t(k)];
-        cutCoefficient[k] = longest <= left ? worker.Known(k, level) : kLimitedInbreedingUnknown;
+        const double known = worker.Known(k, level);
+        cutCoefficient[k] = longest <= left || known == within(k, longest) ? known : kLimitedInbreedingUnknown;
         unknown += std::isnan(cutCoefficient[k]);
     }
     // With many to compute inside the cut, one run of the engine over all of it
@@ -549,9 +774,26 @@ bool CBioLimitedInbreeding::Compute(int threads)
     try {
         for (int t = 0; t < threads; ++t)
             workers.push_back(std::make_unique<SWorker>());
+        // Each list is kept until the last family that merges it is done.
+        m_ListReaders.assign(m_Family.size(), 0);
+        m_Lists.clear();
+        m_Lists.resize(m_Family.size());
+        for (const std::vector<int> &layer : m_FamiliesByDepth) {
+            for (const int first : layer) {
+                if (!m_MergesLists[size_t(first)] || DeepestOf(first) < 2)
+                    continue;
+                const SAnimal &animal = m_Animals[size_t(first)];
+                for (const int parent : {animal.sire, animal.dam}) {
+                    if (m_Animals[size_t(parent)].depth >= 2)
+                        ++m_ListReaders[size_t(m_Family[size_t(parent)])];
+                }
+            }
+        }
     } catch (const std::bad_alloc &) {
         return false;
     }
+    m_ListBudget = m_ListEntriesPerAnimal * m_Family.size();
+    m_ListEntries.store(0, std::memory_order_relaxed);
 
     // The families by depth, taken in batches by whichever thread is free. A
     // family waits only for its parents' families, not for a whole depth: a
@@ -585,7 +827,7 @@ bool CBioLimitedInbreeding::Compute(int threads)
     const auto work = [&](SWorker &worker) {
         // Each thread makes its own room while the others start. One that cannot
         // leaves the families to the others.
-        if (!worker.Prepare(m_Pedigree.Highest())) {
+        if (!worker.Prepare(m_Pedigree.Highest(), m_Generations)) {
             worker.failed = true;
             return;
         }
@@ -621,5 +863,8 @@ bool CBioLimitedInbreeding::Compute(int threads)
     work(*workers[0]);
     for (std::thread &thread : started)
         thread.join();
+    // Lists left by a family that failed, or read by none.
+    m_Lists = std::vector<std::unique_ptr<quint32[]>>();
+    m_ListReaders = std::vector<int>();
     return std::none_of(workers.begin(), workers.end(), [](const auto &worker) { return worker->failed; });
 }

@@ -2,6 +2,8 @@
 
 #include "biopedigree.h"
 
+#include <atomic>
+#include <memory>
 #include <vector>
 
 // The coefficients of inbreeding at a generation limit of every animal of a
@@ -15,25 +17,42 @@
 // from one generation to the next: then its coefficient there is its own
 // coefficient at limit k - g, worked out once for all its descendants. So each
 // family (full siblings) is computed at every limit its offspring need,
-// ancestors first, and each computation is one relationship pass over its cut
-// ancestry instead of a whole calculation. A cut whose links skip a generation
-// (a mating across generations within the limit) finds which ancestors keep
-// more than that and computes those inside the cut, one pass each, or all of it
-// with the engine when they are many; such a family leaves its own coefficients
-// at the limits its cut crosses generations to its descendants' cuts. A family
+// ancestors first, and each computation is a sum over the ancestors its parents
+// share instead of a whole calculation: half the sum, over the common ancestors
+// within k generations, of the product of the numbers of lines from each
+// parent, a quarter for every generation, and the ancestor's Mendelian variance
+// in the cut. A cut whose links skip a generation (a mating across generations
+// within the limit) finds which ancestors may keep more than that (a line
+// longer than the limit leaves them, and a coefficient that differs at the two
+// limits) and computes those inside the cut, one pass each, or all of it with
+// the engine when they are many; such a family leaves its own coefficients at
+// the limits its cut crosses generations to its descendants' cuts. A family
 // needs only its ancestors' families done, so the cores take the families in
 // order of depth, each waiting, when at all, for its parents' families.
+//
+// A family whose whole ancestry is laid out in generations (each parent one
+// generation above its offspring) finds those ancestors by merging its parents'
+// families' ancestor lists, generation by generation, instead of walking its
+// cut, and keeps its own list for its offspring's families until the last of
+// them has read it. Either way the sum runs by generation and id, so the value
+// does not depend on which way a family took.
 class CBioLimitedInbreeding
 {
 public:
+    // The ancestors the families' lists may hold at once, per animal of the
+    // pedigree, unless told otherwise.
+    static constexpr size_t kListEntriesPerAnimal = 32;
+
     // `depth` by id: the longest line of ancestors (0 for a founder, -1 below a
     // loop); `ordered`: the loop-free ids, each after its parents; the
     // coefficient over the whole ancestry of every loop-free animal no deeper
     // than the limit is `shallowCoefficients[shallowPosition[id]]`. All must stay
-    // unchanged while the object is in use.
+    // unchanged while the object is in use. Past `listEntriesPerAnimal`,
+    // families walk their cuts instead of merging lists.
     CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations, const std::vector<int> &depth,
                           const std::vector<int> &ordered, const std::vector<int> &shallowPosition,
-                          const std::vector<double> &shallowCoefficients);
+                          const std::vector<double> &shallowCoefficients,
+                          size_t listEntriesPerAnimal = kListEntriesPerAnimal);
 
     // Groups full siblings, decides each family's limits and where their results
     // go; false when memory runs out. It reads none of the shallow
@@ -57,6 +76,25 @@ private:
     void SetWholeAncestryCoefficients();
     // Computes the family of `first` at every limit it needs.
     bool ComputeFamily(SWorker &worker, int first);
+    // The deepest limit the family of `first` is computed at.
+    int DeepestOf(int first) const
+    {
+        return m_Depth[size_t(first)] > m_Generations ? m_Generations : int(m_Limits[size_t(first)]);
+    }
+    // Gathers the family's common ancestors up to `deepest` generations from its
+    // parents' families' lists, and keeps its own list where its offspring read
+    // it; `merged` stays false where a parent's list is missing. False when
+    // memory runs out.
+    bool MergeParentLists(SWorker &worker, int first, int deepest, bool &merged);
+    // Gathers the common ancestors of the walked cut up to generation `top`,
+    // below which its links keep to the generations. False when memory runs out.
+    bool GatherWalkedCommonAncestors(SWorker &worker, int top, int sirePlace, int damPlace) const;
+    // Lets go of the parents' families' lists once their last reader is done.
+    void ReleaseParentLists(int first);
+    // The coefficient of the family's offspring at `level` from the common
+    // ancestors the worker gathered; not a number where an ancestor's coefficient
+    // was left to its descendants.
+    double CommonAncestorsCoefficient(const SWorker &worker, int level) const;
     // The coefficient of the family's offspring in the worker's cut at `level`
     // when links of the cut cross generations or an ancestor's coefficient at
     // its limit was left to its descendants; false when memory runs out.
@@ -68,6 +106,7 @@ private:
     const std::vector<int> &m_Ordered;
     const std::vector<int> &m_ShallowPosition;
     const std::vector<double> &m_ShallowCoefficients;
+    const size_t m_ListEntriesPerAnimal;
 
     // By id, the same for full siblings: where its family's coefficients at
     // limits 0, 1 ... start in m_Coefficients (not a number where left to the
@@ -90,6 +129,16 @@ private:
     std::vector<SAnimal> m_Animals;
     // By id, the first of its full siblings (0 without both parents).
     std::vector<int> m_Family;
+    // By family, whether its ancestry is laid out in generations, so that it may
+    // merge its parents' families' lists.
+    std::vector<quint8> m_MergesLists;
+    // While Compute runs, by family: how many families have still to read its
+    // ancestor list, and the list; and the entries all the lists kept may hold,
+    // so that memory stays linear in the pedigree.
+    std::vector<int> m_ListReaders;
+    std::vector<std::unique_ptr<quint32[]>> m_Lists;
+    size_t m_ListBudget = 0;
+    std::atomic<size_t> m_ListEntries {0};
     bool m_Planned = false;
     // The families needing work, by depth.
     std::vector<std::vector<int>> m_FamiliesByDepth;

@@ -44,14 +44,46 @@ constexpr int kHerdGenerations = 20;
 // without matings across generations.
 const QString kGenerationsSet = QStringLiteral("generations");
 const QString kAcrossGenerationsSet = QStringLiteral("generations, across");
+// Generations with the parents a family's ancestor list must take apart: an
+// unknown parent, a founder or a later animal mated with itself.
+const QString kOddParentsSet = QStringLiteral("generations, odd parents");
+
+// Clears a parent of some animals and makes others the offspring of one parent
+// mated with itself, every parent staying one generation above its offspring;
+// among the founders' offspring (ids up to `firstBorn`), every third.
+void AddOddParents(QRandomGenerator &random, CBioPedigree &pedigree, int firstBorn)
+{
+    for (int id = 1; id <= pedigree.Highest(); ++id) {
+        const CBioParents parents = pedigree.ParentsOf(id);
+        if (parents.sire == 0)
+            continue;
+        switch (id <= firstBorn && id % 3 == 0 ? 2 : random.bounded(10)) {
+        case 0:
+            pedigree.SetParents(id, parents.sire, 0);
+            break;
+        case 1:
+            pedigree.SetParents(id, 0, parents.dam);
+            break;
+        case 2:
+            pedigree.SetParents(id, parents.sire, parents.sire);
+            break;
+        default:
+            break;
+        }
+    }
+}
 
 CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops, QString &error)
 {
     if (set == QLatin1String("herd"))
         return PedigreeOf(MakeTestHerd(kHerdAnimals, kHerdGenerations, quint32(seed)));
-    if (set == kGenerationsSet || set == kAcrossGenerationsSet) {
+    if (set == kGenerationsSet || set == kAcrossGenerationsSet || set == kOddParentsSet) {
         QRandomGenerator random(seed);
-        return GenerationsPedigree(random, 30, 16, set == kGenerationsSet ? 0 : 12);
+        constexpr int kSize = 16;
+        CBioPedigree pedigree = GenerationsPedigree(random, 30, kSize, set == kAcrossGenerationsSet ? 12 : 0);
+        if (set == kOddParentsSet)
+            AddOddParents(random, pedigree, 2 * kSize);
+        return pedigree;
     }
     if (!set.isEmpty()) {
         const CTestPedigreeFile file = ReadTestPedigree(TestPedigreeDir() + QLatin1Char('/') + set + ".csv");
@@ -81,6 +113,8 @@ private slots:
     void agreesWithThePerAnimalMethod();
     void sameValuesOnOneCoreAsOnMany_data();
     void sameValuesOnOneCoreAsOnMany();
+    void sameValuesWhereListsRunOut_data();
+    void sameValuesWhereListsRunOut();
     void registerPassSeesChangesMadeWhileItRuns_data();
     void registerPassSeesChangesMadeWhileItRuns();
 };
@@ -109,6 +143,10 @@ void TestBioInbreedingPass::agreesWithThePerAnimalMethod_data()
             const int stride = QByteArray(set) != "genea140" ? 1 : limit > 2 ? 29 : 3;
             QTest::addRow("%s, limit %d", set, limit) << QString(set) << 0 << false << 0 << limit << stride;
         }
+    }
+    for (const int limit : {1, 2, 3, 8, 24}) {
+        QTest::addRow("%s, limit %d", qPrintable(kOddParentsSet), limit)
+            << kOddParentsSet << 70 + limit << false << 0 << limit << 1;
     }
     for (const int limit : {1, 3, 8, 24, -1}) {
         QTest::addRow("litters, limit %d", limit) << QString() << 10 + limit << false << 0 << limit << 1;
@@ -175,6 +213,12 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany_data()
         QTest::addRow("%s, limit %d", qPrintable(kAcrossGenerationsSet), limit) << kAcrossGenerationsSet << limit;
         // Deep lines where each family waits for its parents' families on
         // another thread, and litters with parents mated with themselves.
+        // Ancestor lists handed from family to family across the threads, and
+        // families that walk where a parent keeps none.
+        if (limit == 3 || limit == 8 || limit == 24) {
+            QTest::addRow("%s, limit %d", qPrintable(kGenerationsSet), limit) << kGenerationsSet << limit;
+            QTest::addRow("%s, limit %d", qPrintable(kOddParentsSet), limit) << kOddParentsSet << limit;
+        }
         if (limit == 2 || limit == 8) {
             QTest::addRow("herd, limit %d", limit) << QStringLiteral("herd") << limit;
             QTest::addRow("litters, limit %d", limit) << QString() << limit;
@@ -211,6 +255,56 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany()
     }
     if (set == kAcrossGenerationsSet)
         QVERIFY2(inbred > pedigree.Highest() / 10, "too few inbred animals to tell anything");
+}
+
+void TestBioInbreedingPass::sameValuesWhereListsRunOut_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<int>("limit");
+    // Ancestors a family's list may hold per animal: none, so that every family
+    // walks its cut, or too few for all, so that families of one depth take
+    // both ways; on one thread and on four, where which way depends on timing.
+    QTest::addColumn<int>("listEntries");
+    QTest::addColumn<int>("threads");
+    for (const QString &set : {kGenerationsSet, kOddParentsSet}) {
+        for (const int limit : {3, 8, 24}) {
+            for (const int listEntries : {0, 2}) {
+                for (const int threads : {1, 4}) {
+                    QTest::addRow("%s, limit %d, %d entries, %d threads", qPrintable(set), limit, listEntries,
+                                  threads)
+                        << set << limit << listEntries << threads;
+                }
+            }
+        }
+    }
+}
+
+void TestBioInbreedingPass::sameValuesWhereListsRunOut()
+{
+    QFETCH(QString, set);
+    QFETCH(int, limit);
+    QFETCH(int, listEntries);
+    QFETCH(int, threads);
+    QString error;
+    const CBioPedigree pedigree = MakePedigree(set, 80 + limit, false, 0, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    CBioInbreedingCalculator listedCalculator(pedigree);
+    CBioInbreedingCalculator walkedCalculator(pedigree);
+    CBioInbreedingPass listed(pedigree, listedCalculator, limit, 1);
+    CBioInbreedingPass walked(pedigree, walkedCalculator, limit, threads, size_t(listEntries));
+    for (int id = 1; id <= pedigree.Highest(); ++id) {
+        const CBioParents parents = pedigree.ParentsOf(id);
+        double expected = -1.0;
+        double coefficient = -1.0;
+        QVERIFY(listed.OffspringInbreeding(parents.sire, parents.dam, id, expected));
+        QVERIFY(walked.OffspringInbreeding(parents.sire, parents.dam, id, coefficient));
+        // A family sums the same terms in the same order whichever way it found
+        // its common ancestors.
+        QVERIFY2(std::memcmp(&coefficient, &expected, sizeof(double)) == 0,
+                 qPrintable(QString("animal %1: %2 with lists run out, %3 with lists")
+                                .arg(id).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    }
 }
 
 void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns_data()
