@@ -234,6 +234,7 @@ void BM_PreviewPedigree(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RebuildPreview)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond);
+// The process's CPU time, so that work the export hands to another thread counts.
+BENCHMARK(BM_ExportImage)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRender)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPedigree)->ArgName("photo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
