@@ -253,6 +253,7 @@ private slots:
     void imageIsThePageDrawnWhole();
     void imageIsCommittedWhileTheSceneIsTornDown_data();
     void imageIsCommittedWhileTheSceneIsTornDown();
+    void cancelledImageParametersWriteNothing();
     void printWithoutAPrinterOffersPdf();
     void printsToAFile();
     void previewShowsThePreviewSceneAndPrintsThePrintScene();
@@ -617,6 +618,21 @@ void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown()
     QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2</p>").arg(path, reason)});
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{"pedigree.jpg"});
+}
+
+void TestCmnSceneWidgetOutput::cancelledImageParametersWriteNothing()
+{
+    CSceneFixture fixture;
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
+    CTestFileChooserScope chooser(path);
+    // Without a runner of its own, the scope cancels every dialog.
+    CTestDialogRunnerScope runner;
+    CTestMessageBoxScope boxes;
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    QCOMPARE(runner.Titles(), QStringList{"Image File Parameters"});
+    QCOMPARE(boxes.Requests().size(), 0);
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!fixture.AnyOutputScene());
 }
 
 // The file says how large the image prints: its pixels at the chosen resolution.
