@@ -927,6 +927,10 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
         dialog->m_Height = kProposedImageSide;
     if (dialog->Exec() != QDialog::Accepted)
         return QStringLiteral("!");
+    // The file is opened on a worker while the page is drawn here, then encoded
+    // and committed there while the dialog and the scene, done with, are torn
+    // down here: the user waits for the longer of the two.
+    CCmnImageFileWriter writer(path, dialog->m_Quality);
     QImage image(dialog->PixelWidth(), dialog->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
     // The file records the chosen resolution, so that the image prints at the
     // size it was made for.
@@ -938,10 +942,7 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
     image.fill(CmnImageFormatKeepsAlpha(CmnFileExtension(path)) ? QColor(255, 255, 255, 0) : QColor(Qt::white));
     if (!DrawScene(image, *Scene(context), false))
         return CmnExportFailedMessage(path);
-    // The file is encoded and committed on a worker while the dialog and the
-    // scene, done with, are torn down here: the user waits for the longer of
-    // the two.
-    CCmnImageFileWriter writer(path, image, dialog->m_Quality);
+    writer.Write(image);
     dialog.reset();
     ReleaseScene(context);
     return writer.Result();

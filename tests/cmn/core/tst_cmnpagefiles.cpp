@@ -82,8 +82,11 @@ QString Write(const QString &format, const QString &path, const TCmnPagePainter 
         return CmnWritePostScriptFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
     if (format == QLatin1String("pdf"))
         return CmnWritePdfFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
-    if (writer == WorkerWriter)
-        return CCmnImageFileWriter(path, TestImage(noisy), 75).Result();
+    if (writer == WorkerWriter) {
+        CCmnImageFileWriter worker(path, 75);
+        worker.Write(TestImage(noisy));
+        return worker.Result();
+    }
     return CmnWriteImageFile(path, TestImage(noisy), 75);
 }
 
@@ -105,6 +108,7 @@ private slots:
     void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne();
     void imageOnAWorkerIsTheSameFile_data();
     void imageOnAWorkerIsTheSameFile();
+    void imageNeverHandedOverLeavesTheOldFile();
 };
 
 void TestCmnPageFiles::initTestCase()
@@ -289,6 +293,21 @@ void TestCmnPageFiles::imageOnAWorkerIsTheSameFile()
     QCOMPARE(Write(format, direct, RedQuarters(1), true, DirectWriter), QString());
     QCOMPARE(Write(format, worker, RedQuarters(1), true, WorkerWriter), QString());
     QCOMPARE(ReadAll(worker), ReadAll(direct));
+}
+
+// A drawing that failed hands no image over: the file opened meanwhile is given
+// up, and the one at the path stays.
+void TestCmnPageFiles::imageNeverHandedOverLeavesTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pedigree.jpg"));
+    WriteFile(path, "an earlier export");
+    {
+        CCmnImageFileWriter writer(path, 75);
+        QCOMPARE(writer.Result(), QString());
+    }
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"pedigree.jpg"});
 }
 
 QTEST_MAIN(TestCmnPageFiles)
