@@ -3,8 +3,9 @@
 // page items; it should cost the same per page at every count. Image export of
 // a six-generation pedigree at 1024 pixels through the page scene widget's
 // Export (file name and image parameters answered at once, the page drawn into
-// the image, JPEG written through a temporary file), against a bare
-// QGraphicsScene::render of the same scene into an image of the same size.
+// the image, JPEG written through a temporary file on a worker thread while
+// the scene is torn down), against a bare QGraphicsScene::render of the same
+// scene into an image of the same size.
 // The owner's building and laying out of the form is not timed. Print preview
 // of the same pedigree through the page scene widget, as the user opens it
 // after the form was shown: the preview's and the print's scenes built (the
@@ -234,6 +235,7 @@ void BM_PreviewPedigree(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RebuildPreview)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportImage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareRender)->Unit(benchmark::kMillisecond);
+// The process's CPU time, so that work the export hands to another thread counts.
+BENCHMARK(BM_ExportImage)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareRender)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviewPedigree)->ArgName("photo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -51,6 +51,12 @@ QString CancelPageFile(QSaveFile &file, const QString &path)
     return message;
 }
 
+// The image writer's name for the format the file's extension names.
+QByteArray ImageFileFormat(const QString &path)
+{
+    return CmnFileExtension(path).toLower().toLatin1();
+}
+
 } // namespace
 
 TCmnPagePainter CmnRecordedPagesPainter(const QList<const QPicture *> &pages)
@@ -133,9 +139,22 @@ QString CmnWritePdfOrPostScriptFile(const QString &path, const QPageLayout &layo
 
 QString CmnWriteImageFile(const QString &path, const QImage &image, int quality)
 {
-    const QByteArray format = CmnFileExtension(path).toLower().toLatin1();
-    QSaveFile file(path);
-    if (format.isEmpty() || !file.open(QIODevice::WriteOnly) || !image.save(&file, format.constData(), quality))
+    QSaveFile file;
+    const QString error = CmnOpenImageFile(file, path);
+    return error.isEmpty() ? CmnFinishImageFile(file, path, image, quality) : error;
+}
+
+QString CmnOpenImageFile(QSaveFile &file, const QString &path)
+{
+    file.setFileName(path);
+    if (ImageFileFormat(path).isEmpty() || !file.open(QIODevice::WriteOnly))
+        return CancelPageFile(file, path);
+    return QString();
+}
+
+QString CmnFinishImageFile(QSaveFile &file, const QString &path, const QImage &image, int quality)
+{
+    if (!image.save(&file, ImageFileFormat(path).constData(), quality))
         return CancelPageFile(file, path);
     return CommitPageFile(file, path);
 }

@@ -9,6 +9,7 @@ class QImage;
 class QPageLayout;
 class QPagedPaintDevice;
 class QPicture;
+class QSaveFile;
 
 // The files a page is written to: PDF, PostScript and images. Each is written
 // whole to a temporary file that replaces the file at the path only once every
@@ -51,3 +52,11 @@ bool CmnIsPostScriptFileName(const QString &path);
 // The image in the format its file's extension names, at the quality (0 to
 // 100, -1 for the writer's default).
 [[nodiscard]] QString CmnWriteImageFile(const QString &path, const QImage &image, int quality);
+
+// The same in two steps, for a caller that opens the file while the image is
+// still being drawn. Each gives the message CmnWriteImageFile would (empty on
+// success). The first opens the file for the path; the second writes the
+// image into the file so opened and commits it. A file given up between them
+// leaves the path as it was.
+[[nodiscard]] QString CmnOpenImageFile(QSaveFile &file, const QString &path);
+[[nodiscard]] QString CmnFinishImageFile(QSaveFile &file, const QString &path, const QImage &image, int quality);

@@ -7,6 +7,7 @@
 #include "cmnfileprompts.h"
 #include "cmngraphicsscene.h"
 #include "cmnhtmlescape.h"
+#include "cmnimagefilewriter.h"
 #include "cmnlastfolders.h"
 #include "cmnmessageboxes.h"
 #include "cmnpagefiles.h"
@@ -903,7 +904,7 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
         error = CmnWritePdfOrPostScriptFile(path, printer->pageLayout(), printer->resolution(), printer->docName(),
                                             ScenePainter(*scene));
     } else {
-        error = ExportImage(path, *scene);
+        error = ExportImage(path, CmnSceneContextExport);
     }
     if (error == QLatin1String("!"))
         return;
@@ -915,27 +916,34 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
         CmnOfferToViewCreatedFile(this, path, kOfferToViewMessageId);
 }
 
-QString CCmnSceneWidget::ExportImage(const QString &path, CCmnGraphicsScene &scene)
+QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags context)
 {
-    CCmnSaveImageParamsDialog dialog(CCmnSaveImageParamsDialog::QualityRow, this);
+    auto dialog = std::make_unique<CCmnSaveImageParamsDialog>(CCmnSaveImageParamsDialog::QualityRow, this);
     const double aspectRatio = m_PageRect.width() / m_PageRect.height();
-    dialog.m_AspectRatio = aspectRatio;
+    dialog->m_AspectRatio = aspectRatio;
     if (aspectRatio > 1.0)
-        dialog.m_Width = kProposedImageSide;
+        dialog->m_Width = kProposedImageSide;
     else
-        dialog.m_Height = kProposedImageSide;
-    if (dialog.Exec() != QDialog::Accepted)
+        dialog->m_Height = kProposedImageSide;
+    if (dialog->Exec() != QDialog::Accepted)
         return QStringLiteral("!");
-    QImage image(dialog.PixelWidth(), dialog.PixelHeight(), QImage::Format_ARGB32_Premultiplied);
+    // The file is opened on a worker while the page is drawn here, then encoded
+    // and committed there while the dialog and the scene, done with, are torn
+    // down here: the user waits for the longer of the two.
+    CCmnImageFileWriter writer(path, dialog->m_Quality);
+    QImage image(dialog->PixelWidth(), dialog->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
     // The file records the chosen resolution, so that the image prints at the
     // size it was made for.
-    const int dotsPerMeter = qRound(dialog.m_Resolution / kMetersPerInch);
+    const int dotsPerMeter = qRound(dialog->m_Resolution / kMetersPerInch);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     // Where the page does not reach (another aspect ratio), a format without
     // transparency would turn clear pixels black.
     image.fill(CmnImageFormatKeepsAlpha(CmnFileExtension(path)) ? QColor(255, 255, 255, 0) : QColor(Qt::white));
-    if (!DrawScene(image, scene, false))
+    if (!DrawScene(image, *Scene(context), false))
         return CmnExportFailedMessage(path);
-    return CmnWriteImageFile(path, image, dialog.m_Quality);
+    writer.Write(image);
+    dialog.reset();
+    ReleaseScene(context);
+    return writer.Result();
 }

@@ -138,7 +138,9 @@ private:
     // Empty when the page reached the printer or its file, else the message;
     // "!" when there is no printer to print on.
     [[nodiscard]] QString PrintScene(QPrinter &printer, CCmnGraphicsScene &scene);
-    [[nodiscard]] QString ExportImage(const QString &path, CCmnGraphicsScene &scene);
+    // Asks the image's size, draws the context's scene into it and writes the
+    // file; the scene is released once drawn, while the file is written.
+    [[nodiscard]] QString ExportImage(const QString &path, ECmnSceneContextFlags context);
     void ShowFailure(const QString &message);
     void RegisterWhatsThis();
     QAbstractButton *NewActionButton(int iconText, const QSize &iconSize);

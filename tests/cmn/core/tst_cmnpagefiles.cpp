@@ -1,5 +1,6 @@
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmnimagefilewriter.h"
 #include "cmnpagefiles.h"
 #include "cmnprinter.h"
 #include "testfilecommitfailurescope.h"
@@ -54,14 +55,10 @@ void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// `noisy` images are large in any format: a file of them does not fit in a few
+// A noisy image is large in any format: a file of it does not fit in a few
 // kilobytes.
-QString Write(const QString &format, const QString &path, const TCmnPagePainter &paint, bool noisy = false)
+QImage TestImage(bool noisy)
 {
-    if (format == QLatin1String("ps"))
-        return CmnWritePostScriptFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
-    if (format == QLatin1String("pdf"))
-        return CmnWritePdfFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
     QImage image(noisy ? 400 : 64, noisy ? 300 : 48, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     if (noisy) {
@@ -71,7 +68,26 @@ QString Write(const QString &format, const QString &path, const TCmnPagePainter 
                 image.setPixel(x, y, random.generate() | 0xff000000u);
         }
     }
-    return CmnWriteImageFile(path, image, 75);
+    return image;
+}
+
+// An image goes through CmnWriteImageFile, or through CCmnImageFileWriter on a
+// worker thread.
+enum EImageWriter { DirectWriter, WorkerWriter };
+
+QString Write(const QString &format, const QString &path, const TCmnPagePainter &paint, bool noisy = false,
+              EImageWriter writer = DirectWriter)
+{
+    if (format == QLatin1String("ps"))
+        return CmnWritePostScriptFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
+    if (format == QLatin1String("pdf"))
+        return CmnWritePdfFile(path, kA4Across, 300, QStringLiteral("Pedigree"), paint);
+    if (writer == WorkerWriter) {
+        CCmnImageFileWriter worker(path, 75);
+        worker.Write(TestImage(noisy));
+        return worker.Result();
+    }
+    return CmnWriteImageFile(path, TestImage(noisy), 75);
 }
 
 } // namespace
@@ -90,6 +106,9 @@ private slots:
     void failedSyncOrCloseKeepsTheOldOne();
     void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data();
     void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne();
+    void imageOnAWorkerIsTheSameFile_data();
+    void imageOnAWorkerIsTheSameFile();
+    void imageNeverHandedOverLeavesTheOldFile();
 };
 
 void TestCmnPageFiles::initTestCase()
@@ -152,14 +171,17 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("unwritableFolder");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("writer");
     // A file that fails gives the system's reason; a painting that fails has none.
     const QString missing = QStringLiteral(": No such file or directory");
-    QTest::newRow("pdf, painting fails") << "pdf" << false << "";
-    QTest::newRow("ps, painting fails") << "ps" << false << "";
-    QTest::newRow("pdf, unwritable folder") << "pdf" << true << missing;
-    QTest::newRow("ps, unwritable folder") << "ps" << true << missing;
-    QTest::newRow("png, unwritable folder") << "png" << true << missing;
-    QTest::newRow("no such image format") << "nosuchformat" << false << "";
+    QTest::newRow("pdf, painting fails") << "pdf" << false << "" << int(DirectWriter);
+    QTest::newRow("ps, painting fails") << "ps" << false << "" << int(DirectWriter);
+    QTest::newRow("pdf, unwritable folder") << "pdf" << true << missing << int(DirectWriter);
+    QTest::newRow("ps, unwritable folder") << "ps" << true << missing << int(DirectWriter);
+    QTest::newRow("png, unwritable folder") << "png" << true << missing << int(DirectWriter);
+    QTest::newRow("no such image format") << "nosuchformat" << false << "" << int(DirectWriter);
+    QTest::newRow("png on a worker, unwritable folder") << "png" << true << missing << int(WorkerWriter);
+    QTest::newRow("no such image format on a worker") << "nosuchformat" << false << "" << int(WorkerWriter);
 }
 
 void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
@@ -167,6 +189,7 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
     QFETCH(QString, format);
     QFETCH(bool, unwritableFolder);
     QFETCH(QString, reason);
+    QFETCH(int, writer);
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("pedigree.") + format);
     if (unwritableFolder) {
@@ -175,7 +198,8 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
         WriteFile(path, "an earlier export");
     }
     const TCmnPagePainter failing = [](QPagedPaintDevice &) { return false; };
-    QCOMPARE(Write(format, path, failing), QStringLiteral("Failed to export to '%1'").arg(path) + reason);
+    QCOMPARE(Write(format, path, failing, false, EImageWriter(writer)),
+             QStringLiteral("Failed to export to '%1'").arg(path) + reason);
     if (unwritableFolder)
         QVERIFY(!QFile::exists(path));
     else
@@ -189,13 +213,17 @@ void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne_data()
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("writer");
     const int sync = CTestFileCommitFailureScope::Sync;
     const int close = CTestFileCommitFailureScope::Close;
-    QTest::newRow("pdf, sync") << "pdf" << sync << ENOSPC << "No space left on device";
-    QTest::newRow("pdf, close") << "pdf" << close << EDQUOT << "Disk quota exceeded";
-    QTest::newRow("ps, close") << "ps" << close << ENOSPC << "No space left on device";
-    QTest::newRow("png, sync") << "png" << sync << EIO << "Input/output error";
-    QTest::newRow("jpg, close") << "jpg" << close << EDQUOT << "Disk quota exceeded";
+    QTest::newRow("pdf, sync") << "pdf" << sync << ENOSPC << "No space left on device" << int(DirectWriter);
+    QTest::newRow("pdf, close") << "pdf" << close << EDQUOT << "Disk quota exceeded" << int(DirectWriter);
+    QTest::newRow("ps, close") << "ps" << close << ENOSPC << "No space left on device" << int(DirectWriter);
+    QTest::newRow("png, sync") << "png" << sync << EIO << "Input/output error" << int(DirectWriter);
+    QTest::newRow("jpg, close") << "jpg" << close << EDQUOT << "Disk quota exceeded" << int(DirectWriter);
+    // The system's reason is the worker's own: it must be read there.
+    QTest::newRow("png on a worker, sync") << "png" << sync << EIO << "Input/output error" << int(WorkerWriter);
+    QTest::newRow("jpg on a worker, close") << "jpg" << close << EDQUOT << "Disk quota exceeded" << int(WorkerWriter);
 }
 
 void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
@@ -204,31 +232,37 @@ void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
     QFETCH(int, step);
     QFETCH(int, error);
     QFETCH(QString, reason);
+    QFETCH(int, writer);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Smith & Jones <UK>.") + format);
     WriteFile(path, "an earlier export");
     {
         const CTestFileCommitFailureScope failing(CTestFileCommitFailureScope::EStep(step), error);
-        QCOMPARE(Write(format, path, RedQuarters(2)), QStringLiteral("Failed to export to '%1': %2").arg(path, reason));
+        QCOMPARE(Write(format, path, RedQuarters(2), false, EImageWriter(writer)),
+                 QStringLiteral("Failed to export to '%1': %2").arg(path, reason));
     }
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(path).fileName()});
     // The same file goes in place once the disk takes it.
-    QCOMPARE(Write(format, path, RedQuarters(2)), QString());
+    QCOMPARE(Write(format, path, RedQuarters(2), false, EImageWriter(writer)), QString());
     QVERIFY(ReadAll(path) != "an earlier export");
 }
 
 void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data()
 {
     QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("writer");
     for (const char *format : {"pdf", "ps", "png", "jpg"})
-        QTest::newRow(format) << QString::fromLatin1(format);
+        QTest::newRow(format) << QString::fromLatin1(format) << int(DirectWriter);
+    for (const char *format : {"png", "jpg"})
+        QTest::addRow("%s on a worker", format) << QString::fromLatin1(format) << int(WorkerWriter);
 }
 
 void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne()
 {
     QFETCH(QString, format);
+    QFETCH(int, writer);
     CTestFullFolder disk;
     if (!disk.Failure().isEmpty())
         QSKIP(qPrintable(disk.Failure()));
@@ -236,10 +270,44 @@ void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne()
     WriteFile(path, "an earlier export");
     // A few kilobytes free: the file's first bytes go in, the rest fails.
     QVERIFY(disk.Fill(8192));
-    QCOMPARE(Write(format, path, RedQuarters(4), true),
+    QCOMPARE(Write(format, path, RedQuarters(4), true, EImageWriter(writer)),
              QStringLiteral("Failed to export to '%1': No space left on device").arg(path));
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), (QStringList{"filler", QFileInfo(path).fileName()}));
+}
+
+void TestCmnPageFiles::imageOnAWorkerIsTheSameFile_data()
+{
+    QTest::addColumn<QString>("format");
+    for (const char *format : {"png", "jpg"})
+        QTest::newRow(format) << QString::fromLatin1(format);
+}
+
+void TestCmnPageFiles::imageOnAWorkerIsTheSameFile()
+{
+    QFETCH(QString, format);
+    QTemporaryDir folder;
+    const QString direct = folder.filePath(QStringLiteral("direct.") + format);
+    const QString worker = folder.filePath(QStringLiteral("worker.") + format);
+    WriteFile(worker, "an earlier export");
+    QCOMPARE(Write(format, direct, RedQuarters(1), true, DirectWriter), QString());
+    QCOMPARE(Write(format, worker, RedQuarters(1), true, WorkerWriter), QString());
+    QCOMPARE(ReadAll(worker), ReadAll(direct));
+}
+
+// A drawing that failed hands no image over: the file opened meanwhile is given
+// up, and the one at the path stays.
+void TestCmnPageFiles::imageNeverHandedOverLeavesTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pedigree.jpg"));
+    WriteFile(path, "an earlier export");
+    {
+        CCmnImageFileWriter writer(path, 75);
+        QCOMPARE(writer.Result(), QString());
+    }
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"pedigree.jpg"});
 }
 
 QTEST_MAIN(TestCmnPageFiles)

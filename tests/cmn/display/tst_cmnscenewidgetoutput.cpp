@@ -11,6 +11,7 @@
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnscenewidget.h"
 #include "cmnsceneprintdialog.h"
+#include "cmnslider.h"
 #include "cmnsystemsettings.h"
 #include "cmntheme.h"
 #include "cmnthemedform.h"
@@ -28,6 +29,7 @@
 #include "testurlopenerscope.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,9 +37,12 @@
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPrinterInfo>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -244,7 +249,11 @@ private slots:
     void imageOutsideThePageIsNotBlack();
     void imageRecordsTheChosenResolution_data();
     void imageRecordsTheChosenResolution();
+    void imageIsThePageDrawnWhole_data();
     void imageIsThePageDrawnWhole();
+    void imageIsCommittedWhileTheSceneIsTornDown_data();
+    void imageIsCommittedWhileTheSceneIsTornDown();
+    void cancelledImageParametersWriteNothing();
     void printWithoutAPrinterOffersPdf();
     void printsToAFile();
     void previewShowsThePreviewSceneAndPrintsThePrintScene();
@@ -498,14 +507,31 @@ void TestCmnSceneWidgetOutput::imageRecordsTheChosenResolution_data()
     QTest::newRow("JPEG at 600 dpi") << "jpg" << "600";
 }
 
+void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<int>("quality");
+    QTest::newRow("PNG") << "png" << QColor(255, 255, 255, 0) << 75;
+    QTest::newRow("JPEG at quality 90") << "jpg" << QColor(Qt::white) << 90;
+}
+
 // The export's scene keeps no index of its items, as it is drawn once: the image
-// is pixel for pixel what a scene with the toolkit's index draws of the page.
+// is pixel for pixel what a scene with the toolkit's index draws of the page, and
+// its file is that drawing written at the chosen quality and resolution, byte
+// for byte, although it is written on a worker thread.
 void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
 {
+    QFETCH(QString, extension);
+    QFETCH(QColor, background);
+    QFETCH(int, quality);
     CSceneFixture fixture;
-    const QString path = m_Folder->filePath(QStringLiteral("pedigree.png"));
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.") + extension);
     CTestFileChooserScope chooser(path);
-    CTestDialogRunnerScope runner(ImageSize(QString(), QString()));
+    CTestDialogRunnerScope runner([quality](QDialog &dialog) {
+        static_cast<CCmnSaveImageParamsDialog &>(dialog).QualitySlider()->setValue(quality);
+        return OrvAcceptDialog(dialog);
+    });
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
     fixture.m_Widget->Export(CmnImageFileTypes());
@@ -519,11 +545,94 @@ void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
     indexed.addRect(page, Qt::NoPen, QBrush(Qt::white))->setZValue(-1);
     fixture.m_Owner->PopulateOwnScene(indexed, CmnSceneContextExport);
     QImage drawn(exported.size(), QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(QColor(255, 255, 255, 0));
+    drawn.fill(background);
     QPainter painter(&drawn);
     indexed.render(&painter, QRectF(), page, Qt::KeepAspectRatio);
     painter.end();
-    QCOMPARE(exported, drawn);
+    if (extension == QLatin1String("png"))
+        QCOMPARE(exported, drawn);
+    // 300 dots per inch, the dialog's own.
+    drawn.setDotsPerMeterX(11811);
+    drawn.setDotsPerMeterY(11811);
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(drawn.save(&written, qPrintable(extension), quality));
+    QCOMPARE(ReadAll(path), written.data());
+}
+
+void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("written") << 0 << "";
+    QTest::newRow("sync fails") << ENOSPC << "No space left on device";
+}
+
+// The image's file is committed while the drawn scene is torn down, so that the
+// user waits for one of them, not both; a failure there still reaches the user
+// naming the file, and the earlier file stays whole.
+void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown()
+{
+    QFETCH(int, error);
+    QFETCH(QString, reason);
+    CSceneFixture fixture;
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier export");
+    }
+    // Released once the export's scene and its items are gone.
+    QSemaphore tornDown;
+    QObject::connect(fixture.m_Widget.get(), &CCmnSceneWidget::SignalPopulateScene, fixture.m_Widget.get(),
+                     [&tornDown](CCmnGraphicsScene *scene, ECmnSceneContextFlags context) {
+                         if (context == CmnSceneContextExport)
+                             QObject::connect(scene, &QObject::destroyed, [&tornDown] { tornDown.release(); });
+                     });
+    // Set where the file is synced, read once the export has returned. Waiting
+    // there for the teardown would time out if the two came one after the other.
+    bool syncedAfterTeardown = false;
+    TCmnFileCommitSteps steps = CmnSystemFileCommitSteps();
+    steps.m_Sync = [&, sync = steps.m_Sync](int handle) {
+        syncedAfterTeardown = tornDown.tryAcquire(1, 10000);
+        if (error == 0)
+            return sync(handle);
+        errno = error;
+        return false;
+    };
+    const TCmnFileCommitSteps before = CmnSetFileCommitSteps(steps);
+    const auto restore = qScopeGuard([&before] { CmnSetFileCommitSteps(before); });
+    CTestFileChooserScope chooser(path);
+    CTestDialogRunnerScope runner(ImageSize(QString(), QString()));
+    CTestMessageBoxScope boxes;
+    if (error == 0)
+        boxes.Answer(QMessageBox::No);
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    QVERIFY(syncedAfterTeardown);
+    QVERIFY(!fixture.AnyOutputScene());
+    if (error == 0) {
+        QCOMPARE(boxes.Texts(), QStringList{"Would you like to view the file you just created?"});
+        QCOMPARE(QImage(path).size(), QSize(1024, 696));
+        return;
+    }
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2</p>").arg(path, reason)});
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{"pedigree.jpg"});
+}
+
+void TestCmnSceneWidgetOutput::cancelledImageParametersWriteNothing()
+{
+    CSceneFixture fixture;
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
+    CTestFileChooserScope chooser(path);
+    // Without a runner of its own, the scope cancels every dialog.
+    CTestDialogRunnerScope runner;
+    CTestMessageBoxScope boxes;
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    QCOMPARE(runner.Titles(), QStringList{"Image File Parameters"});
+    QCOMPARE(boxes.Requests().size(), 0);
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!fixture.AnyOutputScene());
 }
 
 // The file says how large the image prints: its pixels at the chosen resolution.
