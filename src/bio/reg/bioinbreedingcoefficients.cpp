@@ -63,9 +63,10 @@ struct CBioInbreedingWork::SArrays
         int sire;
     };
 
-    // All a pass reads and writes of one parent, side by side, so that a visit
-    // fetches one place in a register too large for the caches.
-    struct Parent
+    // All a pass reads and writes of one parent, side by side and two to a line
+    // of the cache, so that a visit fetches one place in a register too large
+    // for the caches.
+    struct alignas(32) Parent
     {
         int sire = 0;
         int dam = 0;
