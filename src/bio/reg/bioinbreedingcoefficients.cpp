@@ -51,6 +51,56 @@ struct SInbreedingMarks
     }
 };
 
+// The roots of a parent (it and its ancestors without parents) in 64 bits: two
+// parents whose roots have nothing in common share no ancestor, since a shared
+// ancestor brings its roots. While they are one or two, the numbers themselves
+// (bit 0 set, then 31 bits each), which tell exactly; beyond, a bit for each
+// folded into bits 1 to 63, which tells only where nothing is shared. 0 stands
+// for an unknown parent.
+struct SInbreedingRoots
+{
+    static constexpr quint64 kNumbers = 1;
+
+    static quint64 Of(int root) { return quint64(root) << 1 | kNumbers; }
+    static bool HoldsNumbers(quint64 roots) { return (roots & kNumbers) != 0; }
+    static int First(quint64 roots) { return int((roots >> 1) & 0x7FFFFFFF); }
+    static int Second(quint64 roots) { return int(roots >> 32); } // 0 when only one
+
+    // The folded bits, also of roots held as numbers.
+    static quint64 Folded(quint64 roots)
+    {
+        if (!HoldsNumbers(roots))
+            return roots;
+        const int second = Second(roots);
+        return BitOf(First(roots)) | (second != 0 ? BitOf(second) : 0);
+    }
+
+    // The roots of an offspring of parents with these roots.
+    static quint64 Joined(quint64 sire, quint64 dam)
+    {
+        if (sire == 0 || dam == 0 || sire == dam)
+            return sire | dam;
+        if (HoldsNumbers(sire) && HoldsNumbers(dam)) {
+            int numbers[4] = {First(sire), Second(sire), First(dam), Second(dam)};
+            int count = 0;
+            for (const int root : numbers) {
+                if (root != 0 && std::find(numbers, numbers + count, root) == numbers + count)
+                    numbers[count++] = root;
+            }
+            if (count <= 2)
+                return Of(numbers[0]) | (count == 2 ? quint64(numbers[1]) << 32 : 0);
+        }
+        return Folded(sire) | Folded(dam);
+    }
+
+private:
+    // One of bits 1 to 63, spread by a multiplicative hash.
+    static quint64 BitOf(int root)
+    {
+        return quint64(2) << ((((quint64(root) * 0x9E3779B97F4A7C15u) >> 32) * 63) >> 32);
+    }
+};
+
 } // namespace
 
 // The arrays of one calculation; all but the order and the parent numbers are
@@ -72,10 +122,7 @@ struct CBioInbreedingWork::SArrays
         int dam = 0;
         double mendelian = 0.0;    // D
         double relationship = 0.0; // L, 0 between uses
-        // A bit for each of its roots (it or its ancestors without parents),
-        // folded into 64: two parents without a bit in common share no
-        // ancestor, since any shared ancestor brings its roots.
-        quint64 roots = 0;
+        quint64 roots = 0;         // SInbreedingRoots
     };
 
     std::vector<OrderEntry> order;
@@ -84,6 +131,7 @@ struct CBioInbreedingWork::SArrays
     std::vector<Parent> parents;
     std::vector<quint64> member;   // marks a bit each, clear between uses
     std::vector<quint64> occupied; // a bit for each word of marks that may hold one
+    std::vector<quint64> lineage;  // the sire's lineage, a bit each, clear between uses
     std::vector<int> backward; // the sire's lineage, highest first
     std::vector<int> forward;  // its mates' lineages, highest first
     // With few parents: for each parent number a row of `words` words, the bits
@@ -101,6 +149,7 @@ struct CBioInbreedingWork::SArrays
             parents.assign(size, Parent());
             member.assign(size / 64 + 1, 0);
             occupied.assign(size / 4096 + 1, 0);
+            lineage.assign(size / 64 + 1, 0);
             backward.resize(size);
             forward.resize(size);
         } catch (const std::bad_alloc &) {
@@ -171,6 +220,8 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     std::vector<int> &number = work.parentNumber;
     CBioInbreedingWork::SArrays::Parent *const parents = work.parents.data();
     const SInbreedingMarks marks{work.member.data(), work.occupied.data()};
+    quint64 *const lineage = work.lineage.data();
+    const auto inLineage = [lineage](int k) { return ((lineage[size_t(k) >> 6] >> (k & 63)) & 1) != 0; };
     int *const backward = work.backward.data();
     int *const forward = work.forward.data();
 
@@ -185,8 +236,9 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         CBioInbreedingWork::SArrays::Parent &entry = parents[k];
         entry.sire = number[pedigree[parent].sire];
         entry.dam = number[pedigree[parent].dam];
-        entry.roots = entry.sire == 0 && entry.dam == 0 ? quint64(1) << ((quint64(k) * 0x9E3779B97F4A7C15u) >> 58)
-                                                      : parents[entry.sire].roots | parents[entry.dam].roots;
+        entry.roots = entry.sire == 0 && entry.dam == 0
+                          ? SInbreedingRoots::Of(k)
+                          : SInbreedingRoots::Joined(parents[entry.sire].roots, parents[entry.dam].roots);
     };
     for (int j = 1; j <= n; ++j) {
         const CBioParents parents = pedigree[j];
@@ -221,11 +273,11 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         }
         int end = u;
         bool related = false;
-        const quint64 sireRoots = parents[number[sire]].roots;
+        const quint64 sireRoots = SInbreedingRoots::Folded(parents[number[sire]].roots);
         for (; end <= n && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
             related = related
-                      || (dam != 0 && (parents[dam].roots & sireRoots) != 0
+                      || ((SInbreedingRoots::Folded(parents[dam].roots) & sireRoots) != 0
                           && (!haveAncestors || work.ParentsShareAncestor(number[sire], dam)));
         }
         // A sire that shares no ancestor with any of its mates has offspring that
@@ -255,6 +307,7 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         marks.Mark(sireNumber);
         marks.VisitDescending(sireNumber, [&](int k) {
             *backwardEnd++ = k;
+            lineage[size_t(k) >> 6] |= quint64(1) << (k & 63);
             CBioInbreedingWork::SArrays::Parent &parent = parents[k];
             if (parent.sire != 0) {
                 parents[parent.sire].relationship += 0.5 * parent.relationship;
@@ -267,26 +320,33 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             parent.relationship *= parent.mendelian;
         });
         // Going forward, a mate's ancestor below the sire's lowest ancestor, or
-        // without a root in common with the sire, is neither the sire's ancestor
-        // nor their offspring, and nor are its own ancestors: their entries stay 0.
+        // without a root of the sire's, is neither the sire's ancestor nor their
+        // descendant, and nor are its own ancestors: its entry stays 0. Roots held
+        // as numbers are the sire's exactly when its lineage holds them.
         const int lowest = backwardEnd[-1];
+        const auto sharesRoot = [&](quint64 roots) {
+            if (!SInbreedingRoots::HoldsNumbers(roots))
+                return (roots & sireRoots) != 0;
+            return inLineage(SInbreedingRoots::First(roots)) || inLineage(SInbreedingRoots::Second(roots));
+        };
+        const auto markForward = [&](int k) {
+            if (k < lowest || !sharesRoot(parents[k].roots))
+                return false;
+            marks.Mark(k);
+            return true;
+        };
         int highestMate = 0;
         for (int i = u; i < end; ++i) {
             const int dam = number[pedigree[work.order[i].position].dam];
-            if (dam >= lowest && (parents[dam].roots & sireRoots) != 0) {
-                marks.Mark(dam);
+            if (markForward(dam))
                 highestMate = std::max(highestMate, dam);
-            }
         }
         int *forwardEnd = forward;
         if (highestMate != 0) {
             marks.VisitDescending(highestMate, [&](int k) {
                 *forwardEnd++ = k;
-                const CBioInbreedingWork::SArrays::Parent &parent = parents[k];
-                if (parent.sire >= lowest && (parents[parent.sire].roots & sireRoots) != 0)
-                    marks.Mark(parent.sire);
-                if (parent.dam >= lowest && (parents[parent.dam].roots & sireRoots) != 0)
-                    marks.Mark(parent.dam);
+                markForward(parents[k].sire);
+                markForward(parents[k].dam);
             });
         }
         for (const int *k = forwardEnd; k != forward;) {
@@ -297,8 +357,10 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             const int j = work.order[u].position;
             coefficients[j] = 0.5 * parents[number[pedigree[j].dam]].relationship;
         }
-        for (const int *k = backward; k != backwardEnd; ++k)
+        for (const int *k = backward; k != backwardEnd; ++k) {
             parents[*k].relationship = 0.0;
+            lineage[size_t(*k) >> 6] = 0;
+        }
         for (const int *k = forward; k != forwardEnd; ++k)
             parents[*k].relationship = 0.0;
     }
