@@ -129,6 +129,7 @@ struct CBioInbreedingWork::SArrays
     std::vector<int> sireStart;   // by sire position, its first place in the order
     std::vector<int> parentNumber; // by position; 0 for nobody's parent
     std::vector<Parent> parents;
+    std::vector<int> lowestAncestor; // the lowest number among a parent and its ancestors
     std::vector<quint64> member;   // marks a bit each, clear between uses
     std::vector<quint64> occupied; // a bit for each word of marks that may hold one
     std::vector<quint64> lineage;  // the sire's lineage, a bit each, clear between uses
@@ -147,6 +148,7 @@ struct CBioInbreedingWork::SArrays
             sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
             parents.assign(size, Parent());
+            lowestAncestor.resize(size);
             member.assign(size / 64 + 1, 0);
             occupied.assign(size / 4096 + 1, 0);
             lineage.assign(size / 64 + 1, 0);
@@ -219,6 +221,7 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         return false;
     std::vector<int> &number = work.parentNumber;
     CBioInbreedingWork::SArrays::Parent *const parents = work.parents.data();
+    int *const lowestAncestor = work.lowestAncestor.data();
     const SInbreedingMarks marks{work.member.data(), work.occupied.data()};
     quint64 *const lineage = work.lineage.data();
     const auto inLineage = [lineage](int k) { return ((lineage[size_t(k) >> 6] >> (k & 63)) & 1) != 0; };
@@ -236,9 +239,14 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         CBioInbreedingWork::SArrays::Parent &entry = parents[k];
         entry.sire = number[pedigree[parent].sire];
         entry.dam = number[pedigree[parent].dam];
-        entry.roots = entry.sire == 0 && entry.dam == 0
-                          ? SInbreedingRoots::Of(k)
-                          : SInbreedingRoots::Joined(parents[entry.sire].roots, parents[entry.dam].roots);
+        if (entry.sire == 0 && entry.dam == 0) {
+            entry.roots = SInbreedingRoots::Of(k);
+            lowestAncestor[k] = k;
+        } else {
+            entry.roots = SInbreedingRoots::Joined(parents[entry.sire].roots, parents[entry.dam].roots);
+            lowestAncestor[k] = std::min(entry.sire != 0 ? lowestAncestor[entry.sire] : k,
+                                         entry.dam != 0 ? lowestAncestor[entry.dam] : k);
+        }
     };
     for (int j = 1; j <= n; ++j) {
         const CBioParents parents = pedigree[j];
@@ -271,14 +279,20 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             ++u;
             continue;
         }
+        const int sireNumber = number[sire];
+        const quint64 sireRoots = SInbreedingRoots::Folded(parents[sireNumber].roots);
+        quint64 matesRoots = 0;
+        int lowestMateAncestor = sireNumber;
         int end = u;
         bool related = false;
-        const quint64 sireRoots = SInbreedingRoots::Folded(parents[number[sire]].roots);
         for (; end <= n && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
-            related = related
-                      || ((SInbreedingRoots::Folded(parents[dam].roots) & sireRoots) != 0
-                          && (!haveAncestors || work.ParentsShareAncestor(number[sire], dam)));
+            const quint64 damRoots = SInbreedingRoots::Folded(parents[dam].roots);
+            if ((damRoots & sireRoots) == 0)
+                continue;
+            matesRoots |= damRoots;
+            lowestMateAncestor = std::min(lowestMateAncestor, lowestAncestor[dam]);
+            related = related || !haveAncestors || work.ParentsShareAncestor(sireNumber, dam);
         }
         // A sire that shares no ancestor with any of its mates has offspring that
         // are not inbred: its passes would leave every relationship they need
@@ -297,32 +311,44 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
                 parents[k].mendelian = 0.5 - 0.25 * (coefficients[pedigree[missingMendelian].sire]
                                                      + coefficients[pedigree[missingMendelian].dam]);
         }
-        // The passes visit only the entries that can differ from 0: the sire's
-        // ancestors going back, and going forward the ancestors of its mates, which
-        // are all the relationships its offspring need. Every other entry would stay
-        // exactly 0, so the results are those of passes over all parents.
-        const int sireNumber = number[sire];
+        // The passes visit only the entries the offspring's relationships can
+        // depend on: going back, the sire's ancestors that may be a mate's, and
+        // going forward the ancestors of its mates that may share an ancestor with
+        // the sire. Every other entry would stay exactly 0, or pass nothing on to
+        // the mates' entries, so the results are those of passes over all parents.
+        //
+        // Going back, an ancestor whose roots none of the mates' have, or that lies
+        // below all of their ancestors, is no mate's ancestor, and nor are its own
+        // ancestors: what it would pass on reaches no entry the mates read. One kept
+        // has all its descendants in the lineage kept with it, so it receives all it
+        // would have. Roots held as numbers are let through unfolded: folding them
+        // at every visit costs more than the few entries it would leave out.
         parents[sireNumber].relationship = 1.0;
         int *backwardEnd = backward;
         marks.Mark(sireNumber);
         marks.VisitDescending(sireNumber, [&](int k) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[k];
+            if ((parent.roots & (matesRoots | SInbreedingRoots::kNumbers)) == 0) {
+                parent.relationship = 0.0; // its offspring added to it
+                return;
+            }
             *backwardEnd++ = k;
             lineage[size_t(k) >> 6] |= quint64(1) << (k & 63);
-            CBioInbreedingWork::SArrays::Parent &parent = parents[k];
-            if (parent.sire != 0) {
+            if (parent.sire >= lowestMateAncestor) {
                 parents[parent.sire].relationship += 0.5 * parent.relationship;
                 marks.Mark(parent.sire);
             }
-            if (parent.dam != 0) {
+            if (parent.dam >= lowestMateAncestor) {
                 parents[parent.dam].relationship += 0.5 * parent.relationship;
                 marks.Mark(parent.dam);
             }
             parent.relationship *= parent.mendelian;
         });
-        // Going forward, a mate's ancestor below the sire's lowest ancestor, or
-        // without a root of the sire's, is neither the sire's ancestor nor their
-        // descendant, and nor are its own ancestors: its entry stays 0. Roots held
-        // as numbers are the sire's exactly when its lineage holds them.
+        // Going forward, a mate's ancestor below the lowest kept, or without a root
+        // of the sire's, is neither the sire's ancestor nor their descendant, and
+        // nor are its own ancestors: its entry stays 0. Roots held as numbers are
+        // the sire's exactly when the lineage holds them, since it holds every
+        // ancestor that the sire and a mate share.
         const int lowest = backwardEnd[-1];
         const auto sharesRoot = [&](quint64 roots) {
             if (!SInbreedingRoots::HoldsNumbers(roots))
