@@ -134,7 +134,7 @@ struct CBioInbreedingWork::SArrays
     std::vector<quint64> occupied; // a bit for each word of marks that may hold one
     std::vector<quint64> lineage;  // the sire's lineage, a bit each, clear between uses
     std::vector<int> backward; // the sire's lineage, highest first
-    std::vector<int> forward;  // its mates' lineages, highest first
+    std::vector<int> forward;  // its mates' lineages outside it, highest first
     // With few parents: for each parent number a row of `words` words, the bits
     // of it and all its ancestors.
     std::vector<quint64> ancestors;
@@ -270,6 +270,15 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     for (int j = 1; j <= n; ++j)
         work.order[1 + work.sireStart[pedigree[j].sire]++] = {j, pedigree[j].sire};
 
+    // The forward pass over the entries of `list` from its end back to `first`:
+    // lowest number first, so that an entry's parents are final before it.
+    const auto passForward = [parents](const int *first, const int *list) {
+        while (list != first) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[*--list];
+            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
+        }
+    };
+
     int missingMendelian = 1;
     int u = 1;
     while (u <= n) {
@@ -349,14 +358,26 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         // nor are its own ancestors: its entry stays 0. Roots held as numbers are
         // the sire's exactly when the lineage holds them, since it holds every
         // ancestor that the sire and a mate share.
+        //
+        // The walk stops at the lineage, whose entries then go forward in one sweep
+        // down the backward pass's list, before the rest: an ancestor that a mate
+        // shares with the sire has its own ancestors there too, and the others get
+        // values that nothing reads.
         const int lowest = backwardEnd[-1];
         const auto sharesRoot = [&](quint64 roots) {
             if (!SInbreedingRoots::HoldsNumbers(roots))
                 return (roots & sireRoots) != 0;
             return inLineage(SInbreedingRoots::First(roots)) || inLineage(SInbreedingRoots::Second(roots));
         };
+        bool meetsLineage = false;
         const auto markForward = [&](int k) {
-            if (k < lowest || !sharesRoot(parents[k].roots))
+            if (k < lowest)
+                return false;
+            if (inLineage(k)) {
+                meetsLineage = true;
+                return false;
+            }
+            if (!sharesRoot(parents[k].roots))
                 return false;
             marks.Mark(k);
             return true;
@@ -375,10 +396,9 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
                 markForward(parents[k].dam);
             });
         }
-        for (const int *k = forwardEnd; k != forward;) {
-            CBioInbreedingWork::SArrays::Parent &parent = parents[*--k];
-            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
-        }
+        if (meetsLineage)
+            passForward(backward, backwardEnd);
+        passForward(forward, forwardEnd);
         for (; u < end; ++u) {
             const int j = work.order[u].position;
             coefficients[j] = 0.5 * parents[number[pedigree[j].dam]].relationship;
