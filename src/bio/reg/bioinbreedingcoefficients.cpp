@@ -132,8 +132,8 @@ struct CBioInbreedingWork::SArrays
     std::vector<int> lowestAncestor; // the lowest number among a parent and its ancestors
     std::vector<quint64> member;   // marks a bit each, clear between uses
     std::vector<quint64> occupied; // a bit for each word of marks that may hold one
-    std::vector<quint64> lineage;  // the sire's lineage, a bit each, clear between uses
-    std::vector<int> backward; // the sire's lineage, highest first
+    std::vector<quint64> lineage;  // `backward` a bit each, clear between uses
+    std::vector<int> backward; // the sire's lineage that the backward pass keeps, highest first
     std::vector<int> forward;  // its mates' lineages outside it, highest first
     // With few parents: for each parent number a row of `words` words, the bits
     // of it and all its ancestors.
@@ -270,11 +270,11 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     for (int j = 1; j <= n; ++j)
         work.order[1 + work.sireStart[pedigree[j].sire]++] = {j, pedigree[j].sire};
 
-    // The forward pass over the entries of `list` from its end back to `first`:
-    // lowest number first, so that an entry's parents are final before it.
-    const auto passForward = [parents](const int *first, const int *list) {
-        while (list != first) {
-            CBioInbreedingWork::SArrays::Parent &parent = parents[*--list];
+    // The forward pass over a list kept highest first, taken from its end: lowest
+    // number first, so that an entry's parents are final before it.
+    const auto passForward = [parents](const int *first, const int *last) {
+        while (last != first) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[*--last];
             parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
         }
     };
