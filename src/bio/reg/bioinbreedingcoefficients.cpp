@@ -377,9 +377,14 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
                 meetsLineage = true;
                 return false;
             }
-            if (!sharesRoot(parents[k].roots))
+            const CBioInbreedingWork::SArrays::Parent &entry = parents[k];
+            if (!sharesRoot(entry.roots))
                 return false;
             marks.Mark(k);
+            // Its parents are asked about when it is visited: fetched from here on,
+            // their entries are there by then, and the walk does not wait for them.
+            __builtin_prefetch(&parents[entry.sire]);
+            __builtin_prefetch(&parents[entry.dam]);
             return true;
         };
         int highestMate = 0;
