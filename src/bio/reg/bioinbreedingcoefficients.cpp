@@ -51,6 +51,56 @@ struct SInbreedingMarks
     }
 };
 
+// The roots of a parent (it and its ancestors without parents) in 64 bits: two
+// parents whose roots have nothing in common share no ancestor, since a shared
+// ancestor brings its roots. While they are one or two, the numbers themselves
+// (bit 0 set, then 31 bits each), which tell exactly; beyond, a bit for each
+// folded into bits 1 to 63, which tells only where nothing is shared. 0 stands
+// for an unknown parent.
+struct SInbreedingRoots
+{
+    static constexpr quint64 kNumbers = 1;
+
+    static quint64 Of(int root) { return quint64(root) << 1 | kNumbers; }
+    static bool HoldsNumbers(quint64 roots) { return (roots & kNumbers) != 0; }
+    static int First(quint64 roots) { return int((roots >> 1) & 0x7FFFFFFF); }
+    static int Second(quint64 roots) { return int(roots >> 32); } // 0 when only one
+
+    // The folded bits, also of roots held as numbers.
+    static quint64 Folded(quint64 roots)
+    {
+        if (!HoldsNumbers(roots))
+            return roots;
+        const int second = Second(roots);
+        return BitOf(First(roots)) | (second != 0 ? BitOf(second) : 0);
+    }
+
+    // The roots of an offspring of parents with these roots.
+    static quint64 Joined(quint64 sire, quint64 dam)
+    {
+        if (sire == 0 || dam == 0 || sire == dam)
+            return sire | dam;
+        if (HoldsNumbers(sire) && HoldsNumbers(dam)) {
+            int numbers[4] = {First(sire), Second(sire), First(dam), Second(dam)};
+            int count = 0;
+            for (const int root : numbers) {
+                if (root != 0 && std::find(numbers, numbers + count, root) == numbers + count)
+                    numbers[count++] = root;
+            }
+            if (count <= 2)
+                return Of(numbers[0]) | (count == 2 ? quint64(numbers[1]) << 32 : 0);
+        }
+        return Folded(sire) | Folded(dam);
+    }
+
+private:
+    // One of bits 1 to 63, spread by a multiplicative hash.
+    static quint64 BitOf(int root)
+    {
+        return quint64(2) << ((((quint64(root) * 0x9E3779B97F4A7C15u) >> 32) * 63) >> 32);
+    }
+};
+
 } // namespace
 
 // The arrays of one calculation; all but the order and the parent numbers are
@@ -63,28 +113,28 @@ struct CBioInbreedingWork::SArrays
         int sire;
     };
 
-    // All a pass reads and writes of one parent, side by side, so that a visit
-    // fetches one place in a register too large for the caches.
-    struct Parent
+    // All a pass reads and writes of one parent, side by side and two to a line
+    // of the cache, so that a visit fetches one place in a register too large
+    // for the caches.
+    struct alignas(32) Parent
     {
         int sire = 0;
         int dam = 0;
         double mendelian = 0.0;    // D
         double relationship = 0.0; // L, 0 between uses
-        // A bit for each of its roots (it or its ancestors without parents),
-        // folded into 64: two parents without a bit in common share no
-        // ancestor, since any shared ancestor brings its roots.
-        quint64 roots = 0;
+        quint64 roots = 0;         // SInbreedingRoots
     };
 
     std::vector<OrderEntry> order;
     std::vector<int> sireStart;   // by sire position, its first place in the order
     std::vector<int> parentNumber; // by position; 0 for nobody's parent
     std::vector<Parent> parents;
+    std::vector<int> lowestAncestor; // the lowest number among a parent and its ancestors
     std::vector<quint64> member;   // marks a bit each, clear between uses
     std::vector<quint64> occupied; // a bit for each word of marks that may hold one
-    std::vector<int> backward; // the sire's lineage, highest first
-    std::vector<int> forward;  // its mates' lineages, highest first
+    std::vector<quint64> lineage;  // `backward` a bit each, clear between uses
+    std::vector<int> backward; // the sire's lineage that the backward pass keeps, highest first
+    std::vector<int> forward;  // its mates' lineages outside it, highest first
     // With few parents: for each parent number a row of `words` words, the bits
     // of it and all its ancestors.
     std::vector<quint64> ancestors;
@@ -98,8 +148,10 @@ struct CBioInbreedingWork::SArrays
             sireStart.assign(size + 1, 0);
             parentNumber.assign(size, 0);
             parents.assign(size, Parent());
+            lowestAncestor.resize(size);
             member.assign(size / 64 + 1, 0);
             occupied.assign(size / 4096 + 1, 0);
+            lineage.assign(size / 64 + 1, 0);
             backward.resize(size);
             forward.resize(size);
         } catch (const std::bad_alloc &) {
@@ -169,7 +221,10 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         return false;
     std::vector<int> &number = work.parentNumber;
     CBioInbreedingWork::SArrays::Parent *const parents = work.parents.data();
+    int *const lowestAncestor = work.lowestAncestor.data();
     const SInbreedingMarks marks{work.member.data(), work.occupied.data()};
+    quint64 *const lineage = work.lineage.data();
+    const auto inLineage = [lineage](int k) { return ((lineage[size_t(k) >> 6] >> (k & 63)) & 1) != 0; };
     int *const backward = work.backward.data();
     int *const forward = work.forward.data();
 
@@ -184,8 +239,14 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         CBioInbreedingWork::SArrays::Parent &entry = parents[k];
         entry.sire = number[pedigree[parent].sire];
         entry.dam = number[pedigree[parent].dam];
-        entry.roots = entry.sire == 0 && entry.dam == 0 ? quint64(1) << ((quint64(k) * 0x9E3779B97F4A7C15u) >> 58)
-                                                      : parents[entry.sire].roots | parents[entry.dam].roots;
+        if (entry.sire == 0 && entry.dam == 0) {
+            entry.roots = SInbreedingRoots::Of(k);
+            lowestAncestor[k] = k;
+        } else {
+            entry.roots = SInbreedingRoots::Joined(parents[entry.sire].roots, parents[entry.dam].roots);
+            lowestAncestor[k] = std::min(entry.sire != 0 ? lowestAncestor[entry.sire] : k,
+                                         entry.dam != 0 ? lowestAncestor[entry.dam] : k);
+        }
     };
     for (int j = 1; j <= n; ++j) {
         const CBioParents parents = pedigree[j];
@@ -209,6 +270,15 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
     for (int j = 1; j <= n; ++j)
         work.order[1 + work.sireStart[pedigree[j].sire]++] = {j, pedigree[j].sire};
 
+    // The forward pass over a list kept highest first, taken from its end: lowest
+    // number first, so that an entry's parents are final before it.
+    const auto passForward = [parents](const int *first, const int *last) {
+        while (last != first) {
+            CBioInbreedingWork::SArrays::Parent &parent = parents[*--last];
+            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
+        }
+    };
+
     int missingMendelian = 1;
     int u = 1;
     while (u <= n) {
@@ -218,14 +288,20 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
             ++u;
             continue;
         }
+        const int sireNumber = number[sire];
+        const quint64 sireRoots = SInbreedingRoots::Folded(parents[sireNumber].roots);
+        quint64 matesRoots = 0;
+        int lowestMateAncestor = sireNumber;
         int end = u;
         bool related = false;
-        const quint64 sireRoots = parents[number[sire]].roots;
         for (; end <= n && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
-            related = related
-                      || (dam != 0 && (parents[dam].roots & sireRoots) != 0
-                          && (!haveAncestors || work.ParentsShareAncestor(number[sire], dam)));
+            const quint64 damRoots = SInbreedingRoots::Folded(parents[dam].roots);
+            if ((damRoots & sireRoots) == 0)
+                continue;
+            matesRoots |= damRoots;
+            lowestMateAncestor = std::min(lowestMateAncestor, lowestAncestor[dam]);
+            related = related || !haveAncestors || work.ParentsShareAncestor(sireNumber, dam);
         }
         // A sire that shares no ancestor with any of its mates has offspring that
         // are not inbred: its passes would leave every relationship they need
@@ -244,60 +320,98 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
                 parents[k].mendelian = 0.5 - 0.25 * (coefficients[pedigree[missingMendelian].sire]
                                                      + coefficients[pedigree[missingMendelian].dam]);
         }
-        // The passes visit only the entries that can differ from 0: the sire's
-        // ancestors going back, and going forward the ancestors of its mates, which
-        // are all the relationships its offspring need. Every other entry would stay
-        // exactly 0, so the results are those of passes over all parents.
-        const int sireNumber = number[sire];
+        // The passes visit only the entries the offspring's relationships can
+        // depend on: going back, the sire's ancestors that may be a mate's, and
+        // going forward the ancestors of its mates that may share an ancestor with
+        // the sire. Every other entry would stay exactly 0, or pass nothing on to
+        // the mates' entries, so the results are those of passes over all parents.
+        //
+        // Going back, an ancestor whose roots none of the mates' have, or that lies
+        // below all of their ancestors, is no mate's ancestor, and nor are its own
+        // ancestors: what it would pass on reaches no entry the mates read. One kept
+        // has all its descendants in the lineage kept with it, so it receives all it
+        // would have. Roots held as numbers are let through unfolded: folding them
+        // at every visit costs more than the few entries it would leave out.
         parents[sireNumber].relationship = 1.0;
         int *backwardEnd = backward;
         marks.Mark(sireNumber);
         marks.VisitDescending(sireNumber, [&](int k) {
-            *backwardEnd++ = k;
             CBioInbreedingWork::SArrays::Parent &parent = parents[k];
-            if (parent.sire != 0) {
+            if ((parent.roots & (matesRoots | SInbreedingRoots::kNumbers)) == 0) {
+                parent.relationship = 0.0; // its offspring added to it
+                return;
+            }
+            *backwardEnd++ = k;
+            lineage[size_t(k) >> 6] |= quint64(1) << (k & 63);
+            if (parent.sire >= lowestMateAncestor) {
                 parents[parent.sire].relationship += 0.5 * parent.relationship;
                 marks.Mark(parent.sire);
             }
-            if (parent.dam != 0) {
+            if (parent.dam >= lowestMateAncestor) {
                 parents[parent.dam].relationship += 0.5 * parent.relationship;
                 marks.Mark(parent.dam);
             }
             parent.relationship *= parent.mendelian;
         });
-        // Going forward, a mate's ancestor below the sire's lowest ancestor, or
-        // without a root in common with the sire, is neither the sire's ancestor
-        // nor their offspring, and nor are its own ancestors: their entries stay 0.
+        // Going forward, a mate's ancestor below the lowest kept, or without a root
+        // of the sire's, is neither the sire's ancestor nor their descendant, and
+        // nor are its own ancestors: its entry stays 0. Roots held as numbers are
+        // the sire's exactly when the lineage holds them, since it holds every
+        // ancestor that the sire and a mate share.
+        //
+        // The walk stops at the lineage, whose entries then go forward in one sweep
+        // down the backward pass's list, before the rest: an ancestor that a mate
+        // shares with the sire has its own ancestors there too, and the others get
+        // values that nothing reads.
         const int lowest = backwardEnd[-1];
+        const auto sharesRoot = [&](quint64 roots) {
+            if (!SInbreedingRoots::HoldsNumbers(roots))
+                return (roots & sireRoots) != 0;
+            return inLineage(SInbreedingRoots::First(roots)) || inLineage(SInbreedingRoots::Second(roots));
+        };
+        bool meetsLineage = false;
+        const auto markForward = [&](int k) {
+            if (k < lowest)
+                return false;
+            if (inLineage(k)) {
+                meetsLineage = true;
+                return false;
+            }
+            const CBioInbreedingWork::SArrays::Parent &entry = parents[k];
+            if (!sharesRoot(entry.roots))
+                return false;
+            marks.Mark(k);
+            // Its parents are asked about when it is visited: fetched from here on,
+            // their entries are there by then, and the walk does not wait for them.
+            __builtin_prefetch(&parents[entry.sire]);
+            __builtin_prefetch(&parents[entry.dam]);
+            return true;
+        };
         int highestMate = 0;
         for (int i = u; i < end; ++i) {
             const int dam = number[pedigree[work.order[i].position].dam];
-            if (dam >= lowest && (parents[dam].roots & sireRoots) != 0) {
-                marks.Mark(dam);
+            if (markForward(dam))
                 highestMate = std::max(highestMate, dam);
-            }
         }
         int *forwardEnd = forward;
         if (highestMate != 0) {
             marks.VisitDescending(highestMate, [&](int k) {
                 *forwardEnd++ = k;
-                const CBioInbreedingWork::SArrays::Parent &parent = parents[k];
-                if (parent.sire >= lowest && (parents[parent.sire].roots & sireRoots) != 0)
-                    marks.Mark(parent.sire);
-                if (parent.dam >= lowest && (parents[parent.dam].roots & sireRoots) != 0)
-                    marks.Mark(parent.dam);
+                markForward(parents[k].sire);
+                markForward(parents[k].dam);
             });
         }
-        for (const int *k = forwardEnd; k != forward;) {
-            CBioInbreedingWork::SArrays::Parent &parent = parents[*--k];
-            parent.relationship += 0.5 * (parents[parent.sire].relationship + parents[parent.dam].relationship);
-        }
+        if (meetsLineage)
+            passForward(backward, backwardEnd);
+        passForward(forward, forwardEnd);
         for (; u < end; ++u) {
             const int j = work.order[u].position;
             coefficients[j] = 0.5 * parents[number[pedigree[j].dam]].relationship;
         }
-        for (const int *k = backward; k != backwardEnd; ++k)
+        for (const int *k = backward; k != backwardEnd; ++k) {
             parents[*k].relationship = 0.0;
+            lineage[size_t(*k) >> 6] = 0;
+        }
         for (const int *k = forward; k != forwardEnd; ++k)
             parents[*k].relationship = 0.0;
     }

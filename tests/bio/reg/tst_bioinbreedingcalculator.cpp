@@ -51,8 +51,9 @@ private:
 };
 
 // The relationship passes written plainly, over every parent for every sire up to
-// the highest parent number among its mates, to hold the fast passes to.
-double PlainPassesCoefficient(const CBioPedigree &ordered, int of)
+// the highest parent number among its mates, to hold the fast passes to: every
+// animal's coefficient.
+std::vector<double> PlainPassesCoefficients(const CBioPedigree &ordered)
 {
     const int n = ordered.Highest();
     std::vector<int> number(n + 1, 0);
@@ -105,7 +106,68 @@ double PlainPassesCoefficient(const CBioPedigree &ordered, int of)
             f[bySire[u]] = 0.5 * l[number[ordered.ParentsOf(bySire[u]).dam]];
         std::fill(l.begin(), l.end(), 0.0);
     }
-    return f[of];
+    return f;
+}
+
+double PlainPassesCoefficient(const CBioPedigree &ordered, int of)
+{
+    return PlainPassesCoefficients(ordered)[size_t(of)];
+}
+
+// Where a register's dams come from, in hundredths; the rest are recent animals
+// of the sire's own line.
+struct SDamSources
+{
+    int otherLine = 0;  // a recent animal of another line
+    int newcomer = 0;   // of unknown parents, or the offspring of two such
+    int ownLineage = 0; // the sire itself, its dam or granddam, or its daughter
+    int unknown = 0;    // unknown, or else the sire is
+};
+
+// Closely bred lines, their animals interleaved, each animal's sire a recent one
+// of its line and its dam from where `sources` says. With many lines the register
+// has more parents than the engine keeps rows of ancestors for, so that it tells
+// relatives apart by their roots (ancestors without parents).
+CBioPedigree LinesRegister(QRandomGenerator &random, int lines, int perLine, const SDamSources &sources)
+{
+    CBioPedigree pedigree;
+    std::vector<std::vector<int>> members(static_cast<size_t>(lines));
+    const auto recent = [&](int line) {
+        const std::vector<int> &of = members[size_t(line)];
+        return of.empty() ? 0 : of[of.size() - 1 - random.bounded(std::min<quint32>(quint32(of.size()), 12))];
+    };
+    for (int round = 0; round < perLine; ++round) {
+        for (int line = 0; line < lines; ++line) {
+            int sire = recent(line);
+            int dam = recent(line);
+            int draw = int(random.bounded(100));
+            if ((draw -= sources.otherLine) < 0) {
+                dam = recent((line + 1 + int(random.bounded(lines - 1))) % lines);
+            } else if ((draw -= sources.newcomer) < 0) {
+                dam = pedigree.AppendIndividual(0, 0);
+                if (random.bounded(2) == 0)
+                    dam = pedigree.AppendIndividual(dam, pedigree.AppendIndividual(0, 0));
+            } else if ((draw -= sources.ownLineage) < 0) {
+                const CBioParents sireParents = pedigree.ParentsOf(sire);
+                const std::vector<int> &of = members[size_t(line)];
+                const auto daughter = std::find_if(of.rbegin(), of.rend(),
+                                                   [&](int id) { return pedigree.ParentsOf(id).sire == sire; });
+                switch (random.bounded(4)) {
+                case 0: dam = sire; break;
+                case 1: dam = sireParents.dam; break;
+                case 2: dam = pedigree.ParentsOf(sireParents.dam).dam; break;
+                default: dam = daughter != of.rend() ? *daughter : sire; break;
+                }
+            } else if ((draw -= sources.unknown) < 0) {
+                if (random.bounded(2) == 0)
+                    sire = 0;
+                else
+                    dam = 0;
+            }
+            members[size_t(line)].push_back(pedigree.AppendIndividual(sire, dam));
+        }
+    }
+    return pedigree;
 }
 
 // The coefficient the step-by-step way: collect, order, add the offspring, compute;
@@ -130,6 +192,7 @@ bool StepByStep(const CBioPedigree &pedigree, int sire, int dam, int limit, doub
 
 } // namespace
 
+Q_DECLARE_METATYPE(SDamSources)
 
 class TestBioInbreedingCalculator : public QObject
 {
@@ -143,6 +206,8 @@ private slots:
     void coefficientsOfAWholePedigree();
     void refusesParentsAfterOffspring();
     void wholePedigreeOfManyInterleavedLines();
+    void wholePedigreeAsPlainPasses_data();
+    void wholePedigreeAsPlainPasses();
     void agreesWithTabularRelationshipsAndStepByStep();
     void referencePedigrees_data();
     void referencePedigrees();
@@ -311,6 +376,47 @@ void TestBioInbreedingCalculator::wholePedigreeOfManyInterleavedLines()
         }
         QCOMPARE(coefficients[size_t(kCrosses + 1 + line)], 0.0);
     }
+}
+
+void TestBioInbreedingCalculator::wholePedigreeAsPlainPasses_data()
+{
+    QTest::addColumn<SDamSources>("sources");
+    QTest::addColumn<int>("seed");
+    // Dams of other lines: mates of many roots that share none with the sire, or
+    // only through an earlier cross.
+    QTest::newRow("crosses between lines") << SDamSources{40, 0, 0, 0} << 1;
+    // Dams whose roots are one or two, among the sire's ancestors' or not.
+    QTest::newRow("newcomers") << SDamSources{10, 40, 0, 0} << 2;
+    // Dams in the sire's own lineage, down to the sire itself, and its daughters.
+    QTest::newRow("the sire's own lineage") << SDamSources{10, 5, 40, 0} << 3;
+    QTest::newRow("parents unknown") << SDamSources{10, 10, 10, 30} << 4;
+}
+
+void TestBioInbreedingCalculator::wholePedigreeAsPlainPasses()
+{
+    // Each coefficient bit for bit as passes over every parent give it, whatever
+    // the passes leave out.
+    QFETCH(SDamSources, sources);
+    QFETCH(int, seed);
+    QRandomGenerator random(static_cast<quint32>(seed));
+    const CBioPedigree pedigree = LinesRegister(random, 40, 80, sources);
+    const int highest = pedigree.Highest();
+    std::vector<bool> parent(size_t(highest) + 1, false);
+    for (int id = 1; id <= highest; ++id) {
+        parent[size_t(pedigree.ParentsOf(id).sire)] = true;
+        parent[size_t(pedigree.ParentsOf(id).dam)] = true;
+    }
+    QVERIFY(std::count(parent.cbegin() + 1, parent.cend(), true) > 2048);
+
+    std::vector<double> coefficients(size_t(highest) + 1);
+    QVERIFY(ComputeInbreedingCoefficients(pedigree.Entries().constData(), highest, coefficients.data()));
+    const std::vector<double> plain = PlainPassesCoefficients(pedigree);
+    int inbred = 0;
+    for (int id = 1; id <= highest; ++id) {
+        QCOMPARE(std::bit_cast<quint64>(coefficients[size_t(id)]), std::bit_cast<quint64>(plain[size_t(id)]));
+        inbred += coefficients[size_t(id)] > 0.0 ? 1 : 0;
+    }
+    QVERIFY(inbred > highest / 4);
 }
 
 void TestBioInbreedingCalculator::agreesWithTabularRelationshipsAndStepByStep()
