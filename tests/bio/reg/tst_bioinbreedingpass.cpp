@@ -103,6 +103,27 @@ CBioPedigree MakePedigree(const QString &set, int seed, bool shuffled, int loops
     return pedigree;
 }
 
+// The first animal whose coefficient from `compared` is not, bit for bit, the one
+// from `expected`, or an empty text; `inbred` counts the animals `expected` finds
+// inbred.
+QString FirstDifference(const CBioPedigree &pedigree, CBioInbreedingPass &expected, CBioInbreedingPass &compared,
+                        int *inbred = nullptr)
+{
+    for (int id = 1; id <= pedigree.Highest(); ++id) {
+        const CBioParents parents = pedigree.ParentsOf(id);
+        double wanted = -1.0;
+        double coefficient = -1.0;
+        if (!expected.OffspringInbreeding(parents.sire, parents.dam, id, wanted)
+            || !compared.OffspringInbreeding(parents.sire, parents.dam, id, coefficient))
+            return QString("animal %1: no coefficient").arg(id);
+        if (std::memcmp(&coefficient, &wanted, sizeof(double)) != 0)
+            return QString("animal %1: %2, expected %3").arg(id).arg(coefficient, 0, 'g', 17).arg(wanted, 0, 'g', 17);
+        if (inbred)
+            *inbred += wanted > 0.0;
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestBioInbreedingPass : public QObject
@@ -240,19 +261,10 @@ void TestBioInbreedingPass::sameValuesOnOneCoreAsOnMany()
     CBioInbreedingCalculator manyCoresCalculator(pedigree);
     CBioInbreedingPass oneCore(pedigree, oneCoreCalculator, limit, 1);
     CBioInbreedingPass manyCores(pedigree, manyCoresCalculator, limit, 4);
+    // The very same bits: each family is computed the same way on any core.
     int inbred = 0;
-    for (int id = 1; id <= pedigree.Highest(); ++id) {
-        const CBioParents parents = pedigree.ParentsOf(id);
-        double expected = -1.0;
-        double coefficient = -1.0;
-        QVERIFY(oneCore.OffspringInbreeding(parents.sire, parents.dam, id, expected));
-        QVERIFY(manyCores.OffspringInbreeding(parents.sire, parents.dam, id, coefficient));
-        // The very same bits: each family is computed the same way on any core.
-        QVERIFY2(std::memcmp(&coefficient, &expected, sizeof(double)) == 0,
-                 qPrintable(QString("animal %1: %2 on four threads, %3 on one")
-                                .arg(id).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
-        inbred += expected > 0.0;
-    }
+    const QString difference = FirstDifference(pedigree, oneCore, manyCores, &inbred);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     if (set == kAcrossGenerationsSet)
         QVERIFY2(inbred > pedigree.Highest() / 10, "too few inbred animals to tell anything");
 }
@@ -293,18 +305,10 @@ void TestBioInbreedingPass::sameValuesWhereListsRunOut()
     CBioInbreedingCalculator walkedCalculator(pedigree);
     CBioInbreedingPass listed(pedigree, listedCalculator, limit, 1);
     CBioInbreedingPass walked(pedigree, walkedCalculator, limit, threads, size_t(listEntries));
-    for (int id = 1; id <= pedigree.Highest(); ++id) {
-        const CBioParents parents = pedigree.ParentsOf(id);
-        double expected = -1.0;
-        double coefficient = -1.0;
-        QVERIFY(listed.OffspringInbreeding(parents.sire, parents.dam, id, expected));
-        QVERIFY(walked.OffspringInbreeding(parents.sire, parents.dam, id, coefficient));
-        // A family sums the same terms in the same order whichever way it found
-        // its common ancestors.
-        QVERIFY2(std::memcmp(&coefficient, &expected, sizeof(double)) == 0,
-                 qPrintable(QString("animal %1: %2 with lists run out, %3 with lists")
-                                .arg(id).arg(coefficient, 0, 'g', 17).arg(expected, 0, 'g', 17)));
-    }
+    // A family sums the same terms in the same order whichever way it found its
+    // common ancestors.
+    const QString difference = FirstDifference(pedigree, listed, walked);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns_data()
