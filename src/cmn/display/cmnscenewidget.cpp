@@ -19,6 +19,7 @@
 #include "cmnprintmarginsdialog.h"
 #include "cmnprintpreviewdialogex.h"
 #include "cmnprintpreviewgraphicsview.h"
+#include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnsceneprintdialog.h"
@@ -50,24 +51,9 @@ constexpr int kProposedImageSide = 1024;
 constexpr qint32 kOfferToViewMessageId = 100;
 constexpr double kMetersPerInch = 0.0254;
 
-// Draws the whole scene (its rectangle is the page) over the whole device,
-// keeping its proportions, on a white that lets the paper show through.
-// False when painting could not start or finish.
-bool DrawScene(QPaintDevice &device, QGraphicsScene &scene, bool smooth)
-{
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    if (smooth)
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.fillRect(painter.window(), QColor(255, 255, 255, 0));
-    scene.render(&painter, QRectF(), scene.sceneRect(), Qt::KeepAspectRatio);
-    return painter.end();
-}
-
 TCmnPagePainter ScenePainter(QGraphicsScene &scene)
 {
-    return [&scene](QPagedPaintDevice &device) { return DrawScene(device, scene, true); };
+    return [&scene](QPagedPaintDevice &device) { return CmnDrawScene(device, scene, true); };
 }
 
 // Ends a row of controls with a stretch and adds it to the main layout.
@@ -828,7 +814,7 @@ QString CCmnSceneWidget::PrintScene(QPrinter &printer, CCmnGraphicsScene &scene)
     if (file.isEmpty()) {
         if (printer.outputFormat() != QPrinter::NativeFormat)
             return QStringLiteral("!");
-        if (DrawScene(printer, scene, true))
+        if (CmnDrawScene(printer, scene, true))
             return QString();
         return tr("Failed to print on '%1'").arg(printer.printerName());
     }
@@ -868,7 +854,7 @@ void CCmnSceneWidget::Slot_paintRequested_printPreview(QPrinter *printer)
         Scene(!preview && separatePrintScene ? CmnSceneContextPrint : CmnSceneContextPrintPreview);
     if (!scene || !printer)
         return;
-    if (!DrawScene(*printer, *scene, true) && !preview)
+    if (!CmnDrawScene(*printer, *scene, true) && !preview)
         ShowFailure(tr("Failed to print on '%1'").arg(printer->printerName()));
 }
 
@@ -940,10 +926,29 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
     // Where the page does not reach (another aspect ratio), a format without
     // transparency would turn clear pixels black.
     image.fill(CmnImageFormatKeepsAlpha(CmnFileExtension(path)) ? QColor(255, 255, 255, 0) : QColor(Qt::white));
-    if (!DrawScene(image, *Scene(context), false))
+    switch (DrawImage(image, *Scene(context))) {
+    case ECmnSceneDrawing::Drawn:
+        break;
+    case ECmnSceneDrawing::Cancelled:
+        // The writer, handed no image, leaves any earlier file as it was.
+        return QStringLiteral("!");
+    case ECmnSceneDrawing::Failed:
         return CmnExportFailedMessage(path);
+    }
     writer.Write(image);
     dialog.reset();
     ReleaseScene(context);
     return writer.Result();
+}
+
+ECmnSceneDrawing CCmnSceneWidget::DrawImage(QImage &image, QGraphicsScene &scene)
+{
+    // An image of the proposed size is drawn in a blink; a poster's can take
+    // seconds, and shows its progress with Cancel.
+    if (CmnSceneDrawingBands(image.size()) == 1)
+        return CmnDrawScene(image, scene, false) ? ECmnSceneDrawing::Drawn : ECmnSceneDrawing::Failed;
+    CCmnProgressDialog progress(this);
+    progress.Setup(tr("Export %1").arg(m_ContentName));
+    progress.setLabelText(tr("Drawing the image"));
+    return CmnDrawSceneInBands(image, scene, progress);
 }

@@ -2,6 +2,7 @@
 
 #include "cmnpagesetup.h"
 #include "cmnscenecontext.h"
+#include "cmnscenedrawing.h"
 #include "cmnscenewidgetparams.h"
 #include "cmnprintbuttonmenu.h"
 #include "cmntabordialogorpanelorpagemixin.h"
@@ -26,6 +27,8 @@ class CCmnSceneWidgetControls;
 class CCmnToolButton;
 class QAbstractButton;
 class QButtonGroup;
+class QGraphicsScene;
+class QImage;
 class QPaintDevice;
 class QPrinter;
 
@@ -139,8 +142,10 @@ private:
     // "!" when there is no printer to print on.
     [[nodiscard]] QString PrintScene(QPrinter &printer, CCmnGraphicsScene &scene);
     // Asks the image's size, draws the context's scene into it and writes the
-    // file; the scene is released once drawn, while the file is written.
+    // file; the scene is released once drawn, while the file is written. Empty
+    // when written, "!" when the user cancelled, else the message.
     [[nodiscard]] QString ExportImage(const QString &path, ECmnSceneContextFlags context);
+    ECmnSceneDrawing DrawImage(QImage &image, QGraphicsScene &scene);
     void ShowFailure(const QString &message);
     void RegisterWhatsThis();
     QAbstractButton *NewActionButton(int iconText, const QSize &iconSize);

@@ -6,15 +6,30 @@
 #include <QEvent>
 #include <QProgressBar>
 
+#include <utility>
+
+namespace {
+
+int g_NewDialogsMinimumDuration = -1;
+
+} // namespace
+
 CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
     , m_Bar(new QProgressBar)
 {
+    if (g_NewDialogsMinimumDuration >= 0)
+        setMinimumDuration(g_NewDialogsMinimumDuration);
     // Values go to the bar directly: the toolkit's value change would start its
     // own timer to show the dialog.
     setBar(m_Bar);
     m_Clock.start();
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+int CCmnProgressDialog::SetNewDialogsMinimumDuration(int milliseconds)
+{
+    return std::exchange(g_NewDialogsMinimumDuration, milliseconds);
 }
 
 void CCmnProgressDialog::Setup(const QString &title)

@@ -32,6 +32,11 @@ public:
 
     explicit CCmnProgressDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
+    // The minimum duration of the dialogs made from now on, in milliseconds, or
+    // -1 for the toolkit's; returns the one before. Lets a test reach Cancel
+    // without waiting seconds.
+    static int SetNewDialogsMinimumDuration(int milliseconds);
+
     // Title (kept when empty), application-modal, no automatic reset at the
     // maximum, and the Cancel button's text.
     void Setup(const QString &title);

@@ -8,6 +8,7 @@
 #include "cmnprintdialog.h"
 #include "cmnprintpreviewdialogex.h"
 #include "cmnprintpreviewwidgetex.h"
+#include "cmnprogressdialog.h"
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnscenewidget.h"
 #include "cmnsceneprintdialog.h"
@@ -29,6 +30,7 @@
 #include "testurlopenerscope.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -37,7 +39,9 @@
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -254,6 +258,7 @@ private slots:
     void imageIsCommittedWhileTheSceneIsTornDown_data();
     void imageIsCommittedWhileTheSceneIsTornDown();
     void cancelledImageParametersWriteNothing();
+    void cancelledPosterKeepsTheOlderFile();
     void printWithoutAPrinterOffersPdf();
     void printsToAFile();
     void previewShowsThePreviewSceneAndPrintsThePrintScene();
@@ -632,6 +637,45 @@ void TestCmnSceneWidgetOutput::cancelledImageParametersWriteNothing()
     QCOMPARE(runner.Titles(), QStringList{"Image File Parameters"});
     QCOMPARE(boxes.Requests().size(), 0);
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList());
+    QVERIFY(!fixture.AnyOutputScene());
+}
+
+// A poster's image takes seconds to draw, and shows its progress with Cancel;
+// a cancel writes nothing, says nothing and leaves the earlier file as it was.
+void TestCmnSceneWidgetOutput::cancelledPosterKeepsTheOlderFile()
+{
+    CSceneFixture fixture;
+    const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("an earlier export");
+    }
+    // The progress shows at once instead of after the toolkit's seconds.
+    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    CTestFileChooserScope chooser(path);
+    // Some 11 megapixels: three bands.
+    CTestDialogRunnerScope runner(ImageSize(QStringLiteral("4000"), QStringLiteral("2720")));
+    CTestMessageBoxScope boxes;
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (progress && progress->isVisible() && !progress->wasCanceled()) {
+                shown << progress->windowTitle() << progress->labelText();
+                progress->findChild<QPushButton *>()->click();
+            }
+        }
+    });
+    poll.start();
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    QCOMPARE(shown, (QStringList{"Export Pedigree", "Drawing the image"}));
+    QCOMPARE(boxes.Requests().size(), 0);
+    QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{"pedigree.jpg"});
     QVERIFY(!fixture.AnyOutputScene());
 }
 
