@@ -225,6 +225,13 @@ TCmnDialogRunner ImageSize(const QString &width, const QString &height, QStringL
     };
 }
 
+// A file where the export will write, as an earlier export left it.
+bool WriteEarlierExport(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("an earlier export") > 0 && file.flush();
+}
+
 bool IsBlack(const QColor &colour)
 {
     return colour.red() < 48 && colour.green() < 48 && colour.blue() < 48;
@@ -419,11 +426,7 @@ void TestCmnSceneWidgetOutput::existingFileIsNotReplacedUnasked()
 {
     CSceneFixture fixture;
     const QString existing = m_Folder->filePath(QStringLiteral("x.pdf"));
-    {
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("an earlier export");
-    }
+    QVERIFY(WriteEarlierExport(existing));
     CTestFileChooserScope chooser(m_Folder->filePath(QStringLiteral("x")));
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
@@ -582,11 +585,7 @@ void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown()
     QFETCH(QString, reason);
     CSceneFixture fixture;
     const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("an earlier export");
-    }
+    QVERIFY(WriteEarlierExport(path));
     // Released once the export's scene and its items are gone.
     QSemaphore tornDown;
     QObject::connect(fixture.m_Widget.get(), &CCmnSceneWidget::SignalPopulateScene, fixture.m_Widget.get(),
@@ -646,11 +645,7 @@ void TestCmnSceneWidgetOutput::cancelledPosterKeepsTheOlderFile()
 {
     CSceneFixture fixture;
     const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("an earlier export");
-    }
+    QVERIFY(WriteEarlierExport(path));
     // The progress shows at once instead of after the toolkit's seconds.
     const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
     const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
