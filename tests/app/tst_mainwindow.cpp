@@ -4,7 +4,10 @@
 #include "biopreferenceinbreedingsettingstab.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
+#include "cmnsaveimageparamsdialog.h"
+#include "cmnscenewidget.h"
 #include "cmnregfieldssettingsrecorddetailslayouttab.h"
 #include "cmnregfieldssettingsselectrecordlayouttab.h"
 #include "cmntabwidget.h"
@@ -39,12 +42,16 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWhatsThis>
 
 #include <algorithm>
@@ -98,6 +105,7 @@ private slots:
     void cleanup();
 
     void menusOfTheFrame();
+    void posterExportShowsProgressWithCancel();
     void startsUntitledAndMaximised();
     void preferencesCommand();
     void preferencesCommandKeepsOnlyConfirmedChanges_data();
@@ -511,6 +519,56 @@ void TestMainWindow::dialogsOpenOnTheScreen()
     const auto [titles, offScreen] = OrvShowDialogsOfTheRoad(window, csv.fileName());
     QCOMPARE(offScreen, QStringList());
     QVERIFY2(titles.size() >= 8, qPrintable(titles.join(", ")));
+}
+
+// The chart of a new document exported as a poster from the window: its drawing
+// shows progress with Cancel, and a cancel leaves the earlier file as it was
+// and says nothing more.
+void TestMainWindow::posterExportShowsProgressWithCancel()
+{
+    CMainWindow window;
+    QVERIFY(OrvNewDocument(window));
+    const QList<CCmnSceneWidget *> charts = window.findChildren<CCmnSceneWidget *>();
+    QVERIFY(!charts.isEmpty());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("poster.jpg"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("an earlier export") > 0);
+    }
+    // The progress shows at once instead of after the toolkit's seconds.
+    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        if (auto *parameters = qobject_cast<CCmnSaveImageParamsDialog *>(&dialog))
+            parameters->WidthEdit()->setText(QStringLiteral("5000"));
+        return OrvAcceptDialog(dialog);
+    });
+    QStringList shown;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (progress && progress->isVisible() && !progress->wasCanceled()) {
+                shown << progress->labelText();
+                progress->findChild<QPushButton *>()->click();
+            }
+        }
+    });
+    poll.start();
+    charts.constFirst()->ActionButton(CCmnSceneWidget::ImageButton)->click();
+    QCOMPARE(shown, QStringList{"Drawing the image"});
+    // Only the notice shown before the file is chosen; the cancel says nothing.
+    QCOMPARE(boxes.Requests().size(), 1);
+    QVERIFY(boxes.Texts().constFirst().contains(QStringLiteral("does NOT save your data")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an earlier export"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"poster.jpg"});
 }
 
 // The window tests run on a laptop's screen, on which a first window must fit.
