@@ -10,6 +10,7 @@
 //
 // With --growth[=rounds] (8 by default) it measures instead how each side grows from 100,000 to
 // 1,000,000 rows, in rounds that time both sizes back to back (see Growth).
+#include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
 #include "bioreg.h"
@@ -100,7 +101,7 @@ bool Import(QByteArray &bytes, const CCmnCsvFormat &format, const CBioImportCols
     buffer.open(QIODevice::ReadOnly);
     QString warning;
     QStringList messages;
-    const QString result = reg.ImportDelimitedText(nullptr, warning, messages, CCmnRegFieldContextMask(), kUtf8, format,
+    const QString result = BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(), kUtf8, format,
                                                    cols, &buffer, 200, QString());
     return result.isEmpty() && reg.GetRecordIds().size() == rows;
 }

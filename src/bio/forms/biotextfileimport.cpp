@@ -1,3 +1,4 @@
+#include "biodelimitedtextimport.h"
 #include "biotextfileimport.h"
 
 #include "bioautomaticorcustomimportcols.h"
@@ -118,8 +119,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)
                                   .arg(kBioMaxUserFields);
-    const QString result = reg.ImportDelimitedText(
-        progress, warning, messages, usageMask, encoding, wizard.CsvFormat().Effective(), columns.Effective(), file,
+    const QString result = BioImportDelimitedText(reg, progress, warning, messages, usageMask, encoding, wizard.CsvFormat().Effective(), columns.Effective(), file,
         kBioMaxUserFields, limitNote);
     if (!result.isEmpty())
         return result;

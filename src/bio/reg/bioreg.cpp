@@ -82,6 +82,22 @@ CBioRegRecord *CBioReg::GetBioRecord(int id) const
     return static_cast<CBioRegRecord *>(GetRecord(id));
 }
 
+void CBioReg::BeginBulkImport()
+{
+    RemoveAllRecords();
+    ClearIndexLists();
+    ClearLookupLists();
+    m_ParentIndex.Clear();
+    InvalidateOffspring();
+}
+
+void CBioReg::EndBulkImport()
+{
+    InvalidateOffspring();
+    RebuildIndexLists();
+    RebuildParentIndex();
+}
+
 void CBioReg::InvalidateOffspring()
 {
     m_OffspringValid = false;

@@ -1,6 +1,6 @@
 #include "bioautomaticorcustomimportcols.h"
 #include "bioimportcols.h"
-#include "bioregtesting.h"
+#include "../reg/bioregtesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"

@@ -1,7 +1,8 @@
+#include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
-#include "bioregtesting.h"
+#include "../reg/bioregtesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
@@ -70,7 +71,7 @@ CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &c
     buffer.open(QIODevice::ReadOnly);
     CImportRun run;
     QString warning;
-    run.m_Result = reg.ImportDelimitedText(progress, warning, run.m_Messages, CCmnRegFieldContextMask(),
+    run.m_Result = BioImportDelimitedText(reg, progress, warning, run.m_Messages, CCmnRegFieldContextMask(),
                                            CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer,
                                            maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."));
     return run;
@@ -603,7 +604,7 @@ void TestBioRegImport::refusesBeforeChangingAnything()
     buffer.open(QIODevice::ReadOnly);
     QString warning;
     QStringList messages;
-    QCOMPARE(reg.ImportDelimitedText(nullptr, warning, messages, CCmnRegFieldContextMask(),
+    QCOMPARE(BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(),
                                      CCmnTextEncoding(codec, "LF", 0), CommaFormat(false), Columns(columns), &buffer,
                                      200, QString()),
              result);
@@ -622,7 +623,7 @@ void TestBioRegImport::reportsAReadError()
     QVERIFY(device.open(QIODevice::ReadOnly));
     QString warning;
     QStringList messages;
-    const QString result = reg.ImportDelimitedText(nullptr, warning, messages, CCmnRegFieldContextMask(),
+    const QString result = BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(),
                                                    CCmnTextEncoding("UTF-8", "LF", 0), CommaFormat(false),
                                                    Columns(kIdSireDamName), &device, 200, QString());
     QVERIFY2(result.startsWith("read error"), qPrintable(result));

@@ -1,5 +1,6 @@
 #include "importfuzzharness.h"
 
+#include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "bioimportcolsdeduction.h"
 #include "bioreg.h"
@@ -126,7 +127,7 @@ int ImportFuzzDelimitedText(const QByteArray &input)
     CBioReg reg{CCmnRegFieldsSettings()};
     QString warning;
     QStringList messages;
-    if (!reg.ImportDelimitedText(nullptr, warning, messages, CCmnRegFieldContextMask(), encoding, format, cols,
+    if (!BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(), encoding, format, cols,
                                  &buffer, 200, QString())
              .isEmpty())
         return 0;

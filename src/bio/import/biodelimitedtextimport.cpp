@@ -1,4 +1,6 @@
 // The import of delimited text into the animal register.
+#include "biodelimitedtextimport.h"
+
 #include "bioreg.h"
 
 #include "biobuiltinfields.h"
@@ -1526,10 +1528,10 @@ void ReportColumnsLeftOut(QStringList &notes, const CImportFields &fields, qsize
 
 } // namespace
 
-QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, QStringList &messages,
-                                     const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
-                                     const CCmnCsvFormat &format, const CBioImportCols &cols, QIODevice *device,
-                                     int maxUserFields, const QString &limitNote)
+QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &warning, QStringList &messages,
+                               const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
+                               const CCmnCsvFormat &format, const CBioImportCols &cols, QIODevice *device,
+                               int maxUserFields, const QString &limitNote)
 {
     Q_UNUSED(warning);
     if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty())
@@ -1550,16 +1552,12 @@ QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, Q
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
         return error;
 
-    RemoveAllRecords();
-    ClearIndexLists();
-    ClearLookupLists();
-    m_ParentIndex.Clear();
-    InvalidateOffspring();
+    reg.BeginBulkImport();
 
     const bool numeric = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId)).m_Type == BioImportTypeInteger;
     // What concerns the whole file comes before what concerns its lines.
     QStringList notes;
-    const CImportFields fields = CreateImportFields(*this, notes, usageMask, cols, numeric, maxUserFields);
+    const CImportFields fields = CreateImportFields(reg, notes, usageMask, cols, numeric, maxUserFields);
 
     // A damaged file can give a message for every line: only the first ones are kept.
     QStringList lineMessages;
@@ -1568,25 +1566,23 @@ QString CBioReg::ImportDelimitedText(CCmnProgress *progress, QString &warning, Q
     {
         CCmnMessageList list(lineMessages);
         if (numeric)
-            result = TDelimitedTextImport<CNumericIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
+            result = TDelimitedTextImport<CNumericIds>(reg, progress, list, cols, fields, start.m_HeadingColumns)
                          .Run(format, reader, device, &widest);
         else
-            result = TDelimitedTextImport<CTextIds>(*this, progress, list, cols, fields, start.m_HeadingColumns)
+            result = TDelimitedTextImport<CTextIds>(reg, progress, list, cols, fields, start.m_HeadingColumns)
                          .Run(format, reader, device, &widest);
     }
     ReportColumnsLeftOut(notes, fields, cols.m_Cols.size(), start.m_HeadingColumns, widest, limitNote);
     messages += notes + lineMessages;
     if (!result.isEmpty())
         return result;
-    if (GetRecordCount() == 0) {
+    if (reg.GetRecordCount() == 0) {
         // Every row was left out: the reasons are the messages, of which the first few say enough.
         constexpr qsizetype kReasons = 5;
         return QStringLiteral("No %1 could be read from this file:\n%2")
             .arg(AnimalWord(), QStringList(messages.mid(0, kReasons)).join(QLatin1Char('\n')));
     }
 
-    InvalidateOffspring();
-    RebuildIndexLists();
-    RebuildParentIndex();
+    reg.EndBulkImport();
     return QString();
 }
