@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// What breeders write in a parent's cell for "no parent": nothing, 0, -, ?,
+// unknown, n/a, none, and their words in German, French, Dutch and Spanish
+// (unbekannt, inconnu, onbekend, desconocido ...). Such a cell is no parent:
+// never an animal, never a placeholder.
+class CBioNoParentWords
+{
+public:
+    // A column set's null ID, when not empty, means no parent too.
+    explicit CBioNoParentWords(const QString &nullId = QString());
+
+    // The value trimmed; letter case and accents aside.
+    bool IsNoParent(QStringView value) const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The one reading of sex words in the program: the words a column set lists (as
+// the Columns page shows and edits them) come first, then one table of the words
+// breeders write in English, German, French, Dutch and Spanish (M/F, Male/Female,
+// m/w, Dog/Bitch, Stallion/Mare, Rüde/Hündin, mâle/femelle ...) and the species'
+// terminology words. A table word that the listed words give the other sex is
+// left to the listed words. Compared with letter case and accents folded.
+class CBioSexWords
+{
+public:
+    // Comma-separated lists; empty items are no words.
+    CBioSexWords(const QString &maleWords, const QString &femaleWords);
+
+    // 1 male, 2 female, 0 for a value that is no sex word. The digits 1 and 2 are
+    // sexes only in a column known to hold the sex.
+    int Sex(QStringView value, bool sexColumn = false) const;
+};
