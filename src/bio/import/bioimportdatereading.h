@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmndate.h"
+#include "cmndateparser.h"
 
 #include <QString>
 #include <QStringView>
@@ -17,33 +18,49 @@ class CBioImportDateReading
 public:
     // How a trimmed value is written, if it is a date; the separators are "/",
     // "-" or "." and a year has four digits, or two where the shape allows it.
+    // A whole number has no shape, not even a year alone: a column of IDs from
+    // 1000 up would otherwise look like dates. Read() still reads a year of four
+    // digits alone in a date column. Month and year ("03/2019") take slashes and a
+    // four-digit year: "2019-03" or "3/19" are as often a litter's code or a score.
     enum EShape : int {
         ShapeIso,           // 2019-03-05
         ShapeDotted,        // 05.03.2019, 5.3.19: day first, as those who write dots do
         ShapeDayFirst,      // 25/03/2019: the day cannot be a month
         ShapeMonthFirst,    // 03/25/2019
         ShapeEitherOrder,   // 05/03/2019: the 5th of March or the 3rd of May
-        ShapeSameEitherWay, // 05/05/2019, 03/2019, 2019: the same date in either order
+        ShapeSameEitherWay, // 05/05/2019, 03/2019: the same date in either order
         ShapeCount
     };
     struct SShape
     {
         int m_Shape = -1; // an EShape, or -1 for no date
         bool m_TwoDigitYear = false;
+        bool m_Dashed = false; // day and month between dashes, "05-03-2019" (not ISO)
     };
+    // A day past the end of its month is no date; a two-digit year is taken in
+    // this century for the length of February.
     static SShape ShapeOf(QStringView value);
 
-    using TShapeCounts = std::array<qsizetype, ShapeCount>;
+    // A file's dates counted by shape; the last place counts those of them written
+    // with dashes between day and month, which picks the separator of the format.
+    static constexpr size_t kDashedSlot = ShapeCount;
+    using TShapeCounts = std::array<qsizetype, ShapeCount + 1>;
+    // Counts one value's shape, and its dashes; nothing for no date.
+    static void Count(const SShape &shape, TShapeCounts *counts);
     // The input format of the dates counted by shape over a whole file: ISO or
     // dotted where most dates are written so; for slashes, day first or month
-    // first by the majority of the values that can be read only one way; the
-    // given format where nothing decides.
+    // first by the majority of the values that can be read only one way, with
+    // the separator most of them use; the given format where nothing decides,
+    // and wherever it reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
-    // Whether an input format reads day before month ("[[dd/]mm/]yyyy") or month
-    // before day ("[mm/[dd/]]yyyy"); false for formats without both.
+    // Whether an input format reads day before month before year ("[[dd/]mm/]yyyy")
+    // or month before day before year ("[mm/[dd/]]yyyy"), all three as numbers;
+    // false for other formats (a month name leaves no order to choose).
     static bool IsDayFirst(const QString &format);
     static bool IsMonthFirst(const QString &format);
 
+    // Today's year, for two-digit years, is the date provider's when the reading
+    // is made.
     explicit CBioImportDateReading(const QString &format);
 
     struct SRead
@@ -53,6 +70,33 @@ public:
         bool m_Ambiguous = false;    // readable in both orders: read in the format's
         bool m_TwoDigitYear = false; // read as the latest such year not in the future
     };
-    // The value trimmed. Gregorian dates.
+    // The value trimmed. Gregorian dates. Under a format of day, month and year as
+    // numbers, a value reads when it is written as a form of the format is, with
+    // its separator, day and month in either order; a year of four digits alone
+    // always reads, one of two digits alone never (more often an age or a count).
+    // Day-first dotted dates are never ambiguous: those who write dots put the day
+    // first. Other formats (month names) read as CCmnDate::Parse reads them,
+    // without order flags.
     SRead Read(const QString &value) const;
+
+private:
+    enum EOrder : quint8 { OrderNone, OrderDayMonthYear, OrderMonthDayYear, OrderYearMonthDay };
+    // What a format reads, where every form of it is numeric with one separator.
+    struct SNumericFormat
+    {
+        bool m_Numeric = false;
+        EOrder m_Order = OrderNone;  // of the form with day, month and year
+        bool m_MonthYear = false;    // a form of month and year alone
+        bool m_YearFirst = false;    // the year before the month
+        char16_t m_Separator = 0;    // a blank one stands for any run of white space
+    };
+    static SNumericFormat Analyse(const QString &format);
+
+    int ExpandedYear(int twoDigits) const;
+    SRead ReadByParser(QStringView value) const;
+
+    SNumericFormat m_Format;
+    bool m_FlagsAmbiguity = true;
+    int m_ThisYear = 0;
+    CCmnDateParser m_Parser;
 };

@@ -1,0 +1,361 @@
+#include "bioimportdatereading.h"
+
+#include "cmncalendars.h"
+#include "cmndatetext.h"
+#include "cmndateprovider.h"
+
+namespace {
+
+// A value cut into groups of digits: at most three groups of at most four digits,
+// all between one and the same separator, a run of white space counting as one
+// blank. Bounded, so that no cell of a hostile file costs more than a look at it.
+struct SDateReadingGroups
+{
+    std::array<int, 3> m_Numbers{};
+    std::array<int, 3> m_Lengths{};
+    int m_Count = 0;
+    char16_t m_Separator = 0;
+};
+
+bool DateReadingCut(QStringView value, SDateReadingGroups *groups)
+{
+    int length = 0;
+    int number = 0;
+    const qsizetype size = value.size();
+    for (qsizetype i = 0;; ++i) {
+        if (i < size) {
+            const QChar c = value[i];
+            const char16_t u = c.unicode();
+            // Digits of other scripts read as the date parser reads them.
+            const int digit = u >= u'0' && u <= u'9' ? u - u'0' : u >= 0x80 && c.isDigit() ? c.digitValue() : -1;
+            if (digit >= 0) {
+                if (++length > 4)
+                    return false;
+                number = number * 10 + digit;
+                continue;
+            }
+        }
+        if (length == 0 || groups->m_Count == 3)
+            return false;
+        groups->m_Numbers[size_t(groups->m_Count)] = number;
+        groups->m_Lengths[size_t(groups->m_Count)] = length;
+        ++groups->m_Count;
+        length = 0;
+        number = 0;
+        if (i >= size)
+            return true;
+        char16_t separator = value[i].unicode();
+        if (value[i].isSpace()) {
+            separator = u' ';
+            while (i + 1 < size && value[i + 1].isSpace())
+                ++i;
+        }
+        if (groups->m_Count == 1)
+            groups->m_Separator = separator;
+        else if (separator != groups->m_Separator)
+            return false;
+    }
+}
+
+bool DateReadingIsDay(int day, int month, int year)
+{
+    return month >= 1 && month <= 12 && day >= 1 && day <= CmnGregorianMonthLength(month, year);
+}
+
+QString DateReadingDayFirst(QChar separator)
+{
+    return QStringLiteral("[[dd%1]mm%1]yyyy").arg(separator);
+}
+
+QString DateReadingMonthFirst(QChar separator)
+{
+    return QStringLiteral("[mm%1[dd%1]]yyyy").arg(separator);
+}
+
+} // namespace
+
+CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
+{
+    SShape shape;
+    SDateReadingGroups groups;
+    if (!DateReadingCut(value.trimmed(), &groups) || groups.m_Count == 1)
+        return shape;
+    const auto &n = groups.m_Numbers;
+    const auto &len = groups.m_Lengths;
+    const char16_t separator = groups.m_Separator;
+    if (groups.m_Count == 2) {
+        if (separator == u'/' && len[0] <= 2 && n[0] >= 1 && n[0] <= 12 && len[1] == 4 && n[1] > 0)
+            shape.m_Shape = ShapeSameEitherWay;
+        return shape;
+    }
+    if (separator == u'-' && len[0] == 4) {
+        if (n[0] > 0 && len[1] <= 2 && len[2] <= 2 && DateReadingIsDay(n[2], n[1], n[0]))
+            shape.m_Shape = ShapeIso;
+        return shape;
+    }
+    if ((separator != u'/' && separator != u'-' && separator != u'.') || len[0] > 2 || len[1] > 2
+        || (len[2] != 2 && len[2] != 4) || (len[2] == 4 && n[2] == 0))
+        return shape;
+    // The length of February alone depends on the year: "00" is 2000 for as long
+    // as anyone reading this lives, and the other two-digit years share their
+    // leap years with this century.
+    const int year = len[2] == 2 ? 2000 + n[2] : n[2];
+    const bool dayFirst = DateReadingIsDay(n[0], n[1], year);
+    const bool monthFirst = DateReadingIsDay(n[1], n[0], year);
+    if (separator == u'.') {
+        if (dayFirst)
+            shape.m_Shape = ShapeDotted;
+    } else if (dayFirst && monthFirst) {
+        shape.m_Shape = n[0] == n[1] ? ShapeSameEitherWay : ShapeEitherOrder;
+    } else if (dayFirst) {
+        shape.m_Shape = ShapeDayFirst;
+    } else if (monthFirst) {
+        shape.m_Shape = ShapeMonthFirst;
+    }
+    if (shape.m_Shape >= 0) {
+        shape.m_TwoDigitYear = len[2] == 2;
+        shape.m_Dashed = separator == u'-';
+    }
+    return shape;
+}
+
+void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
+{
+    if (shape.m_Shape < 0 || shape.m_Shape >= ShapeCount)
+        return;
+    ++(*counts)[size_t(shape.m_Shape)];
+    if (shape.m_Dashed)
+        ++(*counts)[kDashedSlot];
+}
+
+QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QString &given)
+{
+    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleNone };
+    const qsizetype dayFirst = shapes[ShapeDayFirst];
+    const qsizetype monthFirst = shapes[ShapeMonthFirst];
+    const qsizetype ordered = dayFirst + monthFirst + shapes[ShapeEitherOrder] + shapes[ShapeSameEitherWay];
+    const std::array<qsizetype, 3> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered};
+    const qsizetype most = std::max({styles[0], styles[1], styles[2]});
+    if (most == 0)
+        return given;
+
+    const SNumericFormat givenFormat = Analyse(given);
+    EStyle givenStyle = StyleNone;
+    if (givenFormat.m_Numeric) {
+        const char16_t separator = givenFormat.m_Separator;
+        if (givenFormat.m_Order == OrderYearMonthDay && separator == u'-')
+            givenStyle = StyleIso;
+        else if (givenFormat.m_Order == OrderDayMonthYear && separator == u'.')
+            givenStyle = StyleDotted;
+        else if ((givenFormat.m_Order == OrderDayMonthYear || givenFormat.m_Order == OrderMonthDayYear)
+                 && (separator == u'/' || separator == u'-'))
+            givenStyle = StyleOrdered;
+    }
+    // Where two ways of writing tie, the one the user gave stays.
+    EStyle style = StyleIso;
+    if (givenStyle != StyleNone && styles[givenStyle] == most)
+        style = givenStyle;
+    else
+        while (styles[style] != most)
+            style = EStyle(style + 1);
+
+    if (style == StyleIso)
+        return givenStyle == StyleIso ? given : QStringLiteral("yyyy[-mm[-dd]]");
+    if (style == StyleDotted)
+        return givenStyle == StyleDotted ? given : DateReadingDayFirst(QLatin1Char('.'));
+
+    const bool givenOrdered = givenStyle == StyleOrdered;
+    const qsizetype dashed = std::min(shapes[kDashedSlot], ordered);
+    char16_t separator = u'/';
+    if (dashed * 2 > ordered || (dashed * 2 == ordered && givenOrdered && givenFormat.m_Separator == u'-'))
+        separator = u'-';
+    const bool givenFits = givenOrdered && givenFormat.m_Separator == separator;
+    EOrder order = OrderDayMonthYear;
+    if (monthFirst > dayFirst || (monthFirst == dayFirst && givenFits && givenFormat.m_Order == OrderMonthDayYear))
+        order = OrderMonthDayYear;
+    if (givenFits && givenFormat.m_Order == order)
+        return given;
+    return order == OrderDayMonthYear ? DateReadingDayFirst(QChar(separator))
+                                      : DateReadingMonthFirst(QChar(separator));
+}
+
+bool CBioImportDateReading::IsDayFirst(const QString &format)
+{
+    return Analyse(format).m_Order == OrderDayMonthYear;
+}
+
+bool CBioImportDateReading::IsMonthFirst(const QString &format)
+{
+    return Analyse(format).m_Order == OrderMonthDayYear;
+}
+
+// Takes the format apart as the date parser does: runs of letters and digits are
+// fields, anything between them a separator, trimmed, a blank one a space.
+CBioImportDateReading::SNumericFormat CBioImportDateReading::Analyse(const QString &format)
+{
+    SNumericFormat result;
+    bool monthYear = false;
+    bool yearMonth = false;
+    const QStringList forms = CmnExpandDateFormat(format.toLower());
+    for (const QString &form : forms) {
+        const QStringView text = QStringView(form).trimmed();
+        QString fields;
+        qsizetype i = 0;
+        while (i < text.size()) {
+            const qsizetype start = i;
+            if (!text[i].isLetterOrNumber()) {
+                // A separator before the first field, or after the last, reads
+                // nothing a numeric date is written with.
+                if (fields.isEmpty())
+                    return {};
+                while (i < text.size() && !text[i].isLetterOrNumber())
+                    ++i;
+                if (i == text.size())
+                    return {};
+                const QStringView separator = text.mid(start, i - start).trimmed();
+                if (separator.size() > 1)
+                    return {};
+                const char16_t c = separator.isEmpty() ? u' ' : separator[0].unicode();
+                if (result.m_Separator != 0 && result.m_Separator != c)
+                    return {};
+                result.m_Separator = c;
+                continue;
+            }
+            while (i < text.size() && text[i].isLetterOrNumber())
+                ++i;
+            const QStringView field = text.mid(start, i - start);
+            if (field == u"d" || field == u"dd")
+                fields += QLatin1Char('D');
+            else if (field == u"m" || field == u"mm")
+                fields += QLatin1Char('M');
+            else if (field == u"yy" || field == u"yyyy")
+                fields += QLatin1Char('Y');
+            else
+                return {};
+        }
+        EOrder order = OrderNone;
+        if (fields == u"DMY")
+            order = OrderDayMonthYear;
+        else if (fields == u"MDY")
+            order = OrderMonthDayYear;
+        else if (fields == u"YMD")
+            order = OrderYearMonthDay;
+        if (order != OrderNone) {
+            if (result.m_Order != OrderNone && result.m_Order != order)
+                return {};
+            result.m_Order = order;
+        } else if (fields == u"MY") {
+            monthYear = true;
+        } else if (fields == u"YM") {
+            yearMonth = true;
+        } else if (fields != u"Y") {
+            return {};
+        }
+    }
+    // Month and year alone come in the order the full form gives them.
+    const bool yearFirst = result.m_Order == OrderYearMonthDay || (result.m_Order == OrderNone && yearMonth);
+    if ((monthYear && yearFirst) || (yearMonth && !yearFirst))
+        return {};
+    result.m_MonthYear = monthYear || yearMonth;
+    result.m_YearFirst = yearFirst;
+    result.m_Numeric = true;
+    return result;
+}
+
+CBioImportDateReading::CBioImportDateReading(const QString &format)
+    : m_Format(Analyse(format)),
+      m_ThisYear(CmnGetDateProvider().Today().year()),
+      m_Parser(format)
+{
+    m_FlagsAmbiguity = !(m_Format.m_Order == OrderDayMonthYear && m_Format.m_Separator == u'.');
+}
+
+// The latest year not after this one that ends in the two digits.
+int CBioImportDateReading::ExpandedYear(int twoDigits) const
+{
+    return m_ThisYear - ((m_ThisYear % 100 - twoDigits + 100) % 100);
+}
+
+CBioImportDateReading::SRead CBioImportDateReading::Read(const QString &value) const
+{
+    const QStringView text = QStringView(value).trimmed();
+    if (!m_Format.m_Numeric)
+        return ReadByParser(text);
+    SRead read;
+    SDateReadingGroups groups;
+    if (!DateReadingCut(text, &groups))
+        return read;
+    const auto &n = groups.m_Numbers;
+    const auto &len = groups.m_Lengths;
+    if (groups.m_Count == 1) {
+        if (len[0] == 4)
+            (void)read.m_Date.SetGregorianYmd(0, 0, n[0]);
+        return read;
+    }
+    if (groups.m_Separator != m_Format.m_Separator)
+        return read;
+    const bool yearFirst = m_Format.m_YearFirst;
+    // The year: four digits first, two or four last.
+    const size_t yearAt = yearFirst ? 0 : size_t(groups.m_Count - 1);
+    if (yearFirst ? len[yearAt] != 4 : len[yearAt] != 2 && len[yearAt] != 4)
+        return read;
+    const bool twoDigitYear = len[yearAt] == 2;
+    const int year = twoDigitYear ? ExpandedYear(n[yearAt]) : n[yearAt];
+    const size_t first = yearFirst ? 1 : 0;
+    if (len[first] > 2 || (groups.m_Count == 3 && len[first + 1] > 2))
+        return read;
+
+    bool ok = false;
+    if (groups.m_Count == 2) {
+        ok = m_Format.m_MonthYear && read.m_Date.SetGregorianYmd(0, n[first], year);
+    } else if (m_Format.m_Order == OrderYearMonthDay) {
+        ok = read.m_Date.SetGregorianYmd(n[2], n[1], year);
+    } else if (m_Format.m_Order != OrderNone) {
+        const bool dayFirst = m_Format.m_Order == OrderDayMonthYear;
+        const int day = dayFirst ? n[0] : n[1];
+        const int month = dayFirst ? n[1] : n[0];
+        const bool own = DateReadingIsDay(day, month, year);
+        const bool other = DateReadingIsDay(month, day, year);
+        if (own) {
+            ok = read.m_Date.SetGregorianYmd(day, month, year);
+            read.m_Ambiguous = other && day != month && m_FlagsAmbiguity;
+        } else if (other) {
+            ok = read.m_Date.SetGregorianYmd(month, day, year);
+            read.m_OtherOrder = true;
+        }
+    }
+    if (!ok)
+        return SRead();
+    read.m_TwoDigitYear = twoDigitYear;
+    return read;
+}
+
+// Formats the numeric reading does not take (month names, for one) go to the date
+// parser; a two-digit year is then set by this reading's rule, whatever the parser
+// made of it.
+CBioImportDateReading::SRead CBioImportDateReading::ReadByParser(QStringView text) const
+{
+    SRead read;
+    const QString value = text.toString();
+    read.m_Date = m_Parser.Parse(value, CmnDateCalendarGregorian);
+    if (read.m_Date.IsEmpty()) {
+        SDateReadingGroups groups;
+        if (DateReadingCut(text, &groups) && groups.m_Count == 1 && groups.m_Lengths[0] == 4)
+            (void)read.m_Date.SetGregorianYmd(0, 0, groups.m_Numbers[0]);
+        return read;
+    }
+    const CCmnDateFields fields = read.m_Date.Fields(CmnDateCalendarGregorian);
+    // Days are at most two digits, so a value whose year was written with four
+    // holds that year's four digits, and one whose year was written with two not.
+    QString yearText;
+    CmnAppendDateNumber(yearText, fields.m_Year, 4);
+    if (value.contains(yearText))
+        return read;
+    read.m_TwoDigitYear = true;
+    const int year = ExpandedYear(fields.m_Year % 100);
+    if (year != fields.m_Year
+        && !read.m_Date.SetGregorianYmd(fields.m_DayKnown ? fields.m_Day : 0, fields.m_MonthKnown ? fields.m_Month : 0,
+                                        year))
+        return SRead();
+    return read;
+}

@@ -1,0 +1,540 @@
+#include "bioimportdatereading.h"
+
+#include "cmncalendars.h"
+#include "cmndate.h"
+#include "cmndateprovider.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <optional>
+
+using CReading = CBioImportDateReading;
+using TCounts = CReading::TShapeCounts;
+Q_DECLARE_METATYPE(TCounts)
+
+namespace {
+
+const QString kDayFirst = QStringLiteral("[[dd/]mm/]yyyy");
+const QString kMonthFirst = QStringLiteral("[mm/[dd/]]yyyy");
+const QString kDashedDayFirst = QStringLiteral("[[dd-]mm-]yyyy");
+const QString kDashedMonthFirst = QStringLiteral("[mm-[dd-]]yyyy");
+const QString kDotted = QStringLiteral("[[dd.]mm.]yyyy");
+const QString kIso = QStringLiteral("yyyy[-mm[-dd]]");
+const QString kMonthNames = QStringLiteral("[[dd ]mmm ]yyyy");
+
+// "5 Mar 2019", followed by what the reading says of it; empty for no date.
+QString Described(const CReading::SRead &read)
+{
+    QString text = read.m_Date.DefaultText(CmnDateCalendarGregorian);
+    if (read.m_OtherOrder)
+        text += QLatin1String(" other");
+    if (read.m_Ambiguous)
+        text += QLatin1String(" ambiguous");
+    if (read.m_TwoDigitYear)
+        text += QLatin1String(" yy");
+    return text;
+}
+
+QString Described(const CReading::SShape &shape)
+{
+    static const char *const kNames[] = {"iso", "dotted", "day first", "month first", "either order", "same"};
+    if (shape.m_Shape < 0)
+        return QStringLiteral("none");
+    QString text = QLatin1String(kNames[shape.m_Shape]);
+    if (shape.m_TwoDigitYear)
+        text += QLatin1String(" yy");
+    if (shape.m_Dashed)
+        text += QLatin1String(" dashed");
+    return text;
+}
+
+TCounts Counts(std::initializer_list<std::pair<size_t, qsizetype>> counts)
+{
+    TCounts result{};
+    for (const auto &[slot, count] : counts)
+        result[slot] = count;
+    return result;
+}
+
+QString DateText(int day, int month, int year)
+{
+    CCmnDate date;
+    (void)date.SetGregorianYmd(day, month, year);
+    return date.DefaultText(CmnDateCalendarGregorian);
+}
+
+} // namespace
+
+class TestBioImportDateReading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void shapeOf_data();
+    void shapeOf();
+    void deducesTheFormat_data();
+    void deducesTheFormat();
+    void tellsTheOrderOfAFormat_data();
+    void tellsTheOrderOfAFormat();
+    void reads_data();
+    void reads();
+    void readsTwoDigitYearsAsTheLatestPast_data();
+    void readsTwoDigitYearsAsTheLatestPast();
+    void readsAsTheDateParserInTheFormatsOrder_data();
+    void readsAsTheDateParserInTheFormatsOrder();
+    void readsGeneratedDatesBack();
+    void agreesWithTheShapesOfGeneratedValues();
+
+private:
+    std::optional<CCmnDateProviderScope> m_Today;
+};
+
+void TestBioImportDateReading::initTestCase()
+{
+    m_Today.emplace(CCmnDateProvider(QDate(2026, 6, 15), QLocale::c()));
+}
+
+void TestBioImportDateReading::cleanupTestCase()
+{
+    m_Today.reset();
+}
+
+void TestBioImportDateReading::shapeOf_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shape");
+
+    QTest::newRow("iso") << "2019-03-25" << "iso";
+    QTest::newRow("iso, one-digit parts") << "2019-3-5" << "iso";
+    QTest::newRow("iso, no such day") << "2019-02-29" << "none";
+    QTest::newRow("iso of a leap year") << "2020-02-29" << "iso";
+    QTest::newRow("iso, two-digit year: day first") << "19-03-05" << "day first yy dashed";
+    QTest::newRow("dotted") << "05.03.2019" << "dotted";
+    QTest::newRow("dotted, short") << "5.3.19" << "dotted yy";
+    QTest::newRow("dotted, day past 12") << "25.03.2019" << "dotted";
+    QTest::newRow("dotted month first: none") << "03.25.2019" << "none";
+    QTest::newRow("decimal") << "3.25" << "none";
+    QTest::newRow("month and year, dotted: a decimal") << "03.2019" << "none";
+    QTest::newRow("day first") << "25/03/2019" << "day first";
+    QTest::newRow("month first") << "03/25/2019" << "month first";
+    QTest::newRow("either order") << "05/03/2019" << "either order";
+    QTest::newRow("same either way") << "05/05/2019" << "same";
+    QTest::newRow("one-digit parts") << "5/3/2019" << "either order";
+    QTest::newRow("two-digit year") << "25/03/19" << "day first yy";
+    QTest::newRow("dashed day first") << "25-03-2019" << "day first dashed";
+    QTest::newRow("dashed either order") << "5-3-19" << "either order yy dashed";
+    QTest::newRow("month and year") << "03/2019" << "same";
+    QTest::newRow("month and year, two-digit year") << "3/19" << "none";
+    QTest::newRow("month and year, dashed") << "03-2019" << "none";
+    QTest::newRow("year and month: a code") << "2019-03" << "none";
+    QTest::newRow("year alone") << "2019" << "none";
+    QTest::newRow("tag") << "20190305" << "none";
+    QTest::newRow("trimmed") << " 25/03/2019 " << "day first";
+    QTest::newRow("April 31st") << "31/04/2019" << "none";
+    QTest::newRow("29 Feb of a common year") << "29/02/2019" << "none";
+    QTest::newRow("29 Feb 00") << "29/02/00" << "day first yy";
+    QTest::newRow("29 Feb 01") << "29/02/01" << "none";
+    QTest::newRow("neither a day nor a month") << "13/13/2019" << "none";
+    QTest::newRow("day 0") << "00/03/2019" << "none";
+    QTest::newRow("year 0") << "05/03/0000" << "none";
+    QTest::newRow("three-digit year") << "05/03/219" << "none";
+    QTest::newRow("three-digit day") << "005/03/2019" << "none";
+    QTest::newRow("year first with slashes") << "2019/03/05" << "none";
+    QTest::newRow("mixed separators") << "05/03-2019" << "none";
+    QTest::newRow("blanks") << "05 03 2019" << "none";
+    QTest::newRow("four groups") << "1.2.3.4" << "none";
+    QTest::newRow("trailing separator") << "05/03/2019/" << "none";
+    QTest::newRow("leading separator") << "-05-03-2019" << "none";
+    QTest::newRow("words") << "5 Mar 2019" << "none";
+    QTest::newRow("empty") << "" << "none";
+}
+
+void TestBioImportDateReading::shapeOf()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shape);
+
+    QCOMPARE(Described(CReading::ShapeOf(value)), shape);
+}
+
+void TestBioImportDateReading::deducesTheFormat_data()
+{
+    QTest::addColumn<TCounts>("counts");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("format");
+
+    const size_t dashed = CReading::kDashedSlot;
+    QTest::newRow("no dates: given") << TCounts{} << kMonthFirst << kMonthFirst;
+    QTest::newRow("40 month-first proofs against 1 day-first")
+        << Counts({{CReading::ShapeMonthFirst, 40}, {CReading::ShapeDayFirst, 1}, {CReading::ShapeEitherOrder, 200}})
+        << kDayFirst << kMonthFirst;
+    QTest::newRow("day-first proofs over a month-first given")
+        << Counts({{CReading::ShapeDayFirst, 3}, {CReading::ShapeEitherOrder, 50}}) << kMonthFirst << kDayFirst;
+    QTest::newRow("proven order kept in the given's words")
+        << Counts({{CReading::ShapeDayFirst, 3}}) << "[[d/]m/]yy" << "[[d/]m/]yy";
+    QTest::newRow("no proof: given month first")
+        << Counts({{CReading::ShapeEitherOrder, 10}, {CReading::ShapeSameEitherWay, 4}}) << kMonthFirst
+        << kMonthFirst;
+    QTest::newRow("tie: given")
+        << Counts({{CReading::ShapeDayFirst, 2}, {CReading::ShapeMonthFirst, 2}}) << kMonthFirst << kMonthFirst;
+    QTest::newRow("no proof, given month names: day first")
+        << Counts({{CReading::ShapeEitherOrder, 10}}) << kMonthNames << kDayFirst;
+    QTest::newRow("no proof, given empty: day first") << Counts({{CReading::ShapeEitherOrder, 1}}) << "" << kDayFirst;
+    QTest::newRow("no proof, given dashed for slashes: day first")
+        << Counts({{CReading::ShapeEitherOrder, 10}}) << kDashedMonthFirst << kDayFirst;
+    QTest::newRow("dashes") << Counts({{CReading::ShapeDayFirst, 3}, {CReading::ShapeEitherOrder, 5}, {dashed, 8}})
+                            << kDayFirst << kDashedDayFirst;
+    QTest::newRow("dashes, month first")
+        << Counts({{CReading::ShapeMonthFirst, 3}, {dashed, 3}}) << kDayFirst << kDashedMonthFirst;
+    QTest::newRow("dashes, no proof: given dashed")
+        << Counts({{CReading::ShapeEitherOrder, 4}, {dashed, 4}}) << kDashedMonthFirst << kDashedMonthFirst;
+    QTest::newRow("more slashes than dashes")
+        << Counts({{CReading::ShapeMonthFirst, 5}, {dashed, 2}}) << kDashedMonthFirst << kMonthFirst;
+    QTest::newRow("as many dashes as slashes: given's")
+        << Counts({{CReading::ShapeMonthFirst, 4}, {dashed, 2}}) << kDashedMonthFirst << kDashedMonthFirst;
+    QTest::newRow("iso") << Counts({{CReading::ShapeIso, 10}, {CReading::ShapeDayFirst, 3}}) << kDayFirst << kIso;
+    QTest::newRow("iso, given iso") << Counts({{CReading::ShapeIso, 10}}) << "yyyy-mm-dd" << "yyyy-mm-dd";
+    QTest::newRow("dotted") << Counts({{CReading::ShapeDotted, 10}, {CReading::ShapeIso, 2}}) << kMonthFirst
+                            << kDotted;
+    QTest::newRow("slashes outnumber iso")
+        << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 2}, {CReading::ShapeMonthFirst, 2}})
+        << kDayFirst << kMonthFirst;
+    QTest::newRow("iso ties slashes, given slashed")
+        << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 3}}) << kMonthFirst << kMonthFirst;
+    QTest::newRow("iso ties slashes, given month names")
+        << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 3}}) << kMonthNames << kIso;
+}
+
+void TestBioImportDateReading::deducesTheFormat()
+{
+    QFETCH(TCounts, counts);
+    QFETCH(QString, given);
+    QFETCH(QString, format);
+
+    QCOMPARE(CReading::DeduceFormat(counts, given), format);
+}
+
+void TestBioImportDateReading::tellsTheOrderOfAFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("dayFirst");
+    QTest::addColumn<bool>("monthFirst");
+
+    QTest::newRow("day first") << kDayFirst << true << false;
+    QTest::newRow("month first") << kMonthFirst << false << true;
+    QTest::newRow("short fields, dashes") << "[[d-]m-]yy" << true << false;
+    QTest::newRow("short fields, month first") << "[m/[d/]]yy" << false << true;
+    QTest::newRow("dotted") << kDotted << true << false;
+    QTest::newRow("blanks") << "dd mm yyyy" << true << false;
+    QTest::newRow("capitals") << "[[DD/]MM/]YYYY" << true << false;
+    QTest::newRow("iso") << kIso << false << false;
+    QTest::newRow("month names") << kMonthNames << false << false;
+    QTest::newRow("month names first") << "[mmmm/[dd/]]yyyy" << false << false;
+    QTest::newRow("month and year") << "mm/yyyy" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+}
+
+void TestBioImportDateReading::tellsTheOrderOfAFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, dayFirst);
+    QFETCH(bool, monthFirst);
+
+    QCOMPARE(CReading::IsDayFirst(format), dayFirst);
+    QCOMPARE(CReading::IsMonthFirst(format), monthFirst);
+}
+
+void TestBioImportDateReading::reads_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("day first") << kDayFirst << "25/03/2019" << "25 Mar 2019";
+    QTest::newRow("day first, month-first value") << kDayFirst << "03/25/2019" << "25 Mar 2019 other";
+    QTest::newRow("day first, ambiguous") << kDayFirst << "05/03/2019" << "5 Mar 2019 ambiguous";
+    QTest::newRow("day first, same either way") << kDayFirst << "05/05/2019" << "5 May 2019";
+    QTest::newRow("day first, short") << kDayFirst << "5/3/19" << "5 Mar 2019 ambiguous yy";
+    QTest::newRow("day first, trimmed") << kDayFirst << " 25/03/2019\t" << "25 Mar 2019";
+    QTest::newRow("day first, month and year") << kDayFirst << "03/2019" << "Mar 2019";
+    QTest::newRow("day first, month and short year") << kDayFirst << "3/19" << "Mar 2019 yy";
+    QTest::newRow("day first, no month 13") << kDayFirst << "13/2019" << "";
+    QTest::newRow("day first, year alone") << kDayFirst << "2019" << "2019";
+    QTest::newRow("day first, two digits alone") << kDayFirst << "19" << "";
+    QTest::newRow("April 31st either way") << kDayFirst << "31/04/2019" << "";
+    QTest::newRow("29 Feb of a common year") << kDayFirst << "29/02/2019" << "";
+    QTest::newRow("29 Feb of a leap year") << kDayFirst << "29/02/2020" << "29 Feb 2020";
+    QTest::newRow("29 Feb, month first") << kDayFirst << "02/29/2020" << "29 Feb 2020 other";
+    QTest::newRow("29 Feb 00") << kDayFirst << "29/02/00" << "29 Feb 2000 yy";
+    QTest::newRow("a year to come is last century's") << kDayFirst << "01/02/27" << "1 Feb 1927 ambiguous yy";
+    QTest::newRow("neither order") << kDayFirst << "13/13/2019" << "";
+    QTest::newRow("other separator") << kDayFirst << "05-03-2019" << "";
+    QTest::newRow("iso under day first") << kDayFirst << "2019-03-05" << "";
+    QTest::newRow("tag") << kDayFirst << "20190305" << "";
+    QTest::newRow("trailing separator") << kDayFirst << "05/03/2019/" << "";
+    QTest::newRow("three-digit day") << kDayFirst << "005/03/2019" << "";
+    QTest::newRow("three-digit year") << kDayFirst << "05/03/019" << "";
+    QTest::newRow("day 0") << kDayFirst << "00/03/2019" << "";
+    QTest::newRow("year 0") << kDayFirst << "05/03/0000" << "";
+    QTest::newRow("words") << kDayFirst << "5 Mar 2019" << "";
+    QTest::newRow("empty") << kDayFirst << "" << "";
+    QTest::newRow("digits of another script") << kDayFirst << QString::fromUtf8("٢٥/٠٣/٢٠١٩") << "25 Mar 2019";
+    QTest::newRow("a long cell") << kDayFirst << QString(100000, QLatin1Char('1')) << "";
+    QTest::newRow("a long run of blanks") << "[[dd ]mm ]yyyy" << "05" + QString(100000, QLatin1Char(' ')) + "03 2019"
+                                          << "5 Mar 2019 ambiguous";
+
+    QTest::newRow("month first") << kMonthFirst << "03/25/2019" << "25 Mar 2019";
+    QTest::newRow("month first, day-first value") << kMonthFirst << "25/03/2019" << "25 Mar 2019 other";
+    QTest::newRow("month first, ambiguous") << kMonthFirst << "05/03/2019" << "3 May 2019 ambiguous";
+    QTest::newRow("month first, month and year") << kMonthFirst << "03/2019" << "Mar 2019";
+    QTest::newRow("short fields") << "[m/[d/]]yy" << "12/31/2019" << "31 Dec 2019";
+
+    QTest::newRow("dashes") << kDashedDayFirst << "25-03-2019" << "25 Mar 2019";
+    QTest::newRow("dashes, ambiguous") << kDashedDayFirst << "05-03-2019" << "5 Mar 2019 ambiguous";
+    QTest::newRow("dashes, month and year") << kDashedDayFirst << "03-2019" << "Mar 2019";
+    QTest::newRow("dashes, slashed value") << kDashedDayFirst << "05/03/2019" << "";
+    QTest::newRow("dashes, iso value") << kDashedDayFirst << "2019-03-05" << "";
+
+    QTest::newRow("dotted: day first, not ambiguous") << kDotted << "05.03.2019" << "5 Mar 2019";
+    QTest::newRow("dotted, short") << kDotted << "5.3.19" << "5 Mar 2019 yy";
+    QTest::newRow("dotted, month-first value") << kDotted << "03.25.2019" << "25 Mar 2019 other";
+    QTest::newRow("dotted, month and year") << kDotted << "03.2019" << "Mar 2019";
+    QTest::newRow("dotted month first is ambiguous") << "[mm.[dd.]]yyyy" << "05.03.2019" << "3 May 2019 ambiguous";
+
+    QTest::newRow("blanks") << "[[dd ]mm ]yyyy" << "25  03 2019" << "25 Mar 2019";
+    QTest::newRow("blanks, month-first value") << "[[dd ]mm ]yyyy" << "03 25 2019" << "25 Mar 2019 other";
+
+    QTest::newRow("iso") << kIso << "2019-03-05" << "5 Mar 2019";
+    QTest::newRow("iso, month and year") << kIso << "2019-03" << "Mar 2019";
+    QTest::newRow("iso, year alone") << kIso << "2019" << "2019";
+    QTest::newRow("iso, no month 13") << kIso << "2019-13-05" << "";
+    QTest::newRow("iso, no 30 Feb") << kIso << "2019-02-30" << "";
+    QTest::newRow("iso, two-digit year") << kIso << "19-03-05" << "";
+    QTest::newRow("iso, day first value") << kIso << "05-03-2019" << "";
+    QTest::newRow("bare iso, year alone") << "yyyy-mm-dd" << "2019" << "2019";
+    QTest::newRow("bare iso, no month and year") << "yyyy-mm-dd" << "2019-03" << "";
+    QTest::newRow("month and year only: no full date") << "mm/yyyy" << "05/03/2019" << "";
+
+    QTest::newRow("month names") << kMonthNames << "05 Mar 2019" << "5 Mar 2019";
+    QTest::newRow("month names, short year") << kMonthNames << "5 Mar 19" << "5 Mar 2019 yy";
+    QTest::newRow("month names, month and year to come") << kMonthNames << "Mar 27" << "Mar 1927 yy";
+    QTest::newRow("month names, year alone") << kMonthNames << "2019" << "2019";
+    QTest::newRow("month names, numbers") << kMonthNames << "05/03/2019" << "";
+    QTest::newRow("month names, full form only, year alone") << "dd mmm yyyy" << "2019" << "2019";
+    QTest::newRow("month names, full form only, no month and year") << "dd mmm yyyy" << "Mar 2019" << "";
+}
+
+void TestBioImportDateReading::reads()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, value);
+    QFETCH(QString, read);
+
+    QCOMPARE(Described(CReading(format).Read(value)), read);
+}
+
+void TestBioImportDateReading::readsTwoDigitYearsAsTheLatestPast_data()
+{
+    QTest::addColumn<int>("thisYear");
+    QTest::addColumn<QString>("twoDigits");
+    QTest::addColumn<int>("year");
+
+    QTest::newRow("2026: 19") << 2026 << "19" << 2019;
+    QTest::newRow("2026: 26") << 2026 << "26" << 2026;
+    QTest::newRow("2026: 27") << 2026 << "27" << 1927;
+    QTest::newRow("2026: 99") << 2026 << "99" << 1999;
+    QTest::newRow("2026: 00") << 2026 << "00" << 2000;
+    QTest::newRow("2000: 00") << 2000 << "00" << 2000;
+    QTest::newRow("2000: 01") << 2000 << "01" << 1901;
+    QTest::newRow("2099: 99") << 2099 << "99" << 2099;
+    QTest::newRow("2101: 02") << 2101 << "02" << 2002;
+}
+
+void TestBioImportDateReading::readsTwoDigitYearsAsTheLatestPast()
+{
+    QFETCH(int, thisYear);
+    QFETCH(QString, twoDigits);
+    QFETCH(int, year);
+
+    const CCmnDateProviderScope today(CCmnDateProvider(QDate(thisYear, 12, 31), QLocale::c()));
+    const QString expected = QStringLiteral("Jul %1 yy").arg(year);
+    QCOMPARE(Described(CReading(kDayFirst).Read("07/" + twoDigits)), expected);
+    QCOMPARE(Described(CReading(kMonthNames).Read("Jul " + twoDigits)), expected);
+}
+
+void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("day first") << kDayFirst << "25/03/2019";
+    QTest::newRow("day first, month and year") << kDayFirst << "03/2019";
+    QTest::newRow("month first") << kMonthFirst << "3/5/19";
+    QTest::newRow("dashes") << kDashedDayFirst << "25-03-2019";
+    QTest::newRow("dashes, month and year") << kDashedDayFirst << "03-2019";
+    QTest::newRow("dashes, month first") << kDashedMonthFirst << "03-25-2019";
+    QTest::newRow("dotted") << kDotted << "5.3.2019";
+    QTest::newRow("dotted, month and year") << kDotted << "03.2019";
+    QTest::newRow("iso") << kIso << "2019-03-05";
+    QTest::newRow("iso, month and year") << kIso << "2019-03";
+    QTest::newRow("iso, year alone") << kIso << "2019";
+    QTest::newRow("blanks") << "[[dd ]mm ]yyyy" << "25 \t03 2019";
+    QTest::newRow("two-digit field names, four-digit year") << "[[dd/]mm/]yy" << "05/03/2019";
+    QTest::newRow("full month names") << "[[d ]mmmm ]yyyy" << "5 March 2019";
+}
+
+// The formats the deduction returns, and those the user picks, read what the
+// date parser reads under them where the value reads in the format's order.
+void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, value);
+
+    const CCmnDate parsed = CCmnDate::Parse(value, format, CmnDateCalendarGregorian);
+    QVERIFY(!parsed.IsEmpty());
+    const CReading::SRead read = CReading(format).Read(value);
+    QCOMPARE(read.m_Date.DefaultText(CmnDateCalendarGregorian), parsed.DefaultText(CmnDateCalendarGregorian));
+    QVERIFY(!read.m_OtherOrder);
+}
+
+// Dates written in every way a file writes them come back under the format the
+// way they are written gives, and under the other order where only that reads
+// them, with the flags that say so.
+void TestBioImportDateReading::readsGeneratedDatesBack()
+{
+    enum EWriting { WrittenDayFirst, WrittenMonthFirst, WrittenDotted, WrittenIso };
+    QRandomGenerator random(20260615);
+    const CReading dayFirst(kDayFirst);
+    const CReading monthFirst(kMonthFirst);
+    const CReading dashedDayFirst(kDashedDayFirst);
+    const CReading dashedMonthFirst(kDashedMonthFirst);
+    const CReading dotted(kDotted);
+    const CReading iso(kIso);
+    for (int i = 0; i < 20000; ++i) {
+        const auto writing = EWriting(random.bounded(4));
+        const bool twoDigits = writing != WrittenIso && random.bounded(2) == 1;
+        const bool padded = random.bounded(2) == 1;
+        const bool dashed = random.bounded(2) == 1;
+        // Two digits stand for the hundred years up to this one.
+        const int year = twoDigits ? 1927 + random.bounded(100) : 1 + random.bounded(9999);
+        const int month = 1 + random.bounded(12);
+        const int day = 1 + random.bounded(CmnGregorianMonthLength(month, year));
+
+        const QChar fill = QLatin1Char('0');
+        const QString dd = QStringLiteral("%1").arg(day, padded ? 2 : 1, 10, fill);
+        const QString mm = QStringLiteral("%1").arg(month, padded ? 2 : 1, 10, fill);
+        const QString yy = QStringLiteral("%1").arg(twoDigits ? year % 100 : year, twoDigits ? 2 : 4, 10, fill);
+        const QChar separator = QLatin1Char(writing == WrittenDotted ? '.' : writing == WrittenIso || dashed ? '-' : '/');
+        const QString value = writing == WrittenIso            ? QStringList{yy, mm, dd}.join(separator)
+                              : writing == WrittenMonthFirst ? QStringList{mm, dd, yy}.join(separator)
+                                                             : QStringList{dd, mm, yy}.join(separator);
+        const QString date = DateText(day, month, year);
+        const QString yyFlag = twoDigits ? QStringLiteral(" yy") : QString();
+
+        const bool bothOrders = day <= 12 && day != month;
+        const bool byOrder = writing == WrittenDayFirst || writing == WrittenMonthFirst;
+        const CReading &own = writing == WrittenIso      ? iso
+                              : writing == WrittenDotted ? dotted
+                              : writing == WrittenDayFirst ? (dashed ? dashedDayFirst : dayFirst)
+                                                           : (dashed ? dashedMonthFirst : monthFirst);
+        const QString ambiguous = byOrder && bothOrders ? QStringLiteral(" ambiguous") : QString();
+        QCOMPARE(value + " -> " + Described(own.Read(value)), value + " -> " + date + ambiguous + yyFlag);
+        if (!byOrder)
+            continue;
+
+        // Under the other order, the value reads as written where only that
+        // order reads it, else in the format's order.
+        const CReading &other = writing == WrittenDayFirst ? (dashed ? dashedMonthFirst : monthFirst)
+                                                           : (dashed ? dashedDayFirst : dayFirst);
+        const QString otherRead = day > 12       ? date + " other"
+                                  : day == month ? date
+                                                 : DateText(month, day, year) + " ambiguous";
+        QCOMPARE(value + " -> " + Described(other.Read(value)), value + " -> " + otherRead + yyFlag);
+    }
+}
+
+// Values cut from digits and one separator at random: whatever shape a value
+// shows, the readings in both orders read it and say the same of it.
+void TestBioImportDateReading::agreesWithTheShapesOfGeneratedValues()
+{
+    QRandomGenerator random(7);
+    const QString separators = QStringLiteral("/-.");
+    const CReading slashedDayFirst(kDayFirst);
+    const CReading slashedMonthFirst(kMonthFirst);
+    const CReading dashedDayFirst(kDashedDayFirst);
+    const CReading dashedMonthFirst(kDashedMonthFirst);
+    const CReading dotted(kDotted);
+    const CReading iso(kIso);
+    int dates = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const QChar separator = separators.at(random.bounded(3));
+        QString value;
+        for (int groups = 0; groups < 3; ++groups) {
+            if (groups > 0)
+                value += separator;
+            // Short groups mostly, so that many are dates.
+            const int length = 1 + random.bounded(groups == 2 ? 4 : random.bounded(4) == 0 ? 4 : 2);
+            for (int c = 0; c < length; ++c)
+                value += QChar(u'0' + random.bounded(c == 0 && length <= 2 ? 4 : 10));
+        }
+        const CReading::SShape shape = CReading::ShapeOf(value);
+        const CReading::SRead dayFirst =
+            (separator == u'.' ? dotted : separator == u'-' ? dashedDayFirst : slashedDayFirst).Read(value);
+        const CReading::SRead monthFirst = (separator == u'-' ? dashedMonthFirst : slashedMonthFirst).Read(value);
+        const CReading::SRead isoRead = iso.Read(value);
+
+        QString expected;
+        QString got;
+        switch (shape.m_Shape) {
+        case CReading::ShapeIso:
+            expected = QStringLiteral("iso reads");
+            got = isoRead.m_Date.IsEmpty() ? QStringLiteral("iso reads nothing") : QStringLiteral("iso reads");
+            break;
+        case CReading::ShapeDotted:
+            expected = QStringLiteral("day first");
+            got = Described(dayFirst).contains(QLatin1String(" other")) || dayFirst.m_Date.IsEmpty()
+                      ? QStringLiteral("not day first")
+                      : QStringLiteral("day first");
+            break;
+        case CReading::ShapeDayFirst:
+        case CReading::ShapeMonthFirst:
+        case CReading::ShapeEitherOrder:
+        case CReading::ShapeSameEitherWay:
+            expected = QStringLiteral("%1 %2 %3 %4")
+                           .arg(shape.m_Shape == CReading::ShapeMonthFirst)
+                           .arg(shape.m_Shape == CReading::ShapeDayFirst)
+                           .arg(shape.m_Shape == CReading::ShapeEitherOrder)
+                           .arg(shape.m_Shape == CReading::ShapeEitherOrder);
+            got = QStringLiteral("%1 %2 %3 %4")
+                      .arg(dayFirst.m_OtherOrder)
+                      .arg(monthFirst.m_OtherOrder)
+                      .arg(dayFirst.m_Ambiguous)
+                      .arg(monthFirst.m_Ambiguous);
+            if (dayFirst.m_Date.IsEmpty() || monthFirst.m_Date.IsEmpty())
+                got = QStringLiteral("unread");
+            break;
+        default:
+            // No shape: neither order reads three numbers between slashes or dashes.
+            expected = QStringLiteral("unread");
+            got = separator != u'.' && (!dayFirst.m_Date.IsEmpty() || !monthFirst.m_Date.IsEmpty())
+                      ? QStringLiteral("read")
+                      : QStringLiteral("unread");
+            break;
+        }
+        if (shape.m_Shape >= 0) {
+            ++dates;
+            const bool readTwoDigits = shape.m_Shape == CReading::ShapeIso ? isoRead.m_TwoDigitYear
+                                                                            : dayFirst.m_TwoDigitYear;
+            expected += shape.m_TwoDigitYear ? " yy" : "";
+            got += readTwoDigits ? " yy" : "";
+        }
+        QCOMPARE(value + ": " + got, value + ": " + expected);
+    }
+    // The generator makes dates often enough for the check to mean something.
+    QCOMPARE_GT(dates, 5000);
+}
+
+QTEST_GUILESS_MAIN(TestBioImportDateReading)
+#include "tst_bioimportdatereading.moc"
