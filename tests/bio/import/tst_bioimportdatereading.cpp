@@ -170,6 +170,8 @@ void TestBioImportDateReading::deducesTheFormat_data()
     QTest::newRow("40 month-first proofs against 1 day-first")
         << Counts({{CReading::ShapeMonthFirst, 40}, {CReading::ShapeDayFirst, 1}, {CReading::ShapeEitherOrder, 200}})
         << kDayFirst << kMonthFirst;
+    QTest::newRow("one month-first proof more")
+        << Counts({{CReading::ShapeMonthFirst, 3}, {CReading::ShapeDayFirst, 2}}) << kDayFirst << kMonthFirst;
     QTest::newRow("day-first proofs over a month-first given")
         << Counts({{CReading::ShapeDayFirst, 3}, {CReading::ShapeEitherOrder, 50}}) << kMonthFirst << kDayFirst;
     QTest::newRow("proven order kept in the given's words")
@@ -194,6 +196,8 @@ void TestBioImportDateReading::deducesTheFormat_data()
         << Counts({{CReading::ShapeMonthFirst, 5}, {dashed, 2}}) << kDashedMonthFirst << kMonthFirst;
     QTest::newRow("as many dashes as slashes: given's")
         << Counts({{CReading::ShapeMonthFirst, 4}, {dashed, 2}}) << kDashedMonthFirst << kDashedMonthFirst;
+    QTest::newRow("as many dashes as slashes, given slashed")
+        << Counts({{CReading::ShapeMonthFirst, 4}, {dashed, 2}}) << kMonthFirst << kMonthFirst;
     QTest::newRow("iso") << Counts({{CReading::ShapeIso, 10}, {CReading::ShapeDayFirst, 3}}) << kDayFirst << kIso;
     QTest::newRow("iso, given iso") << Counts({{CReading::ShapeIso, 10}}) << "yyyy-mm-dd" << "yyyy-mm-dd";
     QTest::newRow("dotted") << Counts({{CReading::ShapeDotted, 10}, {CReading::ShapeIso, 2}}) << kMonthFirst
