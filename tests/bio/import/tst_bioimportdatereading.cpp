@@ -430,10 +430,10 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
         const QString dd = QStringLiteral("%1").arg(day, padded ? 2 : 1, 10, fill);
         const QString mm = QStringLiteral("%1").arg(month, padded ? 2 : 1, 10, fill);
         const QString yy = QStringLiteral("%1").arg(twoDigits ? year % 100 : year, twoDigits ? 2 : 4, 10, fill);
-        const QChar separator = QLatin1Char(writing == WrittenDotted ? '.' : writing == WrittenIso || dashed ? '-' : '/');
-        const QString value = writing == WrittenIso            ? QStringList{yy, mm, dd}.join(separator)
-                              : writing == WrittenMonthFirst ? QStringList{mm, dd, yy}.join(separator)
-                                                             : QStringList{dd, mm, yy}.join(separator);
+        const char separator = writing == WrittenDotted ? '.' : writing == WrittenIso || dashed ? '-' : '/';
+        const QString value = writing == WrittenIso        ? QStringList{yy, mm, dd}.join(QLatin1Char(separator))
+                              : writing == WrittenMonthFirst ? QStringList{mm, dd, yy}.join(QLatin1Char(separator))
+                                                             : QStringList{dd, mm, yy}.join(QLatin1Char(separator));
         const QString date = DateText(day, month, year);
         const QString yyFlag = twoDigits ? QStringLiteral(" yy") : QString();
 
