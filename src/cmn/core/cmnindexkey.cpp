@@ -136,6 +136,11 @@ constexpr char16_t AsciiUpper(char16_t code)
 
 } // namespace
 
+const char *CmnFoldedLatinSpelling(char16_t code)
+{
+    return code >= kFirstFoldCode ? FoldedSpelling(code) : nullptr;
+}
+
 QString CmnPlainAsciiIndexText(const QString &text, int flags)
 {
     const bool collapse = flags & CmnIndexCollapseSpace;

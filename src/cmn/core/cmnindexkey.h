@@ -28,3 +28,8 @@ QString CmnPlainAsciiIndexText(const QString &text, int flags);
 // The text upper-cased exactly as QString::toUpper does it, without the toolkit's
 // case tables for Latin-1 text, the common case of names.
 QString CmnUpperCaseText(const QString &text);
+
+// The plain spelling the index keys give an accented or related Latin letter
+// ("É" gives "E", "ß" gives "ss"); nullptr for a code they keep as it is. For
+// lookups that fold one character at a time without making a text.
+const char *CmnFoldedLatinSpelling(char16_t code);

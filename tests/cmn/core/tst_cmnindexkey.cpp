@@ -139,6 +139,7 @@ private slots:
     void upperCaseMatchesTheToolkit();
     void lettersDifferingInCaseAroundLoneSurrogateShareKey();
     void foldingTableFollowsDecompositionOrException();
+    void foldedSpellingIsTheKeys();
 };
 
 void TestCmnIndexKey::normalise_data()
@@ -298,6 +299,22 @@ void TestCmnIndexKey::foldingTableFollowsDecompositionOrException()
         QCOMPARE(Row(c.unicode(),
                      CmnNormaliseIndexText(QString(c), CmnIndexFoldAccents | CmnIndexKeepCase)),
                  Row(c.unicode(), QString(c)));
+    }
+}
+
+// Lookups that fold one code at a time must file a word where the keys do.
+void TestCmnIndexKey::foldedSpellingIsTheKeys()
+{
+    const QList<char16_t> folded = FoldedCodes();
+    const QSet<char16_t> foldedSet(folded.cbegin(), folded.cend());
+    const QString none = QStringLiteral("(kept)");
+    for (int code = 0; code <= 0xFFFF; ++code) {
+        const auto c = static_cast<char16_t>(code);
+        const char *spelling = CmnFoldedLatinSpelling(c);
+        const QString expected = foldedSet.contains(c)
+                                     ? CmnNormaliseIndexText(QString(QChar(c)), CmnIndexFoldAccents | CmnIndexKeepCase)
+                                     : none;
+        QCOMPARE(Row(c, spelling ? QString::fromLatin1(spelling) : none), Row(c, expected));
     }
 }
 
