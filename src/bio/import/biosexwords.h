@@ -1,5 +1,7 @@
 #pragma once
 
+#include "biofoldedwords.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -12,10 +14,15 @@
 class CBioSexWords
 {
 public:
-    // Comma-separated lists; empty items are no words.
+    // Comma-separated lists; empty items are no words. A word listed for both
+    // sexes is no sex word at all, whatever the table says of it.
     CBioSexWords(const QString &maleWords, const QString &femaleWords);
 
     // 1 male, 2 female, 0 for a value that is no sex word. The digits 1 and 2 are
-    // sexes only in a column known to hold the sex.
+    // sexes only in a column known to hold the sex; so is any word of digits alone
+    // that the column set lists.
     int Sex(QStringView value, bool sexColumn = false) const;
+
+private:
+    CBioFoldedWords m_Words;
 };

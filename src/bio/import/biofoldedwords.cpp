@@ -1,0 +1,97 @@
+#include "biofoldedwords.h"
+
+#include "cmnindexkey.h"
+
+#include <QChar>
+
+#include <algorithm>
+
+namespace {
+
+quint64 FoldedWordLengthBit(qsizetype length)
+{
+    return quint64(1) << std::min<qsizetype>(length, 63);
+}
+
+} // namespace
+
+bool CBioFoldedWords::Fold(QStringView text, qsizetype limit, CFoldBuffer *folded)
+{
+    folded->clear();
+    const auto put = [&](char16_t code) {
+        if (folded->size() >= limit)
+            return false;
+        folded->append(code);
+        return true;
+    };
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code < 0x80) {
+            if (!put(code >= u'a' && code <= u'z' ? char16_t(code - (u'a' - u'A')) : code))
+                return false;
+            continue;
+        }
+        if (const char *spelling = CmnFoldedLatinSpelling(code)) {
+            for (; *spelling; ++spelling) {
+                const char letter = *spelling;
+                if (!put(char16_t(letter >= 'a' && letter <= 'z' ? letter - ('a' - 'A') : letter)))
+                    return false;
+            }
+            continue;
+        }
+        // A letter typed with a separate accent ("e" and U+0301) reads as the letter.
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (!put(c.isSurrogate() ? code : QChar::toUpper(code)))
+            return false;
+    }
+    return true;
+}
+
+void CBioFoldedWords::Add(QStringView word, int value, int source)
+{
+    CFoldBuffer folded;
+    Fold(word.trimmed(), word.size() * 2 + 1, &folded);
+    m_Entries.push_back({QString(reinterpret_cast<const QChar *>(folded.constData()), folded.size()), value, source});
+}
+
+void CBioFoldedWords::Finish()
+{
+    std::stable_sort(m_Entries.begin(), m_Entries.end(), [](const SEntry &a, const SEntry &b) {
+        return a.m_Word != b.m_Word ? a.m_Word < b.m_Word : a.m_Source < b.m_Source;
+    });
+    std::vector<SEntry> kept;
+    for (const SEntry &entry : m_Entries) {
+        if (kept.empty() || kept.back().m_Word != entry.m_Word) {
+            kept.push_back(entry);
+            continue;
+        }
+        SEntry &first = kept.back();
+        if (entry.m_Source == first.m_Source && entry.m_Value != first.m_Value)
+            first.m_Value = 0;
+    }
+    m_Entries = std::move(kept);
+    m_MaxLength = 0;
+    m_Lengths = 0;
+    for (const SEntry &entry : m_Entries) {
+        m_MaxLength = std::max(m_MaxLength, entry.m_Word.size());
+        m_Lengths |= FoldedWordLengthBit(entry.m_Word.size());
+    }
+}
+
+int CBioFoldedWords::Find(QStringView value) const
+{
+    const QStringView trimmed = value.trimmed();
+    // Folding never more than doubles a text ("ß" gives "SS") and loses only
+    // combining marks: a value several times longer than the longest word is
+    // no word, whatever it holds.
+    if (trimmed.size() > 4 * m_MaxLength + 4)
+        return 0;
+    CFoldBuffer folded;
+    if (!Fold(trimmed, m_MaxLength, &folded) || !(m_Lengths & FoldedWordLengthBit(folded.size())))
+        return 0;
+    const QStringView key(folded.constData(), folded.size());
+    const auto entry = std::lower_bound(m_Entries.begin(), m_Entries.end(), key,
+                                        [](const SEntry &e, QStringView k) { return QStringView(e.m_Word) < k; });
+    return entry != m_Entries.end() && QStringView(entry->m_Word) == key ? entry->m_Value : 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+
+#include <vector>
+
+// A table of short words looked up with letter case and accents folded ("MÂLE",
+// "Male" and "male" are one word), each with a value. It is asked about every
+// cell of files of a million rows, most of them no word at all: a value too long
+// to be one is turned away at once, and folding uses a small buffer on the stack,
+// so a lookup allocates nothing.
+class CBioFoldedWords
+{
+public:
+    // The buffer a word is folded into; longer words spill over to the heap.
+    using CFoldBuffer = QVarLengthArray<char16_t, 32>;
+
+    // Words come from sources of different precedence (0 first): the first source
+    // that gives a word decides it, and where that source gives it two values it
+    // is ambiguous and Find answers 0 for it. Finish before the first Find.
+    void Add(QStringView word, int value, int source);
+    void Finish();
+
+    // The value of the word, trimmed and folded; 0 for no word.
+    int Find(QStringView value) const;
+
+    // The text upper-cased with accents folded as the register's index keys fold
+    // them, combining marks dropped; false, with the buffer part-filled, as soon
+    // as more than `limit` characters result.
+    static bool Fold(QStringView text, qsizetype limit, CFoldBuffer *folded);
+
+private:
+    struct SEntry
+    {
+        QString m_Word;
+        int m_Value;
+        int m_Source;
+    };
+
+    std::vector<SEntry> m_Entries;
+    qsizetype m_MaxLength = 0;
+    // Bit n set when some word has n characters (bit 63: 63 or more).
+    quint64 m_Lengths = 0;
+};

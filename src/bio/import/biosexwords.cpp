@@ -1,0 +1,68 @@
+#include "biosexwords.h"
+
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+
+namespace {
+
+// Where a sex word comes from, first decides: the column set's words are the
+// user's own.
+enum ESexWordSource { SexWordListed, SexWordTable, SexWordTerminology };
+
+// Marks a word of digits alone, which is a sex only in the sex column: elsewhere
+// 1 and 2 are numbers.
+constexpr int kSexWordDigits = 0x4;
+constexpr int kSexWordSexMask = 0x3;
+
+// Male word, female word.
+constexpr const char *kSexWordPairs[][2] = {
+    {"M", "F"},         {"Male", "Female"},     {"m", "w"},           {"männlich", "weiblich"},
+    {"Dog", "Bitch"},   {"Sire", "Dam"},        {"Stallion", "Mare"}, {"Bull", "Cow"},
+    {"Ram", "Ewe"},     {"Buck", "Doe"},        {"Boar", "Sow"},      {"Tom", "Queen"},
+    {"Cock", "Hen"},    {"Rüde", "Hündin"},     {"Reu", "Teef"},      {"Hengst", "Stute"},
+    {"Kater", "Kätzin"}, {"mâle", "femelle"},   {"mannelijk", "vrouwelijk"}, {"macho", "hembra"},
+    {"1", "2"},
+};
+
+bool SexWordIsDigits(QStringView word)
+{
+    for (const QChar c : word) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return !word.isEmpty();
+}
+
+} // namespace
+
+CBioSexWords::CBioSexWords(const QString &maleWords, const QString &femaleWords)
+{
+    const auto add = [this](QStringView word, int sex, int source) {
+        word = word.trimmed();
+        if (!word.isEmpty())
+            m_Words.Add(word, sex | (SexWordIsDigits(word) ? kSexWordDigits : 0), source);
+    };
+    for (const QStringView word : QStringView(maleWords).split(u','))
+        add(word, 1, SexWordListed);
+    for (const QStringView word : QStringView(femaleWords).split(u','))
+        add(word, 2, SexWordListed);
+    for (const auto &[male, female] : kSexWordPairs) {
+        add(QString::fromUtf8(male), 1, SexWordTable);
+        add(QString::fromUtf8(female), 2, SexWordTable);
+    }
+    // GetBioTerm answers "!" for a word the user left empty.
+    const QString noWord = QStringLiteral("!");
+    if (const QString male = GetBioTerm(BioTermMale); male != noWord)
+        add(male, 1, SexWordTerminology);
+    if (const QString female = GetBioTerm(BioTermFemale); female != noWord)
+        add(female, 2, SexWordTerminology);
+    m_Words.Finish();
+}
+
+int CBioSexWords::Sex(QStringView value, bool sexColumn) const
+{
+    const int found = m_Words.Find(value);
+    if ((found & kSexWordDigits) && !sexColumn)
+        return 0;
+    return found & kSexWordSexMask;
+}
