@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -27,13 +30,17 @@ struct CBioHeadingMeaning
     bool m_Computed = false;
 
     bool IsKnown() const { return m_Field != 0; }
+    bool operator==(const CBioHeadingMeaning &other) const = default;
 };
 
 // The headings breeders write over their columns, in English, German, French,
 // Dutch and Spanish, and the species' own words from the terminology: one table
 // that the evidence, the deduction and the Columns page all read. Headings are
 // compared folded: letter case, accents, punctuation and spacing aside, and
-// "SireID" read as "Sire ID".
+// "SireID" read as "Sire ID". A heading names a meaning as a whole phrase, or as
+// a sire's, dam's or animal's word with a word of the ID or the name around it
+// ("Name of Sire", "N° du père", "Vatername"); a word inside another word never
+// counts ("Notes" is no "No").
 class CBioImportHeadings
 {
 public:
@@ -46,6 +53,29 @@ public:
 
     // The heading as compared: upper case, accents removed, every run of
     // characters that are no letters or digits a single blank, a blank between a
-    // small and a capital letter; trimmed.
+    // small and a capital letter that begins a word ("DateOfBirth"; "DoB" and
+    // "CoI" stay whole); trimmed.
     static QString Folded(const QString &heading);
+
+private:
+    // A word that stands for the animal itself (m_Field BioImportFieldName) or for
+    // one of its parents (BioImportFieldSireId, BioImportFieldDamId).
+    struct SSubject
+    {
+        QStringList m_Words;
+        qint32 m_Field;
+    };
+
+    void AddPhrase(const QString &phrase, const CBioHeadingMeaning &meaning);
+    QStringList SplitWords(const QString &folded) const;
+    CBioHeadingMeaning MeaningOfSubject(const QStringList &words) const;
+    bool HasParentWord(const QStringList &words) const;
+
+    // Folded phrase to its meaning.
+    QHash<QString, CBioHeadingMeaning> m_Phrases;
+    // The document's fields, folded, to their names.
+    QHash<QString, QString> m_DocumentFields;
+    // The longest first, the parents' before the animal's.
+    QList<SSubject> m_Subjects;
+    QSet<QString> m_TitleWords;
 };

@@ -1,0 +1,451 @@
+#include "bioimportcols.h"
+#include "bioimportheadings.h"
+#include "../reg/bioregtesting.h"
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+using EReading = CBioHeadingMeaning::EParentReading;
+
+// Fields a new document keeps by default, as the document names them.
+const QStringList kDocumentFields{"Pet Name", "Additional Titles", "Breeder", "Owner", "Notes",
+                                  "Microchip", "Reg. No.", "Stud Book No.", "Colour"};
+const QStringList kNoFields;
+
+CBioHeadingMeaning Meaning(qint32 field, int rank = 0, EReading reading = CBioHeadingMeaning::ParentEither,
+                           const QString &documentField = QString(), bool computed = false)
+{
+    CBioHeadingMeaning meaning;
+    meaning.m_Field = field;
+    meaning.m_Rank = rank;
+    meaning.m_ParentReading = reading;
+    meaning.m_DocumentField = documentField;
+    meaning.m_Computed = computed;
+    return meaning;
+}
+
+const CBioHeadingMeaning kUnknown;
+const CBioHeadingMeaning kSex = Meaning(BioImportFieldSex);
+const CBioHeadingMeaning kBirth = Meaning(BioImportFieldDateOfBirth);
+const CBioHeadingMeaning kDeath = Meaning(BioImportFieldDateOfDeath);
+const CBioHeadingMeaning kTitle = Meaning(BioImportFieldTitle);
+const CBioHeadingMeaning kSire = Meaning(BioImportFieldSireId);
+const CBioHeadingMeaning kSireIds = Meaning(BioImportFieldSireId, 0, CBioHeadingMeaning::ParentIds);
+const CBioHeadingMeaning kSireNames = Meaning(BioImportFieldSireId, 0, CBioHeadingMeaning::ParentNames);
+const CBioHeadingMeaning kDam = Meaning(BioImportFieldDamId);
+const CBioHeadingMeaning kDamIds = Meaning(BioImportFieldDamId, 0, CBioHeadingMeaning::ParentIds);
+const CBioHeadingMeaning kDamNames = Meaning(BioImportFieldDamId, 0, CBioHeadingMeaning::ParentNames);
+const CBioHeadingMeaning kComputed = Meaning(BioImportFieldUser, 0, CBioHeadingMeaning::ParentEither, {}, true);
+
+CBioHeadingMeaning Id(int rank, const QString &documentField = QString())
+{
+    return Meaning(BioImportFieldId, rank, CBioHeadingMeaning::ParentEither, documentField);
+}
+
+CBioHeadingMeaning Name(int rank, const QString &documentField = QString())
+{
+    return Meaning(BioImportFieldName, rank, CBioHeadingMeaning::ParentEither, documentField);
+}
+
+CBioHeadingMeaning User(const QString &documentField)
+{
+    return Meaning(BioImportFieldUser, 0, CBioHeadingMeaning::ParentEither, documentField);
+}
+
+void InstallSpecies(int species)
+{
+    CBioTerminologySettings settings;
+    settings.ApplySpeciesDefaults(species);
+    BioSetTerminology(settings);
+}
+
+// A heading written another way: its letter case, blanks and punctuation
+// changed word by word, as spreadsheets and breeders change them.
+QString RewrittenHeading(const QString &heading, QRandomGenerator &random)
+{
+    const QStringList separators{" ", "_", "  ", ". ", " - ", "/"};
+    QString rewritten = QString(random.bounded(3), QLatin1Char(' '));
+    const QStringList words = heading.split(u' ');
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (i > 0)
+            rewritten += separators.at(random.bounded(separators.size()));
+        const int style = random.bounded(3);
+        rewritten += style == 0 ? words.at(i).toUpper() : style == 1 ? words.at(i).toLower() : words.at(i);
+    }
+    return rewritten + QString(random.bounded(3), QLatin1Char(' '));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CBioHeadingMeaning)
+
+char *toString(const CBioHeadingMeaning &meaning)
+{
+    return QTest::toString(QStringLiteral("field %1 rank %2 reading %3 field \"%4\"%5")
+                               .arg(meaning.m_Field)
+                               .arg(meaning.m_Rank)
+                               .arg(int(meaning.m_ParentReading))
+                               .arg(meaning.m_DocumentField, meaning.m_Computed ? " computed" : ""));
+}
+
+class TestBioImportHeadings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void folds_data();
+    void folds();
+    void foldedIsWordsAndSingleBlanks();
+    void readsHeadings_data();
+    void readsHeadings();
+    void readsTheSpeciesWords_data();
+    void readsTheSpeciesWords();
+    void meaningSurvivesRewriting();
+};
+
+void TestBioImportHeadings::init()
+{
+    BioInitTermEditableTable();
+    for (int term : {BioTermName, BioTermTitle, BioTermSuffix, BioTermInbreeding})
+        BioSetTermEditable(term, true, false);
+    BioCreateTerminology();
+}
+
+void TestBioImportHeadings::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportHeadings::folds_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("folded");
+
+    QTest::newRow("underscores") << "date_of_birth" << "DATE OF BIRTH";
+    QTest::newRow("capitals and a trailing blank") << "DATE OF BIRTH " << "DATE OF BIRTH";
+    QTest::newRow("camel case") << "DateOfBirth" << "DATE OF BIRTH";
+    QTest::newRow("capital word after a small letter") << "SireID" << "SIRE ID";
+    QTest::newRow("capital ending a word") << "DoB" << "DOB";
+    QTest::newRow("accent") << QString::fromUtf8("Père") << "PERE";
+    QTest::newRow("accent as a mark of its own") << QString::fromUtf8("Pe\u0300re") << "PERE";
+    QTest::newRow("sharp s") << QString::fromUtf8("Züchter Straße") << "ZUCHTER STRASSE";
+    QTest::newRow("punctuation runs") << "  Reg. No.:  (2)" << "REG NO 2";
+    QTest::newRow("degree sign") << QString::fromUtf8("N° du père") << "N DU PERE";
+    QTest::newRow("ordinal indicator") << QString::fromUtf8("Nº") << "NO";
+    QTest::newRow("apostrophe") << "Sire's name" << "SIRE S NAME";
+    QTest::newRow("only punctuation") << " #- " << "";
+}
+
+void TestBioImportHeadings::folds()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, folded);
+    QCOMPARE(CBioImportHeadings::Folded(heading), folded);
+}
+
+// On random texts: letters and digits in words that single blanks part, nothing
+// lower case, and folding again changes nothing.
+void TestBioImportHeadings::foldedIsWordsAndSingleBlanks()
+{
+    const QStringList pieces{"a", "B", "z", "7", " ", "_", ".", "-", "\t", QString::fromUtf8("é"),
+                             QString::fromUtf8("Ä"), QString::fromUtf8("ß"), QString::fromUtf8("°"),
+                             QString::fromUtf8("\u0301"), QString::fromUtf8("º"), "Id", "oF"};
+    QRandomGenerator random(76);
+    for (int n = 0; n < 2000; ++n) {
+        QString heading;
+        for (int length = random.bounded(10); length > 0; --length)
+            heading += pieces.at(random.bounded(pieces.size()));
+        const QString folded = CBioImportHeadings::Folded(heading);
+        QCOMPARE(CBioImportHeadings::Folded(folded), folded);
+        QCOMPARE(folded.trimmed(), folded);
+        QVERIFY2(!folded.contains(QLatin1String("  ")), qPrintable(heading));
+        for (const QChar c : folded)
+            QVERIFY2(c == u' ' || (c.isLetterOrNumber() && !c.isLower()), qPrintable(heading));
+    }
+}
+
+void TestBioImportHeadings::readsHeadings_data()
+{
+    QTest::addColumn<QStringList>("documentFields");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<CBioHeadingMeaning>("meaning");
+
+    const auto row = [](const QString &name, const QString &heading, const CBioHeadingMeaning &meaning,
+                        const QStringList &fields = kDocumentFields) {
+        QTest::newRow(qPrintable(name)) << fields << heading << meaning;
+    };
+    const auto utf8 = [](const char *text) { return QString::fromUtf8(text); };
+
+    row("ID", "ID", Id(0));
+    row("self ID", "Self ID", Id(0));
+    row("identifier", "Identifier", Id(0));
+    row("key", "Key", Id(0));
+    row("ear tag", "Ear Tag", Id(1));
+    row("Ohrmarke", "Ohrmarke", Id(1));
+    row("Oormerk", "Oormerk", Id(1));
+    row("Boucle", "Boucle", Id(1));
+    row("Crotal", "Crotal", Id(1));
+    row("tag that the document keeps", "Tag", Id(1, "Tag"), {"Tag"});
+    row("number", "Number", Id(2));
+    row("No.", "No.", Id(2));
+    row("Nr", "Nr", Id(2));
+    row("Nummer", "Nummer", Id(2));
+    row(utf8("Numéro"), utf8("Numéro"), Id(2));
+    row(utf8("Número"), utf8("Número"), Id(2));
+    row("hash", "#", Id(2));
+    row(utf8("N°"), utf8("N°"), Id(2));
+    row("Reg. No.", "Reg. No.", Id(3, "Reg. No."));
+    row("registration number", "Registration number", Id(3, "Reg. No."));
+    row("registration without the field", "Registration number", Id(3), kNoFields);
+    row("stud book to its field", "Zuchtbuchnummer", Id(3, "Stud Book No."));
+    row("stud book to the registration", "Stud book number", Id(3, "Reg. No."), {"Reg. No."});
+    row("registration named otherwise", "Reg No", Id(3, "Registration"), {"Breeder", "Registration"});
+
+    row("name", "Name", Name(0));
+    row("registered name", "Registered name", Name(0));
+    row("animal's name", "Name of animal", Name(0));
+    row("animal ID", "AnimalID", Id(0));
+    row("Nom", "Nom", Name(0));
+    row("Naam", "Naam", Name(0));
+    row("Nombre", "Nombre", Name(0));
+    row("Tiername", "Tiername", Name(0));
+    row("call name", "Call Name", Name(1));
+    row("Rufname", "Rufname", Name(1));
+    row("nickname", "Nickname", Name(1));
+    row("pet name the document keeps", "Pet Name", Name(1, "Pet Name"));
+
+    row("sex", "Sex", kSex);
+    row("gender", "Gender", kSex);
+    row("Geschlecht", "Geschlecht", kSex);
+    row("Sexe", "Sexe", kSex);
+    row("Geslacht", "Geslacht", kSex);
+    row("Sexo", "Sexo", kSex);
+
+    row("sire", "Sire", kSire);
+    row("father", "Father", kSire);
+    row("S", "S", kSire);
+    row("F", "f", kSire);
+    row("Vater", "Vater", kSire);
+    row(utf8("Père"), utf8("Père"), kSire);
+    row("Pere", "Pere", kSire);
+    row("Vader", "Vader", kSire);
+    row("Padre", "Padre", kSire);
+    row("sire's", "Sire's", kSire);
+    row("sire ID", "Sire ID", kSireIds);
+    row("SireID", "SireID", kSireIds);
+    row("SIREID", "SIREID", kSireIds);
+    row("sire_id", "sire_id", kSireIds);
+    row("sire no", "Sire No", kSireIds);
+    row("sire tag", "Sire Tag", kSireIds);
+    row("sire registration", "Sire Reg. No.", kSireIds);
+    row("father ID", "Father ID", kSireIds);
+    row("Vater Nr.", "Vater Nr.", kSireIds);
+    row(utf8("N° du père"), utf8("N° du père"), kSireIds);
+    row("sire name", "Sire name", kSireNames);
+    row("name of sire", "Name of Sire", kSireNames);
+    row("sire's name", "Sire's name", kSireNames);
+    row("sire call name", "Sire call name", kSireNames);
+    row(utf8("Nom du père"), utf8("Nom du père"), kSireNames);
+    row("Vatername", "Vatername", kSireNames);
+    row("Name des Vaters", "Name des Vaters", kSireNames);
+    row("Naam van de vader", "Naam van de vader", kSireNames);
+    row("Nombre del padre", "Nombre del padre", kSireNames);
+
+    row("dam", "Dam", kDam);
+    row("mother", "Mother", kDam);
+    row("D", "D", kDam);
+    row("M", "M", kDam);
+    row("Mutter", "Mutter", kDam);
+    row(utf8("Mère"), utf8("Mère"), kDam);
+    row("Moeder", "Moeder", kDam);
+    row("Madre", "Madre", kDam);
+    row("dam no", "Dam No", kDamIds);
+    row("dam ID", "DamID", kDamIds);
+    row("Mutternummer", "Mutternummer", kDamIds);
+    row(utf8("Número de la madre"), utf8("Número de la madre"), kDamIds);
+    row("mother's name", "Mother's Name", kDamNames);
+    row(utf8("Nom de la mère"), utf8("Nom de la mère"), kDamNames);
+    row("DAMNAME", "DAMNAME", kDamNames);
+
+    row("born", "Born", kBirth);
+    row("date of birth", "Date of birth", kBirth);
+    row("underscored", "date_of_birth", kBirth);
+    row("capitals", "DATE OF BIRTH ", kBirth);
+    row("camel case", "DateOfBirth", kBirth);
+    row("DOB", "DOB", kBirth);
+    row("DoB", "DoB", kBirth);
+    row("D.O.B.", "D.O.B.", kBirth);
+    row("birth date", "Birth Date", kBirth);
+    row("birthdate", "Birthdate", kBirth);
+    row("birthday", "Birthday", kBirth);
+    row("year", "Year", kBirth);
+    row("year of birth", "Year of birth", kBirth);
+    row("Geburtsdatum", "Geburtsdatum", kBirth);
+    row("Geburt", "Geburt", kBirth);
+    row("Geboren", "Geboren", kBirth);
+    row("Geb.", "Geb.", kBirth);
+    row(utf8("Né le"), utf8("Né le"), kBirth);
+    row(utf8("Née le"), utf8("Née le"), kBirth);
+    row("Date de naissance", "Date de naissance", kBirth);
+    row("Naissance", "Naissance", kBirth);
+    row("Geboortedatum", "Geboortedatum", kBirth);
+    row("Fecha de nacimiento", "Fecha de nacimiento", kBirth);
+    row("Nacimiento", "Nacimiento", kBirth);
+    row("Fecha nac.", "Fecha nac.", kBirth);
+
+    row("died", "Died", kDeath);
+    row("date of death", "Date of Death", kDeath);
+    row("DOD", "DOD", kDeath);
+    row("death", "Death", kDeath);
+    row("Sterbedatum", "Sterbedatum", kDeath);
+    row("Todesdatum", "Todesdatum", kDeath);
+    row("Gestorben", "Gestorben", kDeath);
+    row(utf8("Date de décès"), utf8("Date de décès"), kDeath);
+    row(utf8("Décès"), utf8("Décès"), kDeath);
+    row("Overleden", "Overleden", kDeath);
+    row("Sterfdatum", "Sterfdatum", kDeath);
+    row("Fecha de muerte", "Fecha de muerte", kDeath);
+    row(utf8("Fecha de defunción"), utf8("Fecha de defunción"), kDeath);
+
+    row("title", "Title", kTitle);
+    row("titles", "Titles", kTitle);
+    row("show title", "Show title", kTitle);
+    row("any heading with the word", "Championship Titles won", kTitle);
+    row("Titel", "Titel", kTitle);
+    row("Titre", "Titre", kTitle);
+    row(utf8("Título"), utf8("Título"), kTitle);
+    row("a parent's titles", "Sire titles", kUnknown);
+    row("titles the document keeps", "Additional Titles", User("Additional Titles"));
+    row("titles the document does not keep", "Additional Titles", kTitle, kNoFields);
+    row("suffix", "Suffix", Meaning(BioImportFieldSuffix));
+    row("name suffix", "Name Suffix", Meaning(BioImportFieldSuffix));
+    row("unused", "Unused", Meaning(BioImportFieldIgnore));
+    row("ignore", "Ignore", Meaning(BioImportFieldIgnore));
+    row("void", "Void", Meaning(BioImportFieldIgnore));
+
+    row("colour", "Colour", User("Colour"));
+    row("color to colour", "Color", User("Colour"));
+    row("colour to color", "Colour", User("Color"), {"Color"});
+    row("Farbe", "Farbe", User("Color"), {"Breeder", "Color"});
+    row("Couleur", "Couleur", User("Colour"));
+    row("Kleur", "Kleur", User("Colour"));
+    row("colour the document does not keep", "Colour", User(QString()), kNoFields);
+    row("the field the heading names", "Color", User("Color"), {"Colour", "Color"});
+    row("breeder", "Breeder", User("Breeder"));
+    row(utf8("Züchter"), utf8("Züchter"), User("Breeder"));
+    row(utf8("Éleveur"), utf8("Éleveur"), User("Breeder"));
+    row("Fokker", "Fokker", User("Breeder"));
+    row("Criador", "Criador", User("Breeder"));
+    row("breeder the document does not keep", "Breeder", User(QString()), kNoFields);
+    row("owner", "Owner", User("Owner"));
+    row("Besitzer", "Besitzer", User("Owner"));
+    row(utf8("Eigentümer"), utf8("Eigentümer"), User("Owner"));
+    row("Halter", "Halter", User("Owner"));
+    row(utf8("Propriétaire"), utf8("Propriétaire"), User("Owner"));
+    row("Eigenaar", "Eigenaar", User("Owner"));
+    row("Propietario", "Propietario", User("Owner"));
+    row(utf8("Dueño"), utf8("Dueño"), User("Owner"));
+    row("a field of the document", "Microchip", User("Microchip"));
+    row("notes the document keeps", "Notes", User("Notes"));
+
+    row("inbreeding", "Inbreeding", kComputed);
+    row("coefficient of inbreeding", "Coefficient of Inbreeding", kComputed);
+    row("COI", "COI %", kComputed);
+    row("CoI", "CoI", kComputed);
+    row("IK", "IK", kComputed);
+    row("Inzuchtkoeffizient", "Inzuchtkoeffizient", kComputed);
+    row("Inzuchtgrad", "Inzuchtgrad", kComputed);
+    row(utf8("Coefficient de consanguinité"), utf8("Coefficient de consanguinité"), kComputed);
+    row(utf8("Inteeltcoëfficiënt"), utf8("Inteeltcoëfficiënt"), kComputed);
+    row("Coeficiente de consanguinidad", "Coeficiente de consanguinidad", kComputed);
+
+    row("notes are no number", "Notes", kUnknown, kNoFields);
+    row("box", "Box", kUnknown);
+    row("pen", "Pen", kUnknown);
+    row("litter", "Litter", kUnknown);
+    row("place of birth", "Geburtsort", kUnknown);
+    row("born where", "Place of birth", kUnknown);
+    row("date alone", "Date", kUnknown);
+    row("a word starting with a parent", "Damage", kUnknown);
+    row("a parent's breeder", "Sire's Breeder", kUnknown);
+    row("a grandparent", "Sire of Dam", kUnknown);
+    row("empty", "", kUnknown);
+    row("blanks", "   ", kUnknown);
+}
+
+void TestBioImportHeadings::readsHeadings()
+{
+    QFETCH(QStringList, documentFields);
+    QFETCH(QString, heading);
+    QFETCH(CBioHeadingMeaning, meaning);
+    QCOMPARE(CBioImportHeadings(documentFields).Meaning(heading), meaning);
+}
+
+void TestBioImportHeadings::readsTheSpeciesWords_data()
+{
+    QTest::addColumn<int>("species");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<CBioHeadingMeaning>("meaning");
+
+    const int custom = BioSpeciesCustom;
+    QTest::newRow("dog") << int(BioSpeciesDogs) << 0 << QString() << "Dog" << Name(0);
+    QTest::newRow("dogs") << int(BioSpeciesDogs) << 0 << QString() << "DOGS" << Name(0);
+    QTest::newRow("dog name") << int(BioSpeciesDogs) << 0 << QString() << "Dog name" << Name(0);
+    QTest::newRow("name of dog") << int(BioSpeciesDogs) << 0 << QString() << "Name of Dog" << Name(0);
+    QTest::newRow("dog reg no") << int(BioSpeciesDogs) << 0 << QString() << "Dog Reg No" << Id(3);
+    QTest::newRow("hatch date") << int(BioSpeciesBirds) << 0 << QString() << "Hatch Date" << kBirth;
+    QTest::newRow("stallion") << custom << int(BioTermSire) << "Stallion" << "Stallion" << kSire;
+    QTest::newRow("stallion ID") << custom << int(BioTermSire) << "Stallion" << "StallionID" << kSireIds;
+    QTest::newRow("stallion's name") << custom << int(BioTermSire) << "Stallion" << "Stallion's name" << kSireNames;
+    QTest::newRow("broodmare") << custom << int(BioTermDam) << "Broodmare" << "Broodmare No" << kDamIds;
+    QTest::newRow("sex word") << custom << int(BioTermSex) << "Kind" << "Kind" << kSex;
+    QTest::newRow("death word") << custom << int(BioTermDateOfDeath) << "Passed" << "Passed" << kDeath;
+    QTest::newRow("title word") << custom << int(BioTermTitle) << "Honours" << "Honours" << kTitle;
+    QTest::newRow("suffix word") << custom << int(BioTermSuffix) << "Affix" << "Affix" << Meaning(BioImportFieldSuffix);
+    QTest::newRow("name word") << custom << int(BioTermName) << "Registered As" << "Registered as" << Name(0);
+    QTest::newRow("inbreeding label") << custom << int(BioTermInbreeding) << "Kinship" << "Kinship" << kComputed;
+    QTest::newRow("the table keeps its words") << custom << int(BioTermAnimal) << "Number" << "Number" << Id(2);
+}
+
+void TestBioImportHeadings::readsTheSpeciesWords()
+{
+    QFETCH(int, species);
+    QFETCH(int, term);
+    QFETCH(QString, word);
+    QFETCH(QString, heading);
+    QFETCH(CBioHeadingMeaning, meaning);
+    if (species == BioSpeciesCustom)
+        BioTestUseWords({{term, word}});
+    else
+        InstallSpecies(species);
+    QCOMPARE(CBioImportHeadings().Meaning(heading), meaning);
+}
+
+// Every heading of the table keeps its meaning however its case, blanks and
+// punctuation are written.
+void TestBioImportHeadings::meaningSurvivesRewriting()
+{
+    const CBioImportHeadings headings(kDocumentFields);
+    const QStringList samples{"Sire ID", "Name of Sire", "Date of Birth", "Reg No", "Ear Tag", "Dam No",
+                              "Call Name", "Coefficient of Inbreeding", "Nombre del padre", "Show title",
+                              "Pet Name", "Owner", "Date de naissance", "Year of Birth"};
+    QRandomGenerator random(76);
+    for (const QString &sample : samples) {
+        const CBioHeadingMeaning meaning = headings.Meaning(sample);
+        QVERIFY2(meaning.IsKnown(), qPrintable(sample));
+        for (int n = 0; n < 50; ++n) {
+            const QString rewritten = RewrittenHeading(sample, random);
+            QCOMPARE(std::make_pair(rewritten, headings.Meaning(rewritten)), std::make_pair(rewritten, meaning));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportHeadings)
+#include "tst_bioimportheadings.moc"
