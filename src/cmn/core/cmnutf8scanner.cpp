@@ -4,7 +4,10 @@
 
 #include <QIODevice>
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -113,6 +116,7 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
 {
     if (size <= 0)
         return;
+    CountNuls(bytes, size);
     qsizetype at = 0;
     if (!m_Carry.isEmpty()) {
         // The character begun before, finished (or not) by the first bytes here;
@@ -120,9 +124,16 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
         const qsizetype carried = m_Carry.size();
         const QByteArray joined = m_Carry + QByteArray(bytes, qMin<qsizetype>(size, 4));
         qsizetype incomplete = 0;
+        const qint64 multibyteBefore = m_Multibyte;
         const qsizetype valid = CmnUtf8ValidPrefix(joined.constData(), joined.size(), &incomplete, &m_Multibyte);
         m_Carry.clear();
         if (valid >= carried) {
+            // The carried lead byte began the first character beyond ASCII; no
+            // line ends between it and this piece.
+            if (multibyteBefore == 0 && m_Multibyte > 0) {
+                m_MultibyteOffset = m_Offset - carried;
+                m_MultibyteLine = LineAt(bytes, 0);
+            }
             at = valid - carried;
         } else if (incomplete == joined.size()) {
             m_Carry = joined;
@@ -138,7 +149,11 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
     }
     while (at < size) {
         qsizetype incomplete = 0;
+        const qint64 multibyteBefore = m_Multibyte;
+        const qsizetype from = at;
         at += CmnUtf8ValidPrefix(bytes + at, size - at, &incomplete, &m_Multibyte);
+        if (multibyteBefore == 0 && m_Multibyte > 0)
+            FirstMultibyte(bytes, from);
         if (at >= size)
             break;
         if (at + incomplete == size) {
@@ -148,7 +163,8 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
         Invalid(m_Offset + at, bytes, at);
         ++at;
     }
-    if (IsValid())
+    // Once every first place is found, the line ends no longer matter.
+    if (m_InvalidOffset < 0 || m_MultibyteOffset < 0 || m_NulLine == 0)
         CountLineEnds(bytes, size);
     m_Offset += size;
 }
@@ -181,11 +197,18 @@ void CCmnUtf8Scanner::Finish()
     m_Carry.clear();
 }
 
-qint64 CCmnUtf8Scanner::InvalidLine() const
+QString CCmnUtf8Scanner::Utf16CodecName() const
 {
-    if (IsValid())
-        return 0;
-    return (m_LineFeeds > 0 ? m_LineFeeds : m_CarriageReturns) + 1;
+    // Most units hold a NUL in one half (the characters up to U+00FF), and a NUL
+    // in the other half is rare (U+0100, U+0400 ...); UTF-32 or binary data has
+    // many NULs in both.
+    const qint64 units = m_Offset / 2;
+    const auto oneSided = [units](qint64 nuls, qint64 others) { return nuls * 2 > units && others * 4 < nuls; };
+    if (oneSided(m_OddNuls, m_EvenNuls))
+        return QStringLiteral("UTF-16LE");
+    if (oneSided(m_EvenNuls, m_OddNuls))
+        return QStringLiteral("UTF-16BE");
+    return QString();
 }
 
 void CCmnUtf8Scanner::Invalid(qint64 offset, const char *piece, qsizetype upTo)
@@ -194,8 +217,61 @@ void CCmnUtf8Scanner::Invalid(qint64 offset, const char *piece, qsizetype upTo)
     if (!IsValid())
         return;
     m_InvalidOffset = offset;
-    if (piece)
-        CountLineEnds(piece, upTo);
+    m_InvalidLine = LineAt(piece, upTo);
+}
+
+void CCmnUtf8Scanner::FirstMultibyte(const char *piece, qsizetype from)
+{
+    // What was read from there is valid UTF-8, so its first byte beyond ASCII
+    // leads the first character.
+    const auto *p = reinterpret_cast<const uchar *>(piece);
+    qsizetype at = from;
+    while (p[at] < 0x80)
+        ++at;
+    m_MultibyteOffset = m_Offset + at;
+    m_MultibyteLine = LineAt(piece, at);
+}
+
+void CCmnUtf8Scanner::CountNuls(const char *bytes, qsizetype size)
+{
+    // A text file seldom holds a NUL at all: the library's search skips it fast.
+    const auto *found = static_cast<const char *>(std::memchr(bytes, 0, size_t(size)));
+    if (!found)
+        return;
+    qsizetype at = found - bytes;
+    if (m_NulLine == 0)
+        m_NulLine = LineAt(bytes, at);
+    // UTF-16 has a NUL at every other byte: eight bytes at a time, each zero byte
+    // marked by its high bit, counted apart by the parity of its offset.
+    constexpr quint64 kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 kEvenBytes = 0x0080008000800080ULL;
+    qint64 even = 0;
+    qint64 odd = 0;
+    for (; size - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, 8);
+        word = qFromLittleEndian(word);
+        const quint64 zeros = ~(((word & kLow7) + kLow7) | word | kLow7);
+        const int first = std::popcount(zeros & kEvenBytes);
+        const int second = std::popcount(zeros & ~kEvenBytes);
+        const bool evenStart = ((m_Offset + at) & 1) == 0;
+        even += evenStart ? first : second;
+        odd += evenStart ? second : first;
+    }
+    for (; at < size; ++at) {
+        if (bytes[at] == 0)
+            ++(((m_Offset + at) & 1) == 0 ? even : odd);
+    }
+    m_EvenNuls += even;
+    m_OddNuls += odd;
+}
+
+qint64 CCmnUtf8Scanner::LineAt(const char *piece, qsizetype upTo) const
+{
+    const qint64 lineFeeds = m_LineFeeds + (piece ? std::count(piece, piece + upTo, '\n') : 0);
+    if (lineFeeds > 0)
+        return lineFeeds + 1;
+    return m_CarriageReturns + (piece ? std::count(piece, piece + upTo, '\r') : 0) + 1;
 }
 
 void CCmnUtf8Scanner::CountLineEnds(const char *bytes, qsizetype size)

@@ -6,12 +6,16 @@
 
 class QIODevice;
 
-// Checks whether bytes that arrive in pieces are UTF-8, in one fast pass: a file
-// of any size is read once, a piece at a time, and nothing is decoded. A character
+// Gathers what a file's bytes tell of their encoding, in one fast pass: a file of
+// any size is read once, a piece at a time, and nothing is decoded. A character
 // may straddle two pieces. It notes where the first byte that is no UTF-8 stands
 // (its offset and its line) and counts the characters beyond ASCII and the bytes
-// that are no UTF-8, which tells a UTF-8 file with a stray byte from a file in an
-// 8-bit code page.
+// that are no UTF-8, which tells a UTF-8 file, with or without a stray byte, from
+// a file in an 8-bit code page. It also counts the NUL bytes by the parity of
+// their offset, since UTF-16 without a mark shows as a NUL at every other byte.
+//
+// Lines end in LF, or in CR when the bytes before the place hold no LF, as the
+// import reads them; a line is numbered from 1.
 class CCmnUtf8Scanner
 {
 public:
@@ -28,24 +32,52 @@ public:
     // The offset of the first byte that is no UTF-8 (the lead byte of a damaged
     // character), or -1.
     qint64 InvalidOffset() const { return m_InvalidOffset; }
-    // The line (from 1) of that byte, or 0; lines end in LF, or in CR when the
-    // bytes before it hold no LF.
-    qint64 InvalidLine() const;
+    // The line of that byte, or 0.
+    qint64 InvalidLine() const { return m_InvalidLine; }
     // The characters beyond ASCII read, and the bytes that are no part of a character.
     qint64 MultibyteCount() const { return m_Multibyte; }
     qint64 InvalidCount() const { return m_Invalid; }
+    // The offset of the lead byte of the first whole character beyond ASCII, or -1,
+    // and its line, or 0.
+    qint64 MultibyteOffset() const { return m_MultibyteOffset; }
+    qint64 MultibyteLine() const { return m_MultibyteLine; }
+
+    // The NUL bytes, those at even and at odd offsets, and the line of the first
+    // (0 when there is none).
+    qint64 NulCount() const { return m_EvenNuls + m_OddNuls; }
+    qint64 EvenNulCount() const { return m_EvenNuls; }
+    qint64 OddNulCount() const { return m_OddNuls; }
+    qint64 NulLine() const { return m_NulLine; }
+    // "UTF-16LE" when most two-byte units of the bytes have a NUL as their second
+    // byte and few as their first, as text mostly in Latin letters has in UTF-16
+    // little-endian; "UTF-16BE" the other way round; else "".
+    QString Utf16CodecName() const;
+    // The bytes fed so far.
+    qint64 Size() const { return m_Offset; }
 
 private:
     void Invalid(qint64 offset, const char *piece, qsizetype upTo);
+    void FirstMultibyte(const char *piece, qsizetype from);
+    void CountNuls(const char *bytes, qsizetype size);
     void CountLineEnds(const char *bytes, qsizetype size);
+    // The line of the byte at upTo in the current piece.
+    qint64 LineAt(const char *piece, qsizetype upTo) const;
 
     qint64 m_Offset = 0;          // of the current piece's first byte
     qint64 m_InvalidOffset = -1;
+    qint64 m_InvalidLine = 0;
+    // Line ends before the current piece; counted only while a first place is
+    // still to be found.
     qint64 m_LineFeeds = 0;
     qint64 m_CarriageReturns = 0;
     QByteArray m_Carry;           // a character begun at the end of the last piece
     qint64 m_Multibyte = 0;
     qint64 m_Invalid = 0;
+    qint64 m_MultibyteOffset = -1;
+    qint64 m_MultibyteLine = 0;
+    qint64 m_EvenNuls = 0;
+    qint64 m_OddNuls = 0;
+    qint64 m_NulLine = 0;
 };
 
 // The length of the longest start of the bytes that is whole UTF-8 characters.
