@@ -7,7 +7,6 @@
 #include <QIODevice>
 
 #include <QScopedPointer>
-#include <QStringDecoder>
 #include <QStringList>
 #include <QTextCodec>
 
@@ -59,17 +58,6 @@ private:
     bool m_CrPending = false;
 };
 
-// Valid UTF-8, but for a sequence that the end of the bytes cuts short: a
-// sample of a file's first bytes may end inside a character.
-bool IsValidUtf8Sample(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QByteArrayView view(bytes);
-    for (qsizetype at = 0; at < view.size() && !decoder.hasError(); at += kDeductionPiece)
-        (void)QString(decoder(view.sliced(at, qMin(kDeductionPiece, view.size() - at))));
-    return !decoder.hasError();
-}
-
 // The registry's own name of the common 8-bit code page of Windows, so that the
 // encoding lists show it as one of their entries.
 QString Windows1252Name()
@@ -97,9 +85,9 @@ bool CCmnTextEncoding::FromText(const QString &text)
     return true;
 }
 
-bool CmnIsMostlyUtf8(const CCmnUtf8Scanner &wholeFile)
+bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan)
 {
-    return wholeFile.MultibyteCount() > wholeFile.InvalidCount();
+    return scan.IsValid() || scan.MultibyteCount() > 0;
 }
 
 bool CmnIsUtf8Codec(const QString &codecName)
@@ -169,12 +157,19 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
     else if (bytes.startsWith("\xEF\xBB\xBF"))
         encoding.m_CodecName = QStringLiteral("UTF-8");
     encoding.m_ByteOrderMark = encoding.m_CodecName != QLatin1String("LOCALE") ? 1 : 0;
-    // Without a mark, bytes that are no UTF-8 come mostly from spreadsheets saved
-    // on Windows.
     if (!encoding.m_ByteOrderMark) {
-        const bool utf8 = wholeFile ? wholeFile->IsValid() || CmnIsMostlyUtf8(*wholeFile) : IsValidUtf8Sample(bytes);
-        if (!utf8)
+        // Not finished: a sample of a file's first bytes may end inside a character.
+        CCmnUtf8Scanner sample;
+        sample.Feed(bytes.constData(), bytes.size());
+        const QString utf16 = sample.Utf16CodecName();
+        if (!utf16.isEmpty() && (!wholeFile || wholeFile->Utf16CodecName() == utf16)) {
+            // Read without a mark, so the mark flag stays 0.
+            encoding.m_CodecName = utf16;
+        } else if (!CmnReadsAsUtf8(wholeFile ? *wholeFile : sample)) {
+            // Without a mark, bytes that are no UTF-8 come mostly from spreadsheets
+            // saved on Windows.
             encoding.m_CodecName = Windows1252Name();
+        }
     }
 
     QTextCodec *codec = CmnCodecForName(encoding.m_CodecName);

@@ -38,18 +38,21 @@ public:
     quint8 m_ByteOrderMark = 1;
 };
 
-// The encoding that the bytes' byte-order mark names (without one "LOCALE", or
-// "windows-1252" when the bytes are no UTF-8, and flag 0) and the line ending used
-// by most of their line ends ("LOCALE" on a tie or when there are none).
+// The encoding that the bytes' byte-order mark names and the line ending used by
+// most of their line ends ("LOCALE" on a tie or when there are none). Without a
+// mark, the flag is 0 and the encoding "UTF-16LE" or "UTF-16BE" when the bytes
+// hold a NUL at every other byte (see CCmnUtf8Scanner::Utf16CodecName),
+// "windows-1252" when they are no UTF-8 (see CmnReadsAsUtf8), else "LOCALE".
 //
 // The bytes are a file's first; a scan of the whole file, when given, decides
-// whether it is UTF-8: a file that holds bytes which are no UTF-8 is Windows-1252
-// unless its characters beyond ASCII are mostly whole UTF-8 ones (a UTF-8 file
-// with a stray byte, which is then read in UTF-8 with that byte in Windows-1252).
+// with them whether it is UTF-16 and alone whether it is UTF-8.
 CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile = nullptr);
-// Whether a file with that scan is read as UTF-8 with its stray bytes in
-// Windows-1252, rather than as Windows-1252 throughout.
-bool CmnIsMostlyUtf8(const CCmnUtf8Scanner &wholeFile);
+// Whether bytes with that scan are read as UTF-8, with the bytes that are no UTF-8
+// among them in Windows-1252, rather than as Windows-1252 throughout: whenever
+// they hold one whole UTF-8 character beyond ASCII. Names pasted in UTF-8 into a
+// Windows-1252 file then read as written, and the Windows-1252 bytes as well,
+// while Windows-1252 would garble the names.
+bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan);
 
 // The line (from 1) of the first bytes of an open device that the encoding cannot
 // decode, or 0 when it decodes them all; the device is read from its start and

@@ -150,6 +150,10 @@ void TestCmnTextEncoding::deduce_data()
     QTest::newRow("invalid UTF-8") << QByteArray("\xFF\xC3\n\x80\n") << "windows-1252" << "LF" << 0;
     QTest::newRow("Windows-1252 accents, CR LF")
         << QByteArray("Name;Owner\r\nM\xFCller;Ren\xE9" "e\r\n") << "windows-1252" << "CRLF" << 0;
+    // UTF-8 reads its names as written and each stray byte as Windows-1252, while
+    // Windows-1252 would garble the names: one whole UTF-8 character decides.
+    QTest::newRow("UTF-8 name among Windows-1252 bytes")
+        << QByteArray("M\xFCller;Ren\xE9" "e;J\xF6rg\nH\xC3\xBCndin\n") << "LOCALE" << "LF" << 0;
     QTest::newRow("UTF-8 accents") << QByteArray("M\xC3\xBCller\n") << "LOCALE" << "LF" << 0;
     QTest::newRow("UTF-8 cut at the end") << QByteArray("M\xC3\xBCller\n\xC3") << "LOCALE" << "LF" << 0;
     QTest::newRow("invalid beyond the first piece")
@@ -161,6 +165,11 @@ void TestCmnTextEncoding::deduce_data()
     QTest::newRow("half a UTF-16 mark") << QByteArray::fromHex("ff") << "windows-1252" << "LOCALE" << 0;
     QTest::newRow("UTF-8 mark cut short") << QByteArray::fromHex("efbb0a") << "windows-1252" << "LF" << 0;
     QTest::newRow("odd UTF-16BE byte count") << QByteArray::fromHex("feff000a00") << "UTF-16BE" << "LF" << 1;
+    // Without a mark, a NUL at every other byte tells UTF-16 and its byte order.
+    QTest::newRow("UTF-16LE without a mark")
+        << QByteArray::fromHex("4e0061006d0065000d000a00fc000d000a00") << "UTF-16LE" << "CRLF" << 0;
+    QTest::newRow("UTF-16BE without a mark") << QByteArray::fromHex("004e0061000a00fc000a") << "UTF-16BE" << "LF" << 0;
+    QTest::newRow("NULs at both parities") << QByteArray("a\0\0b\0\0\n", 7) << "LOCALE" << "LF" << 0;
 }
 
 void TestCmnTextEncoding::deduce()
@@ -235,6 +244,14 @@ void TestCmnTextEncoding::wholeFileDecidesTheEncoding_data()
     QTest::newRow("UTF-8 with one stray byte") << names + "J\xC3\xB6rg\nRen\xC3\xA9" "e\n\x92\n" << "LOCALE";
     QTest::newRow("UTF-8 throughout") << names + "Ren\xC3\xA9" "e\n" << "LOCALE";
     QTest::newRow("mark keeps UTF-8") << "\xEF\xBB\xBF" + names + "\xE9\n" << "UTF-8";
+    // More Windows-1252 bytes than UTF-8 characters, but the name reads right only in UTF-8.
+    QTest::newRow("a name pasted in UTF-8 among Windows-1252")
+        << names + "M\xFCller\nRen\xE9" "e\nJ\xF6rg\nH\xC3\xBCndin\n" << "LOCALE";
+    const QByteArray utf16 =
+        QByteArray("N\0a\0m\0e\0\n\0", 10) + QByteArray("a\0", 2).repeated(5000) + QByteArray("\n\0", 2);
+    QTest::newRow("UTF-16LE throughout") << utf16 + QByteArray("R\0e\0x\0\n\0", 8) << "UTF-16LE";
+    // Only the sample looks like UTF-16: the rest of the file is plain ASCII.
+    QTest::newRow("UTF-16LE in the sample alone") << utf16 + QByteArray(30000, 'a') << "LOCALE";
 }
 
 void TestCmnTextEncoding::wholeFileDecidesTheEncoding()
@@ -301,6 +318,7 @@ void TestCmnTextEncoding::codecForName_data()
     QTest::newRow("LOCALE is the system's") << "LOCALE" << QByteArray("UTF-8");
     QTest::newRow("System") << "System" << QByteArray("UTF-8");
     QTest::newRow("UTF-16 is little-endian") << "UTF-16" << QByteArray("UTF-16LE");
+    QTest::newRow("UTF-16LE") << "UTF-16LE" << QByteArray("UTF-16LE");
     QTest::newRow("UTF-16BE") << "UTF-16BE" << QByteArray("UTF-16BE");
     QTest::newRow("registry name in any case") << "utf-8" << QByteArray("UTF-8");
     QTest::newRow("ISO-8859-1") << "ISO-8859-1" << QByteArray("ISO-8859-1");

@@ -92,6 +92,11 @@ void TestCmnTextReader::readsLines_data()
         << QByteArray::fromHex("fffe61000a00e900") << "UTF-16,LF,1" << QStringList{"a", u"\u00e9"_qs};
     QTest::newRow("UTF-16BE")
         << QByteArray::fromHex("feff0061000d000a0062") << "UTF-16BE,CRLF,1" << QStringList{"a", "b"};
+    // A file deduced as UTF-16 by its NULs has no mark to skip.
+    QTest::newRow("UTF-16LE without a mark")
+        << QByteArray::fromHex("61000d000a00e900") << "UTF-16LE,CRLF,0" << QStringList{"a", u"\u00e9"_qs};
+    QTest::newRow("UTF-16BE without a mark")
+        << QByteArray::fromHex("0061000a00e9") << "UTF-16BE,LF,0" << QStringList{"a", u"\u00e9"_qs};
     QTest::newRow("UTF-32LE") << QByteArray::fromHex("fffe0000610000000a00000062000000") << "UTF-32LE,LF,1"
                               << QStringList{"a", "b"};
     QTest::newRow("Latin-1") << QByteArray("\xE9t\xE9") << "ISO-8859-1,LF,0" << QStringList{u"\u00e9t\u00e9"_qs};

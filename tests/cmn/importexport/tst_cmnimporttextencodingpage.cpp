@@ -85,6 +85,11 @@ void TestCmnImportTextEncodingPage::deducesFromTheSample_data()
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "ID;Name\r\n1;Rex\r\n") << "UTF-8,CRLF,1" << "UTF-8";
     QTest::newRow("UTF-16BE mark") << QByteArray("\xFE\xFF\x00" "a\x00\n", 6) << "UTF-16BE,LF,1" << "UTF-16BE";
     QTest::newRow("UTF-16 mark") << QByteArray("\xFF\xFE" "a\x00\r\x00" "b\x00", 8) << "UTF-16,CR,1" << "UTF-16";
+    // A NUL at every other byte: UTF-16 saved without a mark, read without one.
+    QTest::newRow("no mark, UTF-16LE") << QByteArray("I\0D\0;\0R\0e\0x\0\r\0\n\0", 16) << "UTF-16LE,CRLF,0"
+                                       << "UTF-16LE";
+    QTest::newRow("no mark, UTF-16BE") << QByteArray("\0I\0D\0;\0R\0e\0x\0\n", 14) << "UTF-16BE,LF,0"
+                                       << "UTF-16BE";
     QTest::newRow("no mark, no UTF-8") << kWindows1252Sample << "windows-1252,CRLF,0" << "windows-1252";
     QTest::newRow("no mark, UTF-8") << QByteArray("Name\nM\xC3\xBCller\n") << "LOCALE,LF,0" << "System (UTF-8)";
     QTest::newRow("nothing") << QByteArray() << "LOCALE,LOCALE,0" << "System (UTF-8)";
