@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class CCmnTextEncoding;
+class CCmnUtf8Scanner;
+class QIODevice;
+
+// The notes an import shows for the encoding it read a file in, each naming the
+// line where the file reads otherwise than written, and what became of it:
+// - a file that looks like UTF-16 (a NUL at every other byte) read in another
+//   encoding;
+// - text written in UTF-8 read in an 8-bit code page, with the first such word as
+//   written and as the code page reads it;
+// - bytes that are no UTF-8 in a file read as UTF-8 (read as Windows-1252);
+// - NUL characters, which the import leaves out of every cell (not in UTF-16 or
+//   UTF-32, where NUL bytes are parts of characters).
+// wholeFile is the scan of the whole file; encodingPage the title of the page on
+// which the encoding is chosen. The file is read again, and left at its start,
+// only for the word of the UTF-8 note; when it cannot be read, the note goes
+// without the word. No notes for a codec the registry does not know.
+QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, QIODevice *file,
+                                 const QString &encodingPage);
