@@ -1,0 +1,36 @@
+#include "cmnrunwithprogressdialog.h"
+
+#include "cmnprogressdialog.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <utility>
+
+namespace {
+
+// Often enough for smooth painting and a prompt Cancel, seldom enough to leave the
+// cores to the work. A job done within it never touches the dialog.
+constexpr int kRunWithProgressPollMs = 20;
+
+} // namespace
+
+QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work)
+{
+    CCmnBackgroundJob job(std::move(work));
+    // Events may close the dialog's window, and the dialog with it.
+    const QPointer<CCmnProgressDialog> alive(dialog);
+    while (dialog && !job.Wait(kRunWithProgressPollMs)) {
+        if (!alive) {
+            // Nobody waits for the work any more.
+            job.Cancel();
+            break;
+        }
+        job.MirrorTo(*alive);
+        // A shown dialog is modal and keeps the input to itself.
+        QCoreApplication::processEvents(alive && alive->isVisible() ? QEventLoop::AllEvents
+                                                                    : QEventLoop::ExcludeUserInputEvents);
+    }
+    job.Wait(-1);
+    return job.Result();
+}
