@@ -128,6 +128,7 @@ private slots:
     void earTagHerdComesBackWithEveryParent_data();
     void earTagHerdComesBackWithEveryParent();
     void missingColumnSendsToTheColumnsPage();
+    void fileWithoutParentsIsAListOfAnimals();
 
     // On a 1366 x 768 laptop, through the window as a breeder uses it.
     void saveNamesANewDocumentFirst();
@@ -146,7 +147,7 @@ private slots:
     void importSaysWhatItLeftOut();
     void exportImportExportKeepsTheColumns();
     void importNamesTheDatesItCouldNotRead();
-    void importKeepsTheFirstThousandMessages();
+    void importNeverCutsWhatItLeftOut();
     void importCountsEveryColumnBeyondTheUserFields();
     void checkForErrorsNamesTheLoopsMembers();
 
@@ -760,11 +761,17 @@ void TestMainWindowDocument::ownExportsImportAgain()
     QCOMPARE(again.GetRecordCount(), file.Count());
     QCOMPARE(Pedigrees(again), herd);
     // The founders fill the wizard's sample, so the import finds the parents'
-    // names itself, and says so; the computed coefficient stays the chart's.
-    QCOMPARE(window.Messages(),
+    // names itself, and says so; the file's coefficients are kept apart from the
+    // chart's. Nothing differs from the file: no value is left out or unknown.
+    // (The record check names the herd's own dates, a parent born after its calf.)
+    const QStringList notes = OrvImportNotes(window.Messages());
+    QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^The \"\\w+\" column"))),
              (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
                           "The \"Dam\" column holds names, not IDs: each dam is the animal of that name",
-                          "The \"Inbreeding\" column was left out: Orvanta computes it from the parents"}));
+                          "The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes "
+                          "from the parents: it was not kept a second time"}));
+    QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("left out|read as unknown|ignored|left empty"))),
+             QStringList());
 }
 
 void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
@@ -1319,7 +1326,7 @@ void TestMainWindowDocument::encodingComesFromTheWholeFile()
         QVERIFY2(all.contains(name), qPrintable(name));
     for (const QString &name : all)
         QVERIFY2(!name.contains(QChar(QChar::ReplacementCharacter)), qPrintable(name));
-    QCOMPARE(window.Messages(), messages);
+    QCOMPARE(OrvImportNotes(window.Messages()), messages);
 }
 
 void TestMainWindowDocument::bytesTheEncodingCannotReadStopTheImport()
@@ -1356,19 +1363,12 @@ void TestMainWindowDocument::columnsAreDecidedPastTheSample_data()
     QTest::addColumn<QStringList>("messages");
 
     // Founders first, more than the wizard's first 10,000 bytes hold; the pups
-    // name them by their names. Neither heading of the parents is one the
-    // program knows, nor the sex's.
+    // name them by their names. German headings decide their columns.
     const QByteArray german = "Name;Vater;Mutter;Geschlecht;Geburt\n" + Founders("Hund %1;;;M;\n", 500)
                               + Founders("H\xC3\xBCndin %1;;;F;\n", 500)
                               + "Welpe;Hund 7;H\xC3\xBCndin 9;F;05.02.2018\n";
     QTest::newRow("German headings, dates with dots")
-        << german << u"Welpe: 2, 05/02/2018, Hund 7, H\u00FCndin 9"_qs << qsizetype(1001)
-        << QStringList{"The \"Vater\" column was taken as Sire ID: its values name other animals of the file, most of "
-                       "them male",
-                       "The \"Mutter\" column was taken as Dam ID: its values name other animals of the file, most of "
-                       "them female",
-                       "The \"Geschlecht\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"Geburt\" column was taken as Date of Birth: it holds dates"};
+        << german << u"Welpe: 2, 05/02/2018, Hund 7, H\u00FCndin 9"_qs << qsizetype(1001) << QStringList{};
     const QByteArray iso = "Name,Pa,Ma,Kind,Born\n" + Founders("Bull %1,,,M,2001-03-04\n", 300)
                            + Founders("Cow %1,,,F,\n", 300) + "Calf,Bull 7,Cow 9,M,2019-03-25\n";
     QTest::newRow("ISO dates")
@@ -1404,7 +1404,7 @@ void TestMainWindowDocument::columnsAreDecidedPastTheSample()
     const QStringList pedigrees = Pedigrees(*window.Document()->GetRegister());
     QCOMPARE(pedigrees.size(), count);
     QVERIFY2(pedigrees.contains(pup), qPrintable(pedigrees.filter(pup.section(QLatin1Char(':'), 0, 0)).join(u'|')));
-    QCOMPARE(window.Messages(), messages);
+    QCOMPARE(OrvImportNotes(window.Messages()), messages);
 }
 
 void TestMainWindowDocument::earTagHerdComesBackWithEveryParent_data()
@@ -1451,15 +1451,16 @@ void TestMainWindowDocument::earTagHerdComesBackWithEveryParent()
     QVERIFY(ImportAutomatically(window, path, &choices));
     QVERIFY(choices.m_Automatic);
     QCOMPARE(Pedigrees(*window.Document()->GetRegister()), herd);
-    QCOMPARE(window.Messages(),
-             messages + QStringList{"The \"Inbreeding\" column was left out: Orvanta computes it from the parents"});
+    QCOMPARE(OrvImportNotes(window.Messages()),
+             messages + QStringList{"The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
+                             "parents: it was not kept a second time"});
 }
 
 void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
 {
-    // Read right (three columns), but nothing in it names parents.
+    // Read right (three columns), but no column can tell the animals apart.
     const QString path = PathOf(QStringLiteral("colours.csv"));
-    QVERIFY(WriteBytes(path, "Name;Farbe;Gewicht\nRex;black;31\nBella;brown;27\n"));
+    QVERIFY(WriteBytes(path, "Farbe;Gewicht;Box\nblack;31;1\nblack;31;1\n"));
     const CTestDialogRunnerScope runner([](QDialog &dialog) {
         FinishWizard(dialog);
         dialog.reject();
@@ -1470,13 +1471,39 @@ void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
     QVERIFY(!window.OpenDocument(path, 0));
     QCOMPARE(boxes.Texts().size(), 1);
     const QString shown = OrvShownRichText(boxes.Texts().first());
-    QVERIFY2(shown.startsWith(QStringLiteral("There is no 'Sire ID' ID column. This column is required.")),
+    QVERIFY2(shown.startsWith(QStringLiteral("There is no 'Animal ID' ID column. This column is required.")),
              qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("The file was read as 3 columns. Click \"Customize\" on this \"Columns\" "
-                                           "page and choose \"Sire ID\" in the Field row of the column that holds "
+                                           "page and choose \"Animal ID\" in the Field row of the column that holds "
                                            "it.")),
              qPrintable(shown));
     QVERIFY2(!shown.contains(QStringLiteral("Go Back")), qPrintable(shown));
+}
+
+void TestMainWindowDocument::fileWithoutParentsIsAListOfAnimals()
+{
+    // No column names parents: the animals come in without them. The colour
+    // fills the field of that name a new file has; the weight a field of its own.
+    const QString path = PathOf(QStringLiteral("colours.csv"));
+    QVERIFY(WriteBytes(path, "Name;Farbe;Gewicht\nRex;black;31\nBella;brown;27\n"));
+    CMainWindow window;
+    CImportChoices choices;
+    QVERIFY(ImportAutomatically(window, path, &choices));
+    QVERIFY(choices.m_Automatic);
+    CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(Pedigrees(reg), (QStringList{"Bella: 0, , , ", "Rex: 0, , , "}));
+    const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+    const QString colour = CmnColourWord();
+    QCOMPARE(OrvNamedListNames(fields), (QStringList{colour, "Gewicht"}));
+    const auto value = [&](const QString &field) {
+        const int id = fields.m_Items.at(fields.FindField(field, Qt::CaseSensitive)).second.m_Id;
+        return reg.GetBioRecord(reg.FindMatchingRecords(CBioReg::AllSexes, QStringLiteral("Rex")).value(0))
+            ->GetValue(id, CmnRegValueText)
+            .toString();
+    };
+    QCOMPARE(value(colour), QStringLiteral("black"));
+    QCOMPARE(OrvImportSummary(window.Messages()).value(0), QStringLiteral("Read 2 animals from the file, with 0 links "
+                                                                          "to a sire or dam."));
 }
 
 void TestMainWindowDocument::saveNamesANewDocumentFirst()
@@ -1820,12 +1847,13 @@ void TestMainWindowDocument::importTellsSharedNamesApartBySex()
         if (animal->m_Dam > 0)
             QCOMPARE(reg.GetBioRecord(animal->m_Dam)->m_Sex, 2);
     }
-    QCOMPARE(window.Messages(),
-             (QStringList{"Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals",
+    // What differs from the file comes first, then the readings taken.
+    QCOMPARE(OrvImportNotes(window.Messages()),
+             (QStringList{"Line 5, animal with duplicate ID (bella), ignored",
+                          "Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals",
                           "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals",
                           "Line 8, more than one animal is named Rex (lines 6, 7): the sire is the one on line 6 "
-                          "(the first male of that name, else the first of unknown sex)",
-                          "Line 5, animal with duplicate ID (bella), ignored"}));
+                          "(the first male of that name, else the first of unknown sex)"}));
 }
 
 void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
@@ -1838,7 +1866,7 @@ void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(Pedigrees(reg), (QStringList{"Alpha: 1, , Beta, ", "Bella: 2, , , ", "Beta: 1, , Alpha, ",
                                           "Max: 1, , , ", "Pup: 1, , Max, Bella"}));
-    QCOMPARE(window.Messages(),
+    QCOMPARE(OrvImportNotes(window.Messages()),
              (QStringList{"Line 2, Max is named as its own sire: the sire was left empty",
                           "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
                           "Alpha (line 5)"}));
@@ -1890,7 +1918,7 @@ void TestMainWindowDocument::importSaysWhatItLeftOut()
     QCOMPARE(window.HasDocument(), !animals.isEmpty());
     if (window.HasDocument()) {
         QCOMPARE(Pedigrees(*window.Document()->GetRegister()), animals);
-        QCOMPARE(window.Messages(), messages);
+        QCOMPARE(OrvImportNotes(window.Messages()), messages);
     }
 }
 
@@ -1918,7 +1946,8 @@ void TestMainWindowDocument::exportImportExportKeepsTheColumns()
     QCOMPARE(Pedigrees(again), herd);
     QCOMPARE(OrvNamedListNames(again.GetFieldsSettings().GetUserFields()), QStringList{"Colour"});
     QVERIFY2(window.Messages().contains(
-                 QStringLiteral("The \"Inbreeding\" column was left out: Orvanta computes it from the parents")),
+                 QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
+                             "parents: it was not kept a second time")),
              qPrintable(window.Messages().join(u'\n')));
 
     // The second export of the same herd has the same columns.
@@ -1936,15 +1965,17 @@ void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
     QCOMPARE(ImportShowingBoxes(window, path), QStringList());
     QCOMPARE(Pedigrees(*window.Document()->GetRegister()),
              (QStringList{"Bella: 2, , , ", "Max: 1, 13/03/2019, , ", "Pup: 2, , Max, Bella"}));
-    // The message names the format the import used, which the Columns page sets.
-    const QStringList messages = window.Messages();
+    // The message names the format the import used, which the Columns page sets,
+    // and the summary counts the value left out.
+    const QStringList messages = OrvImportNotes(window.Messages());
     QCOMPARE(messages.size(), 1);
+    QVERIFY(OrvImportSummary(window.Messages()).contains(QStringLiteral("Not read, as named above: 1 in \"Born\".")));
     const QRegularExpression expected(QStringLiteral(
         R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date in the format \S+ and was left out$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }
 
-void TestMainWindowDocument::importKeepsTheFirstThousandMessages()
+void TestMainWindowDocument::importNeverCutsWhatItLeftOut()
 {
     QByteArray file = "Name,Sex,Sire,Dam\nBella,F,,\n";
     for (int i = 0; i < 3000; ++i)
@@ -1953,11 +1984,11 @@ void TestMainWindowDocument::importKeepsTheFirstThousandMessages()
     CMainWindow window;
     QCOMPARE(ImportShowingBoxes(window, path), QStringList());
     QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Bella", "Max"}));
-    const QStringList messages = window.Messages();
-    QCOMPARE(messages.size(), 1001);
+    // Every row left out is named: a cap would hide the very losses.
+    const QStringList messages = OrvImportNotes(window.Messages());
+    QCOMPARE(messages.size(), 2999);
     QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored"));
-    QCOMPARE(messages.at(999), QStringLiteral("Line 1003, animal with duplicate ID (Max), ignored"));
-    QCOMPARE(messages.last(), QStringLiteral("and 1,999 more messages"));
+    QCOMPARE(messages.last(), QStringLiteral("Line 3002, animal with duplicate ID (Max), ignored"));
 }
 
 void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
@@ -1966,7 +1997,7 @@ void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
     QByteArray heading = "Name,Sex,Sire,Dam";
     QByteArray row = "Max,M,,";
     for (int column = 5; column <= 10002; ++column) {
-        heading += ",Note " + QByteArray::number(column);
+        heading += ",Note" + QByteArray::number(column);
         row += ",x";
     }
     const QString path = WriteImportFile(*m_Folder, QStringLiteral("wide.csv"), heading + "\n" + row + "\n");
@@ -1978,7 +2009,7 @@ void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
     const QRegularExpression limit(QStringLiteral(
         R"(^The number of user defined fields exceeded the maximum allowed with Orvanta;  (\d+) input columns were )"
         R"(discarded\. Orvanta has a maximum of 200 user fields\.$)"));
-    const QStringList messages = window.Messages();
+    const QStringList messages = OrvImportNotes(window.Messages());
     QCOMPARE(messages.size(), 1);
     const QRegularExpressionMatch match = limit.match(messages.first());
     QVERIFY2(match.hasMatch(), qPrintable(messages.first()));

@@ -1,7 +1,9 @@
 #include "bioautomaticorcustomimportcolspanel.h"
 
 #include "bioautomaticorcustomimportcols.h"
-#include "bioimportcolsdeduction.h"
+#include "bioimportcolumndeduction.h"
+#include "bioimportevidence.h"
+#include "bioimportheadings.h"
 #include "bioimportcomboboxes.h"
 #include "cmnappdescriptor.h"
 #include "cmnboxlayout.h"
@@ -31,6 +33,24 @@ namespace {
 
 const QString kHelpPage = QStringLiteral("CBioAutomaticOrCustomImportColsPage.html");
 constexpr int kWordEditChars = 12;
+
+QString DeducedExplanation()
+{
+    return QStringLiteral("<p>%1 has deduced the input columns as shown below. If you need to make changes, click "
+                          "<b>Customize</b>. Note the input columns must match the structure of your import "
+                          "file.</p>")
+        .arg(CmnGetAppDescriptor().m_ProductDisplayName.toHtmlEscaped());
+}
+
+// Shown while the columns are those remembered for a file of this name, or given
+// by its parameter file, rather than deduced from it.
+QString RememberedExplanation()
+{
+    return QStringLiteral("<p>These are the input columns chosen when a file of this name was last imported. To "
+                          "see the columns %1 deduces from this file, clear <b>Customize</b>. Note the input "
+                          "columns must match the structure of your import file.</p>")
+        .arg(CmnGetAppDescriptor().m_ProductDisplayName.toHtmlEscaped());
+}
 
 QTableWidgetItem *ReadOnlyItem(const QString &text)
 {
@@ -100,10 +120,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     , m_Rows(rows)
 {
     SetHelpPage(kHelpPage);
-    SetExplanation(QStringLiteral("<p>%1 has deduced the input columns as shown below. If you need to make changes, "
-                                  "click <b>Customize</b>. Note the input columns must match the structure of your "
-                                  "import file.</p>")
-                       .arg(CmnGetAppDescriptor().m_ProductDisplayName.toHtmlEscaped()));
+    SetExplanation(DeducedExplanation());
 
     m_Table = new CCmnTableWidget;
     m_Delegate = new CBioAutomaticOrCustomImportColsPanelItemDelegate(this);
@@ -195,6 +212,9 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     connect(m_LeftButton, &QPushButton::clicked, this, &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_LeftColumn);
     connect(m_RightButton, &QPushButton::clicked, this,
             &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_RightColumn);
+    for (CCmnLineEdit *words : {m_MaleWordsEdit, m_FemaleWordsEdit})
+        connect(words, &QLineEdit::editingFinished, this,
+                &CBioAutomaticOrCustomImportColsPanel::Slot_editingFinished_SexWords);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::EnableCustomWidgets(bool on)
@@ -220,14 +240,47 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeChoice(CCmnDataExchange *cont
     return ExchangeCols(context, showCustom);
 }
 
+void CBioAutomaticOrCustomImportColsPanel::OnLoading()
+{
+    DeduceColumns();
+    if (ExplanationLabel())
+        ExplanationLabel()->setText(!m_Choice->m_Automatic && !m_Choice->m_Follow ? RememberedExplanation()
+                                                                                    : DeducedExplanation());
+}
+
 void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
-    CBioImportCols deduced;
-    deduced.SetDefaults();
+    // The deduction keeps the set's options: the sex words it reads the file with among them.
+    CBioImportCols deduced = m_Choice->m_Deduced;
     m_DeductionNotes.clear();
-    BioDeduceImportCols(&deduced, *m_Headers, *m_Rows, m_Choice->m_Deduced.m_DateFormat,
-                        m_Evidence ? m_Evidence() : nullptr, &m_DeductionNotes);
+    const CBioImportHeadings terminologyOnly;
+    const CBioImportHeadings &headings = m_Headings ? *m_Headings : terminologyOnly;
+    // The whole file's heading where it was read: the sample may end inside a long one.
+    const CBioImportEvidence *evidence =
+        m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
+    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
+                                               deduced.m_DateFormat, evidence, &m_DeductionNotes);
     m_Choice->SetDeduced(deduced);
+}
+
+// The sex words decide which column holds the sexes and which rows are male or
+// female, by which the parents' columns are told apart: new words read the file
+// again. The table the user is editing stays as it is.
+void CBioAutomaticOrCustomImportColsPanel::Slot_editingFinished_SexWords()
+{
+    if (SlotsBlocked())
+        return;
+    const QString male = m_MaleWordsEdit->text().trimmed();
+    const QString female = m_FemaleWordsEdit->text().trimmed();
+    if (male == m_Choice->m_Deduced.m_MaleWords && female == m_Choice->m_Deduced.m_FemaleWords)
+        return;
+    m_Choice->m_Deduced.m_MaleWords = male;
+    m_Choice->m_Deduced.m_FemaleWords = female;
+    const CBioImportCols custom = m_Choice->m_Custom;
+    DeduceColumns();
+    m_Choice->m_Custom = custom;
+    m_Choice->m_Custom.m_MaleWords = male;
+    m_Choice->m_Custom.m_FemaleWords = female;
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *context, bool custom)
@@ -290,32 +343,35 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
 
 bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const
 {
-    const QString message = BioValidateImportCols(cols.m_Cols);
+    // A file read as one column whose texts hold a separator was read with the
+    // wrong one: its lines would become the animals' names.
+    bool oneColumn = m_Headers->size() <= 1;
+    bool separators = false;
+    const auto holdsSeparator = [](const QString &text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c == u'|' || c == u';' || c == u',' || c == u'\t' || c == u':';
+        });
+    };
+    for (const QString &header : *m_Headers)
+        separators = separators || holdsSeparator(header);
+    for (const QStringList &row : *m_Rows) {
+        oneColumn = oneColumn && row.size() <= 1;
+        separators = separators || (!row.isEmpty() && holdsSeparator(row.front()));
+    }
+    QString message = BioValidateImportCols(cols.m_Cols);
+    if (message.isEmpty() && oneColumn && separators)
+        message = QStringLiteral("The file was read as one column, whose texts hold what may be its separator.");
     if (message.isEmpty())
         return true;
-    const auto missing = [&cols](qint32 idField, qint32 nameField) {
-        return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) < 0;
-    };
-    qint32 missingField = 0;
-    if (missing(BioImportFieldId, BioImportFieldId))
-        missingField = BioImportFieldId;
-    else if (missing(BioImportFieldSireId, BioImportFieldSireName))
-        missingField = BioImportFieldSireId;
-    else if (missing(BioImportFieldDamId, BioImportFieldDamName))
-        missingField = BioImportFieldDamId;
-    // A file read as one column was read with the wrong separator or encoding;
-    // one read as several was read right, and only the columns' fields are wanting.
-    bool oneColumn = m_Headers->size() <= 1;
-    for (const QStringList &row : *m_Rows)
-        oneColumn = oneColumn && row.size() <= 1;
+    const bool missingId = cols.IndexOfField(BioImportFieldId) < 0;
     QString note;
-    if (missingField && oneColumn && m_ReadingNote)
+    if (oneColumn && m_ReadingNote)
         note = m_ReadingNote();
-    else if (missingField)
+    else if (missingId)
         note = QStringLiteral("The file was read as %1 columns. Click \"Customize\" on this \"%2\" page and choose "
                               "\"%3\" in the Field row of the column that holds it.")
                    .arg(cols.m_Cols.size())
-                   .arg(QStringLiteral("Columns"), BioImportFieldCaption(missingField));
+                   .arg(QStringLiteral("Columns"), BioImportFieldCaption(BioImportFieldId));
     return context->ShowInvalidWidget(message, QString(), QString(), note.toHtmlEscaped(), m_Table);
 }
 
@@ -384,8 +440,14 @@ void CBioAutomaticOrCustomImportColsPanel::SetTypeAndLabel(int column, const CBi
     const QList<qint32> allowed = BioImportAllowedTypes(col.m_Field);
     auto *typeItem = new QTableWidgetItem(BioImportTypeName(col.m_Type));
     typeItem->setData(Qt::UserRole, col.m_Type);
-    QTableWidgetItem *labelItem = col.m_Field == BioImportFieldUser ? new QTableWidgetItem(col.m_Label)
-                                                                     : ReadOnlyItem(QStringLiteral("N/A"));
+    // A column keeps its label while it feeds a built-in field, which needs none:
+    // made a user field again, it takes that label, else its heading.
+    QString label = col.m_Label;
+    if (label.isEmpty())
+        label = m_Headers->value(column).trimmed();
+    QTableWidgetItem *labelItem =
+        col.m_Field == BioImportFieldUser ? new QTableWidgetItem(label) : ReadOnlyItem(QStringLiteral("N/A"));
+    labelItem->setData(Qt::UserRole, col.m_Label);
     if (QTableWidgetItem *old = m_Table->item(TypeRow, column))
         m_Table->closePersistentEditor(old);
     if (allowed.size() < 2)
@@ -416,7 +478,10 @@ qint32 CBioAutomaticOrCustomImportColsPanel::TypeAt(int column) const
 QString CBioAutomaticOrCustomImportColsPanel::LabelAt(int column) const
 {
     const QTableWidgetItem *item = m_Table->item(LabelRow, column);
-    return item ? item->text() : QString();
+    if (!item)
+        return QString();
+    // A label the table shows read-only ("N/A") is kept behind it.
+    return (item->flags() & Qt::ItemIsEditable) ? item->text() : item->data(Qt::UserRole).toString();
 }
 
 int CBioAutomaticOrCustomImportColsPanel::CurrentColumn() const

@@ -11,6 +11,7 @@
 #include <functional>
 
 class CBioImportEvidence;
+class CBioImportHeadings;
 
 class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
@@ -73,11 +74,18 @@ public:
     // What the file was read with, added to the message when a set lacks an ID
     // column (plain text; empty for none).
     void SetReadingNote(std::function<QString()> note) { m_ReadingNote = std::move(note); }
-    // The evidence of the whole file read as the wizard's pages now say, gathered
-    // when asked; null when it cannot be had. Without a source the first rows decide.
-    void SetEvidenceSource(std::function<const CBioImportEvidence *()> source) { m_Evidence = std::move(source); }
+    // The evidence of the whole file read as the wizard's pages now say, with those
+    // sex words, gathered when asked; null when it cannot be had. Without a
+    // source the first rows decide.
+    using TEvidenceSource =
+        std::function<const CBioImportEvidence *(const QString &maleWords, const QString &femaleWords)>;
+    void SetEvidenceSource(TEvidenceSource source) { m_Evidence = std::move(source); }
+    // The table of headings the deduction reads, with the document's own fields;
+    // the caller's, and it outlives the panel. Without one, the terminology's alone.
+    void SetHeadings(const CBioImportHeadings *headings) { m_Headings = headings; }
     // The readings the last deduction took where the file allowed another.
     const QStringList &DeductionNotes() const { return m_DeductionNotes; }
+    void SetDeductionNotes(const QStringList &notes) { m_DeductionNotes = notes; }
 
     void UpdateButtons();
     void UpdateColumnHeaders();
@@ -114,7 +122,7 @@ public:
 
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;
-    void OnLoading() override { DeduceColumns(); }
+    void OnLoading() override;
 
 private Q_SLOTS:
     void Slot_itemChanged(QTableWidgetItem *item);
@@ -123,6 +131,7 @@ private Q_SLOTS:
     void Slot_clicked_DeleteColumn();
     void Slot_clicked_LeftColumn();
     void Slot_clicked_RightColumn();
+    void Slot_editingFinished_SexWords();
 
 private:
     void InsertColumn(int column, const CBioImportCol &col);
@@ -149,6 +158,7 @@ private:
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     std::function<QString()> m_ReadingNote;
-    std::function<const CBioImportEvidence *()> m_Evidence;
+    TEvidenceSource m_Evidence;
+    const CBioImportHeadings *m_Headings = nullptr;
     QStringList m_DeductionNotes;
 };

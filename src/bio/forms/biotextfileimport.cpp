@@ -1,18 +1,22 @@
-#include "biodelimitedtextimport.h"
 #include "biotextfileimport.h"
 
 #include "bioautomaticorcustomimportcols.h"
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioautomaticorcustomimportcolspanel.h"
+#include "biodelimitedtextimport.h"
+#include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
+#include "bioimportheadings.h"
 #include "bioreg.h"
 #include "cmnappdescriptor.h"
 #include "cmnfilehiddensettings.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnimporttextencodingpage.h"
-#include "cmntextencoding.h"
-#include "cmnutf8scanner.h"
 #include "cmnregfieldssettings.h"
+#include "cmnreguserfieldset.h"
+#include "cmntextencoding.h"
+#include "cmntextencodingnotes.h"
+#include "cmnutf8scanner.h"
 
 #include <QDialog>
 #include <QIODevice>
@@ -33,8 +37,8 @@ void FixColumns(CBioAutomaticOrCustomImportCols &choice, const QString &text)
 }
 
 // Where the encoding chosen cannot read the file, nothing is imported: every
-// name after such a byte would be wrong. Where UTF-8 meets bytes that are none,
-// they are read in Windows-1252, and the messages say where.
+// name after such a byte would be wrong. Lines that read differently in another
+// encoding are named in the notes.
 QString CheckEncoding(QIODevice *file, const CCmnTextEncoding &encoding, const CCmnUtf8Scanner &wholeFile,
                       const QString &encodingPage, QStringList *notes)
 {
@@ -46,24 +50,28 @@ QString CheckEncoding(QIODevice *file, const CCmnTextEncoding &encoding, const C
                               "the file's encoding on the \"%3\" page of the import.")
             .arg(line)
             .arg(CmnCodecDisplayName(encoding.m_CodecName), encodingPage);
-    if (CmnIsUtf8Codec(encoding.m_CodecName) && !wholeFile.IsValid()) {
-        notes->append(wholeFile.InvalidCount() == 1
-                          ? QStringLiteral("Line %1 holds a byte that is not UTF-8: it was read as a Windows-1252 "
-                                           "character")
-                                .arg(wholeFile.InvalidLine())
-                          : QStringLiteral("Line %1 holds the first of %2 bytes that are not UTF-8: they were read "
-                                           "as Windows-1252 characters")
-                                .arg(wholeFile.InvalidLine())
-                                .arg(wholeFile.InvalidCount()));
-    }
+    *notes = CmnTextEncodingNotes(wholeFile, encoding, file, encodingPage);
     return QString();
+}
+
+// The names of the fields a column may fill: the register's user fields and a new
+// document's own.
+QStringList DocumentFieldNames(const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields)
+{
+    QStringList names;
+    for (const auto &item : reg.GetFieldsSettings().GetUserFields().m_Items)
+        names.append(item.first);
+    for (const CBioImportDocumentField &field : documentFields)
+        names.append(field.m_Options.m_Name);
+    return names;
 }
 
 } // namespace
 
 QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress, QString &warning,
                           QStringList &messages, const QString &path, QIODevice *file,
-                          const CCmnRegFieldContextMask &usageMask, QWidget *parent)
+                          const CCmnRegFieldContextMask &usageMask,
+                          const QList<CBioImportDocumentField> &documentFields, QWidget *parent)
 {
     // The whole file decides whether it is UTF-8, not its first bytes alone.
     CCmnUtf8Scanner wholeFile;
@@ -78,18 +86,20 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     auto *columnsPage =
         new CBioAutomaticOrCustomImportColsPage(&columns, &wizard.HeaderNames(), &wizard.PreviewRows());
     wizard.AddOwnPage(columnsPage);
+    CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
+    const CBioImportHeadings headings(DocumentFieldNames(reg, documentFields));
+    panel->SetHeadings(&headings);
     // The columns are deduced from the whole file, read as the earlier pages say.
     CBioImportEvidence evidence;
-    columnsPage->ChoicePanel()->SetEvidenceSource([&]() -> const CBioImportEvidence * {
+    const auto gatherEvidence = [&](const QString &maleWords, const QString &femaleWords) -> const CBioImportEvidence * {
         const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
         const CCmnCsvFormat format = wizard.CsvFormat().Effective();
-        if (!evidence.IsFor(encoding, format)
-            && !evidence.Gather(file, encoding, format, columns.m_Deduced.m_MaleWords,
-                                columns.m_Deduced.m_FemaleWords)
-                    .isEmpty())
+        if (!evidence.IsFor(encoding, format, maleWords, femaleWords)
+            && !evidence.Gather(file, encoding, format, maleWords, femaleWords).isEmpty())
             return nullptr;
         return &evidence;
-    });
+    };
+    panel->SetEvidenceSource(gatherEvidence);
 
     const QString columnsKey = QString::fromLatin1(kBioImportColumnsKey);
     CCmnFileHiddenSettings *memory = CmnGetFileHiddenSettings();
@@ -105,25 +115,38 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     wizard.LoadFileSettings();
     if (wizard.ShowWizard() && wizard.Exec() != QDialog::Accepted)
         return QStringLiteral("!");
+    // Without the wizard's pages the columns are still read from the whole file.
+    if (!wizard.ShowWizard() && columns.m_Automatic) {
+        CBioImportCols deduced = columns.m_Deduced;
+        QStringList notes;
+        const CBioImportEvidence *found = gatherEvidence(deduced.m_MaleWords, deduced.m_FemaleWords);
+        CBioImportColumnDeduction(headings).Deduce(&deduced, found ? found->Headers() : QStringList(),
+                                                   found ? found->SpreadRows() : QList<QStringList>(),
+                                                   deduced.m_DateFormat, found, &notes);
+        columns.SetDeduced(deduced);
+        panel->SetDeductionNotes(notes);
+    }
 
-    QStringList notes;
+    CBioTextImportExtras extras;
+    extras.m_DocumentFields = documentFields;
     const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
-    if (QString error = CheckEncoding(file, encoding, wholeFile, wizard.EncodingPage()->title(), &notes);
+    if (QString error = CheckEncoding(file, encoding, wholeFile, wizard.EncodingPage()->title(),
+                                      &extras.m_EncodingNotes);
         !error.isEmpty())
         return error;
     if (columns.m_Automatic)
-        notes += columnsPage->ChoicePanel()->DeductionNotes();
+        extras.m_ReadingNotes = panel->DeductionNotes();
     // The evidence is let go before the import fills the register.
     evidence = CBioImportEvidence();
 
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)
                                   .arg(kBioMaxUserFields);
-    const QString result = BioImportDelimitedText(reg, progress, warning, messages, usageMask, encoding, wizard.CsvFormat().Effective(), columns.Effective(), file,
-        kBioMaxUserFields, limitNote);
+    const QString result =
+        BioImportDelimitedText(reg, progress, warning, messages, usageMask, encoding, wizard.CsvFormat().Effective(),
+                               columns.Effective(), file, kBioMaxUserFields, limitNote, extras);
     if (!result.isEmpty())
         return result;
-    messages = notes + messages;
 
     wizard.StoreFileSettings();
     if (memory && !columns.m_Automatic)

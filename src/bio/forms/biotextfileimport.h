@@ -1,5 +1,8 @@
 #pragma once
 
+#include "bioimportuserfields.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,14 +21,15 @@ class QWidget;
 //
 // The register is the new document's; the usage mask is the one user-field
 // columns start from (the union of the default masks of the title boxes and of the
-// trial-mating parent details). On success the settings to install take the
+// trial-mating parent details); the document fields are those a new document can
+// hold, which a column under their name fills. On success the settings to install take the
 // register's fields settings. Empty on success, "!" when the wizard was not
 // accepted, "Cancelled" when the import was, else the message to show; messages
 // gets one line per row left out.
 [[nodiscard]] QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress,
                                         QString &warning, QStringList &messages, const QString &path,
                                         QIODevice *file, const CCmnRegFieldContextMask &usageMask,
-                                        QWidget *parent);
+                                        const QList<CBioImportDocumentField> &documentFields, QWidget *parent);
 
 // The per-file setting that remembers a custom column set.
 inline constexpr const char *kBioImportColumnsKey = "columns";

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "bioimportuserfields.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,17 +14,31 @@ class CCmnRegFieldContextMask;
 class CCmnTextEncoding;
 class QIODevice;
 
-// Fills the register, emptied first, from the rows of delimited text: one user
-// field per User Field column (new ones count towards the most user fields the
-// register may hold, the ID and line-number fields too; columns beyond it are
-// discarded with a message ending in the note), one animal per row with an ID
-// not seen before, placeholders for parents without a row, names for all.
-// Every row left out gets a message naming its line, the first physical line
-// of its record. Empty on success, "Cancelled", or the column set's or the
-// reader's message; before the reading nothing is changed. The warning text
-// is left untouched.
+// What an import of delimited text takes besides the file, its reading and its columns.
+struct CBioTextImportExtras
+{
+    // The fields of a new document's own that a column of their name fills.
+    QList<CBioImportDocumentField> m_DocumentFields;
+    // How the file was read where it allowed another reading, found before the
+    // rows are: lines that read differently in another encoding, and the columns'
+    // deduction.
+    QStringList m_EncodingNotes;
+    QStringList m_ReadingNotes;
+};
+
+// Fills the register, emptied first, from the rows of delimited text read with the
+// column set: one user field per User Field column (a field the register or a new
+// document has of that name is filled instead; new ones count towards the most
+// user fields the register may hold, the ID and line-number fields too; columns
+// beyond it are discarded with a message ending in the note), one animal per row,
+// a placeholder for each parent value without a row of its own, and names for all.
+// Every cell goes into the register as written or is named in the messages: first
+// what differs from the file, then the readings taken, then a summary of what was
+// read, linked, added and left out, and what the record check finds in the new
+// animals. Empty on success, "Cancelled", or the column set's or the reader's
+// message; before the reading nothing is changed. The warning text is left untouched.
 [[nodiscard]] QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &warning,
                                              QStringList &messages, const CCmnRegFieldContextMask &usageMask,
                                              const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
                                              const CBioImportCols &cols, QIODevice *device, int maxUserFields,
-                                             const QString &limitNote);
+                                             const QString &limitNote, const CBioTextImportExtras &extras = {});

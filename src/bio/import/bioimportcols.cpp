@@ -261,16 +261,10 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
     }
     const auto caption = [](qint32 field) { return BioImportFieldCaption(field); };
 
-    // A parent's name column can stand for its ID column: the parents are then
-    // the rows of those names.
-    const auto named = [&counts](qint32 field) {
-        return (field == BioImportFieldSireId && counts[BioImportFieldSireName] > 0)
-               || (field == BioImportFieldDamId && counts[BioImportFieldDamName] > 0);
-    };
-    for (const qint32 field : {BioImportFieldId, BioImportFieldSireId, BioImportFieldDamId}) {
-        if (counts[field] == 0 && !named(field))
-            return QStringLiteral("There is no '%1' ID column. This column is required.").arg(caption(field));
-    }
+    // The parents' columns may be missing: a file of animals alone is a list of them.
+    if (counts[BioImportFieldId] == 0)
+        return QStringLiteral("There is no '%1' ID column. This column is required.")
+            .arg(caption(BioImportFieldId));
     for (qint32 field = 1; field < kCodes; ++field) {
         if (field != BioImportFieldUser && field != BioImportFieldIgnore && counts[field] > 1)
             return QStringLiteral("The '%1' column appears more than once. You can only have one '%1' column.")

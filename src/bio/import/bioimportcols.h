@@ -95,8 +95,8 @@ QString BioImportTypeName(qint32 type);
 // codes outside 1 to 15.
 QList<qint32> BioImportAllowedTypes(qint32 field);
 
-// The check of a column set before it is imported: every ID column present once
-// (a parent's name column may stand for its ID column, together with the name
-// column), the parent IDs of the ID's type, names, titles and suffixes as text,
+// The check of a column set before it is imported: the ID column present (the
+// parents' columns may be missing), no field but user fields and ignored columns
+// more than once, the parent IDs of the ID's type, names, titles and suffixes as text,
 // dates as dates. Empty when the set can be imported, else the first problem found.
 QString BioValidateImportCols(const QList<CBioImportCol> &cols);

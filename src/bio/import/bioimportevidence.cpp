@@ -1,5 +1,9 @@
 #include "bioimportevidence.h"
 
+#include "bioimportcols.h"
+#include "bioimportheadings.h"
+#include "bionoparentwords.h"
+#include "biosexwords.h"
 #include "cmncsvrecordreader.h"
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
@@ -24,70 +28,7 @@ size_t FoldedHash(QStringView value)
     return hash;
 }
 
-// The numbers of up to three groups of digits between one kind of separator
-// (the one given), each at most four digits long; their count, or 0 when the
-// value is anything else.
-int DigitGroups(QStringView value, char16_t separator, std::array<int, 3> *numbers, std::array<int, 3> *lengths)
-{
-    int count = 0;
-    int length = 0;
-    int number = 0;
-    for (qsizetype i = 0; i <= value.size(); ++i) {
-        const char16_t c = i < value.size() ? value[i].unicode() : separator;
-        if (c >= u'0' && c <= u'9') {
-            if (++length > 4)
-                return 0;
-            number = number * 10 + (c - u'0');
-            continue;
-        }
-        if (c != separator || length == 0 || count == 3)
-            return 0;
-        (*numbers)[size_t(count)] = number;
-        (*lengths)[size_t(count)] = length;
-        ++count;
-        length = 0;
-        number = 0;
-    }
-    return count;
-}
-
-bool IsDay(int number, int length)
-{
-    return length <= 2 && number >= 1 && number <= 31;
-}
-
-bool IsMonth(int number, int length)
-{
-    return length <= 2 && number >= 1 && number <= 12;
-}
-
 } // namespace
-
-int CBioImportEvidence::DateShape(QStringView value)
-{
-    if (value.size() < 6 || value.size() > 10)
-        return -1;
-    std::array<int, 3> n{};
-    std::array<int, 3> len{};
-    if (DigitGroups(value, u'-', &n, &len) == 3)
-        return len[0] == 4 && IsMonth(n[1], len[1]) && IsDay(n[2], len[2]) ? DateIso : -1;
-    if (DigitGroups(value, u'.', &n, &len) == 3)
-        return IsDay(n[0], len[0]) && IsMonth(n[1], len[1]) && len[2] == 4 ? DateDotted : -1;
-    const int parts = DigitGroups(value, u'/', &n, &len);
-    if (parts == 2)
-        return IsMonth(n[0], len[0]) && len[1] == 4 ? DateSameEitherWay : -1;
-    if (parts != 3 || len[2] != 4 || !IsDay(n[0], len[0]) || !IsDay(n[1], len[1]))
-        return -1;
-    const bool firstIsMonth = IsMonth(n[0], len[0]);
-    const bool secondIsMonth = IsMonth(n[1], len[1]);
-    if (firstIsMonth && secondIsMonth)
-        return n[0] == n[1] ? DateSameEitherWay : DateEitherOrder;
-    if (secondIsMonth)
-        return DateDayFirst;
-    if (firstIsMonth)
-        return DateMonthFirst;
-    return -1;
-}
 
 bool CBioImportEvidence::IsWholeNumber(const QString &value)
 {
@@ -104,7 +45,7 @@ int CBioImportEvidence::KindOfValue(const QString &value)
         return KindEmpty;
     if (CmnIsIntegerText(value))
         return IsWholeNumber(value) ? KindInteger : KindText;
-    if (DateShape(value) >= 0)
+    if (CBioImportDateReading::ShapeOf(value).m_Shape >= 0)
         return KindDate;
     if (CmnIsDecimalNumberText(value))
         return KindDecimal;
@@ -117,12 +58,11 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     *this = CBioImportEvidence();
     m_Encoding = encoding;
     m_Format = format;
-    m_MaleWords = maleWords.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    m_FemaleWords = femaleWords.toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (QString &word : m_MaleWords)
-        word = word.trimmed();
-    for (QString &word : m_FemaleWords)
-        word = word.trimmed();
+    m_MaleWords = maleWords;
+    m_FemaleWords = femaleWords;
+    const CBioSexWords sexWords(maleWords, femaleWords);
+    const CBioNoParentWords noParent;
+    const CBioImportHeadings headings;
 
     if (!device->seek(0))
         return CmnDeviceReadErrorText(*device);
@@ -132,6 +72,8 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     CCmnCsvRecordReader records(format, &text);
     bool header = format.HeaderFlag();
     const qint64 size = qMax<qint64>(device->size(), 1);
+    // The column whose heading says it holds the sex, where 1 and 2 are sexes.
+    qsizetype sexColumn = -1;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
         QStringList fields = records.Next(kMaxColumns);
         m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
@@ -142,9 +84,13 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
             for (QString &name : fields)
                 name = name.trimmed();
             m_Headers = fields;
+            for (qsizetype i = 0; i < fields.size() && sexColumn < 0; ++i) {
+                if (headings.Meaning(fields.at(i)).m_Field == BioImportFieldSex)
+                    sexColumn = i;
+            }
             continue;
         }
-        AddRow(fields);
+        AddRow(fields, sexWords, noParent, sexColumn);
         KeepSpreadRow(fields);
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
@@ -160,17 +106,8 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     return QString();
 }
 
-// Compared without a copy in upper case: most text values are names, none of them.
-bool CBioImportEvidence::IsSexWord(const QString &value, const QStringList &words)
-{
-    for (const QString &word : words) {
-        if (word.size() == value.size() && word.compare(value, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-void CBioImportEvidence::AddRow(const QStringList &fields)
+void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &sexWords,
+                                const CBioNoParentWords &noParent, qsizetype sexColumn)
 {
     const auto row = quint32(m_RowSexes.size());
     quint8 sex = 0;
@@ -187,15 +124,18 @@ void CBioImportEvidence::AddRow(const QStringList &fields)
         const int kind = KindOfValue(value);
         column.m_Kinds |= kind;
         if (kind == KindDate)
-            ++column.m_DateShapes[size_t(DateShape(value))];
-        if (kind == KindText) {
-            const bool male = IsSexWord(value, m_MaleWords);
-            const bool female = IsSexWord(value, m_FemaleWords);
-            if (male || female) {
+            CBioImportDateReading::Count(CBioImportDateReading::ShapeOf(value), &column.m_DateShapes);
+        if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
+            ++column.m_LeadingZeros;
+        const bool noParentWord = noParent.IsNoParent(value);
+        if (noParentWord)
+            ++column.m_NoParentWords;
+        if (kind == KindText || i == sexColumn) {
+            if (const int read = sexWords.Sex(value, i == sexColumn); read != 0) {
                 column.m_Kinds |= KindSexWord;
                 ++column.m_SexWords;
+                sex |= quint8(read);
             }
-            sex |= (male ? 1 : 0) | (female ? 2 : 0);
         }
         const bool integer = kind == KindInteger;
         const size_t hash = FoldedHash(value);
@@ -203,7 +143,7 @@ void CBioImportEvidence::AddRow(const QStringList &fields)
         if (found != column.m_Distinct.end()) {
             ++found->m_Count;
         } else if (column.m_Distinct.size() < kMaxDistinct) {
-            column.m_Distinct.insert(hash, SValue{row, 1, integer});
+            column.m_Distinct.insert(hash, SValue{row, 1, integer, noParentWord});
         } else {
             column.m_Capped = true;
         }
@@ -229,9 +169,11 @@ void CBioImportEvidence::KeepSpreadRow(const QStringList &fields)
     m_SpreadStride *= 2;
 }
 
-bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format) const
+bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+                               const QString &maleWords, const QString &femaleWords) const
 {
-    return m_Gathered && m_Encoding == encoding && m_Format == format;
+    return m_Gathered && m_Encoding == encoding && m_Format == format && m_MaleWords == maleWords
+           && m_FemaleWords == femaleWords;
 }
 
 const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) const
@@ -247,6 +189,8 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
     if (!values || !keys)
         return links;
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (it->m_NoParent)
+            continue;
         links.m_Cells += it->m_Count;
         if (!it->m_Integer)
             links.m_NotWhole += it->m_Count;
@@ -274,6 +218,8 @@ bool CBioImportEvidence::ReadingsDiffer(qsizetype column, qsizetype keyColumn, q
     if (!values || !keys || !otherKeys)
         return false;
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (it->m_NoParent)
+            continue;
         const auto key = keys->m_Distinct.constFind(it.key());
         const auto otherKey = otherKeys->m_Distinct.constFind(it.key());
         if (key != keys->m_Distinct.cend() && otherKey != otherKeys->m_Distinct.cend()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportdatereading.h"
 #include "cmncsvformat.h"
 #include "cmntextencoding.h"
 
@@ -11,6 +12,8 @@
 #include <array>
 #include <vector>
 
+class CBioNoParentWords;
+class CBioSexWords;
 class CCmnProgress;
 class QIODevice;
 
@@ -43,32 +46,24 @@ public:
         KindText = 0x10,
         KindSexWord = 0x20,
     };
-    // How a date value is written: only values that prove the order count for
-    // one; "05/03/2019" could be either.
-    enum EDateShape : int {
-        DateIso,            // 2019-03-05
-        DateDotted,         // 05.03.2019
-        DateDayFirst,       // 25/03/2019
-        DateMonthFirst,     // 03/25/2019
-        DateEitherOrder,    // 05/03/2019: the 5th of March or the 3rd of May
-        DateSameEitherWay,  // 05/05/2019, 03/2019: the same date in either order
-        DateShapeCount
-    };
-
     struct SValue
     {
         quint32 m_FirstRow = 0;
         quint32 m_Count = 0;
         bool m_Integer = false;
+        // A word that in a parent's cell means no parent ("0", "?", "unknown").
+        bool m_NoParent = false;
     };
     struct SColumn
     {
         int m_Kinds = 0;
-        qsizetype m_Values = 0;   // cells that are not empty
-        qsizetype m_SexWords = 0; // of them, sex words
-        std::array<qsizetype, DateShapeCount> m_DateShapes{};
+        qsizetype m_Values = 0;       // cells that are not empty
+        qsizetype m_SexWords = 0;     // of them, sex words
+        qsizetype m_NoParentWords = 0; // of them, words for no parent
+        qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
+        CBioImportDateReading::TShapeCounts m_DateShapes{};
         QHash<size_t, SValue> m_Distinct;
-        bool m_Capped = false;    // more distinct values than were kept
+        bool m_Capped = false;        // more distinct values than were kept
     };
     // How the values of a column stand among the values of a key column.
     struct SLinks
@@ -83,13 +78,15 @@ public:
     };
 
     // Reads the open device from its start to its end and leaves it at its start.
-    // The sex words are comma-separated, as a column set has them. "" on success,
+    // The sex words are comma-separated, as a column set has them; in a column
+    // whose heading says it holds the sex, 1 and 2 count as sex words too. "" on success,
     // "Cancelled" when the progress was cancelled, else the read error.
     [[nodiscard]] QString Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
                                  const QString &maleWords, const QString &femaleWords,
                                  CCmnProgress *progress = nullptr);
-    // Whether the evidence was gathered with that reading of the file.
-    bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format) const;
+    // Whether the evidence was gathered with that reading of the file and those sex words.
+    bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format, const QString &maleWords,
+               const QString &femaleWords) const;
     bool IsGathered() const { return m_Gathered; }
 
     const QStringList &Headers() const { return m_Headers; }
@@ -102,14 +99,13 @@ public:
     // Null past the columns surveyed.
     const SColumn *Column(qsizetype column) const;
 
+    // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
     // Whether reading the column's values as values of the one key column names
     // other rows than reading them as values of the other: some value is a value
-    // of both, in different rows.
+    // of both, in different rows. Words for no parent are left out of both.
     bool ReadingsDiffer(qsizetype column, qsizetype keyColumn, qsizetype otherKeyColumn) const;
 
-    // How a trimmed value is written, if it is a date; -1 when it is none.
-    static int DateShape(QStringView value);
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column).
     static int KindOfValue(const QString &value);
@@ -119,15 +115,15 @@ public:
     static bool IsWholeNumber(const QString &value);
 
 private:
-    void AddRow(const QStringList &fields);
-    static bool IsSexWord(const QString &value, const QStringList &words);
+    void AddRow(const QStringList &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
+                qsizetype sexColumn);
     void KeepSpreadRow(const QStringList &fields);
 
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;
     bool m_Gathered = false;
-    QStringList m_MaleWords;
-    QStringList m_FemaleWords;
+    QString m_MaleWords;
+    QString m_FemaleWords;
     QStringList m_Headers;
     QList<QStringList> m_SpreadRows;
     qsizetype m_SpreadStride = 1;

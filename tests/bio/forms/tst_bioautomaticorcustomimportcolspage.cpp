@@ -43,11 +43,13 @@ struct CColumnsPage
             Panel()->CheckBox()->click();
     }
     // Chooses a field for a column through its editor, as the user does.
-    void ChooseField(int column, qint32 field)
+    void ChooseField(int column, qint32 field) { Choose(0, column, field); }
+    void ChooseType(int column, qint32 type) { Choose(1, column, type); }
+    void Choose(int row, int column, qint32 value)
     {
-        auto *combo = qobject_cast<QComboBox *>(Table()->cellWidget(0, column));
+        auto *combo = qobject_cast<QComboBox *>(Table()->cellWidget(row, column));
         QVERIFY(combo);
-        combo->setCurrentIndex(combo->findData(field));
+        combo->setCurrentIndex(combo->findData(value));
         emit combo->activated(combo->currentIndex());
     }
     QString Text(int row, int column) const
@@ -206,10 +208,11 @@ void TestBioAutomaticOrCustomImportColsPage::fieldChoiceAdjustsTypeAndLabel()
     QCOMPARE(page.Text(2, 4), QStringLiteral("N/A"));
     QVERIFY(!(page.Table()->item(2, 4)->flags() & Qt::ItemIsEditable));
 
+    // Made a user field again, the column takes its label back, its heading.
     page.ChooseField(4, BioImportFieldUser);
     QCOMPARE(page.Panel()->TypeAt(4), qint32(BioImportTypeDate));
     QVERIFY(page.Table()->cellWidget(1, 4));
-    QCOMPARE(page.Text(2, 4), QStringLiteral("N/A"));
+    QCOMPARE(page.Text(2, 4), QStringLiteral("Smith & Jones <UK>"));
     QVERIFY(page.Table()->item(2, 4)->flags() & Qt::ItemIsEditable);
 }
 
@@ -217,9 +220,10 @@ void TestBioAutomaticOrCustomImportColsPage::parentIdTakesTheIdColumnsType_data(
 {
     QTest::addColumn<QString>("firstId");
     QTest::addColumn<qint32>("type");
-    // Whole-number IDs make the ID columns Integer; a text ID makes them Text.
-    QTest::newRow("whole numbers") << "1" << qint32(BioImportTypeInteger);
-    QTest::newRow("text") << "A1" << qint32(BioImportTypeText);
+    // IDs are read as text, as written; a user who makes them whole numbers
+    // makes a new parent's column follow.
+    QTest::newRow("read as text") << "1" << qint32(BioImportTypeText);
+    QTest::newRow("made whole numbers") << "1" << qint32(BioImportTypeInteger);
 }
 
 void TestBioAutomaticOrCustomImportColsPage::parentIdTakesTheIdColumnsType()
@@ -232,6 +236,10 @@ void TestBioAutomaticOrCustomImportColsPage::parentIdTakesTheIdColumnsType()
     CColumnsPage page(kHeaders, rows);
     QVERIFY(page.Exchange(false));
     page.Customize();
+    if (type == BioImportTypeInteger) {
+        page.ChooseType(0, BioImportTypeInteger);
+        page.ChooseType(3, BioImportTypeInteger);
+    }
     // The user's own column of sires, a text column before.
     page.ChooseField(2, BioImportFieldIgnore);
     QCOMPARE(page.Panel()->TypeAt(4), qint32(BioImportTypeText));
@@ -297,7 +305,8 @@ void TestBioAutomaticOrCustomImportColsPage::savesTheCustomSet()
     QVERIFY(page.Exchange(true));
     QVERIFY(!page.m_Choice.m_Automatic);
     const CBioImportCols &custom = page.m_Choice.m_Custom;
-    QCOMPARE(custom.m_Cols.at(1), (CBioImportCol{BioImportFieldTitle, BioImportTypeText, "N/A"}));
+    // A built-in field needs no label, but the column keeps its heading.
+    QCOMPARE(custom.m_Cols.at(1), (CBioImportCol{BioImportFieldTitle, BioImportTypeText, "Name"}));
     QCOMPARE(custom.m_Cols.at(4).m_Label, QStringLiteral("Smith & Jones <UK>"));
     QCOMPARE(custom.m_NullId, QStringLiteral("-1"));
     QCOMPARE(custom.m_MaleWords, QStringLiteral("D,M,"));
@@ -319,13 +328,8 @@ void TestBioAutomaticOrCustomImportColsPage::givesBackARememberedSetUnchanged()
     QVERIFY(page.Panel()->CheckBox()->isChecked());
     QVERIFY(page.Exchange(true));
     QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, remembered.m_DateFormat);
-    // Only a User Field column keeps its label; the others read "N/A" from the table.
-    QList<CBioImportCol> expected = remembered.m_Cols;
-    for (CBioImportCol &col : expected) {
-        if (col.m_Field != BioImportFieldUser)
-            col.m_Label = "N/A";
-    }
-    QCOMPARE(page.m_Choice.m_Custom.m_Cols, expected);
+    // Every column keeps its label, though the table shows "N/A" where none is needed.
+    QCOMPARE(page.m_Choice.m_Custom.m_Cols, remembered.m_Cols);
     QCOMPARE(page.m_Choice.m_Custom.m_MaleWords, remembered.m_MaleWords);
     QCOMPARE(page.m_Choice.m_Custom.m_CaseSensitiveIds, true);
 }
@@ -337,10 +341,10 @@ void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("two IDs") << 1 << qint32(BioImportFieldId)
                              << "The 'Dog ID' column appears more than once. You can only have one 'Dog ID' column.";
-    QTest::newRow("no sire ID") << 2 << qint32(BioImportFieldIgnore)
-                                << "There is no 'Sire ID' ID column. This column is required.\nThe file was read as "
-                                   "5 columns. Click \"Customize\" on this \"Columns\" page and choose \"Sire ID\" in "
-                                   "the Field row of the column that holds it.";
+    QTest::newRow("no ID") << 0 << qint32(BioImportFieldIgnore)
+                           << "There is no 'Dog ID' ID column. This column is required.\nThe file was read as 5 "
+                              "columns. Click \"Customize\" on this \"Columns\" page and choose \"Dog ID\" in the "
+                              "Field row of the column that holds it.";
 }
 
 void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet()

@@ -78,7 +78,7 @@ CRun Run(CBioReg &reg, const QString &path, bool finish, const std::function<voi
     CCmnRegFieldsSettings settings;
     QString warning;
     run.m_Result = BioImportTextFile(reg, settings, progress, warning, run.m_Messages, path, &file,
-                                     CCmnRegFieldContextMask(), nullptr);
+                                     CCmnRegFieldContextMask(), {}, nullptr);
     return run;
 }
 
@@ -214,7 +214,7 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
     QString warning;
     QStringList messages;
     QCOMPARE(BioImportTextFile(again, settings, nullptr, warning, messages, path, &text, CCmnRegFieldContextMask(),
-                               nullptr),
+                               {}, nullptr),
              QString());
     QCOMPARE(shown, 0);
     QCOMPARE(Names(again), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
@@ -265,7 +265,7 @@ void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
     QVERIFY(stayed);
     QCOMPARE(boxes.Texts().size(), 1);
     QCOMPARE(OrvShownRichText(boxes.Texts().constFirst()),
-             QStringLiteral("There is no 'Sire ID' ID column. This column is required.\n"
+             QStringLiteral("The file was read as one column, whose texts hold what may be its separator.\n"
                             "The file was read as columns separated by the comma (,), in the UTF-8 encoding. Go Back "
                             "to the \"Column Formatting\" page to change the separator, or to the \"Character "
                             "Encoding\" page to change the encoding."));

@@ -2,7 +2,7 @@
 
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
-#include "bioimportcolsdeduction.h"
+#include "bioimportcolumndeduction.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"

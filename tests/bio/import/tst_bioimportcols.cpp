@@ -366,14 +366,17 @@ void TestBioImportCols::validatesColumnSets_data()
     QTest::newRow("complete") << ids + "4/3 5/2 6/1 7/1 8/1 9/2 12/4 12/2 13/3 13/1 14/1 15/1" << "";
     QTest::newRow("integer ids") << "1/3 2/3 3/3" << "";
     QTest::newRow("1 no id") << "2/1 3/1" << "There is no 'Animal ID' ID column. This column is required.";
-    QTest::newRow("1 no sire id") << "1/1 3/1 6/1" << "There is no 'Sire ID' ID column. This column is required.";
-    QTest::newRow("1 no dam id") << "1/3 2/3 2/3" << "There is no 'Dam ID' ID column. This column is required.";
+    // A file of animals without their parents is a list of them.
+    QTest::newRow("no sire id") << "1/1 3/1 6/1" << "";
+    QTest::newRow("no parents") << "1/1 6/1" << "";
+    QTest::newRow("no dam id, the sire's twice") << "1/3 2/3 2/3"
+                                                << "The 'Sire ID' column appears more than once. You can only have "
+                                                   "one 'Sire ID' column.";
     QTest::newRow("parents by name") << "1/3 6/1 7/1 8/1" << "";
     QTest::newRow("sire by name, dam by id") << "1/3 6/1 7/1 3/3" << "";
     QTest::newRow("parents by name need the name")
         << "1/3 7/1 8/1" << "If the Sire Name column is included, the Name column must also be present";
-    QTest::newRow("dam name does not stand for the sire id")
-        << "1/3 6/1 8/1" << "There is no 'Sire ID' ID column. This column is required.";
+    QTest::newRow("dam by name alone") << "1/3 6/1 8/1" << "";
     QTest::newRow("2 id twice") << ids + "1/1"
                                 << "The 'Animal ID' column appears more than once. You can only have one 'Animal ID' column.";
     QTest::newRow("2 sex before name") << ids + "6/1 6/1 4/1 4/1"

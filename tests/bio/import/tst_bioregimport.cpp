@@ -1,5 +1,6 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
+#include "bioimportreport.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "../reg/bioregtesting.h"
@@ -41,8 +42,22 @@ public:
 struct CImportRun
 {
     QString m_Result;
+    // What differs from the file and the readings taken, then the closing summary.
     QStringList m_Messages;
+    QStringList m_Summary;
 };
+
+// The summary begins with what was read.
+void SplitSummary(CImportRun &run)
+{
+    for (qsizetype i = run.m_Messages.size() - 1; i >= 0; --i) {
+        if (run.m_Messages.at(i).startsWith(QLatin1String("Read ")) && run.m_Messages.at(i).contains(" from the file")) {
+            run.m_Summary = run.m_Messages.mid(i);
+            run.m_Messages = run.m_Messages.mid(0, i);
+            return;
+        }
+    }
+}
 
 CCmnCsvFormat CommaFormat(bool header)
 {
@@ -74,6 +89,7 @@ CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &c
     run.m_Result = BioImportDelimitedText(reg, progress, warning, run.m_Messages, CCmnRegFieldContextMask(),
                                            CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer,
                                            maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."));
+    SplitSummary(run);
     return run;
 }
 
@@ -142,8 +158,8 @@ private slots:
     void parentLoopsStayDataAndWalksEnd();
     void cancelLeavesNoRecords_data();
     void cancelLeavesNoRecords();
-    void keepsTheFirstThousandMessages_data();
-    void keepsTheFirstThousandMessages();
+    void changesAreNeverCutNoticesFoldByKind_data();
+    void changesAreNeverCutNoticesFoldByKind();
     void fileWithoutAnimalsSaysSo_data();
     void fileWithoutAnimalsSaysSo();
     void refusesBeforeChangingAnything_data();
@@ -192,19 +208,19 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("text IDs ignore letter case")
         << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/0// Bella/0/Rex/"
         << QStringList{"Line 2, dog with duplicate ID (AB1), ignored"};
-    QTest::newRow("an empty text parent is no parent whatever the null ID")
-        << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false << "Rex/0// Max/0/Rex/"
-        << QStringList{"Line 3, dog with no ID, ignored"};
+    QTest::newRow("an empty text parent is no parent whatever the null ID; a named row without ID stays")
+        << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
+        << "Rex/0// Max/0/Rex/ NoId/0//"
+        << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID"};
     QTest::newRow("case-sensitive text IDs") << QByteArray("ab1,,,Rex\nAB1,,,Max\n") << kTextIds + ";cs:1" << false
                                              << "Rex/0// Max/0//" << QStringList{};
-    QTest::newRow("placeholders named by the first sire name, else Unknown in ID order")
+    QTest::newRow("placeholders named by the first sire name, else as the file writes their IDs")
         << QByteArray("ID,Sire,Dam,Name,Sire Name,Dam Name\n5,90,80,Rex,Odin,\n6,90,70,Max,Thor,\n")
-        << kIdSireDamName + ";5:7,1,;6:8,1," << true
-        << "Rex/0/Odin/Unknown-2 Max/0/Odin/Unknown-1 Odin/1// Unknown-2/2// Unknown-1/2//" << QStringList{};
-    QTest::newRow("text placeholders are Unknown in text order, not as met; a dropped row's parent is none")
-        << QByteArray("b,zz,yy,Rex\na,x1,y1,Max\nA,qq,,Again\n") << kTextIds << false
-        << "Rex/0/Unknown-4/Unknown-3 Max/0/Unknown-1/Unknown-2 Unknown-4/1// Unknown-3/2// Unknown-1/1// "
-           "Unknown-2/2//"
+        << kIdSireDamName + ";5:7,1,;6:8,1," << true << "Rex/0/Odin/80 Max/0/Odin/70 Odin/1// 80/2// 70/2//"
+        << QStringList{};
+    QTest::newRow("one placeholder per value as written; a dropped row's parent is none")
+        << QByteArray("b,zz,yy,Rex\na,x1,0x1,Max\nA,qq,,Again\n") << kTextIds << false
+        << "Rex/0/zz/yy Max/0/x1/0x1 zz/1// yy/2// x1/1// 0x1/2//"
         << QStringList{"Line 3, dog with duplicate ID (A), ignored"};
     QTest::newRow("without a name column the ID names")
         << QByteArray("5,90,80\n") << QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,") << false << "5/0/90/80 90/1// 80/2//"
@@ -223,23 +239,16 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 4, dog with duplicate ID (3), ignored",
                        "Line 3, more than one dog is named Rex %5 (lines 1, 2): the sire is the one on line 1 (the "
                        "first male of that name, else the first of unknown sex)"};
-    QTest::newRow("ID columns of the rows' names, whole-number IDs")
-        << QByteArray("1,,,Rex\n2,,,Bella\n3,rex,Bella,Max\n4,Max,Nora,Pup\nx,Pup,,Gone\n") << kIdSireDamName << false
-        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Nora/2//"
-        << QStringList{"The \"Sire ID\" column holds names, not IDs: each sire is the dog of that name",
-                       "The \"Dam ID\" column holds names, not IDs: each dam is the dog of that name",
-                       "Line 5, dog with no ID, ignored"};
-    QTest::newRow("ID columns of the rows' names, text IDs")
-        << QByteArray("a1,,,Rex\na2,,,Bella\na3,rex,Bella,Max\na4,Max,Nora,Pup\n") << kTextIds << false
-        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Nora/2//"
-        << QStringList{"The \"Sire ID\" column holds names, not IDs: each sire is the dog of that name",
-                       "The \"Dam ID\" column holds names, not IDs: each dam is the dog of that name"};
-    QTest::newRow("an ID column that names as many rows by ID stays IDs")
+    // The columns decide whether parents are IDs or names: a name in a column of
+    // IDs is a parent outside the file, named with the row that bears the name.
+    QTest::newRow("names in a column of IDs")
         << QByteArray("a1,,,Rex\na2,a1,,Max\na3,Max,,Pup\n") << kTextIds << false
-        << "Rex/0// Max/0/Rex/ Pup/0/Unknown-1/ Unknown-1/1//" << QStringList{};
-    QTest::newRow("a parent takes the sex of the role it is first met in")
-        << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/Unknown-1/Unknown-2 B/0/Unknown-2/Unknown-1 "
-           "Unknown-1/1// Unknown-2/2//" << QStringList{};
+        << "Rex/0// Max/0/Rex/ Pup/0/Max/ Max/1//"
+        << QStringList{"Line 3, the sire \"Max\" is no ID of the file but the name of the dog on line 2: a new dog "
+                       "\"Max\" was added as the sire; write the sire's ID to link the two"};
+    QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
+        << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/7/8 B/0/8/7 7/1// 8/2//"
+        << QStringList{"B: sire '8' is female", "B: dam '7' is male"};
     QTest::newRow("wide ID range") << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
                                                  "9000000000000000000,,,Again\n")
                                    << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
@@ -248,23 +257,23 @@ void TestBioRegImport::importsRows_data()
                                      << "Rex/0// Max/0/Rex/" << QStringList{"Line 3, dog with duplicate ID (9), ignored"};
     QTest::newRow("narrow IDs out of order, below zero and beyond the rows' own")
         << QByteArray("3,-2,5,A\n-1,3,,B\n2,-2,-1,C\n") << kIdSireDamName << false
-        << "A/0/Unknown-1/Unknown-2 B/0/A/ C/0/Unknown-1/B Unknown-1/1// Unknown-2/2//" << QStringList{};
+        << "A/0/-2/5 B/0/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
     QTest::newRow("blank and comment lines count")
         << QByteArray("ID,Sire,Dam,Name\n\n# note\n1,,,Rex\n,,,NoId\n\n1,,,Max\n") << kIdSireDamName << true
-        << "Rex/0//" << QStringList{"Line 5, dog with no ID, ignored", "Line 7, dog with duplicate ID (1), ignored"};
+        << "Rex/0// NoId/0//"
+        << QStringList{"Line 7, dog with duplicate ID (1), ignored",
+                       "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID"};
     QTest::newRow("a quoted name with a separator and a line break is one record")
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
         << "Smith; \"Jones\"\nof Kent/0// Max/0/Smith; \"Jones\"\nof Kent/"
         << QStringList{"Line 4, dog with duplicate ID (2), ignored"};
-    QTest::newRow("a cell that is no number is no parent")
+    QTest::newRow("IDs are texts in a column of whole numbers too; the null ID is none")
         << QByteArray("1,x,,Rex\n2,x,y,Max\nz,1,,Bella\n-1,,,Gone\n3,-1,1,Ok\n") << kIdSireDamName + ";nullid:-1" << false
-        << "Rex/0// Max/0// Ok/0//Rex"
-        << QStringList{"Line 1, IDs that are not whole numbers were taken as no ID: x",
-                       "Line 2, IDs that are not whole numbers were taken as no ID: x, y",
-                       "Line 3, dog with no ID, ignored", "Line 4, dog with no ID, ignored"};
+        << "Rex/0/x/ Max/0/x/y Bella/0/Rex/ Gone/0// Ok/0//Rex x/1// y/2//"
+        << QStringList{"Line 4, Gone has no ID: the dog was imported, but no line can name it as a parent by its ID"};
     QTest::newRow("a row with fewer fields has no ID")
-        << QByteArray("Rex\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Max/0//"
-        << QStringList{"Line 1, dog with no ID, ignored"};
+        << QByteArray("Rex\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Rex/0// Max/0//"
+        << QStringList{"Line 1, Rex has no ID: the dog was imported, but no line can name it as a parent by its ID"};
     QTest::newRow("values beyond the heading are named, trailing empty ones are not")
         << QByteArray("ID,Sire,Dam,Name\n1,,,Rex,x,,y\n2,,,Max,,\n3,,,Odin,z\n") << kIdSireDamName << true
         << "Rex/0// Max/0// Odin/0//"
@@ -280,11 +289,23 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date in the format "
                        "dd/mm/yyyy and was left out",
                        "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out",
-                       "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out"};
-    QTest::newRow("the program's computed column is left out")
+                       "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out",
+                       "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
+                       "first \"05/03/2019\" on line 2): they were read day first (dd/mm/yyyy)"};
+    QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
-        << QStringList{"The \"INBREEDING\" column was left out: Orvanta computes it from the parents"};
+        << QStringList{"The \"INBREEDING\" column agrees with the coefficients of inbreeding Orvanta computes from "
+                       "the parents: it was not kept a second time"};
+    QTest::newRow("a registry's coefficients that differ are kept")
+        << QByteArray("ID,Sire,Dam,Name,Inbreeding\n1,,,Rex,12.5%\n2,,,Bella,0\n3,1,2,Pup,0.000\n")
+        << kIdSireDamName + ";5:12,1,Inbreeding" << true << "Rex/0// Bella/0// Pup/0/Rex/Bella"
+        << QStringList{"The \"Inbreeding\" column was kept as the user field \"Inbreeding (from the file)\": 1 of its "
+                       "values differ from the coefficients of inbreeding Orvanta computes from the parents in the "
+                       "file (Rex: 12.5% in the file, 0.00% here)"};
+    QTest::newRow("a file without parents' columns is a list of animals")
+        << QByteArray("1,Rex\n2,Bella\n") << QStringLiteral("0;1:1,1,;2:6,1,") << false << "Rex/0// Bella/0//"
+        << QStringList{};
     QTest::newRow("a heading wider than the columns set up")
         << QByteArray("ID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith,x\n") << kIdSireDamName << true << "Rex/0//"
         << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out",
@@ -410,7 +431,10 @@ void TestBioRegImport::offersTheKeptRowsValues_data()
     QTest::newRow("not a duplicate's") << QByteArray("1,,,A,x\n2,,,B,y\n1,,,C,z\n") << kIdSireDamName
                                        << QStringList{"x", "y"};
     QTest::newRow("not a duplicate text ID's") << QByteArray("a,,,A,x\nA,,,B,y\n") << kTextIds << QStringList{"x"};
-    QTest::newRow("not an ID-less row's") << QByteArray("1,,,A,x\n,,,B,y\n") << kIdSireDamName << QStringList{"x"};
+    QTest::newRow("an ID-less row's with a name") << QByteArray("1,,,A,x\n,,,B,y\n") << kIdSireDamName
+                                                  << QStringList{"x", "y"};
+    QTest::newRow("not an ID-less row's without a name") << QByteArray("1,,,A,x\n,,,,y\n") << kIdSireDamName
+                                                         << QStringList{"x"};
 }
 
 void TestBioRegImport::offersTheKeptRowsValues()
@@ -527,31 +551,36 @@ void TestBioRegImport::cancelLeavesNoRecords()
     QCOMPARE(Offered(reg, "Owner"), QStringList());
 }
 
-void TestBioRegImport::keepsTheFirstThousandMessages_data()
+void TestBioRegImport::changesAreNeverCutNoticesFoldByKind_data()
 {
-    QTest::addColumn<int>("rowsWithoutId");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("1,000") << 1000 << "Line 1001, dog with no ID, ignored";
-    // A line counting one more would take the room of the message itself.
-    QTest::newRow("1,001") << 1001 << "Line 1002, dog with no ID, ignored";
-    QTest::newRow("1,002") << 1002 << "and 2 more messages";
-    QTest::newRow("25,000") << 25000 << "and 24,000 more messages";
+    QTest::addColumn<int>("duplicates");
+    QTest::addColumn<int>("datesOtherWay");
+    QTest::newRow("few") << 3 << 2;
+    QTest::newRow("many of each") << 1500 << 1200;
 }
 
-void TestBioRegImport::keepsTheFirstThousandMessages()
+// A row left out is never hidden by a cap; notices of a reading taken are
+// folded kind by kind, so that a thousand dates cannot push them out.
+void TestBioRegImport::changesAreNeverCutNoticesFoldByKind()
 {
-    QFETCH(int, rowsWithoutId);
-    QFETCH(QString, last);
-    QByteArray file = "1,,,Rex\n";
-    for (int i = 0; i < rowsWithoutId; ++i)
-        file += ",,,Gone\n";
+    QFETCH(int, duplicates);
+    QFETCH(int, datesOtherWay);
+    QByteArray file = "1,,,Rex,05/03/2019\n";
+    for (int i = 0; i < datesOtherWay; ++i)
+        file += QByteArray::number(i + 2) + ",,,Dog,25/03/2019\n";
+    for (int i = 0; i < duplicates; ++i)
+        file += "1,,,Again,\n";
     CBioReg reg{BioTestDefaultFieldsSettings()};
-    const CImportRun run = Import(reg, file, Columns(kIdSireDamName));
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy"));
     QCOMPARE(run.m_Result, QString());
-    QCOMPARE(run.m_Messages.size(), std::min(rowsWithoutId, 1001));
-    QCOMPARE(run.m_Messages.at(999), QStringLiteral("Line 1001, dog with no ID, ignored"));
-    QCOMPARE(run.m_Messages.last(), last);
-    QCOMPARE(Animals(reg), QStringLiteral("Rex/0//"));
+    const QStringList dropped = run.m_Messages.filter(QStringLiteral("with duplicate ID (1), ignored"));
+    QCOMPARE(dropped.size(), duplicates);
+    QCOMPARE(run.m_Messages.indexOf(dropped.first()), 0);
+    const qsizetype named = std::min<qsizetype>(datesOtherWay, CBioImportReport::kNoticesPerKind);
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("can only be read day first")).size(), named);
+    if (datesOtherWay > named)
+        QVERIFY(run.m_Messages.contains(QStringLiteral("and %1 more dates like these")
+                                            .arg(QLocale(QLocale::English).toString(datesOtherWay - named))));
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
@@ -587,8 +616,8 @@ void TestBioRegImport::refusesBeforeChangingAnything_data()
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("result");
-    QTest::newRow("no sire ID column") << "0;1:1,3,;2:3,3," << "UTF-8"
-                                       << "There is no 'Sire ID' ID column. This column is required.";
+    QTest::newRow("no ID column") << "0;1:6,1,;2:2,1," << "UTF-8"
+                                  << "There is no 'Dog ID' ID column. This column is required.";
     QTest::newRow("unknown codec") << kIdSireDamName << "x-no-such-codec" << "unknown/invalid codec 'x-no-such-codec'";
 }
 
@@ -638,8 +667,8 @@ void TestBioRegImport::countsProgressPerMille()
         file += QByteArray::number(i) + ",,,Dog\n";
     CScriptedProgress progress;
     QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, QString());
-    QCOMPARE(progress.m_Phases, (QStringList{"Scanning file...", "Detecting duplicate IDs...", "Building ID list...",
-                                             "Sorting IDs..."}));
+    QCOMPARE(progress.m_Phases,
+             (QStringList{"Scanning file...", "Detecting duplicate IDs...", "Building ID list..."}));
     QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000}));
     QCOMPARE(reg.GetRecordIds().size(), 3000);
 }

@@ -1,5 +1,5 @@
 #include "bioimportcols.h"
-#include "bioimportcolsdeduction.h"
+#include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
@@ -76,7 +76,7 @@ QByteArray FoundersFirst()
 
 } // namespace
 
-class TestBioImportColsDeduction : public QObject
+class TestBioImportColumnDeduction : public QObject
 {
     Q_OBJECT
 private slots:
@@ -91,31 +91,29 @@ private slots:
     void deducesTheDateFormat();
     void evidenceStaysBounded_data();
     void evidenceStaysBounded();
-    void matchesHeadings_data();
-    void matchesHeadings();
 };
 
-void TestBioImportColsDeduction::init()
+void TestBioImportColumnDeduction::init()
 {
     BioInitTermEditableTable();
     BioCreateTerminology();
 }
 
-void TestBioImportColsDeduction::cleanup()
+void TestBioImportColumnDeduction::cleanup()
 {
     BioDestroyTerminology();
 }
 
-void TestBioImportColsDeduction::deducesColumns_data()
+void TestBioImportColumnDeduction::deducesColumns_data()
 {
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<CRows>("rows");
     QTest::addColumn<QStringList>("columns");
 
-    // Named by the headings.
-    QTest::newRow("name serves as ID, integers")
+    // Named by the headings; IDs are read as written, as text.
+    QTest::newRow("name serves as ID, numbers")
         << QStringList{"Name", "Sire", "Dam"} << CRows{{"1", "2", "3"}, {"4", "", ""}}
-        << QStringList{"1,3,Name", "2,3,Sire", "3,3,Dam"};
+        << QStringList{"1,1,Name", "2,1,Sire", "3,1,Dam"};
     QTest::newRow("name serves as ID, texts")
         << QStringList{"Name", "Sire", "Dam"} << CRows{{"Rex", "Max", "5"}}
         << QStringList{"1,1,Name", "2,1,Sire", "3,1,Dam"};
@@ -125,7 +123,7 @@ void TestBioImportColsDeduction::deducesColumns_data()
         << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire ID", "7,1,Sire Name", "3,1,Dam ID", "8,1,Dam Name"};
     QTest::newRow("name before its ID")
         << QStringList{"Name", " ID ", "Sire"} << CRows{{"Rex", "7", "3"}}
-        << QStringList{"6,1,Name", "1,3,ID", "2,3,Sire"};
+        << QStringList{"6,1,Name", "1,1,ID", "2,1,Sire"};
     QTest::newRow("parent names serve as IDs")
         << QStringList{"ID", "Sire Name", "Dam Name"} << CRows{{"Rex", "Max", "Bella"}}
         << QStringList{"1,1,ID", "2,1,Sire Name", "3,1,Dam Name"};
@@ -133,10 +131,10 @@ void TestBioImportColsDeduction::deducesColumns_data()
         << QStringList{"ID", "Name", "Sex", "Date of Birth", "Sire", "Dam"}
         << CRows{{"1", "Rex", "Male", "1/2/2003", "", ""}, {"2", "Bella", "Female", "", "", ""},
                  {"3", "Max", "Male", "", "Rex", "Bella"}, {"4", "Pup", "", "", "Max", "Nora"}}
-        << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "5,2,Date of Birth", "7,1,Sire", "8,1,Dam"};
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "5,2,Date of Birth", "7,1,Sire", "8,1,Dam"};
     QTest::newRow("parents by ID stay IDs")
         << QStringList{"ID", "Name", "Sire", "Dam"} << CRows{{"1", "Rex", "", ""}, {"2", "Max", "1", ""}}
-        << QStringList{"1,3,ID", "6,1,Name", "2,3,Sire", "3,3,Dam"};
+        << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire", "3,1,Dam"};
     QTest::newRow("text IDs: a parent column of the rows' names")
         << QStringList{"ID", "Name", "Sire", "Dam"} << CRows{{"A1", "Rex", "", ""}, {"A2", "Max", "rex", "A9"}}
         << QStringList{"1,1,ID", "6,1,Name", "7,1,Sire", "3,1,Dam"};
@@ -145,37 +143,56 @@ void TestBioImportColsDeduction::deducesColumns_data()
         << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire ID"};
     QTest::newRow("keywords")
         << QStringList{"ID", "Show Title", "Year", "Dam No", "Notes", "Unused"}
-        << CRows{{"7", "Ch.", "1998", "3", "friendly", "x"}}
-        << QStringList{"1,3,ID", "14,1,Show Title", "5,2,Year", "3,3,Dam No", "12,1,Notes", "13,1,Unused"};
+        << CRows{{"7", "Ch.", "1998", "3", "friendly", "x"}, {"8", "", "1999", "", "", ""}}
+        << QStringList{"1,1,ID", "14,1,Show Title", "5,2,Year", "3,1,Dam No", "12,1,Notes", "13,1,Unused"};
     QTest::newRow("second title, empty heading")
         << QStringList{"ID", "Title", "Title", ""} << CRows{{"x1", "Ch.", "Smith & Jones <UK>", ""}}
         << QStringList{"1,1,ID", "14,1,Title", "12,1,Title", "12,3,"};
     QTest::newRow("sex, dates, suffix")
         << QStringList{"Key", "Gender", "Date of Birth", "Died", "Suffix", "Weight"}
         << CRows{{"1", "M", "1/2/2003", "", "II", "12.5"}, {"2", "F", "", "", "", "9"}}
-        << QStringList{"1,3,Key", "4,1,Gender", "5,2,Date of Birth", "9,2,Died", "15,1,Suffix", "12,4,Weight"};
+        << QStringList{"1,1,Key", "4,1,Gender", "5,2,Date of Birth", "9,2,Died", "15,1,Suffix", "12,4,Weight"};
+    // Headings decide whether or not one says ID or Name.
+    QTest::newRow("parents' headings in the other order")
+        << QStringList{"Tag", "Dam", "Sire", "Sex", "Born"} << CRows{{"1", "", "", "M", "1/2/2003"}}
+        << QStringList{"1,1,Tag", "3,1,Dam", "2,1,Sire", "4,1,Sex", "5,2,Born"};
+    QTest::newRow("a known heading before the parents'")
+        << QStringList{"Tag", "Colour", "Sire", "Dam", "Sex"} << CRows{{"1", "Black", "", "", "M"}}
+        << QStringList{"1,1,Tag", "12,1,Colour", "2,1,Sire", "3,1,Dam", "4,1,Sex"};
+    QTest::newRow("a column of numbers under an unknown heading is no parent")
+        << QStringList{"ID", "Box", "Sire", "Dam"} << CRows{{"1", "2", "", ""}, {"2", "1", "", ""}}
+        << QStringList{"1,1,ID", "12,3,Box", "2,1,Sire", "3,1,Dam"};
+    QTest::newRow("German headings")
+        << QStringList{"Ohrmarke", "Vater", "Mutter", "Geschlecht", "Geburt"} << CRows{{"007", "", "", "m", "1.2.2003"}}
+        << QStringList{"1,1,Ohrmarke", "2,1,Vater", "3,1,Mutter", "4,1,Geschlecht", "5,2,Geburt"};
+    QTest::newRow("leading zeros keep a user field text")
+        << QStringList{"ID", "Tattoo", "Litter"} << CRows{{"1", "007", "3"}, {"2", "12", "3"}}
+        << QStringList{"1,1,ID", "12,1,Tattoo", "12,3,Litter"};
+    QTest::newRow("texts beside IDs of numbers are the names")
+        << QStringList{"Number", "Called", "Born", "Shown"} << NumberedHerd(1, 3)
+        << QStringList{"1,1,Number", "6,1,Called", "5,2,Born", "12,2,Shown"};
 
     // Classified by the values.
     QTest::newRow("names as IDs")
         << QStringList{} << CRows{{"Rex", "Max", "Bella"}, {"Max", "Odin", "Freya"}}
         << QStringList{"1,1,ID", "2,1,SIRE ID", "3,1,DAM ID"};
-    QTest::newRow("integer IDs")
+    QTest::newRow("number IDs")
         << QStringList{} << CRows{{"1", "Rex", "0", "0", "M"}, {"2", "Bella", "1", "0", "F"}}
-        << QStringList{"1,3,ID", "6,1,NAME", "2,3,SIRE", "3,3,DAM", "4,1,SEX"};
+        << QStringList{"1,1,ID", "6,1,NAME", "2,1,SIRE ID", "3,1,DAM ID", "4,1,SEX"};
     QTest::newRow("IDs 1000 to 1060 are no years")
-        << QStringList{} << NumberedHerd(1000, 61) << QStringList{"1,3,ID", "6,1,NAME", "5,2,DATE OF BIRTH",
+        << QStringList{} << NumberedHerd(1000, 61) << QStringList{"1,1,ID", "6,1,NAME", "5,2,DATE OF BIRTH",
                                                                    "12,2,User1"};
     QTest::newRow("IDs 10 to 99 are no years")
-        << QStringList{} << NumberedHerd(10, 90) << QStringList{"1,3,ID", "6,1,NAME", "5,2,DATE OF BIRTH",
+        << QStringList{} << NumberedHerd(10, 90) << QStringList{"1,1,ID", "6,1,NAME", "5,2,DATE OF BIRTH",
                                                                  "12,2,User1"};
-    QTest::newRow("heading without ID labels user fields")
-        << QStringList{"Number", "Called", "Born", "Shown"} << NumberedHerd(1, 3)
-        << QStringList{"1,3,ID", "6,1,NAME", "5,2,DATE OF BIRTH", "12,2,Shown"};
+    QTest::newRow("unknown headings label user fields")
+        << QStringList{"Nummero", "Called", "Gebohren", "Shown"} << NumberedHerd(1, 3)
+        << QStringList{"1,1,Nummero", "6,1,Called", "5,2,Gebohren", "12,2,Shown"};
     QTest::newRow("column of years and dates is no parent ID")
         << QStringList{} << CRows{{"1", "Rex", "1998"}, {"2", "Max", "12/3/1999"}}
-        << QStringList{"1,3,ID", "6,1,NAME", "5,2,DATE OF BIRTH"};
+        << QStringList{"1,1,ID", "6,1,NAME", "5,2,DATE OF BIRTH"};
     QTest::newRow("missing value keeps the ID column")
-        << QStringList{} << CRows{{"1", "Rex"}, {"2"}} << QStringList{"1,3,ID", "6,1,NAME"};
+        << QStringList{} << CRows{{"1", "Rex"}, {"2"}} << QStringList{"1,1,ID", "6,1,NAME"};
     QTest::newRow("empty value passes it on")
         << QStringList{} << CRows{{"", "Rex"}, {"2", "Max"}} << QStringList{"12,3,User1", "1,1,ID"};
     QTest::newRow("every column has an empty value")
@@ -183,15 +200,15 @@ void TestBioImportColsDeduction::deducesColumns_data()
     QTest::newRow("nothing at all") << QStringList{} << CRows{} << kDefaultColumns;
     QTest::newRow("empty and blank user fields")
         << QStringList{} << CRows{{"1", "Rex", "", " "}, {"2", "Max", "", " "}}
-        << QStringList{"1,3,ID", "6,1,NAME", "12,3,User1", "12,3,User2"};
+        << QStringList{"1,1,ID", "6,1,NAME", "12,3,User1", "12,3,User2"};
     QTest::newRow("decimal user field")
-        << QStringList{} << CRows{{"1", "2.5"}, {"2", "3"}} << QStringList{"1,3,ID", "12,4,User1"};
+        << QStringList{} << CRows{{"1", "2.5"}, {"2", "3"}} << QStringList{"1,1,ID", "12,4,User1"};
     QTest::newRow("15-digit IDs are text")
         << QStringList{} << CRows{{"981000000000001", "", ""}, {"981000000000002", "981000000000001", "981000000000003"}}
         << QStringList{"1,1,ID", "2,1,SIRE ID", "3,1,DAM ID"};
 }
 
-void TestBioImportColsDeduction::deducesColumns()
+void TestBioImportColumnDeduction::deducesColumns()
 {
     QFETCH(QStringList, headers);
     QFETCH(CRows, rows);
@@ -201,7 +218,7 @@ void TestBioImportColsDeduction::deducesColumns()
     QCOMPARE(Described(cols), columns);
 }
 
-void TestBioImportColsDeduction::keepsOptionsAndGivenDateFormat()
+void TestBioImportColumnDeduction::keepsOptionsAndGivenDateFormat()
 {
     CBioImportCols cols;
     cols.m_NullId = "0";
@@ -213,41 +230,66 @@ void TestBioImportColsDeduction::keepsOptionsAndGivenDateFormat()
     QCOMPARE(cols.m_MaleWords, QStringLiteral("M,MALE"));
 }
 
-void TestBioImportColsDeduction::deducesFromTheWholeFile_data()
+void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<QStringList>("notes");
 
-    QTest::newRow("founders first, headings the deduction does not know")
+    QTest::newRow("founders first, German headings")
         << FoundersFirst() << ";" << QStringList{"1,1,Name", "2,1,Vater", "3,1,Mutter", "4,1,Geschlecht", "5,2,Geburt"}
-        << QStringList{"The \"Vater\" column was taken as Sire ID: its values name other animals of the file, most "
+        << QStringList{};
+    QTest::newRow("founders first, headings nobody knows")
+        << FoundersFirst().replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;Pa;Ma;Art;Wann") << ";"
+        << QStringList{"1,1,Wer", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Wann"}
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most "
                        "of them male",
-                       "The \"Mutter\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most "
                        "of them female",
-                       "The \"Geschlecht\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"Geburt\" column was taken as Date of Birth: it holds dates"};
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("unknown headings beside known ones are read from their values")
+        << FoundersFirst().replace("Name;Vater;Mutter;Geschlecht;Geburt", "Name;Vater;Mutter;Art;Wann") << ";"
+        << QStringList{"1,1,Name", "2,1,Vater", "3,1,Mutter", "4,1,Art", "5,2,Wann"}
+        << QStringList{"The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    // Whole numbers that name other rows under a heading the table does not know
+    // are no parents once headings name the parents.
+    QTest::newRow("pens beside named parents")
+        << QByteArray("ID,Sex,Box,Sire,Dam\n1,M,3,,\n2,F,3,,\n3,M,1,1,2\n4,M,1,1,2\n5,F,1,3,2\n") << ","
+        << QStringList{"1,1,ID", "4,1,Sex", "12,3,Box", "2,1,Sire", "3,1,Dam"} << QStringList{};
+    // Words for no parent and parents outside the file never turn a column of IDs into names.
+    QTest::newRow("a few words among parents' IDs")
+        << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,unknown,?\n3,Max,1,2\n4,Pup,DE-4711,2\n5,Odin,1,-\n")
+        << "," << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire", "3,1,Dam"} << QStringList{};
+    QTest::newRow("a sire column of females is read as the heading says, with a note")
+        << QByteArray("ID,Sex,Sire,Dam\n1,F,,\n2,M,,\n3,F,,\n4,M,,\n5,F,,\n6,M,,\n7,F,1,2\n8,F,3,4\n9,M,5,6\n")
+        << "," << QStringList{"1,1,ID", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"The \"Sire\" column names mostly female animals (3 of the 3 that have a sex): it was read "
+                       "as the sires, as its heading says",
+                       "The \"Dam\" column names mostly male animals (3 of the 3 that have a sex): it was read as "
+                       "the dams, as its heading says"};
     // Ear tags that are also record numbers: read as IDs, each parent would be
     // another animal, and animal 5 its own sire.
     const QByteArray earTags("ID,Name,Sex,Sire,Dam\n1,3,M,,\n2,1,F,,\n3,5,M,3,1\n4,2,F,3,1\n5,4,M,5,2\n");
     QTest::newRow("ear tags 1-5 in another order than the records")
-        << earTags << "," << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "7,1,Sire", "8,1,Dam"}
+        << earTags << "," << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "7,1,Sire", "8,1,Dam"}
         << QStringList{"The values of the \"Sire\" column are both IDs and names of animals in the file, of "
                        "different animals: they were read as names, as the heading does not say ID",
                        "The values of the \"Dam\" column are both IDs and names of animals in the file, of "
                        "different animals: they were read as names, as the heading does not say ID"};
     QTest::newRow("a heading that says ID reads IDs")
         << QByteArray(earTags).replace("Sire,Dam", "Sire No,Dam No") << ","
-        << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "2,3,Sire No", "3,3,Dam No"} << QStringList{};
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "2,1,Sire No", "3,1,Dam No"} << QStringList{};
     QTest::newRow("ear tags above the record numbers")
         << QByteArray("ID,Name,Sex,Sire,Dam\n1,101,M,,\n2,102,F,,\n3,103,M,101,102\n") << ","
-        << QStringList{"1,3,ID", "6,1,Name", "4,1,Sex", "7,1,Sire", "8,1,Dam"}
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "7,1,Sire", "8,1,Dam"}
         << QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
                        "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"};
     QTest::newRow("ear tags that are their own records' numbers")
         << QByteArray("ID,Name,Sire,Dam\n1,1,,\n2,2,,\n3,3,1,2\n") << ","
-        << QStringList{"1,3,ID", "6,1,Name", "2,3,Sire", "3,3,Dam"} << QStringList{};
+        << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire", "3,1,Dam"} << QStringList{};
     // Whole numbers that equal IDs but name males and females alike, or the
     // row they stand in, name no parents.
     QByteArray litters("ID,Sex,Litter size\n");
@@ -257,9 +299,9 @@ void TestBioImportColsDeduction::deducesFromTheWholeFile_data()
         copies += QByteArray::number(i) + ',' + QByteArray::number(i) + '\n';
     }
     QTest::newRow("litter sizes that equal IDs")
-        << litters << "," << QStringList{"1,3,ID", "4,1,Sex", "12,3,Litter size"} << QStringList{};
+        << litters << "," << QStringList{"1,1,ID", "4,1,Sex", "12,3,Litter size"} << QStringList{};
     QTest::newRow("a copy of the IDs")
-        << copies << "," << QStringList{"1,3,ID", "12,3,Reg no"} << QStringList{};
+        << copies << "," << QStringList{"1,1,ID", "12,3,Reg no"} << QStringList{};
     // Microchip numbers are more than the import reads as whole numbers.
     QTest::newRow("15-digit IDs and chips are text")
         << QByteArray("ID,Sire,Dam,Chip\n981000000000001,,,1\n981000000000002,981000000000001,,"
@@ -271,7 +313,7 @@ void TestBioImportColsDeduction::deducesFromTheWholeFile_data()
         << QStringList{"1,1,ID", "2,1,Sire", "3,1,Dam"} << QStringList{};
 }
 
-void TestBioImportColsDeduction::deducesFromTheWholeFile()
+void TestBioImportColumnDeduction::deducesFromTheWholeFile()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, separator);
@@ -288,46 +330,41 @@ void TestBioImportColsDeduction::deducesFromTheWholeFile()
     QCOMPARE(taken, notes);
 }
 
-void TestBioImportColsDeduction::deducesTheDateFormat_data()
+void TestBioImportColumnDeduction::deducesTheDateFormat_data()
 {
     QTest::addColumn<QStringList>("dates");
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("allRead");
-    QTest::addColumn<QString>("note");
 
     const QString monthFirst = QStringLiteral("[mm/[dd/]]yyyy");
-    QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy-mm-dd" << true
-                         << QString();
-    QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true
-                            << QString();
+    QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy[-mm[-dd]]" << true;
+    QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true;
     QTest::newRow("slashes, a day past 12 first") << QStringList{"05/03/2019", "25/03/2019"} << monthFirst
-                                                  << kDayFirst << true << QString();
+                                                  << kDayFirst << true;
     QTest::newRow("slashes, a day past 12 second") << QStringList{"05/03/2019", "03/25/2019"} << kDayFirst
-                                                   << monthFirst << true << QString();
+                                                   << monthFirst << true;
+    // One value written day first among many month first: the majority decides.
+    QTest::newRow("the order most values prove")
+        << QStringList{"03/25/2019", "04/30/2018", "12/31/2017", "25/03/2019", "05/03/2019"} << kDayFirst
+        << monthFirst << false;
     QTest::newRow("slashes that do not tell keep the preference")
-        << QStringList{"05/03/2019", "03/2019"} << monthFirst << monthFirst << true
-        << "The dates of the \"Born\" column can be read day first or month first: they were read as "
-           "[mm/[dd/]]yyyy";
+        << QStringList{"05/03/2019", "03/2019"} << monthFirst << monthFirst << true;
     QTest::newRow("slashes the same in either order") << QStringList{"05/05/2019", "03/2019"} << kDayFirst
-                                                      << kDayFirst << true << QString();
+                                                      << kDayFirst << true;
     QTest::newRow("slashes against a preference with dashes")
-        << QStringList{"05/03/2019"} << "[[dd-]mm-]yyyy" << kDayFirst << true
-        << "The dates of the \"Born\" column can be read day first or month first: they were read as "
-           "[[dd/]mm/]yyyy";
+        << QStringList{"05/03/2019"} << "[[dd-]mm-]yyyy" << kDayFirst << true;
     QTest::newRow("most dates decide") << QStringList{"2019-03-05", "2018-12-24", "05.02.2018"} << kDayFirst
-                                       << "yyyy-mm-dd" << false << QString();
-    QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true
-                              << QString();
+                                       << "yyyy[-mm[-dd]]" << false;
+    QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true;
 }
 
-void TestBioImportColsDeduction::deducesTheDateFormat()
+void TestBioImportColumnDeduction::deducesTheDateFormat()
 {
     QFETCH(QStringList, dates);
     QFETCH(QString, given);
     QFETCH(QString, format);
     QFETCH(bool, allRead);
-    QFETCH(QString, note);
 
     QByteArray file("ID,Born\n");
     for (qsizetype i = 0; i < dates.size(); ++i)
@@ -337,8 +374,8 @@ void TestBioImportColsDeduction::deducesTheDateFormat()
     QStringList notes;
     BioDeduceImportCols(&cols, evidence.Headers(), {}, given, &evidence, &notes);
     QCOMPARE(cols.m_DateFormat, format);
-    // Only where the order was not the file's to tell is it named.
-    QCOMPARE(notes, note.isEmpty() ? QStringList() : QStringList{note});
+    // The import names the dates each column could read either way, as it reads them.
+    QCOMPARE(notes, QStringList());
     // Every date of the file reads in the format taken, where they agree.
     for (const QString &date : allRead ? dates : QStringList()) {
         if (date.contains(QLatin1Char('/')) || date.contains(QLatin1Char('.')) || date.contains(QLatin1Char('-')))
@@ -346,7 +383,7 @@ void TestBioImportColsDeduction::deducesTheDateFormat()
     }
 }
 
-void TestBioImportColsDeduction::evidenceStaysBounded_data()
+void TestBioImportColumnDeduction::evidenceStaysBounded_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<qsizetype>("rows");
@@ -361,7 +398,7 @@ void TestBioImportColsDeduction::evidenceStaysBounded_data()
                                << qsizetype(2);
 }
 
-void TestBioImportColsDeduction::evidenceStaysBounded()
+void TestBioImportColumnDeduction::evidenceStaysBounded()
 {
     QFETCH(QByteArray, file);
     QFETCH(qsizetype, rows);
@@ -378,49 +415,5 @@ void TestBioImportColsDeduction::evidenceStaysBounded()
     QVERIFY(!evidence.Column(CBioImportEvidence::kMaxColumns));
 }
 
-void TestBioImportColsDeduction::matchesHeadings_data()
-{
-    QTest::addColumn<int>("species");
-    QTest::addColumn<QString>("header");
-    QTest::addColumn<QString>("matches");  // initials of the matchers that hold
-    const int other = BioSpeciesOther;
-    QTest::newRow("title") << other << "SHOW TITLE" << "T";
-    QTest::newRow("name of animal") << other << "NAME OF ANIMAL" << "N";
-    QTest::newRow("dog name") << int(BioSpeciesDogs) << "DOG NAME" << "N";
-    QTest::newRow("animal name for dogs") << int(BioSpeciesDogs) << "ANIMAL NAME" << "";
-    QTest::newRow("father") << int(BioSpeciesPeople) << "FATHER" << "Ss";
-    QTest::newRow("sire reg no") << other << "SIRE REG NO" << "S";
-    QTest::newRow("sire's name") << other << "SIRE'S NAME" << "s";
-    QTest::newRow("mother key") << other << "MOTHER KEY" << "D";
-    QTest::newRow("m") << other << "M" << "Dd";
-    QTest::newRow("dam name") << other << "DAM NAME" << "d";
-    QTest::newRow("notes") << other << "NOTES" << "";
-    QTest::newRow("birth date") << other << "BIRTH DATE" << "B";
-    QTest::newRow("hatch date") << int(BioSpeciesBirds) << "HATCH DATE" << "B";
-    QTest::newRow("date died") << other << "DATE DIED" << "X";
-    QTest::newRow("year") << other << "YEAR" << "B";
-}
-
-void TestBioImportColsDeduction::matchesHeadings()
-{
-    QFETCH(int, species);
-    QFETCH(QString, header);
-    QFETCH(QString, matches);
-    CBioTerminologySettings terminology;
-    terminology.ApplySpeciesDefaults(species);
-    BioSetTerminology(terminology);
-    QString found;
-    const std::pair<char, bool (*)(const QString &)> matchers[] = {
-        {'T', BioIsTitleHeader},        {'N', BioIsNameHeader},       {'S', BioIsSireIdHeader},
-        {'s', BioIsSireNameHeader},     {'D', BioIsDamIdHeader},      {'d', BioIsDamNameHeader},
-        {'B', BioIsDateOfBirthHeader},  {'X', BioIsDateOfDeathHeader},
-    };
-    for (const auto &[initial, matcher] : matchers) {
-        if (matcher(header))
-            found += QLatin1Char(initial);
-    }
-    QCOMPARE(found, matches);
-}
-
-QTEST_GUILESS_MAIN(TestBioImportColsDeduction)
-#include "tst_bioimportcolsdeduction.moc"
+QTEST_GUILESS_MAIN(TestBioImportColumnDeduction)
+#include "tst_bioimportcolumndeduction.moc"

@@ -1,0 +1,611 @@
+#include "bioimportcolumndeduction.h"
+
+#include "bioimportcols.h"
+#include "bioimportdatereading.h"
+#include "bioimportevidence.h"
+#include "bionoparentwords.h"
+#include "biosexwords.h"
+#include "bioterminology.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using CEvidence = CBioImportEvidence;
+
+// What the values of one column show, over the whole file or the sample rows.
+struct SDeductionFacts
+{
+    int m_Kinds = 0;
+    qsizetype m_Values = 0;
+    qsizetype m_Distinct = 0;
+    bool m_Capped = false;
+    qsizetype m_SexWords = 0;
+    qsizetype m_LeadingZeros = 0;
+
+    bool Has(int kinds) const { return (m_Kinds & kinds) != 0; }
+    // Plain values, all different, none empty: what a column of IDs holds.
+    bool LooksLikeIds() const
+    {
+        return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
+               && !Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
+               && (m_Capped || m_Distinct == m_Values);
+    }
+    bool OnlyDates() const
+    {
+        return Has(CEvidence::KindDate)
+               && !Has(~(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger));
+    }
+};
+
+QString DeductionTerm(int term)
+{
+    return GetBioTerm(term, BioTermLowerCase);
+}
+
+// One deduction: the columns as they are decided, and what decided them.
+class CColumnDeductionRun
+{
+public:
+    CColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols, const QStringList &headers,
+                        const QList<QStringList> &rows, const CBioImportEvidence *evidence, QStringList *notes)
+        : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(evidence),
+          m_Notes(notes)
+    {
+    }
+
+    void Run()
+    {
+        for (const QString &header : m_Headers)
+            m_Meanings.append(m_Headings.Meaning(header));
+        const bool anyKnown = std::any_of(m_Meanings.cbegin(), m_Meanings.cend(),
+                                          [](const CBioHeadingMeaning &meaning) { return meaning.IsKnown(); });
+        qsizetype count = m_Headers.size();
+        if (!anyKnown) {
+            count = 0;
+            if (m_Evidence)
+                count = std::min(m_Evidence->WidestRow(), CEvidence::kMaxColumns);
+            for (const QStringList &row : m_Rows)
+                count = std::max(count, row.size());
+        }
+        m_Decided.fill(false, count);
+        m_Cols->m_Cols.clear();
+        for (qsizetype c = 0; c < count; ++c)
+            m_Cols->m_Cols.append(CBioImportCol{BioImportFieldUser, BioImportTypeText, Label(c)});
+        for (qsizetype c = 0; c < count; ++c)
+            m_Facts.append(FactsOf(c));
+        if (anyKnown)
+            ByHeadings();
+        else
+            ByValues();
+        CorrectTypes();
+    }
+
+private:
+    QString Label(qsizetype c) const { return m_Headers.value(c).trimmed(); }
+    CBioImportCol &Col(qsizetype c) { return m_Cols->m_Cols[c]; }
+    qint32 IndexOf(qint32 field) const { return m_Cols->IndexOfField(field); }
+    bool Has(qint32 field) const { return IndexOf(field) >= 0; }
+
+    void Set(qsizetype c, qint32 field, qint32 type = BioImportTypeText)
+    {
+        Col(c).m_Field = field;
+        Col(c).m_Type = type;
+        m_Decided[c] = true;
+    }
+    void SetUser(qsizetype c, const QString &label)
+    {
+        Set(c, BioImportFieldUser);
+        Col(c).m_Label = label;
+    }
+    void Note(const QString &text)
+    {
+        if (m_Notes)
+            m_Notes->append(text);
+    }
+    void NoteTaken(qsizetype c, const QString &reason)
+    {
+        Note(QStringLiteral("The \"%1\" column was taken as %2: %3")
+                 .arg(Label(c).isEmpty() ? QStringLiteral("%1.").arg(c + 1) : Label(c),
+                      BioImportFieldCaption(Col(c).m_Field), reason));
+    }
+
+    SDeductionFacts FactsOf(qsizetype c) const
+    {
+        SDeductionFacts facts;
+        if (m_Evidence) {
+            if (const CEvidence::SColumn *column = m_Evidence->Column(c)) {
+                facts.m_Kinds = column->m_Kinds;
+                facts.m_Values = column->m_Values;
+                facts.m_Distinct = column->m_Distinct.size();
+                facts.m_Capped = column->m_Capped;
+                facts.m_SexWords = column->m_SexWords;
+                facts.m_LeadingZeros = column->m_LeadingZeros;
+            }
+            return facts;
+        }
+        const CBioSexWords sexWords(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+        QSet<QString> distinct;
+        for (const QStringList &row : m_Rows) {
+            if (c >= row.size())
+                continue;
+            const QString value = row.at(c).trimmed();
+            const int kind = CEvidence::KindOfValue(value);
+            facts.m_Kinds |= kind;
+            if (value.isEmpty())
+                continue;
+            ++facts.m_Values;
+            distinct.insert(value.toUpper());
+            if (kind == CEvidence::KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
+                ++facts.m_LeadingZeros;
+            if (kind == CEvidence::KindText && sexWords.Sex(value) != 0) {
+                facts.m_Kinds |= CEvidence::KindSexWord;
+                ++facts.m_SexWords;
+            }
+        }
+        facts.m_Distinct = distinct.size();
+        return facts;
+    }
+
+    // The columns whose headings name the field, strongest claim first.
+    QList<qsizetype> Claims(qint32 field) const
+    {
+        QList<qsizetype> claims;
+        for (qsizetype c = 0; c < m_Meanings.size() && c < m_Decided.size(); ++c) {
+            if (m_Meanings.at(c).m_Field == field)
+                claims.append(c);
+        }
+        std::stable_sort(claims.begin(), claims.end(), [this](qsizetype a, qsizetype b) {
+            return m_Meanings.at(a).m_Rank < m_Meanings.at(b).m_Rank;
+        });
+        return claims;
+    }
+
+    // A further column of a meaning already taken keeps its values in a field of
+    // its own: a second ID heading ("Tag" beside "ID") or a second title.
+    void ClaimsLeftAsFields(const QList<qsizetype> &claims)
+    {
+        for (const qsizetype c : claims) {
+            if (!m_Decided.at(c))
+                SetUser(c, m_Meanings.at(c).m_DocumentField.isEmpty() ? Label(c) : m_Meanings.at(c).m_DocumentField);
+        }
+    }
+
+    void ByHeadings()
+    {
+        // The animal itself: the strongest ID heading and the strongest name
+        // heading; a name alone serves as the ID.
+        const QList<qsizetype> ids = Claims(BioImportFieldId);
+        const QList<qsizetype> names = Claims(BioImportFieldName);
+        if (!ids.isEmpty())
+            Set(ids.front(), BioImportFieldId);
+        if (!names.isEmpty())
+            Set(names.front(), ids.isEmpty() ? BioImportFieldId : BioImportFieldName);
+        ClaimsLeftAsFields(ids);
+        ClaimsLeftAsFields(names);
+        const bool separateName = Has(BioImportFieldName);
+
+        QList<std::pair<qsizetype, qint32>> openParents;
+        for (const qint32 idField : {BioImportFieldSireId, BioImportFieldDamId}) {
+            const qint32 nameField = idField == BioImportFieldSireId ? BioImportFieldSireName : BioImportFieldDamName;
+            const QList<qsizetype> claims = Claims(idField);
+            const auto first = [&](CBioHeadingMeaning::EParentReading reading) -> qsizetype {
+                for (const qsizetype c : claims) {
+                    if (m_Meanings.at(c).m_ParentReading == reading)
+                        return c;
+                }
+                return -1;
+            };
+            const qsizetype byIds = first(CBioHeadingMeaning::ParentIds);
+            const qsizetype byNames = first(CBioHeadingMeaning::ParentNames);
+            const qsizetype either = first(CBioHeadingMeaning::ParentEither);
+            const qsizetype idColumn = byIds >= 0 ? byIds : either;
+            if (idColumn >= 0) {
+                Set(idColumn, idField);
+                if (idColumn == either && separateName)
+                    openParents.append({idColumn, nameField});
+            }
+            if (byNames >= 0 && separateName)
+                Set(byNames, nameField);
+            else if (byNames >= 0 && idColumn < 0)
+                Set(byNames, idField);
+            ClaimsLeftAsFields(claims);
+        }
+        for (const auto &[field, type] : {std::pair{BioImportFieldSex, BioImportTypeText},
+                                          std::pair{BioImportFieldDateOfBirth, BioImportTypeDate},
+                                          std::pair{BioImportFieldDateOfDeath, BioImportTypeDate},
+                                          std::pair{BioImportFieldTitle, BioImportTypeText},
+                                          std::pair{BioImportFieldSuffix, BioImportTypeText}}) {
+            const QList<qsizetype> claims = Claims(field);
+            if (!claims.isEmpty())
+                Set(claims.front(), field, type);
+            ClaimsLeftAsFields(claims);
+        }
+        for (qsizetype c = 0; c < m_Meanings.size(); ++c) {
+            const CBioHeadingMeaning &meaning = m_Meanings.at(c);
+            if (meaning.m_Field == BioImportFieldIgnore)
+                Set(c, BioImportFieldIgnore);
+            else if (meaning.m_Field == BioImportFieldUser)
+                SetUser(c, meaning.m_DocumentField.isEmpty() ? Label(c) : meaning.m_DocumentField);
+        }
+        const bool parentsNamed = !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
+        GuessUnknownHeadings(parentsNamed);
+        for (const auto &[column, nameField] : openParents)
+            DecideIdsOrNames(column, nameField);
+        NoteContradictions();
+    }
+
+    // Columns whose headings the table does not know are read from their values,
+    // for what no heading claimed.
+    void GuessUnknownHeadings(bool parentsNamed)
+    {
+        const auto unknown = [this](qsizetype c) { return !m_Decided.at(c); };
+        if (!Has(BioImportFieldId)) {
+            for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+                if (unknown(c) && m_Facts.at(c).LooksLikeIds()) {
+                    Set(c, BioImportFieldId);
+                    NoteTaken(c, QStringLiteral("its values are all different and none is empty"));
+                    break;
+                }
+            }
+        }
+        // Beside IDs that are numbers, a column of texts nearly all different and
+        // none missing is the animals' names (remarks are missing in many rows).
+        const qint32 idColumn = IndexOf(BioImportFieldId);
+        if (!Has(BioImportFieldName) && idColumn >= 0 && !m_Facts.at(idColumn).Has(CEvidence::KindText)) {
+            for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+                const SDeductionFacts &facts = m_Facts.at(c);
+                if (unknown(c) && facts.m_Values > 0 && facts.Has(CEvidence::KindText)
+                    && !facts.Has(CEvidence::KindSexWord | CEvidence::KindDate | CEvidence::KindEmpty)
+                    && (facts.m_Capped || facts.m_Distinct * 10 >= facts.m_Values * 9)) {
+                    Set(c, BioImportFieldName);
+                    NoteTaken(c, QStringLiteral("its values are texts, nearly all different, beside IDs that are "
+                                                "numbers"));
+                    break;
+                }
+            }
+        }
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            if (!unknown(c))
+                continue;
+            if (!parentsNamed && DecideParentByLinks(c))
+                continue;
+            GuessByKind(c);
+        }
+    }
+
+    // A column of sex words only is the sex, one of dates only the date of birth.
+    bool GuessByKind(qsizetype c)
+    {
+        const SDeductionFacts &facts = m_Facts.at(c);
+        if (!Has(BioImportFieldSex) && facts.m_Values > 0 && facts.m_SexWords == facts.m_Values) {
+            Set(c, BioImportFieldSex);
+            NoteTaken(c, QStringLiteral("it holds only the words of the sexes"));
+            return true;
+        }
+        if (facts.OnlyDates() && !Has(BioImportFieldDateOfBirth)) {
+            Set(c, BioImportFieldDateOfBirth, BioImportTypeDate);
+            NoteTaken(c, QStringLiteral("it holds dates"));
+            return true;
+        }
+        return false;
+    }
+
+    // A column whose values are the IDs (or names) of other rows of the file,
+    // rows nearly all of one sex, is a parent's column: the sire's where the
+    // animals it names are mostly male, the dam's where mostly female.
+    bool DecideParentByLinks(qsizetype c)
+    {
+        if (!m_Evidence)
+            return false;
+        const qint32 idColumn = IndexOf(BioImportFieldId);
+        const qint32 nameColumn = IndexOf(BioImportFieldName);
+        for (const qint32 key : {idColumn, nameColumn}) {
+            if (key < 0 || key == c)
+                continue;
+            const CEvidence::SLinks links = m_Evidence->Links(c, key);
+            if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells)
+                continue;
+            // Values that name the row they stand in are a copy of the key ("Reg
+            // no" beside "ID"), and ones naming males and females alike are counts
+            // or measures that happen to equal IDs ("Litter size").
+            const qsizetype sexed = links.m_Males + links.m_Females;
+            if (links.m_OwnRows * 2 > links.m_Distinct || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
+                continue;
+            const bool byId = key == idColumn;
+            const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
+            const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
+            const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
+            const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+            QString most;
+            qint32 field = 0;
+            if (links.m_Males > links.m_Females) {
+                most = QStringLiteral(", most of them male");
+                field = sireFree ? sireField : 0;
+            } else if (links.m_Females > links.m_Males) {
+                most = QStringLiteral(", most of them female");
+                field = damFree ? damField : 0;
+            } else {
+                field = sireFree ? sireField : damFree ? damField : 0;
+            }
+            if (field == 0)
+                return false;
+            Set(c, field);
+            NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
+                             .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+            return true;
+        }
+        return false;
+    }
+
+    // How the values of a parent column stand among the rows' IDs and names: the
+    // cells that are IDs of rows, those that are names, and whether some value is
+    // the ID of one row and the name of another. Words for no parent, and cells
+    // that are neither (parents outside the file), have no vote.
+    struct SVotes
+    {
+        qsizetype m_Ids = 0;
+        qsizetype m_Names = 0;
+        bool m_ReadingsDiffer = false;
+    };
+    SVotes Votes(qsizetype column, qsizetype idColumn, qsizetype nameColumn) const
+    {
+        SVotes votes;
+        if (m_Evidence) {
+            const CEvidence::SColumn *values = m_Evidence->Column(column);
+            const CEvidence::SColumn *ids = m_Evidence->Column(idColumn);
+            const CEvidence::SColumn *names = m_Evidence->Column(nameColumn);
+            if (!values || !ids || !names)
+                return votes;
+            for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+                if (it->m_NoParent)
+                    continue;
+                const auto id = ids->m_Distinct.constFind(it.key());
+                const auto name = names->m_Distinct.constFind(it.key());
+                if (name != names->m_Distinct.cend())
+                    votes.m_Names += it->m_Count;
+                if (id != ids->m_Distinct.cend())
+                    votes.m_Ids += it->m_Count;
+                if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend()
+                    && id->m_FirstRow != name->m_FirstRow)
+                    votes.m_ReadingsDiffer = true;
+            }
+            return votes;
+        }
+        const CBioNoParentWords noParent(m_Cols->m_NullId);
+        QHash<QString, qsizetype> idRows;
+        QHash<QString, qsizetype> nameRows;
+        for (qsizetype r = 0; r < m_Rows.size(); ++r) {
+            idRows.insert(m_Rows.at(r).value(idColumn).trimmed().toUpper(), r);
+            nameRows.insert(m_Rows.at(r).value(nameColumn).trimmed().toUpper(), r);
+        }
+        for (const QStringList &row : m_Rows) {
+            const QString value = row.value(column).trimmed();
+            if (value.isEmpty() || noParent.IsNoParent(value))
+                continue;
+            const auto id = idRows.constFind(value.toUpper());
+            const auto name = nameRows.constFind(value.toUpper());
+            votes.m_Names += name != nameRows.cend() ? 1 : 0;
+            votes.m_Ids += id != idRows.cend() ? 1 : 0;
+            if (id != idRows.cend() && name != nameRows.cend() && *id != *name)
+                votes.m_ReadingsDiffer = true;
+        }
+        return votes;
+    }
+
+    // A parent's column under a heading that may mean its IDs or its names
+    // ("Sire"), beside an ID and a name column, holds names when more of its
+    // values are names of the rows than IDs of them, as the program's own
+    // exports give parents. Where they are as much the one as the other but name
+    // other animals read one way than the other, the heading, which does not say
+    // ID, reads names, and a note says so.
+    void DecideIdsOrNames(qsizetype column, qint32 nameField)
+    {
+        const qint32 idColumn = IndexOf(BioImportFieldId);
+        const qint32 nameColumn = IndexOf(BioImportFieldName);
+        if (idColumn < 0 || nameColumn < 0 || Has(nameField))
+            return;
+        const SVotes votes = Votes(column, idColumn, nameColumn);
+        const QString heading = Label(column);
+        const bool sire = nameField == BioImportFieldSireName;
+        if (votes.m_Names > votes.m_Ids) {
+            Col(column).m_Field = nameField;
+            Note(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
+                     .arg(heading, DeductionTerm(sire ? kBioTermSire : kBioTermDam), DeductionTerm(kBioTermAnimal)));
+            return;
+        }
+        if (votes.m_Names == 0 || votes.m_Names < votes.m_Ids || !votes.m_ReadingsDiffer)
+            return;
+        Col(column).m_Field = nameField;
+        Note(QStringLiteral("The values of the \"%1\" column are both IDs and names of animals in the file, of "
+                            "different animals: they were read as names, as the heading does not say ID")
+                 .arg(heading));
+    }
+
+    // A parent's column decided by its heading whose values name animals nearly
+    // all of the other sex: the heading stands, and a note says so.
+    void NoteContradictions()
+    {
+        if (!m_Evidence)
+            return;
+        constexpr qsizetype kFewestSexed = 3;
+        for (const qint32 field :
+             {BioImportFieldSireId, BioImportFieldDamId, BioImportFieldSireName, BioImportFieldDamName}) {
+            const qint32 column = IndexOf(field);
+            const bool byName = field == BioImportFieldSireName || field == BioImportFieldDamName;
+            const qint32 key = IndexOf(byName ? BioImportFieldName : BioImportFieldId);
+            if (column < 0 || key < 0)
+                continue;
+            const CEvidence::SLinks links = m_Evidence->Links(column, key);
+            const bool sire = field == BioImportFieldSireId || field == BioImportFieldSireName;
+            const qsizetype sexed = links.m_Males + links.m_Females;
+            const qsizetype other = sire ? links.m_Females : links.m_Males;
+            if (sexed < kFewestSexed || other * 10 < sexed * 9)
+                continue;
+            Note(QStringLiteral("The \"%1\" column names mostly %2 %3 (%4 of the %5 that have a sex): it was read "
+                                "as the %6, as its heading says")
+                     .arg(Label(column), DeductionTerm(sire ? kBioTermFemale : kBioTermMale),
+                          GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), QString::number(other),
+                          QString::number(sexed),
+                          GetBioTerm(sire ? kBioTermSire : kBioTermDam, BioTermPlural | BioTermLowerCase)));
+        }
+    }
+
+    // No heading the table knows: the first column of plain values, all different
+    // and none empty, is the ID; the other columns follow from their values.
+    void ByValues()
+    {
+        qsizetype idColumn = -1;
+        for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
+            if (m_Facts.at(c).LooksLikeIds())
+                idColumn = c;
+        }
+        if (idColumn < 0) {
+            // Without an ID nothing is read: the set starts from its defaults.
+            m_Cols->m_Cols.clear();
+            return;
+        }
+        Set(idColumn, BioImportFieldId);
+        const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
+        // With the whole file, parents are the columns whose values name rows.
+        bool parentsByLinks = false;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (!m_Decided.at(c) && DecideParentByLinks(c))
+                parentsByLinks = true;
+        }
+        qint32 userCounter = 1;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (m_Decided.at(c))
+                continue;
+            const SDeductionFacts &facts = m_Facts.at(c);
+            if (GuessByKind(c))
+                continue;
+            const bool text = facts.Has(CEvidence::KindText);
+            const bool parentIds = !parentsByLinks && facts.Has(CEvidence::KindInteger)
+                                   && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
+            if (text && numericIds && !Has(BioImportFieldName)) {
+                Set(c, BioImportFieldName);
+            } else if (text && !numericIds && !parentsByLinks && !Has(BioImportFieldSireId)) {
+                Set(c, BioImportFieldSireId);
+            } else if (text && !numericIds && !parentsByLinks && !Has(BioImportFieldDamId)) {
+                Set(c, BioImportFieldDamId);
+            } else if (!text && parentIds && !Has(BioImportFieldSireId)) {
+                Set(c, BioImportFieldSireId);
+            } else if (!text && parentIds && !Has(BioImportFieldDamId)) {
+                Set(c, BioImportFieldDamId);
+            } else {
+                SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+                continue;
+            }
+        }
+        // Columns without a heading are labelled by what they were taken for.
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser)
+                Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
+        }
+    }
+
+    static QString ValueModeLabel(qint32 field)
+    {
+        const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
+        switch (field) {
+        case BioImportFieldId:
+            return QStringLiteral("ID");
+        case BioImportFieldName:
+            return QStringLiteral("NAME");
+        case BioImportFieldSex:
+            return term(kBioTermSex);
+        case BioImportFieldDateOfBirth:
+            return term(kBioTermDateOfBirth);
+        case BioImportFieldSireId:
+            return term(kBioTermSire) + QStringLiteral(" ID");
+        case BioImportFieldDamId:
+            return term(kBioTermDam) + QStringLiteral(" ID");
+        default:
+            return BioImportFieldCaption(field);
+        }
+    }
+
+    // IDs are read as text, as written. A user field takes the type of all its
+    // values: whole numbers (none with a leading zero, which a number would
+    // lose), numbers, or dates; text otherwise.
+    void CorrectTypes()
+    {
+        constexpr int kWhole = CEvidence::KindEmpty | CEvidence::KindInteger;
+        for (qsizetype c = 0; c < m_Cols->m_Cols.size(); ++c) {
+            CBioImportCol &col = Col(c);
+            if (col.m_Field == BioImportFieldId || col.m_Field == BioImportFieldSireId
+                || col.m_Field == BioImportFieldDamId) {
+                col.m_Type = BioImportTypeText;
+                continue;
+            }
+            if (col.m_Field != BioImportFieldUser)
+                continue;
+            const SDeductionFacts &facts = m_Facts.at(c);
+            if (facts.OnlyDates())
+                col.m_Type = BioImportTypeDate;
+            else if (!facts.Has(~kWhole))
+                col.m_Type = facts.m_LeadingZeros > 0 ? BioImportTypeText : BioImportTypeInteger;
+            else if (!facts.Has(~(kWhole | CEvidence::KindDecimal)))
+                col.m_Type = facts.m_LeadingZeros > 0 ? BioImportTypeText : BioImportTypeNumber;
+            else
+                col.m_Type = BioImportTypeText;
+        }
+    }
+
+    const CBioImportHeadings &m_Headings;
+    CBioImportCols *m_Cols;
+    const QStringList &m_Headers;
+    const QList<QStringList> &m_Rows;
+    const CBioImportEvidence *m_Evidence;
+    QStringList *m_Notes;
+    QList<CBioHeadingMeaning> m_Meanings;
+    QList<SDeductionFacts> m_Facts;
+    QList<bool> m_Decided;
+};
+
+} // namespace
+
+CBioImportColumnDeduction::CBioImportColumnDeduction(const CBioImportHeadings &headings)
+    : m_Headings(headings)
+{
+}
+
+void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &headers,
+                                       const QList<QStringList> &sampleRows, const QString &dateFormat,
+                                       const CBioImportEvidence *evidence, QStringList *notes) const
+{
+    cols->m_DateFormat = dateFormat;
+    if (evidence) {
+        CBioImportDateReading::TShapeCounts shapes{};
+        for (qsizetype c = 0; const CEvidence::SColumn *column = evidence->Column(c); ++c) {
+            for (size_t s = 0; s < shapes.size(); ++s)
+                shapes[s] += column->m_DateShapes[s];
+        }
+        cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
+    }
+    const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
+    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence, notes).Run();
+    if (!cols->m_Cols.isEmpty())
+        return;
+    const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
+    cols->m_Cols = {
+        {BioImportFieldId, BioImportTypeText, QStringLiteral("ID")},
+        {BioImportFieldSireId, BioImportTypeText, term(kBioTermSire)},
+        {BioImportFieldDamId, BioImportTypeText, term(kBioTermDam)},
+        {BioImportFieldSex, BioImportTypeText, term(kBioTermSex)},
+        {BioImportFieldDateOfBirth, BioImportTypeDate, term(kBioTermDateOfBirth)},
+    };
+}
+
+void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
+                         const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes)
+{
+    cols->SetDefaults();
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction(headings).Deduce(cols, headers, rows, dateFormat, evidence, notes);
+}

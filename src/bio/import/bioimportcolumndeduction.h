@@ -1,0 +1,47 @@
+#pragma once
+
+#include "bioimportheadings.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CBioImportCols;
+class CBioImportEvidence;
+
+// The automatic reading of what every input column of a delimited text file holds,
+// shown on the import's "Columns" page for the user to accept or change.
+//
+// Headings decide. A heading the table knows ("Tag", "Vater", "Date of birth",
+// "Colour") gives its column's meaning, and the values never override it; where a
+// heading leaves open whether a parent's column holds IDs or names ("Sire"),
+// the values decide which, as the whole file shows it. Only a column whose heading
+// is unknown is read from its values, and then only for what no heading claimed:
+// once headings name the parents, no other column (Box, Pen, Litter) becomes a
+// parent. A file without any known heading is read from its values alone.
+//
+// IDs are read as text, as written: "0012" and "12" stay two animals. User
+// fields take the type of all their values (a number written with a leading zero
+// keeps it as text). With the evidence of the whole file, the date format follows
+// how its dates are written. Notes name each reading taken where the file allowed
+// another, and each value guess that contradicts a heading.
+class CBioImportColumnDeduction
+{
+public:
+    explicit CBioImportColumnDeduction(const CBioImportHeadings &headings);
+
+    // Replaces the set's columns and date format; its other options (sex words,
+    // null ID, flags) stay as given and are used. Without evidence the sample rows
+    // stand for the file.
+    void Deduce(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &sampleRows,
+                const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes) const;
+
+private:
+    const CBioImportHeadings &m_Headings;
+};
+
+// The set at its defaults, then deduced with the headings of the terminology as it
+// stands and no fields of the document's own.
+void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
+                         const QString &dateFormat, const CBioImportEvidence *evidence = nullptr,
+                         QStringList *notes = nullptr);

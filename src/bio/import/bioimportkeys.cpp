@@ -1,0 +1,43 @@
+#include "bioimportkeys.h"
+
+CBioImportKeys::CBioImportKeys(bool caseSensitive)
+    : m_Numbers(caseSensitive)
+{
+}
+
+int CBioImportKeys::Key(const QString &cell)
+{
+    m_LastWasNew = false;
+    if (cell.isEmpty())
+        return kNone;
+    const qsizetype before = m_Numbers.Count();
+    const int number = m_Numbers.Number(m_Numbers.Folded(cell));
+    m_LastWasNew = m_Numbers.Count() != before;
+    return number;
+}
+
+void CBioImportKeys::KeepLetters(int key, const QString &cell, bool own)
+{
+    if (key == kNone)
+        return;
+    if (size_t(key) >= m_Letters.size())
+        m_Letters.resize(size_t(key) + 1);
+    SLetters &letters = m_Letters[size_t(key)];
+    if (letters.m_Text.isNull() || (own && !letters.m_Own))
+        letters = SLetters{cell, own};
+}
+
+const QString &CBioImportKeys::Letters(int key) const
+{
+    const auto index = size_t(key);
+    return index < m_Letters.size() && !m_Letters[index].m_Text.isNull() ? m_Letters[index].m_Text : Folded(key);
+}
+
+int CBioImportKeys::SexVariant(int key, int sex)
+{
+    const QString letters = Letters(key);
+    const int variant =
+        m_Numbers.Number(QLatin1Char(' ') + Folded(key) + QLatin1Char(' ') + QString::number(sex));
+    KeepLetters(variant, letters, true);
+    return variant;
+}

@@ -1,0 +1,578 @@
+#include "bioimportparentlinker.h"
+
+#include "bioimportcols.h"
+#include "bioimportkeys.h"
+#include "bioimportreport.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmnprogress.h"
+#include "cmnreglookuplists.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+
+namespace {
+
+constexpr qsizetype kLinkerPassRows = 2000;
+
+QString LinkerAnimalWord()
+{
+    return GetBioTerm(kBioTermAnimal, BioTermLowerCase);
+}
+
+QString LinkerRoleWord(bool sire)
+{
+    return GetBioTerm(sire ? kBioTermSire : kBioTermDam, BioTermLowerCase);
+}
+
+QString LinkerSexWord(int sex)
+{
+    return GetBioSexText(sex, BioTermLowerCase);
+}
+
+// "line 4" or "lines 1, 2, 7": a name that many rows share names the first few.
+QString LinkerLinesText(const QList<int> &lines)
+{
+    constexpr qsizetype kMostLines = 5;
+    if (lines.size() == 1)
+        return QStringLiteral("line %1").arg(lines.front());
+    QStringList texts;
+    for (qsizetype i = 0; i < std::min(lines.size(), kMostLines); ++i)
+        texts.append(QString::number(lines.at(i)));
+    if (lines.size() > kMostLines)
+        texts.append(QStringLiteral("%1 more").arg(lines.size() - kMostLines));
+    return QStringLiteral("lines %1").arg(texts.join(QStringLiteral(", ")));
+}
+
+// Where a parent's name names several animals that may be it: the message says
+// which one was taken and by what rule. One pass over the text, so that a name
+// holding "%5" stays as it is.
+QString SharedNameMessage(int line, const QString &name, const QList<int> &lines, bool sire, int chosenLine)
+{
+    return QStringLiteral("Line %1, more than one %2 is named %3 (%4): the %5 is the one on line %6 (the first %7 "
+                          "of that name, else the first of unknown sex)")
+        .arg(QString::number(line), LinkerAnimalWord(), name, LinkerLinesText(lines), LinkerRoleWord(sire),
+             QString::number(chosenLine), LinkerSexWord(sire ? 1 : 2));
+}
+
+// Where the only animals of a parent's name are of the other sex.
+QString OtherSexMessage(int line, const QString &name, const QList<int> &lines, bool sire)
+{
+    return QStringLiteral("Line %1, the %2 %3 is not the %4 of that name (%5): a new %6 %3 was added as the %2")
+        .arg(QString::number(line), LinkerRoleWord(sire), name, LinkerSexWord(sire ? 2 : 1), LinkerLinesText(lines),
+             LinkerSexWord(sire ? 1 : 2));
+}
+
+// Where a name without a row of its own names a sire and a dam.
+QString BothRolesMessage(int line, const QString &name)
+{
+    return QStringLiteral("Line %1, %2 is named as a %3 and as a %4 but has no line of its own: a %5 and a %6 of "
+                          "that name were added")
+        .arg(QString::number(line), name, LinkerRoleWord(true), LinkerRoleWord(false), LinkerSexWord(1),
+             LinkerSexWord(2));
+}
+
+QString OwnParentMessage(int line, const QString &name, bool sire)
+{
+    return QStringLiteral("Line %1, %2 is named as its own %3: the %3 was left empty")
+        .arg(QString::number(line), name, LinkerRoleWord(sire));
+}
+
+} // namespace
+
+CBioImportParentLinker::CBioImportParentLinker(CBioReg &reg, CBioImportRowReader &rows, CBioImportKeys &keys,
+                                               CBioImportReport &report, const CBioImportCols &cols)
+    : m_Reg(reg), m_Reader(rows), m_Rows(rows.Rows()), m_Keys(keys), m_Report(report), m_Cols(cols)
+{
+}
+
+bool CBioImportParentLinker::Link(CCmnProgress *progress)
+{
+    SeparateNamesBySex();
+    DropRowsWithoutId();
+    if (!DropDuplicates(progress))
+        return false;
+    StartPass(progress, QStringLiteral("Building ID list..."));
+    if (!Pass(progress, 0))
+        return false;
+    AddAndLink();
+    NoteNamesGivenAsIds();
+    ReportLoops();
+    return true;
+}
+
+bool CBioImportParentLinker::Cancelled(CCmnProgress *progress) const
+{
+    return progress && progress->WasCanceled();
+}
+
+// Every so many rows of a pass: the progress, and whether to go on.
+bool CBioImportParentLinker::Pass(CCmnProgress *progress, qsizetype index) const
+{
+    if (!progress || index % kLinkerPassRows != 0)
+        return true;
+    progress->SetProgress(int(std::min<qsizetype>(index, INT_MAX)));
+    return !Cancelled(progress);
+}
+
+void CBioImportParentLinker::StartPass(CCmnProgress *progress, const QString &phase) const
+{
+    if (!progress)
+        return;
+    progress->NextPhase(phase);
+    progress->SetMaximum(int(std::min<size_t>(m_Rows.size(), INT_MAX)));
+}
+
+// Where the names are the IDs, a name is a key only together with the sex: rows
+// that differ in sex are different animals, a sire is looked for among the males
+// and those of unknown sex, a dam among the females and those of unknown sex.
+// Such a name's rows and parents move to a key for each sex; the sex of its first
+// row keeps the name's own key.
+void CBioImportParentLinker::SeparateNamesBySex()
+{
+    if (!m_Reader.NamesAreIds())
+        return;
+    struct SName
+    {
+        quint8 m_Sexes = 0;
+        qint8 m_First = -1;
+        quint8 m_Roles = 0;
+        bool m_Told = false;
+        int m_Lines[3] = {0, 0, 0};
+    };
+    const auto bit = [](int sex) { return quint8(1U << sex); };
+    std::vector<SName> names(size_t(m_Keys.Count()));
+    for (const CBioImportRow &row : m_Rows) {
+        if (row.m_Id == CBioImportKeys::kNone)
+            continue;
+        SName &name = names[size_t(row.m_Id)];
+        const int sex = std::clamp(row.m_Record->m_Sex, 0, 2);
+        if (!(name.m_Sexes & bit(sex)))
+            name.m_Lines[sex] = row.m_Line;
+        if (name.m_First < 0)
+            name.m_First = qint8(sex);
+        name.m_Sexes |= bit(sex);
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            if (const int parent = row.Parent(role); parent != CBioImportKeys::kNone)
+                names[size_t(parent)].m_Roles |= role == BioImportSire ? 1 : 2;
+        }
+    }
+    // Most files name each animal once, as parents of their own sex: nothing to move.
+    bool shared = false;
+    for (const SName &name : names) {
+        const int sexes = std::popcount(unsigned(name.m_Sexes));
+        const int fittingSire = std::popcount(unsigned(name.m_Sexes & (bit(0) | bit(1))));
+        const int fittingDam = std::popcount(unsigned(name.m_Sexes & (bit(0) | bit(2))));
+        shared = shared || sexes > 1 || (sexes == 0 && name.m_Roles == 3)
+                 || ((name.m_Roles & 1) && sexes == 1 && fittingSire == 0)
+                 || ((name.m_Roles & 2) && sexes == 1 && fittingDam == 0);
+    }
+    if (!shared)
+        return;
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    const auto keyOf = [&](int key, int sex) {
+        return sex == names[size_t(key)].m_First ? key : m_Keys.SexVariant(key, sex);
+    };
+    for (CBioImportRow &row : m_Rows) {
+        if (row.m_Id == CBioImportKeys::kNone)
+            continue;
+        const int key = row.m_Id;
+        const int sex = std::clamp(row.m_Record->m_Sex, 0, 2);
+        const SName &name = names[size_t(key)];
+        if (sex != name.m_First) {
+            if (row.m_Line == name.m_Lines[sex])
+                m_Report.Notice(CBioImportReport::NoticeName,
+                                QStringLiteral("Line %1, %2 (%3) and %2 on line %4 (%5) differ in sex: they are two %6")
+                                    .arg(QString::number(row.m_Line), m_Keys.Letters(key), LinkerSexWord(sex),
+                                         QString::number(name.m_Lines[name.m_First]), LinkerSexWord(name.m_First),
+                                         animals));
+            row.m_Id = keyOf(key, sex);
+        }
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            int &parent = row.Parent(role);
+            if (parent == CBioImportKeys::kNone || size_t(parent) >= names.size())
+                continue;
+            SName &named = names[size_t(parent)];
+            const bool sire = role == BioImportSire;
+            const int roleSex = sire ? 1 : 2;
+            if (named.m_Sexes == 0) {
+                // Without a row, a sire's name and a dam's name are two animals.
+                if (named.m_Roles == 3 && !sire) {
+                    if (!named.m_Told)
+                        m_Report.Notice(CBioImportReport::NoticeName,
+                                        BothRolesMessage(row.m_Line, m_Keys.Letters(parent)));
+                    named.m_Told = true;
+                    parent = m_Keys.SexVariant(parent, roleSex);
+                }
+                continue;
+            }
+            const quint8 fitting = named.m_Sexes & (bit(0) | bit(roleSex));
+            if (!fitting) {
+                m_Report.Notice(CBioImportReport::NoticeName,
+                                OtherSexMessage(row.m_Line, m_Keys.Letters(parent), {named.m_Lines[3 - roleSex]},
+                                                sire));
+                parent = m_Keys.SexVariant(parent, roleSex);
+                continue;
+            }
+            const int chosen = (fitting & bit(roleSex)) ? roleSex : 0;
+            if (fitting == (bit(0) | bit(roleSex))) {
+                QList<int> lines{named.m_Lines[0], named.m_Lines[roleSex]};
+                std::sort(lines.begin(), lines.end());
+                m_Report.Notice(CBioImportReport::NoticeName,
+                                SharedNameMessage(row.m_Line, m_Keys.Letters(parent), lines, sire,
+                                                  named.m_Lines[chosen]));
+            }
+            parent = keyOf(parent, chosen);
+        }
+    }
+}
+
+// A row without an ID is left out unless a name names it: an animal kept so
+// cannot be named as a parent by ID, which the report says.
+void CBioImportParentLinker::DropRowsWithoutId()
+{
+    const QString animal = LinkerAnimalWord();
+    // Where no row has an ID, the ID column is the wrong one: none is imported.
+    const bool anyId = std::any_of(m_Rows.cbegin(), m_Rows.cend(),
+                                   [](const CBioImportRow &row) { return row.m_Id != CBioImportKeys::kNone; });
+    for (CBioImportRow &row : m_Rows) {
+        if (row.m_Id != CBioImportKeys::kNone) {
+            ++m_KeptRows;
+            continue;
+        }
+        if (anyId && !m_Reader.NamesAreIds() && !row.m_Name.isEmpty()) {
+            ++m_KeptRows;
+            m_Report.Notice(CBioImportReport::NoticeParent,
+                            QStringLiteral("Line %1, %2 has no ID: the %3 was imported, but no line can name it as "
+                                           "a parent by its ID")
+                                .arg(QString::number(row.m_Line), row.m_Name, animal));
+            continue;
+        }
+        m_Report.Change(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
+        row.m_Record.reset();
+    }
+}
+
+QString CBioImportParentLinker::RowName(const CBioImportRow &row) const
+{
+    if (m_Reader.NamesAreIds() || row.m_Name.isEmpty())
+        return row.m_Id == CBioImportKeys::kNone ? row.m_Name : m_Keys.Letters(row.m_Id);
+    return row.m_Name;
+}
+
+bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
+{
+    StartPass(progress, QStringLiteral("Detecting duplicate IDs..."));
+    std::vector<bool> seen(size_t(m_Keys.Count()), false);
+    const QString animal = LinkerAnimalWord();
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        CBioImportRow &row = m_Rows[i];
+        if (!row.m_Record)
+            continue;
+        if (row.m_Id != CBioImportKeys::kNone) {
+            if (seen[size_t(row.m_Id)]) {
+                // Where the names are the IDs, the name as this line gives it.
+                const QString id =
+                    m_Reader.NamesAreIds() && !row.m_Name.isEmpty() ? row.m_Name : m_Keys.Letters(row.m_Id);
+                m_Report.Change(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
+                                    .arg(row.m_Line)
+                                    .arg(animal, id));
+                row.m_Record.reset();
+                --m_KeptRows;
+                m_DroppedListedRows = true;
+                continue;
+            }
+            seen[size_t(row.m_Id)] = true;
+        }
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            int &parent = row.Parent(role);
+            if (parent != CBioImportKeys::kNone && parent == row.m_Id) {
+                m_Report.Change(OwnParentMessage(row.m_Line, RowName(row), role == BioImportSire));
+                parent = CBioImportKeys::kNone;
+            }
+        }
+        if (!Pass(progress, qsizetype(i)))
+            return false;
+    }
+    return true;
+}
+
+void CBioImportParentLinker::AddAndLink()
+{
+    m_Entries.assign(size_t(m_Keys.Count()), SEntry());
+    m_PlaceholderOf.assign(size_t(m_Keys.Count()), -1);
+    m_RecordLines.reserve(size_t(m_KeptRows));
+    m_Links.reserve(size_t(m_KeptRows));
+    m_RowRecords.assign(m_Rows.size(), 0);
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        const CBioImportRow &row = m_Rows[i];
+        if (!row.m_Record)
+            continue;
+        const int id = m_Reg.AddRecord(row.m_Record, false);
+        m_RowRecords[i] = id;
+        if (row.m_Id != CBioImportKeys::kNone)
+            m_Entries[size_t(row.m_Id)].m_RecordId = id;
+        m_RecordLines.emplace_back(id, row.m_Line);
+        ++m_AnimalsFromRows;
+    }
+    // A parent without a row of its own takes the sex of the role it is first met in.
+    std::vector<std::pair<int, CBioRegRecord *>> placeholders;
+    for (const CBioImportRow &row : m_Rows) {
+        if (!row.m_Record)
+            continue;
+        AddPlaceholder(row.m_Sire, 1, row.m_Line, placeholders);
+        AddPlaceholder(row.m_Dam, 2, row.m_Line, placeholders);
+    }
+    NameEntries();
+    LinkByName();
+    // Each entry names one record: its row's or its placeholder. Walking those in
+    // the order they were made touches the records in memory order, where the
+    // keys' order would jump around a large register.
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        CBioImportRow &row = m_Rows[i];
+        if (!row.m_Record)
+            continue;
+        CBioRegRecord &record = *row.m_Record;
+        if (row.m_Sire != CBioImportKeys::kNone)
+            record.m_Sire = m_Entries[size_t(row.m_Sire)].m_RecordId;
+        if (row.m_Dam != CBioImportKeys::kNone)
+            record.m_Dam = m_Entries[size_t(row.m_Dam)].m_RecordId;
+        m_ParentsLinked += (record.m_Sire > 0 ? 1 : 0) + (record.m_Dam > 0 ? 1 : 0);
+        if (row.m_Id != CBioImportKeys::kNone)
+            record.m_Name = std::move(m_Entries[size_t(row.m_Id)].m_Name);
+        else
+            record.m_Name = std::move(row.m_Name);
+        m_Links.push_back(CBioParentLoops::SLinks{m_RowRecords[i], record.m_Sire, record.m_Dam});
+        // The row lets go of the record while it is in the caches: left to the
+        // rows' destructor, that would be one more visit to every record.
+        row.m_Record.reset();
+    }
+    for (const auto &[key, record] : placeholders) {
+        record->m_Name = std::move(m_Entries[size_t(key)].m_Name);
+        m_Placeholders[m_PlaceholderOf[size_t(key)]].m_Name = record->m_Name;
+    }
+}
+
+void CBioImportParentLinker::AddPlaceholder(int key, int sex, int line,
+                                            std::vector<std::pair<int, CBioRegRecord *>> &placeholders)
+{
+    if (key == CBioImportKeys::kNone)
+        return;
+    SEntry &entry = m_Entries[size_t(key)];
+    if (entry.m_RecordId)
+        return;
+    CBioRegRecord *placeholder = nullptr;
+    entry.m_RecordId = AddPlaceholderRecord(sex, QString(), &placeholder);
+    placeholders.emplace_back(key, placeholder);
+    m_PlaceholderOf[size_t(key)] = int(m_Placeholders.size());
+    m_Placeholders.append(SPlaceholder{QString(), sex, line});
+}
+
+// A parent that has no row of its own; its record id.
+int CBioImportParentLinker::AddPlaceholderRecord(int sex, const QString &name, CBioRegRecord **record)
+{
+    auto placeholder = QSharedPointer<CBioRegRecord>::create(&m_Reg);
+    placeholder->m_Sex = sex;
+    placeholder->m_Name = name;
+    const int id = m_Reg.AddRecord(placeholder, false);
+    m_Reg.GetLookupLists().Update(placeholder.data(), nullptr, CCmnRegLookupLists::RecordAdded);
+    if (record)
+        *record = placeholder.data();
+    return id;
+}
+
+// Each animal's name: its row's name; without a name column, or where the row
+// gives none, its ID as written; for a parent without a row, the name a column
+// of the parents' names gives it, else its ID as written.
+void CBioImportParentLinker::NameEntries()
+{
+    if (!m_Reader.NamesAreIds()) {
+        // Moved, not copied: the rows' destructor then leaves the names alone
+        // instead of visiting every one of them again.
+        for (CBioImportRow &row : m_Rows) {
+            if (row.m_Record && row.m_Id != CBioImportKeys::kNone && !row.m_Name.isEmpty())
+                m_Entries[size_t(row.m_Id)].m_Name = std::move(row.m_Name);
+        }
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            if (m_Reader.ParentsByName(role))
+                continue;
+            for (const auto &[i, name] : m_Reader.ParentNames(role)) {
+                const CBioImportRow &row = m_Rows[i];
+                const int parent = row.Parent(role);
+                if (!row.m_Record || parent == CBioImportKeys::kNone)
+                    continue;
+                SEntry &entry = m_Entries[size_t(parent)];
+                if (entry.m_Name.isEmpty())
+                    entry.m_Name = name;
+            }
+        }
+    }
+    for (size_t key = 0; key < m_Entries.size(); ++key) {
+        SEntry &entry = m_Entries[key];
+        if (entry.m_RecordId && entry.m_Name.isEmpty())
+            entry.m_Name = m_Keys.Letters(int(key));
+    }
+}
+
+QString CBioImportParentLinker::FoldedName(const QString &name) const
+{
+    return m_Cols.m_CaseSensitiveIds ? name : name.toUpper();
+}
+
+// Parents that the file gives by name alone, with no column of their IDs (as the
+// program's own exports do). A sire is the first kept row of that name that is
+// male, else the first of unknown sex; a dam likewise with the females; never the
+// row itself. Without one, a placeholder of that name and the role's sex, one for
+// each name and role. Runs while the rows still hold their records and the
+// entries their names.
+void CBioImportParentLinker::LinkByName()
+{
+    if (!m_Reader.ParentsByName(BioImportSire) && !m_Reader.ParentsByName(BioImportDam))
+        return;
+    struct SNamed
+    {
+        int m_RecordId;
+        int m_Line;
+        int m_Sex;
+    };
+    // Most names have one row: the list holds more only for shared names.
+    QHash<QString, QList<SNamed>> named;
+    named.reserve(m_KeptRows);
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        const CBioImportRow &row = m_Rows[i];
+        if (!row.m_Record)
+            continue;
+        const QString &name =
+            row.m_Id != CBioImportKeys::kNone ? m_Entries[size_t(row.m_Id)].m_Name : row.m_Name;
+        if (!name.isEmpty())
+            named[FoldedName(name)].append(SNamed{m_RowRecords[i], row.m_Line, row.m_Record->m_Sex});
+    }
+    // By role, the placeholders made for names, and the names met in each role without a row.
+    QHash<QString, int> placeholders[BioImportRoles];
+    QSet<QString> bothRolesTold;
+    QSet<QString> rolesMet[BioImportRoles];
+    for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+        for (const auto &[i, name] : m_Reader.ParentNames(role)) {
+            if (m_Rows[i].m_Record)
+                rolesMet[role].insert(FoldedName(name));
+        }
+    }
+    // Both roles' names in line order, so that the messages come in that order.
+    size_t next[BioImportRoles] = {};
+    for (size_t i = 0; i < m_Rows.size(); ++i) {
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            const auto &names = m_Reader.ParentNames(role);
+            for (; m_Reader.ParentsByName(role) && next[role] < names.size() && names[next[role]].first == i;
+                 ++next[role]) {
+                CBioImportRow &row = m_Rows[i];
+                if (!row.m_Record)
+                    continue;
+                const bool sire = role == BioImportSire;
+                const int roleSex = sire ? 1 : 2;
+                const QString &name = names[next[role]].second;
+                const QString key = FoldedName(name);
+                const int own = m_RowRecords[i];
+                const QList<SNamed> candidates = named.value(key);
+                QList<int> lines;
+                QList<int> otherSexLines;
+                const SNamed *chosen = nullptr;
+                bool ownName = false;
+                for (const SNamed &candidate : candidates) {
+                    if (candidate.m_RecordId == own) {
+                        ownName = true;
+                        continue;
+                    }
+                    if (candidate.m_Sex != 0 && candidate.m_Sex != roleSex) {
+                        otherSexLines.append(candidate.m_Line);
+                        continue;
+                    }
+                    lines.append(candidate.m_Line);
+                    if (!chosen || (chosen->m_Sex != roleSex && candidate.m_Sex == roleSex))
+                        chosen = &candidate;
+                }
+                int parent = 0;
+                if (chosen) {
+                    parent = chosen->m_RecordId;
+                    if (lines.size() > 1)
+                        m_Report.Notice(CBioImportReport::NoticeName,
+                                        SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
+                } else if (ownName && otherSexLines.isEmpty()) {
+                    m_Report.Change(OwnParentMessage(row.m_Line, name, sire));
+                } else {
+                    if (!otherSexLines.isEmpty()) {
+                        m_Report.Notice(CBioImportReport::NoticeName,
+                                        OtherSexMessage(row.m_Line, name, otherSexLines, sire));
+                    } else if (!sire && rolesMet[BioImportSire].contains(key) && !bothRolesTold.contains(key)) {
+                        m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(row.m_Line, name));
+                        bothRolesTold.insert(key);
+                    }
+                    int &placeholder = placeholders[role][key];
+                    if (!placeholder) {
+                        placeholder = AddPlaceholderRecord(roleSex, name, nullptr);
+                        m_Placeholders.append(SPlaceholder{name, roleSex, row.m_Line});
+                    }
+                    parent = placeholder;
+                }
+                (sire ? row.m_Record->m_Sire : row.m_Record->m_Dam) = parent;
+            }
+        }
+    }
+}
+
+// A parent's ID that is no ID of the file but the name of one of its animals was
+// most likely written by name in a column of IDs: the placeholder stays, as the
+// file gives no ID for it, and the report says where to look.
+void CBioImportParentLinker::NoteNamesGivenAsIds()
+{
+    if (m_Reader.NamesAreIds() || m_Placeholders.isEmpty())
+        return;
+    QHash<QString, int> rowNames;
+    for (const auto &[recordId, line] : m_RecordLines) {
+        const CBioRegRecord *record = m_Reg.GetBioRecord(recordId);
+        if (record && !record->m_Name.isEmpty())
+            rowNames.insert(FoldedName(record->m_Name), line);
+    }
+    for (size_t key = 0; key < m_PlaceholderOf.size(); ++key) {
+        const int index = m_PlaceholderOf[key];
+        if (index < 0)
+            continue;
+        const SPlaceholder &placeholder = m_Placeholders.at(index);
+        const auto found = rowNames.constFind(FoldedName(placeholder.m_Name));
+        if (found == rowNames.cend())
+            continue;
+        const bool sire = placeholder.m_Sex == 1;
+        m_Report.Notice(CBioImportReport::NoticeParent,
+                        QStringLiteral("Line %1, the %2 \"%3\" is no ID of the file but the name of the %4 on line "
+                                       "%5: a new %4 \"%3\" was added as the %2; write the %2's ID to link the two")
+                            .arg(QString::number(placeholder.m_Line), LinkerRoleWord(sire), placeholder.m_Name,
+                                 LinkerAnimalWord(), QString::number(*found)));
+    }
+}
+
+// A loop of parents is the file's own data and stays as written; the report
+// names the animals in it, so that the breeder can find and mend it.
+void CBioImportParentLinker::ReportLoops()
+{
+    // The records were added in row order, so their ids rise with the rows.
+    const auto lineOf = [this](int id) {
+        const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
+        return it != m_RecordLines.cend() && it->first == id ? it->second : 0;
+    };
+    // Placeholders have no parents, so no loop goes through them.
+    for (const QVector<int> &loop : CBioParentLoops::FindAll(std::move(m_Links))) {
+        QStringList members;
+        for (const int id : loop) {
+            const QString name = m_Reg.GetBioRecord(id)->m_Name;
+            const int line = lineOf(id);
+            members.append(line ? QStringLiteral("%1 (line %2)").arg(name, QString::number(line)) : name);
+        }
+        m_Report.Notice(CBioImportReport::NoticeParent,
+                        QStringLiteral("Self-parenting loop, imported as the file gives it: %1")
+                            .arg(members.join(QStringLiteral(" -> "))));
+    }
+}

@@ -1,0 +1,63 @@
+#include "bioimportreport.h"
+
+#include "cmnnumbertext.h"
+
+#include <climits>
+
+namespace {
+
+// What a folded line counts, by kind.
+QString ImportNoticeNoun(CBioImportReport::ENoticeKind kind)
+{
+    switch (kind) {
+    case CBioImportReport::NoticeEncoding:
+        return QStringLiteral("lines");
+    case CBioImportReport::NoticeDate:
+        return QStringLiteral("dates");
+    case CBioImportReport::NoticeName:
+        return QStringLiteral("names");
+    case CBioImportReport::NoticeParent:
+        return QStringLiteral("parents");
+    case CBioImportReport::NoticeCheck:
+        return QStringLiteral("findings");
+    default:
+        return QStringLiteral("notes");
+    }
+}
+
+} // namespace
+
+void CBioImportReport::Change(const QString &line)
+{
+    m_Changes.append(line);
+}
+
+void CBioImportReport::Notice(ENoticeKind kind, const QString &line)
+{
+    SKind &notices = m_Notices[size_t(kind)];
+    if (notices.m_Lines.isEmpty() && notices.m_More == 0)
+        m_KindOrder.append(kind);
+    if (notices.m_Lines.size() < kNoticesPerKind)
+        notices.m_Lines.append(line);
+    else
+        ++notices.m_More;
+}
+
+void CBioImportReport::Summary(const QString &line)
+{
+    m_Summary.append(line);
+}
+
+QStringList CBioImportReport::Lines() const
+{
+    QStringList lines = m_Changes;
+    for (const int kind : m_KindOrder) {
+        const SKind &notices = m_Notices[size_t(kind)];
+        lines += notices.m_Lines;
+        if (notices.m_More > 0)
+            lines.append(QStringLiteral("and %1 more %2 like these")
+                             .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(notices.m_More, INT_MAX))),
+                                  ImportNoticeNoun(ENoticeKind(kind))));
+    }
+    return lines + m_Summary;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// What an import tells the breeder, gathered while it runs and given as one list
+// of lines at the end. Lines that say the register differs from the file (a row
+// left out, a parent cleared, a value not read) come first and are never cut: a
+// cap would hide exactly the losses. Notices of a reading taken come next, each
+// kind capped on its own, so that a thousand dates read the other way round
+// cannot push the notices of another kind out; what a cap holds back is counted
+// ("and 1,412 more dates like these"). The summary of the whole import closes it.
+class CBioImportReport
+{
+public:
+    enum ENoticeKind {
+        NoticeReading,   // how the file or a column was read, where it allowed another reading
+        NoticeEncoding,  // lines that read differently in another encoding
+        NoticeDate,      // dates read in the order their column does not follow
+        NoticeName,      // names shared by several animals, and which one a parent is
+        NoticeParent,    // parents given in a way the file does not prove (a loop, a name for an ID)
+        NoticeCheck,     // what the record check finds in the new animals
+        NoticeKindCount
+    };
+    // Notices of one kind listed before the rest of the kind are only counted.
+    static constexpr qsizetype kNoticesPerKind = 50;
+
+    void Change(const QString &line);
+    void Notice(ENoticeKind kind, const QString &line);
+    // The closing summary, in order.
+    void Summary(const QString &line);
+
+    // Changes, then notices by kind in the order they came, then the summary.
+    QStringList Lines() const;
+    qsizetype ChangeCount() const { return m_Changes.size(); }
+    const QStringList &Changes() const { return m_Changes; }
+
+private:
+    struct SKind
+    {
+        QStringList m_Lines;
+        qsizetype m_More = 0;
+    };
+    QStringList m_Changes;
+    std::array<SKind, NoticeKindCount> m_Notices;
+    // The kinds in the order of their first notice.
+    QList<int> m_KindOrder;
+    QStringList m_Summary;
+};

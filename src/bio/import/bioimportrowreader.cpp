@@ -1,0 +1,471 @@
+#include "bioimportrowreader.h"
+
+#include "bioimportcols.h"
+#include "bioimportreport.h"
+#include "bioimportuserfields.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmncsvformat.h"
+#include "cmncalendars.h"
+#include "cmncsvrecordreader.h"
+#include "cmnnumbertext.h"
+#include "cmnprogress.h"
+#include "cmnreglookuplists.h"
+#include "cmnregvaluekind.h"
+#include "cmntextreader.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <climits>
+#include <limits>
+
+namespace {
+
+constexpr qsizetype kRowReaderProgressLines = 500;
+constexpr int kRowReaderPerMille = 1000;
+// Values kept beyond a file's columns, enough to tell empty values that
+// spreadsheets leave after the last one from a row that is wider.
+constexpr qsizetype kRowReaderFieldsBeyondColumns = 4096;
+constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
+
+// A row with nothing in it: no cells, or cells of only spaces and NUL characters
+// (a file of NUL bytes reads as one such row).
+bool IsBlankImportRow(const QStringList &cells)
+{
+    return std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
+        return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
+    });
+}
+
+QString OrderWords(bool dayFirst)
+{
+    return dayFirst ? QStringLiteral("day first") : QStringLiteral("month first");
+}
+
+// The most values a row stores besides the fields' defaults.
+qsizetype ImportValuesPerRow(const CBioImportCols &cols, const CBioImportUserFields &fields)
+{
+    qsizetype count = (fields.InputIdField() ? 1 : 0) + (fields.LineNumberField() ? 1 : 0);
+    for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
+        switch (cols.m_Cols.at(i).m_Field) {
+        case BioImportFieldDateOfBirth:
+        case BioImportFieldDateOfDeath:
+        case BioImportFieldTitle:
+        case BioImportFieldSuffix:
+            ++count;
+            break;
+        case BioImportFieldUser:
+            count += fields.ColumnField(i) ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
+bool ParentGivenByName(const CBioImportCols &cols, qint32 idField, qint32 nameField)
+{
+    return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) >= 0;
+}
+
+} // namespace
+
+CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
+                                         const CBioImportUserFields &fields, CBioImportKeys &keys,
+                                         CBioImportReport &report, qsizetype headingColumns)
+    : m_Reg(reg), m_Cols(cols), m_Fields(fields), m_Keys(keys), m_Report(report),
+      m_FileColumns(headingColumns > 0 ? std::max(headingColumns, cols.m_Cols.size()) : kRowReaderNoHeading),
+      m_FieldsKept((m_FileColumns == kRowReaderNoHeading ? cols.m_Cols.size() : m_FileColumns)
+                   + kRowReaderFieldsBeyondColumns),
+      m_SexWords(cols.m_MaleWords, cols.m_FemaleWords), m_NoParent(cols.m_NullId),
+      m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
+      m_Dates(cols.m_DateFormat),
+      m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
+      m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
+      m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0)
+{
+    m_ByName[BioImportSire] = ParentGivenByName(cols, BioImportFieldSireId, BioImportFieldSireName);
+    m_ByName[BioImportDam] = ParentGivenByName(cols, BioImportFieldDamId, BioImportFieldDamName);
+}
+
+bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
+                               CCmnProgress *progress)
+{
+    // The bar counts per mille of the file, so that files above 2 GiB fit an int.
+    const qint64 size = device->size();
+    if (progress) {
+        progress->NextPhase(QStringLiteral("Scanning file..."));
+        progress->SetMaximum(size > 0 ? kRowReaderPerMille : 0);
+    }
+    CCmnCsvRecordReader records(format, &reader);
+    bool header = format.HeaderFlag();
+    qsizetype shownAt = 0;
+    while (!records.AtEnd()) {
+        const int line = int(std::min<qsizetype>(records.LineIndex() + 1, INT_MAX));
+        const QStringList cells = records.Next(m_FieldsKept);
+        m_RowValues = records.LastFieldCount();
+        if (IsBlankImportRow(cells))
+            continue;
+        if (header) {
+            header = false;
+            continue;
+        }
+        if (m_Rows.size() == m_Rows.capacity())
+            ReserveRows(device->pos(), size);
+        ReadRow(line, cells);
+        if (progress && records.LineIndex() / kRowReaderProgressLines != shownAt) {
+            shownAt = records.LineIndex() / kRowReaderProgressLines;
+            if (size > 0)
+                progress->SetProgress(
+                    int(std::min<qint64>(kRowReaderPerMille, device->pos() * kRowReaderPerMille / size)));
+            if (progress->WasCanceled())
+                return false;
+        }
+    }
+    return true;
+}
+
+// Once some rows are read, room for as many as the rest of the file holds at
+// that rate, so that the rows are not copied into fresh memory at every
+// doubling. The reader is ahead of the rows read, so the guess errs low. A step
+// grows the rows at most eightfold: short rows before one huge field must not
+// make the guess ask for far more memory than the file needs.
+void CBioImportRowReader::ReserveRows(qint64 pos, qint64 size)
+{
+    constexpr size_t kRowsBeforeGuessing = 4096;
+    constexpr double kMostGrowth = 8;
+    size_t wanted = std::max<size_t>(m_Rows.size() * 2, 64);
+    if (m_Rows.size() >= kRowsBeforeGuessing && pos > 0 && size > pos) {
+        const double rows = double(m_Rows.size());
+        const double guess = std::min(rows * double(size) / double(pos) * 1.05, rows * kMostGrowth);
+        wanted = std::max(wanted, size_t(guess));
+    }
+    m_Rows.reserve(wanted);
+    m_Keys.Reserve(qsizetype(std::min<size_t>(wanted, INT_MAX)));
+}
+
+void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
+{
+    CBioImportRow row;
+    row.m_Line = line;
+    // One allocation for the record and its count instead of two.
+    row.m_Record = QSharedPointer<CBioRegRecord>::create(&m_Reg);
+    CBioRegRecord &record = *row.m_Record;
+    record.ReserveValues(record.GetValues().size() + m_ValuesPerRow);
+    if (m_Fields.LineNumberField())
+        record.SetValue(m_Fields.LineNumberField(), CmnRegValueInteger, line);
+    if (m_RowValues > m_WidestValues)
+        NoteWidth(line, cells);
+    if (m_RowValues > m_FileColumns)
+        ReportValuesBeyondColumns(line, cells);
+    const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        QString cell = cells.at(i).trimmed();
+        // A NUL is no character of a name: it comes from a file read in the wrong encoding.
+        if (cell.contains(QChar(0))) {
+            cell.remove(QChar(0));
+            cell = cell.trimmed();
+            m_Report.Notice(CBioImportReport::NoticeEncoding,
+                            QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
+                                .arg(QString::number(line), ColumnLabel(i)));
+        }
+        switch (m_Cols.m_Cols.at(i).m_Field) {
+        case BioImportFieldId:
+            // The null ID stands for no ID, in an animal's own cell too.
+            row.m_Id = !m_NullId.isEmpty() && m_Keys.FoldedText(cell) == m_NullId ? CBioImportKeys::kNone
+                                                                                  : m_Keys.Key(cell);
+            if (m_NamesAreIds) {
+                m_Keys.KeepLetters(row.m_Id, cell, true);
+                // A name met before may be a duplicate, whose message gives it as this line does.
+                if (!m_Keys.LastKeyWasNew())
+                    row.m_Name = cell;
+            }
+            if (m_Fields.InputIdField() && !cell.isEmpty())
+                StoreInputId(record, cell, line);
+            break;
+        case BioImportFieldSireId:
+            row.m_Sire = ParentKey(BioImportSire, cell);
+            break;
+        case BioImportFieldDamId:
+            row.m_Dam = ParentKey(BioImportDam, cell);
+            break;
+        case BioImportFieldSex:
+            ReadSex(record, cell);
+            break;
+        case BioImportFieldDateOfBirth:
+            StoreDate(record, CBioRegRecord::kDateOfBirthField, i, cell, line);
+            break;
+        case BioImportFieldDateOfDeath:
+            StoreDate(record, CBioRegRecord::kDateOfDeathField, i, cell, line);
+            break;
+        case BioImportFieldName:
+            row.m_Name = cell;
+            break;
+        case BioImportFieldSireName:
+        case BioImportFieldDamName:
+            if (!cell.isEmpty() && !m_NoParent.IsNoParent(cell)) {
+                const EBioImportRole role =
+                    m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
+                m_ParentNames[role].emplace_back(m_Rows.size(), cell);
+            } else if (!cell.isEmpty()) {
+                ++m_NoParentCells;
+            }
+            break;
+        case BioImportFieldUser:
+            if (i == m_Fields.ComputedColumn() && !cell.isEmpty())
+                m_ComputedValues.emplace_back(m_Rows.size(), cell);
+            else
+                StoreUserValue(record, i, cell, line);
+            break;
+        case BioImportFieldTitle:
+            if (!cell.isEmpty())
+                record.SetValue(CBioRegRecord::kTitleField, CmnRegValueText, Repeated(i, cell));
+            break;
+        case BioImportFieldSuffix:
+            if (!cell.isEmpty())
+                record.SetValue(CBioRegRecord::kNameSuffixField, CmnRegValueText, Repeated(i, cell));
+            break;
+        default:
+            break;
+        }
+    }
+    if (record.m_Sex == 0)
+        ++m_SexesUnknown;
+    if (!m_Unread.empty())
+        ReportUnreadValues(row);
+    // Each row's values go into the lookup lists as it is read, while its record
+    // is in the caches: a pass over a large register afterwards would miss them
+    // at every record. The import rebuilds the lists when it drops a row.
+    if (row.m_Id != CBioImportKeys::kNone || !row.m_Name.isEmpty())
+        m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
+    m_Rows.push_back(std::move(row));
+}
+
+// The key of a parent's cell: none for a word that means no parent. A parent met
+// for the first time keeps its letters, which name it when it has no row.
+int CBioImportRowReader::ParentKey(EBioImportRole, const QString &cell)
+{
+    if (cell.isEmpty())
+        return CBioImportKeys::kNone;
+    if (m_NoParent.IsNoParent(cell)) {
+        ++m_NoParentCells;
+        return CBioImportKeys::kNone;
+    }
+    const int key = m_Keys.Key(cell);
+    if (m_Keys.LastKeyWasNew())
+        m_Keys.KeepLetters(key, cell, false);
+    return key;
+}
+
+void CBioImportRowReader::ReadSex(CBioRegRecord &record, const QString &cell)
+{
+    if (cell.isEmpty())
+        return;
+    record.m_Sex = m_SexWords.Sex(cell, true);
+    if (record.m_Sex != 0)
+        return;
+    // A word that says the sex is not known is read as written: unknown.
+    if (m_NoParent.IsNoParent(cell) || cell.compare(m_UnknownSexWord, Qt::CaseInsensitive) == 0
+        || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
+        return;
+    auto found = m_UnknownSexWords.find(cell);
+    if (found == m_UnknownSexWords.end()) {
+        m_UnknownSexWords.insert(cell, 1);
+        m_UnknownSexOrder.append(cell);
+    } else {
+        ++*found;
+    }
+}
+
+// Empty values after the last one, as spreadsheets leave, make no column.
+void CBioImportRowReader::NoteWidth(int line, const QStringList &cells)
+{
+    // Values past those kept are counted as they are.
+    const bool allKept = m_RowValues == cells.size();
+    qsizetype width = m_RowValues;
+    while (allKept && width > m_WidestValues && IsBlankImportRow({cells.at(width - 1)}))
+        --width;
+    if (width > m_WidestValues) {
+        m_WidestValues = width;
+        m_WidestLine = line;
+    }
+}
+
+// A row with more values than the file has columns loses the rest; empty values
+// after the last one, as spreadsheets leave, carry nothing to lose.
+void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QStringList &cells)
+{
+    const bool allKept = m_RowValues == cells.size();
+    qsizetype last = m_RowValues - 1;
+    while (allKept && last >= m_FileColumns && IsBlankImportRow({cells.at(last)}))
+        --last;
+    const qsizetype beyond = last + 1 - m_FileColumns;
+    if (beyond <= 0)
+        return;
+    m_Report.Change(beyond == 1 ? QStringLiteral("Line %1, 1 value beyond the file's %2 columns was left out")
+                                      .arg(line)
+                                      .arg(m_FileColumns)
+                                : QStringLiteral("Line %1, %2 values beyond the file's %3 columns were left out")
+                                      .arg(line)
+                                      .arg(beyond)
+                                      .arg(m_FileColumns));
+}
+
+// The cell's text, shared with the same column's text of the row before when
+// the two are equal: owners, colours and titles repeat from row to row, and one
+// shared text is one allocation fewer to keep and to free.
+const QString &CBioImportRowReader::Repeated(qsizetype column, const QString &cell)
+{
+    QString &last = m_LastTexts[size_t(column)];
+    if (last != cell)
+        last = cell;
+    return last;
+}
+
+void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, const QString &cell,
+                                    int line)
+{
+    if (cell.isEmpty())
+        return;
+    const CBioImportDateReading::SRead read = m_Dates.Read(cell);
+    if (read.m_Date.IsEmpty()) {
+        m_Unread.push_back(SUnread{column, cell, QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat)});
+        return;
+    }
+    record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
+    SDateColumn &tally = m_DateColumns[size_t(column)];
+    if (read.m_TwoDigitYear && m_TwoDigitYears++ == 0)
+        m_FirstTwoDigitYear = cell;
+    if (read.m_OtherOrder) {
+        ++tally.m_OtherOrder;
+        const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
+        m_Report.Notice(CBioImportReport::NoticeDate,
+                        QStringLiteral("Line %1, \"%2\" in the \"%3\" column can only be read %4, while the "
+                                       "column's dates are read %5: it was read as %6")
+                            .arg(QString::number(line), cell, ColumnLabel(column), OrderWords(!dayFirst),
+                                 OrderWords(dayFirst),
+                                 // Month in words: the message is about which number is the month.
+                                 read.m_Date.Format(QStringLiteral("dd mmmm yyyy"), CmnDateCalendarGregorian)));
+    } else if (read.m_Ambiguous) {
+        if (tally.m_Ambiguous++ == 0) {
+            tally.m_FirstAmbiguous = cell;
+            tally.m_FirstAmbiguousLine = line;
+        }
+    } else {
+        const int shape = CBioImportDateReading::ShapeOf(cell).m_Shape;
+        if (shape == CBioImportDateReading::ShapeDayFirst || shape == CBioImportDateReading::ShapeMonthFirst)
+            ++tally.m_Proving;
+    }
+}
+
+void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, const QString &cell, int line)
+{
+    const int fieldId = m_Fields.ColumnField(column);
+    if (!fieldId || cell.isEmpty())
+        return;
+    bool ok = false;
+    switch (m_Fields.ColumnFieldType(column)) {
+    case CmnRegFieldDate:
+        StoreDate(record, fieldId, column, cell, line);
+        break;
+    case CmnRegFieldInteger:
+        if (const int value = cell.toInt(&ok, 10); ok)
+            record.SetValue(fieldId, CmnRegValueInteger, value);
+        else
+            m_Unread.push_back(SUnread{column, cell, QStringLiteral("a whole number")});
+        break;
+    case CmnRegFieldNumber:
+        if (const double value = cell.toDouble(&ok); ok)
+            record.SetValue(fieldId, CmnRegValueNumber, value);
+        else
+            m_Unread.push_back(SUnread{column, cell, QStringLiteral("a number")});
+        break;
+    default:
+        record.SetValue(fieldId, CmnRegValueText, Repeated(column, cell));
+        break;
+    }
+}
+
+void CBioImportRowReader::StoreInputId(CBioRegRecord &record, const QString &cell, int)
+{
+    if (m_Fields.InputIdType() != CmnRegFieldInteger) {
+        record.SetValue(m_Fields.InputIdField(), CmnRegValueText, cell);
+        return;
+    }
+    bool ok = false;
+    const qint64 id = cell.toLongLong(&ok, 10);
+    if (ok)
+        record.SetValue(m_Fields.InputIdField(), CmnRegValueInteger64, id);
+    else
+        m_Unread.push_back(SUnread{m_Cols.IndexOfField(BioImportFieldId), cell, QStringLiteral("a whole number")});
+}
+
+// The values of the row that did not read as their column's type, named with the
+// row's animal once the row is read: nothing is dropped without a word.
+void CBioImportRowReader::ReportUnreadValues(const CBioImportRow &row)
+{
+    for (const SUnread &unread : m_Unread) {
+        const QString animal = !row.m_Name.isEmpty()                ? row.m_Name
+                               : row.m_Id == CBioImportKeys::kNone ? QString()
+                                                                   : QString(m_Keys.Letters(row.m_Id));
+        ++m_NotRead[unread.m_Column];
+        // One pass over the text, so that a value holding "%1" stays as it is.
+        m_Report.Change(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column is not %5 and was left out")
+                            .arg(QString::number(row.m_Line), animal, unread.m_Cell, ColumnLabel(unread.m_Column),
+                                 unread.m_What));
+    }
+    m_Unread.clear();
+}
+
+QString CBioImportRowReader::ColumnLabel(qsizetype column) const
+{
+    const CBioImportCol &col = m_Cols.m_Cols.at(column);
+    return col.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label.trimmed();
+}
+
+void CBioImportRowReader::ReportColumns()
+{
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    const QString animal = GetBioTerm(kBioTermAnimal, BioTermLowerCase);
+    for (const QString &word : std::as_const(m_UnknownSexOrder)) {
+        const qsizetype count = m_UnknownSexWords.value(word);
+        m_Report.Change(count == 1 ? QStringLiteral("1 %1 has the sex '%2', read as unknown").arg(animal, word)
+                                   : QStringLiteral("%1 %2 have the sex '%3', read as unknown")
+                                         .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX))),
+                                              animals, word));
+    }
+    const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
+    const bool ordered = dayFirst || CBioImportDateReading::IsMonthFirst(m_Cols.m_DateFormat);
+    for (size_t column = 0; column < m_DateColumns.size(); ++column) {
+        const SDateColumn &tally = m_DateColumns[column];
+        if (!ordered || tally.m_Ambiguous == 0)
+            continue;
+        const QString label = ColumnLabel(qsizetype(column));
+        if (tally.m_Proving == 0 && tally.m_OtherOrder == 0)
+            m_Report.Notice(CBioImportReport::NoticeReading,
+                            QStringLiteral("The dates of the \"%1\" column can be read day first or month first "
+                                           "(%2, the first \"%3\" on line %4): they were read %5 (%6)")
+                                .arg(label,
+                                     tally.m_Ambiguous == 1 ? QStringLiteral("1 date")
+                                                            : QStringLiteral("%1 dates").arg(tally.m_Ambiguous),
+                                     tally.m_FirstAmbiguous, QString::number(tally.m_FirstAmbiguousLine),
+                                     OrderWords(dayFirst), m_Cols.m_DateFormat));
+        else
+            m_Report.Notice(CBioImportReport::NoticeReading,
+                            QStringLiteral("The dates of the \"%1\" column were read %2 (%3): %4 of them can only "
+                                           "be read so, %5 could be read either way")
+                                .arg(label, OrderWords(dayFirst), m_Cols.m_DateFormat,
+                                     QString::number(tally.m_Proving), QString::number(tally.m_Ambiguous)));
+    }
+    if (m_TwoDigitYears > 0)
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read as the "
+                                       "latest such year that is not in the future")
+                            .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear));
+    for (auto it = m_NotRead.cbegin(); it != m_NotRead.cend(); ++it)
+        m_NotReadByColumn.append({ColumnLabel(it.key()), it.value()});
+    std::sort(m_NotReadByColumn.begin(), m_NotReadByColumn.end());
+}

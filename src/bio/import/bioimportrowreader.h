@@ -1,0 +1,149 @@
+#pragma once
+
+#include "bioimportdatereading.h"
+#include "bioimportkeys.h"
+#include "bionoparentwords.h"
+#include "biosexwords.h"
+
+#include <QHash>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+class CBioImportCols;
+class CBioImportReport;
+class CBioImportUserFields;
+class CBioReg;
+class CBioRegRecord;
+class CCmnCsvFormat;
+class CCmnProgress;
+class CCmnTextReader;
+class QIODevice;
+
+// The roles in which a row names an animal.
+enum EBioImportRole { BioImportOwn, BioImportSire, BioImportDam, BioImportRoles };
+
+// One data row as the import keeps it until the animals are linked: its record
+// with the values read, and the keys of its own ID and its parents' IDs.
+struct CBioImportRow
+{
+    int m_Line = 0;
+    QSharedPointer<CBioRegRecord> m_Record;
+    int m_Id = CBioImportKeys::kNone;
+    int m_Sire = CBioImportKeys::kNone;
+    int m_Dam = CBioImportKeys::kNone;
+    QString m_Name;
+
+    int &Parent(EBioImportRole role) { return role == BioImportSire ? m_Sire : m_Dam; }
+    int Parent(EBioImportRole role) const { return role == BioImportSire ? m_Sire : m_Dam; }
+};
+
+// Reads the data rows of a delimited text file with a column set: each cell goes
+// into the row's record as its column says, or the report names it (a date or
+// number that does not read, a sex word no table knows, values beyond the file's
+// columns). Parent cells that say "no parent" are none; IDs are keys as written.
+class CBioImportRowReader
+{
+public:
+    // headingColumns: the heading's count of columns, 0 without a heading.
+    CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields,
+                        CBioImportKeys &keys, CBioImportReport &report, qsizetype headingColumns);
+
+    // Reads from the reader's position to the end; false when cancelled.
+    [[nodiscard]] bool Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
+                            CCmnProgress *progress);
+    // What whole columns showed (sex words no table knows, dates that could be
+    // read either way, two-digit years), once every row is read.
+    void ReportColumns();
+
+    std::vector<CBioImportRow> &Rows() { return m_Rows; }
+    // The parents' names that columns of names gave, by row index, in row order.
+    std::vector<std::pair<size_t, QString>> &ParentNames(EBioImportRole role) { return m_ParentNames[role]; }
+    // Without a name column the IDs name the animals.
+    bool NamesAreIds() const { return m_NamesAreIds; }
+    // The parents of the role are given by name alone, with no column of their IDs.
+    bool ParentsByName(EBioImportRole role) const { return m_ByName[role]; }
+
+    qsizetype WidestValues() const { return m_WidestValues; }
+    int WidestLine() const { return m_WidestLine; }
+    qsizetype SexesUnknown() const { return m_SexesUnknown; }
+    // The values that did not read, by column label.
+    const QList<std::pair<QString, qsizetype>> &ValuesNotRead() const { return m_NotReadByColumn; }
+    qsizetype TwoDigitYears() const { return m_TwoDigitYears; }
+    // The cells that said "no parent" in words other than an empty cell.
+    qsizetype NoParentWords() const { return m_NoParentCells; }
+    // The values of a column the program computes, by row index.
+    const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
+
+private:
+    void ReadRow(int line, const QStringList &cells);
+    void ReserveRows(qint64 pos, qint64 size);
+    void NoteWidth(int line, const QStringList &cells);
+    void ReportValuesBeyondColumns(int line, const QStringList &cells);
+    int ParentKey(EBioImportRole role, const QString &cell);
+    const QString &Repeated(qsizetype column, const QString &cell);
+    void ReadSex(CBioRegRecord &record, const QString &cell);
+    void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, const QString &cell, int line);
+    void StoreUserValue(CBioRegRecord &record, qsizetype column, const QString &cell, int line);
+    void StoreInputId(CBioRegRecord &record, const QString &cell, int line);
+    void ReportUnreadValues(const CBioImportRow &row);
+    QString ColumnLabel(qsizetype column) const;
+
+    struct SDateColumn
+    {
+        qsizetype m_OtherOrder = 0;
+        qsizetype m_Ambiguous = 0;
+        qsizetype m_Proving = 0; // read in the format's order, the only one they allow
+        QString m_FirstAmbiguous;
+        int m_FirstAmbiguousLine = 0;
+    };
+    struct SUnread
+    {
+        qsizetype m_Column;
+        QString m_Cell;
+        QString m_What;
+    };
+
+    CBioReg &m_Reg;
+    const CBioImportCols &m_Cols;
+    const CBioImportUserFields &m_Fields;
+    CBioImportKeys &m_Keys;
+    CBioImportReport &m_Report;
+    // The heading's columns, or the column set's where it has more: values
+    // beyond them are named as left out. Without a heading the widest row is
+    // reported instead, once.
+    const qsizetype m_FileColumns;
+    // A row's values past those the import can use are counted, not kept: one
+    // line of millions of values must not take memory by the value.
+    const qsizetype m_FieldsKept;
+    qsizetype m_RowValues = 0;
+    qsizetype m_WidestValues = 0;
+    int m_WidestLine = 0;
+    const CBioSexWords m_SexWords;
+    const CBioNoParentWords m_NoParent;
+    // The column set's null ID as keys compare it; empty for none.
+    const QString m_NullId;
+    // The terminology's word for an unknown sex, as the program's exports write it.
+    const QString m_UnknownSexWord;
+    const CBioImportDateReading m_Dates;
+    std::vector<QString> m_LastTexts;
+    std::vector<SDateColumn> m_DateColumns;
+    qsizetype m_ValuesPerRow = 0;
+    const bool m_NamesAreIds;
+    bool m_ByName[BioImportRoles] = {false, false, false};
+    std::vector<CBioImportRow> m_Rows;
+    std::vector<std::pair<size_t, QString>> m_ParentNames[BioImportRoles];
+    std::vector<SUnread> m_Unread;
+    QHash<QString, qsizetype> m_UnknownSexWords;
+    QStringList m_UnknownSexOrder;
+    qsizetype m_SexesUnknown = 0;
+    QHash<qsizetype, qsizetype> m_NotRead;
+    QList<std::pair<QString, qsizetype>> m_NotReadByColumn;
+    qsizetype m_TwoDigitYears = 0;
+    QString m_FirstTwoDigitYear;
+    qsizetype m_NoParentCells = 0;
+    std::vector<std::pair<size_t, QString>> m_ComputedValues;
+};

@@ -1,0 +1,201 @@
+#include "bioimportuserfields.h"
+
+#include "biobuiltinfields.h"
+#include "bioimportcols.h"
+#include "bioimportheadings.h"
+#include "bioimportreport.h"
+#include "bioreg.h"
+#include "cmnappdescriptor.h"
+#include "cmnregfieldcontextmask.h"
+#include "cmnregfieldssettings.h"
+#include "cmnreguserfieldset.h"
+
+namespace {
+
+int ImportColumnFieldType(qint32 importType)
+{
+    switch (importType) {
+    case BioImportTypeDate:
+        return CmnRegFieldDate;
+    case BioImportTypeInteger:
+        return CmnRegFieldInteger;
+    case BioImportTypeNumber:
+        return CmnRegFieldNumber;
+    default:
+        return CmnRegFieldText;
+    }
+}
+
+// The types whose values an import can write as the field keeps them.
+bool ImportCanFill(int fieldType)
+{
+    return fieldType == CmnRegFieldText || fieldType == CmnRegFieldChoice || fieldType == CmnRegFieldInteger
+           || fieldType == CmnRegFieldNumber || fieldType == CmnRegFieldDate;
+}
+
+// The user fields while they are made: each name is made unique against those before.
+class CImportFieldMaker
+{
+public:
+    explicit CImportFieldMaker(CBioReg &reg)
+        : m_Settings(reg.GetFieldsSettings()),
+          m_Set(m_Settings.GetUserFields()),
+          m_NextId(m_Settings.GetMaxUserFieldId() + 1),
+          m_FirstNewId(m_NextId)
+    {
+    }
+
+    qsizetype Count() const { return m_Set.m_Items.size(); }
+
+    // The row of a user field the register held before the import under that name
+    // (letter case aside) whose values the import can write; -1 for none. Fields
+    // made for earlier columns are not filled again: two columns of one heading
+    // keep their values apart.
+    int Existing(const QString &name) const
+    {
+        const qint32 row = m_Set.FindField(name, Qt::CaseInsensitive);
+        if (row < 0 || m_Set.m_Items.at(row).second.m_Id >= m_FirstNewId
+            || !ImportCanFill(m_Set.m_Items.at(row).second.m_Def.m_Type))
+            return -1;
+        return row;
+    }
+    const CCmnRegUserField &Field(int row) const { return m_Set.m_Items.at(row).second; }
+
+    // The id of the new field, 0 when no unique name was left.
+    int Add(const QString &wanted, const CCmnRegFieldDef &def, const CCmnRegFieldContextMask &mask,
+            const CCmnRegNewFieldPlacement &placement, QString *made = nullptr)
+    {
+        const QString name = m_Settings.MakeUniqueUserFieldName(wanted);
+        if (name.isEmpty() || m_Set.AddField(name, CCmnRegUserField(m_NextId, def, mask)) < 0)
+            return 0;
+        // Later names must be unique against this one too.
+        m_Settings.SetUserFields(m_Set);
+        CCmnRegNewFieldPlacement placed = placement;
+        placed.m_FieldId = m_NextId;
+        m_Placements.append(placed);
+        if (made)
+            *made = name;
+        return m_NextId++;
+    }
+
+    void Apply(CBioReg &reg)
+    {
+        m_Settings.SetUserFields(m_Set);
+        m_Settings.PlaceNewFields(m_Placements);
+        reg.SetFieldsSettings(m_Settings, false);
+    }
+
+private:
+    CCmnRegFieldsSettings m_Settings;
+    CCmnRegUserFieldSet m_Set;
+    int m_NextId;
+    const int m_FirstNewId;
+    QList<CCmnRegNewFieldPlacement> m_Placements;
+};
+
+const CBioImportDocumentField *ImportDocumentField(const QList<CBioImportDocumentField> &fields, const QString &name)
+{
+    for (const CBioImportDocumentField &field : fields) {
+        if (field.m_Options.m_Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &field;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CBioImportUserFields::Create(CBioReg &reg, CBioImportReport &report, const CCmnRegFieldContextMask &usageMask,
+                                  const CBioImportCols &cols, int maxUserFields,
+                                  const QList<CBioImportDocumentField> &documentFields)
+{
+    CImportFieldMaker maker(reg);
+    const int extra = (cols.m_CreateIdField ? 1 : 0) + (cols.m_CreateLineNumberField ? 1 : 0);
+    CCmnRegFieldContextMask columnMask = usageMask;
+    columnMask.SetWord(0, columnMask.Word(0) | 6);
+    CCmnRegFieldContextMask extraMask;
+    extraMask.SetWord(0, 2);
+
+    const CBioImportHeadings headings;
+    const QStringList computed{reg.GetFieldLabel(kBioInbreedingFieldId, false),
+                               reg.GetFieldLabel(kBioInbreedingFieldId, true)};
+    int unnamed = 0;
+    for (const CBioImportCol &col : cols.m_Cols) {
+        int fieldId = 0;
+        int fieldType = ImportColumnFieldType(col.m_Type);
+        const QString label = col.m_Label.trimmed();
+        const bool isComputed =
+            computed.contains(label, Qt::CaseInsensitive) || (!label.isEmpty() && headings.Meaning(label).m_Computed);
+        if (col.m_Field != BioImportFieldUser) {
+            // No field.
+        } else if (isComputed) {
+            // Kept apart, or not at all, once the parents can be compared with it.
+            if (m_ComputedColumn < 0)
+                m_ComputedColumn = m_ColumnFields.size();
+        } else if (const int row = maker.Existing(label); row >= 0) {
+            fieldId = maker.Field(row).m_Id;
+            fieldType = maker.Field(row).m_Def.m_Type;
+        } else if (maker.Count() >= maxUserFields - extra) {
+            ++m_Discarded;
+        } else if (const CBioImportDocumentField *own = ImportDocumentField(documentFields, label)) {
+            const CCmnRegFieldDef def = own->m_Options.MakeFieldDef();
+            fieldId = maker.Add(own->m_Options.m_Name, def, own->m_Options.m_Contexts, own->m_Placement);
+            fieldType = def.m_Type;
+        } else {
+            const QString wanted = label.isEmpty() ? QStringLiteral("User%1").arg(++unnamed) : label;
+            fieldId = maker.Add(wanted, CCmnRegFieldDef(fieldType, CCmnRegFieldDef::kDefaultFlags), columnMask,
+                                CCmnRegNewFieldPlacement{});
+        }
+        m_ColumnFields.append(fieldId);
+        m_ColumnTypes.append(fieldType);
+    }
+    const auto addExtra = [&](bool asked, const QString &name, int type) {
+        if (!asked)
+            return 0;
+        if (maker.Count() >= maxUserFields) {
+            m_NotCreated.append(name);
+            return 0;
+        }
+        return maker.Add(name, CCmnRegFieldDef(type, CCmnRegFieldDef::kDefaultFlags), extraMask,
+                         CCmnRegNewFieldPlacement{});
+    };
+    const qint32 idColumn = cols.IndexOfField(BioImportFieldId);
+    m_InputIdType = idColumn >= 0 && cols.m_Cols.at(idColumn).m_Type == BioImportTypeInteger ? CmnRegFieldInteger
+                                                                                             : CmnRegFieldText;
+    m_InputIdField = addExtra(cols.m_CreateIdField, QStringLiteral("Input ID"), m_InputIdType);
+    m_LineNumberField = addExtra(cols.m_CreateLineNumberField, QStringLiteral("Input Line Number"),
+                                 CmnRegFieldInteger);
+    maker.Apply(reg);
+}
+
+void CBioImportUserFields::ReportColumnsLeftOut(CBioImportReport &report, qsizetype setColumns,
+                                                qsizetype headingColumns, qsizetype widestValues, int widestLine,
+                                                const QString &limitNote) const
+{
+    // With a heading, rows wider than it are named line by line as they are read.
+    const qsizetype fileColumns = headingColumns > 0 ? headingColumns : widestValues;
+    const qsizetype uncovered = std::max<qsizetype>(0, fileColumns - setColumns);
+    const QString limitText =
+        QStringLiteral("The number of user defined fields exceeded the maximum allowed with %1;  %2.")
+            .arg(CmnGetAppDescriptor().m_ProductDisplayName);
+    const auto reportLimit = [&](const QString &what) {
+        QString message = limitText.arg(what);
+        if (!limitNote.isEmpty())
+            message += QLatin1Char(' ') + limitNote;
+        report.Change(message);
+    };
+    if (m_Discarded > 0) {
+        const qsizetype all = m_Discarded + uncovered;
+        reportLimit(all == 1 ? QStringLiteral("1 input column was discarded")
+                             : QStringLiteral("%1 input columns were discarded").arg(all));
+    } else if (uncovered > 0) {
+        const QString where = headingColumns > 0 ? QStringLiteral("The heading has %1 columns").arg(fileColumns)
+                                                 : QStringLiteral("The file has %1 columns (line %2)")
+                                                       .arg(fileColumns)
+                                                       .arg(widestLine);
+        report.Change(QStringLiteral("%1, %2 more than the import was set up with: they were left out")
+                          .arg(where)
+                          .arg(uncovered));
+    }
+    for (const QString &name : m_NotCreated)
+        reportLimit(QStringLiteral("the \"%1\" field was not created").arg(name));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "cmnregnewfieldoptions.h"
+#include "cmnreglayoutitems.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CBioImportCols;
+class CBioImportReport;
+class CBioReg;
+class CCmnRegFieldContextMask;
+
+// A field of a new document's own that an import column may fill, as the document
+// would have it: its name, definition and default usage, and its place in the
+// record layouts (the placement's field id is not used).
+struct CBioImportDocumentField
+{
+    CCmnRegNewFieldOptions m_Options;
+    CCmnRegNewFieldPlacement m_Placement;
+};
+
+// The user fields an import fills: for each User Field column the field its values
+// go into, and the two extra fields of the row's ID and line number. A column
+// labelled like a user field the register holds fills that field; one labelled
+// like a field of a new document's own ("Colour", "Breeder") makes that field as a
+// new document would have it; any other makes a plain field of its label. Columns
+// of a value the program computes (the coefficient of inbreeding) keep their
+// values in a field named apart from the computed one. All new fields count
+// towards the most user fields the register may hold.
+class CBioImportUserFields
+{
+public:
+    // Makes the fields in the register's settings; what it could not make goes to
+    // the report. numericIds: the ID column's type is Integer.
+    void Create(CBioReg &reg, CBioImportReport &report, const CCmnRegFieldContextMask &usageMask,
+                const CBioImportCols &cols, int maxUserFields, const QList<CBioImportDocumentField> &documentFields);
+
+    // The field a column's values go into (0 for none) and that field's type
+    // (ECmnRegFieldType).
+    int ColumnField(qsizetype column) const { return m_ColumnFields.value(column); }
+    int ColumnFieldType(qsizetype column) const { return m_ColumnTypes.value(column); }
+    int InputIdField() const { return m_InputIdField; }
+    int InputIdType() const { return m_InputIdType; }
+    int LineNumberField() const { return m_LineNumberField; }
+    // The first column of a value the program computes, whose values are kept
+    // apart until they can be compared with the computed ones; -1 for none.
+    qsizetype ComputedColumn() const { return m_ComputedColumn; }
+
+    // The columns of the file that no field took, known once every row is read:
+    // a heading or rows wider than the column set. setColumns: the column set's
+    // count; headingColumns: the heading's (0 without one); widest: the most
+    // values a row had, and its line.
+    void ReportColumnsLeftOut(CBioImportReport &report, qsizetype setColumns, qsizetype headingColumns,
+                              qsizetype widestValues, int widestLine, const QString &limitNote) const;
+
+private:
+    QList<int> m_ColumnFields;
+    QList<int> m_ColumnTypes;
+    int m_InputIdField = 0;
+    int m_InputIdType = 0;
+    int m_LineNumberField = 0;
+    qsizetype m_ComputedColumn = -1;
+    // User columns without a field as the register was full, and the extra
+    // fields asked for that were not created for that reason.
+    int m_Discarded = 0;
+    QStringList m_NotCreated;
+};
