@@ -89,6 +89,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
     const CBioImportHeadings headings(DocumentFieldNames(reg, documentFields));
     panel->SetHeadings(&headings);
+    wizard.SetHeadingTest([&headings](const QStringList &fields) { return headings.IsHeadingLine(fields); });
     // The columns are deduced from the whole file, read as the earlier pages say.
     CBioImportEvidence evidence;
     const auto gatherEvidence = [&](const QString &maleWords, const QString &femaleWords) -> const CBioImportEvidence * {

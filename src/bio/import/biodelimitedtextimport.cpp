@@ -12,6 +12,8 @@
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
 #include "cmnnumbertext.h"
+#include "cmntext.h"
+#include "cmntextencoding.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -176,7 +178,9 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
         fields.ReportColumnsLeftOut(report, cols.m_Cols.size(), start.m_HeadingColumns, 0, 0, limitNote);
 
     CBioImportKeys keys(cols.m_CaseSensitiveIds);
-    CBioImportRowReader rows(reg, cols, fields, keys, report, start.m_HeadingColumns);
+    const qint32 lineEnd = CmnLineEndingCode(encoding.m_LineEndingName);
+    CBioImportRowReader rows(reg, cols, fields, keys, report, start.m_HeadingColumns,
+                             lineEnd == CmnLineEndingCR || lineEnd == CmnLineEndingCRLF);
     const bool read = rows.Read(format, reader, device, progress);
     if (read && reader.HasFailed()) {
         reg.RebuildLookupLists();

@@ -225,6 +225,24 @@ void CBioImportHeadings::AddPhrase(const QString &phrase, const CBioHeadingMeani
         m_Phrases.insert(folded, meaning);
 }
 
+bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
+{
+    qsizetype texts = 0;
+    qsizetype known = 0;
+    bool word = false;
+    for (const QString &field : fields) {
+        const QString trimmed = field.trimmed();
+        if (trimmed.isEmpty())
+            continue;
+        ++texts;
+        if (Meaning(trimmed).IsKnown()) {
+            ++known;
+            word = word || trimmed.size() > 1;
+        }
+    }
+    return word && known * 2 >= texts;
+}
+
 CBioHeadingMeaning CBioImportHeadings::Meaning(const QString &heading) const
 {
     const QString folded = Folded(heading);

@@ -51,6 +51,11 @@ public:
 
     CBioHeadingMeaning Meaning(const QString &heading) const;
 
+    // Whether a file's first line is a line of headings by its words: at least
+    // half of its texts are headings the table knows, one of them more than a
+    // letter long ("Date of birth", which a rule of letters and blanks misses).
+    bool IsHeadingLine(const QStringList &fields) const;
+
     // The heading as compared: upper case, accents removed, every run of
     // characters that are no letters or digits a single blank, a blank between a
     // small and a capital letter that begins a word ("DateOfBirth"; "DoB" and

@@ -75,11 +75,12 @@ bool ParentGivenByName(const CBioImportCols &cols, qint32 idField, qint32 nameFi
 
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
                                          const CBioImportUserFields &fields, CBioImportKeys &keys,
-                                         CBioImportReport &report, qsizetype headingColumns)
+                                         CBioImportReport &report, qsizetype headingColumns, bool cellLineFeeds)
     : m_Reg(reg), m_Cols(cols), m_Fields(fields), m_Keys(keys), m_Report(report),
       m_FileColumns(headingColumns > 0 ? std::max(headingColumns, cols.m_Cols.size()) : kRowReaderNoHeading),
       m_FieldsKept((m_FileColumns == kRowReaderNoHeading ? cols.m_Cols.size() : m_FileColumns)
                    + kRowReaderFieldsBeyondColumns),
+      m_CellLineFeeds(cellLineFeeds),
       m_SexWords(cols.m_MaleWords, cols.m_FemaleWords), m_NoParent(cols.m_NullId),
       m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
       m_Dates(cols.m_DateFormat),
@@ -104,9 +105,18 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     bool header = format.HeaderFlag();
     qsizetype shownAt = 0;
     while (!records.AtEnd()) {
-        const int line = int(std::min<qsizetype>(records.LineIndex() + 1, INT_MAX));
+        const qsizetype firstLine = records.LineIndex();
+        const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
         const QStringList cells = records.Next(m_FieldsKept);
         m_RowValues = records.LastFieldCount();
+        if (m_CellLineFeeds) {
+            // A record over several of the file's lines joins them with a line
+            // feed each; the other line feeds stood in the cells themselves.
+            qsizetype feeds = 0;
+            for (const QString &cell : cells)
+                feeds += cell.count(QLatin1Char('\n'));
+            m_LineFeedsInCells += int(std::max<qsizetype>(0, feeds - (records.LineIndex() - firstLine - 1)));
+        }
         if (IsBlankImportRow(cells))
             continue;
         if (header) {

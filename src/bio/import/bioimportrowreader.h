@@ -49,8 +49,12 @@ class CBioImportRowReader
 {
 public:
     // headingColumns: the heading's count of columns, 0 without a heading.
+    // cellLineFeeds: line feeds inside cells are line breaks of their own, as an
+    // editor shows them, though the file's lines end otherwise (CR LF): they count
+    // in the lines the report names.
     CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields,
-                        CBioImportKeys &keys, CBioImportReport &report, qsizetype headingColumns);
+                        CBioImportKeys &keys, CBioImportReport &report, qsizetype headingColumns,
+                        bool cellLineFeeds);
 
     // Reads from the reader's position to the end; false when cancelled.
     [[nodiscard]] bool Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
@@ -120,6 +124,9 @@ private:
     // line of millions of values must not take memory by the value.
     const qsizetype m_FieldsKept;
     qsizetype m_RowValues = 0;
+    const bool m_CellLineFeeds;
+    // Line feeds met inside the cells read so far, where they are no line ends.
+    int m_LineFeedsInCells = 0;
     qsizetype m_WidestValues = 0;
     int m_WidestLine = 0;
     const CBioSexWords m_SexWords;

@@ -1,6 +1,7 @@
 #include "cmnimportcsvwizard.h"
 
 #include "cmnimportcsvformatpage.h"
+#include "cmnimportcsvformatpanel.h"
 #include "cmnimporttextencodingpage.h"
 #include "cmntextencoding.h"
 
@@ -15,6 +16,11 @@ CCmnImportCSVWizard::CCmnImportCSVWizard(const QString &filePath, qint32 encodin
     AddOwnPage(m_EncodingPage);
     AddOwnPage(m_FormatPage);
     setWindowTitle(QStringLiteral("Import CSV"));
+}
+
+void CCmnImportCSVWizard::SetHeadingTest(std::function<bool(const QStringList &fields)> test)
+{
+    m_FormatPage->ChoicePanel()->SetHeadingTest(std::move(test));
 }
 
 void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile)

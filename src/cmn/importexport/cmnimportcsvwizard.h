@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class CCmnImportCSVFormatPage;
 class CCmnImportTextEncodingPage;
 class CCmnUtf8Scanner;
@@ -27,6 +29,8 @@ public:
                         QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     void SetSampleBytes(const QByteArray &bytes) { m_SampleBytes = bytes; }
+    // The test of a first line's words that the format page adds to its own rule.
+    void SetHeadingTest(std::function<bool(const QStringList &fields)> test);
     // A scan of the whole file, which decides on the encoding page whether the
     // file is UTF-8; the caller's, and it outlives the wizard.
     void SetWholeFile(const CCmnUtf8Scanner *wholeFile);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "bioimportcols.h"
+#include "cmncsvformat.h"
+#include "cmntextencoding.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class CBioReg;
+
+// What an import with the wizard's automatic choices took and said.
+struct COrvAutomaticImport
+{
+    QString m_Result;
+    QStringList m_Messages;
+    CCmnTextEncoding m_Encoding;
+    CCmnCsvFormat m_Format;
+    CBioImportCols m_Cols;
+};
+
+// The bytes imported into the register as the import wizard does it with every
+// choice left to it, without its pages: the encoding from the whole file, the
+// format from the first bytes, the columns from the whole file, then the rows.
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes);
