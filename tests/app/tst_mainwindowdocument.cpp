@@ -102,6 +102,7 @@ private slots:
     void olderProgramsFileImports();
     void progressWaitsWhileTheImportAsks_data();
     void progressWaitsWhileTheImportAsks();
+    void readingALargeFileShowsProgressAndCancelKeepsTheDocument();
     void ownExportsImportAgain_data();
     void ownExportsImportAgain();
     void exportedCoefficientsAreEachAnimals();
@@ -2039,6 +2040,47 @@ void TestMainWindowDocument::checkForErrorsNamesTheLoopsMembers()
     window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->trigger();
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(found, QStringList{"Alpha: self-parenting loop: Alpha -> Beta -> Alpha"});
+}
+
+void TestMainWindowDocument::readingALargeFileShowsProgressAndCancelKeepsTheDocument()
+{
+    // A file that takes a while to read whole before the wizard opens.
+    QByteArray herd("ID,Name,Sire,Dam,Born\n");
+    for (int i = 1; i <= 200000; ++i)
+        herd += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,01/02/2003\n";
+    const QString path = WriteImportFile(*m_Folder, QStringLiteral("large.csv"), herd);
+    QVERIFY(!path.isEmpty());
+    const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
+
+    CMainWindow window;
+    window.show();
+    QVERIFY(OrvNewDocument(window));
+    const CDocument *document = window.Document().data();
+    // The user clicks Cancel once the reading shows its progress.
+    QStringList seen;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            seen << progress->labelText();
+            if (auto *cancel = progress->findChild<QPushButton *>())
+                ClickAsUser(cancel);
+        }
+    });
+    clicker.start(10);
+    CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    CTestMessageBoxScope boxes;
+    QVERIFY(!window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    clicker.stop();
+    QVERIFY2(!seen.isEmpty(), "the reading showed no progress");
+    QCOMPARE(runner.Titles(), QStringList());
+    QCOMPARE(window.Document().data(), document);
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY2(OrvShownRichText(boxes.Texts().first()).startsWith(QStringLiteral("Cancelled")),
+             qPrintable(boxes.Texts().first()));
 }
 
 // The window tests run on a common laptop's screen.

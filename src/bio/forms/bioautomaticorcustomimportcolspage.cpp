@@ -11,8 +11,15 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
 {
     SetHelpPage(QStringLiteral("CBioAutomaticOrCustomImportColsPage.html"));
     installEventFilter(ChoicePanel()->ReturnEater());
+    connect(ChoicePanel(), &CBioAutomaticOrCustomImportColsPanel::SignalReadingChanged, this,
+            &QWizardPage::completeChanged);
     ChoicePanel()->SetReadingNote([this] {
         const auto *importWizard = qobject_cast<const CCmnImportCSVWizard *>(wizard());
         return importWizard ? importWizard->ReadingNote() : QString();
     });
+}
+
+bool CBioAutomaticOrCustomImportColsPage::isComplete() const
+{
+    return !ChoicePanel()->IsReadingFile() && TCmnImportExportChoicePage::isComplete();
 }

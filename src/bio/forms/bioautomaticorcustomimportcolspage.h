@@ -14,4 +14,7 @@ public:
     // The header texts and sample rows are the wizard's and outlive the page.
     CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols *choice, const QStringList *headers,
                                         const QList<QStringList> *rows, QWidget *parent = nullptr);
+
+    // Not while the whole file is still being read for the columns.
+    bool isComplete() const override;
 };

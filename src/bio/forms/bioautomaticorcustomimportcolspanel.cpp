@@ -14,6 +14,7 @@
 #include "cmndateformats.h"
 #include "cmndatewidgets.h"
 #include "cmnexchangeflags.h"
+#include "cmninlineprogress.h"
 #include "cmnkeyeventeater.h"
 #include "cmnlabel.h"
 #include "cmnlineedit.h"
@@ -198,6 +199,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     grid->addLayout(options, 2, 0, 1, 2);
 
     CreateControls(grid);
+    // Outside the controls that "Customize" enables: its Cancel is always at hand.
+    m_InlineProgress = new CCmnInlineProgress;
+    m_InlineProgress->RegisterWhatsThis(this, QStringLiteral("Progress"));
+    mainLayout->addWidget(m_InlineProgress);
 
     // The page installs it: the Return that ends a label edit goes no further
     // than the page, so the wizard does not take it for Finish.
@@ -240,9 +245,26 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeChoice(CCmnDataExchange *cont
     return ExchangeCols(context, showCustom);
 }
 
+bool CBioAutomaticOrCustomImportColsPanel::IsReadingFile() const
+{
+    return m_InlineProgress->IsWatching();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading()
+{
+    DeduceColumns();
+    // A table the user is editing stays as it is.
+    if (m_Choice->m_Automatic) {
+        CCmnDataExchange load(false);
+        (void)ExchangeCols(&load, false);
+    }
+    emit SignalReadingChanged();
+}
+
 void CBioAutomaticOrCustomImportColsPanel::OnLoading()
 {
     DeduceColumns();
+    emit SignalReadingChanged();
     if (ExplanationLabel())
         ExplanationLabel()->setText(!m_Choice->m_Automatic && !m_Choice->m_Follow ? RememberedExplanation()
                                                                                     : DeducedExplanation());

@@ -17,6 +17,7 @@ class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
 class CCmnCheckBox;
 class CCmnComboBox;
+class CCmnInlineProgress;
 class CCmnKeyEventEater;
 class CCmnLineEdit;
 class CCmnPushButton;
@@ -83,6 +84,13 @@ public:
     // The table of headings the deduction reads, with the document's own fields;
     // the caller's, and it outlives the panel. Without one, the terminology's alone.
     void SetHeadings(const CBioImportHeadings *headings) { m_Headings = headings; }
+    // Where the whole file is being read after an earlier page changed how: its
+    // progress, on the page. The page waits for it before it lets the user finish.
+    CCmnInlineProgress *InlineProgress() const { return m_InlineProgress; }
+    bool IsReadingFile() const;
+    // The reading of the whole file has ended: the columns are deduced again, and
+    // shown while the deduced set is.
+    void RefreshAfterReading();
     // The readings the last deduction took where the file allowed another.
     const QStringList &DeductionNotes() const { return m_DeductionNotes; }
     void SetDeductionNotes(const QStringList &notes) { m_DeductionNotes = notes; }
@@ -119,6 +127,10 @@ public:
     CCmnComboBox *DateFormatComboBox() const { return m_DateFormatComboBox; }
     // On while a label is edited; the page filters its key presses through it.
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
+
+Q_SIGNALS:
+    // The file began or ended being read.
+    void SignalReadingChanged();
 
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;
@@ -157,6 +169,7 @@ private:
     CCmnComboBox *m_DateFormatComboBox;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
+    CCmnInlineProgress *m_InlineProgress;
     std::function<QString()> m_ReadingNote;
     TEvidenceSource m_Evidence;
     const CBioImportHeadings *m_Headings = nullptr;

@@ -6,16 +6,20 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
+#include "bioimportevidencesource.h"
 #include "bioimportheadings.h"
 #include "bioreg.h"
 #include "cmnappdescriptor.h"
 #include "cmnfilehiddensettings.h"
+#include "cmnautomaticorcustomcsvformat.h"
+#include "cmnautomaticorcustomtextencoding.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnimporttextencodingpage.h"
 #include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
 #include "cmntextencoding.h"
 #include "cmntextencodingnotes.h"
+#include "cmntextfile.h"
 #include "cmnutf8scanner.h"
 
 #include <QDialog>
@@ -73,13 +77,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
                           const CCmnRegFieldContextMask &usageMask,
                           const QList<CBioImportDocumentField> &documentFields, QWidget *parent)
 {
-    // The whole file decides whether it is UTF-8, not its first bytes alone.
-    CCmnUtf8Scanner wholeFile;
-    if (QString error = wholeFile.ScanDevice(file); !error.isEmpty())
-        return error;
-
     CCmnImportCSVWizard wizard(path, 0, kFormatPageFlags, parent);
-    wizard.SetWholeFile(&wholeFile);
     CBioAutomaticOrCustomImportCols columns;
     columns.m_Deduced.SetDefaults();
     columns.m_Custom = columns.m_Deduced;
@@ -88,45 +86,77 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     wizard.AddOwnPage(columnsPage);
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
     const CBioImportHeadings headings(DocumentFieldNames(reg, documentFields));
-    panel->SetHeadings(&headings);
-    wizard.SetHeadingTest([&headings](const QStringList &fields) { return headings.IsHeadingLine(fields); });
-    // The columns are deduced from the whole file, read as the earlier pages say.
-    CBioImportEvidence evidence;
-    const auto gatherEvidence = [&](const QString &maleWords, const QString &femaleWords) -> const CBioImportEvidence * {
-        const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
-        const CCmnCsvFormat format = wizard.CsvFormat().Effective();
-        if (!evidence.IsFor(encoding, format, maleWords, femaleWords)
-            && !evidence.Gather(file, encoding, format, maleWords, femaleWords).isEmpty())
-            return nullptr;
-        return &evidence;
+    const CCmnCsvFormat::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
+        return headings.IsHeadingLine(fields);
     };
-    panel->SetEvidenceSource(gatherEvidence);
+    panel->SetHeadings(&headings);
+    wizard.SetHeadingTest(isHeadingLine);
 
     const QString columnsKey = QString::fromLatin1(kBioImportColumnsKey);
     CCmnFileHiddenSettings *memory = CmnGetFileHiddenSettings();
     if (memory && columns.m_Follow)
         FixColumns(columns, memory->Value(path, columnsKey).toString());
 
-    wizard.SetSampleBytes(file->read(kSampleBytes));
+    const QByteArray sample = file->read(kSampleBytes);
     file->seek(0);
+    wizard.SetSampleBytes(sample);
     wizard.LoadTextFile(path);
     FixColumns(columns, wizard.GetParameter(columnsKey));
-
     // The memory is stored only after the import has completed.
     wizard.LoadFileSettings();
+
+    // The whole file is read once before the wizard, as its pages will read it
+    // unless the user changes them: whether it is UTF-8, and what its columns
+    // hold. The first bytes alone only feed the pages' previews.
+    CCmnUtf8Scanner wholeFile;
+    CBioImportEvidenceSource evidence(file);
+    const CCmnAutomaticOrCustomTextEncoding encodingChoice = wizard.TextEncoding();
+    const CCmnAutomaticOrCustomCsvFormat formatChoice = wizard.CsvFormat();
+    const CBioImportCols &words = columns.Effective();
+    const QString read = evidence.Gather(progress, [&](CCmnProgress &) {
+        CBioImportFileReading reading{encodingChoice.m_Custom, formatChoice.m_Custom, words.m_MaleWords,
+                                      words.m_FemaleWords};
+        if (!wholeFile.ScanDevice(file).isEmpty())
+            return reading;
+        if (encodingChoice.m_Automatic)
+            reading.m_Encoding = CmnDeduceTextEncoding(sample, &wholeFile);
+        if (formatChoice.m_Automatic) {
+            QString decoded;
+            reading.m_Format = CCmnCsvFormat().Deduce(CmnDecodeTextLines(sample, reading.m_Encoding, &decoded),
+                                                      formatChoice.m_Deduced.CommentChar(), isHeadingLine);
+        }
+        return reading;
+    });
+    if (!read.isEmpty())
+        return read;
+    wizard.SetWholeFile(&wholeFile);
+    // The columns are deduced from the whole file, read as the earlier pages say.
+    const auto readingNow = [&](const QString &maleWords, const QString &femaleWords) {
+        return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,
+                                     femaleWords};
+    };
+    panel->SetEvidenceSource([&](const QString &maleWords, const QString &femaleWords) {
+        return evidence.Evidence(readingNow(maleWords, femaleWords), panel->InlineProgress());
+    });
+    QObject::connect(&evidence, &CBioImportEvidenceSource::SignalReady, panel,
+                     &CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading);
+
     if (wizard.ShowWizard() && wizard.Exec() != QDialog::Accepted)
         return QStringLiteral("!");
     // Without the wizard's pages the columns are still read from the whole file.
     if (!wizard.ShowWizard() && columns.m_Automatic) {
         CBioImportCols deduced = columns.m_Deduced;
         QStringList notes;
-        const CBioImportEvidence *found = gatherEvidence(deduced.m_MaleWords, deduced.m_FemaleWords);
+        const CBioImportEvidence *found =
+            evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr);
         CBioImportColumnDeduction(headings).Deduce(&deduced, found ? found->Headers() : QStringList(),
                                                    found ? found->SpreadRows() : QList<QStringList>(),
                                                    deduced.m_DateFormat, found, &notes);
         columns.SetDeduced(deduced);
         panel->SetDeductionNotes(notes);
     }
+    // The evidence is let go before the import fills the register.
+    evidence.Release();
 
     CBioTextImportExtras extras;
     extras.m_DocumentFields = documentFields;
@@ -137,8 +167,6 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
         return error;
     if (columns.m_Automatic)
         extras.m_ReadingNotes = panel->DeductionNotes();
-    // The evidence is let go before the import fills the register.
-    evidence = CBioImportEvidence();
 
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)

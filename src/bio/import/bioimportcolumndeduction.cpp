@@ -26,7 +26,6 @@ struct SDeductionFacts
     bool m_Capped = false;
     qsizetype m_SexWords = 0;
     qsizetype m_LeadingZeros = 0;
-    qsizetype m_WithLetters = 0;
 
     bool Has(int kinds) const { return (m_Kinds & kinds) != 0; }
     // Plain values, all different, none empty: what a column of IDs holds.
@@ -126,7 +125,6 @@ private:
                 facts.m_Capped = column->m_Capped;
                 facts.m_SexWords = column->m_SexWords;
                 facts.m_LeadingZeros = column->m_LeadingZeros;
-                facts.m_WithLetters = column->m_WithLetters;
             }
             return facts;
         }
@@ -144,8 +142,6 @@ private:
             distinct.insert(value.toUpper());
             if (kind == CEvidence::KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
                 ++facts.m_LeadingZeros;
-            if (std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isLetter(); }))
-                ++facts.m_WithLetters;
             if (kind == CEvidence::KindText && sexWords.Sex(value) != 0) {
                 facts.m_Kinds |= CEvidence::KindSexWord;
                 ++facts.m_SexWords;
@@ -253,25 +249,6 @@ private:
                 if (unknown(c) && m_Facts.at(c).LooksLikeIds()) {
                     Set(c, BioImportFieldId);
                     NoteTaken(c, QStringLiteral("its values are all different and none is empty"));
-                    break;
-                }
-            }
-        }
-        // Beside IDs that are numbers, a column of words nearly all different and
-        // none missing is the animals' names: remarks are missing in many rows,
-        // pens and boxes are numbers.
-        const qint32 idColumn = IndexOf(BioImportFieldId);
-        if (!Has(BioImportFieldName) && idColumn >= 0 && !m_Facts.at(idColumn).Has(CEvidence::KindText)) {
-            for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-                const SDeductionFacts &facts = m_Facts.at(c);
-                if (unknown(c) && facts.m_Values > 0 && facts.Has(CEvidence::KindText)
-                    && !facts.Has(CEvidence::KindSexWord | CEvidence::KindDate | CEvidence::KindEmpty
-                                  | CEvidence::KindInteger | CEvidence::KindDecimal)
-                    && facts.m_WithLetters * 10 >= facts.m_Values * 9
-                    && (facts.m_Capped || facts.m_Distinct * 10 >= facts.m_Values * 9)) {
-                    Set(c, BioImportFieldName);
-                    NoteTaken(c, QStringLiteral("its values are texts, nearly all different, beside IDs that are "
-                                                "numbers"));
                     break;
                 }
             }

@@ -129,8 +129,6 @@ void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &s
             CBioImportDateReading::Count(CBioImportDateReading::ShapeOf(value), &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;
-        if (std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isLetter(); }))
-            ++column.m_WithLetters;
         const bool noParentWord = noParent.IsNoParent(value);
         if (noParentWord)
             ++column.m_NoParentWords;

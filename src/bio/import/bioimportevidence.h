@@ -61,7 +61,6 @@ public:
         qsizetype m_SexWords = 0;     // of them, sex words
         qsizetype m_NoParentWords = 0; // of them, words for no parent
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
-        qsizetype m_WithLetters = 0;  // of them, values with a letter in them, as names have
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         QHash<size_t, SValue> m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept

@@ -258,6 +258,20 @@ bool CCmnCsvFormat::EscapesWithBackslashIn(QChar enclose) const
     return EscapesWithBackslash(m_EscapeFlag, enclose, m_Separator);
 }
 
+CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
+{
+    Deduce(lines, comment);
+    if (HeaderFlag() || !isHeadingLine)
+        return *this;
+    for (const QString &line : lines) {
+        if (const QStringList fields = SplitLine(line); !fields.isEmpty()) {
+            SetHeaderFlag(isHeadingLine(fields));
+            break;
+        }
+    }
+    return *this;
+}
+
 CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
 {
     m_CommentChar = comment;

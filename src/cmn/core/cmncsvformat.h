@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -58,6 +59,11 @@ public:
     // Sets the comment character, deduces separator, quote character, escape flag
     // and header flag from sample lines, and turns trimming on.
     CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment);
+    // Deduce, where a first line that the rule of letters and blanks takes for
+    // data is still a line of headings when the caller's test of its words says
+    // so ("Date of birth" holds blanks).
+    using THeadingTest = std::function<bool(const QStringList &fields)>;
+    CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine);
 
     // The quote character as reading uses it: none when it equals the separator.
     QChar EffectiveQuoteChar() const;

@@ -23,16 +23,7 @@ CCmnImportCSVFormatPanel::CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomat
 void CCmnImportCSVFormatPanel::DeduceFormat()
 {
     CCmnCsvFormat format;
-    format.Deduce(*m_PreviewLines, m_Choice->m_Deduced.CommentChar());
-    if (!format.HeaderFlag() && m_HeadingTest) {
-        for (const QString &line : *m_PreviewLines) {
-            const QStringList fields = format.SplitLine(line);
-            if (fields.isEmpty())
-                continue;
-            format.SetHeaderFlag(m_HeadingTest(fields));
-            break;
-        }
-    }
+    format.Deduce(*m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest);
     m_Choice->SetDeduced(format);
 }
 

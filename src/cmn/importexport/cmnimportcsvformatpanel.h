@@ -2,10 +2,10 @@
 
 #include "cmnimportexportcsvformatbasepanel.h"
 
+#include "cmncsvformat.h"
+
 #include <QList>
 #include <QStringList>
-
-#include <functional>
 
 // The import's format panel: it deduces the format from the lines the encoding page
 // decoded each time it is loaded, and on leaving parses those lines into the rows
@@ -29,8 +29,7 @@ public:
     // Whether the fields of a first line are headings by their words, where the
     // deduction by letters and blanks takes them for data: the words are the
     // caller's to know.
-    using THeadingTest = std::function<bool(const QStringList &fields)>;
-    void SetHeadingTest(THeadingTest test) { m_HeadingTest = std::move(test); }
+    void SetHeadingTest(CCmnCsvFormat::THeadingTest test) { m_HeadingTest = std::move(test); }
 
 protected:
     // Deduces before a load and parses after a save.
@@ -41,5 +40,5 @@ private:
     const QStringList *m_PreviewLines;
     QList<QStringList> *m_PreviewRows;
     QStringList *m_HeaderNames;
-    THeadingTest m_HeadingTest;
+    CCmnCsvFormat::THeadingTest m_HeadingTest;
 };

@@ -27,6 +27,13 @@ CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+int CCmnProgressDialog::NewDialogsMinimumDuration()
+{
+    // The toolkit's own default, which a dialog keeps unless told otherwise.
+    constexpr int kToolkitMinimumDuration = 4000;
+    return g_NewDialogsMinimumDuration >= 0 ? g_NewDialogsMinimumDuration : kToolkitMinimumDuration;
+}
+
 int CCmnProgressDialog::SetNewDialogsMinimumDuration(int milliseconds)
 {
     return std::exchange(g_NewDialogsMinimumDuration, milliseconds);

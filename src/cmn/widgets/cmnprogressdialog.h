@@ -36,6 +36,9 @@ public:
     // -1 for the toolkit's; returns the one before. Lets a test reach Cancel
     // without waiting seconds.
     static int SetNewDialogsMinimumDuration(int milliseconds);
+    // The minimum duration a dialog made now takes, in milliseconds: work shorter
+    // than that needs no progress of its own, on a dialog or on a page.
+    static int NewDialogsMinimumDuration();
 
     // Title (kept when empty), application-modal, no automatic reset at the
     // maximum, and the Cancel button's text.

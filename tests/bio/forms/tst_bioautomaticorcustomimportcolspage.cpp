@@ -106,6 +106,8 @@ private slots:
     void buttonsAddDeleteAndMove();
     void savesTheCustomSet();
     void givesBackARememberedSetUnchanged();
+    void explanationSaysWhereTheColumnsComeFrom();
+    void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
     void refusesAnInvalidSet();
     void clearingCustomizeKeepsTheColumns();
@@ -332,6 +334,43 @@ void TestBioAutomaticOrCustomImportColsPage::givesBackARememberedSetUnchanged()
     QCOMPARE(page.m_Choice.m_Custom.m_Cols, remembered.m_Cols);
     QCOMPARE(page.m_Choice.m_Custom.m_MaleWords, remembered.m_MaleWords);
     QCOMPARE(page.m_Choice.m_Custom.m_CaseSensitiveIds, true);
+}
+
+void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
+{
+    CColumnsPage deduced(kHeaders, Rows(3));
+    QVERIFY(deduced.Exchange(false));
+    QVERIFY2(deduced.Panel()->ExplanationLabel()->text().contains(QStringLiteral("has deduced the input columns")),
+             qPrintable(deduced.Panel()->ExplanationLabel()->text()));
+
+    CColumnsPage remembered(kHeaders, Rows(3));
+    CBioImportCols columns;
+    columns.SetDefaults();
+    QVERIFY(columns.FromString("0;1:1,1,ID;2:6,1,Name"));
+    remembered.m_Choice.FixCustom(columns);
+    QVERIFY(remembered.Exchange(false));
+    QVERIFY2(remembered.Panel()->ExplanationLabel()->text().contains(
+                 QStringLiteral("chosen when a file of this name was last imported")),
+             qPrintable(remembered.Panel()->ExplanationLabel()->text()));
+}
+
+void TestBioAutomaticOrCustomImportColsPage::newSexWordsReadTheFileAgain()
+{
+    CColumnsPage page(kHeaders, Rows(3));
+    QStringList asked;
+    page.Panel()->SetEvidenceSource([&asked](const QString &male, const QString &female) {
+        asked << male + QLatin1Char('/') + female;
+        return static_cast<const CBioImportEvidence *>(nullptr);
+    });
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    page.Panel()->MaleWordsEdit()->setText(QStringLiteral("R,R\u00DCDE"));
+    emit page.Panel()->MaleWordsEdit()->editingFinished();
+    // The same words again read nothing.
+    emit page.Panel()->MaleWordsEdit()->editingFinished();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.last(), u"R,R\u00DCDE/"_qs + page.m_Choice.m_Deduced.m_FemaleWords);
+    QCOMPARE(page.m_Choice.m_Deduced.m_MaleWords, u"R,R\u00DCDE"_qs);
 }
 
 void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet_data()

@@ -12,6 +12,8 @@
 #include "cmnimportcsvwizard.h"
 #include "cmnlineedit.h"
 #include "cmnprogress.h"
+#include "cmnprogressdialog.h"
+#include "cmninlineprogress.h"
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
 #include "cmntablewidget.h"
@@ -24,6 +26,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -33,14 +36,16 @@ const QByteArray kDogs("ID;Name;Sire;Dam;Owner\r\n1;Rex;;;Smith & Jones <UK>\r\n
                        "3;Bella;1;2;\r\n");
 
 // Cancels once the scanning has begun.
+// Cancels once the given phase has begun; never with none.
 class CCancellingProgress : public CCmnProgress
 {
 public:
     void NextPhase(const QString &text) override { m_Phases.append(text); }
     void SetMaximum(int) override {}
     void SetProgress(int) override {}
-    bool WasCanceled() const override { return true; }
+    bool WasCanceled() const override { return !m_CancelIn.isEmpty() && m_Phases.contains(m_CancelIn); }
 
+    QString m_CancelIn;
     QStringList m_Phases;
 };
 
@@ -104,6 +109,7 @@ private slots:
     void importsAndRemembersTheCustomColumns();
     void hiddenWizardImportsWithTheRememberedColumns();
     void returningToTheFormatRebuildsTheColumns();
+    void changedReadingIsReadOffThePage();
     void missingIdColumnsNameHowTheFileWasRead();
     void pagesShowTheirContentAtTheDefaultSize();
     void returnEndsALabelEditOnly();
@@ -245,6 +251,48 @@ void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
     QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
 }
 
+void TestBioTextFileImport::changedReadingIsReadOffThePage()
+{
+    // Every animal of the file after the first bytes, where the columns are decided.
+    QByteArray herd("Name;Sex;Sire;Dam\n");
+    for (int i = 1; i <= 20000; ++i)
+        herd += "Dog " + QByteArray::number(i) + ";M;;\n";
+    const QString path = WriteFile("many.csv", herd);
+    // No wait on the page: the reading is the page's at once.
+    const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QList<bool> readingShown;
+    QList<bool> finishOffered;
+    QList<int> columns;
+    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+        // Read before the wizard as the pages take it: nothing to read again.
+        readingShown << panel->IsReadingFile();
+        // The user tries the comma: the whole file is read again, on the page.
+        CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
+        wizard.back();
+        format->CheckBox()->click();
+        format->SeparatorEdit()->setText(",");
+        wizard.next();
+        readingShown << (panel->IsReadingFile() && panel->InlineProgress()->isVisibleTo(panel->Table()->window()));
+        finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
+        QTRY_VERIFY(!panel->IsReadingFile());
+        finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
+        columns << panel->Table()->columnCount();
+        // Back to the semicolon, whose reading is at hand.
+        wizard.back();
+        format->CheckBox()->click();
+        wizard.next();
+        QTRY_VERIFY(!panel->IsReadingFile());
+        columns << panel->Table()->columnCount();
+    });
+    QCOMPARE(readingShown, (QList<bool>{false, true}));
+    QCOMPARE(finishOffered, (QList<bool>{false, true}));
+    QCOMPARE(columns, (QList<int>{1, 4}));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(reg.GetRecordCount(), 20000);
+}
+
 void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
 {
     // A separator no deduction knows: every line is one column.
@@ -337,29 +385,37 @@ void TestBioTextFileImport::returnEndsALabelEditOnly()
 
 void TestBioTextFileImport::cancelledImportRemembersNothing_data()
 {
+    QTest::addColumn<QString>("cancelIn");
     QTest::addColumn<bool>("finishWizard");
     QTest::addColumn<QString>("result");
-    QTest::newRow("wizard cancelled") << false << "!";
-    QTest::newRow("scanning cancelled") << true << "Cancelled";
+    QTest::addColumn<QStringList>("phases");
+    const QString reading = QStringLiteral("Reading the whole file...");
+    QTest::newRow("reading the file cancelled") << reading << true << "Cancelled" << QStringList{reading};
+    QTest::newRow("wizard cancelled") << QString() << false << "!" << QStringList{reading};
+    QTest::newRow("scanning cancelled") << "Scanning file..." << true << "Cancelled"
+                                        << QStringList{reading, "Scanning file..."};
 }
 
 void TestBioTextFileImport::cancelledImportRemembersNothing()
 {
+    QFETCH(QString, cancelIn);
     QFETCH(bool, finishWizard);
     QFETCH(QString, result);
+    QFETCH(QStringList, phases);
     QByteArray herd("ID,Name,Sire,Dam\n");
     for (int id = 1; id <= 1200; ++id)
         herd += QByteArray::number(id) + ",Rex,,\n";
     const QString path = WriteFile("herd.csv", herd);
     CBioReg reg{CCmnRegFieldsSettings()};
     CCancellingProgress progress;
+    progress.m_CancelIn = cancelIn;
     const CRun run = Run(reg, path, finishWizard, [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) {
         panel->CheckBox()->click();
     }, &progress);
     QCOMPARE(run.m_Result, result);
     for (const char *key : {"columns", "textencoding", "csvformat"})
         QVERIFY2(!CmnGetFileHiddenSettings()->Value(path, key).isValid(), key);
-    QCOMPARE(progress.m_Phases, finishWizard ? QStringList{"Scanning file..."} : QStringList());
+    QCOMPARE(progress.m_Phases, phases);
 }
 
 QTEST_MAIN(TestBioTextFileImport)

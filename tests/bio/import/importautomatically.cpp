@@ -27,14 +27,9 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Encoding = CmnDeduceTextEncoding(bytes.left(kSampleBytes), &wholeFile);
     QString decoded;
     const QStringList lines = CmnDecodeTextLines(bytes.left(kSampleBytes), run.m_Encoding, &decoded);
-    run.m_Format.Deduce(lines, run.m_Format.CommentChar());
     const CBioImportHeadings headings;
-    for (const QString &line : lines) {
-        if (const QStringList fields = run.m_Format.SplitLine(line); !fields.isEmpty()) {
-            run.m_Format.SetHeaderFlag(run.m_Format.HeaderFlag() || headings.IsHeadingLine(fields));
-            break;
-        }
-    }
+    run.m_Format.Deduce(lines, run.m_Format.CommentChar(),
+                        [&headings](const QStringList &fields) { return headings.IsHeadingLine(fields); });
 
     run.m_Cols.SetDefaults();
     CBioImportEvidence evidence;

@@ -168,9 +168,11 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("leading zeros keep a user field text")
         << QStringList{"ID", "Tattoo", "Litter"} << CRows{{"1", "007", "3"}, {"2", "12", "3"}}
         << QStringList{"1,1,ID", "12,1,Tattoo", "12,3,Litter"};
-    QTest::newRow("texts beside IDs of numbers are the names")
+    // A column of texts under a heading nobody knows is kept as written, never
+    // guessed to be the names: remarks look much like names.
+    QTest::newRow("texts beside IDs of numbers stay a field of their own")
         << QStringList{"Number", "Called", "Born", "Shown"} << NumberedHerd(1, 3)
-        << QStringList{"1,1,Number", "6,1,Called", "5,2,Born", "12,2,Shown"};
+        << QStringList{"1,1,Number", "12,1,Called", "5,2,Born", "12,2,Shown"};
 
     // Classified by the values.
     QTest::newRow("names as IDs")

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "bioimportevidence.h"
+#include "cmncsvformat.h"
+#include "cmntextencoding.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CCmnInlineProgress;
+class CCmnProgress;
+class QIODevice;
+
+// How the whole file is read for its evidence: the encoding and format the
+// wizard's pages give, and the sex words of the columns.
+struct CBioImportFileReading
+{
+    CCmnTextEncoding m_Encoding;
+    CCmnCsvFormat m_Format;
+    QString m_MaleWords;
+    QString m_FemaleWords;
+
+    bool operator==(const CBioImportFileReading &other) const = default;
+};
+
+// The evidence of the whole file the Columns page deduces from, read off the GUI
+// thread: a large file takes seconds. Before the wizard the reading shows the
+// progress dialog; inside it, where a page changes how the file is read, the
+// page's own progress bar shows it, as no dialog may open over the wizard.
+class CBioImportEvidenceSource : public QObject
+{
+    Q_OBJECT
+public:
+    // The file is the caller's and outlives the source; while a reading runs the
+    // GUI thread must not use it.
+    explicit CBioImportEvidenceSource(QIODevice *file, QObject *parent = nullptr);
+    ~CBioImportEvidenceSource() override;
+
+    // Reads the evidence of the reading that `prepare` works out first (from a
+    // scan of the file, say), both off the GUI thread where the progress is a
+    // dialog, which shows once the work outlasts its minimum duration; on this
+    // thread for any other progress (a test's script, or none). "", "Cancelled"
+    // or the read error.
+    using TPrepare = std::function<CBioImportFileReading(CCmnProgress &progress)>;
+    [[nodiscard]] QString Gather(CCmnProgress *progress, TPrepare prepare);
+    // The evidence of that reading when it is at hand or is read within a
+    // moment; else null, while the reading goes on under the progress bar, and
+    // SignalReady follows. Null also when the reading failed.
+    const CBioImportEvidence *Evidence(const CBioImportFileReading &reading, CCmnInlineProgress *progress);
+    bool IsReading() const { return m_Pending != nullptr; }
+    // Lets go of the evidence and stops a reading, before the import fills the register.
+    void Release();
+
+Q_SIGNALS:
+    // A reading under the progress bar has ended (read, failed or cancelled).
+    void SignalReady();
+
+private Q_SLOTS:
+    void Slot_SignalFinished_Reading(const QString &result);
+
+private:
+    // The work of reading the evidence into its own object.
+    std::unique_ptr<class CCmnBackgroundJob> StartReading(const CBioImportFileReading &reading);
+    bool IsFor(const CBioImportFileReading &reading) const;
+    // Takes the evidence a reading filled, or notes that the reading gave up.
+    void Adopt(const QString &result);
+
+    QIODevice *m_File;
+    CBioImportEvidence m_Evidence;
+    // The evidence a reading fills, apart from the one the page reads.
+    std::shared_ptr<CBioImportEvidence> m_Pending;
+    CBioImportFileReading m_PendingReading;
+    // A reading that was cancelled or failed is not started again by itself:
+    // the page then deduces from the file's first rows.
+    bool m_HasGivenUp = false;
+    CBioImportFileReading m_GivenUp;
+    CCmnInlineProgress *m_Progress = nullptr;
+};
