@@ -275,6 +275,7 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
         format->SeparatorEdit()->setText(",");
         wizard.next();
         readingShown << (panel->IsReadingFile() && panel->InlineProgress()->isVisibleTo(panel->Table()->window()));
+        OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("columns-page-reading.png"));
         finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
         QTRY_VERIFY(!panel->IsReadingFile());
         finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
