@@ -93,6 +93,18 @@ inline QStringList OrvImportShowingBoxes(CMainWindow &window, const QString &pat
     return boxes.Texts();
 }
 
+// Exports the table to the file through the window with the wizard's own
+// choices and declines to view it; the messages it showed.
+inline QStringList OrvExportTable(CMainWindow &window, const QString &path)
+{
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    window.ExportAction()->trigger();
+    return boxes.Texts();
+}
+
 // New as the user runs it, answering the field choice that follows: with
 // `takeFields` the offered fields are taken; without, the choice is cancelled
 // and its second offer refused, so the document keeps the basic fields. Questions

@@ -244,18 +244,6 @@ bool ImportAutomatically(CMainWindow &window, const QString &path, CImportChoice
     return window.OpenDocument(path, 0) && boxes.PendingAnswers() + boxes.Texts().size() == 1;
 }
 
-// Exports the table to the file through the window with the wizard's own
-// choices and declines to view it; the messages it showed.
-QStringList ExportTable(CMainWindow &window, const QString &path)
-{
-    CTestFileChooserScope chooser(path);
-    CTestMessageBoxScope boxes;
-    boxes.Answer(QMessageBox::No);
-    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
-    window.ExportAction()->trigger();
-    return boxes.Texts();
-}
-
 // The CSV file as a spreadsheet on a European Windows saves it: ";" between
 // fields, quotes only around a field that needs them, Windows-1252, CR LF.
 bool SaveAsSpreadsheet(const QString &from, const QString &to)
@@ -721,7 +709,7 @@ void TestMainWindowDocument::ownExportsImportAgain()
     const QStringList herd = OrvPedigrees(reg);
 
     QString path = PathOf(exportName);
-    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     if (spreadsheetCopy) {
         path = PathOf(QStringLiteral("cows-excel.csv"));
         QVERIFY2(SaveAsSpreadsheet(PathOf(exportName), path), "the export could not be read back");
@@ -785,7 +773,7 @@ void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
     QCOMPARE(expected.value(reg.GetBioRecord(daughter)->m_Name), QStringLiteral("ERROR"));
 
     const QString path = PathOf(QStringLiteral("cows.csv"));
-    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     bool read = false;
     const QStringList lines = CmnReadTextFileLines(path, &read);
     QVERIFY(read);
@@ -1400,7 +1388,7 @@ void TestMainWindowDocument::earTagHerdComesBackWithEveryParent()
     const QStringList herd = OrvPedigrees(reg);
 
     const QString path = PathOf(exportName);
-    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     CImportChoices choices;
     QVERIFY(ImportAutomatically(window, path, &choices));
     QVERIFY(choices.m_Automatic);
@@ -1756,7 +1744,7 @@ void TestMainWindowDocument::fileDialogsStartInTheLastFolderOfTheirKind()
         scene->ActionButton(CCmnSceneWidget::PdfButton)->click();
     }
     QVERIFY(QFileInfo::exists(PathOf(QStringLiteral("charts/rex.pdf"))));
-    QCOMPARE(ExportTable(window, PathOf(QStringLiteral("exports/herd.csv"))),
+    QCOMPARE(OrvExportTable(window, PathOf(QStringLiteral("exports/herd.csv"))),
              QStringList{"Would you like to view the file you just created?"});
 
     QCOMPARE(askedFolder([&] { window.OpenAction()->trigger(); }), PathOf(QStringLiteral("documents")));
@@ -1890,7 +1878,7 @@ void TestMainWindowDocument::exportImportExportKeepsTheColumns()
         return read && !lines.isEmpty() ? lines.first() : QString();
     };
     const QString first = PathOf(QStringLiteral("first.csv"));
-    QCOMPARE(ExportTable(window, first), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, first), QStringList{"Would you like to view the file you just created?"});
     QVERIFY2(heading(first).contains(QStringLiteral("Colour")) && heading(first).contains(QStringLiteral("Inbreeding")),
              qPrintable(heading(first)));
 
@@ -1906,7 +1894,7 @@ void TestMainWindowDocument::exportImportExportKeepsTheColumns()
 
     // The second export of the same herd has the same columns.
     const QString second = PathOf(QStringLiteral("second.csv"));
-    QCOMPARE(ExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
     QCOMPARE(heading(second), heading(first));
 }
 

@@ -1,6 +1,11 @@
+#include "bioautomaticorcustomimportcolspage.h"
+#include "bioautomaticorcustomimportcolspanel.h"
+#include "bioimportcols.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "cmnappdescriptor.h"
+#include "cmncheckbox.h"
+#include "cmntablewidget.h"
 #include "cmndateprovider.h"
 #include "cmnframework.h"
 #include "cmnregvaluekind.h"
@@ -15,6 +20,8 @@
 #include "testsettingsscope.h"
 #include "testspreadsheet.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +40,11 @@ private slots:
 
     void breedersFiles_data();
     void breedersFiles();
+    void changesComeBeforeFoldedNotices();
+    void renamedAnimalOfAnExportComesBack();
+    void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void generatedSpreadsheetsArriveThroughTheWizard_data();
+    void generatedSpreadsheetsArriveThroughTheWizard();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -245,6 +257,145 @@ void TestMainWindowImport::breedersFiles()
         QVERIFY2(story.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + story));
     for (const QString &text : std::as_const(unnamed))
         QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
+}
+
+void TestMainWindowImport::changesComeBeforeFoldedNotices()
+{
+    // Hundreds of dates written day first in a column that proves month first,
+    // between an animal named as its own sire, a value that is no date and a
+    // duplicate on the last line.
+    QByteArray file = "Name,Sex,Sire,Born\nMax,M,Max,01/25/2019\n";
+    for (int i = 0; i < 300; ++i)
+        file += "Dog " + QByteArray::number(i) + ",M,,01/" + QByteArray::number(13 + i % 15) + "/2019\n";
+    for (int i = 0; i < 200; ++i)
+        file += "Bitch " + QByteArray::number(i) + ",F,,25/01/2019\n";
+    file += "Late,F,,spring\nDog 7,M,,01/14/2019\n";
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("dates.csv"), file);
+    CMainWindow window;
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QVERIFY(window.HasDocument());
+
+    const QStringList notes = OrvImportNotes(window.Messages());
+    QStringList changes = notes.mid(0, 3);
+    changes.sort();
+    QCOMPARE(changes.value(0), QStringLiteral("Line 2, Max is named as its own sire: the sire was left empty"));
+    QVERIFY2(changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
+             qPrintable(changes.value(1)));
+    QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored"));
+    const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
+    QCOMPARE(dayFirst.size(), 50);
+    QCOMPARE(dayFirst.first().left(8), QStringLiteral("Line 303"));
+    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these")), qPrintable(notes.join(u'\n')));
+}
+
+void TestMainWindowImport::renamedAnimalOfAnExportComesBack()
+{
+    CMainWindow window;
+    QVERIFY(OrvNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int max = OrvStoreAnimal(reg, QStringLiteral("Max"), 1);
+    const int bella = OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
+    OrvStoreAnimal(reg, QStringLiteral("Pup"), 1, max, bella);
+    OrvStoreAnimal(reg, QStringLiteral("Pup 2"), 2, max, bella);
+    const QString path = m_Folder->filePath(QStringLiteral("herd.txt"));
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+
+    // Max is renamed in his own row; his pups still name him by the old name.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    qsizetype renamed = 0;
+    for (QByteArray &line : lines) {
+        if (line.startsWith("Max\t") || line.startsWith("\"Max\"\t")) {
+            line.replace(line.indexOf("Max"), 3, "Maximus");
+            ++renamed;
+        }
+    }
+    QCOMPARE(renamed, qsizetype(1));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
+             (QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Maximus: 1, , , ", "Pup 2: 2, , Max, Bella",
+                          "Pup: 1, , Max, Bella"}));
+    // The pups' sire is an animal of the old name, which the summary lists; the
+    // export's coefficients are not kept twice.
+    const QStringList summary = OrvImportSummary(window.Messages());
+    QVERIFY2(summary.filter(QStringLiteral("for parents that have no line of their own")).join(u'|').contains(
+                 QStringLiteral(": Max (sire, line 4).")),
+             qPrintable(summary.join(u'\n')));
+    QVERIFY(OrvImportNotes(window.Messages())
+                .contains(QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta "
+                                         "computes from the parents: it was not kept a second time")));
+}
+
+void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                            "Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n");
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        panel->CheckBox()->click();
+        // The Sex column made a field of its own, as the user picks it in its Field row.
+        auto *field = qobject_cast<QComboBox *>(panel->Table()->indexWidget(panel->Table()->model()->index(0, 1)));
+        if (!field)
+            return int(QDialog::Rejected);
+        const int user = field->findData(int(BioImportFieldUser));
+        field->setCurrentIndex(user);
+        emit field->activated(user);
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
+    QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Files that differ in what the wizard has to find out: languages, ",", ";"
+    // and TAB, Windows-1252, UTF-8 with and without a mark, two-digit years,
+    // parents by name and by ID, a few hundred animals.
+    for (const quint32 seed : {1, 4, 5, 7, 13, 18, 20, 21})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard()
+{
+    QFETCH(quint32, seed);
+    const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QString name = QStringLiteral("sheet-%1.%2").arg(seed).arg(sheet.m_Separator == u'\t' ? "txt" : "csv");
+    const QString path = OrvWriteImportFile(*m_Folder, name, sheet.m_Bytes);
+    QVERIFY(!path.isEmpty());
+
+    CMainWindow window;
+    const QStringList boxes = OrvImportShowingBoxes(window, path);
+    if (!boxes.isEmpty())
+        qWarning().noquote() << boxes.join(u'\n') << "\n" << sheet.Report();
+    QCOMPARE(boxes, QStringList());
+    QVERIFY(window.HasDocument());
+    const QStringList faults =
+        OrvCheckImportedSpreadsheet(sheet, *window.Document()->GetRegister(), window.Messages());
+    // The test's own message is cut short: the whole story goes to the log.
+    if (!faults.isEmpty())
+        qWarning().noquote() << faults.join(u'\n') << "\n\nmessages:\n" << window.Messages().join(u'\n') << "\n"
+                             << sheet.Report();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));
 }
 
 // The window tests run on a common laptop's screen.
