@@ -140,6 +140,14 @@ void TestMainWindowImport::breedersFiles_data()
                        "Pup C: 1, , , Bella", "Pup D: 2, , DE-4711, Bella", "Pup E: 1, , Rex, Bella",
                        "Rex: 1, , , "}
         << QStringList() << QStringList{"DE-4711 (sire, line 7)"} << QStringList();
+    QTest::newRow("sire numbers with words, no heading says ID")
+        << QByteArray("Lfd,Name,Sex,Sire,Dam\n1,Rex,M,,\n2,Bella,F,,\n3,Pup A,M,1,2\n4,Pup B,F,unknown,2\n"
+                      "5,Pup C,M,?,2\n6,Pup D,F,DE-4711,2\n7,Pup E,M,1,2\n")
+        << QStringList{"Bella: 2, , , ", "DE-4711: 1, , , ", "Pup A: 1, , Rex, Bella", "Pup B: 2, , , Bella",
+                       "Pup C: 1, , , Bella", "Pup D: 2, , DE-4711, Bella", "Pup E: 1, , Rex, Bella",
+                       "Rex: 1, , , "}
+        << QStringList() << QStringList{"DE-4711 (sire, line 7)", "The \"Lfd\" column was taken as Animal ID"}
+        << QStringList();
     QTest::newRow("outside sires under Sire ID")
         << QByteArray("ID,Name,Sex,Sire ID,Dam ID\n1,Rex,M,,\n2,Bella,F,,\n3,Pup A,M,X-1,2\n4,Pup B,F,X-2,2\n"
                       "5,Pup C,M,unknown,2\n6,Pup D,F,unknown,2\n7,Pup E,M,X-1,2\n")

@@ -189,6 +189,8 @@ private:
             Set(ids.front(), BioImportFieldId);
         if (!names.isEmpty())
             Set(names.front(), ids.isEmpty() ? BioImportFieldId : BioImportFieldName);
+        if (ids.isEmpty() && !names.isEmpty())
+            TakeIdsTheParentsName(names.front());
         ClaimsLeftAsFields(ids);
         ClaimsLeftAsFields(names);
         const bool separateName = Has(BioImportFieldName);
@@ -241,6 +243,39 @@ private:
         for (const auto &[column, nameField] : openParents)
             DecideIdsOrNames(column, nameField);
         NoteContradictions();
+    }
+
+    // Where no heading says ID, a column of another heading ("Lfd", "Chip") whose
+    // values are all different and none empty is the ID when the parents'
+    // columns name its values rather than the names, as a numbered list gives
+    // its parents: the names stay names.
+    void TakeIdsTheParentsName(qsizetype nameColumn)
+    {
+        if (!m_Evidence)
+            return;
+        const QList<qsizetype> parents = Claims(BioImportFieldSireId) + Claims(BioImportFieldDamId);
+        const auto links = [&](qsizetype key) {
+            CEvidence::SLinks all;
+            for (const qsizetype parent : parents) {
+                const CEvidence::SLinks one = m_Evidence->Links(parent, key);
+                all.m_Cells += one.m_Cells;
+                all.m_Hits += one.m_Hits;
+            }
+            return all;
+        };
+        const qsizetype byNames = links(nameColumn).m_Hits;
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            if (m_Decided.at(c) || m_Meanings.value(c).IsKnown() || !m_Facts.at(c).LooksLikeIds())
+                continue;
+            const CEvidence::SLinks byIds = links(c);
+            if (byIds.m_Hits <= byNames || byIds.m_Hits * 2 <= byIds.m_Cells)
+                continue;
+            Set(c, BioImportFieldId);
+            Col(nameColumn).m_Field = BioImportFieldName;
+            NoteTaken(c, QStringLiteral("its values are all different, none is empty, and the parents' columns "
+                                        "name them"));
+            return;
+        }
     }
 
     // Columns whose headings the table does not know are read from their values,
