@@ -201,6 +201,11 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"1: Weight=31"} << QStringList{"Read 2 animals from the file, with 0 links"}
         << QStringList();
 
+    QTest::newRow("no parent columns, no heading known")
+        << QByteArray("Tier,Fell,Zwinger\nRex,black,Vom Berg\nBella,brown,Am See\nMax,black,Vom Berg\n")
+        << QStringList{"Bella: 0, , , ", "Max: 0, , , ", "Rex: 0, , , "}
+        << QStringList{"Rex: Fell=black", "Bella: Zwinger=Am See"} << QStringList() << QStringList();
+
     // A registry's coefficients are its own, not the computed ones.
     QTest::newRow("a registry's inbreeding")
         << QByteArray("Name,Sex,Sire,Dam,Inbreeding\nRex,M,,,0.05\nBella,F,,,0\nPup,M,Rex,Bella,0.125\n")

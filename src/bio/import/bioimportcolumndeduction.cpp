@@ -514,11 +514,14 @@ private:
         Set(idColumn, BioImportFieldId);
         const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
         // With the whole file, parents are the columns whose values name rows.
-        bool parentsByLinks = false;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-            if (!m_Decided.at(c) && DecideParentByLinks(c))
-                parentsByLinks = true;
+            if (!m_Decided.at(c))
+                DecideParentByLinks(c);
         }
+        // The sample rows alone cannot show which columns name other rows: there
+        // the columns after the ID are the parents by their place. The whole
+        // file shows it, and a column that names no row is no parent.
+        const bool parentsByPlace = !m_Evidence;
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
             if (m_Decided.at(c))
@@ -527,13 +530,13 @@ private:
             if (GuessByKind(c))
                 continue;
             const bool text = facts.Has(CEvidence::KindText);
-            const bool parentIds = !parentsByLinks && facts.Has(CEvidence::KindInteger)
+            const bool parentIds = parentsByPlace && facts.Has(CEvidence::KindInteger)
                                    && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
             if (text && numericIds && !Has(BioImportFieldName)) {
                 Set(c, BioImportFieldName);
-            } else if (text && !numericIds && !parentsByLinks && !Has(BioImportFieldSireId)) {
+            } else if (text && !numericIds && parentsByPlace && !Has(BioImportFieldSireId)) {
                 Set(c, BioImportFieldSireId);
-            } else if (text && !numericIds && !parentsByLinks && !Has(BioImportFieldDamId)) {
+            } else if (text && !numericIds && parentsByPlace && !Has(BioImportFieldDamId)) {
                 Set(c, BioImportFieldDamId);
             } else if (!text && parentIds && !Has(BioImportFieldSireId)) {
                 Set(c, BioImportFieldSireId);

@@ -274,6 +274,10 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
     QTest::newRow("a numbered list whose parents are names")
         << QByteArray(numbered).replace(",1,2\n", ",Rex,Bella\n").replace(",2\n", ",Bella\n") << ","
         << QStringList{"12,3,Lfd", "1,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"} << QStringList{};
+    // No heading known and no column naming other rows: a list of animals.
+    QTest::newRow("texts that name no row are no parents")
+        << QByteArray("Tier,Fell,Zwinger\nRex,black,Vom Berg\nBella,brown,Am See\nMax,black,Vom Berg\n") << ","
+        << QStringList{"1,1,Tier", "12,1,Fell", "12,1,Zwinger"} << QStringList{};
     QTest::newRow("a sire column of females is read as the heading says, with a note")
         << QByteArray("ID,Sex,Sire,Dam\n1,F,,\n2,M,,\n3,F,,\n4,M,,\n5,F,,\n6,M,,\n7,F,1,2\n8,F,3,4\n9,M,5,6\n")
         << "," << QStringList{"1,1,ID", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
