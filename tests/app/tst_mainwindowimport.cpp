@@ -110,7 +110,7 @@ void TestMainWindowImport::breedersFiles_data()
     QTest::addColumn<QStringList>("animals");
     // Values of user fields the register must hold ("name: field=value").
     QTest::addColumn<QStringList>("fields");
-    // Texts that some message must hold, and texts that none may.
+    // Texts that one message must hold, and texts that none may.
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<QStringList>("unnamed");
 
@@ -219,7 +219,10 @@ void TestMainWindowImport::breedersFiles_data()
                       "Fran\xE7ois,M,,\n")
         << QStringList{u"Fran\u00E7ois: 1, , , "_qs, u"Jos\u00E9: 1, , , "_qs,
                        u"M\u00FCller: 1, , Jos\u00E9, Ren\u00E9e"_qs, u"Ren\u00E9e: 2, , , "_qs}
-        << QStringList() << QStringList() << QStringList();
+        << QStringList()
+        << QStringList{"Line 2 holds the first of 5 bytes that are not UTF-8: they were read as Windows-1252 "
+                       "characters"}
+        << QStringList();
     QTest::newRow("UTF-16 without a mark")
         << Utf16WithoutMark(u"Name\tSex\tSire\tDam\r\nJ\u00F6rg\tM\t\t\r\nBella\tF\t\t\r\nPup\tM\tJ\u00F6rg\tBella\r\n"_qs)
         << QStringList{"Bella: 2, , , ", u"J\u00F6rg: 1, , , "_qs, u"Pup: 1, , J\u00F6rg, Bella"_qs}
@@ -266,8 +269,9 @@ void TestMainWindowImport::breedersFiles()
     const QStringList values = UserFieldValues(reg);
     for (const QString &value : std::as_const(fields))
         QVERIFY2(values.contains(value), qPrintable(value + QStringLiteral(" not among:\n") + values.join(u'\n')));
+    // Named once: a reading repeated line by line would bury the rest.
     for (const QString &text : std::as_const(named))
-        QVERIFY2(story.contains(text), qPrintable(text + QStringLiteral(" not in:\n") + story));
+        QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
     for (const QString &text : std::as_const(unnamed))
         QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
 }
