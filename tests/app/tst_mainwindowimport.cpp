@@ -5,12 +5,12 @@
 #include "bioregrecord.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
-#include "cmntablewidget.h"
 #include "cmndateprovider.h"
 #include "cmnframework.h"
-#include "cmnregvaluekind.h"
 #include "cmnreguserfieldset.h"
+#include "cmnregvaluekind.h"
 #include "cmnsystemlocale.h"
+#include "cmntablewidget.h"
 #include "document.h"
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
@@ -22,6 +22,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,7 +77,8 @@ QStringList UserFieldValues(const CBioReg &reg)
 
 QByteArray Utf16WithoutMark(const QString &text)
 {
-    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    return encoder.encode(text);
 }
 
 } // namespace
@@ -116,7 +118,8 @@ void TestMainWindowImport::breedersFiles_data()
 
     const QString colour = CmnColourWord();
 
-    // The headings decide, though none says ID or Name.
+    // The headings decide, though none says ID or Name; a column no heading
+    // claims is never a parent.
     QTest::newRow("Tag, Dam before Sire")
         << QByteArray("Tag,Dam,Sire,Sex,Born\n101,,,F,14/02/2015\n102,,,M,23/04/2014\n"
                       "103,101,102,M,25/06/2018\n104,101,102,F,25/06/2018\n")
@@ -263,8 +266,8 @@ void TestMainWindowImport::breedersFiles()
     const CBioReg &reg = *window.Document()->GetRegister();
     const QStringList messages = window.Messages();
     const QString story = messages.join(QLatin1Char('\n'));
-    if (OrvPedigrees(reg) != animals || qEnvironmentVariableIsSet("ORV_SHOW"))
-        qWarning().noquote() << story << UserFieldValues(reg) << OrvNamedListNames(reg.GetFieldsSettings().GetUserFields());
+    if (OrvPedigrees(reg) != animals)
+        qWarning().noquote() << story;
     QCOMPARE(OrvPedigrees(reg), animals);
     const QStringList values = UserFieldValues(reg);
     for (const QString &value : std::as_const(fields))
