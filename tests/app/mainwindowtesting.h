@@ -18,10 +18,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QMessageBox>
 #include <QPair>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWizard>
 
@@ -42,6 +44,65 @@ inline QStringList OrvImportNotes(const QStringList &messages)
 inline QStringList OrvImportSummary(const QStringList &messages)
 {
     return messages.mid(OrvImportSummaryStart(messages));
+}
+
+// "name: sex, date of birth, sire, dam" of every animal, parents by name, sorted.
+inline QStringList OrvPedigrees(const CBioReg &reg)
+{
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        animals << QStringLiteral("%1: %2, %3, %4, %5")
+                       .arg(animal->m_Name)
+                       .arg(animal->m_Sex)
+                       .arg(animal->DateOfBirthText(), name(animal->m_Sire), name(animal->m_Dam));
+    }
+    animals.sort();
+    return animals;
+}
+
+// Next on every page, then Finish: the wizard's own choices.
+inline int OrvFinishWizard(QDialog &dialog)
+{
+    auto &wizard = static_cast<QWizard &>(dialog);
+    while (wizard.nextId() != -1)
+        wizard.next();
+    wizard.button(QWizard::FinishButton)->click();
+    return wizard.result();
+}
+
+// Writes the bytes as the file of the name in the folder; its path, empty when
+// not written.
+inline QString OrvWriteImportFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
+
+// Imports the file through the window with the wizard's own choices; the
+// message boxes it showed.
+inline QStringList OrvImportShowingBoxes(CMainWindow &window, const QString &path)
+{
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    return boxes.Texts();
+}
+
+// Exports the table to the file through the window with the wizard's own
+// choices and declines to view it; the messages it showed.
+inline QStringList OrvExportTable(CMainWindow &window, const QString &path)
+{
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    window.ExportAction()->trigger();
+    return boxes.Texts();
 }
 
 // New as the user runs it, answering the field choice that follows: with

@@ -217,32 +217,6 @@ void ClickAsUser(QAbstractButton *button)
                       button->mapTo(window, button->rect().center()));
 }
 
-// "name: sex, date of birth, sire, dam" of every animal, parents by name, sorted.
-QStringList Pedigrees(const CBioReg &reg)
-{
-    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
-    QStringList animals;
-    for (const int id : reg.GetRecordIds()) {
-        const CBioRegRecord *animal = reg.GetBioRecord(id);
-        animals << QStringLiteral("%1: %2, %3, %4, %5")
-                       .arg(animal->m_Name)
-                       .arg(animal->m_Sex)
-                       .arg(animal->DateOfBirthText(), name(animal->m_Sire), name(animal->m_Dam));
-    }
-    animals.sort();
-    return animals;
-}
-
-// Next on every page, then Finish: the wizard's own choices.
-int FinishWizard(QDialog &dialog)
-{
-    auto &wizard = static_cast<QWizard &>(dialog);
-    while (wizard.nextId() != -1)
-        wizard.next();
-    wizard.button(QWizard::FinishButton)->click();
-    return wizard.result();
-}
-
 struct CImportChoices
 {
     QString m_Codec;
@@ -259,7 +233,7 @@ bool ImportAutomatically(CMainWindow &window, const QString &path, CImportChoice
     boxes.Answer(QMessageBox::No);
     const CTestDialogRunnerScope runner([choices](QDialog &dialog) {
         auto &wizard = static_cast<CCmnImportCSVWizard &>(dialog);
-        const int result = FinishWizard(wizard);
+        const int result = OrvFinishWizard(wizard);
         auto *columns = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
         choices->m_Codec = wizard.TextEncoding().Effective().m_CodecName;
         choices->m_Separator = wizard.CsvFormat().Effective().Separator();
@@ -269,18 +243,6 @@ bool ImportAutomatically(CMainWindow &window, const QString &path, CImportChoice
     });
     // No box but the question about the document before, when there was one.
     return window.OpenDocument(path, 0) && boxes.PendingAnswers() + boxes.Texts().size() == 1;
-}
-
-// Exports the table to the file through the window with the wizard's own
-// choices and declines to view it; the messages it showed.
-QStringList ExportTable(CMainWindow &window, const QString &path)
-{
-    CTestFileChooserScope chooser(path);
-    CTestMessageBoxScope boxes;
-    boxes.Answer(QMessageBox::No);
-    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
-    window.ExportAction()->trigger();
-    return boxes.Texts();
 }
 
 // The CSV file as a spreadsheet on a European Windows saves it: ";" between
@@ -745,10 +707,10 @@ void TestMainWindowDocument::ownExportsImportAgain()
                                                               QStringLiteral("dd/mm/yyyy"), 1)));
     }
     reg.RebuildIndexLists();
-    const QStringList herd = Pedigrees(reg);
+    const QStringList herd = OrvPedigrees(reg);
 
     QString path = PathOf(exportName);
-    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     if (spreadsheetCopy) {
         path = PathOf(QStringLiteral("cows-excel.csv"));
         QVERIFY2(SaveAsSpreadsheet(PathOf(exportName), path), "the export could not be read back");
@@ -760,7 +722,7 @@ void TestMainWindowDocument::ownExportsImportAgain()
     QCOMPARE(choices.m_Separator, separator);
     const CBioReg &again = *window.Document()->GetRegister();
     QCOMPARE(again.GetRecordCount(), file.Count());
-    QCOMPARE(Pedigrees(again), herd);
+    QCOMPARE(OrvPedigrees(again), herd);
     // The founders fill the wizard's sample, so the import finds the parents'
     // names itself, and says so; the file's coefficients are kept apart from the
     // chart's. Nothing differs from the file: no value is left out or unknown.
@@ -812,7 +774,7 @@ void TestMainWindowDocument::exportedCoefficientsAreEachAnimals()
     QCOMPARE(expected.value(reg.GetBioRecord(daughter)->m_Name), QStringLiteral("ERROR"));
 
     const QString path = PathOf(QStringLiteral("cows.csv"));
-    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     bool read = false;
     const QStringList lines = CmnReadTextFileLines(path, &read);
     QVERIFY(read);
@@ -1220,26 +1182,6 @@ QByteArray Founders(const char *format, int count)
     return text;
 }
 
-// Writes the bytes as the file of the name in the folder; its path.
-QString WriteImportFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
-// Imports the file through the window with the wizard's own choices; the
-// message boxes it showed.
-QStringList ImportShowingBoxes(CMainWindow &window, const QString &path)
-{
-    CTestMessageBoxScope boxes;
-    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
-    window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
-    return boxes.Texts();
-}
-
 // The texts of the charts the window shows, as their boxes print them.
 QStringList ChartTexts(const QWidget &window)
 {
@@ -1343,7 +1285,7 @@ void TestMainWindowDocument::bytesTheEncodingCannotReadStopTheImport()
     CMainWindow window;
     SaveDocumentAs(window, PathOf(QStringLiteral("kennel.orv")), {QStringLiteral("Max")});
     const QSharedPointer<CDocument> before = window.Document();
-    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
     CTestMessageBoxScope boxes;
     QVERIFY(!window.OpenDocument(path, 0));
     QCOMPARE(boxes.Texts().size(), 1);
@@ -1402,7 +1344,7 @@ void TestMainWindowDocument::columnsAreDecidedPastTheSample()
     CImportChoices choices;
     QVERIFY(ImportAutomatically(window, path, &choices));
     QVERIFY(choices.m_Automatic);
-    const QStringList pedigrees = Pedigrees(*window.Document()->GetRegister());
+    const QStringList pedigrees = OrvPedigrees(*window.Document()->GetRegister());
     QCOMPARE(pedigrees.size(), count);
     QVERIFY2(pedigrees.contains(pup), qPrintable(pedigrees.filter(pup.section(QLatin1Char(':'), 0, 0)).join(u'|')));
     QCOMPARE(OrvImportNotes(window.Messages()), messages);
@@ -1444,14 +1386,14 @@ void TestMainWindowDocument::earTagHerdComesBackWithEveryParent()
     const int son = AddAnimal(reg, tags.at(2), 1, sire, dam);
     const int daughter = AddAnimal(reg, tags.at(3), 2, sire, dam);
     AddAnimal(reg, tags.at(4), 1, son, daughter);
-    const QStringList herd = Pedigrees(reg);
+    const QStringList herd = OrvPedigrees(reg);
 
     const QString path = PathOf(exportName);
-    QCOMPARE(ExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
     CImportChoices choices;
     QVERIFY(ImportAutomatically(window, path, &choices));
     QVERIFY(choices.m_Automatic);
-    QCOMPARE(Pedigrees(*window.Document()->GetRegister()), herd);
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), herd);
     QCOMPARE(OrvImportNotes(window.Messages()),
              messages + QStringList{"The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
                              "parents: it was not kept a second time"});
@@ -1463,7 +1405,7 @@ void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
     const QString path = PathOf(QStringLiteral("colours.csv"));
     QVERIFY(WriteBytes(path, "Farbe;Gewicht;Box\nblack;31;1\nblack;31;1\n"));
     const CTestDialogRunnerScope runner([](QDialog &dialog) {
-        FinishWizard(dialog);
+        OrvFinishWizard(dialog);
         dialog.reject();
         return int(QDialog::Rejected);
     });
@@ -1492,7 +1434,7 @@ void TestMainWindowDocument::fileWithoutParentsIsAListOfAnimals()
     QVERIFY(ImportAutomatically(window, path, &choices));
     QVERIFY(choices.m_Automatic);
     CBioReg &reg = *window.Document()->GetRegister();
-    QCOMPARE(Pedigrees(reg), (QStringList{"Bella: 0, , , ", "Rex: 0, , , "}));
+    QCOMPARE(OrvPedigrees(reg), (QStringList{"Bella: 0, , , ", "Rex: 0, , , "}));
     const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
     const QString colour = CmnColourWord();
     QCOMPARE(OrvNamedListNames(fields), (QStringList{colour, "Gewicht"}));
@@ -1585,7 +1527,7 @@ void TestMainWindowDocument::createdFileNothingOpensIsNamed()
     const CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::Yes);
-    const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
     window.ExportAction()->trigger();
 
     QCOMPARE(opener.m_Urls, QList<QUrl>{QUrl::fromLocalFile(path)});
@@ -1803,7 +1745,7 @@ void TestMainWindowDocument::fileDialogsStartInTheLastFolderOfTheirKind()
         scene->ActionButton(CCmnSceneWidget::PdfButton)->click();
     }
     QVERIFY(QFileInfo::exists(PathOf(QStringLiteral("charts/rex.pdf"))));
-    QCOMPARE(ExportTable(window, PathOf(QStringLiteral("exports/herd.csv"))),
+    QCOMPARE(OrvExportTable(window, PathOf(QStringLiteral("exports/herd.csv"))),
              QStringList{"Would you like to view the file you just created?"});
 
     QCOMPARE(askedFolder([&] { window.OpenAction()->trigger(); }), PathOf(QStringLiteral("documents")));
@@ -1818,7 +1760,7 @@ void TestMainWindowDocument::fileDialogsStartInTheLastFolderOfTheirKind()
         const CTestFileChooserScope chooser(csv);
         CTestMessageBoxScope boxes;
         boxes.Answer(QMessageBox::No);
-        const CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+        const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
         window.TextImportAction()->trigger();
     }
     QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 3);
@@ -1833,13 +1775,13 @@ void TestMainWindowDocument::importTellsSharedNamesApartBySex()
 {
     // No ID column: the names are the key. Bella the bitch and Bella the dog
     // are both parents of the pup.
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("bellas.csv"),
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("bellas.csv"),
                                          "Name,Sex,Sire,Dam\nBella,F,,\nBella,M,,\nPup,M,Bella,bella\n"
                                          "bella,F,,\nRex,M,,\nRex,,,\nPup 2,F,Rex,\n");
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
     const CBioReg &reg = *window.Document()->GetRegister();
-    QCOMPARE(Pedigrees(reg), (QStringList{"Bella: 1, , , ", "Bella: 2, , , ", "Pup 2: 2, , Rex, ",
+    QCOMPARE(OrvPedigrees(reg), (QStringList{"Bella: 1, , , ", "Bella: 2, , , ", "Pup 2: 2, , Rex, ",
                                           "Pup: 1, , Bella, Bella", "Rex: 0, , , ", "Rex: 1, , , "}));
     for (const int id : reg.GetRecordIds()) {
         const CBioRegRecord *animal = reg.GetBioRecord(id);
@@ -1859,13 +1801,13 @@ void TestMainWindowDocument::importTellsSharedNamesApartBySex()
 
 void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
 {
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("max.csv"),
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("max.csv"),
                                          "Name,Sex,Sire,Dam\nMax,M,Max,\nBella,F,,\nPup,M,Max,Bella\n"
                                          "Alpha,M,Beta,\nBeta,M,Alpha,\n");
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
     const CBioReg &reg = *window.Document()->GetRegister();
-    QCOMPARE(Pedigrees(reg), (QStringList{"Alpha: 1, , Beta, ", "Bella: 2, , , ", "Beta: 1, , Alpha, ",
+    QCOMPARE(OrvPedigrees(reg), (QStringList{"Alpha: 1, , Beta, ", "Bella: 2, , , ", "Beta: 1, , Alpha, ",
                                           "Max: 1, , , ", "Pup: 1, , Max, Bella"}));
     QCOMPARE(OrvImportNotes(window.Messages()),
              (QStringList{"Line 2, Max is named as its own sire: the sire was left empty",
@@ -1911,40 +1853,40 @@ void TestMainWindowDocument::importSaysWhatItLeftOut()
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, animals);
-    const QString path = WriteImportFile(*m_Folder, QString::fromLatin1(QTest::currentDataTag()) + ".csv", file);
+    const QString path = OrvWriteImportFile(*m_Folder, QString::fromLatin1(QTest::currentDataTag()) + ".csv", file);
     for (QString &box : boxes)
         box = box.arg(QDir::toNativeSeparators(path));
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), boxes);
+    QCOMPARE(OrvImportShowingBoxes(window, path), boxes);
     QCOMPARE(window.HasDocument(), !animals.isEmpty());
     if (window.HasDocument()) {
-        QCOMPARE(Pedigrees(*window.Document()->GetRegister()), animals);
+        QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
         QCOMPARE(OrvImportNotes(window.Messages()), messages);
     }
 }
 
 void TestMainWindowDocument::exportImportExportKeepsTheColumns()
 {
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
                                          "Name,Sex,Sire,Dam,Colour\nMax,M,,,Red\nBella,F,,,Black\n"
                                          "Pup,M,Max,Bella,Red\n");
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
-    const QStringList herd = Pedigrees(*window.Document()->GetRegister());
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    const QStringList herd = OrvPedigrees(*window.Document()->GetRegister());
     const auto heading = [](const QString &file) {
         bool read = false;
         const QStringList lines = CmnReadTextFileLines(file, &read);
         return read && !lines.isEmpty() ? lines.first() : QString();
     };
     const QString first = PathOf(QStringLiteral("first.csv"));
-    QCOMPARE(ExportTable(window, first), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, first), QStringList{"Would you like to view the file you just created?"});
     QVERIFY2(heading(first).contains(QStringLiteral("Colour")) && heading(first).contains(QStringLiteral("Inbreeding")),
              qPrintable(heading(first)));
 
     // The export's coefficient comes back as the computed column, not as a field of its own.
-    QCOMPARE(ImportShowingBoxes(window, first), QStringList());
+    QCOMPARE(OrvImportShowingBoxes(window, first), QStringList());
     const CBioReg &again = *window.Document()->GetRegister();
-    QCOMPARE(Pedigrees(again), herd);
+    QCOMPARE(OrvPedigrees(again), herd);
     QCOMPARE(OrvNamedListNames(again.GetFieldsSettings().GetUserFields()), QStringList{"Colour"});
     QVERIFY2(window.Messages().contains(
                  QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
@@ -1953,18 +1895,18 @@ void TestMainWindowDocument::exportImportExportKeepsTheColumns()
 
     // The second export of the same herd has the same columns.
     const QString second = PathOf(QStringLiteral("second.csv"));
-    QCOMPARE(ExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
+    QCOMPARE(OrvExportTable(window, second), QStringList{"Would you like to view the file you just created?"});
     QCOMPARE(heading(second), heading(first));
 }
 
 void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
 {
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("born.csv"),
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("born.csv"),
                                          "Name,Sex,Sire,Dam,Born\nMax,M,,,13/03/2019\nBella,F,,,spring 2019\n"
                                          "Pup,F,Max,Bella,\n");
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
-    QCOMPARE(Pedigrees(*window.Document()->GetRegister()),
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
              (QStringList{"Bella: 2, , , ", "Max: 1, 13/03/2019, , ", "Pup: 2, , Max, Bella"}));
     // The message names the format the import used, which the Columns page sets,
     // and the summary counts the value left out.
@@ -1981,9 +1923,9 @@ void TestMainWindowDocument::importNeverCutsWhatItLeftOut()
     QByteArray file = "Name,Sex,Sire,Dam\nBella,F,,\n";
     for (int i = 0; i < 3000; ++i)
         file += "Max,M,,\n";
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("max.csv"), file);
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("max.csv"), file);
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
     QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Bella", "Max"}));
     // Every row left out is named: a cap would hide the very losses.
     const QStringList messages = OrvImportNotes(window.Messages());
@@ -2001,9 +1943,9 @@ void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()
         heading += ",Note" + QByteArray::number(column);
         row += ",x";
     }
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("wide.csv"), heading + "\n" + row + "\n");
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("wide.csv"), heading + "\n" + row + "\n");
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
     QCOMPARE(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields().m_Items.size(), 200);
     // Every column but the fields made and the few built-in ones (name, sex,
     // parents) counts, not only those of the wizard's sample.
@@ -2022,10 +1964,10 @@ void TestMainWindowDocument::checkForErrorsNamesTheLoopsMembers()
 {
     // Alpha and Beta sire each other, and neither has a dam: only a walk up from
     // one of them finds the loop.
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("loop.csv"),
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("loop.csv"),
                                          "Name,Sex,Sire,Dam\nAlpha,M,Beta,\nBeta,M,Alpha,\n");
     CMainWindow window;
-    QCOMPARE(ImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
     QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Alpha"));
     QTRY_COMPARE(window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->isEnabled(), true);

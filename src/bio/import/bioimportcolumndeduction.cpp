@@ -185,6 +185,8 @@ private:
             Set(ids.front(), BioImportFieldId);
         if (!names.isEmpty())
             Set(names.front(), ids.isEmpty() ? BioImportFieldId : BioImportFieldName);
+        if (ids.isEmpty() && !names.isEmpty())
+            TakeIdsTheParentsName(names.front());
         ClaimsLeftAsFields(ids);
         ClaimsLeftAsFields(names);
         const bool separateName = Has(BioImportFieldName);
@@ -237,6 +239,39 @@ private:
         for (const auto &[column, nameField] : openParents)
             DecideIdsOrNames(column, nameField);
         NoteContradictions();
+    }
+
+    // Where no heading says ID, a column of another heading ("Lfd", "Chip") whose
+    // values are all different and none empty is the ID when the parents'
+    // columns name its values rather than the names, as a numbered list gives
+    // its parents: the names stay names.
+    void TakeIdsTheParentsName(qsizetype nameColumn)
+    {
+        if (!m_Evidence)
+            return;
+        const QList<qsizetype> parents = Claims(BioImportFieldSireId) + Claims(BioImportFieldDamId);
+        const auto links = [&](qsizetype key) {
+            CEvidence::SLinks all;
+            for (const qsizetype parent : parents) {
+                const CEvidence::SLinks one = m_Evidence->Links(parent, key);
+                all.m_Cells += one.m_Cells;
+                all.m_Hits += one.m_Hits;
+            }
+            return all;
+        };
+        const qsizetype byNames = links(nameColumn).m_Hits;
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            if (m_Decided.at(c) || m_Meanings.value(c).IsKnown() || !m_Facts.at(c).LooksLikeIds())
+                continue;
+            const CEvidence::SLinks byIds = links(c);
+            if (byIds.m_Hits <= byNames || byIds.m_Hits * 2 <= byIds.m_Cells)
+                continue;
+            Set(c, BioImportFieldId);
+            Col(nameColumn).m_Field = BioImportFieldName;
+            NoteTaken(c, QStringLiteral("its values are all different, none is empty, and the parents' columns "
+                                        "name them"));
+            return;
+        }
     }
 
     // Columns whose headings the table does not know are read from their values,
@@ -456,11 +491,14 @@ private:
         Set(idColumn, BioImportFieldId);
         const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
         // With the whole file, parents are the columns whose values name rows.
-        bool parentsByLinks = false;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-            if (!m_Decided.at(c) && DecideParentByLinks(c))
-                parentsByLinks = true;
+            if (!m_Decided.at(c))
+                DecideParentByLinks(c);
         }
+        // The sample rows alone cannot show which columns name other rows: there
+        // the columns after the ID are the parents by their place. The whole
+        // file shows it, and a column that names no row is no parent.
+        const bool parentsByPlace = !m_Evidence;
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
             if (m_Decided.at(c))
@@ -469,13 +507,13 @@ private:
             if (GuessByKind(c))
                 continue;
             const bool text = facts.Has(CEvidence::KindText);
-            const bool parentIds = !parentsByLinks && facts.Has(CEvidence::KindInteger)
+            const bool parentIds = parentsByPlace && facts.Has(CEvidence::KindInteger)
                                    && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
             if (text && numericIds && !Has(BioImportFieldName)) {
                 Set(c, BioImportFieldName);
-            } else if (text && !numericIds && !parentsByLinks && !Has(BioImportFieldSireId)) {
+            } else if (text && !numericIds && parentsByPlace && !Has(BioImportFieldSireId)) {
                 Set(c, BioImportFieldSireId);
-            } else if (text && !numericIds && !parentsByLinks && !Has(BioImportFieldDamId)) {
+            } else if (text && !numericIds && parentsByPlace && !Has(BioImportFieldDamId)) {
                 Set(c, BioImportFieldDamId);
             } else if (!text && parentIds && !Has(BioImportFieldSireId)) {
                 Set(c, BioImportFieldSireId);

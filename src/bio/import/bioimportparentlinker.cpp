@@ -128,14 +128,14 @@ void CBioImportParentLinker::StartPass(CCmnProgress *progress, const QString &ph
     progress->SetMaximum(int(std::min<size_t>(m_Rows.size(), INT_MAX)));
 }
 
-// Where the names are the IDs, a name is a key only together with the sex: rows
+// Where the names are the keys, a name is a key only together with the sex: rows
 // that differ in sex are different animals, a sire is looked for among the males
 // and those of unknown sex, a dam among the females and those of unknown sex.
 // Such a name's rows and parents move to a key for each sex; the sex of its first
 // row keeps the name's own key.
 void CBioImportParentLinker::SeparateNamesBySex()
 {
-    if (!m_Reader.NamesAreIds())
+    if (!m_Reader.KeysAreNames())
         return;
     struct SName
     {

@@ -1,6 +1,7 @@
 #include "bioimportrowreader.h"
 
 #include "bioimportcols.h"
+#include "bioimportheadings.h"
 #include "bioimportreport.h"
 #include "bioimportuserfields.h"
 #include "bioreg.h"
@@ -71,6 +72,15 @@ bool ParentGivenByName(const CBioImportCols &cols, qint32 idField, qint32 nameFi
     return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) >= 0;
 }
 
+// Whether the heading of the ID column names IDs ("ID", "Tag", "Reg. No."), not
+// the animals' names: such values are unique keys whatever the sexes say.
+bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
+{
+    const qint32 column = cols.IndexOfField(BioImportFieldId);
+    const QString label = column >= 0 ? cols.m_Cols.at(column).m_Label.trimmed() : QString();
+    return !label.isEmpty() && CBioImportHeadings().Meaning(label).m_Field == BioImportFieldId;
+}
+
 } // namespace
 
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
@@ -86,7 +96,8 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_Dates(cols.m_DateFormat),
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
-      m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0)
+      m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
+      m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols))
 {
     m_ByName[BioImportSire] = ParentGivenByName(cols, BioImportFieldSireId, BioImportFieldSireName);
     m_ByName[BioImportDam] = ParentGivenByName(cols, BioImportFieldDamId, BioImportFieldDamName);

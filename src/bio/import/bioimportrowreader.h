@@ -68,6 +68,9 @@ public:
     std::vector<std::pair<size_t, QString>> &ParentNames(EBioImportRole role) { return m_ParentNames[role]; }
     // Without a name column the IDs name the animals.
     bool NamesAreIds() const { return m_NamesAreIds; }
+    // The IDs are the animals' names, not IDs by their heading ("Name", or none
+    // the table knows): a name is a key only together with the sex.
+    bool KeysAreNames() const { return m_KeysAreNames; }
     // The parents of the role are given by name alone, with no column of their IDs.
     bool ParentsByName(EBioImportRole role) const { return m_ByName[role]; }
 
@@ -140,6 +143,7 @@ private:
     std::vector<SDateColumn> m_DateColumns;
     qsizetype m_ValuesPerRow = 0;
     const bool m_NamesAreIds;
+    const bool m_KeysAreNames;
     bool m_ByName[BioImportRoles] = {false, false, false};
     std::vector<CBioImportRow> m_Rows;
     std::vector<std::pair<size_t, QString>> m_ParentNames[BioImportRoles];

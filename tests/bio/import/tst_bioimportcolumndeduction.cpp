@@ -265,6 +265,21 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
     QTest::newRow("a few words among parents' IDs")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,unknown,?\n3,Max,1,2\n4,Pup,DE-4711,2\n5,Odin,1,-\n")
         << "," << QStringList{"1,1,ID", "6,1,Name", "2,1,Sire", "3,1,Dam"} << QStringList{};
+    // No heading says ID: the column whose values the parents name is the ID,
+    // not the names beside it; one that they do not name leaves the names the key.
+    const QByteArray numbered("Lfd,Name,Sex,Sire,Dam\n1,Rex,M,,\n2,Bella,F,,\n3,Pup,M,1,2\n4,Max,M,unknown,2\n"
+                              "5,Odin,M,DE-4711,2\n");
+    QTest::newRow("a numbered list whose parents are numbers")
+        << numbered << "," << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
+                       "and the parents' columns name them"};
+    QTest::newRow("a numbered list whose parents are names")
+        << QByteArray(numbered).replace(",1,2\n", ",Rex,Bella\n").replace(",2\n", ",Bella\n") << ","
+        << QStringList{"12,3,Lfd", "1,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"} << QStringList{};
+    // No heading known and no column naming other rows: a list of animals.
+    QTest::newRow("texts that name no row are no parents")
+        << QByteArray("Tier,Fell,Zwinger\nRex,black,Vom Berg\nBella,brown,Am See\nMax,black,Vom Berg\n") << ","
+        << QStringList{"1,1,Tier", "12,1,Fell", "12,1,Zwinger"} << QStringList{};
     QTest::newRow("a sire column of females is read as the heading says, with a note")
         << QByteArray("ID,Sex,Sire,Dam\n1,F,,\n2,M,,\n3,F,,\n4,M,,\n5,F,,\n6,M,,\n7,F,1,2\n8,F,3,4\n9,M,5,6\n")
         << "," << QStringList{"1,1,ID", "4,1,Sex", "2,1,Sire", "3,1,Dam"}

@@ -350,6 +350,14 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("Bella,F,,\nPup,,Bella,\n") << kNameKey << false << "Bella/2// Pup/0/Bella/ Bella/1//"
         << QStringList{"Line 2, the sire Bella is not the female of that name (line 1): a new male Bella was added as "
                        "the sire"};
+    // Under a heading that says ID the values are unique keys: a sire that is
+    // female is still the animal of that ID, for the record check to name.
+    QTest::newRow("an ID is one animal whatever the sexes")
+        << QByteArray("ID,Sex,Sire,Dam\n4501,F,,\n4502,M,,\n4503,M,4501,4502\n4502,F,,\n")
+        << QStringLiteral("0;1:1,1,ID;2:4,1,Sex;3:2,1,Sire;4:3,1,Dam;male:M;female:F") << true
+        << "4501/2// 4502/1// 4503/1/4501/4502"
+        << QStringList{"Line 5, dog with duplicate ID (4502), ignored", "4503: sire '4501' is female",
+                       "4503: dam '4502' is male"};
     QTest::newRow("a name without a row as sire and dam is two animals")
         << QByteArray("Pup,,Odin,\nPup 2,,,Odin\nPup 3,,Odin,Odin\n") << kNameKey << false
         << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1// Odin/2//"

@@ -1,0 +1,426 @@
+#include "bioautomaticorcustomimportcolspage.h"
+#include "bioautomaticorcustomimportcolspanel.h"
+#include "bioimportcols.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "cmnappdescriptor.h"
+#include "cmncheckbox.h"
+#include "cmndateprovider.h"
+#include "cmnframework.h"
+#include "cmnreguserfieldset.h"
+#include "cmnregvaluekind.h"
+#include "cmnsystemlocale.h"
+#include "cmntablewidget.h"
+#include "document.h"
+#include "mainwindow.h"
+#include "mainwindowtesting.h"
+#include "nameditemstesting.h"
+#include "programstartup.h"
+#include "testscreen.h"
+#include "testsettingsscope.h"
+#include "testspreadsheet.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A breeder's files as the main window imports them: opened, the import wizard
+// run with every automatic choice, Finish; what the register holds and what the
+// messages name.
+class TestMainWindowImport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void breedersFiles_data();
+    void breedersFiles();
+    void changesComeBeforeFoldedNotices();
+    void renamedAnimalOfAnExportComesBack();
+    void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void generatedSpreadsheetsArriveThroughTheWizard_data();
+    void generatedSpreadsheetsArriveThroughTheWizard();
+
+private:
+    std::unique_ptr<CTestSettingsScope> m_Settings;
+    std::unique_ptr<QTemporaryDir> m_Folder;
+};
+
+namespace {
+
+// The day the files are read: two-digit years fall on or before it.
+const QDate kImportToday(2025, 3, 10);
+
+// "name: field=value" of every value of a user field, sorted.
+QStringList UserFieldValues(const CBioReg &reg)
+{
+    const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+    QStringList values;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        for (const auto &[label, field] : fields.m_Items) {
+            for (const int kind : {CmnRegValueText, CmnRegValueInteger, CmnRegValueNumber}) {
+                if (const QVariant &value = animal->GetValue(field.m_Id, kind); value.isValid())
+                    values << QStringLiteral("%1: %2=%3").arg(animal->m_Name, label, value.toString());
+            }
+        }
+    }
+    values.sort();
+    return values;
+}
+
+QByteArray Utf16WithoutMark(const QString &text)
+{
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    return encoder.encode(text);
+}
+
+} // namespace
+
+void TestMainWindowImport::initTestCase()
+{
+    CCmnAppDescriptor descriptor;
+    FillAppDescriptor(descriptor);
+    CmnInitFramework(descriptor);
+}
+
+void TestMainWindowImport::init()
+{
+    m_Settings = std::make_unique<CTestSettingsScope>();
+    CreateProgramSettings();
+    m_Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Folder->isValid());
+}
+
+void TestMainWindowImport::cleanup()
+{
+    m_Folder.reset();
+    DestroyProgramSettings();
+    m_Settings.reset();
+}
+
+void TestMainWindowImport::breedersFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Every animal of the register, as OrvPedigrees gives them.
+    QTest::addColumn<QStringList>("animals");
+    // Values of user fields the register must hold ("name: field=value").
+    QTest::addColumn<QStringList>("fields");
+    // Texts that one message must hold, and texts that none may.
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QStringList>("unnamed");
+
+    const QString colour = CmnColourWord();
+
+    // The headings decide, though none says ID or Name; a column no heading
+    // claims is never a parent.
+    QTest::newRow("Tag, Dam before Sire")
+        << QByteArray("Tag,Dam,Sire,Sex,Born\n101,,,F,14/02/2015\n102,,,M,23/04/2014\n"
+                      "103,101,102,M,25/06/2018\n104,101,102,F,25/06/2018\n")
+        << QStringList{"101: 2, 14/02/2015, , ", "102: 1, 23/04/2014, , ", "103: 1, 25/06/2018, 102, 101",
+                       "104: 2, 25/06/2018, 102, 101"}
+        << QStringList() << QStringList() << QStringList();
+    QTest::newRow("Tag, Colour before the parents")
+        << QByteArray("Tag,Colour,Sire,Dam,Sex\n1,Black,,,M\n2,Brown,,,F\n3,Black,1,2,M\n4,Brown,1,2,F\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2"}
+        << QStringList{"1: " + colour + "=Black", "4: " + colour + "=Brown"} << QStringList() << QStringList();
+    QTest::newRow("pens in a Box column before the parents")
+        << QByteArray("Tag,Box,Sire,Dam,Sex\n1,3,,,M\n2,4,,,F\n3,1,1,2,M\n4,2,1,2,F\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2"}
+        << QStringList{"1: Box=3", "3: Box=1"} << QStringList() << QStringList();
+
+    // Numbers with a few words in the sires' column stay the sires.
+    QTest::newRow("sire numbers with words")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n1,Rex,M,,\n2,Bella,F,,\n3,Pup A,M,1,2\n4,Pup B,F,unknown,2\n"
+                      "5,Pup C,M,?,2\n6,Pup D,F,DE-4711,2\n7,Pup E,M,1,2\n")
+        << QStringList{"Bella: 2, , , ", "DE-4711: 1, , , ", "Pup A: 1, , Rex, Bella", "Pup B: 2, , , Bella",
+                       "Pup C: 1, , , Bella", "Pup D: 2, , DE-4711, Bella", "Pup E: 1, , Rex, Bella",
+                       "Rex: 1, , , "}
+        << QStringList() << QStringList{"DE-4711 (sire, line 7)"} << QStringList();
+    QTest::newRow("sire numbers with words, no heading says ID")
+        << QByteArray("Lfd,Name,Sex,Sire,Dam\n1,Rex,M,,\n2,Bella,F,,\n3,Pup A,M,1,2\n4,Pup B,F,unknown,2\n"
+                      "5,Pup C,M,?,2\n6,Pup D,F,DE-4711,2\n7,Pup E,M,1,2\n")
+        << QStringList{"Bella: 2, , , ", "DE-4711: 1, , , ", "Pup A: 1, , Rex, Bella", "Pup B: 2, , , Bella",
+                       "Pup C: 1, , , Bella", "Pup D: 2, , DE-4711, Bella", "Pup E: 1, , Rex, Bella",
+                       "Rex: 1, , , "}
+        << QStringList() << QStringList{"DE-4711 (sire, line 7)", "The \"Lfd\" column was taken as Animal ID"}
+        << QStringList();
+    QTest::newRow("outside sires under Sire ID")
+        << QByteArray("ID,Name,Sex,Sire ID,Dam ID\n1,Rex,M,,\n2,Bella,F,,\n3,Pup A,M,X-1,2\n4,Pup B,F,X-2,2\n"
+                      "5,Pup C,M,unknown,2\n6,Pup D,F,unknown,2\n7,Pup E,M,X-1,2\n")
+        << QStringList{"Bella: 2, , , ", "Pup A: 1, , X-1, Bella", "Pup B: 2, , X-2, Bella", "Pup C: 1, , , Bella",
+                       "Pup D: 2, , , Bella", "Pup E: 1, , X-1, Bella", "Rex: 1, , , ", "X-1: 1, , , ",
+                       "X-2: 1, , , "}
+        << QStringList() << QStringList{"X-1 (sire, line 4)", "X-2 (sire, line 5)"} << QStringList();
+
+    // The sexes in the words breeders use.
+    const QStringList rexAndBella{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "};
+    for (const auto &[tag, male, female] : {std::tuple{"1 and 2", "1", "2"}, std::tuple{"Dog, Bitch", "Dog", "Bitch"},
+                                            std::tuple{"Stallion, Mare", "Stallion", "Mare"},
+                                            std::tuple{"m, w", "m", "w"},
+                                            std::tuple{"R\xC3\xBC" "de, H\xC3\xBC" "ndin", "R\xC3\xBC" "de",
+                                                       "H\xC3\xBC" "ndin"}}) {
+        QTest::newRow(tag) << "Name,Sex,Sire,Dam\nRex," + QByteArray(male) + ",,\nBella," + female + ",,\nPup," + male
+                                  + ",Rex,Bella\n"
+                           << rexAndBella << QStringList() << QStringList() << QStringList();
+    }
+    QTest::newRow("Geschlecht")
+        << QByteArray("Name;Geschlecht;Vater;Mutter\nRex;m;;\nBella;w;;\nPup;m;Rex;Bella\n") << rexAndBella
+        << QStringList() << QStringList() << QStringList();
+    QTest::newRow("a sex word no table knows")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,X,Rex,Bella\nPup 2,X,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup 2: 0, , Rex, Bella", "Pup: 0, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList() << QStringList{"2 animals have the sex 'X', read as unknown"} << QStringList();
+
+    // Dates.
+    QTest::newRow("month first with one date day first")
+        << QByteArray("Name,Sex,Born\nA,M,03/25/2019\nB,F,12/31/2018\nC,M,03/05/2019\nD,F,25/03/2019\n")
+        << QStringList{"A: 1, 25/03/2019, , ", "B: 2, 31/12/2018, , ", "C: 1, 05/03/2019, , ",
+                       "D: 2, 25/03/2019, , "}
+        << QStringList()
+        << QStringList{"Line 5, \"25/03/2019\" in the \"Born\" column can only be read day first",
+                       "The dates of the \"Born\" column were read month first"}
+        << QStringList();
+    QTest::newRow("two-digit years")
+        << QByteArray("Name,Sex,Born\nA,M,14/03/24\nB,F,15/06/26\nC,F,01/03/25\n")
+        << QStringList{"A: 1, 14/03/2024, , ", "B: 2, 15/06/1926, , ", "C: 2, 01/03/2025, , "} << QStringList()
+        << QStringList{"3 dates have a year of two digits"} << QStringList();
+
+    // Tags as written.
+    QTest::newRow("leading zeros")
+        << QByteArray("Tag,Sex,Sire,Dam\n007,M,,\n0012,M,,\n12,F,,\n13,M,0012,12\n")
+        << QStringList{"0012: 1, , , ", "007: 1, , , ", "12: 2, , , ", "13: 1, , 0012, 12"} << QStringList()
+        << QStringList() << QStringList{"ignored"};
+
+    // No parents: a list of animals.
+    QTest::newRow("no parent columns")
+        << QByteArray("Tag,Weight\n1,31\n2,27\n") << QStringList{"1: 0, , , ", "2: 0, , , "}
+        << QStringList{"1: Weight=31"} << QStringList{"Read 2 animals from the file, with 0 links"}
+        << QStringList();
+
+    QTest::newRow("no parent columns, no heading known")
+        << QByteArray("Tier,Fell,Zwinger\nRex,black,Vom Berg\nBella,brown,Am See\nMax,black,Vom Berg\n")
+        << QStringList{"Bella: 0, , , ", "Max: 0, , , ", "Rex: 0, , , "}
+        << QStringList{"Rex: Fell=black", "Bella: Zwinger=Am See"} << QStringList() << QStringList();
+
+    // A registry's coefficients are its own, not the computed ones.
+    QTest::newRow("a registry's inbreeding")
+        << QByteArray("Name,Sex,Sire,Dam,Inbreeding\nRex,M,,,0.05\nBella,F,,,0\nPup,M,Rex,Bella,0.125\n")
+        << rexAndBella << QStringList{"Pup: Inbreeding (from the file)=0.125"}
+        << QStringList{"The \"Inbreeding\" column was kept as the user field \"Inbreeding (from the file)\""}
+        << QStringList();
+
+    // Encodings.
+    QTest::newRow("Windows-1252 with one UTF-8 name")
+        << QByteArray("Name,Sex,Sire,Dam\nRen\xE9" "e,F,,\nJos\xE9,M,,\nM\xC3\xBCller,M,Jos\xE9,Ren\xE9" "e\n"
+                      "Fran\xE7ois,M,,\n")
+        << QStringList{u"Fran\u00E7ois: 1, , , "_qs, u"Jos\u00E9: 1, , , "_qs,
+                       u"M\u00FCller: 1, , Jos\u00E9, Ren\u00E9e"_qs, u"Ren\u00E9e: 2, , , "_qs}
+        << QStringList()
+        << QStringList{"Line 2 holds the first of 5 bytes that are not UTF-8: they were read as Windows-1252 "
+                       "characters"}
+        << QStringList();
+    QTest::newRow("UTF-16 without a mark")
+        << Utf16WithoutMark(u"Name\tSex\tSire\tDam\r\nJ\u00F6rg\tM\t\t\r\nBella\tF\t\t\r\nPup\tM\tJ\u00F6rg\tBella\r\n"_qs)
+        << QStringList{"Bella: 2, , , ", u"J\u00F6rg: 1, , , "_qs, u"Pup: 1, , J\u00F6rg, Bella"_qs}
+        << QStringList() << QStringList() << QStringList();
+    QTest::newRow("NUL characters")
+        << "Name,Sex,Sire,Dam\nRe" + QByteArray(1, '\0') + "x,M,,\nBella,F,,\nPup,M,Rex,Bella\n" << rexAndBella
+        << QStringList() << QStringList{"Line 2 holds NUL characters in the \"Name\" column"} << QStringList();
+
+    // The standard fields of a new file.
+    QTest::newRow("Colour and Geburt")
+        << QByteArray("Name;Colour;Geburt;Sire;Dam\nRex;Black;13.03.2019;;\nBella;Brown;14.04.2018;;\n")
+        << QStringList{"Bella: 0, 14/04/2018, , ", "Rex: 0, 13/03/2019, , "}
+        << QStringList{"Rex: " + colour + "=Black"} << QStringList() << QStringList();
+
+    // Parents of the other sex: the record check's findings are named.
+    QTest::newRow("swapped parents")
+        << QByteArray("ID,Sex,Sire,Dam\n4501,F,,\n4502,M,,\n4503,M,4501,4502\n4504,F,4501,4502\n")
+        << QStringList{"4501: 2, , , ", "4502: 1, , , ", "4503: 1, , 4501, 4502", "4504: 2, , 4501, 4502"}
+        << QStringList()
+        << QStringList{"4503: sire '4501' is female", "4504: dam '4502' is male", "Record > Check For Errors"}
+        << QStringList();
+}
+
+void TestMainWindowImport::breedersFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, animals);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, named);
+    QFETCH(QStringList, unnamed);
+    const CCmnDateProviderScope today(CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    CMainWindow window;
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QVERIFY(window.HasDocument());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    const QStringList messages = window.Messages();
+    const QString story = messages.join(QLatin1Char('\n'));
+    if (OrvPedigrees(reg) != animals)
+        qWarning().noquote() << story;
+    QCOMPARE(OrvPedigrees(reg), animals);
+    const QStringList values = UserFieldValues(reg);
+    for (const QString &value : std::as_const(fields))
+        QVERIFY2(values.contains(value), qPrintable(value + QStringLiteral(" not among:\n") + values.join(u'\n')));
+    // Named once: a reading repeated line by line would bury the rest.
+    for (const QString &text : std::as_const(named))
+        QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
+    for (const QString &text : std::as_const(unnamed))
+        QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
+}
+
+void TestMainWindowImport::changesComeBeforeFoldedNotices()
+{
+    // Hundreds of dates written day first in a column that proves month first,
+    // between an animal named as its own sire, a value that is no date and a
+    // duplicate on the last line.
+    QByteArray file = "Name,Sex,Sire,Born\nMax,M,Max,01/25/2019\n";
+    for (int i = 0; i < 300; ++i)
+        file += "Dog " + QByteArray::number(i) + ",M,,01/" + QByteArray::number(13 + i % 15) + "/2019\n";
+    for (int i = 0; i < 200; ++i)
+        file += "Bitch " + QByteArray::number(i) + ",F,,25/01/2019\n";
+    file += "Late,F,,spring\nDog 7,M,,01/14/2019\n";
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("dates.csv"), file);
+    CMainWindow window;
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QVERIFY(window.HasDocument());
+
+    const QStringList notes = OrvImportNotes(window.Messages());
+    QStringList changes = notes.mid(0, 3);
+    changes.sort();
+    QCOMPARE(changes.value(0), QStringLiteral("Line 2, Max is named as its own sire: the sire was left empty"));
+    QVERIFY2(changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
+             qPrintable(changes.value(1)));
+    QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored"));
+    const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
+    QCOMPARE(dayFirst.size(), 50);
+    QCOMPARE(dayFirst.first().left(8), QStringLiteral("Line 303"));
+    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these")), qPrintable(notes.join(u'\n')));
+}
+
+void TestMainWindowImport::renamedAnimalOfAnExportComesBack()
+{
+    CMainWindow window;
+    QVERIFY(OrvNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int max = OrvStoreAnimal(reg, QStringLiteral("Max"), 1);
+    const int bella = OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
+    OrvStoreAnimal(reg, QStringLiteral("Pup"), 1, max, bella);
+    OrvStoreAnimal(reg, QStringLiteral("Pup 2"), 2, max, bella);
+    const QString path = m_Folder->filePath(QStringLiteral("herd.txt"));
+    QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
+
+    // Max is renamed in his own row; his pups still name him by the old name.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    qsizetype renamed = 0;
+    for (QByteArray &line : lines) {
+        if (line.startsWith("Max\t") || line.startsWith("\"Max\"\t")) {
+            line.replace(line.indexOf("Max"), 3, "Maximus");
+            ++renamed;
+        }
+    }
+    QCOMPARE(renamed, qsizetype(1));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
+             (QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Maximus: 1, , , ", "Pup 2: 2, , Max, Bella",
+                          "Pup: 1, , Max, Bella"}));
+    // The pups' sire is an animal of the old name, which the summary lists; the
+    // export's coefficients are not kept twice.
+    const QStringList summary = OrvImportSummary(window.Messages());
+    QVERIFY2(summary.filter(QStringLiteral("for parents that have no line of their own")).join(u'|').contains(
+                 QStringLiteral(": Max (sire, line 4).")),
+             qPrintable(summary.join(u'\n')));
+    QVERIFY(OrvImportNotes(window.Messages())
+                .contains(QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta "
+                                         "computes from the parents: it was not kept a second time")));
+}
+
+void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                            "Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n");
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        panel->CheckBox()->click();
+        // The Sex column made a field of its own, as the user picks it in its Field row.
+        auto *field = qobject_cast<QComboBox *>(panel->Table()->indexWidget(panel->Table()->model()->index(0, 1)));
+        if (!field)
+            return int(QDialog::Rejected);
+        const int user = field->findData(int(BioImportFieldUser));
+        field->setCurrentIndex(user);
+        emit field->activated(user);
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
+    QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
+{
+    QTest::addColumn<quint32>("seed");
+    // Files that differ in what the wizard has to find out: languages, ",", ";"
+    // and TAB, Windows-1252, UTF-8 with and without a mark, two-digit years,
+    // parents by name and by ID, a few hundred animals.
+    for (const quint32 seed : {1, 4, 5, 7, 13, 18, 20, 21})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard()
+{
+    QFETCH(quint32, seed);
+    const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QString name = QStringLiteral("sheet-%1.%2").arg(seed).arg(sheet.m_Separator == u'\t' ? "txt" : "csv");
+    const QString path = OrvWriteImportFile(*m_Folder, name, sheet.m_Bytes);
+    QVERIFY(!path.isEmpty());
+
+    CMainWindow window;
+    const QStringList boxes = OrvImportShowingBoxes(window, path);
+    if (!boxes.isEmpty())
+        qWarning().noquote() << boxes.join(u'\n') << "\n" << sheet.Report();
+    QCOMPARE(boxes, QStringList());
+    QVERIFY(window.HasDocument());
+    const QStringList faults =
+        OrvCheckImportedSpreadsheet(sheet, *window.Document()->GetRegister(), window.Messages());
+    // The test's own message is cut short: the whole story goes to the log.
+    if (!faults.isEmpty())
+        qWarning().noquote() << faults.join(u'\n') << "\n\nmessages:\n" << window.Messages().join(u'\n') << "\n"
+                             << sheet.Report();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.value(0)));
+}
+
+// The window tests run on a common laptop's screen.
+int main(int argc, char *argv[])
+{
+    return OrvExecOnScreen<TestMainWindowImport>(QSize(1366, 768), argc, argv);
+}
+#include "tst_mainwindowimport.moc"
