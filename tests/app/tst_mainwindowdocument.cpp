@@ -1990,7 +1990,7 @@ void TestMainWindowDocument::readingALargeFileShowsProgressAndCancelKeepsTheDocu
     QByteArray herd("ID,Name,Sire,Dam,Born\n");
     for (int i = 1; i <= 200000; ++i)
         herd += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,01/02/2003\n";
-    const QString path = WriteImportFile(*m_Folder, QStringLiteral("large.csv"), herd);
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("large.csv"), herd);
     QVERIFY(!path.isEmpty());
     const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
     const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
@@ -2013,7 +2013,7 @@ void TestMainWindowDocument::readingALargeFileShowsProgressAndCancelKeepsTheDocu
         }
     });
     clicker.start(10);
-    CTestDialogRunnerScope runner([](QDialog &dialog) { return FinishWizard(dialog); });
+    CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
     CTestMessageBoxScope boxes;
     QVERIFY(!window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
     clicker.stop();
