@@ -264,7 +264,8 @@ CBioImportDateReading::SNumericFormat CBioImportDateReading::Analyse(const QStri
 
 CBioImportDateReading::CBioImportDateReading(const QString &format)
     : m_Format(Analyse(format)),
-      m_ThisYear(CmnGetDateProvider().Today().year()),
+      m_Today(CmnGetDateProvider().Today()),
+      m_ThisYear(m_Today.year()),
       m_Parser(format)
 {
     m_FlagsAmbiguity = !(m_Format.m_Order == OrderDayMonthYear && m_Format.m_Separator == u'.');
@@ -327,7 +328,22 @@ CBioImportDateReading::SRead CBioImportDateReading::Read(const QString &value) c
     if (!ok)
         return SRead();
     read.m_TwoDigitYear = twoDigitYear;
+    if (twoDigitYear)
+        KeepOutOfTheFuture(&read.m_Date);
     return read;
+}
+
+// A two-digit year of this year whose day is still to come was written a
+// century ago: no animal is born in the future.
+void CBioImportDateReading::KeepOutOfTheFuture(CCmnDate *date) const
+{
+    const CCmnDateFields fields = date->Fields(CmnDateCalendarGregorian);
+    if (fields.m_Year != m_ThisYear || !fields.m_MonthKnown)
+        return;
+    const int day = fields.m_DayKnown ? fields.m_Day : 1;
+    if (QDate(fields.m_Year, fields.m_Month, day) <= m_Today)
+        return;
+    (void)date->SetGregorianYmd(fields.m_DayKnown ? fields.m_Day : 0, fields.m_Month, fields.m_Year - 100);
 }
 
 // Formats the numeric reading does not take (month names, for one) go to the date
@@ -357,5 +373,6 @@ CBioImportDateReading::SRead CBioImportDateReading::ReadByParser(QStringView tex
         && !read.m_Date.SetGregorianYmd(fields.m_DayKnown ? fields.m_Day : 0, fields.m_MonthKnown ? fields.m_Month : 0,
                                         year))
         return SRead();
+    KeepOutOfTheFuture(&read.m_Date);
     return read;
 }

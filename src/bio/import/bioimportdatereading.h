@@ -3,6 +3,7 @@
 #include "cmndate.h"
 #include "cmndateparser.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringView>
 
@@ -11,7 +12,7 @@
 // How the dates of a delimited text file are read. The order of day and month is
 // the one the file's values prove: only a value such as 25/03/2019 can be read one
 // way alone, 05/03/2019 either way. A year of two digits is read as the latest such
-// year that is not in the future (today from the date provider). Each value read
+// year that does not put the date in the future (today from the date provider). Each value read
 // says what was decided for it, so that the import can name it.
 class CBioImportDateReading
 {
@@ -68,7 +69,7 @@ public:
         CCmnDate m_Date;             // empty when the value is no date this reading can read
         bool m_OtherOrder = false;   // read in the order the format does not give: the only one it allows
         bool m_Ambiguous = false;    // readable in both orders: read in the format's
-        bool m_TwoDigitYear = false; // read as the latest such year not in the future
+        bool m_TwoDigitYear = false; // read as the latest such year that keeps the date out of the future
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
@@ -93,10 +94,12 @@ private:
     static SNumericFormat Analyse(const QString &format);
 
     int ExpandedYear(int twoDigits) const;
+    void KeepOutOfTheFuture(CCmnDate *date) const;
     SRead ReadByParser(QStringView value) const;
 
     SNumericFormat m_Format;
     bool m_FlagsAmbiguity = true;
+    QDate m_Today;
     int m_ThisYear = 0;
     CCmnDateParser m_Parser;
 };

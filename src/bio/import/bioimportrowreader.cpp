@@ -483,8 +483,8 @@ void CBioImportRowReader::ReportColumns()
     }
     if (m_TwoDigitYears > 0)
         m_Report.Notice(CBioImportReport::NoticeReading,
-                        QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read as the "
-                                       "latest such year that is not in the future")
+                        QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read in the "
+                                       "latest such year that keeps the date out of the future")
                             .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear));
     for (auto it = m_NotRead.cbegin(); it != m_NotRead.cend(); ++it)
         m_NotReadByColumn.append({ColumnLabel(it.key()), it.value()});

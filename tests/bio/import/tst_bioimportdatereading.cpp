@@ -82,6 +82,8 @@ private slots:
     void reads();
     void readsTwoDigitYearsAsTheLatestPast_data();
     void readsTwoDigitYearsAsTheLatestPast();
+    void keepsTwoDigitYearsOutOfTheFuture_data();
+    void keepsTwoDigitYearsOutOfTheFuture();
     void readsAsTheDateParserInTheFormatsOrder_data();
     void readsAsTheDateParserInTheFormatsOrder();
     void readsGeneratedDatesBack();
@@ -368,6 +370,26 @@ void TestBioImportDateReading::readsTwoDigitYearsAsTheLatestPast()
     QCOMPARE(Described(CReading(kMonthNames).Read("Jul " + twoDigits)), expected);
 }
 
+void TestBioImportDateReading::keepsTwoDigitYearsOutOfTheFuture_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("read");
+    // Today is 10 March 2025: a day of this year still to come is no birth date yet.
+    QTest::newRow("this year, past") << "28/02/25" << "28 Feb 2025 yy";
+    QTest::newRow("today") << "10/03/25" << "10 Mar 2025 ambiguous yy";
+    QTest::newRow("this year, to come") << "13/03/25" << "13 Mar 1925 yy";
+    QTest::newRow("this month and year alone") << "03/25" << "Mar 2025 yy";
+    QTest::newRow("a month to come alone") << "06/25" << "Jun 1925 yy";
+}
+
+void TestBioImportDateReading::keepsTwoDigitYearsOutOfTheFuture()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, read);
+    const CCmnDateProviderScope today(CCmnDateProvider(QDate(2025, 3, 10), QLocale::c()));
+    QCOMPARE(Described(CReading(kDayFirst).Read(value)), read);
+}
+
 void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder_data()
 {
     QTest::addColumn<QString>("format");
@@ -421,10 +443,13 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
         const bool twoDigits = writing != WrittenIso && random.bounded(2) == 1;
         const bool padded = random.bounded(2) == 1;
         const bool dashed = random.bounded(2) == 1;
-        // Two digits stand for the hundred years up to this one.
-        const int year = twoDigits ? 1927 + random.bounded(100) : 1 + random.bounded(9999);
+        // Two digits stand for the hundred years up to today: a day of this year
+        // still to come is a hundred years back.
+        int year = twoDigits ? 1927 + random.bounded(100) : 1 + random.bounded(9999);
         const int month = 1 + random.bounded(12);
         const int day = 1 + random.bounded(CmnGregorianMonthLength(month, year));
+        if (twoDigits && QDate(year, month, day) > CmnGetDateProvider().Today())
+            year -= 100;
 
         const QChar fill = QLatin1Char('0');
         const QString dd = QStringLiteral("%1").arg(day, padded ? 2 : 1, 10, fill);
@@ -452,9 +477,14 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
         // order reads it, else in the format's order.
         const CReading &other = writing == WrittenDayFirst ? (dashed ? dashedMonthFirst : monthFirst)
                                                            : (dashed ? dashedDayFirst : dayFirst);
+        // Read the other way round, a two-digit year may fall in the future, and so
+        // a hundred years back, where the date as written does not.
+        int swappedYear = twoDigits ? (year % 100 <= 26 ? 2000 : 1900) + year % 100 : year;
+        if (twoDigits && day <= 12 && QDate(swappedYear, day, month) > CmnGetDateProvider().Today())
+            swappedYear -= 100;
         const QString otherRead = day > 12       ? date + " other"
                                   : day == month ? date
-                                                 : DateText(month, day, year) + " ambiguous";
+                                                 : DateText(month, day, swappedYear) + " ambiguous";
         QCOMPARE(value + " -> " + Described(other.Read(value)), value + " -> " + otherRead + yyFlag);
     }
 }
