@@ -172,6 +172,7 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
     if (m_RowValues > m_FileColumns)
         ReportValuesBeyondColumns(line, cells);
     const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
+    QString ownId;
     for (qsizetype i = 0; i < count; ++i) {
         QString cell = cells.at(i).trimmed();
         // A NUL is no character of a name: it comes from a file read in the wrong encoding.
@@ -195,6 +196,7 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
             }
             if (m_Fields.InputIdField() && !cell.isEmpty())
                 StoreInputId(record, cell, line);
+            ownId = cell;
             break;
         case BioImportFieldSireId:
             row.m_Sire = ParentKey(BioImportSire, cell);
@@ -242,6 +244,10 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
             break;
         }
     }
+    // A row without a name is named by its ID as it writes it, not as a parent's
+    // cell wrote the ID before, nor in the keys' folded letters.
+    if (!m_NamesAreIds && row.m_Name.isEmpty())
+        m_Keys.KeepLetters(row.m_Id, ownId, true);
     if (record.m_Sex == 0)
         ++m_SexesUnknown;
     if (!m_Unread.empty())
