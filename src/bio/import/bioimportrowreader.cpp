@@ -26,12 +26,12 @@ namespace {
 constexpr qsizetype kRowReaderProgressLines = 500;
 constexpr int kRowReaderPerMille = 1000;
 // Values kept beyond a file's columns, enough to tell empty values that
-// spreadsheets leave after the last one from a row that is wider.
-constexpr qsizetype kRowReaderFieldsBeyondColumns = 4096;
+// spreadsheets leave after the last one from a row that is wider, and to judge
+// whether a row is blank by all its values.
+constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowReader::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
 
-// A row with nothing in it: no cells, or cells of only spaces and NUL characters
-// (a file of NUL bytes reads as one such row).
+// Cells of only spaces and NUL characters.
 bool IsBlankImportRow(const QStringList &cells)
 {
     return std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
@@ -72,6 +72,11 @@ bool ParentGivenByName(const CBioImportCols &cols, qint32 idField, qint32 nameFi
 }
 
 } // namespace
+
+bool CBioImportRowReader::IsBlankRow(const QStringList &cells, qsizetype values)
+{
+    return values <= kBlankRowValues && IsBlankImportRow(cells);
+}
 
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
                                          const CBioImportUserFields &fields, CBioImportKeys &keys,
@@ -117,7 +122,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
                 feeds += cell.count(QLatin1Char('\n'));
             m_LineFeedsInCells += int(std::max<qsizetype>(0, feeds - (records.LineIndex() - firstLine - 1)));
         }
-        if (IsBlankImportRow(cells))
+        if (IsBlankRow(cells, m_RowValues))
             continue;
         if (header) {
             header = false;

@@ -4,6 +4,7 @@
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
 #include "bioimportkeys.h"
+#include "bioimportrowreader.h"
 #include "bionoparentwords.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -174,7 +175,8 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
                 feeds += cell.count(QLatin1Char('\n'));
             feedsInCells += std::max<qsizetype>(0, feeds - (records.LineIndex() - first - 1));
         }
-        if (ImportFuzzBlankRow(cells))
+        // A row too wide to be judged by every value is no blank row for the import.
+        if (cells.size() <= CBioImportRowReader::kBlankRowValues && ImportFuzzBlankRow(cells))
             continue;
         if (header) {
             header = false;

@@ -122,6 +122,9 @@ void TestImportFuzz::seedsAndMutationsHold_data()
         QByteArrayLiteral("\x22ID,Sire,Dam,Name\nb,A,,Bella\na,,,\n"), 2);
     add("whole file, unnamed row named as a sire", ImportFuzzDelimitedText,
         QByteArrayLiteral("\x22ID,Sire,Dam,Name,Sex,Born,SireName\n1,,,,M\n2,1,,Max,F,,Odin\n"), 2);
+    // A finding: a row whose only value lay past those the import keeps was taken for blank.
+    add("whole file, value far past the columns", ImportFuzzDelimitedText,
+        "\x22ID,Sire,Dam,Name\n" + QByteArray(5000, ',') + "x\n1,,,Rex\n", 1);
     add("whole file of the sample size", ImportFuzzDelimitedText, '\x22' + HerdSample(), -2);
     add("whole file, binary", ImportFuzzDelimitedText, '\x12' + RandomBytes(4000), -2);
 }
