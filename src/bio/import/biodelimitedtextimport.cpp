@@ -46,17 +46,12 @@ struct CImportFileStart
 
 CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader &reader)
 {
-    // Values kept beyond a heading's columns: enough to count them.
-    constexpr qsizetype kStartFields = 4096;
     CImportFileStart start;
     CCmnCsvRecordReader records(format, &reader);
     bool header = format.HeaderFlag();
     while (!records.AtEnd() && !reader.HasFailed()) {
-        const QStringList cells = records.Next(kStartFields);
-        const bool blank = std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
-            return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
-        });
-        if (blank)
+        const QStringList cells = records.Next(CBioImportRowReader::kBlankRowValues);
+        if (CBioImportRowReader::IsBlankRow(cells, records.LastFieldCount()))
             continue;
         if (header) {
             header = false;

@@ -406,8 +406,9 @@ void CBioImportParentLinker::NameEntries()
                 const int parent = row.Parent(role);
                 if (!row.m_Record || parent == CBioImportKeys::kNone)
                     continue;
+                // A parent with a row of its own is named by that row alone, even where it gives no name.
                 SEntry &entry = m_Entries[size_t(parent)];
-                if (entry.m_Name.isEmpty())
+                if (entry.m_Name.isEmpty() && m_PlaceholderOf[size_t(parent)] >= 0)
                     entry.m_Name = name;
             }
         }

@@ -27,12 +27,12 @@ namespace {
 constexpr qsizetype kRowReaderProgressLines = 500;
 constexpr int kRowReaderPerMille = 1000;
 // Values kept beyond a file's columns, enough to tell empty values that
-// spreadsheets leave after the last one from a row that is wider.
-constexpr qsizetype kRowReaderFieldsBeyondColumns = 4096;
+// spreadsheets leave after the last one from a row that is wider, and to judge
+// whether a row is blank by all its values.
+constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowReader::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
 
-// A row with nothing in it: no cells, or cells of only spaces and NUL characters
-// (a file of NUL bytes reads as one such row).
+// Cells of only spaces and NUL characters.
 bool IsBlankImportRow(const QStringList &cells)
 {
     return std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
@@ -83,6 +83,11 @@ bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
 
 } // namespace
 
+bool CBioImportRowReader::IsBlankRow(const QStringList &cells, qsizetype values)
+{
+    return values <= kBlankRowValues && IsBlankImportRow(cells);
+}
+
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
                                          const CBioImportUserFields &fields, CBioImportKeys &keys,
                                          CBioImportReport &report, qsizetype headingColumns, bool cellLineFeeds)
@@ -128,7 +133,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
                 feeds += cell.count(QLatin1Char('\n'));
             m_LineFeedsInCells += int(std::max<qsizetype>(0, feeds - (records.LineIndex() - firstLine - 1)));
         }
-        if (IsBlankImportRow(cells))
+        if (IsBlankRow(cells, m_RowValues))
             continue;
         if (header) {
             header = false;
@@ -183,6 +188,7 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
     if (m_RowValues > m_FileColumns)
         ReportValuesBeyondColumns(line, cells);
     const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
+    QString ownId;
     for (qsizetype i = 0; i < count; ++i) {
         QString cell = cells.at(i).trimmed();
         // A NUL is no character of a name: it comes from a file read in the wrong encoding.
@@ -206,6 +212,7 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
             }
             if (m_Fields.InputIdField() && !cell.isEmpty())
                 StoreInputId(record, cell, line);
+            ownId = cell;
             break;
         case BioImportFieldSireId:
             row.m_Sire = ParentKey(BioImportSire, cell);
@@ -253,6 +260,10 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
             break;
         }
     }
+    // A row without a name is named by its ID as it writes it, not as a parent's
+    // cell wrote the ID before, nor in the keys' folded letters.
+    if (!m_NamesAreIds && row.m_Name.isEmpty())
+        m_Keys.KeepLetters(row.m_Id, ownId, true);
     if (record.m_Sex == 0)
         ++m_SexesUnknown;
     if (!m_Unread.empty())

@@ -56,6 +56,14 @@ public:
                         CBioImportKeys &keys, CBioImportReport &report, qsizetype headingColumns,
                         bool cellLineFeeds);
 
+    // A row with nothing in it, which no step of the import reads: no values, or
+    // values of only spaces and NUL characters (a file of NUL bytes reads as one
+    // such row). A row of more values than kBlankRowValues is never blank, so
+    // that no value past those kept goes unseen, and every step judges a row alike
+    // whatever it keeps.
+    static constexpr qsizetype kBlankRowValues = 4096;
+    static bool IsBlankRow(const QStringList &cells, qsizetype values);
+
     // Reads from the reader's position to the end; false when cancelled.
     [[nodiscard]] bool Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
                             CCmnProgress *progress);

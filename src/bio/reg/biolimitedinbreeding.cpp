@@ -216,7 +216,7 @@ bool CBioLimitedInbreeding::PlanFamilies()
         }
         for (size_t s = 1; s <= size; ++s)
             first[s] += first[s - 1];
-        std::vector<int> bySire(size_t(first[size]));
+        std::vector<int> bySire(static_cast<size_t>(first[size]));
         for (const int id : m_Ordered) {
             if (bothParents(id))
                 bySire[size_t(first[size_t(m_Animals[size_t(id)].sire)]++)] = id;

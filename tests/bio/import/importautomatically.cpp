@@ -11,7 +11,7 @@
 
 #include <QBuffer>
 
-COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes)
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers)
 {
     // The wizard's sample: the first bytes only decide the format.
     constexpr qsizetype kSampleBytes = 10000;
@@ -42,6 +42,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     CBioTextImportExtras extras;
     CBioImportColumnDeduction(headings).Deduce(&run.m_Cols, evidence.Headers(), evidence.SpreadRows(),
                                                run.m_Cols.m_DateFormat, &evidence, &extras.m_ReadingNotes);
+    run.m_Cols.m_CreateLineNumberField = lineNumbers;
     extras.m_EncodingNotes =
         CmnTextEncodingNotes(wholeFile, run.m_Encoding, &file, QStringLiteral("Character Encoding"));
     QString warning;

@@ -23,4 +23,7 @@ struct COrvAutomaticImport
 // The bytes imported into the register as the import wizard does it with every
 // choice left to it, without its pages: the encoding from the whole file, the
 // format from the first bytes, the columns from the whole file, then the rows.
-COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes);
+// With lineNumbers, each row's animal also keeps its line in a field of its own, as
+// the columns page offers: a check can then tell the rows' animals from the parents
+// added for them, whatever they are named.
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers = false);

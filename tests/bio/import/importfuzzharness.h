@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Harnesses over what a delimited-text import reads from files it cannot trust, shared
 // by the libFuzzer targets and the test that replays seeds and their mutations; a
@@ -22,11 +23,20 @@ int ImportFuzzParameterFile(const QByteArray &input);
 // and its columns deduced. Answers the number of columns.
 int ImportFuzzSample(const QByteArray &input);
 
-// The input as a whole delimited text file imported into a new register with a
-// fixed column set: the first byte picks the encoding, whether IDs are numbers or
-// texts and whether the first line is a header. Answers the number of animals, or
-// -1 when a parent link names no animal.
+// The input as a whole delimited text file imported into a new register: the first
+// byte picks the encoding, whether IDs are numbers or texts and whether the first
+// line is a header, for a fixed column set; or, for the deduced encoding, leaves
+// every choice to the import as its wizard does. The file is then split into rows
+// on its own, with the encoding and format the import used, and every cell the
+// columns take must be accounted for: each data row is an animal named as the row
+// writes it, or a message names its line; no animal is its own parent; a word for
+// no parent gives none; one placeholder for each parent value without a row, and
+// no other animals; no name holds a NUL. Answers the number of animals, or -1 when
+// that breaks.
 int ImportFuzzDelimitedText(const QByteArray &input);
+// The same import and check: what breaks first, empty when all holds. The number
+// of animals goes to `animals` when given.
+QString ImportFuzzDelimitedTextFault(const QByteArray &input, int *animals = nullptr);
 
 // The import reads at most this many bytes of a file before its wizard runs.
 constexpr qsizetype kImportFuzzSampleBytes = 10000;

@@ -1,5 +1,6 @@
 #include "fuzzmutations.h"
 #include "importfuzzharness.h"
+#include "testspreadsheet.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -67,6 +68,7 @@ class TestImportFuzz : public QObject
 private slots:
     void seedsAndMutationsHold_data();
     void seedsAndMutationsHold();
+    void generatedSpreadsheetsHold();
 };
 
 void TestImportFuzz::seedsAndMutationsHold_data()
@@ -105,13 +107,26 @@ void TestImportFuzz::seedsAndMutationsHold_data()
     add("herd of the sample size", ImportFuzzSample, '\x00' + HerdSample(), 7);
     add("binary", ImportFuzzSample, '\x00' + RandomBytes(kImportFuzzSampleBytes), -2);
     add("whole file, numeric IDs", ImportFuzzDelimitedText,
-        QByteArrayLiteral("\x30ID,Sire,Dam,Name,Sex,Born,SireName,Litter,Owner\n1,,,\"Rex, Jr\",M,12/03/2001,,3,A\n"
+        QByteArrayLiteral("\x32ID,Sire,Dam,Name,Sex,Born,SireName,Litter,Owner\n1,,,\"Rex, Jr\",M,12/03/2001,,3,A\n"
                           "2,1,9,\"Max\nII\",F,,Odin,x,\"Smith & Jones <UK>\"\n2,x,,Again\n"),
         3);
     add("whole file, text IDs in UTF-16", ImportFuzzDelimitedText,
         '\x03' + InUtf16WithMark("a,b,c,Rex,M\nb,a,,Max,F\nc,,,\"Bella\",\n"), 3);
+    add("whole file, every choice deduced", ImportFuzzDelimitedText,
+        QByteArrayLiteral("\x00ID;Name;Sex;Sire;Dam;Born\r\nA1;Rex;M;;;01.02.2019\r\nA2;Bella;F;0;unknown;\r\n"
+                          "A3;\"Max\nII\";M;A1;Z9;06.05.2021\r\n"),
+        4);
+    // Findings: a row without a name took the letters of a parent's cell that named
+    // its ID first, or the name a parent's name column gave it.
+    add("whole file, ID first written as a parent", ImportFuzzDelimitedText,
+        QByteArrayLiteral("\x22ID,Sire,Dam,Name\nb,A,,Bella\na,,,\n"), 2);
+    add("whole file, unnamed row named as a sire", ImportFuzzDelimitedText,
+        QByteArrayLiteral("\x22ID,Sire,Dam,Name,Sex,Born,SireName\n1,,,,M\n2,1,,Max,F,,Odin\n"), 2);
+    // A finding: a row whose only value lay past those the import keeps was taken for blank.
+    add("whole file, value far past the columns", ImportFuzzDelimitedText,
+        "\x22ID,Sire,Dam,Name\n" + QByteArray(5000, ',') + "x\n1,,,Rex\n", 1);
     add("whole file of the sample size", ImportFuzzDelimitedText, '\x22' + HerdSample(), -2);
-    add("whole file, binary", ImportFuzzDelimitedText, '\x10' + RandomBytes(4000), -2);
+    add("whole file, binary", ImportFuzzDelimitedText, '\x12' + RandomBytes(4000), -2);
 }
 
 void TestImportFuzz::seedsAndMutationsHold()
@@ -141,7 +156,45 @@ void TestImportFuzz::seedsAndMutationsHold()
             check(seed.left(length));
     }
     OrvFuzzMutations(seed, 0x1A9027, small ? 1500 : 60, 0, check);
-    QVERIFY2(broken.isEmpty(), broken.isEmpty() ? "" : broken.first().toPercentEncoding().constData());
+    const QString fault = broken.isEmpty() ? QString()
+                          : QString::fromLatin1(broken.first().toPercentEncoding())
+                                + (run == ImportFuzzDelimitedText ? u'\n' + ImportFuzzDelimitedTextFault(broken.first())
+                                                                  : QString());
+    QVERIFY2(broken.isEmpty(), qPrintable(fault));
+}
+
+// A breeder's spreadsheets, generated at random, their cuts and a few random
+// mutations of each through the whole import, every choice left to it: every
+// cell is accounted for. The fixed columns read each whole file too, though they
+// fit none of them.
+void TestImportFuzz::generatedSpreadsheetsHold()
+{
+    constexpr quint32 kSheets = 300;
+    constexpr int kCuts = 6;
+    constexpr int kMutations = 6;
+    QStringList faults;
+    const auto check = [&faults](const QByteArray &input) {
+        if (faults.size() < 3)
+            if (const QString fault = ImportFuzzDelimitedTextFault(input); !fault.isEmpty())
+                faults.append(fault + u'\n' + QString::fromLatin1(input.toPercentEncoding()));
+    };
+    for (quint32 seed = 1; seed <= kSheets; ++seed) {
+        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+        // The deduced encoding: the automatic import.
+        const QByteArray input = '\x00' + sheet.m_Bytes;
+        const QString written =
+            OrvFuzzWriteSeed(QStringLiteral("fuzz_importdelimitedtext"), QStringLiteral("spreadsheet %1").arg(seed), input);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+        check(input);
+        for (int cut = 1; cut < kCuts; ++cut)
+            check(input.left(1 + sheet.m_Bytes.size() * cut / kCuts));
+        OrvFuzzMutations(input, seed, kMutations, 1, check);
+        // UTF-8 or Windows-1252 with LF or CR LF line ends, text IDs, a header.
+        const char fixed = char((sheet.m_Codec == QLatin1String("UTF-8") ? 0x32 : 0x31)
+                                | (sheet.m_LineEnding == QLatin1String("CRLF") ? 0xC0 : 0x40));
+        check(fixed + sheet.m_Bytes);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestImportFuzz)
