@@ -133,6 +133,14 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
                 feeds += cell.count(QLatin1Char('\n'));
             m_LineFeedsInCells += int(std::max<qsizetype>(0, feeds - (records.LineIndex() - firstLine - 1)));
         }
+        // A line the format takes for a comment is left out, and named: its first
+        // cell may be a tag that begins with the comment mark.
+        if (cells.isEmpty() && m_RowValues == 0) {
+            m_Report.Notice(CBioImportReport::NoticeReading,
+                            QStringLiteral("Line %1 begins with the comment mark \"%2\": it was left out as a comment")
+                                .arg(QString::number(line), QString(format.CommentChar())));
+            continue;
+        }
         if (IsBlankRow(cells, m_RowValues))
             continue;
         if (header) {

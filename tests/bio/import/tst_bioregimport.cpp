@@ -262,6 +262,7 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("ID,Sire,Dam,Name\n\n# note\n1,,,Rex\n,,,NoId\n\n1,,,Max\n") << kIdSireDamName << true
         << "Rex/0// NoId/0//"
         << QStringList{"Line 7, dog with duplicate ID (1), ignored",
+                       "Line 3 begins with the comment mark \"#\": it was left out as a comment",
                        "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID"};
     QTest::newRow("a quoted name with a separator and a line break is one record")
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
