@@ -39,6 +39,14 @@ void TestCmnTextNumbering::numbersTextsAsMet_data()
         << QStringList{"stra\u00dfe", "STRASSE"};
     QTest::newRow("prefix and longer text") << false << QStringList{"ab", "abc", "a", "AB"} << QList<int>{0, 1, 2, 0}
                                             << QStringList{"AB", "ABC", "A"};
+    // Short texts are hashed apart from long ones: the same start on both sides
+    // of the length where that changes.
+    QTest::newRow("eight and nine units") << true << QStringList{"ABCDEFGH", "ABCDEFGHI", "ABCDEFG", "ABCDEFGH"}
+                                          << QList<int>{0, 1, 2, 0} << QStringList{"ABCDEFGH", "ABCDEFGHI", "ABCDEFG"};
+    const QString nul(QChar(0));
+    QTest::newRow("trailing NUL characters make other texts")
+        << true << QStringList{"12", "12" + nul, "12" + nul + nul, "12"} << QList<int>{0, 1, 2, 0}
+        << QStringList{"12", "12" + nul, "12" + nul + nul};
 }
 
 void TestCmnTextNumbering::numbersTextsAsMet()
