@@ -3,6 +3,13 @@
 #include "cmncsvformat.h"
 #include "cmntextreader.h"
 
+namespace {
+
+// Lines read before the current record that are kept until they are let go together.
+constexpr qsizetype kLinesLetGoTogether = 64;
+
+} // namespace
+
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, const QStringList &lines)
     : m_Lines(lines)
 {
@@ -45,7 +52,9 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
     QStringList fields;
     if (AtEnd())
         return fields;
-    if (m_Reader && m_Line > m_Base) {
+    // The lines before the record are let go some at a time: dropped one by one,
+    // each line read made the list move its one line back to the front.
+    if (m_Reader && m_Line - m_Base >= kLinesLetGoTogether) {
         m_Lines.remove(0, m_Line - m_Base);
         m_Base = m_Line;
     }

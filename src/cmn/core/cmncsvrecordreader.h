@@ -14,7 +14,7 @@ inline constexpr char16_t kCmnCsvBackslash = u'\\';
 
 // Reads the records of delimited text one at a time, from a list of lines or
 // straight from a text reader, so that a file of any size needs only the lines of
-// the record being read. A record whose enclosed field holds a line break spans
+// the record being read and a few before it. A record whose enclosed field holds a line break spans
 // several lines, joined with LF; each record knows the line it begins on.
 //
 // All work is a single pass: every character is looked at a bounded number of
@@ -50,7 +50,7 @@ private:
     QString Unescape(QStringView raw) const;
 
     // The lines from index m_Base on; a text reader's lines before the current
-    // record are let go.
+    // record are let go, a batch at a time.
     QStringList m_Lines;
     qsizetype m_Base = 0;
     CCmnTextReader *m_Reader = nullptr;
