@@ -30,15 +30,26 @@ size_t FoldedHash(QStringView value)
     return hash;
 }
 
+// Whether a text that CmnIsIntegerText accepts reads as an int. Nine ASCII
+// digits or fewer always do, and most IDs are such: they are not handed to the
+// locale's number parser.
+bool ImportIntegerTextFitsInt(const QString &value)
+{
+    const QStringView trimmed = QStringView(value).trimmed();
+    const qsizetype sign = !trimmed.isEmpty() && (trimmed.front() == u'+' || trimmed.front() == u'-') ? 1 : 0;
+    if (trimmed.size() - sign <= 9
+        && std::all_of(trimmed.cbegin() + sign, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    bool ok = false;
+    value.toInt(&ok, 10);
+    return ok;
+}
+
 } // namespace
 
 bool CBioImportEvidence::IsWholeNumber(const QString &value)
 {
-    if (!CmnIsIntegerText(value))
-        return false;
-    bool ok = false;
-    value.toInt(&ok, 10);
-    return ok;
+    return CmnIsIntegerText(value) && ImportIntegerTextFitsInt(value);
 }
 
 int CBioImportEvidence::KindOfValue(const QString &value)
@@ -46,7 +57,7 @@ int CBioImportEvidence::KindOfValue(const QString &value)
     if (value.isEmpty())
         return KindEmpty;
     if (CmnIsIntegerText(value))
-        return IsWholeNumber(value) ? KindInteger : KindText;
+        return ImportIntegerTextFitsInt(value) ? KindInteger : KindText;
     if (CBioImportDateReading::ShapeOf(value).m_Shape >= 0)
         return KindDate;
     if (CmnIsDecimalNumberText(value))
@@ -141,13 +152,17 @@ void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &s
                 sex |= quint8(read);
             }
         }
-        const bool integer = kind == KindInteger;
         const size_t hash = FoldedHash(value);
-        auto found = column.m_Distinct.find(hash);
-        if (found != column.m_Distinct.end()) {
+        if (column.m_Distinct.size() < kMaxDistinct) {
+            // One look-up: in a column of IDs nearly every value is new.
+            SValue &distinct = column.m_Distinct[hash];
+            if (distinct.m_Count++ == 0) {
+                distinct.m_FirstRow = row;
+                distinct.m_Integer = kind == KindInteger;
+                distinct.m_NoParent = noParentWord;
+            }
+        } else if (auto found = column.m_Distinct.find(hash); found != column.m_Distinct.end()) {
             ++found->m_Count;
-        } else if (column.m_Distinct.size() < kMaxDistinct) {
-            column.m_Distinct.insert(hash, SValue{row, 1, integer, noParentWord});
         } else {
             column.m_Capped = true;
         }
