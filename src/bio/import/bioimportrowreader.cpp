@@ -30,13 +30,17 @@ constexpr int kRowReaderPerMille = 1000;
 constexpr qsizetype kRowReaderFieldsBeyondColumns = 4096;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
 
-// A row with nothing in it: no cells, or cells of only spaces and NUL characters
-// (a file of NUL bytes reads as one such row).
+// A cell of only spaces and NUL characters, or none.
+bool IsBlankImportCell(const QString &cell)
+{
+    return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
+}
+
+// A row with nothing in it: no cells, or blank cells (a file of NUL bytes reads
+// as one such row).
 bool IsBlankImportRow(const QStringList &cells)
 {
-    return std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
-        return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
-    });
+    return std::all_of(cells.cbegin(), cells.cend(), IsBlankImportCell);
 }
 
 QString OrderWords(bool dayFirst)
@@ -296,7 +300,7 @@ void CBioImportRowReader::NoteWidth(int line, const QStringList &cells)
     // Values past those kept are counted as they are.
     const bool allKept = m_RowValues == cells.size();
     qsizetype width = m_RowValues;
-    while (allKept && width > m_WidestValues && IsBlankImportRow({cells.at(width - 1)}))
+    while (allKept && width > m_WidestValues && IsBlankImportCell(cells.at(width - 1)))
         --width;
     if (width > m_WidestValues) {
         m_WidestValues = width;
@@ -310,7 +314,7 @@ void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QStringList 
 {
     const bool allKept = m_RowValues == cells.size();
     qsizetype last = m_RowValues - 1;
-    while (allKept && last >= m_FileColumns && IsBlankImportRow({cells.at(last)}))
+    while (allKept && last >= m_FileColumns && IsBlankImportCell(cells.at(last)))
         --last;
     const qsizetype beyond = last + 1 - m_FileColumns;
     if (beyond <= 0)
