@@ -8,6 +8,7 @@
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
+#include "cmntext.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -87,8 +88,9 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
     qsizetype sexColumn = -1;
+    QStringList fields;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
-        QStringList fields = records.Next(kMaxColumns);
+        records.Next(fields, kMaxColumns);
         m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
         if (fields.isEmpty())
             continue;
@@ -128,7 +130,7 @@ void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &s
         m_Columns.resize(fields.size());
     for (qsizetype i = 0; i < fields.size(); ++i) {
         SColumn &column = m_Columns[i];
-        const QString value = fields.at(i).trimmed();
+        const QString value = CmnTrimmed(fields.at(i));
         if (value.isEmpty()) {
             column.m_Kinds |= KindEmpty;
             continue;

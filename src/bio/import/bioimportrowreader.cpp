@@ -13,6 +13,7 @@
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
 #include "cmnregvaluekind.h"
+#include "cmntext.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -108,10 +109,11 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     CCmnCsvRecordReader records(format, &reader);
     bool header = format.HeaderFlag();
     qsizetype shownAt = 0;
+    QStringList cells;
     while (!records.AtEnd()) {
         const qsizetype firstLine = records.LineIndex();
         const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
-        const QStringList cells = records.Next(m_FieldsKept);
+        records.Next(cells, m_FieldsKept);
         m_RowValues = records.LastFieldCount();
         if (m_CellLineFeeds) {
             // A record over several of the file's lines joins them with a line
@@ -177,7 +179,7 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
         ReportValuesBeyondColumns(line, cells);
     const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
     for (qsizetype i = 0; i < count; ++i) {
-        QString cell = cells.at(i).trimmed();
+        QString cell = CmnTrimmed(cells.at(i));
         // A NUL is no character of a name: it comes from a file read in the wrong encoding.
         if (cell.contains(QChar(0))) {
             cell.remove(QChar(0));

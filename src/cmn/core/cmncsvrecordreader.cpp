@@ -1,6 +1,7 @@
 #include "cmncsvrecordreader.h"
 
 #include "cmncsvformat.h"
+#include "cmntext.h"
 #include "cmntextreader.h"
 
 namespace {
@@ -50,8 +51,15 @@ bool CCmnCsvRecordReader::AtEnd()
 QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
 {
     QStringList fields;
+    Next(fields, maxFields);
+    return fields;
+}
+
+void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
+{
+    fields.clear();
     if (AtEnd())
-        return fields;
+        return;
     // The lines before the record are let go some at a time: dropped one by one,
     // each line read made the list move its one line back to the front.
     if (m_Reader && m_Line - m_Base >= kLinesLetGoTogether) {
@@ -63,7 +71,7 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
     if (!m_Comment.isNull() && line.startsWith(m_Comment)) {
         ++m_Line;
         m_LastFieldCount = 0;
-        return fields;
+        return;
     }
     qsizetype count = 0;
     qsizetype pos = 0;
@@ -101,7 +109,7 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
                 fields.append(value);
             } else {
                 value = m_Quote.isNull() ? rest.toString() : Unescape(rest);
-                fields.append(m_Trim ? value.trimmed() : value);
+                fields.append(m_Trim ? CmnTrimmed(value) : value);
             }
         }
         if (end >= line.size())
@@ -110,7 +118,6 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
     }
     ++m_Line;
     m_LastFieldCount = count + 1;
-    return fields;
 }
 
 // Trimming lets blanks stand before the quote.

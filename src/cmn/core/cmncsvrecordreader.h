@@ -36,6 +36,9 @@ public:
     // for a comment line. Never empty otherwise: an empty line is one empty field.
     // Fields past the most asked for are passed over, not kept.
     QStringList Next(qsizetype maxFields = std::numeric_limits<qsizetype>::max());
+    // The same into a list of the caller's, emptied first: a reader of many
+    // records reuses one list instead of making one a record.
+    void Next(QStringList &fields, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
     // The fields the last record had, kept or not (0 for a comment line).
     qsizetype LastFieldCount() const { return m_LastFieldCount; }
 
