@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <vector>
@@ -109,16 +110,16 @@ public:
 
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column).
-    static int KindOfValue(const QString &value);
+    static int KindOfValue(QStringView value);
     // Whether the trimmed value is a whole number the import can hold: it reads
     // whole numbers as int, and would leave out every larger one (microchip
     // numbers), which as text it keeps.
-    static bool IsWholeNumber(const QString &value);
+    static bool IsWholeNumber(QStringView value);
 
 private:
-    void AddRow(const QStringList &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
+    void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn);
-    void KeepSpreadRow(const QStringList &fields);
+    void KeepSpreadRow(const QList<QStringView> &fields);
 
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;

@@ -58,6 +58,28 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
 void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
 {
     fields.clear();
+    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); },
+               [&fields](QStringView plain) { fields.append(plain.toString()); },
+               [&fields](QString &&made) { fields.append(std::move(made)); });
+}
+
+void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFields)
+{
+    fields.clear();
+    m_MadeFields.clear();
+    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); },
+               [&fields](QStringView plain) { fields.append(plain); },
+               [this, &fields](QString &&made) {
+                   // A moved string keeps its characters: the view stays valid
+                   // while the list of made fields grows.
+                   m_MadeFields.append(std::move(made));
+                   fields.append(QStringView(m_MadeFields.constLast()));
+               });
+}
+
+template <typename TReserve, typename TPlain, typename TMade>
+void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made)
+{
     if (AtEnd())
         return;
     // The lines before the record are let go some at a time: dropped one by one,
@@ -66,13 +88,15 @@ void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
         m_Lines.remove(0, m_Line - m_Base);
         m_Base = m_Line;
     }
-    fields.reserve(qMin(m_LastFieldCount, maxFields));
+    reserve(qMin(m_LastFieldCount, maxFields));
     QStringView line = Line(m_Line);
     if (!m_Comment.isNull() && line.startsWith(m_Comment)) {
         ++m_Line;
         m_LastFieldCount = 0;
         return;
     }
+    // An unenclosed field holding this character may hold an escaped quote.
+    const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
     qsizetype count = 0;
     qsizetype pos = 0;
     for (;; ++count) {
@@ -106,10 +130,12 @@ void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
                 // Stray text after the closing quote is kept; the blanks inside
                 // the quotes are data, only those outside them are trimmed.
                 value += m_Trim ? rest.trimmed() : rest;
-                fields.append(value);
+                made(std::move(value));
+            } else if (m_Quote.isNull() || !rest.contains(lead)) {
+                plain(m_Trim ? rest.trimmed() : rest);
             } else {
-                value = m_Quote.isNull() ? rest.toString() : Unescape(rest);
-                fields.append(m_Trim ? CmnTrimmed(value) : value);
+                value = Unescape(rest);
+                made(m_Trim ? CmnTrimmed(value) : std::move(value));
             }
         }
         if (end >= line.size())
