@@ -58,10 +58,34 @@ void CCmnTextNumbering::Reserve(qsizetype texts)
 
 int CCmnTextNumbering::Number(const QString &folded)
 {
+    return Find(folded, [&folded] { return folded; });
+}
+
+int CCmnTextNumbering::NumberOf(QStringView text)
+{
+    if (m_CaseSensitive)
+        return Find(text, [text] { return text.toString(); });
+    // Upper case changes a text of ASCII characters only in its letters a to z;
+    // IDs are mostly digits and capitals, which need no copy to be looked up.
+    bool ascii = true;
+    bool lower = false;
+    for (const QChar c : text) {
+        ascii = ascii && c.unicode() < 0x80;
+        lower = lower || (c >= u'a' && c <= u'z');
+    }
+    if (ascii && !lower)
+        return Find(text, [text] { return text.toString(); });
+    const QString folded = Folded(text.toString());
+    return Find(folded, [&folded] { return folded; });
+}
+
+template <typename TKeep>
+int CCmnTextNumbering::Find(QStringView folded, TKeep &&keep)
+{
     if ((m_Texts.size() + 1) * kSlotsPerText > m_Slots.size())
         Resize(std::max(m_Slots.size() * 2, kFewestSlots));
     const size_t full = folded.size() <= kShortTextUnits ? TextNumberingShortHash(folded, m_Seed)
-                                                         : qHash(QStringView(folded), m_Seed);
+                                                         : qHash(folded, m_Seed);
     // The slot keeps all 32 bits, whose low ones pick its place: the table then
     // grows without hashing the texts again.
     const auto hash = quint32(full ^ (full >> 32));
@@ -69,10 +93,10 @@ int CCmnTextNumbering::Number(const QString &folded)
         TSlot &slot = m_Slots[at];
         if (slot.m_Number == kEmpty) {
             slot = {hash, qint32(m_Texts.size())};
-            m_Texts.push_back(folded);
+            m_Texts.push_back(keep());
             return slot.m_Number;
         }
-        if (slot.m_Hash == hash && m_Texts[size_t(slot.m_Number)] == folded)
+        if (slot.m_Hash == hash && QStringView(m_Texts[size_t(slot.m_Number)]) == folded)
             return slot.m_Number;
     }
 }
