@@ -164,19 +164,12 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                 sex |= quint8(read);
             }
         }
-        const size_t hash = FoldedHash(value);
-        if (column.m_Distinct.size() < kMaxDistinct) {
-            // One look-up: in a column of IDs nearly every value is new.
-            SValue &distinct = column.m_Distinct[hash];
-            if (distinct.m_Count++ == 0) {
-                distinct.m_FirstRow = row;
-                distinct.m_Integer = kind == KindInteger;
-                distinct.m_NoParent = noParentWord;
-            }
-        } else if (auto found = column.m_Distinct.find(hash); found != column.m_Distinct.end()) {
-            ++found->m_Count;
-        } else {
+        if (SValue *distinct = column.m_Distinct.Count(FoldedHash(value), kMaxDistinct); !distinct) {
             column.m_Capped = true;
+        } else if (distinct->m_Count == 1) {
+            distinct->m_FirstRow = row;
+            distinct->m_Integer = kind == KindInteger;
+            distinct->m_NoParent = noParentWord;
         }
     }
     m_RowSexes.push_back(sex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportdatereading.h"
+#include "bioimportdistinctvalues.h"
 #include "cmncsvformat.h"
 #include "cmntextencoding.h"
 
@@ -47,14 +48,7 @@ public:
         KindText = 0x10,
         KindSexWord = 0x20,
     };
-    struct SValue
-    {
-        quint32 m_FirstRow = 0;
-        quint32 m_Count = 0;
-        bool m_Integer = false;
-        // A word that in a parent's cell means no parent ("0", "?", "unknown").
-        bool m_NoParent = false;
-    };
+    using SValue = CBioImportDistinctValue;
     struct SColumn
     {
         int m_Kinds = 0;
@@ -64,7 +58,7 @@ public:
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
         qsizetype m_WithLetters = 0;  // of them, values with a letter in them, as names have
         CBioImportDateReading::TShapeCounts m_DateShapes{};
-        QHash<size_t, SValue> m_Distinct;
+        CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
     };
     // How the values of a column stand among the values of a key column.
