@@ -24,9 +24,10 @@ quint64 TextNumberingMix(quint64 a, quint64 b)
 
 // The hash of a text of at most kShortTextUnits units, keyed by the seed. IDs
 // are mostly that short, and the toolkit's hash of fewer than 16 bytes took over
-// a hundred nanoseconds on some processors (it mixes instruction sets there),
-// where the whole of a longer text took five: for an import that looks up three
-// IDs a row it was most of the cost of the lookups.
+// a hundred nanoseconds on the processors we measured (its short path leaves the
+// vector instructions of the longer one for older ones), where the whole of a
+// longer text took five: for an import that looks up three IDs a row it was most
+// of the cost of the look-ups.
 size_t TextNumberingShortHash(QStringView text, size_t seed)
 {
     quint64 words[2] = {0, 0};
