@@ -1,7 +1,16 @@
 // Importing delimited text into the register against reading and splitting the
 // same bytes with the text reader and ParseRows: 10 columns, 3 of them user fields,
-// at 100,000 and 1,000,000 rows, with numeric IDs, text IDs and numeric IDs spread
-// wider than the bit array covers.
+// at 100,000 and 1,000,000 rows. IDs are read as text, as written; the rows come
+// in three shapes: IDs of digits alone, IDs with letters (which the deduction
+// tells apart from numbers), and IDs of ten to sixteen digits, as microchips
+// have, which the keys hash on another path than IDs of up to eight characters.
+// The herd is as a breeder keeps it: each sire male, each dam female, each parent
+// born before its offspring, so that the record check after the rows runs over
+// every animal and finds nothing.
+//
+// BM_ImportAutomatically runs the import as the wizard does with every choice left
+// to it: the UTF-8 scan of the whole file, the format from its first bytes, the
+// evidence pass over the whole file and the deduction of the columns, then the rows.
 //
 // The wizard's passes over the whole file before the import, on a file of about
 // 50 MB (580,000 rows): the UTF-8 scan that decides the encoding, and the
@@ -15,15 +24,20 @@
 #include "bioimportevidence.h"
 #include "bioreg.h"
 #include "bioterminology.h"
+#include "cmnappdescriptor.h"
 #include "cmncsvformat.h"
+#include "cmnframework.h"
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
+#include "cmnsystemsettings.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
 #include "cmnutf8scanner.h"
+#include "importautomatically.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +55,11 @@ namespace {
 
 enum EIds { NumericIds, TextIds, WideIds };
 
+// Each parent is some 60 rows, two days of births, before its offspring: the first
+// 61 rows are founders, as at the top of a herd's file, and every later row has a
+// sire and a dam.
+constexpr int kParentGap = 60;
+
 QByteArray Herd(int rows, EIds ids)
 {
     const auto id = [ids](int n) -> QByteArray {
@@ -50,12 +69,18 @@ QByteArray Herd(int rows, EIds ids)
         default: return QByteArray::number(n);
         }
     };
+    const auto twoDigits = [](int value) { return QByteArray::number(value).rightJustified(2, '0'); };
+    const QDate first(1990, 1, 1);
     QByteArray herd("ID,Name,Sire,Dam,Sex,Born,Title,Owner,Colour,Weight\n");
     herd.reserve(qsizetype(rows) * 90);
     for (int n = 1; n <= rows; ++n) {
-        herd += id(n) + ",\"Rex " + QByteArray::number(n) + ", Jr\"," + (n > 2 ? id(n - 2) : QByteArray()) + ','
-                + (n > 1 ? id(n - 1) : QByteArray()) + ',' + (n % 2 ? "M" : "F") + ','
-                + QByteArray::number(1 + n % 28) + "/03/2001,Ch,Smith & Jones <UK>,Brindle,"
+        // Odd rows are males: of the two rows a gap back, the odd one is the sire.
+        const int sire = n % 2 ? n - kParentGap : n - kParentGap - 1;
+        const int dam = n % 2 ? n - kParentGap - 1 : n - kParentGap;
+        const QDate born = first.addDays(n / 30);
+        herd += id(n) + ",\"Rex " + QByteArray::number(n) + ", Jr\"," + (dam > 0 ? id(sire) : QByteArray()) + ','
+                + (dam > 0 ? id(dam) : QByteArray()) + ',' + (n % 2 ? "M" : "F") + ',' + twoDigits(born.day()) + '/'
+                + twoDigits(born.month()) + '/' + QByteArray::number(born.year()) + ",Ch,Smith & Jones <UK>,Brindle,"
                 + QByteArray::number(n % 40) + ".5\n";
     }
     return herd;
@@ -71,13 +96,12 @@ CCmnCsvFormat Format()
 
 const CCmnTextEncoding kUtf8(QStringLiteral("UTF-8"), QStringLiteral("LF"), 1);
 
-CBioImportCols Cols(EIds ids)
+CBioImportCols Cols()
 {
     CBioImportCols cols;
     cols.SetDefaults();
-    (void)cols.FromString(QStringLiteral("0;1:1,%1,;2:6,1,;3:2,%1,;4:3,%1,;5:4,1,;6:5,2,;7:14,1,;8:12,1,Owner;"
-                                         "9:12,1,Colour;10:12,4,Weight;dateformat:dd/mm/yyyy")
-                              .arg(ids == TextIds ? 1 : 3));
+    (void)cols.FromString(QStringLiteral("0;1:1,1,;2:6,1,;3:2,1,;4:3,1,;5:4,1,;6:5,2,;7:14,1,;8:12,1,Owner;"
+                                         "9:12,1,Colour;10:12,4,Weight;dateformat:dd/mm/yyyy"));
     return cols;
 }
 
@@ -119,10 +143,27 @@ void BM_Import(benchmark::State &state, EIds ids)
 {
     QByteArray bytes = Herd(int(state.range(0)), ids);
     const CCmnCsvFormat format = Format();
-    const CBioImportCols cols = Cols(ids);
+    const CBioImportCols cols = Cols();
     for (auto _ : state) {
         if (!Import(bytes, format, cols, int(state.range(0)))) {
             state.SkipWithError("the import did not give one animal per row");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The wizard's whole road with its own choices, the evidence pass and the
+// deduction among them.
+void BM_ImportAutomatically(benchmark::State &state, EIds ids)
+{
+    const QByteArray bytes = Herd(int(state.range(0)), ids);
+    for (auto _ : state) {
+        CBioReg reg{CCmnRegFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+        if (!run.m_Result.isEmpty() || reg.GetRecordCount() != state.range(0)
+            || run.m_Cols.IndexOfField(BioImportFieldSireId) < 0) {
+            state.SkipWithError("the automatic import did not read one animal per row with its parents' IDs");
             return;
         }
     }
@@ -258,7 +299,7 @@ int Growth(int rounds)
     // CPU milliseconds of one run over the bytes, or a negative number when the
     // import went wrong.
     const auto time = [&format](CGrowthSide &side, QByteArray &bytes, int rows, int times) {
-        const CBioImportCols cols = Cols(side.m_Ids);
+        const CBioImportCols cols = Cols();
         const double start = ThreadCpuMs();
         for (int i = 0; i < times; ++i) {
             if (!side.m_Import)
@@ -341,20 +382,27 @@ BENCHMARK(BM_GatherEvidence)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_GatherEvidenceHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, text, TextIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Import, wide, WideIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportAutomatically, numeric, NumericIds)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ImportAutomatically, text, TextIds)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The record check names dates in the program's date format.
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
     BioCreateTerminology();
     if (argc > 1 && std::strncmp(argv[1], "--growth", 8) == 0) {
         const int rounds = argv[1][8] == '=' ? std::max(1, std::atoi(argv[1] + 9)) : 8;
         const int result = Growth(rounds);
         BioDestroyTerminology();
+        CmnDestroySystemSettings();
         return result;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     BioDestroyTerminology();
+    CmnDestroySystemSettings();
     return 0;
 }

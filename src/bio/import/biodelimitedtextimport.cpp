@@ -49,8 +49,9 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
     CImportFileStart start;
     CCmnCsvRecordReader records(format, &reader);
     bool header = format.HeaderFlag();
+    QList<QStringView> cells;
     while (!records.AtEnd() && !reader.HasFailed()) {
-        const QStringList cells = records.Next(CBioImportRowReader::kBlankRowValues);
+        records.NextViews(cells, CBioImportRowReader::kBlankRowValues);
         if (CBioImportRowReader::IsBlankRow(cells, records.LastFieldCount()))
             continue;
         if (header) {

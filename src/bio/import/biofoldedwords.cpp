@@ -13,6 +13,25 @@ quint64 FoldedWordLengthBit(qsizetype length)
     return quint64(1) << std::min<qsizetype>(length, 63);
 }
 
+// Shorter words first, then by their UTF-16 code units: most comparisons end on
+// the length, without a call into the string library.
+bool FoldedWordLess(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return a[i].unicode() < b[i].unicode();
+    }
+    return false;
+}
+
+// The fold of a character below 0x80: the letter upper-cased, else the character itself.
+char16_t FoldedAscii(char16_t code)
+{
+    return code >= u'a' && code <= u'z' ? char16_t(code - (u'a' - u'A')) : code;
+}
+
 } // namespace
 
 bool CBioFoldedWords::Fold(QStringView text, qsizetype limit, CFoldBuffer *folded)
@@ -27,7 +46,7 @@ bool CBioFoldedWords::Fold(QStringView text, qsizetype limit, CFoldBuffer *folde
     for (const QChar c : text) {
         const char16_t code = c.unicode();
         if (code < 0x80) {
-            if (!put(code >= u'a' && code <= u'z' ? char16_t(code - (u'a' - u'A')) : code))
+            if (!put(FoldedAscii(code)))
                 return false;
             continue;
         }
@@ -58,7 +77,7 @@ void CBioFoldedWords::Add(QStringView word, int value, int source)
 void CBioFoldedWords::Finish()
 {
     std::stable_sort(m_Entries.begin(), m_Entries.end(), [](const SEntry &a, const SEntry &b) {
-        return a.m_Word != b.m_Word ? a.m_Word < b.m_Word : a.m_Source < b.m_Source;
+        return a.m_Word != b.m_Word ? FoldedWordLess(a.m_Word, b.m_Word) : a.m_Source < b.m_Source;
     });
     std::vector<SEntry> kept;
     for (const SEntry &entry : m_Entries) {
@@ -73,9 +92,12 @@ void CBioFoldedWords::Finish()
     m_Entries = std::move(kept);
     m_MaxLength = 0;
     m_Lengths = 0;
+    m_FirstAscii = {};
     for (const SEntry &entry : m_Entries) {
         m_MaxLength = std::max(m_MaxLength, entry.m_Word.size());
         m_Lengths |= FoldedWordLengthBit(entry.m_Word.size());
+        if (!entry.m_Word.isEmpty() && entry.m_Word.front().unicode() < 0x80)
+            m_FirstAscii[entry.m_Word.front().unicode() / 64] |= quint64(1) << (entry.m_Word.front().unicode() % 64);
     }
 }
 
@@ -87,11 +109,18 @@ int CBioFoldedWords::Find(QStringView value) const
     // no word, whatever it holds.
     if (trimmed.size() > 4 * m_MaxLength + 4)
         return 0;
+    // A value that starts with a character below 0x80 starts its fold with that
+    // character's fold: most cells (IDs, dates, names) are turned away by it.
+    if (!trimmed.isEmpty() && trimmed.front().unicode() < 0x80) {
+        const char16_t first = FoldedAscii(trimmed.front().unicode());
+        if (!(m_FirstAscii[first / 64] & (quint64(1) << (first % 64))))
+            return 0;
+    }
     CFoldBuffer folded;
     if (!Fold(trimmed, m_MaxLength, &folded) || !(m_Lengths & FoldedWordLengthBit(folded.size())))
         return 0;
     const QStringView key(folded.constData(), folded.size());
     const auto entry = std::lower_bound(m_Entries.begin(), m_Entries.end(), key,
-                                        [](const SEntry &e, QStringView k) { return QStringView(e.m_Word) < k; });
+                                        [](const SEntry &e, QStringView k) { return FoldedWordLess(e.m_Word, k); });
     return entry != m_Entries.end() && QStringView(entry->m_Word) == key ? entry->m_Value : 0;
 }

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 
+#include <array>
 #include <vector>
 
 // A table of short words looked up with letter case and accents folded ("MÂLE",
@@ -43,4 +44,6 @@ private:
     qsizetype m_MaxLength = 0;
     // Bit n set when some word has n characters (bit 63: 63 or more).
     quint64 m_Lengths = 0;
+    // Bit c set when some word's fold starts with the character c below 0x80.
+    std::array<quint64, 2> m_FirstAscii{};
 };

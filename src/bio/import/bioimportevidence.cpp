@@ -30,23 +30,44 @@ size_t FoldedHash(QStringView value)
     return hash;
 }
 
-} // namespace
-
-bool CBioImportEvidence::IsWholeNumber(const QString &value)
+// Whether a text that CmnIsIntegerText accepts reads as an int. Nine ASCII
+// digits or fewer always do, and most IDs are such: they are not handed to the
+// locale's number parser.
+bool ImportIntegerTextFitsInt(QStringView value)
 {
-    if (!CmnIsIntegerText(value))
-        return false;
+    const QStringView trimmed = value.trimmed();
+    const qsizetype sign = !trimmed.isEmpty() && (trimmed.front() == u'+' || trimmed.front() == u'-') ? 1 : 0;
+    if (trimmed.size() - sign <= 9
+        && std::all_of(trimmed.cbegin() + sign, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
     bool ok = false;
-    value.toInt(&ok, 10);
+    trimmed.toInt(&ok, 10);
     return ok;
 }
 
-int CBioImportEvidence::KindOfValue(const QString &value)
+// The texts of a record's fields.
+QStringList ImportFieldTexts(const QList<QStringView> &fields)
+{
+    QStringList texts;
+    texts.reserve(fields.size());
+    for (const QStringView field : fields)
+        texts.append(field.toString());
+    return texts;
+}
+
+} // namespace
+
+bool CBioImportEvidence::IsWholeNumber(QStringView value)
+{
+    return CmnIsIntegerText(value) && ImportIntegerTextFitsInt(value);
+}
+
+int CBioImportEvidence::KindOfValue(QStringView value)
 {
     if (value.isEmpty())
         return KindEmpty;
     if (CmnIsIntegerText(value))
-        return IsWholeNumber(value) ? KindInteger : KindText;
+        return ImportIntegerTextFitsInt(value) ? KindInteger : KindText;
     if (CBioImportDateReading::ShapeOf(value).m_Shape >= 0)
         return KindDate;
     if (CmnIsDecimalNumberText(value))
@@ -76,18 +97,20 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
     qsizetype sexColumn = -1;
+    // Views of the record's text: of most records no field is kept.
+    QList<QStringView> fields;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
-        QStringList fields = records.Next(kMaxColumns);
+        records.NextViews(fields, kMaxColumns);
         m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
         if (fields.isEmpty())
             continue;
         if (header) {
             header = false;
-            for (QString &name : fields)
+            for (QStringView &name : fields)
                 name = name.trimmed();
-            m_Headers = fields;
+            m_Headers = ImportFieldTexts(fields);
             for (qsizetype i = 0; i < fields.size() && sexColumn < 0; ++i) {
-                if (headings.Meaning(fields.at(i)).m_Field == BioImportFieldSex)
+                if (headings.Meaning(m_Headers.at(i)).m_Field == BioImportFieldSex)
                     sexColumn = i;
             }
             continue;
@@ -108,7 +131,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     return QString();
 }
 
-void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &sexWords,
+void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords,
                                 const CBioNoParentWords &noParent, qsizetype sexColumn)
 {
     const auto row = quint32(m_RowSexes.size());
@@ -117,7 +140,7 @@ void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &s
         m_Columns.resize(fields.size());
     for (qsizetype i = 0; i < fields.size(); ++i) {
         SColumn &column = m_Columns[i];
-        const QString value = fields.at(i).trimmed();
+        const QStringView value = fields.at(i).trimmed();
         if (value.isEmpty()) {
             column.m_Kinds |= KindEmpty;
             continue;
@@ -139,15 +162,12 @@ void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &s
                 sex |= quint8(read);
             }
         }
-        const bool integer = kind == KindInteger;
-        const size_t hash = FoldedHash(value);
-        auto found = column.m_Distinct.find(hash);
-        if (found != column.m_Distinct.end()) {
-            ++found->m_Count;
-        } else if (column.m_Distinct.size() < kMaxDistinct) {
-            column.m_Distinct.insert(hash, SValue{row, 1, integer, noParentWord});
-        } else {
+        if (SValue *distinct = column.m_Distinct.Count(FoldedHash(value), kMaxDistinct); !distinct) {
             column.m_Capped = true;
+        } else if (distinct->m_Count == 1) {
+            distinct->m_FirstRow = row;
+            distinct->m_Integer = kind == KindInteger;
+            distinct->m_NoParent = noParentWord;
         }
     }
     m_RowSexes.push_back(sex);
@@ -155,12 +175,12 @@ void CBioImportEvidence::AddRow(const QStringList &fields, const CBioSexWords &s
 
 // Every row while there is room, then every second of those kept and of the rows
 // to come, and so on: the rows kept stay spread evenly over the file read so far.
-void CBioImportEvidence::KeepSpreadRow(const QStringList &fields)
+void CBioImportEvidence::KeepSpreadRow(const QList<QStringView> &fields)
 {
     const qsizetype row = RowCount() - 1;
     if (row % m_SpreadStride != 0)
         return;
-    m_SpreadRows.append(fields);
+    m_SpreadRows.append(ImportFieldTexts(fields));
     if (m_SpreadRows.size() < 2 * kSpreadRows)
         return;
     QList<QStringList> kept;

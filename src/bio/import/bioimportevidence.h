@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportdatereading.h"
+#include "bioimportdistinctvalues.h"
 #include "cmncsvformat.h"
 #include "cmntextencoding.h"
 
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <vector>
@@ -46,14 +48,7 @@ public:
         KindText = 0x10,
         KindSexWord = 0x20,
     };
-    struct SValue
-    {
-        quint32 m_FirstRow = 0;
-        quint32 m_Count = 0;
-        bool m_Integer = false;
-        // A word that in a parent's cell means no parent ("0", "?", "unknown").
-        bool m_NoParent = false;
-    };
+    using SValue = CBioImportDistinctValue;
     struct SColumn
     {
         int m_Kinds = 0;
@@ -62,7 +57,7 @@ public:
         qsizetype m_NoParentWords = 0; // of them, words for no parent
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
         CBioImportDateReading::TShapeCounts m_DateShapes{};
-        QHash<size_t, SValue> m_Distinct;
+        CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
     };
     // How the values of a column stand among the values of a key column.
@@ -108,16 +103,16 @@ public:
 
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column).
-    static int KindOfValue(const QString &value);
+    static int KindOfValue(QStringView value);
     // Whether the trimmed value is a whole number the import can hold: it reads
     // whole numbers as int, and would leave out every larger one (microchip
     // numbers), which as text it keeps.
-    static bool IsWholeNumber(const QString &value);
+    static bool IsWholeNumber(QStringView value);
 
 private:
-    void AddRow(const QStringList &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
+    void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn);
-    void KeepSpreadRow(const QStringList &fields);
+    void KeepSpreadRow(const QList<QStringView> &fields);
 
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;

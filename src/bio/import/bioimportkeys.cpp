@@ -5,26 +5,29 @@ CBioImportKeys::CBioImportKeys(bool caseSensitive)
 {
 }
 
-int CBioImportKeys::Key(const QString &cell)
+int CBioImportKeys::Key(QStringView cell)
 {
     m_LastWasNew = false;
     if (cell.isEmpty())
         return kNone;
     const qsizetype before = m_Numbers.Count();
-    const int number = m_Numbers.Number(m_Numbers.Folded(cell));
+    const int number = m_Numbers.NumberOf(cell);
     m_LastWasNew = m_Numbers.Count() != before;
     return number;
 }
 
-void CBioImportKeys::KeepLetters(int key, const QString &cell, bool own)
+void CBioImportKeys::KeepLetters(int key, QStringView cell, bool own)
 {
     if (key == kNone)
         return;
     if (size_t(key) >= m_Letters.size())
         m_Letters.resize(size_t(key) + 1);
     SLetters &letters = m_Letters[size_t(key)];
-    if (letters.m_Text.isNull() || (own && !letters.m_Own))
-        letters = SLetters{cell, own};
+    if (letters.m_Text.isNull() || (own && !letters.m_Own)) {
+        // Letters written as they fold share the key's text.
+        const QString &folded = Folded(key);
+        letters = SLetters{folded == cell ? folded : cell.toString(), own};
+    }
 }
 
 const QString &CBioImportKeys::Letters(int key) const

@@ -3,6 +3,7 @@
 #include "cmntextnumbering.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -23,11 +24,11 @@ public:
 
     // The key of a trimmed cell; kNone for an empty one. The caller decides what
     // else stands for no ID.
-    int Key(const QString &cell);
+    int Key(QStringView cell);
     // Whether the last key was met for the first time.
     bool LastKeyWasNew() const { return m_LastWasNew; }
 
-    void KeepLetters(int key, const QString &cell, bool own);
+    void KeepLetters(int key, QStringView cell, bool own);
     // The key's letters as first written (an own row's first), else its folded text.
     const QString &Letters(int key) const;
     const QString &Folded(int key) const { return m_Numbers.Text(key); }

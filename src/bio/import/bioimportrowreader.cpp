@@ -32,12 +32,17 @@ constexpr int kRowReaderPerMille = 1000;
 constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowReader::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
 
-// Cells of only spaces and NUL characters.
-bool IsBlankImportRow(const QStringList &cells)
+// A cell of only spaces and NUL characters, or none.
+bool IsBlankImportCell(QStringView cell)
 {
-    return std::all_of(cells.cbegin(), cells.cend(), [](const QString &cell) {
-        return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
-    });
+    return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
+}
+
+// A row with nothing in it: no cells, or blank cells (a file of NUL bytes reads
+// as one such row).
+bool IsBlankImportRow(const QList<QStringView> &cells)
+{
+    return std::all_of(cells.cbegin(), cells.cend(), IsBlankImportCell);
 }
 
 QString OrderWords(bool dayFirst)
@@ -83,7 +88,7 @@ bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
 
 } // namespace
 
-bool CBioImportRowReader::IsBlankRow(const QStringList &cells, qsizetype values)
+bool CBioImportRowReader::IsBlankRow(const QList<QStringView> &cells, qsizetype values)
 {
     return values <= kBlankRowValues && IsBlankImportRow(cells);
 }
@@ -120,16 +125,18 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     CCmnCsvRecordReader records(format, &reader);
     bool header = format.HeaderFlag();
     qsizetype shownAt = 0;
+    // Views of the record's text: a row keeps copies of only the cells it stores.
+    QList<QStringView> cells;
     while (!records.AtEnd()) {
         const qsizetype firstLine = records.LineIndex();
         const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
-        const QStringList cells = records.Next(m_FieldsKept);
+        records.NextViews(cells, m_FieldsKept);
         m_RowValues = records.LastFieldCount();
         if (m_CellLineFeeds) {
             // A record over several of the file's lines joins them with a line
             // feed each; the other line feeds stood in the cells themselves.
             qsizetype feeds = 0;
-            for (const QString &cell : cells)
+            for (const QStringView cell : std::as_const(cells))
                 feeds += cell.count(QLatin1Char('\n'));
             m_LineFeedsInCells += int(std::max<qsizetype>(0, feeds - (records.LineIndex() - firstLine - 1)));
         }
@@ -181,7 +188,7 @@ void CBioImportRowReader::ReserveRows(qint64 pos, qint64 size)
     m_Keys.Reserve(qsizetype(std::min<size_t>(wanted, INT_MAX)));
 }
 
-void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
+void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
 {
     CBioImportRow row;
     row.m_Line = line;
@@ -196,13 +203,16 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
     if (m_RowValues > m_FileColumns)
         ReportValuesBeyondColumns(line, cells);
     const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
-    QString ownId;
+    qsizetype idColumn = -1;
     for (qsizetype i = 0; i < count; ++i) {
-        QString cell = cells.at(i).trimmed();
+        QStringView cell = cells.at(i).trimmed();
         // A NUL is no character of a name: it comes from a file read in the wrong encoding.
+        QString withoutNul;
         if (cell.contains(QChar(0))) {
-            cell.remove(QChar(0));
-            cell = cell.trimmed();
+            withoutNul = cell.toString();
+            withoutNul.remove(QChar(0));
+            withoutNul = withoutNul.trimmed();
+            cell = withoutNul;
             m_Report.Notice(CBioImportReport::NoticeEncoding,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
                                 .arg(QString::number(line), ColumnLabel(i)));
@@ -210,17 +220,18 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
         switch (m_Cols.m_Cols.at(i).m_Field) {
         case BioImportFieldId:
             // The null ID stands for no ID, in an animal's own cell too.
-            row.m_Id = !m_NullId.isEmpty() && m_Keys.FoldedText(cell) == m_NullId ? CBioImportKeys::kNone
-                                                                                  : m_Keys.Key(cell);
+            row.m_Id = !m_NullId.isEmpty() && m_Keys.FoldedText(cell.toString()) == m_NullId
+                           ? CBioImportKeys::kNone
+                           : m_Keys.Key(cell);
             if (m_NamesAreIds) {
                 m_Keys.KeepLetters(row.m_Id, cell, true);
                 // A name met before may be a duplicate, whose message gives it as this line does.
                 if (!m_Keys.LastKeyWasNew())
-                    row.m_Name = cell;
+                    row.m_Name = cell.toString();
             }
             if (m_Fields.InputIdField() && !cell.isEmpty())
                 StoreInputId(record, cell, line);
-            ownId = cell;
+            idColumn = i;
             break;
         case BioImportFieldSireId:
             row.m_Sire = ParentKey(BioImportSire, cell);
@@ -238,21 +249,21 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
             StoreDate(record, CBioRegRecord::kDateOfDeathField, i, cell, line);
             break;
         case BioImportFieldName:
-            row.m_Name = cell;
+            row.m_Name = cell.toString();
             break;
         case BioImportFieldSireName:
         case BioImportFieldDamName:
             if (!cell.isEmpty() && !m_NoParent.IsNoParent(cell)) {
                 const EBioImportRole role =
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
-                m_ParentNames[role].emplace_back(m_Rows.size(), cell);
+                m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
             } else if (!cell.isEmpty()) {
                 ++m_NoParentCells;
             }
             break;
         case BioImportFieldUser:
             if (i == m_Fields.ComputedColumn() && !cell.isEmpty())
-                m_ComputedValues.emplace_back(m_Rows.size(), cell);
+                m_ComputedValues.emplace_back(m_Rows.size(), cell.toString());
             else
                 StoreUserValue(record, i, cell, line);
             break;
@@ -270,8 +281,11 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
     }
     // A row without a name is named by its ID as it writes it, not as a parent's
     // cell wrote the ID before, nor in the keys' folded letters.
-    if (!m_NamesAreIds && row.m_Name.isEmpty())
-        m_Keys.KeepLetters(row.m_Id, ownId, true);
+    if (!m_NamesAreIds && row.m_Name.isEmpty() && idColumn >= 0) {
+        QString ownId = cells.at(idColumn).trimmed().toString();
+        ownId.remove(QChar(0));
+        m_Keys.KeepLetters(row.m_Id, ownId.trimmed(), true);
+    }
     if (record.m_Sex == 0)
         ++m_SexesUnknown;
     if (!m_Unread.empty())
@@ -286,7 +300,7 @@ void CBioImportRowReader::ReadRow(int line, const QStringList &cells)
 
 // The key of a parent's cell: none for a word that means no parent. A parent met
 // for the first time keeps its letters, which name it when it has no row.
-int CBioImportRowReader::ParentKey(EBioImportRole, const QString &cell)
+int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell)
 {
     if (cell.isEmpty())
         return CBioImportKeys::kNone;
@@ -300,7 +314,7 @@ int CBioImportRowReader::ParentKey(EBioImportRole, const QString &cell)
     return key;
 }
 
-void CBioImportRowReader::ReadSex(CBioRegRecord &record, const QString &cell)
+void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell)
 {
     if (cell.isEmpty())
         return;
@@ -311,22 +325,23 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, const QString &cell)
     if (m_NoParent.IsNoParent(cell) || cell.compare(m_UnknownSexWord, Qt::CaseInsensitive) == 0
         || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
         return;
-    auto found = m_UnknownSexWords.find(cell);
+    const QString word = cell.toString();
+    auto found = m_UnknownSexWords.find(word);
     if (found == m_UnknownSexWords.end()) {
-        m_UnknownSexWords.insert(cell, 1);
-        m_UnknownSexOrder.append(cell);
+        m_UnknownSexWords.insert(word, 1);
+        m_UnknownSexOrder.append(word);
     } else {
         ++*found;
     }
 }
 
 // Empty values after the last one, as spreadsheets leave, make no column.
-void CBioImportRowReader::NoteWidth(int line, const QStringList &cells)
+void CBioImportRowReader::NoteWidth(int line, const QList<QStringView> &cells)
 {
     // Values past those kept are counted as they are.
     const bool allKept = m_RowValues == cells.size();
     qsizetype width = m_RowValues;
-    while (allKept && width > m_WidestValues && IsBlankImportRow({cells.at(width - 1)}))
+    while (allKept && width > m_WidestValues && IsBlankImportCell(cells.at(width - 1)))
         --width;
     if (width > m_WidestValues) {
         m_WidestValues = width;
@@ -336,11 +351,11 @@ void CBioImportRowReader::NoteWidth(int line, const QStringList &cells)
 
 // A row with more values than the file has columns loses the rest; empty values
 // after the last one, as spreadsheets leave, carry nothing to lose.
-void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QStringList &cells)
+void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QList<QStringView> &cells)
 {
     const bool allKept = m_RowValues == cells.size();
     qsizetype last = m_RowValues - 1;
-    while (allKept && last >= m_FileColumns && IsBlankImportRow({cells.at(last)}))
+    while (allKept && last >= m_FileColumns && IsBlankImportCell(cells.at(last)))
         --last;
     const qsizetype beyond = last + 1 - m_FileColumns;
     if (beyond <= 0)
@@ -357,19 +372,20 @@ void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QStringList 
 // The cell's text, shared with the same column's text of the row before when
 // the two are equal: owners, colours and titles repeat from row to row, and one
 // shared text is one allocation fewer to keep and to free.
-const QString &CBioImportRowReader::Repeated(qsizetype column, const QString &cell)
+const QString &CBioImportRowReader::Repeated(qsizetype column, QStringView cell)
 {
     QString &last = m_LastTexts[size_t(column)];
     if (last != cell)
-        last = cell;
+        last = cell.toString();
     return last;
 }
 
-void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, const QString &cell,
+void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cellView,
                                     int line)
 {
-    if (cell.isEmpty())
+    if (cellView.isEmpty())
         return;
+    const QString cell = cellView.toString();
     const CBioImportDateReading::SRead read = m_Dates.Read(cell);
     if (read.m_Date.IsEmpty()) {
         m_Unread.push_back(SUnread{column, cell, QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat)});
@@ -401,7 +417,7 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     }
 }
 
-void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, const QString &cell, int line)
+void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
 {
     const int fieldId = m_Fields.ColumnField(column);
     if (!fieldId || cell.isEmpty())
@@ -415,13 +431,13 @@ void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column
         if (const int value = cell.toInt(&ok, 10); ok)
             record.SetValue(fieldId, CmnRegValueInteger, value);
         else
-            m_Unread.push_back(SUnread{column, cell, QStringLiteral("a whole number")});
+            m_Unread.push_back(SUnread{column, cell.toString(), QStringLiteral("a whole number")});
         break;
     case CmnRegFieldNumber:
         if (const double value = cell.toDouble(&ok); ok)
             record.SetValue(fieldId, CmnRegValueNumber, value);
         else
-            m_Unread.push_back(SUnread{column, cell, QStringLiteral("a number")});
+            m_Unread.push_back(SUnread{column, cell.toString(), QStringLiteral("a number")});
         break;
     default:
         record.SetValue(fieldId, CmnRegValueText, Repeated(column, cell));
@@ -429,10 +445,10 @@ void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column
     }
 }
 
-void CBioImportRowReader::StoreInputId(CBioRegRecord &record, const QString &cell, int)
+void CBioImportRowReader::StoreInputId(CBioRegRecord &record, QStringView cell, int)
 {
     if (m_Fields.InputIdType() != CmnRegFieldInteger) {
-        record.SetValue(m_Fields.InputIdField(), CmnRegValueText, cell);
+        record.SetValue(m_Fields.InputIdField(), CmnRegValueText, cell.toString());
         return;
     }
     bool ok = false;
@@ -440,7 +456,8 @@ void CBioImportRowReader::StoreInputId(CBioRegRecord &record, const QString &cel
     if (ok)
         record.SetValue(m_Fields.InputIdField(), CmnRegValueInteger64, id);
     else
-        m_Unread.push_back(SUnread{m_Cols.IndexOfField(BioImportFieldId), cell, QStringLiteral("a whole number")});
+        m_Unread.push_back(
+            SUnread{m_Cols.IndexOfField(BioImportFieldId), cell.toString(), QStringLiteral("a whole number")});
 }
 
 // The values of the row that did not read as their column's type, named with the

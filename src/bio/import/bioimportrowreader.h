@@ -9,6 +9,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <utility>
 #include <vector>
@@ -62,7 +63,7 @@ public:
     // that no value past those kept goes unseen, and every step judges a row alike
     // whatever it keeps.
     static constexpr qsizetype kBlankRowValues = 4096;
-    static bool IsBlankRow(const QStringList &cells, qsizetype values);
+    static bool IsBlankRow(const QList<QStringView> &cells, qsizetype values);
 
     // Reads from the reader's position to the end; false when cancelled.
     [[nodiscard]] bool Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
@@ -94,16 +95,16 @@ public:
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
 private:
-    void ReadRow(int line, const QStringList &cells);
+    void ReadRow(int line, const QList<QStringView> &cells);
     void ReserveRows(qint64 pos, qint64 size);
-    void NoteWidth(int line, const QStringList &cells);
-    void ReportValuesBeyondColumns(int line, const QStringList &cells);
-    int ParentKey(EBioImportRole role, const QString &cell);
-    const QString &Repeated(qsizetype column, const QString &cell);
-    void ReadSex(CBioRegRecord &record, const QString &cell);
-    void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, const QString &cell, int line);
-    void StoreUserValue(CBioRegRecord &record, qsizetype column, const QString &cell, int line);
-    void StoreInputId(CBioRegRecord &record, const QString &cell, int line);
+    void NoteWidth(int line, const QList<QStringView> &cells);
+    void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
+    int ParentKey(EBioImportRole role, QStringView cell);
+    const QString &Repeated(qsizetype column, QStringView cell);
+    void ReadSex(CBioRegRecord &record, QStringView cell);
+    void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
+    void StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
+    void StoreInputId(CBioRegRecord &record, QStringView cell, int line);
     void ReportUnreadValues(const CBioImportRow &row);
     QString ColumnLabel(qsizetype column) const;
 

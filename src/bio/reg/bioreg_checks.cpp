@@ -192,19 +192,22 @@ void CBioReg::CheckParentLink(QStringList &messages, const CBioRegRecord &record
     const CBioRegRecord *parent = GetBioRecord(parentId);
     if (!parent)
         return;
-    const QString parentWord = GetBioTerm(parentTerm, BioTermLowerCase);
+    // The words are looked up only for a message: an import checks every link of
+    // a large register, nearly all of them sound.
     if (parent->m_Sex == wrongSex) {
         messages.append(QStringLiteral("%1: %2 '%3' is %4")
-                            .arg(record.GetName(), parentWord, parent->GetName(),
+                            .arg(record.GetName(), GetBioTerm(parentTerm, BioTermLowerCase), parent->GetName(),
                                  GetBioTerm(wrongSexTerm, BioTermLowerCase)));
     }
     const CCmnDate birth = record.DateOfBirth();
+    if (birth.IsEmpty())
+        return;
     const CCmnDate parentBirth = parent->DateOfBirth();
     // Born on the parent's own birthday counts as born before it.
-    if (!birth.IsEmpty() && !parentBirth.IsEmpty() && !(parentBirth < birth)) {
+    if (!parentBirth.IsEmpty() && !(parentBirth < birth)) {
         messages.append(QStringLiteral("%1: born before %2 '%3' ('%4', %2 born '%5')")
-                            .arg(record.GetName(), parentWord, parent->GetName(), CBioRegRecord::DateText(birth),
-                                 CBioRegRecord::DateText(parentBirth)));
+                            .arg(record.GetName(), GetBioTerm(parentTerm, BioTermLowerCase), parent->GetName(),
+                                 CBioRegRecord::DateText(birth), CBioRegRecord::DateText(parentBirth)));
     }
 }
 

@@ -1,7 +1,15 @@
 #include "cmncsvrecordreader.h"
 
 #include "cmncsvformat.h"
+#include "cmntext.h"
 #include "cmntextreader.h"
+
+namespace {
+
+// Lines read before the current record that are kept until they are let go together.
+constexpr qsizetype kLinesLetGoTogether = 64;
+
+} // namespace
 
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, const QStringList &lines)
     : m_Lines(lines)
@@ -43,19 +51,52 @@ bool CCmnCsvRecordReader::AtEnd()
 QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
 {
     QStringList fields;
+    Next(fields, maxFields);
+    return fields;
+}
+
+void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
+{
+    fields.clear();
+    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); },
+               [&fields](QStringView plain) { fields.append(plain.toString()); },
+               [&fields](QString &&made) { fields.append(std::move(made)); });
+}
+
+void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFields)
+{
+    fields.clear();
+    m_MadeFields.clear();
+    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); },
+               [&fields](QStringView plain) { fields.append(plain); },
+               [this, &fields](QString &&made) {
+                   // A moved string keeps its characters: the view stays valid
+                   // while the list of made fields grows.
+                   m_MadeFields.append(std::move(made));
+                   fields.append(QStringView(m_MadeFields.constLast()));
+               });
+}
+
+template <typename TReserve, typename TPlain, typename TMade>
+void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made)
+{
     if (AtEnd())
-        return fields;
-    if (m_Reader && m_Line > m_Base) {
+        return;
+    // The lines before the record are let go some at a time: dropped one by one,
+    // each line read made the list move its one line back to the front.
+    if (m_Reader && m_Line - m_Base >= kLinesLetGoTogether) {
         m_Lines.remove(0, m_Line - m_Base);
         m_Base = m_Line;
     }
-    fields.reserve(qMin(m_LastFieldCount, maxFields));
+    reserve(qMin(m_LastFieldCount, maxFields));
     QStringView line = Line(m_Line);
     if (!m_Comment.isNull() && line.startsWith(m_Comment)) {
         ++m_Line;
         m_LastFieldCount = 0;
-        return fields;
+        return;
     }
+    // An unenclosed field holding this character may hold an escaped quote.
+    const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
     qsizetype count = 0;
     qsizetype pos = 0;
     for (;; ++count) {
@@ -89,10 +130,12 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
                 // Stray text after the closing quote is kept; the blanks inside
                 // the quotes are data, only those outside them are trimmed.
                 value += m_Trim ? rest.trimmed() : rest;
-                fields.append(value);
+                made(std::move(value));
+            } else if (m_Quote.isNull() || !rest.contains(lead)) {
+                plain(m_Trim ? rest.trimmed() : rest);
             } else {
-                value = m_Quote.isNull() ? rest.toString() : Unescape(rest);
-                fields.append(m_Trim ? value.trimmed() : value);
+                value = Unescape(rest);
+                made(m_Trim ? CmnTrimmed(value) : std::move(value));
             }
         }
         if (end >= line.size())
@@ -101,7 +144,6 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
     }
     ++m_Line;
     m_LastFieldCount = count + 1;
-    return fields;
 }
 
 // Trimming lets blanks stand before the quote.

@@ -14,7 +14,7 @@ inline constexpr char16_t kCmnCsvBackslash = u'\\';
 
 // Reads the records of delimited text one at a time, from a list of lines or
 // straight from a text reader, so that a file of any size needs only the lines of
-// the record being read. A record whose enclosed field holds a line break spans
+// the record being read and a few before it. A record whose enclosed field holds a line break spans
 // several lines, joined with LF; each record knows the line it begins on.
 //
 // All work is a single pass: every character is looked at a bounded number of
@@ -36,6 +36,13 @@ public:
     // for a comment line. Never empty otherwise: an empty line is one empty field.
     // Fields past the most asked for are passed over, not kept.
     QStringList Next(qsizetype maxFields = std::numeric_limits<qsizetype>::max());
+    // The same into a list of the caller's, emptied first: a reader of many
+    // records reuses one list instead of making one a record.
+    void Next(QStringList &fields, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
+    // The same as views, valid until the next record is read: a field that is
+    // the line's own text is not copied, which a reader that keeps no field
+    // saves on every cell.
+    void NextViews(QList<QStringView> &fields, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
     // The fields the last record had, kept or not (0 for a comment line).
     qsizetype LastFieldCount() const { return m_LastFieldCount; }
 
@@ -48,9 +55,14 @@ private:
     qsizetype OpeningQuote(QStringView line, qsizetype pos) const;
     bool ReadEnclosed(qsizetype &lineIndex, qsizetype &pos, QString *value);
     QString Unescape(QStringView raw) const;
+    // Hands each kept field of the record at the current line to `plain` as a
+    // view of the line where the field is the line's own text, else to `made`;
+    // `reserve` first gets the fields expected.
+    template <typename TReserve, typename TPlain, typename TMade>
+    void ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made);
 
     // The lines from index m_Base on; a text reader's lines before the current
-    // record are let go.
+    // record are let go, a batch at a time.
     QStringList m_Lines;
     qsizetype m_Base = 0;
     CCmnTextReader *m_Reader = nullptr;
@@ -63,4 +75,6 @@ private:
     qsizetype m_Line = 0;
     qsizetype m_LastFieldCount = 0;   // rows are mostly alike: a good first guess
     bool m_Unclosed = false;
+    // The fields of the last record that NextViews had to make.
+    QStringList m_MadeFields;
 };

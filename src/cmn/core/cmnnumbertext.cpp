@@ -373,17 +373,17 @@ qsizetype SkipSignAndDigits(QStringView text, qsizetype *digits)
 
 } // namespace
 
-bool CmnIsIntegerText(const QString &text)
+bool CmnIsIntegerText(QStringView text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = text.trimmed();
     qsizetype digits = 0;
     const qsizetype end = SkipSignAndDigits(trimmed, &digits);
     return digits > 0 && end == trimmed.size();
 }
 
-bool CmnIsDecimalNumberText(const QString &text)
+bool CmnIsDecimalNumberText(QStringView text)
 {
-    const QStringView trimmed = QStringView(text).trimmed();
+    const QStringView trimmed = text.trimmed();
     qsizetype digits = 0;
     qsizetype i = SkipSignAndDigits(trimmed, &digits);
     if (i < trimmed.size() && trimmed[i] == u'.') {

@@ -50,8 +50,8 @@ void CmnApproximateFraction(double value, bool binaryFirst, bool splitWhole, dou
 QString CmnMixedFractionText(double value, bool binaryFirst, bool splitWhole, double tolerance);
 
 // An optional sign and one or more digits, surrounding white space ignored.
-bool CmnIsIntegerText(const QString &text);
+bool CmnIsIntegerText(QStringView text);
 
 // An optional sign, digits, optionally "." and more digits, with at least one
 // digit in all ("12.", ".5" pass; ".", "1e5" and "1,5" fail).
-bool CmnIsDecimalNumberText(const QString &text);
+bool CmnIsDecimalNumberText(QStringView text);

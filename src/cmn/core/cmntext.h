@@ -61,6 +61,16 @@ QStringList CmnSentenceCaseList(const QStringList &list);
 
 bool CmnEqualNoCase(const QString &a, const QString &b);
 
+// The text trimmed as QString::trimmed does it, without a call into the library
+// when neither end is white space, as in nearly every cell of a file: the import
+// trims every cell it reads.
+inline QString CmnTrimmed(const QString &text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
+
 // The integers of the pieces between separators, in order; a piece that is not a
 // decimal integer (an empty one included) is left out.
 QList<qint32> CmnSplitToInts(const QString &text, const QString &separator);

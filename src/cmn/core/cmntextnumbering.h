@@ -27,6 +27,9 @@ public:
 
     // The number of a text in its folded form; a text not met before gets the next.
     int Number(const QString &folded);
+    // The same for a text not yet folded: it is copied only when it is new or
+    // its fold differs from it.
+    int NumberOf(QStringView text);
 
     const QString &Text(int number) const { return m_Texts[size_t(number)]; }
     qsizetype Count() const { return qsizetype(m_Texts.size()); }
@@ -40,6 +43,9 @@ private:
     static constexpr qint32 kEmpty = -1;
 
     void Resize(size_t size);
+    // The number of the folded text, kept by `keep` when it is new.
+    template <typename TKeep>
+    int Find(QStringView folded, TKeep &&keep);
 
     bool m_CaseSensitive;
     // Seeded as Qt's own hashes are, so a hostile file cannot aim its IDs at one slot.

@@ -32,6 +32,12 @@ void CCmnRegLookupList::AddRecordValue(const CCmnRegRecord &record, int fieldId)
     const QString text = record.GetValue(fieldId, CmnRegValueText).toString();
     if (text.isEmpty())
         return;
+    // A column repeats its value over runs of records: the last triple made is
+    // taken without a look-up.
+    if (text == m_LastMade.m_Text) {
+        m_List.QueueChange(m_LastMade);
+        return;
+    }
     auto made = m_Made.constFind(text);
     if (made == m_Made.cend()) {
         // Bounded, so that a column of unique texts keeps no second copy of them all.
@@ -45,6 +51,7 @@ void CCmnRegLookupList::AddRecordValue(const CCmnRegRecord &record, int fieldId)
             upper = key;
         made = m_Made.insert(text, CCmnStringTriple{key, std::move(upper), text});
     }
+    m_LastMade = *made;
     m_List.QueueChange(*made);
 }
 

@@ -28,6 +28,7 @@ private:
     // and a repeated text then shares the keys made for it instead of making them
     // again. A triple depends on its text alone, so the cache never goes stale.
     QHash<QString, CCmnStringTriple> m_Made;
+    CCmnStringTriple m_LastMade;
 };
 
 // What one field contributes: its definition, the shared list it feeds and its

@@ -61,6 +61,16 @@ void CCmnRegLookupLists::Clear()
 {
     m_Fields.clear();
     m_Shared.clear();
+    m_FeedingFields.clear();
+}
+
+void CCmnRegLookupLists::NoteFeedingFields()
+{
+    m_FeedingFields.clear();
+    for (auto it = m_Fields.cbegin(); it != m_Fields.cend(); ++it) {
+        if (it->HasPrivateList() || !it->m_SharedKeys.isEmpty())
+            m_FeedingFields.append(it.key());
+    }
 }
 
 CCmnRegLookupList *CCmnRegLookupLists::FindSharedList(const QString &name)
@@ -91,8 +101,10 @@ void CCmnRegLookupLists::Update(const CCmnRegRecord *record, const CCmnRegRecord
     const CCmnRegRecord *source = mode == RecordAdded ? record : mode == RecordReplaced ? newRecord : nullptr;
     if (!source)
         return;
-    for (auto it = m_Fields.begin(); it != m_Fields.end(); ++it)
-        AddToLists(it.value(), it.key(), *source);
+    for (const int fieldId : std::as_const(m_FeedingFields)) {
+        if (const auto it = m_Fields.find(fieldId); it != m_Fields.end())
+            AddToLists(it.value(), fieldId, *source);
+    }
 }
 
 QHash<QString, QList<int>> CCmnRegLookupLists::FeedersByKey() const
@@ -170,4 +182,5 @@ void CCmnRegLookupLists::Rebuild(const CCmnRegFieldsSettings &settings, const CC
     for (const QString &key : std::as_const(refillShared))
         fills.push_back({&m_Shared[key], after.value(key)});
     FillLookupLists(reg, fills);
+    NoteFeedingFields();
 }

@@ -31,8 +31,12 @@ public:
 
 private:
     void AddToLists(CCmnRegFieldLookup &entry, int fieldId, const CCmnRegRecord &record);
+    void NoteFeedingFields();
     QHash<QString, QList<int>> FeedersByKey() const;
 
     QHash<int, CCmnRegFieldLookup> m_Fields;
     QHash<QString, CCmnRegLookupList> m_Shared;
+    // The fields that feed some list, in no order: a record added to a large
+    // register visits these, not every bucket of the fields' table.
+    QList<int> m_FeedingFields;
 };

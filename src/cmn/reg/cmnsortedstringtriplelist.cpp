@@ -23,10 +23,15 @@ bool CmnStringTripleLess(const CCmnStringTriple &a, const CCmnStringTriple &b)
 void CCmnSortedStringTripleList::QueueChange(const CCmnStringTriple &triple)
 {
     ++m_QueuedCount;
+    // The value queued last, as a column's run of one owner or colour repeats
+    // it, is in the queue already: it is not hashed again.
+    if (m_LastQueued && triple.m_Text == m_LastQueued->m_Text)
+        return;
     // A value repeated over the records (a breed, a colour, an owner) is queued
     // once, wherever its repeats lie: the merge keeps one of each anyway, and a
     // large register would otherwise queue an entry for nearly every record.
     m_Queue.insert(triple);
+    m_LastQueued = triple;
 }
 
 void CCmnSortedStringTripleList::Flush()
@@ -50,6 +55,7 @@ void CCmnSortedStringTripleList::Flush()
         }
     }
     m_Queue.clear();
+    m_LastQueued.reset();
     m_QueuedCount = 0;
     m_Items.squeeze();
 }
@@ -58,6 +64,7 @@ void CCmnSortedStringTripleList::Clear()
 {
     m_Items.clear();
     m_Queue.clear();
+    m_LastQueued.reset();
     m_QueuedCount = 0;
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class QComboBox;
 
 // A value offered in a drop-down list: its folded sort key, upper-cased, and as
@@ -50,5 +52,7 @@ public:
 private:
     QVector<CCmnStringTriple> m_Items;
     QSet<CCmnStringTriple> m_Queue;
+    // The triple queued last while the queue holds it.
+    std::optional<CCmnStringTriple> m_LastQueued;
     qsizetype m_QueuedCount = 0;
 };

@@ -1,4 +1,5 @@
 #include "cmncsvformat.h"
+#include "cmncsvrecordreader.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -29,6 +30,8 @@ private slots:
     void deduce();
     void ownExportsReadBackUnchanged_data();
     void ownExportsReadBackUnchanged();
+    void recordViewsAreTheRecords_data();
+    void recordViewsAreTheRecords();
 };
 
 namespace {
@@ -468,6 +471,51 @@ void TestCmnCsvFormat::ownExportsReadBackUnchanged()
             qDebug().noquote() << context << lines;
             QCOMPARE(parsed, rows);
         }
+    }
+}
+
+void TestCmnCsvFormat::recordViewsAreTheRecords_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("doubled quotes, trimmed") << "\",0,comma,#,0,1";
+    QTest::newRow("doubled quotes, kept blanks") << "\",0,comma,#,0,0";
+    QTest::newRow("backslash escapes") << "\",1,comma,#,0,1";
+    QTest::newRow("apostrophes, semicolons") << "',0,;,#,0,1";
+    QTest::newRow("no quote, TAB") << "none,1,tab,#,0,0";
+}
+
+// Generated lines of every awkward piece: the views of each record are the
+// fields the strings give, and the reader says the same lines and counts.
+void TestCmnCsvFormat::recordViewsAreTheRecords()
+{
+    QFETCH(QString, format);
+    const CCmnCsvFormat csv = FormatFrom(format);
+    const QStringList pieces{"Rex", " ", ",", ";", "\t", "\"", "\"\"", "'", "''", "\\", "\\\"", "#", "\n", "", "12"};
+    QRandomGenerator random(20261212);
+    for (int trial = 0; trial < 300; ++trial) {
+        QString text;
+        const int length = random.bounded(40);
+        for (int p = 0; p < length; ++p)
+            text += pieces.at(random.bounded(int(pieces.size())));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        const qsizetype maxFields = random.bounded(2) ? 1 + random.bounded(4) : std::numeric_limits<qsizetype>::max();
+        CCmnCsvRecordReader strings(csv, lines);
+        CCmnCsvRecordReader views(csv, lines);
+        QStringList fields;
+        QList<QStringView> fieldViews;
+        while (!strings.AtEnd()) {
+            const QString context = QStringLiteral("trial %1, line %2").arg(trial).arg(strings.LineIndex());
+            QVERIFY2(!views.AtEnd(), qPrintable(context));
+            strings.Next(fields, maxFields);
+            views.NextViews(fieldViews, maxFields);
+            QStringList viewed;
+            for (const QStringView view : std::as_const(fieldViews))
+                viewed.append(view.toString());
+            QCOMPARE(viewed, fields);
+            QCOMPARE(views.LineIndex(), strings.LineIndex());
+            QCOMPARE(views.LastFieldCount(), strings.LastFieldCount());
+        }
+        QVERIFY(views.AtEnd());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cmntextnumbering.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestCmnTextNumbering : public QObject
@@ -10,6 +11,8 @@ private slots:
     void numbersTextsAsMet();
     void keepsManyTextsApartWhileGrowing_data();
     void keepsManyTextsApartWhileGrowing();
+    void unfoldedTextsNumberAsFolded_data();
+    void unfoldedTextsNumberAsFolded();
 };
 
 void TestCmnTextNumbering::numbersTextsAsMet_data()
@@ -39,6 +42,14 @@ void TestCmnTextNumbering::numbersTextsAsMet_data()
         << QStringList{"stra\u00dfe", "STRASSE"};
     QTest::newRow("prefix and longer text") << false << QStringList{"ab", "abc", "a", "AB"} << QList<int>{0, 1, 2, 0}
                                             << QStringList{"AB", "ABC", "A"};
+    // Short texts are hashed apart from long ones: the same start on both sides
+    // of the length where that changes.
+    QTest::newRow("eight and nine units") << true << QStringList{"ABCDEFGH", "ABCDEFGHI", "ABCDEFG", "ABCDEFGH"}
+                                          << QList<int>{0, 1, 2, 0} << QStringList{"ABCDEFGH", "ABCDEFGHI", "ABCDEFG"};
+    const QString nul(QChar(0));
+    QTest::newRow("trailing NUL characters make other texts")
+        << true << QStringList{"12", "12" + nul, "12" + nul + nul, "12"} << QList<int>{0, 1, 2, 0}
+        << QStringList{"12", "12" + nul, "12" + nul + nul};
 }
 
 void TestCmnTextNumbering::numbersTextsAsMet()
@@ -93,6 +104,39 @@ void TestCmnTextNumbering::keepsManyTextsApartWhileGrowing()
     }
     QCOMPARE(numbering.Count(), qsizetype(kTexts));
     QCOMPARE(numbering.Text(kTexts - 1), text(kTexts - 1));
+}
+
+void TestCmnTextNumbering::unfoldedTextsNumberAsFolded_data()
+{
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::newRow("case counts") << true;
+    QTest::newRow("case does not count") << false;
+}
+
+// Generated texts of digits, letters of both cases and letters that upper case
+// changes in length or beyond ASCII: numbering them unfolded gives the numbers
+// and the kept texts that folding them first gives.
+void TestCmnTextNumbering::unfoldedTextsNumberAsFolded()
+{
+    QFETCH(bool, caseSensitive);
+    const QStringList pieces{"0", "12", "K", "k", "x", "X", "-", " ", u"\u00df"_qs, u"\u0131"_qs, u"\u00e9"_qs, u"\u00c9"_qs};
+    QRandomGenerator random(1212);
+    CCmnTextNumbering folded(caseSensitive);
+    CCmnTextNumbering unfolded(caseSensitive);
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        const int length = random.bounded(6);
+        for (int p = 0; p < length; ++p)
+            text += pieces.at(random.bounded(int(pieces.size())));
+        const int number = unfolded.NumberOf(text);
+        if (number != folded.Number(folded.Folded(text)))
+            QCOMPARE(number, folded.Number(folded.Folded(text)));
+    }
+    QCOMPARE(unfolded.Count(), folded.Count());
+    for (int number = 0; number < folded.Count(); ++number) {
+        if (unfolded.Text(number) != folded.Text(number))
+            QCOMPARE(unfolded.Text(number), folded.Text(number));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCmnTextNumbering)

@@ -76,6 +76,7 @@ private slots:
     void bulkFillRebuildsOnce();
     void rebuildQueuesEachValueOnce();
     void largeRegisterFillsEveryList();
+    void runsOfOneValueSurviveMergesAndClears();
     void readRegisterOffersItsValues();
     void equalKeysShareOneCopy_data();
     void equalKeysShareOneCopy();
@@ -293,6 +294,39 @@ void TestCmnRegLookupLists::fillsComboBoxes()
     QCOMPARE(combo.count(), 2);
     QCOMPARE(combo.itemText(1), QStringLiteral("Smith & Jones <UK>"));
     QCOMPARE(combo.itemData(0), QVariant());
+}
+
+// A value repeated record after record is queued once; once merged or cleared,
+// the same value is queued afresh, not taken for one still waiting.
+void TestCmnRegLookupLists::runsOfOneValueSurviveMergesAndClears()
+{
+    const CCmnStringTriple bay{"BAY", "BAY", "Bay"};
+    const CCmnStringTriple grey{"GREY", "GREY", "Grey"};
+    const auto texts = [](const CCmnSortedStringTripleList &list) {
+        QStringList shown;
+        for (const CCmnStringTriple &triple : list.Items())
+            shown.append(triple.m_Text);
+        return shown;
+    };
+    CCmnSortedStringTripleList list;
+    list.QueueChange(bay);
+    list.QueueChange(bay);
+    QCOMPARE(list.QueuedCount(), 2);
+    QCOMPARE(list.PendingCount(), 1);
+    list.Flush();
+    QCOMPARE(texts(list), QStringList{"Bay"});
+    list.QueueChange(grey);
+    list.Clear();
+    list.QueueChange(grey);
+    QCOMPARE(list.PendingCount(), 1);
+    list.Flush();
+    QCOMPARE(texts(list), QStringList{"Grey"});
+    list.QueueChange(bay);
+    list.QueueChange(grey);
+    list.QueueChange(grey);
+    QCOMPARE(list.PendingCount(), 2);
+    list.Flush();
+    QCOMPARE(texts(list), (QStringList{"Bay", "Grey"}));
 }
 
 QTEST_MAIN(TestCmnRegLookupLists)

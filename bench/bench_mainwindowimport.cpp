@@ -1,0 +1,179 @@
+// A breeder's whole pedigree imported through the main window as a breeder does
+// it: CMainWindow::OpenDocument on the text file, the import wizard answered with
+// its own choices on every page (the UTF-8 scan of the whole file, the format
+// from its first bytes, the evidence pass over the whole file and the deduction
+// of the columns), then the rows read, the parents linked, the new animals
+// checked, the report written and the document installed in the window. Against
+// the same bytes read and split with the text reader and ParseRows, as
+// bench_bioregimport's reference does it.
+//
+// The pedigree is genea140 (41,523 animals) from the reference pedigrees that lie
+// beside the project or in the folder ORV_PEDIGREE_DIR names; without it both
+// sides are skipped. Both report wall time and the process's CPU time: the
+// wizard gathers its evidence on a thread of its own.
+#include "bioautomaticorcustomimportcolspage.h"
+#include "bioreg.h"
+#include "cmnappdescriptor.h"
+#include "cmncsvformat.h"
+#include "cmnframework.h"
+#include "cmnimportcsvwizard.h"
+#include "cmnregfieldssettings.h"
+#include "cmntextencoding.h"
+#include "cmntextreader.h"
+#include "document.h"
+#include "importautomatically.h"
+#include "mainwindow.h"
+#include "programstartup.h"
+#include "testdialogrunnerscope.h"
+#include "testmessageboxscope.h"
+#include "testpedigreefiles.h"
+#include "testsettingsscope.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWizard>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kGenea140Animals = 41523;
+
+QString Genea140Path()
+{
+    const QString folder = TestPedigreeDir();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/genea140.csv");
+}
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Settings of their own in a temporary folder, and the program's stores, for the
+// benchmark's lifetime.
+class CProgramScope
+{
+public:
+    CProgramScope()
+    {
+        CCmnAppDescriptor descriptor;
+        FillAppDescriptor(descriptor);
+        CmnInitFramework(descriptor);
+        CreateProgramSettings();
+    }
+    ~CProgramScope() { DestroyProgramSettings(); }
+    CProgramScope(const CProgramScope &) = delete;
+    CProgramScope &operator=(const CProgramScope &) = delete;
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void BM_ReadAndParseRows(benchmark::State &state)
+{
+    QByteArray bytes = FileBytes(Genea140Path());
+    if (bytes.isEmpty()) {
+        state.SkipWithError("genea140 was not found: set ORV_PEDIGREE_DIR");
+        return;
+    }
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetEscapeFlag(false);
+    const CCmnTextEncoding utf8(QStringLiteral("UTF-8"), QStringLiteral("LF"), 1);
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnTextReader reader;
+        (void)reader.Open(utf8, &buffer);
+        QStringList lines;
+        while (reader.HasMoreText())
+            lines.append(reader.ReadLine());
+        benchmark::DoNotOptimize(format.ParseRows(lines));
+    }
+    state.SetItemsProcessed(state.iterations() * kGenea140Animals);
+}
+
+// The same import without the window and the wizard's pages: the wizard's steps
+// with its own choices, as the import's property test takes them.
+void BM_AutomaticImport(benchmark::State &state)
+{
+    const QByteArray bytes = FileBytes(Genea140Path());
+    if (bytes.isEmpty()) {
+        state.SkipWithError("genea140 was not found: set ORV_PEDIGREE_DIR");
+        return;
+    }
+    const CProgramScope program;
+    for (auto _ : state) {
+        CBioReg reg{CCmnRegFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+        if (!run.m_Result.isEmpty() || reg.GetRecordCount() != kGenea140Animals) {
+            state.SkipWithError("the automatic import did not read every animal");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kGenea140Animals);
+}
+
+// Next on every page, then Finish: the wizard's own choices. Whether every page
+// kept its automatic choice is noted.
+int FinishWizard(QDialog &dialog, bool *automatic)
+{
+    auto &wizard = static_cast<CCmnImportCSVWizard &>(dialog);
+    while (wizard.nextId() != -1)
+        wizard.next();
+    wizard.button(QWizard::FinishButton)->click();
+    const auto *columns = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+    *automatic = wizard.TextEncoding().m_Automatic && wizard.CsvFormat().m_Automatic && columns
+                 && columns->PageCopy().m_Automatic;
+    return wizard.result();
+}
+
+void BM_WindowImport(benchmark::State &state)
+{
+    const QString source = Genea140Path();
+    if (source.isEmpty() || !QFile::exists(source)) {
+        state.SkipWithError("genea140 was not found: set ORV_PEDIGREE_DIR");
+        return;
+    }
+    const CProgramScope program;
+    QTemporaryDir folder;
+    CMainWindow window;
+    int copy = 0;
+    for (auto _ : state) {
+        // A file the wizard has never seen, so that it remembers no choices for it;
+        // the copy leaves its bytes in the page cache, as a file just saved is.
+        state.PauseTiming();
+        const QString path = folder.filePath(QStringLiteral("genea140-%1.csv").arg(++copy));
+        const bool copied = QFile::copy(source, path);
+        state.ResumeTiming();
+        bool automatic = false;
+        CTestMessageBoxScope boxes;
+        const CTestDialogRunnerScope runner([&automatic](QDialog &dialog) { return FinishWizard(dialog, &automatic); });
+        const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
+
+        state.PauseTiming();
+        if (!opened || !automatic || !boxes.Texts().isEmpty()
+            || window.Document()->GetRegister()->GetRecordCount() != kGenea140Animals) {
+            state.SkipWithError("the import did not read every animal with the wizard's own choices");
+            return;
+        }
+        // The next import starts from an empty window, as after Close without saving.
+        {
+            CTestMessageBoxScope closing;
+            closing.Answer(QMessageBox::No);
+            window.CloseDocument();
+        }
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kGenea140Animals);
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadAndParseRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_AutomaticImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WindowImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

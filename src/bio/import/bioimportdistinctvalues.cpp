@@ -1,0 +1,69 @@
+#include "bioimportdistinctvalues.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr size_t kDistinctFewestSlots = 16;
+
+} // namespace
+
+CBioImportDistinctValues::CBioImportDistinctValues()
+    : m_Seed(QHashSeed::globalSeed())
+{
+}
+
+size_t CBioImportDistinctValues::Place(size_t key) const
+{
+    return qHash(key, m_Seed) & m_Mask;
+}
+
+CBioImportDistinctValues::const_iterator CBioImportDistinctValues::constFind(size_t key) const
+{
+    if (m_Slots.empty())
+        return cend();
+    for (size_t at = Place(key);; at = (at + 1) & m_Mask) {
+        const SSlot &slot = m_Slots[at];
+        if (slot.m_Value.m_Count == 0)
+            return cend();
+        if (slot.m_Key == key)
+            return {&slot, m_Slots.data() + m_Slots.size()};
+    }
+}
+
+CBioImportDistinctValues::SValue *CBioImportDistinctValues::Count(size_t key, qsizetype most)
+{
+    // At most three slots in four in use keeps the runs of probing short.
+    if (size_t(m_Size + 1) * 4 > m_Slots.size() * 3)
+        Grow();
+    for (size_t at = Place(key);; at = (at + 1) & m_Mask) {
+        SSlot &slot = m_Slots[at];
+        if (slot.m_Value.m_Count == 0) {
+            if (m_Size >= most)
+                return nullptr;
+            slot.m_Key = key;
+            slot.m_Value.m_Count = 1;
+            ++m_Size;
+            return &slot.m_Value;
+        }
+        if (slot.m_Key == key) {
+            ++slot.m_Value.m_Count;
+            return &slot.m_Value;
+        }
+    }
+}
+
+void CBioImportDistinctValues::Grow()
+{
+    std::vector<SSlot> old(std::max(m_Slots.size() * 2, kDistinctFewestSlots));
+    old.swap(m_Slots);
+    m_Mask = m_Slots.size() - 1;
+    for (const SSlot &slot : old) {
+        if (slot.m_Value.m_Count == 0)
+            continue;
+        size_t at = Place(slot.m_Key);
+        while (m_Slots[at].m_Value.m_Count != 0)
+            at = (at + 1) & m_Mask;
+        m_Slots[at] = slot;
+    }
+}

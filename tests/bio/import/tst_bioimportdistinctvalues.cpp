@@ -1,0 +1,99 @@
+#include "bioimportdistinctvalues.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <limits>
+
+// The distinct values of a column: every sighting counted under its hash, each
+// value found again and visited once, whatever the growth of the table.
+class TestBioImportDistinctValues : public QObject
+{
+    Q_OBJECT
+private slots:
+    void countsAsAHashDoes_data();
+    void countsAsAHashDoes();
+    void keepsNoNewValueBeyondTheMost();
+};
+
+void TestBioImportDistinctValues::countsAsAHashDoes_data()
+{
+    QTest::addColumn<int>("sightings");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("spread");
+
+    // Keys that differ in their low bits, in their high bits only, and at random.
+    QTest::newRow("few values, many sightings") << 5000 << 7 << 0;
+    QTest::newRow("nearly all distinct, low bits") << 200000 << 1000000 << 0;
+    QTest::newRow("high bits only") << 100000 << 50000 << 40;
+    QTest::newRow("random keys") << 100000 << 0 << 0;
+}
+
+void TestBioImportDistinctValues::countsAsAHashDoes()
+{
+    QFETCH(int, sightings);
+    QFETCH(int, range);
+    QFETCH(int, spread);
+
+    QRandomGenerator random(20261212);
+    CBioImportDistinctValues values;
+    QHash<size_t, CBioImportDistinctValue> expected;
+    for (int n = 0; n < sightings; ++n) {
+        const size_t key = range == 0 ? size_t(random.generate64()) : size_t(random.bounded(range)) << spread;
+        CBioImportDistinctValue *value = values.Count(key, std::numeric_limits<qsizetype>::max());
+        QVERIFY(value);
+        CBioImportDistinctValue &reference = expected[key];
+        if (reference.m_Count++ == 0) {
+            reference.m_FirstRow = quint32(n);
+            reference.m_Integer = n % 3 == 0;
+        }
+        if (value->m_Count == 1) {
+            value->m_FirstRow = quint32(n);
+            value->m_Integer = n % 3 == 0;
+        }
+        if (value->m_Count != reference.m_Count)
+            QCOMPARE(value->m_Count, reference.m_Count);
+    }
+    QCOMPARE(values.size(), expected.size());
+    qsizetype visited = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        ++visited;
+        const auto reference = expected.constFind(it.key());
+        QVERIFY(reference != expected.cend());
+        if (it->m_Count != reference->m_Count || it->m_FirstRow != reference->m_FirstRow
+            || it->m_Integer != reference->m_Integer) {
+            QCOMPARE(it->m_Count, reference->m_Count);
+            QCOMPARE(it->m_FirstRow, reference->m_FirstRow);
+            QCOMPARE(it->m_Integer, reference->m_Integer);
+        }
+        const auto found = values.constFind(it.key());
+        QVERIFY(found == it);
+    }
+    QCOMPARE(visited, expected.size());
+    // Keys never counted are not found.
+    for (int n = 0; n < 1000; ++n) {
+        const size_t key = size_t(random.generate64()) | 1;
+        if (!expected.contains(key))
+            QVERIFY(values.constFind(key) == values.cend());
+    }
+}
+
+// Past the most values kept a new one is refused, while the ones kept are
+// still counted.
+void TestBioImportDistinctValues::keepsNoNewValueBeyondTheMost()
+{
+    constexpr qsizetype kMost = 100;
+    CBioImportDistinctValues values;
+    for (size_t key = 0; key < size_t(kMost); ++key)
+        QVERIFY(values.Count(key * 7919, kMost));
+    QCOMPARE(values.Count(123456789, kMost), nullptr);
+    QCOMPARE(values.size(), kMost);
+    CBioImportDistinctValue *again = values.Count(5 * 7919, kMost);
+    QVERIFY(again);
+    QCOMPARE(again->m_Count, quint32(2));
+    QVERIFY(values.constFind(123456789) == values.cend());
+}
+
+QTEST_GUILESS_MAIN(TestBioImportDistinctValues)
+#include "tst_bioimportdistinctvalues.moc"
