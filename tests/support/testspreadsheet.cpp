@@ -202,24 +202,19 @@ struct SSheetDateFormat
         };
         const QString year = m_TwoDigitYear ? QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'))
                                             : QString::number(date.year());
-        const QString day = part(date.day());
-        const QString month = part(date.month());
-        switch (m_Order) {
-        case DayFirst:
-            return day + m_Separator + month + m_Separator + year;
-        case MonthFirst:
-            return month + m_Separator + day + m_Separator + year;
-        case YearFirst:
-            break;
-        }
-        return year + m_Separator + month + m_Separator + day;
+        return InOrder(part(date.day()), part(date.month()), year);
     }
 
     QString Name() const
     {
-        const QString day = m_Padded ? QStringLiteral("dd") : QStringLiteral("d");
-        const QString month = m_Padded ? QStringLiteral("mm") : QStringLiteral("m");
-        const QString year = m_TwoDigitYear ? QStringLiteral("yy") : QStringLiteral("yyyy");
+        return InOrder(m_Padded ? QStringLiteral("dd") : QStringLiteral("d"),
+                       m_Padded ? QStringLiteral("mm") : QStringLiteral("m"),
+                       m_TwoDigitYear ? QStringLiteral("yy") : QStringLiteral("yyyy"));
+    }
+
+    // Day, month and year in the format's order, between its separators.
+    QString InOrder(const QString &day, const QString &month, const QString &year) const
+    {
         switch (m_Order) {
         case DayFirst:
             return day + m_Separator + month + m_Separator + year;
