@@ -277,9 +277,9 @@ int CBioImportDateReading::ExpandedYear(int twoDigits) const
     return m_ThisYear - ((m_ThisYear % 100 - twoDigits + 100) % 100);
 }
 
-CBioImportDateReading::SRead CBioImportDateReading::Read(const QString &value) const
+CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) const
 {
-    const QStringView text = QStringView(value).trimmed();
+    const QStringView text = value.trimmed();
     if (!m_Format.m_Numeric)
         return ReadByParser(text);
     SRead read;
@@ -320,6 +320,7 @@ CBioImportDateReading::SRead CBioImportDateReading::Read(const QString &value) c
         if (own) {
             ok = read.m_Date.SetGregorianYmd(day, month, year);
             read.m_Ambiguous = other && day != month && m_FlagsAmbiguity;
+            read.m_Proving = !other;
         } else if (other) {
             ok = read.m_Date.SetGregorianYmd(month, day, year);
             read.m_OtherOrder = true;

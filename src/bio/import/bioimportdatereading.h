@@ -70,6 +70,7 @@ public:
         bool m_OtherOrder = false;   // read in the order the format does not give: the only one it allows
         bool m_Ambiguous = false;    // readable in both orders: read in the format's
         bool m_TwoDigitYear = false; // read as the latest such year that keeps the date out of the future
+        bool m_Proving = false;      // read in the format's order, the only one it allows (25/03/2019)
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
@@ -78,7 +79,7 @@ public:
     // Day-first dotted dates are never ambiguous: those who write dots put the day
     // first. Other formats (month names) read as CCmnDate::Parse reads them,
     // without order flags.
-    SRead Read(const QString &value) const;
+    SRead Read(QStringView value) const;
 
 private:
     enum EOrder : quint8 { OrderNone, OrderDayMonthYear, OrderMonthDayYear, OrderYearMonthDay };

@@ -380,40 +380,38 @@ const QString &CBioImportRowReader::Repeated(qsizetype column, QStringView cell)
     return last;
 }
 
-void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cellView,
+void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell,
                                     int line)
 {
-    if (cellView.isEmpty())
+    if (cell.isEmpty())
         return;
-    const QString cell = cellView.toString();
     const CBioImportDateReading::SRead read = m_Dates.Read(cell);
     if (read.m_Date.IsEmpty()) {
-        m_Unread.push_back(SUnread{column, cell, QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat)});
+        m_Unread.push_back(SUnread{column, cell.toString(),
+                                   QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat)});
         return;
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
     SDateColumn &tally = m_DateColumns[size_t(column)];
     if (read.m_TwoDigitYear && m_TwoDigitYears++ == 0)
-        m_FirstTwoDigitYear = cell;
+        m_FirstTwoDigitYear = cell.toString();
     if (read.m_OtherOrder) {
         ++tally.m_OtherOrder;
         const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
         m_Report.Notice(CBioImportReport::NoticeDate,
                         QStringLiteral("Line %1, \"%2\" in the \"%3\" column can only be read %4, while the "
                                        "column's dates are read %5: it was read as %6")
-                            .arg(QString::number(line), cell, ColumnLabel(column), OrderWords(!dayFirst),
+                            .arg(QString::number(line), cell.toString(), ColumnLabel(column), OrderWords(!dayFirst),
                                  OrderWords(dayFirst),
                                  // Month in words: the message is about which number is the month.
                                  read.m_Date.Format(QStringLiteral("dd mmmm yyyy"), CmnDateCalendarGregorian)));
     } else if (read.m_Ambiguous) {
         if (tally.m_Ambiguous++ == 0) {
-            tally.m_FirstAmbiguous = cell;
+            tally.m_FirstAmbiguous = cell.toString();
             tally.m_FirstAmbiguousLine = line;
         }
-    } else {
-        const int shape = CBioImportDateReading::ShapeOf(cell).m_Shape;
-        if (shape == CBioImportDateReading::ShapeDayFirst || shape == CBioImportDateReading::ShapeMonthFirst)
-            ++tally.m_Proving;
+    } else if (read.m_Proving) {
+        ++tally.m_Proving;
     }
 }
 

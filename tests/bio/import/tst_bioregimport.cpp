@@ -293,6 +293,11 @@ void TestBioRegImport::importsRows_data()
                        "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out",
                        "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
                        "first \"05/03/2019\" on line 2): they were read day first (dd/mm/yyyy)"};
+    QTest::newRow("a column that proves its order says so where dates could be read either way")
+        << QByteArray("1,,,Rex,03/25/2019\n2,,,Max,05/03/2019\n3,,,Odin,12/31/2018\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy" << false << "Rex/0// Max/0// Odin/0//"
+        << QStringList{"The dates of the \"Date of Birth\" column were read month first ([mm/[dd/]]yyyy): 2 of "
+                       "them can only be read so, 1 could be read either way"};
     QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
