@@ -165,7 +165,7 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
     for (const QString &note : extras.m_EncodingNotes)
         report.Notice(CBioImportReport::NoticeEncoding, note);
     CBioImportUserFields fields;
-    fields.Create(reg, report, usageMask, cols, maxUserFields, extras.m_DocumentFields);
+    fields.Create(reg, usageMask, cols, maxUserFields, extras.m_DocumentFields);
     // The lookup lists start from the register's fields; the rows fill them as they are read.
     reg.RebuildLookupLists();
 

@@ -41,7 +41,7 @@ bool ImportIntegerTextFitsInt(QStringView value)
         && std::all_of(trimmed.cbegin() + sign, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return true;
     bool ok = false;
-    trimmed.toInt(&ok, 10);
+    (void)trimmed.toInt(&ok, 10);
     return ok;
 }
 

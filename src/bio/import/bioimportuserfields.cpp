@@ -104,7 +104,7 @@ const CBioImportDocumentField *ImportDocumentField(const QList<CBioImportDocumen
 
 } // namespace
 
-void CBioImportUserFields::Create(CBioReg &reg, CBioImportReport &report, const CCmnRegFieldContextMask &usageMask,
+void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &usageMask,
                                   const CBioImportCols &cols, int maxUserFields,
                                   const QList<CBioImportDocumentField> &documentFields)
 {

@@ -32,9 +32,9 @@ struct CBioImportDocumentField
 class CBioImportUserFields
 {
 public:
-    // Makes the fields in the register's settings; what it could not make goes to
-    // the report. numericIds: the ID column's type is Integer.
-    void Create(CBioReg &reg, CBioImportReport &report, const CCmnRegFieldContextMask &usageMask,
+    // Makes the fields in the register's settings; the columns it had no room
+    // for, ReportColumnsLeftOut tells.
+    void Create(CBioReg &reg, const CCmnRegFieldContextMask &usageMask,
                 const CBioImportCols &cols, int maxUserFields, const QList<CBioImportDocumentField> &documentFields);
 
     // The field a column's values go into (0 for none) and that field's type

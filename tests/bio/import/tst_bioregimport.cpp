@@ -17,6 +17,7 @@
 #include "cmnregvaluekind.h"
 #include "cmntextencoding.h"
 #include "faildevice.h"
+#include "importmessagestesting.h"
 #include "testsettingsscope.h"
 
 #include <QBuffer>
@@ -47,17 +48,6 @@ struct CImportRun
     QStringList m_Summary;
 };
 
-// The summary begins with what was read.
-void SplitSummary(CImportRun &run)
-{
-    for (qsizetype i = run.m_Messages.size() - 1; i >= 0; --i) {
-        if (run.m_Messages.at(i).startsWith(QLatin1String("Read ")) && run.m_Messages.at(i).contains(" from the file")) {
-            run.m_Summary = run.m_Messages.mid(i);
-            run.m_Messages = run.m_Messages.mid(0, i);
-            return;
-        }
-    }
-}
 
 CCmnCsvFormat CommaFormat(bool header)
 {
@@ -89,7 +79,8 @@ CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &c
     run.m_Result = BioImportDelimitedText(reg, progress, warning, run.m_Messages, CCmnRegFieldContextMask(),
                                            CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer,
                                            maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."));
-    SplitSummary(run);
+    run.m_Summary = OrvImportSummary(run.m_Messages);
+    run.m_Messages = OrvImportNotes(run.m_Messages);
     return run;
 }
 
