@@ -1,16 +1,33 @@
 #include "cmndesktopopener.h"
 
+#include "cmnsanitizerbuild.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifdef ORV_ADDRESS_SANITIZER
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Long enough for a launcher that finds no program to say so; a launcher that
 // runs the viewer in the foreground is let go after it.
 constexpr int kLauncherWaitMs = 3000;
+
+// A launcher still running is let go on purpose: it deletes itself when it ends,
+// and one still running when the program ends stays with the viewer it started.
+// The leak checker is told so, as it cannot see an owner.
+void LetLauncherGo(QProcess *launcher)
+{
+    QObject::connect(launcher, &QProcess::finished, launcher, &QObject::deleteLater);
+#ifdef ORV_ADDRESS_SANITIZER
+    __lsan_ignore_object(launcher);
+#endif
+}
 
 TCmnUrlOpener &CurrentOpener()
 {
@@ -68,7 +85,7 @@ bool CmnOpenUrlWithDesktop(const QUrl &url, int waitMs)
         return false;
     }
     if (!process->waitForFinished(waitMs)) {
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        LetLauncherGo(process);
         return true;
     }
     const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;

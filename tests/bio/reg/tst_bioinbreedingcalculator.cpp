@@ -2,6 +2,7 @@
 #include "bioinbreedingcoefficients.h"
 #include "biopedigree.h"
 #include "biosubpedigree.h"
+#include "cmnsanitizerbuild.h"
 #include "pedigreetesting.h"
 #include "testherd.h"
 #include "testpedigreefiles.h"
@@ -301,7 +302,7 @@ void TestBioInbreedingCalculator::loopWithinTheLimitFails()
 
 void TestBioInbreedingCalculator::runningOutOfMemoryFails()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ORV_ADDRESS_SANITIZER
     QSKIP("The address sanitizer needs more address space than a cap leaves.");
 #endif
     CBioPedigree pedigree;
