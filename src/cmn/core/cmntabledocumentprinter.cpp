@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -65,6 +66,12 @@ qreal RowTop(const QTextDocument &document, const QTextTable &table, int row)
 // past them, and measuring every row of a large register would cost seconds;
 // past them only texts longer than any measured are.
 constexpr int kSampledRows = 1000;
+
+// Rows looked at for a text longer than any measured, at most: every row of a
+// register of some thousands of records, a stride of a larger one. Looking at
+// a cell takes a microsecond or two; at every row of 600,000 records of a
+// dozen columns, the measuring alone would take seconds.
+constexpr int kScreenedRows = 20000;
 
 // Halvings of the widest column's width that find the common width columns
 // even out to: finer than a device unit.
@@ -221,8 +228,11 @@ public:
         std::vector<SColumnNeeds> needs(static_cast<size_t>(m_Columns));
         const int rows = table.rows();
         const int step = qMax(1, rows / kSampledRows);
+        const int screenStep = qMax(1, rows / kScreenedRows);
         for (int row = 0; row < rows; ++row) {
             const bool sampled = row == 0 || row % step == 0;
+            if (!sampled && row % screenStep != 0)
+                continue;
             for (int column = 0; column < m_Columns; ++column) {
                 const QTextTableCell cell = table.cellAt(row, column);
                 SColumnNeeds &need = needs[size_t(column)];
@@ -275,24 +285,28 @@ struct SColumnTiers
 
     SColumnTiers(const std::vector<SColumnNeeds> &needs, qreal scale, qreal extra)
     {
+        // The layout gives a cell's text a whole number of units: a text
+        // needs the next one up.
+        const auto width = [scale, extra](qreal measured) { return std::ceil(measured / scale) + extra; };
         for (const SColumnNeeds &column : needs) {
-            m_Unbreakable << column.m_Unbreakable / scale + extra;
-            m_HeadingWords << qMax(column.m_HeadingWord, column.m_Unbreakable) / scale + extra;
-            m_Words << qMax(m_HeadingWords.constLast(), column.m_Word / scale + extra);
-            m_Data << qMax(m_Words.constLast(), column.m_Text / scale + extra);
-            m_Most << qMax(m_Data.constLast(), column.m_HeadingText / scale + extra);
+            m_Unbreakable << width(column.m_Unbreakable);
+            m_HeadingWords << width(qMax(column.m_HeadingWord, column.m_Unbreakable));
+            m_Words << qMax(m_HeadingWords.constLast(), width(column.m_Word));
+            m_Data << qMax(m_Words.constLast(), width(column.m_Text));
+            m_Most << qMax(m_Data.constLast(), width(column.m_HeadingText));
         }
     }
 
-    // Whether every word has room, but a word so wide that it would leave the
-    // other columns less than their own words: it alone breaks, not the table.
+    // Whether every word has room, but for the widest when it alone is wider
+    // than half the page and leaves the others less than their own words: it
+    // breaks, rather than the whole table be made smaller for it.
     bool WordsFit(qreal available) const
     {
+        if (m_Words.isEmpty())
+            return true;
         const qreal words = TableSum(m_Words);
-        qreal needed = 0;
-        for (const qreal word : m_Words)
-            needed += qMin(word, qMax(available / 2, available - (words - word)));
-        return needed <= available;
+        const qreal widest = *std::max_element(m_Words.begin(), m_Words.end());
+        return words - widest + qMin(widest, qMax(available / 2, available - (words - widest))) <= available;
     }
 
     QList<qreal> Widths(qreal available) const
@@ -335,8 +349,8 @@ CCmnTableDocumentPrinter::STableFit CCmnTableDocumentPrinter::FitTable(const QTe
     const qreal unitScale = device ? qreal(device->logicalDpiX()) / qt_defaultDpiX() : 1.0;
     const QTextTableFormat format = table.format();
     // A cell's text is as wide as its column but for the padding on both
-    // sides; the rounding of the layout's fixed-point positions gets a unit.
-    const qreal extra = 2 * format.cellPadding() + 1;
+    // sides and a border.
+    const qreal extra = 2 * format.cellPadding() + format.border();
     available -= (columns + 1) * (2 * format.border() + format.cellSpacing()) + 2 * format.padding();
 
     // A table too wide for its page with every word whole is printed smaller,
@@ -508,7 +522,8 @@ public:
     {
         // Widths the table was given stand.
         m_Widths = table.format().columnWidthConstraints();
-        m_Font = source.defaultFont();
+        m_SourceFont = source.defaultFont();
+        m_Font = m_SourceFont;
         if (m_Widths.size() != table.columns()) {
             CCmnTableDocumentPrinter::STableFit fit = CCmnTableDocumentPrinter::FitTable(
                 source, table, printer.ColumnSpace(), printer.Device(), kSmallestFontScale);
@@ -526,13 +541,24 @@ public:
         rows.setPosition(m_Table.cellAt(first + count - 1, m_Table.columns() - 1).lastCursorPosition().position(),
                          QTextCursor::KeepAnchor);
         QTextCursor(&scratch).insertFragment(QTextDocumentFragment(rows));
+        if (m_Font != m_SourceFont) {
+            // A copied text keeps its source's font as its own: the size the
+            // widths were measured in is set on every text.
+            QTextCharFormat size;
+            if (m_Font.pointSizeF() > 0)
+                size.setFontPointSize(m_Font.pointSizeF());
+            else
+                size.setProperty(QTextFormat::FontPixelSize, m_Font.pixelSize());
+            QTextCursor all(&scratch);
+            all.select(QTextCursor::Document);
+            all.mergeCharFormat(size);
+        }
         QTextTable *part = FirstTable(scratch);
         QTextTableFormat format = part->format();
         format.setColumnWidthConstraints(m_Widths);
         part->setFormat(format);
 
         std::unique_ptr<QTextDocument> slice = m_Printer.NewDocument();
-        slice->setDefaultFont(m_Font);
         QTextCursor cursor(slice.get());
         // An empty line as high as the gap above the table.
         if (m_FirstRowTop >= 0 && top > m_FirstRowTop) {
@@ -551,6 +577,7 @@ private:
     const CPagePrinter &m_Printer;
     const QTextTable &m_Table;
     QList<QTextLength> m_Widths;
+    QFont m_SourceFont;
     QFont m_Font;
     qreal m_FirstRowTop = -1;
 };
