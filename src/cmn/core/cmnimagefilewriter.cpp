@@ -22,6 +22,20 @@ CCmnImageFileWriter::~CCmnImageFileWriter()
     Join();
 }
 
+QString CCmnImageFileWriter::OpenResult()
+{
+    if (!m_Worker.joinable()) {
+        // Without a worker, the file is tried where the image is written: a
+        // file opened and given up here leaves the path as it was.
+        QSaveFile file;
+        return CmnOpenImageFile(file, m_Path);
+    }
+    // Once taken, the result stays for later calls.
+    if (m_Opened.tryAcquire(1, -1))
+        m_Opened.release();
+    return m_OpenResult;
+}
+
 void CCmnImageFileWriter::Write(const QImage &image)
 {
     if (m_HasImage)
@@ -54,6 +68,8 @@ void CCmnImageFileWriter::Work()
 {
     QSaveFile file;
     m_Result = CmnOpenImageFile(file, m_Path);
+    m_OpenResult = m_Result;
+    m_Opened.release();
     if (!m_Result.isEmpty())
         return;
     m_Handed.acquire();

@@ -24,6 +24,11 @@ public:
     CCmnImageFileWriter(const CCmnImageFileWriter &) = delete;
     CCmnImageFileWriter &operator=(const CCmnImageFileWriter &) = delete;
 
+    // Waits until the file is opened, and gives the message of a file that
+    // could not be (a folder missing or not writable, a name the system
+    // refuses): asked before drawing, a failure costs no drawing. Empty once
+    // the file is open.
+    [[nodiscard]] QString OpenResult();
     // Hands the drawn image over to be written, once. The image is shared with
     // the worker: nobody paints on it until the writing ends.
     void Write(const QImage &image);
@@ -44,6 +49,9 @@ private:
     std::thread m_Worker;
     // Released once the image is handed over or given up.
     QSemaphore m_Handed;
+    // Released once the worker has tried to open the file.
+    QSemaphore m_Opened;
+    QString m_OpenResult;
     bool m_HasImage = false;
     QImage m_Image;
     QString m_Result;

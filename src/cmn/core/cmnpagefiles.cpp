@@ -149,6 +149,18 @@ QString CmnOpenImageFile(QSaveFile &file, const QString &path)
     file.setFileName(path);
     if (ImageFileFormat(path).isEmpty() || !file.open(QIODevice::WriteOnly))
         return CancelPageFile(file, path);
+    // The temporary file beside it takes a name of its own: a name the system
+    // refuses (too long, say) would fail only at the commit, after the image
+    // was drawn. A new file of the name, made and removed, tells now.
+    if (!QFileInfo::exists(path)) {
+        QFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const QString message = CmnExportFailedMessage(path, CmnDeviceWriteErrorText(probe));
+            file.cancelWriting();
+            return message;
+        }
+        probe.remove();
+    }
     return QString();
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
@@ -66,19 +67,43 @@ qreal RowTop(const QTextDocument &document, const QTextTable &table, int row)
 // past them only texts longer than any measured are.
 constexpr int kSampledRows = 1000;
 
+// Rows looked at for a text longer than any measured, at most: every row of a
+// register of some thousands of records, a stride of a larger one. Looking at
+// a cell takes a microsecond or two; at every row of 600,000 records of a
+// dozen columns, the measuring alone would take seconds.
+constexpr int kScreenedRows = 20000;
+
 // Halvings of the widest column's width that find the common width columns
 // even out to: finer than a device unit.
 constexpr int kLevelSteps = 30;
 
+// The step by which the font of a table too wide for its page is made smaller
+// until its words fit: small enough that the table is not made smaller than
+// it needs by much.
+constexpr qreal kShrinkStep = 0.97;
+
+// The document's font at a scale of its size.
+QFont TableScaledFont(const QFont &font, qreal scale)
+{
+    QFont scaled = font;
+    if (scale == 1)
+        return scaled;
+    if (font.pointSizeF() > 0)
+        scaled.setPointSizeF(font.pointSizeF() * scale);
+    else if (font.pixelSize() > 0)
+        scaled.setPixelSize(qMax(1, qRound(font.pixelSize() * scale)));
+    return scaled;
+}
+
 // A block's widest piece that must stay on one line (a word, or the whole of
 // a text that must not break) and its whole width, unbroken.
-std::pair<qreal, qreal> BlockWidths(const QTextDocument &document, const QTextBlock &block,
+std::pair<qreal, qreal> BlockWidths(const QTextDocument &document, const QTextBlock &block, const QFont &font,
                                     const QPaintDevice *device)
 {
     const bool whole = block.blockFormat().nonBreakableLines();
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(whole ? QTextOption::NoWrap : QTextOption::WordWrap);
-    QTextLayout layout(block.text(), document.defaultFont(), const_cast<QPaintDevice *>(device));
+    QTextLayout layout(block.text(), font, const_cast<QPaintDevice *>(device));
     layout.setTextOption(option);
     layout.setFormats(block.textFormats());
     layout.beginLayout();
@@ -86,6 +111,17 @@ std::pair<qreal, qreal> BlockWidths(const QTextDocument &document, const QTextBl
         line.setLineWidth(kUnbounded);
     layout.endLayout();
     return {whole ? layout.maximumWidth() : layout.minimumWidth(), layout.maximumWidth()};
+}
+
+qsizetype LongestWordLength(const QString &text)
+{
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = qMax(longest, run);
+    }
+    return longest;
 }
 
 // What a column's texts need, the heading's apart from the data's: the widest
@@ -104,27 +140,35 @@ struct SColumnNeeds
     qsizetype m_TextLength = 0;
     qsizetype m_WordLength = 0;
 
-    void Add(const QTextDocument &document, const QTextTableCell &cell, const QPaintDevice *device, bool heading,
-             bool longerOnly)
+    // Whether a cell past the sample may be wider than those measured: only
+    // a text or a word longer than any measured may be, as letters differ
+    // little in width and digits not at all. A long kennel name in one row of
+    // thousands still counts.
+    bool MayWiden(const QTextTableCell &cell) const
+    {
+        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+            const QTextBlock block = it.currentBlock();
+            const qsizetype length = block.length() - 1;
+            if (block.blockFormat().nonBreakableLines()) {
+                if (length > m_UnbreakableLength)
+                    return true;
+                continue;
+            }
+            // A text no longer than the longest word measured holds no longer word.
+            if (length > m_TextLength || (length > m_WordLength && LongestWordLength(block.text()) > m_WordLength))
+                return true;
+        }
+        return false;
+    }
+
+    void Add(const QTextDocument &document, const QTextTableCell &cell, const QFont &font, const QPaintDevice *device,
+             bool heading)
     {
         for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
             const QTextBlock block = it.currentBlock();
             const bool whole = block.blockFormat().nonBreakableLines();
             const qsizetype length = block.length() - 1;
-            // Past the sample only a text or a word longer than any measured
-            // may be wider: letters differ little in width, digits not at
-            // all. A long kennel name in one row of thousands still counts.
-            // A text no longer than the longest word measured holds no longer
-            // word: no need to look for its words.
-            if (longerOnly && !whole && length <= m_TextLength && length <= m_WordLength)
-                continue;
-            qsizetype wordLength = 0;
-            if (!whole && length > 0)
-                wordLength = LongestWordLength(block.text());
-            if (longerOnly
-                && (whole ? length <= m_UnbreakableLength : length <= m_TextLength && wordLength <= m_WordLength))
-                continue;
-            const auto [word, text] = BlockWidths(document, block, device);
+            const auto [word, text] = BlockWidths(document, block, font, device);
             qreal &widestWord = heading ? m_HeadingWord : m_Word;
             qreal &widestText = heading ? m_HeadingText : m_Text;
             widestWord = qMax(widestWord, word);
@@ -136,21 +180,9 @@ struct SColumnNeeds
                 m_UnbreakableLength = qMax(m_UnbreakableLength, length);
             } else {
                 m_TextLength = qMax(m_TextLength, length);
-                m_WordLength = qMax(m_WordLength, wordLength);
+                m_WordLength = qMax(m_WordLength, length > 0 ? LongestWordLength(block.text()) : 0);
             }
         }
-    }
-
-private:
-    static qsizetype LongestWordLength(const QString &text)
-    {
-        qsizetype longest = 0;
-        qsizetype run = 0;
-        for (const QChar c : text) {
-            run = c.isSpace() ? 0 : run + 1;
-            longest = qMax(longest, run);
-        }
-        return longest;
     }
 };
 
@@ -174,88 +206,182 @@ QList<qreal> Levelled(int columns, qreal total, qreal highest, const std::functi
     return widths;
 }
 
+qreal TableSum(const QList<qreal> &values)
+{
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+// The cells a table's columns are sized from: the header row, a sample of the
+// rest, and past the sample each cell that may be wider than those before it.
+// Picked once, they are measured again at any size of the font without
+// walking a large table again.
+class CTableMeasure
+{
+public:
+    CTableMeasure(const QTextDocument &document, const QTextTable &table, const QPaintDevice *device)
+        : m_Document(document)
+        , m_Table(table)
+        , m_Device(device)
+        , m_Columns(qMax(0, table.columns()))
+    {
+        const QFont font = document.defaultFont();
+        std::vector<SColumnNeeds> needs(static_cast<size_t>(m_Columns));
+        const int rows = table.rows();
+        const int step = qMax(1, rows / kSampledRows);
+        const int screenStep = qMax(1, rows / kScreenedRows);
+        for (int row = 0; row < rows; ++row) {
+            const bool sampled = row == 0 || row % step == 0;
+            if (!sampled && row % screenStep != 0)
+                continue;
+            for (int column = 0; column < m_Columns; ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                SColumnNeeds &need = needs[size_t(column)];
+                if (!sampled && !need.MayWiden(cell))
+                    continue;
+                need.Add(document, cell, font, device, row == 0);
+                m_Picked.emplace_back(row, column);
+            }
+        }
+        m_Needs = std::move(needs);
+        m_Scale = 1;
+    }
+
+    int Columns() const { return m_Columns; }
+
+    // What the columns need with the font at the scale of its size.
+    const std::vector<SColumnNeeds> &Needs(qreal scale)
+    {
+        if (scale == m_Scale)
+            return m_Needs;
+        const QFont font = TableScaledFont(m_Document.defaultFont(), scale);
+        std::vector<SColumnNeeds> needs(static_cast<size_t>(m_Columns));
+        for (const auto &[row, column] : m_Picked)
+            needs[size_t(column)].Add(m_Document, m_Table.cellAt(row, column), font, m_Device, row == 0);
+        m_Needs = std::move(needs);
+        m_Scale = scale;
+        return m_Needs;
+    }
+
+private:
+    const QTextDocument &m_Document;
+    const QTextTable &m_Table;
+    const QPaintDevice *m_Device;
+    int m_Columns;
+    std::vector<std::pair<int, int>> m_Picked;
+    std::vector<SColumnNeeds> m_Needs;
+    qreal m_Scale = 1;
+};
+
+// The widths of the columns, each in tiers of what it needs: what never
+// breaks (a date, a number), every word whole, the data on one line, and every
+// text on one line, the heading's too.
+struct SColumnTiers
+{
+    QList<qreal> m_Unbreakable;
+    QList<qreal> m_HeadingWords;
+    QList<qreal> m_Words;
+    QList<qreal> m_Data;
+    QList<qreal> m_Most;
+
+    SColumnTiers(const std::vector<SColumnNeeds> &needs, qreal scale, qreal extra)
+    {
+        // The layout gives a cell's text a whole number of units: a text
+        // needs the next one up.
+        const auto width = [scale, extra](qreal measured) { return std::ceil(measured / scale) + extra; };
+        for (const SColumnNeeds &column : needs) {
+            m_Unbreakable << width(column.m_Unbreakable);
+            m_HeadingWords << width(qMax(column.m_HeadingWord, column.m_Unbreakable));
+            m_Words << qMax(m_HeadingWords.constLast(), width(column.m_Word));
+            m_Data << qMax(m_Words.constLast(), width(column.m_Text));
+            m_Most << qMax(m_Data.constLast(), width(column.m_HeadingText));
+        }
+    }
+
+    // Whether every word has room, but for the widest when it alone is wider
+    // than half the page and leaves the others less than their own words: it
+    // breaks, rather than the whole table be made smaller for it.
+    bool WordsFit(qreal available) const
+    {
+        if (m_Words.isEmpty())
+            return true;
+        const qreal words = TableSum(m_Words);
+        const qreal widest = *std::max_element(m_Words.begin(), m_Words.end());
+        return words - widest + qMin(widest, qMax(available / 2, available - (words - widest))) <= available;
+    }
+
+    QList<qreal> Widths(qreal available) const
+    {
+        const int columns = int(m_Words.size());
+        if (columns == 0 || TableSum(m_Most) <= available)
+            return m_Most;
+        // From one tier to the next, the room goes first to the columns that
+        // need least of it, the rest evenly to those that reach further: a
+        // short text takes a line, an empty column no more than its heading's
+        // words, and the long names what is left.
+        const auto between = [columns, available](const QList<qreal> &lower, const QList<qreal> &upper) {
+            return Levelled(columns, available, *std::max_element(upper.begin(), upper.end()),
+                            [&](int column, qreal level) { return qBound(lower.at(column), level, upper.at(column)); });
+        };
+        if (TableSum(m_Data) <= available)
+            return between(m_Data, m_Most);
+        if (TableSum(m_Words) <= available)
+            return between(m_Words, m_Data);
+        // The widest words of the data give way first, all to the same width,
+        // then the headings' words: split a letter a line, a heading reads as
+        // nothing. A date or a number never does, even where the table then
+        // overflows the page.
+        if (TableSum(m_HeadingWords) <= available)
+            return between(m_HeadingWords, m_Words);
+        return between(m_Unbreakable, m_HeadingWords);
+    }
+};
+
 } // namespace
+
+CCmnTableDocumentPrinter::STableFit CCmnTableDocumentPrinter::FitTable(const QTextDocument &document,
+                                                                       const QTextTable &table, qreal available,
+                                                                       const QPaintDevice *device,
+                                                                       qreal smallestFontScale)
+{
+    CTableMeasure measure(document, table, device);
+    const int columns = measure.Columns();
+    // Measures are in the device's units, widths in the document's.
+    const qreal unitScale = device ? qreal(device->logicalDpiX()) / qt_defaultDpiX() : 1.0;
+    const QTextTableFormat format = table.format();
+    // A cell's text is as wide as its column but for the padding on both
+    // sides and a border.
+    const qreal extra = 2 * format.cellPadding() + format.border();
+    available -= (columns + 1) * (2 * format.border() + format.cellSpacing()) + 2 * format.padding();
+
+    // A table too wide for its page with every word whole is printed smaller,
+    // as far as allowed, rather than break its words.
+    qreal scale = 1;
+    SColumnTiers tiers(measure.Needs(scale), unitScale, extra);
+    smallestFontScale = qBound(0.1, smallestFontScale, 1.0);
+    if (!tiers.WordsFit(available) && smallestFontScale < 1) {
+        // The texts' share of the widths shrinks with the font, nearly; the
+        // measures at the estimate decide, a step smaller while they do not fit.
+        const qreal fixed = columns * extra;
+        const qreal texts = TableSum(tiers.m_Words) - fixed;
+        scale = texts > 0 ? qBound(smallestFontScale, (available - fixed) / texts, 1.0) : 1.0;
+        for (;;) {
+            tiers = SColumnTiers(measure.Needs(scale), unitScale, extra);
+            if (tiers.WordsFit(available) || scale <= smallestFontScale)
+                break;
+            scale = qMax(smallestFontScale, scale * kShrinkStep);
+        }
+    }
+    STableFit fit;
+    fit.m_Font = TableScaledFont(document.defaultFont(), scale);
+    for (const qreal width : tiers.Widths(available))
+        fit.m_Widths << QTextLength(QTextLength::FixedLength, width);
+    return fit;
+}
 
 QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const QTextDocument &document, const QTextTable &table,
                                                           qreal available, const QPaintDevice *device)
 {
-    const int columns = table.columns();
-    const int rows = table.rows();
-    std::vector<SColumnNeeds> needs(size_t(qMax(0, columns)));
-    const int step = qMax(1, rows / kSampledRows);
-    for (int row = 0; row < rows; ++row) {
-        // The header row and a sample of the rest in full.
-        const bool sampled = row == 0 || row % step == 0;
-        for (int column = 0; column < columns; ++column)
-            needs[size_t(column)].Add(document, table.cellAt(row, column), device, row == 0, !sampled);
-    }
-
-    // Measures are in the device's units, widths in the document's.
-    const qreal scale = device ? qreal(device->logicalDpiX()) / qt_defaultDpiX() : 1.0;
-    const QTextTableFormat format = table.format();
-    // A cell's text is as wide as its column but for the padding on both
-    // sides; the rounding of the layout's fixed-point positions gets a unit.
-    const qreal extra = 2 * format.cellPadding() + 1;
-    available -= (columns + 1) * (2 * format.border() + format.cellSpacing()) + 2 * format.padding();
-    // Per column, each at least the one before: what never breaks (the
-    // heading's longest word, a date, a number), the data's words whole, the
-    // data on one line under a heading wrapped at its words, and every text
-    // on one line.
-    QList<qreal> floors;
-    QList<qreal> words;
-    QList<qreal> data;
-    QList<qreal> most;
-    for (const SColumnNeeds &column : needs) {
-        floors << qMax(column.m_HeadingWord, column.m_Unbreakable) / scale + extra;
-        words << qMax(floors.constLast(), column.m_Word / scale + extra);
-        data << qMax(words.constLast(), column.m_Text / scale + extra);
-        most << qMax(data.constLast(), column.m_HeadingText / scale + extra);
-    }
-    const auto sum = [](const QList<qreal> &values) { return std::accumulate(values.begin(), values.end(), 0.0); };
-    // The room past the lower widths shared as far as each column's texts
-    // reach towards the upper: a column with nothing more to show (an empty
-    // one, a date's) gets none of it.
-    const auto share = [columns, available, &sum](const QList<qreal> &lower, const QList<qreal> &upper) {
-        const qreal spare = available - sum(lower);
-        const qreal wanted = sum(upper) - sum(lower);
-        QList<qreal> widths = lower;
-        for (int column = 0; wanted > 0 && column < columns; ++column)
-            widths[column] += spare * (upper.at(column) - lower.at(column)) / wanted;
-        return widths;
-    };
-
-    QList<qreal> widths = most;
-    if (columns == 0 || sum(most) <= available) {
-        // Each column as wide as its widest text.
-    } else if (sum(data) <= available) {
-        // The data on one line; the rest lets headings wrap less.
-        widths = share(data, most);
-    } else if (sum(words) <= available) {
-        // The data's words whole; the rest goes to the longest texts, a name
-        // above all, so that they take the fewest lines.
-        widths = share(words, data);
-    } else if (sum(floors) <= available) {
-        // The data's widest words give way, all to the same width; a heading's
-        // word never does, nor a date or a number: split a letter a line, a
-        // heading reads as nothing.
-        widths = Levelled(columns, available, *std::max_element(words.begin(), words.end()),
-                          [&](int column, qreal level) { return qBound(floors.at(column), level, words.at(column)); });
-    } else {
-        // Too many columns for the paper even with every heading's word whole:
-        // the headings give way evenly rather than the last columns fall off
-        // the page, but never a date or a number.
-        QList<qreal> unbreakable;
-        for (const SColumnNeeds &column : needs)
-            unbreakable << column.m_Unbreakable / scale + extra;
-        widths = Levelled(columns, available, *std::max_element(floors.begin(), floors.end()),
-                          [&](int column, qreal level) {
-                              return qBound(unbreakable.at(column), level, floors.at(column));
-                          });
-    }
-    QList<QTextLength> lengths;
-    for (const qreal width : std::as_const(widths))
-        lengths << QTextLength(QTextLength::FixedLength, width);
-    return lengths;
+    return FitTable(document, table, available, device, 1.0).m_Widths;
 }
 
 QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidthsInPoints(const QTextDocument &document,
@@ -359,7 +485,8 @@ private:
         context.palette.setColor(QPalette::Text, Qt::black);
         document.documentLayout()->draw(&m_Painter, context);
         m_Painter.setClipping(false);
-        m_Painter.setFont(QFont(document.defaultFont()));
+        // The source's font: a table made smaller to fit keeps the page numbers' size.
+        m_Painter.setFont(QFont(m_Source.defaultFont()));
         const QString text = QString::number(number);
         m_Painter.drawText(qRound(m_PageNumberPos.x() - m_Painter.fontMetrics().horizontalAdvance(text)),
                            qRound(m_PageNumberPos.y() + view.top()), text);
@@ -379,8 +506,13 @@ private:
     int m_Printed = 0;
 };
 
+// How much smaller than the document's own a table's font may be printed to
+// keep the words of its texts whole on a page too narrow for them: some six
+// points for the usual nine, still read without a glass.
+constexpr qreal kSmallestFontScale = 0.7;
+
 // Lays out slices of the source table's rows, each with its columns as wide
-// as the whole table's.
+// as the whole table's and its texts in the font they were sized for.
 class CTableSlicer
 {
 public:
@@ -390,8 +522,14 @@ public:
     {
         // Widths the table was given stand.
         m_Widths = table.format().columnWidthConstraints();
-        if (m_Widths.size() != table.columns())
-            m_Widths = CCmnTableDocumentPrinter::ColumnWidths(source, table, printer.ColumnSpace(), printer.Device());
+        m_SourceFont = source.defaultFont();
+        m_Font = m_SourceFont;
+        if (m_Widths.size() != table.columns()) {
+            CCmnTableDocumentPrinter::STableFit fit = CCmnTableDocumentPrinter::FitTable(
+                source, table, printer.ColumnSpace(), printer.Device(), kSmallestFontScale);
+            m_Widths = std::move(fit.m_Widths);
+            m_Font = fit.m_Font;
+        }
     }
 
     // The rows laid out in pages, the first one's text lowered to the top
@@ -403,6 +541,18 @@ public:
         rows.setPosition(m_Table.cellAt(first + count - 1, m_Table.columns() - 1).lastCursorPosition().position(),
                          QTextCursor::KeepAnchor);
         QTextCursor(&scratch).insertFragment(QTextDocumentFragment(rows));
+        if (m_Font != m_SourceFont) {
+            // A copied text keeps its source's font as its own: the size the
+            // widths were measured in is set on every text.
+            QTextCharFormat size;
+            if (m_Font.pointSizeF() > 0)
+                size.setFontPointSize(m_Font.pointSizeF());
+            else
+                size.setProperty(QTextFormat::FontPixelSize, m_Font.pixelSize());
+            QTextCursor all(&scratch);
+            all.select(QTextCursor::Document);
+            all.mergeCharFormat(size);
+        }
         QTextTable *part = FirstTable(scratch);
         QTextTableFormat format = part->format();
         format.setColumnWidthConstraints(m_Widths);
@@ -427,6 +577,8 @@ private:
     const CPagePrinter &m_Printer;
     const QTextTable &m_Table;
     QList<QTextLength> m_Widths;
+    QFont m_SourceFont;
+    QFont m_Font;
     qreal m_FirstRowTop = -1;
 };
 

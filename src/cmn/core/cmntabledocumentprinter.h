@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QTextFormat>
 
@@ -20,7 +21,8 @@ class QTextTable;
 // for its last page, whose rows begin the next slice, so the pages break
 // where the whole table's would. The table's cells must not span rows, as a
 // record table's never do: a slice may begin inside such a cell. Its columns
-// keep the widths the table was given, or are sized from their texts.
+// keep the widths the table was given, or are sized from their texts, the
+// table printed smaller where its page is too narrow for its words.
 class CCmnTableDocumentPrinter
 {
 public:
@@ -38,17 +40,31 @@ public:
 
     // Widths for the table's columns from their texts, in the document's
     // units, that fit the width available to the table's cells where they
-    // can: as wide as the widest text of a column where the page has room,
-    // else never narrower than the longest word of its heading (the first
-    // row) and, as far as the page allows, of its data. The room left goes to
-    // the columns whose texts reach furthest, not to empty ones. Only a page
-    // too narrow for every heading's longest word breaks headings. A text
-    // that must not break (its paragraph keeps its lines whole: a date, a
-    // number) is never broken, even where the table then overflows the page.
-    // The texts are measured on the device (the screen's resolution when
-    // null), in a sample of the rows.
+    // can. Each column's wish is its widest text on one line (the heading's
+    // too), its floor its widest word (a text that must not break, a date or
+    // a number, counts whole). Where the wishes do not fit, the room above
+    // the floors goes first to the columns that need least to show their
+    // data on one line, and the rest evenly to those that reach further: an
+    // empty column keeps no more than its heading's longest word, a long name
+    // wraps at its words. Only a page too narrow for every word breaks words,
+    // the data's widest first, then the headings'; a word alone wider than
+    // half the page gives way before the others. A text that must not break
+    // is never broken, even where the table then overflows the page. The
+    // texts are measured on the device (the screen's resolution when null),
+    // in a sample of the rows and those past it that may be wider.
     static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
                                            qreal available, const QPaintDevice *device);
+
+    // The widths above with the font they were measured in: where the page is
+    // too narrow for every word whole in the document's font, a smaller one,
+    // down to the scale of its size given, that keeps them whole.
+    struct STableFit
+    {
+        QList<QTextLength> m_Widths;
+        QFont m_Font;
+    };
+    static STableFit FitTable(const QTextDocument &document, const QTextTable &table, qreal available,
+                              const QPaintDevice *device, qreal smallestFontScale);
 
     // The widths above in points, for a word processor's file of the table on
     // paper of the layout, between the margins a printout has.

@@ -917,6 +917,10 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
     // and committed there while the dialog and the scene, done with, are torn
     // down here: the user waits for the longer of the two.
     CCmnImageFileWriter writer(path, dialog->m_Quality);
+    // A folder that cannot be written, or a name the system refuses, is told
+    // before a poster's seconds of drawing, not after them.
+    if (QString error = writer.OpenResult(); !error.isEmpty())
+        return error;
     QImage image(dialog->PixelWidth(), dialog->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
     // The file records the chosen resolution, so that the image prints at the
     // size it was made for.

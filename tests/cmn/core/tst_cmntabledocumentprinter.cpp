@@ -2,6 +2,7 @@
 #include "cmnprinter.h"
 #include "cmntabledocumentprinter.h"
 #include "rendertesting.h"
+#include "testfont.h"
 #include "testpdftools.h"
 
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 #include <QPageRanges>
 #include <QPainter>
 #include <QPicture>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 
@@ -135,9 +138,109 @@ QImage Render(const QPicture &page, const QSize &size)
     return image;
 }
 
+
+// A table as the register's export builds it, in the test's own font: bold
+// headings, then the rows; the columns named whole keep their texts on one
+// line (dates, numbers).
+struct STableCase
+{
+    QStringList m_Headings;
+    QList<QStringList> m_Rows;
+    QList<int> m_WholeColumns;
+};
+
+std::unique_ptr<QTextDocument> CaseTable(const STableCase &tableCase, const QFont &font)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(font);
+    QTextTableFormat format;
+    format.setCellPadding(2);
+    format.setCellSpacing(0);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    const int columns = int(tableCase.m_Headings.size());
+    QTextTable *table = QTextCursor(document.get()).insertTable(int(tableCase.m_Rows.size()) + 1, columns, format);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    for (int column = 0; column < columns; ++column)
+        table->cellAt(0, column).firstCursorPosition().insertText(tableCase.m_Headings.at(column), bold);
+    QTextBlockFormat whole;
+    whole.setNonBreakableLines(true);
+    for (int row = 1; row <= tableCase.m_Rows.size(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+            if (tableCase.m_WholeColumns.contains(column))
+                cursor.mergeBlockFormat(whole);
+            cursor.insertText(tableCase.m_Rows.at(row - 1).value(column));
+        }
+    }
+    return document;
+}
+
+// The widest word of the column's texts, or its widest whole text, in the font.
+qreal WidestWord(const STableCase &tableCase, int column, const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    qreal widest = 0;
+    for (const QString &word : tableCase.m_Headings.at(column).split(u' ', Qt::SkipEmptyParts))
+        widest = qMax(widest, QFontMetricsF(bold).horizontalAdvance(word));
+    const bool whole = tableCase.m_WholeColumns.contains(column);
+    for (const QStringList &row : tableCase.m_Rows) {
+        const QString text = row.value(column);
+        for (const QString &word : whole ? QStringList{text} : text.split(u' ', Qt::SkipEmptyParts))
+            widest = qMax(widest, QFontMetricsF(font).horizontalAdvance(word));
+    }
+    return widest;
+}
+
+// The words of the columns whose widest word is wider than the column leaves
+// its text (its width less the padding on both sides and a border, in whole
+// units as the layout gives it), named.
+QStringList SplitColumns(const STableCase &tableCase, const CCmnTableDocumentPrinter::STableFit &fit)
+{
+    QStringList split;
+    for (int column = 0; column < tableCase.m_Headings.size(); ++column) {
+        const qreal room = std::floor(fit.m_Widths.at(column).rawValue() - 5);
+        const qreal word = WidestWord(tableCase, column, fit.m_Font);
+        if (word > room)
+            split << QStringLiteral("%1 (%2 > %3)").arg(tableCase.m_Headings.at(column)).arg(word).arg(room);
+    }
+    return split;
+}
+
+qreal TotalWidth(const QList<QTextLength> &widths)
+{
+    qreal total = 0;
+    for (const QTextLength &width : widths)
+        total += width.rawValue();
+    return total;
+}
+
+// A breeder's register of a dozen columns, three of them empty, with the
+// names breeders give: Polish and German kennel names, an 80-character one.
+const QStringList kBreederHeadings{"Name",  "Title", "Suffix", "Sex",     "Colour",  "Date of Birth",
+                                   "Date of Death", "Sire", "Dam", "Reg. No.", "Breeder", "Inbreeding Coefficient"};
+
+STableCase BreederTable(int rows, const QString &firstName)
+{
+    STableCase table{kBreederHeadings, {}, {5, 6, 11}};
+    for (int row = 0; row < rows; ++row) {
+        table.m_Rows << QStringList{row == 0 ? firstName : u"Z\u0142ota Gwiazda z Wi\u015Bniowego Sadu %1"_qs.arg(row),
+                                    QString(), QString(), row % 2 ? "Female" : "Male", "Black and Tan",
+                                    "12/03/2019", QString(), u"Bursztyn z Wi\u015Bniowego Sadu"_qs,
+                                    "Smith & Jones <UK>", QStringLiteral("PKR.III-%1").arg(row * 131),
+                                    "Anna Kowalska", "3.13%"};
+    }
+    return table;
+}
+
+const QString kKennelName80 =
+    u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::shared_ptr<QTextDocument>)
+Q_DECLARE_METATYPE(STableCase)
 
 class TestCmnTableDocumentPrinter : public QObject
 {
@@ -150,6 +253,10 @@ private slots:
     void columnsAreSizedFromTheirTexts_data();
     void columnsAreSizedFromTheirTexts();
     void printedColumnsNeverSplitADateOrAWord();
+    void wordsStayWholeWhereThePageHasRoom_data();
+    void wordsStayWholeWhereThePageHasRoom();
+    void generatedTablesFitAndKeepTheirWords();
+    void printedRegisterKeepsEveryWordWhole();
 };
 
 void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints_data()
@@ -292,7 +399,7 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
     QTest::newRow("an empty column keeps to its heading")
         << longNames << 3 << true << 640.0 << litters << "words";
     QTest::newRow("a heading's word stays whole") << longNames << 3 << false << 480.0 << longHeading << "names";
-    QTest::newRow("too narrow for every word") << longNames << 6 << false << 560.0 << litters << "names";
+    QTest::newRow("too narrow for every word") << longNames << 6 << false << 575.0 << litters << "names";
     QTest::newRow("too narrow for every heading")
         << longNames << 3 << false << 300.0 << longHeading.repeated(2) << "headings";
     QTest::newRow("no rows") << QStringList() << 1 << false << 600.0 << litters << "unbroken";
@@ -353,10 +460,11 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
         QVERIFY(text.at(0) < longestName);
         // The names take the room the dates and the empty column leave: a
         // date's column is no wider than its heading on one line, an empty
-        // one no wider than its heading's longest word.
+        // one no wider than its heading's longest word, in the whole units
+        // the layout gives a text.
         QVERIFY(text.at(2) <= TextWidth(*document, QStringLiteral("Date of Birth"), true) + 1.01);
         if (emptyColumn)
-            QVERIFY(text.constLast() <= TextWidth(*document, emptyWord, true) + 1.01);
+            QVERIFY(text.constLast() <= TextWidth(*document, emptyWord, true) + 2.01);
     } else if (fit == QLatin1String("names")) {
         QVERIFY(text.at(0) < longestWord);
     } else {
@@ -389,6 +497,150 @@ void TestCmnTableDocumentPrinter::printedColumnsNeverSplitADateOrAWord()
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))), 120);
     QVERIFY2(OrvPdfInfoField(path, QStringLiteral("Pages")).toInt() <= 6, qPrintable(OrvPdfInfo(path)));
     QVERIFY(!OrvRenderPdfPage(path, 60, OrvReviewFilePath(QStringLiteral("register-columns.png"))).isNull());
+}
+
+void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom_data()
+{
+    QTest::addColumn<STableCase>("table");
+    QTest::addColumn<qreal>("available");
+    // Whether the table must be printed smaller for its words to stay whole.
+    QTest::addColumn<bool>("smaller");
+    // Columns that hold nothing: no wider than their heading's longest word.
+    QTest::addColumn<QList<int>>("empty");
+    // A4 upright between the printout's margins, at the screen's resolution.
+    constexpr qreal kA4 = 642;
+    QTest::newRow("a breeder's dozen columns")
+        << BreederTable(40, u"Wi\u015Bniowego Sadu"_qs) << kA4 << true << QList<int>{1, 2, 6};
+    QTest::newRow("an 80-character kennel name") << BreederTable(40, kKennelName80) << kA4 << true
+                                                 << QList<int>{1, 2, 6};
+    QTest::newRow("the dozen across the page")
+        << BreederTable(40, kKennelName80) << 1000.0 << false << QList<int>{1, 2, 6};
+    const STableCase few{{"Name", "Colour", "Title"},
+                         {{"Smith & Jones <UK>", "Black", ""}, {kKennelName80, "Wheaten", ""}},
+                         {}};
+    QTest::newRow("few columns, a narrow page") << few << 260.0 << false << QList<int>{2};
+    QTest::newRow("few columns, room for all") << few << kA4 << false << QList<int>{2};
+    const STableCase heading{{"Colour", "Name"}, {{"Red", "Rex"}}, {}};
+    QTest::newRow("a heading wider than its data") << heading << 80.0 << true << QList<int>();
+}
+
+// No word breaks where the page has room for it, the table printed smaller
+// only where it must be; empty columns give their room to the long ones.
+void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom()
+{
+    QFETCH(STableCase, table);
+    QFETCH(qreal, available);
+    QFETCH(bool, smaller);
+    QFETCH(QList<int>, empty);
+    const QFont font(OrvAddTestFont(), 9);
+    QVERIFY(!font.family().isEmpty());
+    const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
+    const CCmnTableDocumentPrinter::STableFit fit =
+        CCmnTableDocumentPrinter::FitTable(*document, *OnlyTable(*document), available, nullptr, 0.7);
+    QCOMPARE(fit.m_Widths.size(), table.m_Headings.size());
+    QCOMPARE(fit.m_Font.pointSizeF() < font.pointSizeF(), smaller);
+    QVERIFY(fit.m_Font.pointSizeF() >= 0.7 * font.pointSizeF());
+    QCOMPARE(SplitColumns(table, fit).join(u','), QString());
+    // The borders take a unit on each side of each column.
+    const qreal overhead = 2 * (table.m_Headings.size() + 1);
+    QVERIFY2(TotalWidth(fit.m_Widths) + overhead <= available + 0.01, qPrintable(QString::number(TotalWidth(fit.m_Widths))));
+    for (const int column : empty) {
+        const qreal narrow = std::ceil(WidestWord(table, column, fit.m_Font)) + 5.01;
+        QVERIFY2(fit.m_Widths.at(column).rawValue() <= narrow,
+                 qPrintable(QStringLiteral("%1: %2").arg(table.m_Headings.at(column)).arg(fit.m_Widths.at(column).rawValue())));
+    }
+}
+
+// On tables made at random, the widths fit the page, and where the page has
+// room for every word at the smallest size allowed, no word is split; where
+// it has room at the document's own size, the size stays.
+void TestCmnTableDocumentPrinter::generatedTablesFitAndKeepTheirWords()
+{
+    const QFont font(OrvAddTestFont(), 9);
+    QVERIFY(!font.family().isEmpty());
+    const QStringList syllables{"wi", "\u015Bnio", "we", "go", "sa", "du", "Smith", "&", "<UK>", "ka", "ro", "vom",
+                                "m\u00FCh", "le", "brin", "dle"};
+    QRandomGenerator random(77);
+    const auto word = [&] {
+        QString text;
+        for (int part = random.bounded(1, 4); part > 0; --part)
+            text += syllables.at(random.bounded(int(syllables.size())));
+        return text;
+    };
+    const auto text = [&](int words) {
+        QStringList parts;
+        for (int i = 0; i < words; ++i)
+            parts << word();
+        return parts.join(u' ');
+    };
+    for (int round = 0; round < 60; ++round) {
+        STableCase table;
+        const int columns = random.bounded(1, 15);
+        const int rows = random.bounded(0, 25);
+        QList<int> wordsPerCell;
+        for (int column = 0; column < columns; ++column) {
+            table.m_Headings << text(random.bounded(1, 4));
+            // Some columns empty, some short, some long.
+            wordsPerCell << (random.bounded(4) == 0 ? 0 : random.bounded(1, 9));
+        }
+        for (int row = 0; row < rows; ++row) {
+            QStringList cells;
+            for (int column = 0; column < columns; ++column)
+                cells << text(wordsPerCell.at(column) == 0 ? 0 : random.bounded(1, wordsPerCell.at(column) + 1));
+            table.m_Rows << cells;
+        }
+        const qreal available = random.bounded(300, 1200);
+        const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
+        const CCmnTableDocumentPrinter::STableFit fit =
+            CCmnTableDocumentPrinter::FitTable(*document, *OnlyTable(*document), available, nullptr, 0.7);
+        const QString name = QStringLiteral("round %1: %2 columns, %3 rows, %4 wide")
+                                 .arg(round).arg(columns).arg(rows).arg(available);
+        const qreal overhead = 2 * (columns + 1);
+        QVERIFY2(TotalWidth(fit.m_Widths) + overhead <= available + 0.01, qPrintable(name));
+        const auto wordsFit = [&](const QFont &at) {
+            qreal needed = overhead;
+            for (int column = 0; column < columns; ++column)
+                needed += std::ceil(WidestWord(table, column, at)) + 5;
+            return needed <= available;
+        };
+        QFont smallest = font;
+        smallest.setPointSizeF(font.pointSizeF() * 0.7);
+        if (wordsFit(smallest))
+            QVERIFY2(SplitColumns(table, fit).isEmpty(), qPrintable(name + u' ' + SplitColumns(table, fit).join(u',')));
+        // A pixel of rounding apart.
+        if (wordsFit(font) && TotalWidth(fit.m_Widths) + overhead + columns <= available)
+            QVERIFY2(fit.m_Font == font, qPrintable(name));
+    }
+}
+
+// The breeder's register printed to PDF through the printer: every name's
+// and heading's words stand whole, and the empty columns are narrow.
+void TestCmnTableDocumentPrinter::printedRegisterKeepsEveryWordWhole()
+{
+    if (!OrvPdfToolsInstalled())
+        QSKIP("poppler's tools are not installed");
+    const QFont font(OrvAddTestFont(), 9);
+    QVERIFY(!font.family().isEmpty());
+    STableCase table = BreederTable(60, kKennelName80);
+    table.m_Rows[1][0] = QStringLiteral("Smith & Jones <UK>");
+    const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("register.pdf"));
+    CCmnPrinter layout;
+    const TCmnPagePainter paint = [&document](QPagedPaintDevice &device) {
+        return CCmnTableDocumentPrinter(*document).Print(device);
+    };
+    QCOMPARE(CmnWritePdfFile(path, layout.pageLayout(), layout.resolution(), QString(), paint), QString());
+    QVERIFY(!OrvRenderPdfPage(path, 100, OrvReviewFilePath(QStringLiteral("breeder-register.png"))).isNull());
+
+    QStringList words;
+    for (const SOrvPdfWord &word : OrvPdfWords(path))
+        words << word.m_Text;
+    for (const QString &whole : {u"Wi\u015Bniowego"_qs, u"Z\u0142ota"_qs, QStringLiteral("Gwiazda"),
+                                 QStringLiteral("Colour"), QStringLiteral("Coefficient"), QStringLiteral("Suffix"),
+                                 QStringLiteral("Death"), QStringLiteral("Schwarzwaldrand,"), QStringLiteral("<UK>"),
+                                 QStringLiteral("Kowalska"), QStringLiteral("Female")})
+        QVERIFY2(words.contains(whole), qPrintable(whole + QStringLiteral(" in ") + words.mid(0, 40).join(u' ')));
 }
 
 QTEST_MAIN(TestCmnTableDocumentPrinter)

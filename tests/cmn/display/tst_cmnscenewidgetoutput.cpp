@@ -67,6 +67,19 @@ public:
     int m_Paints = 0;
 };
 
+// Counts its paints into a counter that outlives the scene it is drawn in.
+class CPaintCounter : public QGraphicsItem
+{
+public:
+    explicit CPaintCounter(int &paints)
+        : m_Paints(paints)
+    {
+    }
+    QRectF boundingRect() const override { return QRectF(0, 0, 4000, 4000); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { ++m_Paints; }
+    int &m_Paints;
+};
+
 // The owner of the page: like a form interface it answers the widget's two
 // scene signals, laying out on every scene a themed form of boxes: a title and
 // three generations of ancestors, drawn in colours without any black.
@@ -266,6 +279,8 @@ private slots:
     void imageIsCommittedWhileTheSceneIsTornDown();
     void cancelledImageParametersWriteNothing();
     void cancelledPosterKeepsTheOlderFile();
+    void unwritableTargetFailsBeforeDrawing_data();
+    void unwritableTargetFailsBeforeDrawing();
     void printWithoutAPrinterOffersPdf();
     void printsToAFile();
     void previewShowsThePreviewSceneAndPrintsThePrintScene();
@@ -671,6 +686,47 @@ void TestCmnSceneWidgetOutput::cancelledPosterKeepsTheOlderFile()
     QCOMPARE(boxes.Requests().size(), 0);
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{"pedigree.jpg"});
+    QVERIFY(!fixture.AnyOutputScene());
+}
+
+void TestCmnSceneWidgetOutput::unwritableTargetFailsBeforeDrawing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << "no such folder/pedigree.png" << "No such file or directory";
+    QTest::newRow("read-only folder") << "read-only/pedigree.png" << "Permission denied";
+    QTest::newRow("name too long") << QString(300, u'p') + QStringLiteral(".png") << "File name too long";
+}
+
+// A poster's image takes seconds to draw: a target that cannot be written is
+// told, naming the file and why, before any of it is drawn.
+void TestCmnSceneWidgetOutput::unwritableTargetFailsBeforeDrawing()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    const QString readOnly = m_Folder->filePath(QStringLiteral("read-only"));
+    QVERIFY(QDir().mkpath(readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto writable = qScopeGuard([&readOnly] {
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (name.startsWith(QLatin1String("read-only")) && QFileInfo(readOnly).isWritable())
+        QSKIP("this user writes into a read-only folder");
+    CSceneFixture fixture;
+    int paints = 0;
+    QObject::connect(fixture.m_Widget.get(), &CCmnSceneWidget::SignalPopulateScene, fixture.m_Widget.get(),
+                     [&paints](CCmnGraphicsScene *scene, ECmnSceneContextFlags context) {
+                         if (context == CmnSceneContextExport)
+                             scene->addItem(new CPaintCounter(paints));
+                     });
+    const QString path = m_Folder->filePath(name);
+    CTestFileChooserScope chooser(path);
+    // Some 11 megapixels: drawn in bands.
+    CTestDialogRunnerScope runner(ImageSize(QStringLiteral("4000"), QStringLiteral("2720")));
+    CTestMessageBoxScope boxes;
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2</p>").arg(path, reason)});
+    QCOMPARE(paints, 0);
     QVERIFY(!fixture.AnyOutputScene());
 }
 
