@@ -49,6 +49,11 @@ public:
     ~CCmnSceneWidget() override;
 
     void SetContentName(const QString &name);
+    // The name an exported file is proposed under (an animal's name, as the user
+    // wrote it); the content name when empty.
+    void SetProposedFileName(const QString &name) { m_ProposedFileName = name; }
+    // The name proposed for an export, fit for a file, without an extension.
+    QString ProposedFileName() const;
     void SetExportNotice(const QString &html, int messageId);
     QString ExportNotice() const { return m_ExportNotice; }
     int ExportNoticeId() const { return m_NoticeMessageId; }
@@ -168,6 +173,7 @@ private:
     CCmnSceneWidgetParams m_Params;
     QString m_DocumentName;
     QString m_ContentName;
+    QString m_ProposedFileName;
     QStringList m_Printers;
     int m_DefaultPrinterIndex = -1;
     CCmnPageSetup m_PageSetup;
