@@ -562,21 +562,7 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     }
     sceneWidget->SetContentName(contentName);
     // A chart's file is named after the animal it shows, as the user wrote it.
-    const auto animalName = [this](qint32 id) {
-        const CBioRegRecord *animal = id > 0 && m_BioReg ? m_BioReg->GetBioRecord(id) : nullptr;
-        return animal ? animal->m_Name : QString();
-    };
-    QString subjectName;
-    if (kind == kCoverSheet) {
-        subjectName = animalName(m_CoverSheetStickyState->m_SubjectRecNo);
-    } else if (kind == kPedigree) {
-        subjectName = animalName(m_PedigreeStickyState->m_SubjectRecNo);
-    } else {
-        const QString sire = animalName(m_TrialMatingStickyState->m_SireRecNo);
-        const QString dam = animalName(m_TrialMatingStickyState->m_DamRecNo);
-        subjectName = sire.isEmpty() || dam.isEmpty() ? sire + dam : sire + QStringLiteral(" x ") + dam;
-    }
-    sceneWidget->SetProposedFileName(subjectName);
+    sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
     sceneWidget->SetExportNotice(QString::fromLatin1(kExportNotice), kExportNoticeMessageId);
     const bool screen = (context & CmnSceneContextScreen) != 0;
     form->SetDesignMode(DesignMode() && screen);
@@ -588,6 +574,21 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     else
         new CSceneFormKeeper(scene, form);
     form->LayoutFormBoxes();
+}
+
+QString CBioRegThemedFormInterface::SubjectName(const QString &kind) const
+{
+    const auto animalName = [this](qint32 id) {
+        const CBioRegRecord *animal = id > 0 && m_BioReg ? m_BioReg->GetBioRecord(id) : nullptr;
+        return animal ? animal->m_Name : QString();
+    };
+    if (kind == kCoverSheet)
+        return animalName(m_CoverSheetStickyState->m_SubjectRecNo);
+    if (kind == kPedigree)
+        return animalName(m_PedigreeStickyState->m_SubjectRecNo);
+    const QString sire = animalName(m_TrialMatingStickyState->m_SireRecNo);
+    const QString dam = animalName(m_TrialMatingStickyState->m_DamRecNo);
+    return sire.isEmpty() || dam.isEmpty() ? sire + dam : sire + QStringLiteral(" x ") + dam;
 }
 
 void CBioRegThemedFormInterface::ReleaseForm()

@@ -289,7 +289,8 @@ void CCmnSceneWidget::SetContentName(const QString &name)
 
 QString CCmnSceneWidget::ProposedFileName() const
 {
-    return CmnSafeFileName(m_ProposedFileName, CmnSafeFileName(m_ContentName, CmnGetAppDescriptor().m_ProductName));
+    const QString name = m_ProposedFileName ? m_ProposedFileName() : QString();
+    return CmnSafeFileName(name, CmnSafeFileName(m_ContentName, CmnGetAppDescriptor().m_ProductName));
 }
 
 void CCmnSceneWidget::SetExportNotice(const QString &html, int messageId)

@@ -11,6 +11,7 @@
 #include "cmnfilenames.h"
 
 #include <QList>
+#include <functional>
 #include <QRectF>
 #include <QSharedPointer>
 #include <QSizeF>
@@ -49,9 +50,10 @@ public:
     ~CCmnSceneWidget() override;
 
     void SetContentName(const QString &name);
-    // The name an exported file is proposed under (an animal's name, as the user
-    // wrote it); the content name when empty.
-    void SetProposedFileName(const QString &name) { m_ProposedFileName = name; }
+    // Gives the name an exported file is proposed under (an animal's name, as the
+    // user wrote it), asked when a file is chosen, so that it names what the
+    // chart shows then; the content name when it gives none.
+    void SetProposedFileName(std::function<QString()> name) { m_ProposedFileName = std::move(name); }
     // The name proposed for an export, fit for a file, without an extension.
     QString ProposedFileName() const;
     void SetExportNotice(const QString &html, int messageId);
@@ -173,7 +175,7 @@ private:
     CCmnSceneWidgetParams m_Params;
     QString m_DocumentName;
     QString m_ContentName;
-    QString m_ProposedFileName;
+    std::function<QString()> m_ProposedFileName;
     QStringList m_Printers;
     int m_DefaultPrinterIndex = -1;
     CCmnPageSetup m_PageSetup;
