@@ -190,7 +190,7 @@ void CMainWindow::ImportChosenFile(const QString &caption, const QString &filter
 {
     if (!MayCloseDocument())
         return;
-    const QString path = CmnGetOpenFileName(this, caption, CmnLastFolder(ECmnFileKind::Imports), filter);
+    const QString path = CmnGetOpenFileName(this, caption, CmnFileDialogStart(ECmnFileKind::Imports, CurrentPath()), filter);
     if (path.isEmpty())
         return;
     CmnRememberLastFolder(ECmnFileKind::Imports, path);

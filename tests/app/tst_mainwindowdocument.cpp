@@ -1749,12 +1749,13 @@ void TestMainWindowDocument::fileDialogsStartInTheLastFolderOfTheirKind()
              QStringList{"Would you like to view the file you just created?"});
 
     QCOMPARE(askedFolder([&] { window.OpenAction()->trigger(); }), PathOf(QStringLiteral("documents")));
-    QCOMPARE(askedFolder([&] { window.SaveAsAction()->trigger(); }), PathOf(QStringLiteral("documents")));
-    QCOMPARE(askedFolder([&] { window.ExportAction()->trigger(); }), PathOf(QStringLiteral("exports")));
+    // Save As and the table propose the document's name, the chart its animal's.
+    QCOMPARE(askedFolder([&] { window.SaveAsAction()->trigger(); }), PathOf(QStringLiteral("documents/herd.orv")));
+    QCOMPARE(askedFolder([&] { window.ExportAction()->trigger(); }), PathOf(QStringLiteral("exports/herd")));
     QCOMPARE(askedFolder([&] { scene->ActionButton(CCmnSceneWidget::PdfButton)->click(); }),
-             PathOf(QStringLiteral("charts/Orvanta.pdf")));
-    // Nothing imported yet: the chooser starts where the desktop likes.
-    QCOMPARE(askedFolder([&] { window.TextImportAction()->trigger(); }), QString());
+             PathOf(QStringLiteral("charts/Rex.pdf")));
+    // Nothing imported yet: the chooser starts beside the document.
+    QCOMPARE(askedFolder([&] { window.TextImportAction()->trigger(); }), PathOf(QStringLiteral("documents")));
     CImportChoices choices;
     {
         const CTestFileChooserScope chooser(csv);

@@ -59,6 +59,18 @@ CTestFullFolder::~CTestFullFolder()
 #endif
 }
 
+bool CTestFullFolder::MakeReadOnly()
+{
+#ifdef Q_OS_LINUX
+    return m_Mounted
+        && mount(nullptr, QFile::encodeName(m_MountPoint.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                 nullptr)
+        == 0;
+#else
+    return false;
+#endif
+}
+
 bool CTestFullFolder::Fill(qint64 spare)
 {
     QFile filler(FilePath(QStringLiteral("filler")));

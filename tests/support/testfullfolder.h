@@ -24,6 +24,10 @@ public:
     // pages), so that the next byte written to a new file beyond them fails; false
     // when the file system would not fill.
     bool Fill(qint64 spare = 0);
+    // Mounts the folder again read-only, as a write-protected card or a share
+    // mounted so: the system refuses every new file, to root as well. False when
+    // it would not.
+    bool MakeReadOnly();
 
     CTestFullFolder(const CTestFullFolder &) = delete;
     CTestFullFolder &operator=(const CTestFullFolder &) = delete;

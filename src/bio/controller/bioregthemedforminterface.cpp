@@ -2,6 +2,7 @@
 
 #include "biodefaulttheme.h"
 #include "bioreg.h"
+#include "bioregrecord.h"
 #include "bioregcoversheet.h"
 #include "bioregformrecordcommands.h"
 #include "bioregcoversheetsettings.h"
@@ -560,6 +561,8 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
         contentName = QStringLiteral("Trial Mating");
     }
     sceneWidget->SetContentName(contentName);
+    // A chart's file is named after the animal it shows, as the user wrote it.
+    sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
     sceneWidget->SetExportNotice(QString::fromLatin1(kExportNotice), kExportNoticeMessageId);
     const bool screen = (context & CmnSceneContextScreen) != 0;
     form->SetDesignMode(DesignMode() && screen);
@@ -571,6 +574,21 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     else
         new CSceneFormKeeper(scene, form);
     form->LayoutFormBoxes();
+}
+
+QString CBioRegThemedFormInterface::SubjectName(const QString &kind) const
+{
+    const auto animalName = [this](qint32 id) {
+        const CBioRegRecord *animal = id > 0 && m_BioReg ? m_BioReg->GetBioRecord(id) : nullptr;
+        return animal ? animal->m_Name : QString();
+    };
+    if (kind == kCoverSheet)
+        return animalName(m_CoverSheetStickyState->m_SubjectRecNo);
+    if (kind == kPedigree)
+        return animalName(m_PedigreeStickyState->m_SubjectRecNo);
+    const QString sire = animalName(m_TrialMatingStickyState->m_SireRecNo);
+    const QString dam = animalName(m_TrialMatingStickyState->m_DamRecNo);
+    return sire.isEmpty() || dam.isEmpty() ? sire + dam : sire + QStringLiteral(" x ") + dam;
 }
 
 void CBioRegThemedFormInterface::ReleaseForm()

@@ -64,6 +64,9 @@ public:
     void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene, ECmnSceneContextFlags context,
                        QGraphicsRectItem *pageItem) override;
     void ReleaseForm() override;
+    // The name of the animal (or the pair) the chart of the kind shows; empty
+    // while it shows none.
+    QString SubjectName(const QString &kind) const;
     bool HandleBoxEvent(CCmnFormBoxEvent *event) override;
     // Shows, enables and checks the controls of the current kind's form only.
     void UpdateControls() override;

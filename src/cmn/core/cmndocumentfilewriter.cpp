@@ -125,8 +125,18 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream,
 {
     const QString temporary = m_Temporary.m_MappedPath;
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return m_Temporary.MessageText(QStringLiteral("Cannot open file for writing"), file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // The user chose the file, not the temporary one beside it: a folder that
+        // takes no new file (read-only, another owner's) is what to mend.
+        const QString folder = QFileInfo(temporary).absolutePath();
+        if (!QFileInfo(folder).isWritable()) {
+            return QStringLiteral("Cannot save '%1': the folder '%2' is not writable (%3)")
+                .arg(DocumentFileNativePath(m_Path.m_Path), DocumentFileNativePath(folder), file.errorString());
+        }
+        // Something else under the temporary name is in the way: it is named too.
+        return m_Temporary.MessageText(QStringLiteral("Cannot open file for writing"), file.errorString())
+            + QStringLiteral(", so '%1' could not be saved").arg(DocumentFileNativePath(m_Path.m_Path));
+    }
     m_TemporaryOpened = true;
     // The new file takes the old one's place, and so its permissions: a file
     // shared with a group stays shared. Where that cannot be done (some network
@@ -171,7 +181,8 @@ QString CCmnDocumentFileWriter::PutInPlace(bool existed)
         // complete, or the earlier save would not have gone on to the renames.
         if (QFileInfo::exists(m_Backup) && !m_Steps.m_Remove(m_Backup)) {
             m_Steps.m_Remove(temporary);
-            return QStringLiteral("Failed to delete file '%1'").arg(DocumentFileNativePath(m_Backup));
+            return QStringLiteral("Cannot save '%1': failed to delete the old backup '%2'")
+                .arg(DocumentFileNativePath(m_Path.m_Path), DocumentFileNativePath(m_Backup));
         }
         if (!m_Steps.m_Link(target, m_Backup)) {
             if (!m_Steps.m_Rename(target, m_Backup)) {

@@ -1,5 +1,7 @@
 #include "cmnfilechooser.h"
 
+#include "cmnfilenames.h"
+
 #include <QFileDialog>
 
 namespace {
@@ -17,15 +19,26 @@ QString ToolkitChooser(const CCmnFileChooserRequest &request)
         return QFileDialog::getOpenFileName(request.m_Parent, request.m_Caption, request.m_Folder,
                                             request.m_Filter);
     case CCmnFileChooserRequest::SaveFile: {
-        if (request.m_DefaultSuffix.isEmpty()) {
-            return QFileDialog::getSaveFileName(request.m_Parent, request.m_Caption, request.m_Folder,
-                                                request.m_Filter);
-        }
         QFileDialog dialog(request.m_Parent, request.m_Caption, request.m_Folder, request.m_Filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (!request.m_SelectedFilter.isEmpty())
+            dialog.selectNameFilter(request.m_SelectedFilter);
         dialog.setDefaultSuffix(request.m_DefaultSuffix);
+        if (!request.m_DefaultSuffix.isEmpty()) {
+            // A bare name takes the extension of the type shown, so that the type
+            // decides what is written.
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &type) {
+                const QStringList extensions = CmnFileDialogFilterExtensions(type);
+                dialog.setDefaultSuffix(extensions.isEmpty() ? request.m_DefaultSuffix : extensions.constFirst());
+            });
+            const QStringList extensions = CmnFileDialogFilterExtensions(dialog.selectedNameFilter());
+            if (!extensions.isEmpty())
+                dialog.setDefaultSuffix(extensions.constFirst());
+        }
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
+        if (request.m_ChosenFilter)
+            *request.m_ChosenFilter = dialog.selectedNameFilter();
         return dialog.selectedFiles().constFirst();
     }
     case CCmnFileChooserRequest::Folder:
@@ -49,9 +62,10 @@ QString CmnGetOpenFileName(QWidget *parent, const QString &caption, const QStrin
 }
 
 QString CmnGetSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter, const QString &defaultSuffix)
+                           const QString &filter, const QString &defaultSuffix, QString *chosenFilter)
 {
-    return Choose({CCmnFileChooserRequest::SaveFile, parent, caption, folder, filter, defaultSuffix});
+    return Choose({CCmnFileChooserRequest::SaveFile, parent, caption, folder, filter, defaultSuffix,
+                   chosenFilter ? *chosenFilter : QString(), chosenFilter});
 }
 
 QString CmnGetExistingDirectory(QWidget *parent, const QString &caption, const QString &folder)

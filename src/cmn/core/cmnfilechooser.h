@@ -12,9 +12,12 @@ class QWidget;
 QString CmnGetOpenFileName(QWidget *parent, const QString &caption, const QString &folder,
                            const QString &filter);
 // A default suffix (without the dot) is added by the chooser to a name typed
-// without one, before it asks whether to replace an existing file.
+// without one, before it asks whether to replace an existing file; the suffix
+// follows the type the user picks. With a chosen filter, the chooser starts on
+// that type (the first when empty) and gives back the type the user picked.
 QString CmnGetSaveFileName(QWidget *parent, const QString &caption, const QString &folder,
-                           const QString &filter, const QString &defaultSuffix = QString());
+                           const QString &filter, const QString &defaultSuffix = QString(),
+                           QString *chosenFilter = nullptr);
 // Offers folders only.
 QString CmnGetExistingDirectory(QWidget *parent, const QString &caption, const QString &folder);
 
@@ -29,6 +32,10 @@ struct CCmnFileChooserRequest
     QString m_Folder;
     QString m_Filter;
     QString m_DefaultSuffix = QString(); // save choosers only
+    // Save choosers only: the type the chooser starts on, and where it gives back
+    // the one the user picked; null where the caller does not ask.
+    QString m_SelectedFilter = QString();
+    QString *m_ChosenFilter = nullptr;
 };
 
 using TCmnFileChooser = std::function<QString(const CCmnFileChooserRequest &)>;

@@ -87,6 +87,25 @@ bool CmnIsHtmlExtension(const QString &extension)
         || extension.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
 }
 
+QString CmnSafeFileName(const QString &name, const QString &fallback)
+{
+    static constexpr QStringView kRefused = u"/\\:*?\"<>|";
+    QString safe = name;
+    for (QChar &c : safe) {
+        if (c.category() == QChar::Other_Control || kRefused.contains(c))
+            c = QLatin1Char('_');
+    }
+    qsizetype begin = 0;
+    qsizetype end = safe.size();
+    const auto trimmed = [](QChar c) { return c.isSpace() || c == QLatin1Char('.'); };
+    while (begin < end && trimmed(safe.at(begin)))
+        ++begin;
+    while (end > begin && trimmed(safe.at(end - 1)))
+        --end;
+    safe = safe.mid(begin, end - begin);
+    return safe.isEmpty() ? fallback : safe;
+}
+
 QString CmnFileDialogFilter(const QStringList &extensions, const QString &description)
 {
     QStringList lower;

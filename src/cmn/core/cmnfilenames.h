@@ -34,6 +34,12 @@ QString CmnFileExtension(const QString &fileName);
 QString CmnFileNameWithoutExtension(const QString &fileName);
 bool CmnIsHtmlExtension(const QString &extension);
 
+// A name a user gave (an animal's, a kennel's) made fit to propose as a file's
+// name on any system the file may travel to: each of / \ : * ? " < > | and each
+// control character becomes "_", and blanks and dots at the ends go (a name of
+// dots alone would name a folder). The fallback when nothing is left.
+QString CmnSafeFileName(const QString &name, const QString &fallback);
+
 // "Text files (*.txt *.csv)"; the extensions are written in lower case.
 QString CmnFileDialogFilter(const QStringList &extensions, const QString &description);
 QString CmnFileDialogFilterOne(const QString &extension, const QString &description);

@@ -16,6 +16,11 @@ QString SettingName(ECmnFileKind kind)
         return QStringLiteral("CmnLastImportFolder");
     case ECmnFileKind::Exports:
         return QStringLiteral("CmnLastExportFolder");
+    case ECmnFileKind::Pictures:
+        // The picture control's own name from before the kinds were shared.
+        return QStringLiteral("CmnLastPicFolder");
+    case ECmnFileKind::Messages:
+        return QStringLiteral("CmnLastMessagesFolder");
     case ECmnFileKind::Charts:
         break;
     }
@@ -39,6 +44,20 @@ QString CmnLastFolderStart(ECmnFileKind kind, const QString &suggestedName)
     if (folder.isEmpty())
         return suggestedName;
     return suggestedName.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(suggestedName).fileName());
+}
+
+QString CmnFileDialogStart(ECmnFileKind kind, const QString &documentPath, const QString &proposedName)
+{
+    QString folder = CmnLastFolder(kind);
+    if (folder.isEmpty() && !documentPath.isEmpty()) {
+        const QFileInfo document(documentPath);
+        // A relative path would again be read against the current folder.
+        if (document.isAbsolute() && document.absoluteDir().exists())
+            folder = document.absolutePath();
+    }
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return proposedName.isEmpty() ? folder : QDir(folder).filePath(QFileInfo(proposedName).fileName());
 }
 
 void CmnRememberLastFolder(ECmnFileKind kind, const QString &chosenPath)

@@ -6,6 +6,7 @@
 #include "cmndialogrunner.h"
 #include "cmnfilenames.h"
 #include "cmnfileprompts.h"
+#include "cmnmainwindowex.h"
 #include "cmngeometrykeeper.h"
 #include "cmnhtmlescape.h"
 #include "cmnlabel.h"
@@ -239,6 +240,12 @@ void CCmnPrintPreviewDialogEx::BuildToolBar()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_MainWindow);
+}
+
+void CCmnPrintPreviewDialogEx::SetFileStart(ECmnFileKind kind, const QString &proposedName)
+{
+    m_FileKind = kind;
+    m_ProposedName = proposedName;
 }
 
 void CCmnPrintPreviewDialogEx::SetDocumentTitle(const QString &title)
@@ -494,11 +501,18 @@ void CCmnPrintPreviewDialogEx::PrintToFile(bool postScript)
                                                  : CmnPdfFileTypes() + CmnPostScriptFileTypes();
     const QString filter = CmnFileTypesFilter(types);
     const QString caption = postScript ? tr("Export to PostScript") : tr("Export to PDF");
-    const QString path = CmnGetSaveFileNameWithSuffix(this, caption, m_Printer->outputFileName(), filter,
-                                                      types.constFirst().m_Extension);
-    // Cancelled, or a name of another type: nothing is written and the preview stays.
-    if (path.isEmpty() || !CmnCheckFileExtension(CmnFileExtension(path), filter, this))
+    QString start = m_Printer->outputFileName();
+    if (start.isEmpty()) {
+        start = CmnFileDialogStart(m_FileKind, CmnOpenDocumentPath(this),
+                                   m_ProposedName.isEmpty() ? QString()
+                                                            : m_ProposedName + QLatin1Char('.') + types.constFirst().m_Extension);
+    }
+    // A name of another type is told and the chooser comes back on it.
+    const QString path = CmnChooseFileToWrite(this, caption, start, filter, types.constFirst().m_Extension);
+    // Cancelled: nothing is written and the preview stays.
+    if (path.isEmpty())
         return;
+    CmnRememberLastFolder(m_FileKind, path);
     m_Printer->setOutputFileName(path);
     if (!WriteFile(path))
         return;

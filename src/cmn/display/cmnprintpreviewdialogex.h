@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmndialog.h"
+#include "cmnlastfolders.h"
 
 #include <QMainWindow>
 
@@ -74,6 +75,9 @@ public:
 
     // Names the print job.
     void SetDocumentTitle(const QString &title);
+    // What a file printed to is: the kind whose folder the chooser starts in,
+    // and the name (without extension, fit for a file) it proposes; none by default.
+    void SetFileStart(ECmnFileKind kind, const QString &proposedName);
     // Previews (and prints) the document; the dialog does not own it.
     void SetTextDocument(QTextDocument *document);
 
@@ -122,6 +126,8 @@ private:
     bool WriteFile(const QString &path);
 
     qint32 m_Options;
+    ECmnFileKind m_FileKind = ECmnFileKind::Charts;
+    QString m_ProposedName;
     std::unique_ptr<CCmnPrinter> m_OwnPrinter;
     QPrinter *m_Printer;
     CCmnPrintPreviewWidgetEx *m_Preview = nullptr;

@@ -9,6 +9,7 @@
 #include "cmnhtmlescape.h"
 #include "cmnimagefilewriter.h"
 #include "cmnlastfolders.h"
+#include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
 #include "cmnpagefiles.h"
 #include "cmnpagesetupprinter.h"
@@ -284,6 +285,12 @@ void CCmnSceneWidget::SetContentName(const QString &name)
 {
     m_ContentName = name;
     UpdateActionTexts();
+}
+
+QString CCmnSceneWidget::ProposedFileName() const
+{
+    const QString name = m_ProposedFileName ? m_ProposedFileName() : QString();
+    return CmnSafeFileName(name, CmnSafeFileName(m_ContentName, CmnGetAppDescriptor().m_ProductName));
 }
 
 void CCmnSceneWidget::SetExportNotice(const QString &html, int messageId)
@@ -841,6 +848,7 @@ void CCmnSceneWidget::PrintPreview()
     CCmnPrintPreviewDialogEx dialog(m_Params.m_Options & CmnPrintPreviewSimplePrintDialog, printer.get(), this);
     dialog.setWindowTitle(tr("Print Preview %1").arg(m_ContentName));
     dialog.SetDocumentTitle(m_DocumentName);
+    dialog.SetFileStart(ECmnFileKind::Charts, ProposedFileName());
     connect(&dialog, &CCmnPrintPreviewDialogEx::paintRequested, this,
             &CCmnSceneWidget::Slot_paintRequested_printPreview);
     CmnExecDialog(dialog);
@@ -871,15 +879,15 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
     }
     const QString extension = fileTypes.constFirst().m_Extension;
     const QString filter = CmnFileTypesFilter(fileTypes);
-    const QString path = CmnGetSaveFileNameWithSuffix(
+    // A name of another type is told and asked again, so nothing typed is lost.
+    const QString path = CmnChooseFileToWrite(
         this, tr("Export %1").arg(m_ContentName),
-        CmnLastFolderStart(ECmnFileKind::Charts, product.ProductNameWithoutBlanks() + QLatin1Char('.') + extension),
+        CmnFileDialogStart(ECmnFileKind::Charts, CmnOpenDocumentPath(this),
+                           ProposedFileName() + QLatin1Char('.') + extension),
         filter, extension);
     if (path.isEmpty())
         return;
     CmnRememberLastFolder(ECmnFileKind::Charts, path);
-    if (!CmnCheckFileExtension(CmnFileExtension(path), filter, this))
-        return;
 
     CCmnGraphicsScene *scene = PopulateScene(CmnSceneContextExport);
     const auto release = qScopeGuard([this] { ReleaseScene(CmnSceneContextExport); });

@@ -11,6 +11,7 @@
 #include "cmnfilenames.h"
 
 #include <QList>
+#include <functional>
 #include <QRectF>
 #include <QSharedPointer>
 #include <QSizeF>
@@ -49,6 +50,12 @@ public:
     ~CCmnSceneWidget() override;
 
     void SetContentName(const QString &name);
+    // Gives the name an exported file is proposed under (an animal's name, as the
+    // user wrote it), asked when a file is chosen, so that it names what the
+    // chart shows then; the content name when it gives none.
+    void SetProposedFileName(std::function<QString()> name) { m_ProposedFileName = std::move(name); }
+    // The name proposed for an export, fit for a file, without an extension.
+    QString ProposedFileName() const;
     void SetExportNotice(const QString &html, int messageId);
     QString ExportNotice() const { return m_ExportNotice; }
     int ExportNoticeId() const { return m_NoticeMessageId; }
@@ -168,6 +175,7 @@ private:
     CCmnSceneWidgetParams m_Params;
     QString m_DocumentName;
     QString m_ContentName;
+    std::function<QString()> m_ProposedFileName;
     QStringList m_Printers;
     int m_DefaultPrinterIndex = -1;
     CCmnPageSetup m_PageSetup;

@@ -8,7 +8,10 @@
 #include "cmnexchangeflags.h"
 #include "cmnlabel.h"
 
+#include "cmntextencoding.h"
+
 #include <QGridLayout>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -49,6 +52,40 @@ CCmnImportExportTextEncodingBasePanel::CCmnImportExportTextEncodingBasePanel(
     grid->setColumnStretch(1, 1);
 
     CreateControls(grid);
+    connect(m_CodecComboBox, &QComboBox::currentIndexChanged, this,
+            &CCmnImportExportTextEncodingBasePanel::Slot_currentIndexChanged_Codec);
+    connect(m_ByteOrderMarkCheckBox, &QAbstractButton::toggled, this,
+            &CCmnImportExportTextEncodingBasePanel::Slot_toggled_ByteOrderMark);
+}
+
+bool CCmnImportExportTextEncodingBasePanel::CodecHasByteOrderMark() const
+{
+    return !CmnByteOrderMark(m_CodecComboBox->currentData().toString()).isEmpty();
+}
+
+void CCmnImportExportTextEncodingBasePanel::ShowByteOrderMark()
+{
+    const bool hasMark = CodecHasByteOrderMark();
+    const QSignalBlocker blocker(m_ByteOrderMarkCheckBox);
+    m_ByteOrderMarkCheckBox->setChecked(hasMark && m_ByteOrderMarkFlag != 0);
+    m_ByteOrderMarkCheckBox->setEnabled(hasMark && CustomState());
+}
+
+void CCmnImportExportTextEncodingBasePanel::EnableCustomWidgets(bool on)
+{
+    CCmnImportExportChoicePanel::EnableCustomWidgets(on);
+    m_ByteOrderMarkCheckBox->setEnabled(on && CodecHasByteOrderMark());
+}
+
+void CCmnImportExportTextEncodingBasePanel::Slot_currentIndexChanged_Codec(int)
+{
+    ShowByteOrderMark();
+}
+
+void CCmnImportExportTextEncodingBasePanel::Slot_toggled_ByteOrderMark(bool checked)
+{
+    if (CodecHasByteOrderMark())
+        m_ByteOrderMarkFlag = checked ? 1 : 0;
 }
 
 bool CCmnImportExportTextEncodingBasePanel::ExchangeEncoding(CCmnDataExchange *context, bool showCustom)
@@ -60,14 +97,16 @@ bool CCmnImportExportTextEncodingBasePanel::ExchangeEncoding(CCmnDataExchange *c
         OfferItemData(m_CodecComboBox, encoding.m_CodecName);
         OfferItemData(m_LineEndingComboBox, encoding.m_LineEndingName);
     }
-    bool byteOrderMark = encoding.m_ByteOrderMark != 0;
+    if (!context->m_Save)
+        m_ByteOrderMarkFlag = encoding.m_ByteOrderMark;
     if (!context->ExchangeComboText(&encoding.m_CodecName, m_CodecComboBox, CmnExchangeByItemData)
-        || !context->ExchangeComboText(&encoding.m_LineEndingName, m_LineEndingComboBox, CmnExchangeByItemData)
-        || !context->ExchangeCheckBox(&byteOrderMark, m_ByteOrderMarkCheckBox))
+        || !context->ExchangeComboText(&encoding.m_LineEndingName, m_LineEndingComboBox, CmnExchangeByItemData))
         return false;
     if (context->m_Save) {
-        encoding.m_ByteOrderMark = byteOrderMark ? 1 : 0;
+        encoding.m_ByteOrderMark = m_ByteOrderMarkFlag;
         m_Choice->m_Custom = encoding;
+    } else {
+        ShowByteOrderMark();
     }
     return true;
 }

@@ -33,13 +33,31 @@ public:
     CCmnComboBox *LineEndingComboBox() const { return m_LineEndingComboBox; }
     CCmnCheckBox *ByteOrderMarkCheckBox() const { return m_ByteOrderMarkCheckBox; }
 
+    // The mark's box only where the chosen codec has a mark.
+    void EnableCustomWidgets(bool on) override;
+
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;
 
     CCmnAutomaticOrCustomTextEncoding *m_Choice;
 
+private Q_SLOTS:
+    void Slot_currentIndexChanged_Codec(int index);
+    void Slot_toggled_ByteOrderMark(bool checked);
+
 private:
+    // Whether the codec shown has a mark to write or skip ("LOCALE" has none,
+    // even where the system writes UTF-8: "UTF-8" is the entry that has one).
+    bool CodecHasByteOrderMark() const;
+    // The box says what happens to the file: ticked only where a mark is written
+    // or skipped, whatever the flag kept for another codec.
+    void ShowByteOrderMark();
+
     CCmnComboBox *m_CodecComboBox;
     CCmnComboBox *m_LineEndingComboBox;
     CCmnCheckBox *m_ByteOrderMarkCheckBox;
+    // The flag of the encoding shown. A codec without a mark leaves it as it was
+    // given, so that a stored choice comes back unchanged and a codec with a mark
+    // picked later shows it.
+    quint8 m_ByteOrderMarkFlag = 1;
 };

@@ -13,6 +13,7 @@
 #include "cmnfileprompts.h"
 #include "cmnhtmlescape.h"
 #include "cmnlastfolders.h"
+#include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
 #include "cmnpagefiles.h"
 #include "cmnprintdialog.h"
@@ -145,6 +146,14 @@ TCmnPagePainter DocumentPainter(const QTextDocument *document, CProgress *progre
     };
 }
 
+// The name a table's file is proposed under: the open document's, without its
+// extension; empty for a document never saved.
+QString RegTableProposedFileName(const QWidget *parent)
+{
+    const QString document = QFileInfo(CmnOpenDocumentPath(parent)).fileName();
+    return document.isEmpty() ? QString() : CmnSafeFileName(CmnFileNameWithoutExtension(document), QString());
+}
+
 bool IsCommaSeparatedName(const QString &path)
 {
     const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.csv")),
@@ -255,16 +264,19 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
     if (flags & PdfAndPostScript)
         filter += QStringLiteral(";;PostScript files (*.ps)");
 
-    // The chooser adds ".txt" to a bare name before it asks about replacing a file.
-    const QString path = CmnGetSaveFileNameWithSuffix(parent, QStringLiteral("Export"),
-                                                      CmnLastFolderStart(ECmnFileKind::Exports), filter,
-                                                      QStringLiteral("txt"));
+    // The type the user picks decides the format: a bare name takes its
+    // extension, added by the chooser before it asks about replacing a file,
+    // and the extension then chooses the writer. The name is proposed without an
+    // extension so that it suits whichever type is picked.
+    QString chosenType;
+    const QString path = CmnChooseFileToWrite(
+        parent, QStringLiteral("Export"),
+        CmnFileDialogStart(ECmnFileKind::Exports, CmnOpenDocumentPath(parent), RegTableProposedFileName(parent)), filter,
+        QStringLiteral("txt"), &chosenType);
     if (path.isEmpty())
         return false;
     CmnRememberLastFolder(ECmnFileKind::Exports, path);
     const QString extension = CmnFileExtension(path);
-    if (!CmnCheckFileExtension(extension, filter, parent))
-        return false;
     const QString road = extension.toLower();
 
     CCmnRegExportColumns columns;
@@ -342,6 +354,7 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         CCmnPrintPreviewDialogEx dialog(15, &printer, parent);
         dialog.setWindowTitle(title);
         dialog.SetDocumentTitle(docTitle);
+        dialog.SetFileStart(ECmnFileKind::Exports, RegTableProposedFileName(parent));
         dialog.SetTextDocument(controller.Document());
         CmnExecDialog(dialog);
         return;

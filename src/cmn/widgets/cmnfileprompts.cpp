@@ -44,12 +44,18 @@ void CmnOfferToViewCreatedFile(QWidget *parent, const QString &path, qint32 mess
 }
 
 QString CmnGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &start,
-                                     const QString &filter, const QString &suffix)
+                                     const QString &filter, const QString &suffix, QString *chosenFilter)
 {
-    QString path = CmnGetSaveFileName(parent, caption, start, filter, suffix);
-    if (path.isEmpty() || suffix.isEmpty() || !CmnFileExtension(path).isEmpty())
+    QString path = CmnGetSaveFileName(parent, caption, start, filter, suffix, chosenFilter);
+    QString added = suffix;
+    if (chosenFilter && !suffix.isEmpty()) {
+        const QStringList typeExtensions = CmnFileDialogFilterExtensions(*chosenFilter);
+        if (!typeExtensions.isEmpty())
+            added = typeExtensions.constFirst();
+    }
+    if (path.isEmpty() || added.isEmpty() || !CmnFileExtension(path).isEmpty())
         return path;
-    path += QLatin1Char('.') + suffix;
+    path += QLatin1Char('.') + added;
     // The chooser confirmed another name than the one that is now written.
     if (QFileInfo::exists(path)
         && AskYesNo(QMessageBox::Warning, true, parent, CmnGetAppDescriptor().m_ProductDisplayName,
@@ -58,6 +64,18 @@ QString CmnGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, co
             != QMessageBox::Yes)
         return QString();
     return path;
+}
+
+QString CmnChooseFileToWrite(QWidget *parent, const QString &caption, const QString &start,
+                             const QString &filter, const QString &suffix, QString *chosenFilter)
+{
+    QString next = start;
+    for (;;) {
+        const QString path = CmnGetSaveFileNameWithSuffix(parent, caption, next, filter, suffix, chosenFilter);
+        if (path.isEmpty() || CmnCheckFileExtension(CmnFileExtension(path), filter, parent))
+            return path;
+        next = path;
+    }
 }
 
 bool CmnWriteChosenTextFile(QWidget *parent, const QString &title, const QString &path,

@@ -20,8 +20,18 @@ bool CmnCheckFileExtension(const QString &extension, const QString &filter, QWid
 // to replace an existing file. A name that still comes back without an extension
 // gets "." and the suffix here, and then, when such a file exists, the question the
 // chooser could not ask. Empty when the user cancels or keeps the existing file.
+// With a chosen filter, the chooser starts on that type and the suffix is the
+// extension of the type the user picked (the one given when it names none); the
+// picked type comes back there.
 QString CmnGetSaveFileNameWithSuffix(QWidget *parent, const QString &caption, const QString &start,
-                                     const QString &filter, const QString &suffix);
+                                     const QString &filter, const QString &suffix,
+                                     QString *chosenFilter = nullptr);
+
+// Asks as CmnGetSaveFileNameWithSuffix until the name's extension suits the
+// filter: a name of another type is told and the chooser comes back, on the name
+// the user gave, so that only the extension needs mending. Empty on cancel.
+QString CmnChooseFileToWrite(QWidget *parent, const QString &caption, const QString &start,
+                             const QString &filter, const QString &suffix, QString *chosenFilter = nullptr);
 
 // Writes the lines, one a line, to the text file the user chose, replacing it; a
 // failure is told under the title, naming the file. True on success.

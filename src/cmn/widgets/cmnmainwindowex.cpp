@@ -226,9 +226,15 @@ bool CCmnMainWindowEx::SaveDocumentAs()
         return true;
     // The chooser adds the extension itself, so that it asks before replacing a
     // file of that name.
+    // A saved or imported document proposes its own name as a document file.
+    const QString &extension = CmnGetAppDescriptor().m_DocumentExtension;
+    const QString proposed = m_CurrentPath.isEmpty() || extension.isEmpty()
+        ? QString()
+        : CmnFileNameWithoutExtension(QFileInfo(m_CurrentPath).fileName()) + QLatin1Char('.') + extension;
     const QString path =
-        CmnGetSaveFileNameWithSuffix(this, m_SaveAsCaption, CmnLastFolder(ECmnFileKind::Documents), m_SaveAsFilter,
-                                     CmnGetAppDescriptor().m_DocumentExtension);
+        CmnGetSaveFileNameWithSuffix(this, m_SaveAsCaption,
+                                     CmnFileDialogStart(ECmnFileKind::Documents, m_CurrentPath, proposed),
+                                     m_SaveAsFilter, extension);
     if (path.isEmpty())
         return false;
     CmnRememberLastFolder(ECmnFileKind::Documents, path);
@@ -609,7 +615,8 @@ void CCmnMainWindowEx::Slot_FileName_Dropped(const QString &path)
 void CCmnMainWindowEx::Action_App_FileOpen_Triggered()
 {
     const QString path =
-        CmnGetOpenFileName(this, m_OpenCaption, CmnLastFolder(ECmnFileKind::Documents), m_OpenFilter);
+        CmnGetOpenFileName(this, m_OpenCaption, CmnFileDialogStart(ECmnFileKind::Documents, m_CurrentPath),
+                           m_OpenFilter);
     if (path.isEmpty())
         return;
     CmnRememberLastFolder(ECmnFileKind::Documents, path);
@@ -731,11 +738,13 @@ void CCmnMainWindowEx::Action_CopyMessages_Triggered()
 void CCmnMainWindowEx::Action_SaveMessages_Triggered()
 {
     const QStringList lines = Messages();
-    const QString path =
-        CmnGetSaveFileNameWithSuffix(this, QString(), QString(), QStringLiteral("Text files (*.txt)"),
-                                     QStringLiteral("txt"));
-    if (!path.isEmpty())
-        CmnWriteChosenTextFile(this, ProductName(), path, lines);
+    const QString path = CmnGetSaveFileNameWithSuffix(this, QString(),
+                                                      CmnFileDialogStart(ECmnFileKind::Messages, m_CurrentPath),
+                                                      QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
+    if (path.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Messages, path);
+    CmnWriteChosenTextFile(this, ProductName(), path, lines);
 }
 
 void CCmnMainWindowEx::closeEvent(QCloseEvent *event)
@@ -748,4 +757,13 @@ void CCmnMainWindowEx::closeEvent(QCloseEvent *event)
     settings.setValue(kGeometryKey, saveGeometry());
     settings.setValue(kWindowStateKey, saveState(kWindowStateVersion));
     QMainWindow::closeEvent(event);
+}
+
+QString CmnOpenDocumentPath(const QWidget *widget)
+{
+    for (const QWidget *owner = widget; owner; owner = owner->parentWidget()) {
+        if (const auto *mainWindow = qobject_cast<const CCmnMainWindowEx *>(owner))
+            return mainWindow->CurrentPath();
+    }
+    return QString();
 }

@@ -245,3 +245,8 @@ private:
     bool m_UpdateReplyCut = false;
     QString m_UpdateText;
 };
+
+// The path of the document open in the main window the widget belongs to (an
+// imported file's own path until it is saved); empty when there is none. File
+// dialogs start beside it.
+QString CmnOpenDocumentPath(const QWidget *widget);

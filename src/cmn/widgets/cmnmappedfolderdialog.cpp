@@ -83,7 +83,10 @@ void CCmnMappedFolderDialog::Slot_clicked_DestDir()
 {
     if (SlotsBlocked())
         return;
-    const QString start = QDir::fromNativeSeparators(m_DestinationEdit->text().trimmed());
+    // An empty or relative folder would open where the program happens to run.
+    QString start = QDir::fromNativeSeparators(m_DestinationEdit->text().trimmed());
+    if (start.isEmpty() || QDir::isRelativePath(start))
+        start = QDir::homePath();
     const QString folder = CmnGetExistingDirectory(this, windowTitle(), start);
     if (!folder.isEmpty())
         m_DestinationEdit->setText(QDir::toNativeSeparators(folder));

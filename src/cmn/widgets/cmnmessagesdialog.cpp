@@ -3,6 +3,8 @@
 #include "cmndialogbuttonbox.h"
 #include "cmnfileprompts.h"
 #include "cmngeometrykeeper.h"
+#include "cmnlastfolders.h"
+#include "cmnmainwindowex.h"
 #include "cmnlabel.h"
 #include "cmnlistwidget.h"
 #include "cmnnumbertext.h"
@@ -70,8 +72,11 @@ void CCmnMessagesDialog::Slot_clicked_Save()
     if (SlotsBlocked())
         return;
     // A name without a suffix gets ".txt", asked about before it replaces a file.
-    const QString fileName = CmnGetSaveFileNameWithSuffix(this, windowTitle(), QString(), tr("Text files (*.txt)"),
-                                                          QStringLiteral("txt"));
-    if (!fileName.isEmpty())
-        CmnWriteChosenTextFile(this, windowTitle(), fileName, m_Messages);
+    const QString fileName = CmnGetSaveFileNameWithSuffix(
+        this, windowTitle(), CmnFileDialogStart(ECmnFileKind::Messages, CmnOpenDocumentPath(parentWidget())),
+        tr("Text files (*.txt)"), QStringLiteral("txt"));
+    if (fileName.isEmpty())
+        return;
+    CmnRememberLastFolder(ECmnFileKind::Messages, fileName);
+    CmnWriteChosenTextFile(this, windowTitle(), fileName, m_Messages);
 }

@@ -9,6 +9,7 @@
 #include "cmnhelplocator.h"
 #include "cmnhtmlescape.h"
 #include "cmnlabel.h"
+#include "cmnlastfolders.h"
 #include "cmnmappedpath.h"
 #include "cmnmessageboxes.h"
 #include "cmnpixmapwidget.h"
@@ -26,8 +27,6 @@
 #include <QImageReader>
 
 namespace {
-
-const QString kLastFolderName = QStringLiteral("CmnLastPicFolder");
 
 CCmnSlider *NewSlider(int minimum, int maximum, QWidget *parent)
 {
@@ -184,8 +183,7 @@ void CCmnPicCtrl::Slot_clicked_Select()
     if (SlotsBlocked())
         return;
 
-    CCmnSystemSettings *settings = CmnGetSystemSettings();
-    QString folder = settings ? settings->StringValue(kLastFolderName) : QString();
+    QString folder = CmnLastFolder(ECmnFileKind::Pictures);
     if (folder.isEmpty())
         folder = CmnDefaultPictureFolder();
     QWidget *parent = OwnerWidget();
@@ -198,8 +196,7 @@ void CCmnPicCtrl::Slot_clicked_Select()
     if (!info.exists() || !info.isFile())
         return;
     // Remembered before reading, so that a failed file still leads back to its folder.
-    if (settings)
-        settings->m_Strings.insert(kLastFolderName, info.absolutePath());
+    CmnRememberLastFolder(ECmnFileKind::Pictures, info.absoluteFilePath());
 
     QFile file(mapped.m_MappedPath);
     QByteArray bytes;

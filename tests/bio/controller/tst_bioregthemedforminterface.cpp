@@ -26,6 +26,7 @@
 #include "cmncheckbox.h"
 #include "cmnregindexlistmodel.h"
 #include "cmnslotblocker.h"
+#include "cmnfilenames.h"
 #include "cmnformboxevent.h"
 #include "cmnframework.h"
 #include "cmngraphicsscene.h"
@@ -62,6 +63,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -848,7 +850,7 @@ void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf_data()
 }
 
 // A breeder's chart as it leaves the program: the export notice first, the
-// product's name suggested, one A4 landscape page holding the names, each
+// subject's name suggested, made fit for a file, one A4 landscape page holding the names, each
 // whole however long.
 void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf()
 {
@@ -888,7 +890,9 @@ void TestBioRegThemedFormInterface::exportsAFourGenerationPedigreeAsPdf()
     QCOMPARE(boxesBeforeChoosing, 1);
     QCOMPARE(boxes.Requests().constFirst().m_Options.m_MessageId, 206);
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.constFirst().m_Folder, QStringLiteral("OrvantaPedigree.pdf"));
+    const QString proposed = CmnSafeFileName(fixture.m_Reg->GetBioRecord(subject)->m_Name, QString());
+    QVERIFY(!proposed.contains(QLatin1Char('<')));
+    QCOMPARE(requests.constFirst().m_Folder, QDir::home().filePath(proposed + QStringLiteral(".pdf")));
     QCOMPARE(OrvPdfInfoField(chosen, QStringLiteral("Pages")), QStringLiteral("1"));
     QCOMPARE(OrvPdfInfoField(chosen, QStringLiteral("Page size")), QStringLiteral("842 x 595 pts (A4)"));
     QCOMPARE(OrvPdfInfoField(chosen, QStringLiteral("Creator")), QStringLiteral("Orvanta Pedigree"));

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDevice>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestCmnFileNames : public QObject
@@ -11,6 +12,9 @@ class TestCmnFileNames : public QObject
 private slots:
     void extensionDot_data();
     void extensionDot();
+    void safeFileName_data();
+    void safeFileName();
+    void safeFileNameOfGeneratedNames();
     void htmlExtension_data();
     void htmlExtension();
     void dialogFilter_data();
@@ -60,6 +64,51 @@ void TestCmnFileNames::extensionDot()
     QCOMPARE(CmnFindExtensionDot(name), qsizetype(dot));
     QCOMPARE(CmnFileExtension(name), extension);
     QCOMPARE(CmnFileNameWithoutExtension(name), withoutExtension);
+}
+
+void TestCmnFileNames::safeFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("safe");
+
+    QTest::newRow("as typed") << "Bella vom Hause" << "Bella vom Hause";
+    QTest::newRow("user's name") << "Smith & Jones <UK>" << "Smith & Jones _UK_";
+    QTest::newRow("every refused character") << "a/b\\c:d*e?f\"g<h>i|j" << "a_b_c_d_e_f_g_h_i_j";
+    QTest::newRow("control characters") << "Rex\tII\n" << "Rex_II_";
+    QTest::newRow("blanks and dots at the ends") << "  .Rex.. " << "Rex";
+    QTest::newRow("dots inside kept") << "Ch. Rex v.d. Au" << "Ch. Rex v.d. Au";
+    QTest::newRow("letters of any script") << u"M\u00FCller \u5317\u4EAC"_qs << u"M\u00FCller \u5317\u4EAC"_qs;
+    QTest::newRow("empty") << "" << "fallback";
+    QTest::newRow("dots alone") << ".." << "fallback";
+    QTest::newRow("blanks alone") << "   " << "fallback";
+}
+
+void TestCmnFileNames::safeFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, safe);
+    QCOMPARE(CmnSafeFileName(name, QStringLiteral("fallback")), safe);
+}
+
+void TestCmnFileNames::safeFileNameOfGeneratedNames()
+{
+    // Names drawn from letters, blanks, dots and every refused character: the
+    // result is never empty, holds none of them, keeps the length or shortens
+    // only at the ends, and is left alone when made safe again.
+    const QString alphabet = QStringLiteral("ab. /\\:*?\"<>|\t\u00FC");
+    QRandomGenerator generator(20250310);
+    for (int round = 0; round < 2000; ++round) {
+        QString name;
+        const int length = generator.bounded(12);
+        for (int i = 0; i < length; ++i)
+            name += alphabet.at(generator.bounded(alphabet.size()));
+        const QString safe = CmnSafeFileName(name, QStringLiteral("x"));
+        QVERIFY2(!safe.isEmpty() && safe.size() <= qMax(name.size(), 1), qPrintable(name));
+        for (const QChar c : QStringLiteral("/\\:*?\"<>|\t"))
+            QVERIFY2(!safe.contains(c), qPrintable(name));
+        QVERIFY2(!safe.startsWith(QLatin1Char(' ')) && !safe.endsWith(QLatin1Char('.')), qPrintable(name));
+        QCOMPARE(CmnSafeFileName(safe, QStringLiteral("y")), safe);
+    }
 }
 
 void TestCmnFileNames::htmlExtension_data()

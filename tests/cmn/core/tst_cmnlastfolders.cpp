@@ -20,6 +20,8 @@ private slots:
     void startNamesTheSuggestedFileInTheFolder_data();
     void startNamesTheSuggestedFileInTheFolder();
     void goneFolderIsForgotten();
+    void dialogStartsBesideTheUsersFiles_data();
+    void dialogStartsBesideTheUsersFiles();
     void keptForTheNextRun();
 
 private:
@@ -88,6 +90,43 @@ void TestCmnLastFolders::goneFolderIsForgotten()
     QVERIFY(QDir(m_Folder->filePath(QStringLiteral("kennel"))).removeRecursively());
     QCOMPARE(CmnLastFolder(ECmnFileKind::Imports), QString());
     QCOMPARE(CmnLastFolderStart(ECmnFileKind::Imports, QStringLiteral("dogs.csv")), QStringLiteral("dogs.csv"));
+}
+
+void TestCmnLastFolders::dialogStartsBesideTheUsersFiles_data()
+{
+    QTest::addColumn<bool>("used");      // a chart was saved in "kennel" before
+    QTest::addColumn<QString>("document"); // the open document, under the test's folder
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("start");  // under the test's folder; "~" the home folder
+
+    QTest::newRow("last used") << true << "Smith & Jones <UK>/herd.orv" << "rex.pdf" << "kennel/rex.pdf";
+    QTest::newRow("document's folder") << false << "Smith & Jones <UK>/herd.orv" << "rex.pdf"
+                                       << "Smith & Jones <UK>/rex.pdf";
+    QTest::newRow("document's folder, no name") << false << "Smith & Jones <UK>/herd.orv" << ""
+                                                << "Smith & Jones <UK>";
+    QTest::newRow("no document") << false << "" << "rex.pdf" << "~/rex.pdf";
+    QTest::newRow("document's folder gone") << false << "gone/herd.orv" << "" << "~";
+    QTest::newRow("relative document") << false << "-herd.orv" << "" << "~";
+}
+
+void TestCmnLastFolders::dialogStartsBesideTheUsersFiles()
+{
+    QFETCH(bool, used);
+    QFETCH(QString, document);
+    QFETCH(QString, proposed);
+    QFETCH(QString, start);
+    if (used)
+        CmnRememberLastFolder(ECmnFileKind::Charts, m_Folder->filePath(QStringLiteral("kennel/earlier.pdf")));
+    CmnRememberLastFolder(ECmnFileKind::Documents, m_Folder->filePath(QStringLiteral("kennel/other.orv")));
+    QString documentPath;
+    if (document.startsWith(QLatin1Char('-')))
+        documentPath = document.mid(1);
+    else if (!document.isEmpty())
+        documentPath = m_Folder->filePath(document);
+    const QString expected = start.startsWith(QLatin1Char('~'))
+        ? QDir::homePath() + start.mid(1)
+        : m_Folder->filePath(start);
+    QCOMPARE(CmnFileDialogStart(ECmnFileKind::Charts, documentPath, proposed), expected);
 }
 
 void TestCmnLastFolders::keptForTheNextRun()

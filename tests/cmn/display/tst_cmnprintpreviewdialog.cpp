@@ -442,11 +442,14 @@ void TestCmnPrintPreviewDialog::nameOfAnotherTypeWritesNothing()
     CPreviewFixture fixture(1);
     fixture.Show();
     const QString path = m_Folder->filePath(QStringLiteral("chart.txt"));
-    CTestFileChooserScope chooser(path);
+    // The chooser comes back on the name given, and the user then cancels.
+    CTestFileChooserScope chooser(QStringList{path});
     CTestMessageBoxScope boxes;
     fixture.Action(Dialog::PrintAction)->trigger();
     QCOMPARE(boxes.Texts(), QStringList{"The filename does not have a valid extension. "
                                         "Please choose a filename with extension 'pdf' or 'ps'."});
+    QCOMPARE(chooser.Requests().size(), 2);
+    QCOMPARE(chooser.Requests().at(1).m_Folder, path);
     QVERIFY(!QFile::exists(path));
     QVERIFY(fixture.m_Dialog->isVisible());
 }

@@ -332,13 +332,14 @@ void TestCmnSceneWidgetOutput::exportsTheFormAsPdf()
     fixture.Button(CCmnSceneWidget::PdfButton)->click();
     CmnSetFileChooser(previous);
 
-    // The notice came first, then the name, suggested after the product.
+    // The notice came first, then the name: what the widget shows, at home
+    // where nothing was chosen before.
     QCOMPARE(boxesBeforeChoosing, 1);
     QCOMPARE(boxes.Requests().constFirst().m_Options.m_MessageId, 206);
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Information);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.constFirst().m_Caption, QStringLiteral("Export Pedigree"));
-    QCOMPARE(requests.constFirst().m_Folder, QStringLiteral("OrvantaPedigree.pdf"));
+    QCOMPARE(requests.constFirst().m_Folder, QDir::home().filePath(QStringLiteral("Pedigree.pdf")));
     QCOMPARE(requests.constFirst().m_Filter, QStringLiteral("PDF files (*.pdf)"));
     QCOMPARE(requests.constFirst().m_DefaultSuffix, QStringLiteral("pdf"));
     QCOMPARE(fixture.m_Owner->m_Log, (QStringList{"allocate 4", "populate 4"}));
@@ -475,7 +476,7 @@ void TestCmnSceneWidgetOutput::imageExportProposesTheLongerSide()
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
     fixture.Button(CCmnSceneWidget::ImageButton)->click();
-    QCOMPARE(chooser.Requests().constFirst().m_Folder, QStringLiteral("OrvantaPedigree.jpg"));
+    QCOMPARE(chooser.Requests().constFirst().m_Folder, QDir::home().filePath(QStringLiteral("Pedigree.jpg")));
     QCOMPARE(runner.Titles(), QStringList{"Image File Parameters"});
     QCOMPARE(shown, proposed);
     QCOMPARE(QImage(path).size(), size);

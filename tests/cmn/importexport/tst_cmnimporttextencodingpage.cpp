@@ -195,8 +195,16 @@ void TestCmnImportTextEncodingPage::exportPageStartsWithDefaults()
     CCmnExportTextEncodingPage page(0, &choice);
     CCmnDataExchange load(false);
     QVERIFY(page.DataExchange(&load));
-    QCOMPARE(Shown(page.ChoicePanel()), QStringLiteral("LOCALE,LOCALE,1"));
+    // The system codec has no mark of its own, so none is written and none shows,
+    // while the stored flag comes back as it was.
+    QCOMPARE(Shown(page.ChoicePanel()), QStringLiteral("LOCALE,LOCALE,0"));
+    QVERIFY(!page.ChoicePanel()->ByteOrderMarkCheckBox()->isEnabled());
     QVERIFY(!page.ChoicePanel()->CheckBox()->isChecked());
+    page.ChoicePanel()->CheckBox()->click();
+    QVERIFY(!page.ChoicePanel()->ByteOrderMarkCheckBox()->isEnabled());
+    CCmnDataExchange save(true);
+    QVERIFY(page.DataExchange(&save));
+    QCOMPARE(choice.m_Custom.ToText(), QStringLiteral("LOCALE,LOCALE,1"));
     QCOMPARE(page.ChoicePanel()->HelpPage(), QStringLiteral("CCmnExportTextEncodingPage.html"));
     QCOMPARE(page.title(), QStringLiteral("Character Encoding"));
 }

@@ -166,7 +166,8 @@ void TestCmnMessagesDialog::saveWritesEveryMessage()
     QCOMPARE(request.m_Kind, CCmnFileChooserRequest::SaveFile);
     QCOMPARE(request.m_Parent, &dialog);
     QCOMPARE(request.m_Caption, kTitle);
-    QCOMPARE(request.m_Folder, QString());
+    // Never the program's current folder: home, where no messages were saved before.
+    QCOMPARE(request.m_Folder, QDir::homePath());
     QCOMPARE(request.m_Filter, QStringLiteral("Text files (*.txt)"));
     QCOMPARE(request.m_DefaultSuffix, QStringLiteral("txt"));
 
