@@ -60,6 +60,14 @@ QStringView CmnWithoutSpreadsheetTextMark(QStringView cell)
     return BeginsWithDroppedMark(cell) ? cell.mid(1) : cell;
 }
 
+void CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
+{
+    for (QStringView &cell : cells) {
+        if (!cell.isEmpty() && CmnMayNeedSpreadsheetTextMark(cell.front()))
+            cell = CmnWithoutSpreadsheetTextMark(cell);
+    }
+}
+
 char16_t CmnSpreadsheetTextMarkFor(const QString &codecName)
 {
     const QTextCodec *codec = CmnCodecForName(codecName);

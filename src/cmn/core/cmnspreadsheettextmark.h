@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -57,6 +58,8 @@ QString CmnWithSpreadsheetTextMark(const QString &text, char16_t mark);
 
 // A cell read back without the one mark that the writing put before it.
 QStringView CmnWithoutSpreadsheetTextMark(QStringView cell);
+// The same for each cell of a record.
+void CmnDropSpreadsheetTextMarks(QList<QStringView> &cells);
 
 // The mark a file in that encoding is written with: the zero-width space where
 // the codec can encode it, else the apostrophe.
