@@ -63,8 +63,10 @@ QStringView CmnWithoutSpreadsheetTextMark(QStringView cell)
 void CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
 {
     for (QStringView &cell : cells) {
-        if (!cell.isEmpty() && CmnMayNeedSpreadsheetTextMark(cell.front()))
-            cell = CmnWithoutSpreadsheetTextMark(cell);
+        // Blanks around the cell are no part of it.
+        const QStringView text = cell.trimmed();
+        if (!text.isEmpty() && CmnMayNeedSpreadsheetTextMark(text.front()) && BeginsWithDroppedMark(text))
+            cell = text.mid(1);
     }
 }
 

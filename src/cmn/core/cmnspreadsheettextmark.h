@@ -58,7 +58,8 @@ QString CmnWithSpreadsheetTextMark(const QString &text, char16_t mark);
 
 // A cell read back without the one mark that the writing put before it.
 QStringView CmnWithoutSpreadsheetTextMark(QStringView cell);
-// The same for each cell of a record.
+// The same for each cell of a record, blanks around the mark aside; a cell that
+// loses its mark loses those blanks too.
 void CmnDropSpreadsheetTextMarks(QList<QStringView> &cells);
 
 // The mark a file in that encoding is written with: the zero-width space where
