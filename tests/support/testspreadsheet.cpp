@@ -251,6 +251,7 @@ public:
         MakeSexes(count);
         MakeParents(count);
         MakeBirths(count);
+        MakeFormulaNames();
         SortRows();
         ChooseColumns();
         Write();
@@ -296,6 +297,8 @@ private:
     void MakeParents(int count);
     QDate ProvingDate(const QDate &date);
     void MakeBirths(int count);
+    void MakeFormulaNames();
+    QString WrittenName(const QString &name) const;
     void SortRows();
     QString Heading(ETestSpreadsheetColumn column, int reading);
     QString ExtraValue(ESheetExtra extra);
@@ -324,6 +327,10 @@ private:
     QStringList m_OutsideSires;
     QStringList m_OutsideDams;
     QList<QStringList> m_ExtraCells;   // by row, beside m_Extras
+    // What the file puts before a name that a spreadsheet would run as a formula:
+    // nothing, as a spreadsheet saves its text, or the mark of the program's own
+    // export (a zero-width space, or an apostrophe where the encoding lacks it).
+    QChar m_FormulaMark;
 };
 
 void CSheetGenerator::ChooseConventions()
@@ -553,6 +560,58 @@ CTestSpreadsheetParent CSheetGenerator::ChooseParent(int row, int sex)
         parent.m_Cell = m_NoParentWords.at(Roll(int(m_NoParentWords.size())));
     }
     return parent;
+}
+
+// Some names begin as formulas do ("=", "+", "-", "@"), as names copied from
+// another program's file may. Drawn from a generator of their own, so that the
+// rest of each seed's file stays as it was.
+void CSheetGenerator::MakeFormulaNames()
+{
+    QRandomGenerator random(m_Sheet.m_Seed ^ 0x5EEDF00Du);
+    if (!m_Sheet.m_HasNameColumn || random.bounded(100) >= 40)
+        return;
+    static const char16_t *const kLeads[] = {u"=", u"+", u"-", u"@", u"=HYPERLINK(\"http://example.invalid\",\""};
+    QHash<QString, QString> renamed;
+    const auto rename = [&](const QString &name) {
+        if (name.isEmpty() || renamed.contains(name))
+            return;
+        const int lead = int(random.bounded(int(std::size(kLeads))));
+        QString formula = QString::fromUtf16(kLeads[lead]) + name;
+        if (lead == int(std::size(kLeads)) - 1)
+            formula += QStringLiteral("\")");
+        if (Take(formula)) {
+            Release(name);
+            renamed.insert(name, formula);
+        }
+    };
+    auto &animals = m_Sheet.m_Animals;
+    for (int rows = 1 + int(random.bounded(3)); rows > 0; --rows)
+        rename(animals.at(int(random.bounded(int(animals.size())))).m_Name);
+    if (m_Sheet.m_ParentsByName) {
+        for (const QStringList *values : {&m_OutsideSires, &m_OutsideDams}) {
+            if (!values->isEmpty() && random.bounded(2) == 0)
+                rename(values->at(int(random.bounded(int(values->size())))));
+        }
+    }
+    for (CTestSpreadsheetAnimal &animal : animals) {
+        animal.m_Name = renamed.value(animal.m_Name, animal.m_Name);
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind != CTestSpreadsheetParent::NoParent && m_Sheet.m_ParentsByName)
+                parent->m_Cell = renamed.value(parent->m_Cell, parent->m_Cell);
+        }
+    }
+    const int mark = int(random.bounded(4));
+    if (mark == 1 && !m_Windows1252)
+        m_FormulaMark = QChar(0x200B);
+    else if (mark >= 1)
+        m_FormulaMark = u'\'';
+}
+
+// A name's cell as the file writes it.
+QString CSheetGenerator::WrittenName(const QString &name) const
+{
+    const bool formula = !name.isEmpty() && QStringView(u"=+-@").contains(name.front());
+    return formula && !m_FormulaMark.isNull() ? m_FormulaMark + name : name;
 }
 
 void CSheetGenerator::MakeParents(int count)
@@ -795,17 +854,18 @@ void CSheetGenerator::Write()
                 cells.append(animal.m_Id);
                 break;
             case Name:
-                cells.append(animal.m_Name);
+                cells.append(WrittenName(animal.m_Name));
                 break;
             case Sex:
                 cells.append(animal.m_SexCell);
                 break;
             case Sire:
-                cells.append(animal.m_Sire.m_Cell);
+            case Dam: {
+                const CTestSpreadsheetParent &parent = column == Sire ? animal.m_Sire : animal.m_Dam;
+                const bool named = parent.m_Kind != CTestSpreadsheetParent::NoParent && m_Sheet.m_ParentsByName;
+                cells.append(named ? WrittenName(parent.m_Cell) : parent.m_Cell);
                 break;
-            case Dam:
-                cells.append(animal.m_Dam.m_Cell);
-                break;
+            }
             case Birth:
                 cells.append(animal.m_BirthCell);
                 // A spreadsheet holds a date as a number.
@@ -863,6 +923,9 @@ void CSheetGenerator::Describe()
                           sheet.m_ParentsByName ? QStringLiteral("name") : QStringLiteral("ID")));
     if (m_Sorted)
         parts.append(QStringLiteral("rows sorted"));
+    if (!m_FormulaMark.isNull())
+        parts.append(QStringLiteral("names like formulas marked with U+%1").arg(m_FormulaMark.unicode(), 4, 16,
+                                                                                  QLatin1Char('0')));
     parts.append(QStringLiteral("headings: ") + sheet.m_Headings.join(QStringLiteral(" | ")));
     m_Sheet.m_Description = parts.join(QStringLiteral(", "));
 }

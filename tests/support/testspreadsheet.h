@@ -19,7 +19,7 @@ struct CTestSpreadsheetParent
     };
     EKind m_Kind = NoParent;
     int m_Row = -1;   // for RowParent: the index of the row in CTestSpreadsheet::m_Animals
-    QString m_Cell;   // as written
+    QString m_Cell;   // as written, less a mark before a name like a formula
 };
 
 // One data row of a generated spreadsheet and what its cells say.
@@ -29,7 +29,8 @@ struct CTestSpreadsheetAnimal
     // break inside a quoted cell makes a row span lines.
     int m_Line = 0;
     QString m_Id;     // as written; empty in a file without an ID column
-    QString m_Name;   // as written; empty in a file without a name column
+    QString m_Name;   // as written, less a mark before a name like a formula; empty in
+                      // a file without a name column
     int m_Sex = 0;    // 1 male, 2 female; 0 for an empty cell or a word no table knows
     QString m_SexCell;
     CTestSpreadsheetParent m_Sire;
@@ -91,7 +92,9 @@ struct CTestSpreadsheet
 // animals, a few hundred for some seeds, over a few generations, under headings in
 // English, German, French, Dutch or Spanish; the columns in any order with extra
 // ones between; every file has a line of headings, an ID column, a name column or
-// both, sex, sire and dam. Names and IDs are unique, letter case aside.
+// both, sex, sire and dam. Names and IDs are unique, letter case aside. Some
+// names begin with "=", "+", "-" or "@"; some files put the mark of the program's
+// own export before them (see cmnspreadsheettextmark.h), which a reader drops.
 CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, const QDate &today = QDate(2025, 3, 10));
 
 // Whether a register made from the spreadsheet holds what each row says, or the

@@ -8,6 +8,7 @@
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
+#include "cmnspreadsheettextmark.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -101,6 +102,8 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     QList<QStringView> fields;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
         records.NextViews(fields, kMaxColumns);
+        // Deduced from the texts as the program's export had them.
+        CmnDropSpreadsheetTextMarks(fields);
         m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
         if (fields.isEmpty())
             continue;

@@ -13,6 +13,7 @@
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
+#include "cmnspreadsheettextmark.h"
 #include "cmnregvaluekind.h"
 #include "cmntextreader.h"
 
@@ -131,6 +132,9 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         const qsizetype firstLine = records.LineIndex();
         const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
         records.NextViews(cells, m_FieldsKept);
+        // The mark the program's export puts before a text a spreadsheet would
+        // run as a formula is no part of the text.
+        CmnDropSpreadsheetTextMarks(cells);
         m_RowValues = records.LastFieldCount();
         if (m_CellLineFeeds) {
             // A record over several of the file's lines joins them with a line

@@ -189,7 +189,10 @@ private:
     }
 
     // The names of the contacts a reference candidate names, joined with ", ". The
-    // usual vet's references have no name rule and give nothing.
+    // usual vet's references have no name rule and give nothing. The breeder's and the
+    // owner's additional fields only add to the animal's own field: where that names
+    // nobody, an additional contact is no breeder or owner of record, and nothing is
+    // stored, as for any other field the animal lacks.
     QString ContactNames(const CBioLegacyDataImport_Ent &entity, int candidateId) const
     {
         QList<int> references;
@@ -217,6 +220,8 @@ private:
         }
         QStringList names;
         for (int referenceField : std::as_const(references)) {
+            if (referenceField != candidateId && names.isEmpty())
+                break;
             const qint32 contactId = Reference(entity, referenceField);
             // The register hands out no entity for an id it does not hold.
             const CBioLegacyDataImport_Ent *contact =

@@ -1,6 +1,7 @@
 #include "cmncsvformat.h"
 
 #include "cmncsvrecordreader.h"
+#include "cmnspreadsheettextmark.h"
 
 #include <QStringView>
 
@@ -63,13 +64,18 @@ bool IsEnclosedBy(QStringView field, QChar c)
 }
 
 // 1 when the piece begins or ends with the quote (blanks around it aside), as the
-// part of an enclosed field that a separator or line break cut off does.
+// part of an enclosed field that a separator or line break cut off does. An
+// apostrophe before a text that would read as a formula ("'=x", "'-Rex") is a
+// spreadsheet's sign for text, not an opening quote.
 int OpensOrCloses(QStringView piece, QChar quote)
 {
     const QStringView trimmed = piece.trimmed();
     if (trimmed.isEmpty())
         return 0;
-    return trimmed.front() == quote || trimmed.back() == quote ? 1 : 0;
+    if (trimmed.back() == quote)
+        return 1;
+    const bool textSign = quote == QChar(kApostrophe) && CmnWithoutSpreadsheetTextMark(trimmed).size() < trimmed.size();
+    return trimmed.front() == quote && !textSign ? 1 : 0;
 }
 
 qsizetype CountPairs(QStringView text, QChar first, QChar second)

@@ -1,11 +1,13 @@
 #include "cmnexporttablecontroller_csv.h"
 
+#include "cmnspreadsheettextmark.h"
+
 namespace {
 
 // Numbers go out plain, so that a spreadsheet reads them as numbers.
 bool WritesValueText(const CCmnExportCellFormat &format)
 {
-    return format.m_Kind >= 2 && format.m_Kind <= 7;
+    return format.IsNumber();
 }
 
 } // namespace
@@ -19,13 +21,14 @@ bool CCmnExportTableController_CSV::Open(const QString &fileName, const CCmnAuto
                                          const CCmnAutomaticOrCustomCsvFormat &format)
 {
     m_Format = format;
+    m_TextMark = CmnSpreadsheetTextMarkFor(encoding.Effective().m_CodecName);
     return CCmnExportTableController_TextFile::Open(fileName, encoding);
 }
 
 void CCmnExportTableController_CSV::AddPlainHeaderCell(const QString &text)
 {
     if (Format().HeaderFlag())
-        m_Cells.append(text);
+        m_Cells.append(CmnWithSpreadsheetTextMark(text, m_TextMark));
 }
 
 void CCmnExportTableController_CSV::BeginHeaderRow()
@@ -35,7 +38,7 @@ void CCmnExportTableController_CSV::BeginHeaderRow()
 
 void CCmnExportTableController_CSV::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
-    m_Cells.append(text);
+    m_Cells.append(CmnWithSpreadsheetTextMark(text, m_TextMark));
 }
 
 void CCmnExportTableController_CSV::EndHeaderRow()
@@ -64,8 +67,17 @@ void CCmnExportTableController_CSV::AddDataCells(std::span<const SCmnExportDataC
     if (m_Line) {
         const CCmnCsvFormat &format = Format();
         for (const SCmnExportDataCell &cell : cells) {
-            format.AppendFieldTo(*m_Line, WritesValueText(*cell.m_Format) ? *cell.m_Value : *cell.m_Display,
-                                 m_FirstCell);
+            if (WritesValueText(*cell.m_Format)) {
+                format.AppendFieldTo(*m_Line, *cell.m_Value, m_FirstCell);
+            } else {
+                // Text cells only: a number column's texts are numbers, which
+                // spreadsheets must go on reading as numbers.
+                const QString &text = *cell.m_Display;
+                if (!text.isEmpty() && CmnMayNeedSpreadsheetTextMark(text.front()))
+                    format.AppendFieldTo(*m_Line, CmnWithSpreadsheetTextMark(text, m_TextMark), m_FirstCell);
+                else
+                    format.AppendFieldTo(*m_Line, text, m_FirstCell);
+            }
             m_FirstCell = false;
         }
     }

@@ -7,6 +7,8 @@
 
 // Writes the table as delimited text, one line per row, in the chosen format;
 // the header line only when the format says the first line names the columns.
+// A text cell that a spreadsheet would run as a formula gets a mark before it,
+// which the program's own import drops again.
 class CCmnExportTableController_CSV : public CCmnExportTableController_TextFile
 {
 public:
@@ -30,6 +32,8 @@ private:
     const CCmnCsvFormat &Format() const { return m_Format.Effective(); }
 
     CCmnAutomaticOrCustomCsvFormat m_Format;
+    // What goes before a text cell that a spreadsheet would run as a formula.
+    char16_t m_TextMark = u'\'';
     QStringList m_Cells;
     // The data row being written, its cells appended as they come; null outside one.
     CCmnExportLineWriter *m_Line = nullptr;

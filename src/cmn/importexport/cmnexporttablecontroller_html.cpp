@@ -1,6 +1,7 @@
 #include "cmnexporttablecontroller_html.h"
 
 #include "cmnhtmlescape.h"
+#include "cmnspreadsheettextmark.h"
 
 #include <string_view>
 
@@ -14,6 +15,10 @@ constexpr std::string_view kHtmlCellStart = "<td>";
 constexpr std::string_view kHtmlNextCell = "</td><td>";
 constexpr std::string_view kHtmlLastCellEnd = "</td></tr>";
 constexpr std::string_view kHtmlEmptyCell = "&nbsp;";
+// Spreadsheets that open the page run a cell that reads as a formula: such a
+// text cell begins with a zero-width space, as an entity so that every
+// encoding holds it.
+constexpr std::string_view kHtmlTextMark = "&#8203;";
 
 } // namespace
 
@@ -49,8 +54,12 @@ void CCmnExportTableController_HTML::AddHeaderCell(const CCmnExportCellFormat &,
 void CCmnExportTableController_HTML::EndHeaderRow()
 {
     QString line = QStringLiteral("<tr>");
-    for (const QString &text : std::as_const(m_Cells))
-        line += QStringLiteral("<th>") + CmnHtmlEscape(text) + QStringLiteral("</th>");
+    for (const QString &text : std::as_const(m_Cells)) {
+        line += QStringLiteral("<th>");
+        if (CmnNeedsSpreadsheetTextMark(text))
+            line += QLatin1String(kHtmlTextMark);
+        line += CmnHtmlEscape(text) + QStringLiteral("</th>");
+    }
     WriteLine(line + QStringLiteral("</tr>"));
 }
 
@@ -61,11 +70,11 @@ void CCmnExportTableController_HTML::BeginDataRow()
     m_CellOpen = false;
 }
 
-void CCmnExportTableController_HTML::AddDataCell(const CCmnExportCellFormat &, const QString &,
+void CCmnExportTableController_HTML::AddDataCell(const CCmnExportCellFormat &format, const QString &,
                                                  const QString &displayText)
 {
     if (m_Line)
-        AppendDataCell(*m_Line, displayText);
+        AppendDataCell(*m_Line, format, displayText);
 }
 
 void CCmnExportTableController_HTML::AddDataCells(std::span<const SCmnExportDataCell> cells)
@@ -73,10 +82,11 @@ void CCmnExportTableController_HTML::AddDataCells(std::span<const SCmnExportData
     if (!m_Line)
         return;
     for (const SCmnExportDataCell &cell : cells)
-        AppendDataCell(*m_Line, *cell.m_Display);
+        AppendDataCell(*m_Line, *cell.m_Format, *cell.m_Display);
 }
 
-void CCmnExportTableController_HTML::AppendDataCell(CCmnExportLineWriter &line, const QString &displayText)
+void CCmnExportTableController_HTML::AppendDataCell(CCmnExportLineWriter &line, const CCmnExportCellFormat &format,
+                                                    const QString &displayText)
 {
     // A cell's end goes in with the next cell's start. Apart, each markup's
     // size is known where it is copied.
@@ -86,10 +96,15 @@ void CCmnExportTableController_HTML::AppendDataCell(CCmnExportLineWriter &line, 
         line.AppendMarkup(kHtmlCellStart);
     m_CellOpen = true;
     // An empty cell would lose its border in older browsers.
-    if (displayText.isEmpty())
+    if (displayText.isEmpty()) {
         line.AppendMarkup(kHtmlEmptyCell);
-    else
-        CmnAppendHtmlEscaped(line, displayText);
+        return;
+    }
+    // A number column's cells stay numbers.
+    if (!format.IsNumber() && CmnMayNeedSpreadsheetTextMark(displayText.front())
+        && CmnNeedsSpreadsheetTextMark(displayText))
+        line.AppendMarkup(kHtmlTextMark);
+    CmnAppendHtmlEscaped(line, displayText);
 }
 
 void CCmnExportTableController_HTML::EndDataRow()

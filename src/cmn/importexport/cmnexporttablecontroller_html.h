@@ -24,7 +24,7 @@ public:
     int DataCellTexts(const CCmnExportCellFormat &format) const override;
 
 private:
-    void AppendDataCell(CCmnExportLineWriter &line, const QString &displayText);
+    void AppendDataCell(CCmnExportLineWriter &line, const CCmnExportCellFormat &format, const QString &displayText);
 
     QStringList m_Cells;
     // The data row being written, its cells appended as they come; null outside one.

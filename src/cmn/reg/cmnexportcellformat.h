@@ -12,5 +12,8 @@ struct CCmnExportCellFormat
     int m_Int2 = -1;
     QString m_Text;
 
+    // Whether the column's cells are numbers, which a spreadsheet is to read as such.
+    bool IsNumber() const { return m_Kind >= 2 && m_Kind <= 7; }
+
     friend bool operator==(const CCmnExportCellFormat &, const CCmnExportCellFormat &) = default;
 };

@@ -16,6 +16,7 @@
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
 #include "cmnregvaluekind.h"
+#include "cmnspreadsheettextmark.h"
 #include "cmnreguserfieldset.h"
 #include "cmnsystemsettings.h"
 #include "cmntext.h"
@@ -80,11 +81,14 @@ COrvAutomaticImport ImportWithFixedColumns(CBioReg &reg, const QByteArray &bytes
     return run;
 }
 
-// A cell as the import takes it: trimmed, without the NUL characters that a file
-// read in the wrong encoding holds.
+// A cell as the import takes it: trimmed, without the mark that the program's
+// export puts before a text like a formula, and without the NUL characters that
+// a file read in the wrong encoding holds.
 QString ImportFuzzCell(const QString &cell)
 {
     QString text = cell.trimmed();
+    if (const QStringView unmarked = CmnWithoutSpreadsheetTextMark(text); unmarked.size() < text.size())
+        text = unmarked.trimmed().toString();
     if (text.contains(QChar(0))) {
         text.remove(QChar(0));
         text = text.trimmed();

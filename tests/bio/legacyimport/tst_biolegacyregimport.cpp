@@ -100,6 +100,9 @@ QByteArray HalvaneFile()
                           {{5, rex}, {2, max}, {40, nameless}});
 }
 
+// Reference field id to the contact record it names.
+using TTestReferences = QMap<int, qint32>;
+
 class CRecordingProgress : public CBioLegacyImportProgress
 {
 public:
@@ -126,6 +129,8 @@ private slots:
     void convertsTheBuiltInFields();
     void convertsTheChosenFields();
     void joinsTheNamesOfReferencedContacts();
+    void storesBreederAndOwnerOnlyFromTheAnimalsOwnField_data();
+    void storesBreederAndOwnerOnlyFromTheAnimalsOwnField();
     void longTitlesReplaceShortOnesInHalvaneFiles();
     void dunmarraFilesUseTheirOwnFields();
     void linksParentsAndDropsLinksToNonAnimals();
@@ -216,6 +221,52 @@ void TestBioLegacyRegImport::joinsTheNamesOfReferencedContacts()
     QCOMPARE(ValueOf(import.reg, "Rex", "Owner"), QVariant());
     QCOMPARE(import.reg.GetFieldsSettings().FindFieldDef(UserField(import.reg, "Breeder"))->m_SharedListName,
              QStringLiteral("Breeders"));
+}
+
+void TestBioLegacyRegImport::storesBreederAndOwnerOnlyFromTheAnimalsOwnField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<TTestReferences>("references");   // field id, contact record
+    QTest::addColumn<QVariant>("expected");
+
+    // Contact 1 is Ann Lee, 2 Bob Kerr, 3 a contact without a name; no record 999.
+    const QVariant none;
+    const QVariant ann(QStringLiteral("Ann Lee"));
+    QTest::newRow("breeder, own and both additional")
+        << "Breeder" << TTestReferences{{25, 1}, {458, 2}, {459, 2}}
+        << QVariant(QStringLiteral("Ann Lee, Bob Kerr, Bob Kerr"));
+    QTest::newRow("breeder, own only") << "Breeder" << TTestReferences{{25, 1}} << ann;
+    QTest::newRow("breeder, additional only") << "Breeder" << TTestReferences{{458, 2}} << none;
+    QTest::newRow("breeder, second additional only") << "Breeder" << TTestReferences{{459, 2}} << none;
+    QTest::newRow("breeder, neither") << "Breeder" << TTestReferences{} << none;
+    QTest::newRow("breeder, own names no record")
+        << "Breeder" << TTestReferences{{25, 999}, {458, 2}} << none;
+    QTest::newRow("breeder, own names a nameless contact")
+        << "Breeder" << TTestReferences{{25, 3}, {458, 2}} << none;
+    QTest::newRow("breeder, additional names no record")
+        << "Breeder" << TTestReferences{{25, 1}, {458, 999}} << ann;
+    QTest::newRow("owner, own and additional")
+        << "Owner" << TTestReferences{{24, 1}, {461, 2}} << QVariant(QStringLiteral("Ann Lee, Bob Kerr"));
+    QTest::newRow("owner, additional only") << "Owner" << TTestReferences{{460, 1}, {461, 2}} << none;
+    QTest::newRow("owner, breeder's additional do not count")
+        << "Owner" << TTestReferences{{458, 1}} << none;
+}
+
+void TestBioLegacyRegImport::storesBreederAndOwnerOnlyFromTheAnimalsOwnField()
+{
+    QFETCH(QString, field);
+    QFETCH(TTestReferences, references);
+    QFETCH(QVariant, expected);
+    CTestLegacyRecord zoe;
+    zoe.texts = {{15, "Zoe"}};
+    zoe.references = references;
+    SImport import;
+    Load(import, LegacyTestFile("dog", 9, {{1, {{95, "Ann"}, {96, "Lee"}}}, {2, {{95, "Bob"}, {96, "Kerr"}}},
+                                            {3, {{98, "no name"}}}},
+                                {{4, zoe}}));
+    Choose(import.params, {{BioLegacyImportReference, 25}, {BioLegacyImportReference, 24}});
+    QCOMPARE(Run(import), QString());
+    QCOMPARE(ValueOf(import.reg, "Zoe", field), expected);
 }
 
 void TestBioLegacyRegImport::longTitlesReplaceShortOnesInHalvaneFiles()

@@ -408,6 +408,12 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("fewer than three fields: no vote")
         << fresh << QStringList{"'a','b'", "'c','d'"} << QChar(u'#') << "\",0,comma,#,0,1";
     QTest::newRow("no lines") << flagsOff << QStringList{} << QChar(u'#') << "\",0,comma,#,0,1";
+    // A spreadsheet's sign for text before a name like a formula opens nothing.
+    QTest::newRow("tab, apostrophes before formulas")
+        << fresh << QStringList{"Name\tSire\tDam", "'=Rex\t'-Max\tBella", "'@Zoe\tMax\t'+Ida"} << QChar(u'#')
+        << "\",0,tab,#,1,1";
+    QTest::newRow("tab, apostrophes before formulas and closing")
+        << fresh << QStringList{"Name\tSire\tDam", "'=Rex'\t'-Max'\t'Bella'"} << QChar(u'#') << "',0,tab,#,1,1";
 }
 
 void TestCmnCsvFormat::deduce()

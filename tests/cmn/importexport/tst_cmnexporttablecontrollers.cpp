@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -216,6 +217,8 @@ private slots:
     void delimitedTextReimportsUnchanged();
     void noHeaderLineWithoutTheHeaderFlag();
     void htmlWritesThePreambleAndEscapedCells();
+    void textCellsThatSpreadsheetsWouldRunAreMarked_data();
+    void textCellsThatSpreadsheetsWouldRunAreMarked();
     void spreadsheetOfTextColumnsHasOnlyTheDefaultStyle();
     void spreadsheetSharesNumberStylesAndWritesIsoDates();
     void spreadsheetLeavesOutCharactersXmlCannotHold();
@@ -408,6 +411,85 @@ void TestCmnExportTableControllers::htmlWritesThePreambleAndEscapedCells()
                                 "<td>&nbsp;</td></tr>\n"
                                 "</table></body></html>\n";
     QCOMPARE(FileBytes(path), expected);
+}
+
+void TestCmnExportTableControllers::textCellsThatSpreadsheetsWouldRunAreMarked_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<CCmnCsvFormat>("format");
+    QTest::addColumn<QStringList>("expected");   // the lines after the preamble, as read back
+    CCmnCsvFormat tab;
+    tab.SetTabSeparated(true);
+    const QString zw(QChar(0x200B));
+    // The heading, a formula, a name with a minus and a number column's negative
+    // number, a plain number and a TAB in text.
+    QTest::newRow("csv, UTF-8") << "out.csv" << "UTF-8" << CommaFormat(true)
+                                << QStringList{"\"Name\",\"" + zw + "=Rank\",\"Litters\"",
+                                               "\"" + zw + "=1+1\",\"" + zw + "-Rex\",\"-5\"",
+                                               "\"-5\",\"" + zw + "\t@x\",\"\""};
+    QTest::newRow("csv, Latin-1") << "out.csv" << "ISO-8859-1" << CommaFormat(true)
+                                  << QStringList{"\"Name\",\"'=Rank\",\"Litters\"",
+                                                 "\"'=1+1\",\"'-Rex\",\"-5\"", "\"-5\",\"'\t@x\",\"\""};
+    QTest::newRow("txt, tab") << "out.txt" << "UTF-8" << tab
+                              << QStringList{"Name\t" + zw + "=Rank\tLitters", zw + "=1+1\t" + zw + "-Rex\t-5",
+                                             "-5\t\"" + zw + "\t@x\"\t"};
+    QTest::newRow("html, Latin-1") << "out.html" << "ISO-8859-1" << CCmnCsvFormat()
+                                   << QStringList{"<tr><th>Name</th><th>&#8203;=Rank</th><th>Litters</th></tr>",
+                                                  "<tr><td>&#8203;=1+1</td><td>&#8203;-Rex</td><td>-5</td></tr>",
+                                                  "<tr><td>-5</td><td>&#8203;\t@x</td><td>&nbsp;</td></tr>"};
+}
+
+// Text cells that a spreadsheet would run as a formula get a mark that it shows
+// as nothing, or where the encoding cannot hold that, an apostrophe; numbers
+// and plain numbers in text stay as they are.
+void TestCmnExportTableControllers::textCellsThatSpreadsheetsWouldRunAreMarked()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, codec);
+    QFETCH(CCmnCsvFormat, format);
+    QFETCH(QStringList, expected);
+    // A user field named like a formula heads the name column's neighbour.
+    CCmnRegFieldsSettings settings = FieldsSettings();
+    CCmnRegUserFieldSet user = settings.GetUserFields();
+    CCmnRegFieldContextMask shown;
+    shown.SetContext(1, true);
+    user.AddField(QStringLiteral("=Rank"), CCmnRegUserField(kColour, CCmnRegFieldDef(CmnRegFieldText, 0), shown));
+    settings.SetUserFields(user);
+    const auto reg = QSharedPointer<CBioReg>::create(settings);
+    const int formula = AddExportAnimal(*reg, QStringLiteral("=1+1"));
+    ReplaceWith(*reg, formula, [](CBioRegRecord &record) {
+        record.SetValue(kLitters, CmnRegValueInteger, -5);
+        record.SetValue(kColour, CmnRegValueText, QStringLiteral("-Rex"));
+    });
+    const int number = AddExportAnimal(*reg, QStringLiteral("-5"));
+    ReplaceWith(*reg, number, [](CBioRegRecord &record) {
+        record.SetValue(kColour, CmnRegValueText, QStringLiteral("\t@x"));
+    });
+    QTemporaryDir folder;
+    const QString path = folder.filePath(file);
+    CCmnAutomaticOrCustomTextEncoding encoding;
+    encoding.FixCustom(CCmnTextEncoding(codec, QStringLiteral("LF"), 0));
+    const CCmnRegExportColumns columns = Columns({kName, kColour, kLitters});
+    if (file.endsWith(QLatin1String(".html"))) {
+        CCmnExportTableController_HTML controller(QStringLiteral("Export"), nullptr);
+        QVERIFY(controller.Open(path, encoding));
+        reg->WriteDataRows(controller, columns);
+        controller.Close();
+        QCOMPARE(controller.ErrorText(), QString());
+    } else {
+        CCmnExportTableController_CSV controller(QStringLiteral("Export"), nullptr);
+        QVERIFY(controller.Open(path, encoding, FormatChoice(format, true)));
+        reg->WriteDataRows(controller, columns);
+        controller.Close();
+        QCOMPARE(controller.ErrorText(), QString());
+    }
+    QTextCodec *textCodec = QTextCodec::codecForName(codec.toLatin1());
+    QVERIFY(textCodec);
+    QStringList lines = textCodec->toUnicode(FileBytes(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (file.endsWith(QLatin1String(".html")))
+        lines = lines.mid(4, 3);
+    QCOMPARE(lines, expected);
 }
 
 void TestCmnExportTableControllers::spreadsheetOfTextColumnsHasOnlyTheDefaultStyle()
