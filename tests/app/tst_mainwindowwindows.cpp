@@ -1,0 +1,219 @@
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioregthemedforminterface.h"
+#include "cmnappdescriptor.h"
+#include "cmnframework.h"
+#include "cmnmessageboxpresenter.h"
+#include "cmnpreparedmessagebox.h"
+#include "cmnprogressdialog.h"
+#include "document.h"
+#include "documentwidget.h"
+#include "mainwindow.h"
+#include "mainwindowtesting.h"
+#include "programstartup.h"
+#include "rendertesting.h"
+#include "testdialogrunnerscope.h"
+#include "testmessageboxscope.h"
+#include "testscreen.h"
+#include "testsettingsscope.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A kennel name as long as breeders write them, with the characters that markup
+// and mnemonics read.
+const QString kKennel = QStringLiteral("Smith & Jones <UK> of the Long Valley Kennels and Working Farm, Est. 1972");
+
+// The width a desktop needs to show a title whole: the title's text, bold in the
+// application's font, and the frame's icon and three buttons beside it.
+int TitleNeeds(const QString &title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 100;
+}
+
+// The visible controls of the window that got less room than they ask for, by
+// class, text and size against the hint.
+QStringList SquashedControls(QWidget &window)
+{
+    QStringList squashed;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)
+                             || qobject_cast<QLineEdit *>(widget);
+        if (!control || !widget->isVisibleTo(&window) || widget->parentWidget()->inherits("QComboBox"))
+            continue;
+        const QSize hint = widget->sizeHint().expandedTo(widget->minimumSizeHint());
+        const QSize wanted(widget->minimumSizeHint().width(), hint.height());
+        if (widget->width() < wanted.width() || widget->height() < wanted.height())
+            squashed << QStringLiteral("%1 '%2' %3x%4 < %5x%6")
+                            .arg(QLatin1String(widget->metaObject()->className()), widget->property("text").toString())
+                            .arg(widget->width())
+                            .arg(widget->height())
+                            .arg(wanted.width())
+                            .arg(wanted.height());
+    }
+    return squashed;
+}
+
+// The height of a desktop's title bar. The test screen draws no frames, so a
+// window must leave room for one: above it, or below it where the window manager
+// puts the frame where the window was to be and pushes the window down.
+constexpr int kTitleBarHeight = 30;
+
+// What of a shown window a user of the screen could not see or use: the frame
+// off the available area, controls squashed, a title cut.
+QStringList WindowFaults(QWidget &window)
+{
+    QStringList faults = OrvOffScreenParts(window) + SquashedControls(window);
+    const QRect available = window.screen()->availableGeometry();
+    const QRect framed = window.frameGeometry().adjusted(0, -kTitleBarHeight, 0, kTitleBarHeight);
+    if (window.geometry().top() - window.frameGeometry().top() < kTitleBarHeight && !available.contains(framed))
+        faults << QStringLiteral("'%1' with its title bar at %2,%3 %4x%5 off %6x%7")
+                      .arg(window.windowTitle())
+                      .arg(framed.x())
+                      .arg(framed.y())
+                      .arg(framed.width())
+                      .arg(framed.height())
+                      .arg(available.width())
+                      .arg(available.height());
+    if (window.frameGeometry().width() < TitleNeeds(window.windowTitle()))
+        faults << QStringLiteral("title '%1' cut at %2 px").arg(window.windowTitle()).arg(window.frameGeometry().width());
+    return faults;
+}
+
+QString ShotName(const QString &title)
+{
+    QString name = title;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    return QStringLiteral("1366x768-%1.png").arg(name);
+}
+
+// Shows each dialog the program runs, notes its faults and keeps a picture,
+// then cancels it.
+class CWindowsLook
+{
+public:
+    // With `accept`, each dialog is answered with OK instead.
+    explicit CWindowsLook(bool accept = false)
+        : m_Runner([this, accept](QDialog &dialog) {
+            dialog.show();
+            if (QTest::qWaitForWindowExposed(&dialog)) {
+                m_Faults << WindowFaults(dialog);
+                OrvKeepForReview(dialog.grab().toImage(), ShotName(dialog.windowTitle()));
+            } else {
+                m_Faults << dialog.windowTitle() + QStringLiteral(": never shown");
+            }
+            if (accept)
+                return OrvAcceptDialog(dialog);
+            dialog.reject();
+            return dialog.result();
+        })
+    {
+    }
+    const QStringList &Titles() const { return m_Runner.Titles(); }
+
+    QStringList m_Faults;
+
+private:
+    CTestDialogRunnerScope m_Runner;
+};
+
+} // namespace
+
+class TestMainWindowWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newParentWindowFitsTheScreen_data();
+    void newParentWindowFitsTheScreen();
+
+private:
+    std::unique_ptr<CTestSettingsScope> m_Settings;
+    std::unique_ptr<QTemporaryDir> m_Folder;
+};
+
+void TestMainWindowWindows::initTestCase()
+{
+    CCmnAppDescriptor descriptor;
+    FillAppDescriptor(descriptor);
+    CmnInitFramework(descriptor);
+}
+
+void TestMainWindowWindows::init()
+{
+    m_Settings = std::make_unique<CTestSettingsScope>();
+    CreateProgramSettings();
+    m_Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Folder->isValid());
+}
+
+void TestMainWindowWindows::cleanup()
+{
+    m_Folder.reset();
+    DestroyProgramSettings();
+    m_Settings.reset();
+}
+
+// The record window of a new parent, opened from the parent's empty box of the
+// chart wherever the box lies on the screen.
+void TestMainWindowWindows::newParentWindowFitsTheScreen_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<bool>("takeFields");
+    QTest::addColumn<int>("fromBottom");
+    QTest::newRow("dam, all fields, bottom") << 2 << true << 10;
+    QTest::newRow("dam, basic fields, bottom") << 2 << false << 10;
+    QTest::newRow("sire, all fields, middle") << 1 << true << 384;
+    QTest::newRow("dam, all fields, top") << 2 << true << 750;
+}
+
+void TestMainWindowWindows::newParentWindowFitsTheScreen()
+{
+    QFETCH(int, which);
+    QFETCH(bool, takeFields);
+    QFETCH(int, fromBottom);
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(OrvNewDocument(window, takeFields));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int pup = OrvStoreAnimal(reg, kKennel + QStringLiteral(" Rex"), 1);
+    window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    forms.PedigreeAllRecords().SelectRecord(&reg, pup, true);
+
+    CTestMessageBoxScope boxes;
+    boxes.AnswerWithText(QStringLiteral("Add New %1").arg(which == 1 ? QStringLiteral("Sire") : QStringLiteral("Dam")));
+    CWindowsLook look;
+    const QRect available = window.screen()->availableGeometry();
+    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Pedigree(), 0, which),
+                               QPoint(available.center().x(), available.bottom() - fromBottom));
+    forms.HandleBoxEvent(press.Get());
+    QVERIFY2(!look.Titles().isEmpty(), qPrintable(boxes.Texts().join(" | ")));
+    QCOMPARE(look.m_Faults, QStringList());
+}
+
+int main(int argc, char *argv[])
+{
+    return OrvExecOnScreen<TestMainWindowWindows>(QSize(1366, 768), argc, argv);
+}
+
+#include "tst_mainwindowwindows.moc"
