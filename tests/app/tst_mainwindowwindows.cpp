@@ -3,6 +3,7 @@
 #include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmnmessageboxex.h"
 #include "cmnmessageboxpresenter.h"
 #include "cmnpreparedmessagebox.h"
 #include "cmnprogressdialog.h"
@@ -24,6 +25,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +146,11 @@ private slots:
 
     void newParentWindowFitsTheScreen_data();
     void newParentWindowFitsTheScreen();
+    void newFileFieldsChoiceFitsTheScreen();
+    void messageBoxTitlesAreWhole_data();
+    void messageBoxTitlesAreWhole();
+    void progressTitleIsWhole_data();
+    void progressTitleIsWhole();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -209,6 +216,87 @@ void TestMainWindowWindows::newParentWindowFitsTheScreen()
     forms.HandleBoxEvent(press.Get());
     QVERIFY2(!look.Titles().isEmpty(), qPrintable(boxes.Texts().join(" | ")));
     QCOMPARE(look.m_Faults, QStringList());
+}
+
+// The fields of a new file, every one offered, each check box with its room.
+void TestMainWindowWindows::newFileFieldsChoiceFitsTheScreen()
+{
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    CWindowsLook look(true);
+    QVERIFY(window.NewDocument());
+    QCOMPARE(look.Titles().value(0), QStringLiteral("Customize New Data File"));
+    QVERIFY2(look.m_Faults.isEmpty(), qPrintable(look.m_Faults.join(QLatin1Char('\n'))));
+}
+
+// A short message under a long or a default title, as the program asks them.
+void TestMainWindowWindows::messageBoxTitlesAreWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("product name over one word") << QString() << QStringLiteral("Cancelled");
+    QTest::newRow("long title") << QStringLiteral("Import of %1.csv").arg(kKennel) << QStringLiteral("Done.");
+    QTest::newRow("title longer than the screen") << kKennel.repeated(3) << QStringLiteral("OK");
+}
+
+void TestMainWindowWindows::messageBoxTitlesAreWhole()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CCmnMessageBoxRequest request;
+    request.m_Icon = QMessageBox::Information;
+    request.m_Parent = &window;
+    request.m_Title = CmnMessageBoxTitle(title);
+    request.m_Text = text;
+    CCmnPreparedMessageBox prepared(request);
+    CCmnMessageBoxEx &box = *prepared.Box();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int available = box.screen()->availableGeometry().width();
+    // A title longer than the screen is cut at the screen, less its borders.
+    QVERIFY2(box.frameGeometry().width() >= qMin(TitleNeeds(box.windowTitle()), available - 16),
+             qPrintable(QStringLiteral("%1 px for '%2'").arg(box.frameGeometry().width()).arg(box.windowTitle())));
+    QCOMPARE(OrvOffScreenParts(box), QStringList());
+    OrvKeepForReview(box.grab().toImage(), ShotName(QStringLiteral("box ") + QTest::currentDataTag()));
+}
+
+// The progress of work that takes its time, under its title, as the export and
+// the import show it.
+void TestMainWindowWindows::progressTitleIsWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("preparing data") << QStringLiteral("Preparing Data") << QString();
+    QTest::newRow("phases") << QStringLiteral("Reading %1.orv").arg(kKennel) << QStringLiteral("Phase 1");
+}
+
+void TestMainWindowWindows::progressTitleIsWhole()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, label);
+    const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CCmnProgressDialog progress(&window);
+    progress.Setup(title);
+    progress.NextPhase(label);
+    progress.SetMaximum(10);
+    progress.SetProgress(1);
+    QVERIFY(progress.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&progress));
+    QVERIFY2(progress.frameGeometry().width() >= TitleNeeds(title),
+             qPrintable(QStringLiteral("%1 px for '%2'").arg(progress.frameGeometry().width()).arg(title)));
+    QCOMPARE(WindowFaults(progress), QStringList());
+    OrvKeepForReview(progress.grab().toImage(), ShotName(QStringLiteral("progress ") + QTest::currentDataTag()));
+    progress.close();
 }
 
 int main(int argc, char *argv[])

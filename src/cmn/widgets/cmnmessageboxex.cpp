@@ -31,6 +31,7 @@ void CCmnMessageBoxEx::showEvent(QShowEvent *event)
     CCmnGeometryKeeper keeper;
     keeper.SetAnchor(CCmnGeometryKeeper::AnchorCentre, m_Options->m_Position);
     keeper.Restore(this);
+    CmnKeepWindowOnScreen(this);
 }
 
 QString CmnMessageBoxTitle(const QString &title)
