@@ -2,6 +2,8 @@
 #include "bioregrecord.h"
 #include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
+#include "cmndateprovider.h"
+#include "cmndockwidget.h"
 #include "cmnframework.h"
 #include "cmnmessageboxex.h"
 #include "cmnmessageboxpresenter.h"
@@ -151,6 +153,7 @@ private slots:
     void messageBoxTitlesAreWhole();
     void progressTitleIsWhole_data();
     void progressTitleIsWhole();
+    void messagesPaneHeadsItsLinesAndGoesWhenEmpty();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -297,6 +300,37 @@ void TestMainWindowWindows::progressTitleIsWhole()
     QCOMPARE(WindowFaults(progress), QStringList());
     OrvKeepForReview(progress.grab().toImage(), ShotName(QStringLiteral("progress ") + QTest::currentDataTag()));
     progress.close();
+}
+
+// An import's messages under the name of the file and the time, in a pane that
+// the next file without messages takes away.
+void TestMainWindowWindows::messagesPaneHeadsItsLinesAndGoesWhenEmpty()
+{
+    const CCmnDateProviderScope today(
+        CCmnDateProvider(QDate(2026, 12, 12), QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("Smith & Jones <UK> cows.csv"),
+                                            "Name,Sex,Sire,Dam\r\nDaisy,F,Bull,\r\nRosie,F,,Daisy\r\n"
+                                            "Rosie,F,,\r\n");
+    QVERIFY(!path.isEmpty());
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.MessagesDock()->isVisible(), false);
+    OrvImportShowingBoxes(window, path);
+    const QStringList messages = window.Messages();
+    const QRegularExpression heading(
+        QStringLiteral("^Import of Smith & Jones <UK> cows\\.csv, 12 December 2026 \\d\\d:\\d\\d$"));
+    QVERIFY2(heading.match(messages.value(0)).hasMatch(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QVERIFY(messages.size() > 1);
+    QVERIFY(window.MessagesDock()->isVisible());
+    OrvRenderForReview(window, QSize(), ShotName(QStringLiteral("main window with messages")));
+
+    // A file that leaves nothing to say: the pane goes, with its room.
+    const int centralHeight = window.centralWidget()->height();
+    QVERIFY(OrvNewDocument(window));
+    QCOMPARE(window.Messages(), QStringList());
+    QCOMPARE(window.MessagesDock()->isVisible(), false);
+    QTRY_VERIFY(window.centralWidget()->height() > centralHeight);
 }
 
 int main(int argc, char *argv[])
