@@ -3,7 +3,11 @@
 #include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
 #include "cmndateprovider.h"
+#include "cmncheckbox.h"
+#include "cmncombobox.h"
 #include "cmndockwidget.h"
+#include "cmnfontcombobox.h"
+#include "cmnfontctrl.h"
 #include "cmnframework.h"
 #include "cmnmessageboxex.h"
 #include "cmnmessageboxpresenter.h"
@@ -154,6 +158,7 @@ private slots:
     void progressTitleIsWhole_data();
     void progressTitleIsWhole();
     void messagesPaneHeadsItsLinesAndGoesWhenEmpty();
+    void designModeNamesTheBaseFont();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -331,6 +336,26 @@ void TestMainWindowWindows::messagesPaneHeadsItsLinesAndGoesWhenEmpty()
     QCOMPARE(window.Messages(), QStringList());
     QCOMPARE(window.MessagesDock()->isVisible(), false);
     QTRY_VERIFY(window.centralWidget()->height() > centralHeight);
+}
+
+// Design Mode's base font of the default theme, which sets no face of its own,
+// names the face the chart is drawn in beside its size.
+void TestMainWindowWindows::designModeNamesTheBaseFont()
+{
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(OrvNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), kKennel + QStringLiteral(" Rex"), 1);
+    window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    forms.DesignModeCheckBox()->click();
+    const CCmnFontCtrl &font = *forms.BaseFontCtrl();
+    QTRY_VERIFY(font.FaceComboBox()->isVisible());
+    QVERIFY(!font.FaceComboBox()->currentText().isEmpty());
+    QVERIFY(!font.SizeComboBox()->currentText().isEmpty());
+    QCOMPARE(SquashedControls(window), QStringList());
+    OrvRenderForReview(window, QSize(), ShotName(QStringLiteral("design mode")));
 }
 
 int main(int argc, char *argv[])
