@@ -9,6 +9,7 @@
 #include "cmnfontcombobox.h"
 #include "cmnfontctrl.h"
 #include "cmnframework.h"
+#include "cmnwhatsthistexts.h"
 #include "cmnmessageboxex.h"
 #include "cmnmessageboxpresenter.h"
 #include "cmnpreparedmessagebox.h"
@@ -23,6 +24,7 @@
 #include "testmessageboxscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
+#include "testurlopenerscope.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,6 +161,7 @@ private slots:
     void progressTitleIsWhole();
     void messagesPaneHeadsItsLinesAndGoesWhenEmpty();
     void designModeNamesTheBaseFont();
+    void firstHelpClickShowsTheWrittenPage();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -170,6 +173,7 @@ void TestMainWindowWindows::initTestCase()
     CCmnAppDescriptor descriptor;
     FillAppDescriptor(descriptor);
     CmnInitFramework(descriptor);
+    CmnLoadWhatsThisTexts();
 }
 
 void TestMainWindowWindows::init()
@@ -356,6 +360,44 @@ void TestMainWindowWindows::designModeNamesTheBaseFont()
     QVERIFY(!font.SizeComboBox()->currentText().isEmpty());
     QCOMPARE(SquashedControls(window), QStringList());
     OrvRenderForReview(window, QSize(), ShotName(QStringLiteral("design mode")));
+}
+
+// Help on each page of the import wizard, clicked once: the page's help is
+// written before it is handed to the desktop, and handed over once.
+void TestMainWindowWindows::firstHelpClickShowsTheWrittenPage()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("cows.csv"), "Name,Sex\r\nDaisy,F\r\n");
+    QVERIFY(!path.isEmpty());
+    const CTestUrlOpenerScope cache;
+    QStringList opened;
+    const TCmnUrlOpener previous = CmnSetUrlOpener([&opened](const QUrl &url) {
+        QFile page(url.toLocalFile());
+        const bool written = page.open(QIODevice::ReadOnly) && page.readAll().contains("<h2>");
+        opened << QStringLiteral("%1%2").arg(url.fileName(), written ? QString() : QStringLiteral(" (not written)"));
+        return true;
+    });
+    const auto restore = qScopeGuard([&previous] { CmnSetUrlOpener(previous); });
+    QStringList pages;
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        wizard.show();
+        for (;;) {
+            opened.clear();
+            wizard.button(QWizard::HelpButton)->click();
+            pages << QStringLiteral("%1: %2").arg(wizard.currentPage()->title(), opened.join(QStringLiteral(", ")));
+            if (wizard.nextId() == -1)
+                break;
+            wizard.next();
+        }
+        dialog.reject();
+        return dialog.result();
+    });
+    window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    QVERIFY(!pages.isEmpty());
+    for (const QString &page : std::as_const(pages))
+        QVERIFY2(page.endsWith(QLatin1String(".html")) && !page.contains(QLatin1String(", ")), qPrintable(pages.join('\n')));
 }
 
 int main(int argc, char *argv[])
