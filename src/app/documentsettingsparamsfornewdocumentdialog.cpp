@@ -15,6 +15,9 @@
 #include "documentsettings.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -74,6 +77,36 @@ bool RunNewDocumentFieldsDialog(CCmnRegFieldsSettings &fieldsSettings)
     dialog.Params().ApplyToSettings(fieldsSettings);
     return true;
 }
+
+// Holds the columns of check boxes: as tall as they are where the screen has the
+// room, scrolled where it has not, so that no check box is squashed.
+class CNewDocFieldsScrollArea : public QScrollArea
+{
+public:
+    CNewDocFieldsScrollArea()
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        // The toolkit caps a scroll area's hint at a few dozen lines; this one asks
+        // for all of its columns, and room for the bar it may need.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return widget()->sizeHint() + QSize(bar + 2 * frameWidth(), 2 * frameWidth());
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        // All the width, so that no column is cut; a few rows of height.
+        const QSize hint = sizeHint();
+        return {hint.width(), qMin(hint.height(), 6 * fontMetrics().height())};
+    }
+};
 
 } // namespace
 
@@ -147,11 +180,14 @@ CDocumentSettingsParamsForNewDocumentDialog::CDocumentSettingsParamsForNewDocume
               .arg(TermHtml(kBioTermAnimal), CmnHtmlEscape(NewDocumentRecordWithArticle()), settingsCommand,
                    kNewDocDetailsTab)));
     layout->addWidget(new CCmnLabel(QString()));
-    m_Columns = new QHBoxLayout;
+    auto *columnsWidget = new QWidget;
+    m_Columns = new QHBoxLayout(columnsWidget);
     m_Columns->setContentsMargins(0, 0, 0, 0);
     for (QVBoxLayout *finished : std::as_const(columns))
         m_Columns->addLayout(finished);
-    layout->addLayout(m_Columns);
+    auto *scroll = new CNewDocFieldsScrollArea;
+    scroll->setWidget(columnsWidget);
+    layout->addWidget(scroll, 1);
     layout->addWidget(WrappedLabel(
         QStringLiteral("<p><b>Please Remember</b>: Don't worry if you forget to select a field here that you would "
                        "later like to include, or you want to add a field that isn't shown. You can always adjust "
@@ -160,6 +196,13 @@ CDocumentSettingsParamsForNewDocumentDialog::CDocumentSettingsParamsForNewDocume
                          "<b>File</b> menu, switch to the <b>%2</b> tab and then click the <b>Add</b> button.</p>")
               .arg(settingsCommand, kNewDocUserFieldsTab)));
     setWindowTitle(tr("Customize New Data File"));
+}
+
+void CDocumentSettingsParamsForNewDocumentDialog::showEvent(QShowEvent *event)
+{
+    resize(size().expandedTo(sizeHint()));
+    // Keeps the window on the screen, shrinking it to fit.
+    CCmnDialogEx::showEvent(event);
 }
 
 bool CDocumentSettingsParamsForNewDocumentDialog::DataExchange(CCmnDataExchange *context)

@@ -29,6 +29,11 @@ public:
     // The side-by-side columns of group boxes.
     QHBoxLayout *Columns() const { return m_Columns; }
 
+protected:
+    // As tall as the columns ask, as far as the screen goes: the toolkit's first
+    // size stops at two thirds of the screen, which would scroll them needlessly.
+    void showEvent(QShowEvent *event) override;
+
 private:
     CBioNewRegParams m_Params;
     QList<CCmnCheckBox *> m_CheckBoxes;

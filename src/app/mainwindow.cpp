@@ -10,6 +10,7 @@
 #include "cmninbuiltsampleselectdialog.h"
 #include "cmnlastfolders.h"
 #include "cmnmappedpath.h"
+#include "cmnmessagesheading.h"
 #include "cmnmessageboxes.h"
 #include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
@@ -450,7 +451,8 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
         SetTitle(path, QString());
         AddRecentFile(path);
     }
-    InstallOpenedDocument(&progress, document, settings, states, messages, warning);
+    InstallOpenedDocument(&progress, document, settings, states, messages, warning,
+                          CmnMessagesHeadingNow(imported ? tr("Import") : tr("Opening"), mapped.m_MappedPath));
     // Closing asks to save what came from elsewhere.
     if (imported)
         document->SetModified(true);
@@ -459,12 +461,13 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
 
 void CMainWindow::InstallOpenedDocument(CCmnProgressDialog *progress, const QSharedPointer<CDocument> &document,
                                         const CDocumentSettings &settings, const CDocumentStickyStates &states,
-                                        const QStringList &messages, const QString &warning)
+                                        const QStringList &messages, const QString &warning,
+                                        const QString &messagesHeading)
 {
     SetDocument(progress, document, settings, states);
     if (m_HasMessagesPanel) {
         ClearMessages();
-        AddMessages(messages, !messages.isEmpty());
+        AddMessages(messages, !messages.isEmpty(), messagesHeading);
     }
     UpdateActions();
     if (!warning.isEmpty()) {

@@ -90,7 +90,8 @@ private:
     // The end of a successful open: the document is shown with what its loading said.
     void InstallOpenedDocument(CCmnProgressDialog *progress, const QSharedPointer<CDocument> &document,
                                const CDocumentSettings &settings, const CDocumentStickyStates &states,
-                               const QStringList &messages, const QString &warning);
+                               const QStringList &messages, const QString &warning,
+                               const QString &messagesHeading = QString());
     void ShowFileMessage(const QString &text, bool warning = true);
 
     CDocumentWidget *m_DocumentWidget = nullptr;

@@ -13,9 +13,18 @@ inline qsizetype OrvImportSummaryStart(const QStringList &messages)
     return messages.size();
 }
 
+// The lines of the panel under its heading ("Import of dogs.csv, 12 December
+// 2026 21:30"), which says what they belong to.
+inline qsizetype OrvImportHeadingLines(const QStringList &messages)
+{
+    const QString first = messages.value(0);
+    return first.startsWith(QLatin1String("Import of ")) || first.startsWith(QLatin1String("Opening of ")) ? 1 : 0;
+}
+
 inline QStringList OrvImportNotes(const QStringList &messages)
 {
-    return messages.mid(0, OrvImportSummaryStart(messages));
+    const qsizetype heading = OrvImportHeadingLines(messages);
+    return messages.mid(heading, OrvImportSummaryStart(messages) - heading);
 }
 
 inline QStringList OrvImportSummary(const QStringList &messages)

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -54,6 +56,20 @@ int ClampRotation(int value) { return std::clamp(value, 0, 3); }
 
 QString LoadFailedText() { return QStringLiteral("cannot load image"); }
 
+// What tells one version of a picture file from another without reading it: its
+// size and times, or "-" when there is no file. One stat call, so that every
+// repaint can afford to ask whether the photo went, came back or changed.
+QString PictureFileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("-");
+    return QStringLiteral("%1:%2:%3")
+        .arg(info.size())
+        .arg(info.lastModified().toMSecsSinceEpoch())
+        .arg(info.metadataChangeTime().toMSecsSinceEpoch());
+}
+
 } // namespace
 
 QImage CmnReadPictureImage(QImageReader &reader, QString *errorText)
@@ -92,6 +108,10 @@ struct CCmnPicture::CData : QSharedData
     // the application object exists, and pictures may be (defaults in statics).
     std::optional<QPixmap> m_Pixmap;
     QString m_ErrorText;
+    // The file a path's pixmap or error came from and its stamp then: a file that
+    // was removed, put back or replaced since is loaded again.
+    QString m_LoadedFrom;
+    QString m_LoadedStamp;
 
     bool IsDefault() const
     {
@@ -259,13 +279,26 @@ void CCmnPicture::DropLoaded()
     if (m_D && (m_D->m_Pixmap || !m_D->m_ErrorText.isEmpty())) {
         m_D->m_Pixmap.reset();
         m_D->m_ErrorText.clear();
+        m_D->m_LoadedFrom.clear();
+        m_D->m_LoadedStamp.clear();
     }
+}
+
+bool CCmnPicture::IsLoadedFileChanged() const
+{
+    const CData &d = D();
+    return !d.m_LoadedFrom.isEmpty() && PictureFileStamp(d.m_LoadedFrom) != d.m_LoadedStamp;
 }
 
 void CCmnPicture::EnsureLoaded()
 {
-    if (HasPixmap() || !D().m_ErrorText.isEmpty() || IsEmpty())
+    if (IsEmpty())
         return;
+    if (HasPixmap() || !D().m_ErrorText.isEmpty()) {
+        if (!IsLoadedFileChanged())
+            return;
+        DropLoaded();
+    }
     CData &d = W();
 
     if (!d.m_ImageBytes.isEmpty()) {
@@ -302,9 +335,14 @@ void CCmnPicture::EnsureLoaded()
     const QString keySource = CmnFileNameCaseSensitivity() == Qt::CaseInsensitive
                                   ? mapped.m_MappedPath.toUpper()
                                   : mapped.m_MappedPath;
+    // The stamp is part of the key: a file replaced under the same name is a new
+    // picture, and a file that is gone finds nothing in the cache.
+    const QString stamp = PictureFileStamp(mapped.m_MappedPath);
     QString reason;
-    if (!LoadThroughCache(mapped.m_MappedPath, keySource, &reason))
+    if (!LoadThroughCache(mapped.m_MappedPath, keySource + QLatin1Char('|') + stamp, &reason))
         d.m_ErrorText = mapped.MessageText(LoadFailedText(), reason);
+    d.m_LoadedFrom = mapped.m_MappedPath;
+    d.m_LoadedStamp = stamp;
 }
 
 bool CCmnPicture::LoadThroughCache(const QString &fileName, const QString &keySource, QString *reason)

@@ -21,7 +21,9 @@ QImage CmnReadPictureImage(QImageReader &reader, QString *errorText);
 // document, plus six display adjustments. The source stays as stored; the
 // adjustments are applied when the picture is loaded, and the result is kept in
 // the value and, for pictures given by path, in the process-wide pixmap cache so
-// that a photo shown in many places is decoded once. GUI thread only.
+// that a photo shown in many places is decoded once; the file's stamp is part of
+// the cache's key, so that a photo removed or replaced on disk is not drawn from
+// memory. GUI thread only.
 class CCmnPicture
 {
 public:
@@ -62,7 +64,9 @@ public:
     bool IsEmpty() const;
 
     // Loads and adjusts the pixmap unless it is loaded already or the last load
-    // failed; a failure stays until a setter or Clear. Read HasPixmap, Pixmap and
+    // failed; a failure stays until a setter or Clear. A picture given by path is
+    // loaded again when its file was removed, put back or changed since (its size
+    // and times tell, at the cost of one stat). Read HasPixmap, Pixmap and
     // ErrorText afterwards.
     void EnsureLoaded();
     bool HasPixmap() const;
@@ -86,6 +90,8 @@ public:
 
 private:
     void DropLoaded();
+    // The file the pixmap or error came from is no longer as it was then.
+    bool IsLoadedFileChanged() const;
     QString CacheKey(const QString &source) const;
     // Loads fileName through the pixmap cache under the key made from keySource;
     // false with the reader's reason when it fails.

@@ -168,8 +168,10 @@ CCmnThemedFormInterface::CCmnThemedFormInterface(const QString &name, QWidget *p
     m_RightSidePanelVisible = QSettings().value(VisibilityKey(Name()), true).toBool();
     m_RightSidePanelToggleAction->setText(HideOrShowText(m_RightSidePanelVisible));
 
+    // The form's own default has nothing to inherit: an unset face is the face
+    // the form is drawn in, and the box says which.
     m_BaseFontCtrl = new CCmnFontCtrl(this, CmnFontCtrlFace | CmnFontCtrlStyle | CmnFontCtrlSize |
-                                                CmnFontCtrlNoStretch | CmnFontCtrlNoMargins,
+                                                CmnFontCtrlNoStretch | CmnFontCtrlNoMargins | CmnFontCtrlShowInEffect,
                                       tr("base form font"));
     connect(m_BaseFontCtrl, &CCmnFontCtrl::SignalFontChanged, this,
             &CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont);

@@ -130,12 +130,13 @@ void CCmnRegRecordSelectDialog::showEvent(QShowEvent *event)
             for (QLayout *layout : findChildren<QLayout *>())
                 layout->invalidate();
             const QRect available = CmnAvailableScreenRect();
+            const QRect frame = CmnFrameGeometryOrAssumed(geometry(), frameGeometry(), CmnAssumedFrameMargins(*this));
             QSize wanted = size().expandedTo(sizeHint());
             if (!available.isEmpty())
-                wanted = wanted.boundedTo(available.size());
+                wanted = wanted.boundedTo(available.size() - (frame.size() - size()));
             if (wanted != size())
-                setGeometry(CmnPlaceWindowGeometry(geometry(), frameGeometry(), wanted,
-                                                   CCmnGeometryKeeper::AnchorCentre, QPoint(-1, -1), available));
+                setGeometry(CmnPlaceWindowGeometry(geometry(), frame, wanted, CCmnGeometryKeeper::AnchorCentre,
+                                                   QPoint(-1, -1), available));
             // The splitter shared out the narrower window: the key fields now take
             // what they ask for, as far as it goes, and the list the rest.
             if (m_Splitter && m_Splitter->count() == 2) {

@@ -1,6 +1,7 @@
 #include "cmndialog.h"
 
 #include "cmndialogbuttonbox.h"
+#include "cmngeometrykeeper.h"
 #include "cmntabordialogorpanelorpagemixin.h"
 
 CCmnDialog::CCmnDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -29,6 +30,7 @@ bool CCmnDialog::event(QEvent *event)
 void CCmnDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    CmnWidenWindowForTitle(this);
     CmnKeepWindowOnScreen(this);
 }
 

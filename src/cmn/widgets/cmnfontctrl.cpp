@@ -101,9 +101,14 @@ void CCmnFontCtrl::SetFont(const QString &text)
     if (m_FaceComboBox) {
         m_FaceComboBox->setCurrentFont(font);
         // A family not installed here stays as it was typed; the list would show
-        // its substitute.
-        if (m_FaceComboBox->currentText() != m_Loaded.at(kFamilyPart))
-            m_FaceComboBox->setEditText(m_Loaded.at(kFamilyPart));
+        // its substitute. An unset family that is not inherited from elsewhere
+        // shows the face the text is drawn in, rather than an empty box; it is
+        // still given back unset while the user leaves it.
+        const QString &family = m_Loaded.at(kFamilyPart);
+        const QString shown =
+            family.isEmpty() && (m_Flags & CmnFontCtrlShowInEffect) ? CmnDefaultFontFamily() : family;
+        if (m_FaceComboBox->currentText() != shown)
+            m_FaceComboBox->setEditText(shown);
     }
     if (m_SizeComboBox) {
         if (m_FaceComboBox)

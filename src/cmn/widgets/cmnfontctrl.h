@@ -21,6 +21,7 @@ enum ECmnFontCtrlFlag : qint32 {
     CmnFontCtrlNoStretch = 0x08,   // no trailing stretch in the rows
     CmnFontCtrlNoMargins = 0x10,   // zero contents margins in the rows
     CmnFontCtrlTwoRows = 0x20,     // the face alone above size and style
+    CmnFontCtrlShowInEffect = 0x40, // an unset face shows CmnDefaultFontFamily, which stands for it
 };
 
 // The composite control that edits a font descriptor (see CCmnFontDescriptor)

@@ -3,11 +3,14 @@
 #include "cmndatastream.h"
 #include "cmntext.h"
 
+#include <QApplication>
 #include <QDataStream>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIODevice>
 #include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -24,6 +27,19 @@ bool IsSet(const QSize &size)
 bool IsSet(const QPoint &point)
 {
     return point.x() >= 0 && point.y() >= 0;
+}
+
+// The frame around a title: the window's icon on one side, minimise, maximise and
+// close on the other, and the margins between them, as common desktops draw them.
+constexpr int kTitleBarIconAndButtons = 4 * 32;
+
+// The title bars of common desktops are at least this high, whatever the style says.
+constexpr int kLeastTitleBarHeight = 32;
+
+// The window's frame as far as it is known (see CmnFrameGeometryOrAssumed).
+QRect KnownOrAssumedFrame(const QWidget &window)
+{
+    return CmnFrameGeometryOrAssumed(window.geometry(), window.frameGeometry(), CmnAssumedFrameMargins(window));
 }
 
 // Empty when the application has no screen at all.
@@ -132,7 +148,7 @@ void CCmnGeometryKeeper::Restore(QWidget *window) const
     // Nothing to say about the window: the window system places it.
     if (!IsSet(size) && !IsSet(anchor))
         return;
-    window->setGeometry(CmnPlaceWindowGeometry(window->geometry(), window->frameGeometry(), size,
+    window->setGeometry(CmnPlaceWindowGeometry(window->geometry(), KnownOrAssumedFrame(*window), size,
                                                mode, anchor, available));
 }
 
@@ -281,6 +297,27 @@ QRect CmnKeepOnScreenGeometry(const QRect &geometry, const QRect &frameGeometry,
                                   available);
 }
 
+QRect CmnFrameGeometryOrAssumed(const QRect &geometry, const QRect &frameGeometry, const QMargins &assumed)
+{
+    const QMargins known(geometry.left() - frameGeometry.left(), geometry.top() - frameGeometry.top(),
+                         frameGeometry.right() - geometry.right(), frameGeometry.bottom() - geometry.bottom());
+    // A frame with its title bar is the frame; anything thinner (none yet, or a
+    // bare border) gets the assumed one.
+    if (known.top() >= assumed.top())
+        return frameGeometry;
+    return geometry.marginsAdded(QMargins(qMax(known.left(), assumed.left()), assumed.top(),
+                                          qMax(known.right(), assumed.right()),
+                                          qMax(known.bottom(), assumed.bottom())));
+}
+
+QMargins CmnAssumedFrameMargins(const QWidget &window)
+{
+    const QStyle *style = window.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
+    const int titleBar = qMax(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), kLeastTitleBarHeight);
+    return QMargins(border, titleBar + border, border, titleBar + border);
+}
+
 void CmnKeepWindowOnScreen(QWidget *window)
 {
     if (!window || !window->isWindow() || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -288,7 +325,37 @@ void CmnKeepWindowOnScreen(QWidget *window)
     const QScreen *screen = window->screen();
     const QRect available = screen ? screen->availableGeometry() : AvailableScreenRect();
     const QRect fitted =
-        CmnKeepOnScreenGeometry(window->geometry(), window->frameGeometry(), window->minimumSize(), available);
+        CmnKeepOnScreenGeometry(window->geometry(), KnownOrAssumedFrame(*window), window->minimumSize(), available);
     if (fitted != window->geometry())
         window->setGeometry(fitted);
+}
+
+int CmnWindowTitleWidth(const QWidget &window)
+{
+    const QString title = window.windowTitle();
+    if (title.isEmpty())
+        return 0;
+    // Desktops draw titles in their own font, often bold and larger than the
+    // dialog's; the title-bar font the toolkit knows, made bold, is a fair bound.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(title) + kTitleBarIconAndButtons;
+    const QScreen *screen = window.screen();
+    const QRect available = screen ? screen->availableGeometry() : AvailableScreenRect();
+    return available.isEmpty() ? width : qMin(width, available.width());
+}
+
+void CmnWidenWindowForTitle(QWidget *window)
+{
+    if (!window || !window->isWindow())
+        return;
+    const int width = CmnWindowTitleWidth(*window);
+    // The frame's decoration takes its share of the outer width.
+    const int client = width - (KnownOrAssumedFrame(*window).width() - window->geometry().width());
+    if (client <= window->minimumWidth())
+        return;
+    // A box of fixed size (a message box) grows with its minimum.
+    if (window->maximumWidth() < client)
+        window->setMaximumWidth(client);
+    window->setMinimumWidth(client);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -105,7 +106,29 @@ QRect CmnPlaceWindowGeometry(const QRect &geometry, const QRect &frameGeometry,
 QRect CmnKeepOnScreenGeometry(const QRect &geometry, const QRect &frameGeometry, const QSize &minimumSize,
                               const QRect &available);
 
+// The frame the window has when it has a title bar (its top margin is at least
+// the assumed one), else the client area with the assumed margins around it: the
+// window system has not framed the window yet (the frame is then the client area
+// itself), or has framed it with a bare border.
+QRect CmnFrameGeometryOrAssumed(const QRect &geometry, const QRect &frameGeometry, const QMargins &assumed);
+
+// The frame margins assumed for a window the window system has not framed yet: its
+// borders and, above and below, a title bar's height. A window manager may add
+// the title bar above the client area or put the frame where the client was to
+// be and push the client down by the title bar, so room is kept on both sides.
+QMargins CmnAssumedFrameMargins(const QWidget &window);
+
 // Keeps the window inside the available area of its screen. Dialogs and wizards
 // call it when they are shown and whenever they grow (a wizard page, a layout
 // that settles once the values are in), since their size is known only then.
 void CmnKeepWindowOnScreen(QWidget *window);
+
+// The width a window needs for the desktop to show its whole title: the title in
+// the title bar's font, with room for the frame's icon and its buttons, but never
+// more than the available screen's width.
+int CmnWindowTitleWidth(const QWidget &window);
+
+// Widens a window narrower than its title (CmnWindowTitleWidth) through its
+// minimum width, so that the desktop does not cut the title ("O..." for the
+// product's name over a one-word message). Nothing for an empty title.
+void CmnWidenWindowForTitle(QWidget *window);

@@ -20,6 +20,7 @@
 #include "cmnupdateinfo.h"
 
 #include <QAction>
+#include <QListWidgetItem>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -494,14 +495,21 @@ void CCmnMainWindowEx::ClearMessages()
     if (!m_MessagesList)
         return;
     m_MessagesList->clear();
+    m_MessagesDock->hide();
     m_CopyMessagesAction->setEnabled(false);
     m_SaveMessagesAction->setEnabled(false);
 }
 
-void CCmnMainWindowEx::AddMessages(const QStringList &lines, bool show)
+void CCmnMainWindowEx::AddMessages(const QStringList &lines, bool show, const QString &heading)
 {
     if (!m_MessagesList)
         return;
+    if (!heading.isEmpty() && !lines.isEmpty()) {
+        auto *item = new QListWidgetItem(heading, m_MessagesList);
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
     m_MessagesList->addItems(lines);
     if (show && !lines.isEmpty())
         m_MessagesDock->show();

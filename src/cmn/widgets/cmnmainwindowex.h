@@ -119,8 +119,11 @@ public:
 
     // The messages panel, hidden until messages come.
     void CreateMessagesDock();
+    // Empties the panel and hides it: an empty panel takes no room.
     void ClearMessages();
-    void AddMessages(const QStringList &lines, bool show);
+    // Adds the lines under the heading (what they belong to, in bold; none when
+    // empty); shows the panel when asked and there are lines.
+    void AddMessages(const QStringList &lines, bool show, const QString &heading = QString());
     // The lines of the panel, in order.
     QStringList Messages() const;
 

@@ -25,9 +25,13 @@ void CCmnMessageBoxEx::showEvent(QShowEvent *event)
 {
     // The box takes its final size only as it is shown, so it is placed here.
     CCmnMessageBox::showEvent(event);
+    // The box sizes itself to its text alone: a short message under the
+    // product's name would cut the name.
+    CmnWidenWindowForTitle(this);
     CCmnGeometryKeeper keeper;
     keeper.SetAnchor(CCmnGeometryKeeper::AnchorCentre, m_Options->m_Position);
     keeper.Restore(this);
+    CmnKeepWindowOnScreen(this);
 }
 
 QString CmnMessageBoxTitle(const QString &title)

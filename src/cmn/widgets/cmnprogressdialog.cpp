@@ -1,5 +1,6 @@
 #include "cmnprogressdialog.h"
 
+#include "cmngeometrykeeper.h"
 #include "cmntext.h"
 
 #include <QCoreApplication>
@@ -108,6 +109,16 @@ void CCmnProgressDialog::setVisible(bool visible)
     if (visible && !m_ShowAllowed)
         return;
     QProgressDialog::setVisible(visible);
+}
+
+QSize CCmnProgressDialog::sizeHint() const
+{
+    QSize hint = QProgressDialog::sizeHint();
+    const int decoration =
+        CmnFrameGeometryOrAssumed(geometry(), frameGeometry(), CmnAssumedFrameMargins(*this)).width()
+        - geometry().width();
+    hint.setWidth(qMax(hint.width(), CmnWindowTitleWidth(*this) - decoration));
+    return hint;
 }
 
 bool CCmnProgressDialog::eventFilter(QObject *watched, QEvent *event)

@@ -55,6 +55,9 @@ public:
 
     // Showing is left to the values (see above): show() alone does nothing.
     void setVisible(bool visible) override;
+    // Wide enough for the title too: the dialog sizes itself to its label, and a
+    // short label would cut a longer title.
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -133,6 +133,7 @@ bool CCmnWizardEx::event(QEvent *event)
 void CCmnWizardEx::showEvent(QShowEvent *event)
 {
     QWizard::showEvent(event);
+    CmnWidenWindowForTitle(this);
     CmnKeepWindowOnScreen(this);
 }
 

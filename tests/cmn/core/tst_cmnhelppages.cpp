@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -41,7 +42,41 @@ private slots:
     void withoutAProgramToOpenItTheFileIsNamed_data();
     void withoutAProgramToOpenItTheFileIsNamed();
     void userGuideHasPages();
+    void everyTopicTheProgramOpensHasItsOwnText_data();
+    void everyTopicTheProgramOpensHasItsOwnText();
 };
+
+// Every page a window's Help button names (each page the help file titles or
+// writes for), and the pages that links and the Help menu open, has texts and a
+// title of its own: not the line of a page without texts.
+void TestCmnHelpPages::everyTopicTheProgramOpensHasItsOwnText_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const QString &page : CmnHelpPageNames())
+        QTest::newRow(qPrintable(page)) << page;
+    // Opened by links in notices and windows, and by the Help menu.
+    for (const char *page : {"design_croppingpics.html", "customization_recorddetailswindow.html",
+                             "customization_selectrecordwindow.html", "importing_csv.html#columndata", "faq.html",
+                             "support.html", "releasenotes.html", "revisionhistory.html", "index.html"})
+        QTest::newRow(page) << QString::fromLatin1(page);
+}
+
+void TestCmnHelpPages::everyTopicTheProgramOpensHasItsOwnText()
+{
+    QFETCH(QString, page);
+    const CTestUrlOpenerScope scope;
+    QVERIFY2(CmnHelpPageExists(page), qPrintable(page));
+    const QString url = CmnHelpPageUrl(page);
+    QVERIFY(!url.isEmpty());
+    const QString html = ReadAll(QUrl(url).toLocalFile());
+    QVERIFY2(!html.contains(QStringLiteral("There is no help for this window yet")), qPrintable(page));
+    if (page == CmnHelpIndexPageName())
+        return;
+    QVERIFY2(html.contains(QStringLiteral("<h2>")), qPrintable(html));
+    // Titled by the help file, not by a name made from the page's file name.
+    const QString name = page.section(QLatin1Char('#'), 0, 0);
+    QVERIFY2(!CmnWhatsThisTexts().value(name).isEmpty(), qPrintable(name));
+}
 
 void TestCmnHelpPages::initTestCase()
 {
@@ -69,9 +104,10 @@ void TestCmnHelpPages::pageWithoutTextsSaysSo()
 {
     const CTestUrlOpenerScope scope;
     QString path;
-    QCOMPARE(CmnWriteHelpPage(QStringLiteral("design_croppingpics.html"), QString(), &path), QString());
+    // A page no help text names (every page the program opens has texts).
+    QCOMPARE(CmnWriteHelpPage(QStringLiteral("design_unwritten.html"), QString(), &path), QString());
     const QString html = ReadAll(path);
-    QVERIFY(html.contains(QStringLiteral("<title>design croppingpics</title>")));
+    QVERIFY(html.contains(QStringLiteral("<title>design unwritten</title>")));
     QCOMPARE(html.count(QStringLiteral("<p>")), 1);
     QVERIFY(html.contains(QStringLiteral("<p>There is no help for this window yet.</p>")));
 }
@@ -104,7 +140,8 @@ void TestCmnHelpPages::titleFromPageName_data()
     // Pages the help file gives no title are named from the page name.
     QTest::newRow("untitled framework window") << "CCmnNoSuchDialog.html" << "No Such Dialog";
     QTest::newRow("untitled variant") << "CNoSuchDialog_Text.html" << "No Such Dialog Text";
-    QTest::newRow("topic page") << "importing_csv.html" << "importing csv";
+    QTest::newRow("topic page") << "importing_csv.html" << "Importing Text and CSV Files";
+    QTest::newRow("untitled topic page") << "breeding_notes.html" << "breeding notes";
 }
 
 void TestCmnHelpPages::titleFromPageName()

@@ -193,7 +193,9 @@ private slots:
     void settersClampAndDropOnlyOnChange_data();
     void settersClampAndDropOnlyOnChange();
     void sourceSettersAndClear();
-    void failedLoadWaitsForASetter();
+    void failedLoadWaitsForASetterOrTheFile();
+    void photoFollowsItsFileOnDisk_data();
+    void photoFollowsItsFileOnDisk();
     void cameraPhotosLoadScaled_data();
     void cameraPhotosLoadScaled();
     void cameraPhotoIsDecodedOnce();
@@ -311,26 +313,91 @@ void TestCmnPicture::sourceSettersAndClear()
     QCOMPARE(picture.Rotation(), 0);
 }
 
-void TestCmnPicture::failedLoadWaitsForASetter()
+void TestCmnPicture::failedLoadWaitsForASetterOrTheFile()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("late.png"));
     CCmnPicture picture = WithPath(path);
     picture.EnsureLoaded();
-    QVERIFY(!picture.ErrorText().isEmpty());
+    const QString error = picture.ErrorText();
+    QVERIFY(!error.isEmpty());
+    // Nothing changed on disk: the failure stands.
+    picture.EnsureLoaded();
+    QCOMPARE(picture.ErrorText(), error);
 
-    // The file appears: a failed picture is not retried on every use...
+    // The file appears: the photo is drawn at its next use...
     QVERIFY(WriteFile(path, PngBytes(Quadrants())));
     picture.EnsureLoaded();
-    QVERIFY(!picture.HasPixmap());
-
-    // ...until a setter clears the failure, even one that sets the same path.
-    picture.SetFilePath(path);
-    QCOMPARE(picture.ErrorText(), QString());
-    picture.EnsureLoaded();
     QVERIFY2(picture.HasPixmap(), qPrintable(picture.ErrorText()));
-    QCOMPARE(picture.Pixmap().size(), QSize(2, 2));
+
+    // ...and a setter clears a failure too, even one that sets the same path.
+    CCmnPicture missing = WithPath(dir.filePath(QStringLiteral("gone.png")));
+    missing.EnsureLoaded();
+    missing.SetFilePath(path);
+    QCOMPARE(missing.ErrorText(), QString());
+    missing.EnsureLoaded();
+    QVERIFY2(missing.HasPixmap(), qPrintable(missing.ErrorText()));
+    QCOMPARE(missing.Pixmap().size(), QSize(2, 2));
+}
+
+// A photo shown once (by the value that drew it, by a copy made before, and by a
+// fresh value that meets the pixmap cache) and then removed, replaced or put
+// back on disk is drawn as the disk has it now.
+void TestCmnPicture::photoFollowsItsFileOnDisk_data()
+{
+    QTest::addColumn<bool>("cacheOn");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QRgb>("expected"); // 0: nothing is drawn
+    for (const bool cacheOn : {true, false}) {
+        const char *cache = cacheOn ? "cache" : "no cache";
+        QTest::addRow("removed, %s", cache) << cacheOn << QStringLiteral("remove") << QRgb(0);
+        QTest::addRow("replaced, %s", cache) << cacheOn << QStringLiteral("replace") << kBlue;
+        QTest::addRow("removed and put back, %s", cache) << cacheOn << QStringLiteral("put back") << kRed;
+        QTest::addRow("untouched, %s", cache) << cacheOn << QString() << kRed;
+    }
+}
+
+void TestCmnPicture::photoFollowsItsFileOnDisk()
+{
+    QFETCH(bool, cacheOn);
+    QFETCH(QString, change);
+    QFETCH(QRgb, expected);
+    CmnSetPictureCacheEnabled(cacheOn);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Rex.png"));
+    QVERIFY(WriteFile(path, PngBytes(Filled(kRed))));
+    CCmnPicture shown = WithPath(path);
+    shown.EnsureLoaded();
+    QCOMPARE(TopLeft(shown), kRed);
+    const CCmnPicture copied = shown;
+
+    if (change == QLatin1String("remove") || change == QLatin1String("put back"))
+        QVERIFY(QFile::remove(path));
+    if (change == QLatin1String("put back")) {
+        CCmnPicture meanwhile = shown;
+        meanwhile.EnsureLoaded();
+        QVERIFY(!meanwhile.HasPixmap());
+        QVERIFY(WriteFile(path, PngBytes(Filled(kRed))));
+    }
+    // Another size, so that the file differs even within the clock's resolution.
+    if (change == QLatin1String("replace")) {
+        QImage larger(3, 3, QImage::Format_RGB32);
+        larger.fill(kBlue);
+        QVERIFY(WriteFile(path, PngBytes(larger)));
+    }
+
+    CCmnPicture fresh = WithPath(path);
+    CCmnPicture copy = copied;
+    for (CCmnPicture *picture : {&shown, &copy, &fresh}) {
+        picture->EnsureLoaded();
+        QCOMPARE(picture->HasPixmap(), expected != 0);
+        if (expected != 0)
+            QCOMPARE(TopLeft(*picture), expected);
+        else
+            QVERIFY(!picture->ErrorText().isEmpty());
+    }
 }
 
 void TestCmnPicture::copiesCarryPixmapAndError()
@@ -737,7 +804,7 @@ void TestCmnPicture::cameraPhotoIsDecodedOnce()
     CCmnPicture shown = WithPath(path);
     shown.EnsureLoaded();
     QVERIFY2(shown.HasPixmap(), qPrintable(shown.ErrorText()));
-    QVERIFY(QFile::remove(path));
+    // The same pixmap, not a second decoding of the file.
     CCmnPicture previewed = WithPath(path);
     previewed.EnsureLoaded();
     QVERIFY2(previewed.HasPixmap(), qPrintable(previewed.ErrorText()));
@@ -811,9 +878,8 @@ void TestCmnPicture::cachedPixmapsKeepTheirAdjustments()
     QCOMPARE(TopLeft(plain), kRed);
     QCOMPARE(TopLeft(adjusted), topLeft);
 
-    // With the file gone both can only come from the cache, each with its own
-    // adjustments.
-    QVERIFY(QFile::remove(path));
+    // Both come from the cache (the very pixmaps loaded before), each with its
+    // own adjustments.
     CCmnPicture plainAgain = WithPath(path);
     CCmnPicture adjustedAgain = plainAgain;
     Set(adjustedAgain, which, value);
@@ -823,6 +889,8 @@ void TestCmnPicture::cachedPixmapsKeepTheirAdjustments()
     QVERIFY2(adjustedAgain.HasPixmap(), qPrintable(adjustedAgain.ErrorText()));
     QCOMPARE(TopLeft(plainAgain), kRed);
     QCOMPARE(TopLeft(adjustedAgain), topLeft);
+    QCOMPARE(plainAgain.Pixmap().cacheKey(), plain.Pixmap().cacheKey());
+    QCOMPARE(adjustedAgain.Pixmap().cacheKey(), adjusted.Pixmap().cacheKey());
 }
 
 void TestCmnPicture::cacheKeyKeepsTheCaseOfThePath()
@@ -861,10 +929,11 @@ void TestCmnPicture::cacheSwitchOffReadsTheFileAgain()
     QVERIFY(!uncached.HasPixmap());
     QVERIFY(!uncached.ErrorText().isEmpty());
 
+    // Nor does the cache keep drawing a photo that is gone.
     CmnSetPictureCacheEnabled(true);
     uncached.SetFilePath(path);
     uncached.EnsureLoaded();
-    QVERIFY(uncached.HasPixmap());
+    QVERIFY(!uncached.HasPixmap());
 }
 
 void TestCmnPicture::alphaKeptOnlyWithoutAdjustments()

@@ -96,6 +96,8 @@ private slots:
     void sizeOnlyOffersStandardSizes();
     void showsAndGivesBackDescriptors_data();
     void showsAndGivesBackDescriptors();
+    void unsetFaceShowsTheFaceInEffect_data();
+    void unsetFaceShowsTheFaceInEffect();
     void stylesWithoutFaceComeFromTheDescriptor();
     void partsNotShownComeBackUnset_data();
     void partsNotShownComeBackUnset();
@@ -277,6 +279,36 @@ void TestCmnFontCtrl::showsAndGivesBackDescriptors()
     parts[1] = size->currentText();
     QVERIFY(control.GetFont(&saved));
     QCOMPARE(saved, parts.join(QLatin1Char(';')));
+}
+
+// The form's base font has nothing to inherit from: an unset face shows the
+// face it stands for, and still comes back unset. Elsewhere an unset face is
+// inherited and shows empty.
+void TestCmnFontCtrl::unsetFaceShowsTheFaceInEffect_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const int all = CmnFontCtrlFace | CmnFontCtrlStyle | CmnFontCtrlSize;
+    QTest::newRow("base font, size only") << (all | CmnFontCtrlShowInEffect) << ";11;" << CmnDefaultFontFamily();
+    QTest::newRow("base font, all unset") << (all | CmnFontCtrlShowInEffect) << ";;" << CmnDefaultFontFamily();
+    QTest::newRow("base font, face set") << (all | CmnFontCtrlShowInEffect) << "Georgia;11;" << "Georgia";
+    QTest::newRow("inherited face") << all << ";11;" << QString();
+}
+
+void TestCmnFontCtrl::unsetFaceShowsTheFaceInEffect()
+{
+    QFETCH(int, flags);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QWidget host;
+    CCmnFontCtrl control(&host, flags, "font");
+    host.setLayout(control.Layout());
+    control.SetFont(text);
+    QCOMPARE(control.FaceComboBox()->currentText(), shown);
+    QString saved;
+    QVERIFY(control.GetFont(&saved));
+    QCOMPARE(saved, text);
 }
 
 void TestCmnFontCtrl::stylesWithoutFaceComeFromTheDescriptor()

@@ -15,6 +15,8 @@ private slots:
     void initTestCase();
 
     // Arithmetic on rectangles.
+    void frameOrAssumed_data();
+    void frameOrAssumed();
     void anchoredRect_data();
     void anchoredRect();
     void fitsIntoAvailableScreen_data();
@@ -64,6 +66,25 @@ void TestCmnGeometryKeeper::initTestCase()
              qPrintable(QStringLiteral("available screen %1 x %2")
                             .arg(m_Available.width())
                             .arg(m_Available.height())));
+}
+
+void TestCmnGeometryKeeper::frameOrAssumed_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("expected");
+    const QRect client(100, 100, 300, 200);
+    // Assumed: borders of 4, a title bar of 30 above and below.
+    QTest::newRow("not framed yet") << client << QRect(96, 66, 308, 268);
+    QTest::newRow("bare border") << client.adjusted(-2, -2, 2, 2) << QRect(96, 66, 308, 268);
+    QTest::newRow("thick border") << client.adjusted(-8, -8, 8, 8) << QRect(92, 66, 316, 268);
+    QTest::newRow("with title bar") << client.adjusted(-1, -34, 1, 1) << client.adjusted(-1, -34, 1, 1);
+}
+
+void TestCmnGeometryKeeper::frameOrAssumed()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, expected);
+    QCOMPARE(CmnFrameGeometryOrAssumed(QRect(100, 100, 300, 200), frame, QMargins(4, 34, 4, 34)), expected);
 }
 
 void TestCmnGeometryKeeper::anchoredRect_data()
@@ -377,9 +398,11 @@ void TestCmnGeometryKeeper::anchorCentresWindowOnPoint()
     CCmnGeometryKeeper().SetAnchor(0, point).Restore(&window);
     QCOMPARE(window.geometry(), QRect(point - QPoint(100, 50), QSize(200, 100)));
 
-    // Too close to the corner for the whole window: it is moved onto the screen.
+    // Too close to the corner for the whole window: it is moved onto the screen,
+    // with room for the title bar that the window system has not drawn yet.
     CCmnGeometryKeeper().SetAnchor(0, m_Available.topLeft() + QPoint(10, 10)).Restore(&window);
-    QCOMPARE(window.geometry(), QRect(m_Available.topLeft(), QSize(200, 100)));
+    const QMargins frame = CmnAssumedFrameMargins(window);
+    QCOMPARE(window.geometry(), QRect(m_Available.topLeft() + QPoint(frame.left(), frame.top()), QSize(200, 100)));
 }
 
 void TestCmnGeometryKeeper::leavesWindowAloneWithoutSizeOrAnchor()
