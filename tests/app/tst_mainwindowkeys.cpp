@@ -1,3 +1,4 @@
+#include "bioreg.h"
 #include "bioregrecordgeneraltab.h"
 #include "bioregrecordtabdialog.h"
 #include "cmnappdescriptor.h"
@@ -13,10 +14,15 @@
 #include "testsettingsscope.h"
 
 #include <QApplication>
+#include <QTabBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
+// The program driven from the keyboard alone, through the main window: the
+// animal window's multi-line boxes and pages, the charts' boxes, and the
+// question that follows long work.
 class TestMainWindowKeys : public QObject
 {
     Q_OBJECT
@@ -25,11 +31,81 @@ private slots:
     void init();
     void cleanup();
 
-    void explore();
+    void multiLineBoxesMoveOnWithTabAndTypeWithCtrlTab();
+    void pageKeysTurnPagesFromEveryControl_data();
+    void pageKeysTurnPagesFromEveryControl();
+    void turnedPageLeavesTheNameAlone();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
 };
+
+namespace {
+
+const QString kSmithAndJones = QStringLiteral("Smith & Jones <UK>");
+
+// Shows the window with a new document that keeps the offered fields.
+bool ShowWithFields(CMainWindow &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window) && OrvNewDocument(window, true);
+}
+
+// Shows the dialog and waits until it holds the keyboard, as a user's does.
+bool ShowActive(QWidget &dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    return QTest::qWaitFor([&dialog] { return QGuiApplication::focusWindow() == dialog.windowHandle(); });
+}
+
+// Opens the animal's record window with Enter on the list of the pedigree
+// form (a new animal's for 0) and runs `act` in it while shown; then OK, or
+// Cancel for a new animal. The titles of the dialogs run.
+QStringList InRecordWindow(CMainWindow &window, int animal, const std::function<void(CBioRegRecordTabDialog &)> &act)
+{
+    window.DocumentWidget()->Selector()->setCurrentIndex(0);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    const CTestDialogRunnerScope runner([&act, animal](QDialog &dialog) {
+        auto &record = dynamic_cast<CBioRegRecordTabDialog &>(dialog);
+        if (ShowActive(record))
+            act(record);
+        if (animal != 0)
+            return OrvAcceptDialog(record);
+        record.reject();
+        return record.result();
+    });
+    if (animal == 0) {
+        forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+    } else {
+        QListView *list = forms.PedigreeAllRecords().View();
+        forms.PedigreeAllRecords().SelectRecord(window.Document()->GetRegister().data(), animal, true);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+    return runner.Titles();
+}
+
+// The controls of the page a user reaches with Tab.
+QList<QWidget *> TabStops(QWidget *page)
+{
+    QList<QWidget *> stops;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(page) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)
+            && !widget->focusProxy())
+            stops << widget;
+    }
+    return stops;
+}
+
+QString Describe(const QWidget *widget)
+{
+    return widget ? QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName()
+                  : QStringLiteral("nothing");
+}
+
+} // namespace
 
 void TestMainWindowKeys::initTestCase()
 {
@@ -50,53 +126,129 @@ void TestMainWindowKeys::cleanup()
     m_Settings.reset();
 }
 
-void TestMainWindowKeys::explore()
+// Every multi-line box of the animal window (Additional Titles, Notes): Tab and
+// Shift+Tab leave it untouched for the neighbouring control, Ctrl+Tab types a
+// tab into it and keeps the page.
+void TestMainWindowKeys::multiLineBoxesMoveOnWithTabAndTypeWithCtrlTab()
 {
     CMainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    QVERIFY(OrvNewDocument(window, true));
-    window.DocumentWidget()->Selector()->setCurrentIndex(0);
-    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
-        auto &record = dynamic_cast<CBioRegRecordTabDialog &>(dialog);
-        record.show();
-        record.activateWindow();
-        if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == record.windowHandle(); }))
-            qDebug() << "never focused";
-        if (!QTest::qWaitForWindowActive(&record))
-            return int(QDialog::Rejected);
-        qDebug() << "active" << record.isActiveWindow() << record.windowHandle()->isActive() << QGuiApplication::focusWindow() << record.windowHandle() << QApplication::activeWindow();
+    QVERIFY(ShowWithFields(window));
+    QStringList faults;
+    qsizetype boxes = 0;
+    const QStringList titles = InRecordWindow(window, 0, [&](CBioRegRecordTabDialog &record) {
         QTabWidget *tabs = record.TabWidget();
-        for (int i = 0; i < tabs->count(); ++i)
-            qDebug() << "tab" << i << tabs->tabText(i);
-        const auto edits = record.findChildren<CCmnTextEdit *>();
-        qDebug() << "text edits" << edits.size();
-        for (auto *e : edits)
-            qDebug() << e->objectName() << tabs->indexOf(e->parentWidget()) << e->parentWidget()->metaObject()->className();
-        qDebug() << "focus" << QApplication::focusWidget() << QApplication::activeWindow() << &record << record.focusWidget() << QApplication::focusWidget()->window();
-        if (!edits.isEmpty()) {
-            tabs->setCurrentWidget(edits.first()->window() == &record ? tabs->currentWidget() : nullptr);
-            CCmnTextEdit *e = edits.last();
-            for (QWidget *w = e; w; w = w->parentWidget()) if (tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
-            e->setFocus();
-            qDebug() << "has" << e->hasFocus() << e->isVisible();
-            QTest::keyClick(e, Qt::Key_Tab);
-            qDebug() << "after tab" << QApplication::focusWidget() << e->toPlainText().toUtf8();
-            e->setFocus();
-            QTest::keyClick(e, Qt::Key_Tab, Qt::ControlModifier);
-            qDebug() << "after ctrl tab" << QApplication::focusWidget() << tabs->currentIndex() << e->toPlainText().toUtf8();
+        const QList<CCmnTextEdit *> edits = record.findChildren<CCmnTextEdit *>();
+        boxes = edits.size();
+        for (CCmnTextEdit *edit : edits) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (tabs->widget(page)->isAncestorOf(edit))
+                    tabs->setCurrentIndex(page);
+            }
+            const int page = tabs->currentIndex();
+            edit->setPlainText(kSmithAndJones);
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                edit->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(edit, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                if (QApplication::focusWidget() == edit || !record.isAncestorOf(QApplication::focusWidget()))
+                    faults << QStringLiteral("key %1 went to %2").arg(key).arg(Describe(QApplication::focusWidget()));
+            }
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->moveCursor(QTextCursor::End);
+            QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+            if (edit->toPlainText() != kSmithAndJones + QLatin1Char('\t') || tabs->currentIndex() != page
+                || QApplication::focusWidget() != edit)
+                faults << QStringLiteral("Ctrl+Tab gave '%1' on page %2").arg(edit->toPlainText()).arg(tabs->currentIndex());
         }
-        tabs->setCurrentIndex(0);
-        auto *sex = record.GeneralTab()->SexComboBox();
-        sex->setFocus();
-        const int before = sex->currentIndex();
-        QTest::keyClick(sex, Qt::Key_PageDown, Qt::ControlModifier);
-        qDebug() << "sex" << before << sex->currentIndex() << "tab" << tabs->currentIndex() << QApplication::focusWidget();
-        record.reject();
-        return record.result();
     });
-    forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+    QCOMPARE(titles, QStringList{"New Animal"});
+    QVERIFY(boxes >= 2);
+    QCOMPARE(faults, QStringList());
+}
+
+void TestMainWindowKeys::pageKeysTurnPagesFromEveryControl_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+
+    QTest::newRow("Ctrl+PageDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+PageUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << -1;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1;
+}
+
+// From each control of each page of an animal's window the key turns the page,
+// leaves the focus on the tabs, and changes nothing: OK stores the animal as it was.
+void TestMainWindowKeys::pageKeysTurnPagesFromEveryControl()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+
+    CMainWindow window;
+    QVERIFY(ShowWithFields(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int sire = OrvStoreAnimal(reg, QStringLiteral("Duke"), 1);
+    const int dam = OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
+    const int rex = OrvStoreAnimal(reg, kSmithAndJones + QStringLiteral(" Rex"), 1, sire, dam);
+    const QStringList before = OrvPedigrees(reg);
+    QStringList faults;
+    qsizetype controls = 0;
+    const QStringList titles = InRecordWindow(window, rex, [&](CBioRegRecordTabDialog &record) {
+        QTabWidget *tabs = record.TabWidget();
+        const int pages = tabs->count();
+        for (int page = 0; page < pages; ++page) {
+            tabs->setCurrentIndex(page);
+            for (QWidget *control : TabStops(tabs->widget(page))) {
+                // The multi-line boxes type Ctrl+Tab.
+                if (qobject_cast<CCmnTextEdit *>(control) && (key == Qt::Key_Tab || key == Qt::Key_Backtab))
+                    continue;
+                ++controls;
+                tabs->setCurrentIndex(page);
+                control->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+                const int expected = (page + step + pages) % pages;
+                if (tabs->currentIndex() != expected || QApplication::focusWidget() != tabs->tabBar())
+                    faults << QStringLiteral("%1 on page %2: page %3, focus on %4")
+                                  .arg(Describe(control))
+                                  .arg(page)
+                                  .arg(tabs->currentIndex())
+                                  .arg(Describe(QApplication::focusWidget()));
+            }
+        }
+    });
+    QCOMPARE(titles.size(), 1);
+    QVERIFY(controls > 8);
+    QCOMPARE(faults, QStringList());
+    QCOMPARE(OrvPedigrees(reg), before);
+}
+
+// The breeder's slip: from the Notes on the last page, Ctrl+PageDown turns round
+// to General, where the name had the focus before; what is typed next is not
+// appended to the name.
+void TestMainWindowKeys::turnedPageLeavesTheNameAlone()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithFields(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int rex = OrvStoreAnimal(reg, kSmithAndJones + QStringLiteral(" Rex"), 1);
+    int generalPage = -1;
+    const QStringList titles = InRecordWindow(window, rex, [&](CBioRegRecordTabDialog &record) {
+        QTabWidget *tabs = record.TabWidget();
+        generalPage = tabs->indexOf(record.GeneralTab());
+        record.GeneralTab()->NameEdit()->setFocus(Qt::TabFocusReason);
+        CCmnTextEdit *notes = record.findChildren<CCmnTextEdit *>().value(0);
+        if (!notes)
+            return;
+        tabs->setCurrentIndex(tabs->count() - 1);
+        notes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(notes, Qt::Key_PageDown, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        generalPage = generalPage == tabs->currentIndex() ? generalPage : -2;
+    });
+    QCOMPARE(titles.size(), 1);
+    QCOMPARE(generalPage, 0);
+    QCOMPARE(reg.GetBioRecord(rex)->m_Name, kSmithAndJones + QStringLiteral(" Rex"));
 }
 
 QTEST_MAIN(TestMainWindowKeys)
