@@ -1,4 +1,16 @@
+#include "../bio/reg/bioregtesting.h"
 #include "bioreg.h"
+#include "testherd.h"
+#include "testfilechooserscope.h"
+#include "testmessageboxscope.h"
+#include "cmnprogressdialog.h"
+#include "bioregcheckdialog.h"
+#include "cmnmessageboxpresenter.h"
+#include "cmnradiobutton.h"
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include "bioregrecordgeneraltab.h"
 #include "bioregrecordtabdialog.h"
 #include "cmnappdescriptor.h"
@@ -35,6 +47,8 @@ private slots:
     void pageKeysTurnPagesFromEveryControl_data();
     void pageKeysTurnPagesFromEveryControl();
     void turnedPageLeavesTheNameAlone();
+    void checkResultHasTheKeyboard();
+    void questionAfterLongExportHasTheKeyboard();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -104,6 +118,57 @@ QString Describe(const QWidget *widget)
     return widget ? QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + widget->objectName()
                   : QStringLiteral("nothing");
 }
+
+// For its lifetime: progress dialogs show at once, and every message box is
+// answered with its default (No to a question) after noting, at the moment it is
+// asked, its text, the window it stands over, the window that has the keyboard
+// and how many progress dialogs are on the screen; how many progress dialogs
+// showed meanwhile.
+class CQuestionWatch
+{
+public:
+    CQuestionWatch()
+        : m_Duration(CCmnProgressDialog::SetNewDialogsMinimumDuration(0))
+    {
+        m_Previous = CmnSetMessageBoxPresenter([this](const CCmnMessageBoxRequest &request) {
+            const auto name = [](const QWidget *widget) {
+                return widget ? QString::fromLatin1(widget->metaObject()->className()) : QStringLiteral("nothing");
+            };
+            m_Seen << QStringLiteral("%1 over %2, active %3, progress shown %4")
+                          .arg(request.m_Text, name(request.m_Parent ? request.m_Parent->window() : nullptr),
+                               name(QApplication::activeWindow()))
+                          .arg(VisibleProgress());
+            return m_Previous(request);
+        });
+        m_Poll.setInterval(0);
+        QObject::connect(&m_Poll, &QTimer::timeout, [this] { m_ProgressShown += VisibleProgress(); });
+        m_Poll.start();
+    }
+    ~CQuestionWatch()
+    {
+        CmnSetMessageBoxPresenter(m_Previous);
+        CCmnProgressDialog::SetNewDialogsMinimumDuration(m_Duration);
+    }
+    CQuestionWatch(const CQuestionWatch &) = delete;
+    CQuestionWatch &operator=(const CQuestionWatch &) = delete;
+
+    QStringList m_Seen;
+    int m_ProgressShown = 0;
+
+private:
+    static int VisibleProgress()
+    {
+        const QList<QWidget *> windows = QApplication::topLevelWidgets();
+        return int(std::count_if(windows.cbegin(), windows.cend(), [](const QWidget *widget) {
+            return qobject_cast<const QProgressDialog *>(widget) && widget->isVisible();
+        }));
+    }
+
+    CTestMessageBoxScope m_Boxes;
+    TCmnMessageBoxPresenter m_Previous;
+    QTimer m_Poll;
+    int m_Duration;
+};
 
 } // namespace
 
@@ -249,6 +314,59 @@ void TestMainWindowKeys::turnedPageLeavesTheNameAlone()
     QCOMPARE(titles.size(), 1);
     QCOMPARE(generalPage, 0);
     QCOMPARE(reg.GetBioRecord(rex)->m_Name, kSmithAndJones + QStringLiteral(" Rex"));
+}
+
+// The check of a register large enough for progress: the answer that follows
+// (a clean herd: "No errors found.") stands over the program's window, which
+// holds the keyboard again once the progress has gone.
+void TestMainWindowKeys::checkResultHasTheKeyboard()
+{
+    CMainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(OrvNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    for (int i = 0; i < 2100; ++i)
+        OrvStoreAnimal(reg, QStringLiteral("%1 %2").arg(kSmithAndJones).arg(i), 1 + i % 2);
+    window.DocumentWidget()->Selector()->setCurrentIndex(0);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    forms.PedigreeAllRecords().SelectRecord(&reg, 1, true);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        if (auto *choices = dynamic_cast<CBioRegCheckDialog *>(&dialog))
+            choices->AllRecordsRadio()->setChecked(true);
+        return OrvAcceptDialog(dialog);
+    });
+    const CQuestionWatch watch;
+    forms.ActionByRole(QStringLiteral("Pedigree_CheckRecord"))->trigger();
+
+    QCOMPARE(runner.Titles().size(), 1);
+    QCOMPARE(watch.m_Seen, QStringList{"No errors found. over CMainWindow, active CMainWindow, progress shown 0"});
+    QVERIFY(watch.m_ProgressShown > 0);
+}
+
+// A table written as PDF with its progress shown: the question comes while the
+// program's window has the keyboard again, with no progress left standing.
+void TestMainWindowKeys::questionAfterLongExportHasTheKeyboard()
+{
+    CMainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(OrvNewDocument(window));
+    const CTestPedigreeFile pedigree = MakeTestHerd(2500, 10, 140);
+    CBioReg &reg = *window.Document()->GetRegister();
+    QVERIFY(AddPedigreeAnimals(reg, pedigree, pedigree.Count()));
+    reg.RebuildIndexLists();
+    QTemporaryDir folder;
+    const CTestFileChooserScope chooser(folder.filePath(QStringLiteral("herd.pdf")));
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvAcceptDialog(dialog); });
+    const CQuestionWatch watch;
+    window.ExportAction()->trigger();
+
+    QCOMPARE(watch.m_Seen, QStringList{"Would you like to view the file you just created? over CMainWindow, "
+                                       "active CMainWindow, progress shown 0"});
+    QVERIFY(watch.m_ProgressShown > 0);
 }
 
 QTEST_MAIN(TestMainWindowKeys)
