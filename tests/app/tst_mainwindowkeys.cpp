@@ -5,6 +5,10 @@
 #include "testmessageboxscope.h"
 #include "cmnprogressdialog.h"
 #include "bioregcheckdialog.h"
+#include "bioregpedigree.h"
+#include "cmnscenewidget.h"
+#include "cmnprintpreviewgraphicsview.h"
+#include <QGraphicsView>
 #include "cmnmessageboxpresenter.h"
 #include "cmnradiobutton.h"
 #include <QProgressDialog>
@@ -23,6 +27,7 @@
 #include "mainwindowtesting.h"
 #include "programstartup.h"
 #include "testdialogrunnerscope.h"
+#include "testscreen.h"
 #include "testsettingsscope.h"
 
 #include <QApplication>
@@ -47,6 +52,9 @@ private slots:
     void pageKeysTurnPagesFromEveryControl_data();
     void pageKeysTurnPagesFromEveryControl();
     void turnedPageLeavesTheNameAlone();
+    void chartBoxesTakeTheKeyboardInOrder();
+    void enterOrSpaceOnAnEmptyParentBoxActsAsAClick_data();
+    void enterOrSpaceOnAnEmptyParentBoxActsAsAClick();
     void checkResultHasTheKeyboard();
     void questionAfterLongExportHasTheKeyboard();
 
@@ -57,6 +65,9 @@ private:
 namespace {
 
 const QString kSmithAndJones = QStringLiteral("Smith & Jones <UK>");
+// A kennel name of 80 characters, as long as a breeder's get.
+const QString kLongKennelName =
+    u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
 
 // Shows the window with a new document that keeps the offered fields.
 bool ShowWithFields(CMainWindow &window)
@@ -310,10 +321,110 @@ void TestMainWindowKeys::turnedPageLeavesTheNameAlone()
         QTest::keyClick(notes, Qt::Key_PageDown, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
         generalPage = generalPage == tabs->currentIndex() ? generalPage : -2;
+        OrvKeepForReview(record.grab().toImage(), QStringLiteral("record-turned-page-1366x768.png"));
     });
     QCOMPARE(titles.size(), 1);
     QCOMPARE(generalPage, 0);
     QCOMPARE(reg.GetBioRecord(rex)->m_Name, kSmithAndJones + QStringLiteral(" Rex"));
+}
+
+namespace {
+
+// The pedigree form of the main window with the animal shown, as a click in its list shows it.
+CBioRegThemedFormInterface &ShowPedigreeOf(CMainWindow &window, int animal)
+{
+    window.DocumentWidget()->Selector()->setCurrentIndex(0);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    forms.PedigreeAllRecords().SelectRecord(window.Document()->GetRegister().data(), animal, true);
+    return forms;
+}
+
+QGraphicsView *ChartView(CBioRegThemedFormInterface &forms)
+{
+    return forms.SceneWidget() ? forms.SceneWidget()->View() : nullptr;
+}
+
+} // namespace
+
+// Tab from the window's controls into the chart reaches each box a click acts
+// on, the parents before the grandparents, and leaves the chart after the last;
+// Shift+Tab goes back the same way.
+void TestMainWindowKeys::chartBoxesTakeTheKeyboardInOrder()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithFields(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int rex = OrvStoreAnimal(reg, kSmithAndJones + QStringLiteral(" Rex"), 1);
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
+    QGraphicsView *view = ChartView(forms);
+    QVERIFY(view);
+    const CBioRegPedigree &chart = *forms.Pedigree();
+    const QList<qint32> order = chart.KeyboardBoxIds();
+    const qint32 sire = BioFormViewCellBox(chart, 0, 1);
+    const qint32 dam = BioFormViewCellBox(chart, 0, 2);
+    const qint32 grandsire = BioFormViewCellBox(chart, 1, 1);
+    QVERIFY(sire > 0 && grandsire > 0);
+    QVERIFY(order.indexOf(sire) >= 0);
+    QVERIFY(order.indexOf(sire) < order.indexOf(dam));
+    QVERIFY(order.indexOf(dam) < order.indexOf(grandsire));
+
+    view->setFocus(Qt::TabFocusReason);
+    QList<qint32> walked;
+    for (qsizetype step = 0; step <= order.size() && view->hasFocus(); ++step) {
+        walked << chart.KeyboardBoxId();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(walked, order);
+    QVERIFY(!view->hasFocus());
+
+    view->setFocus(Qt::BacktabFocusReason);
+    QList<qint32> back;
+    for (qsizetype step = 0; step <= order.size() && view->hasFocus(); ++step) {
+        back.prepend(chart.KeyboardBoxId());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(back, order);
+}
+
+void TestMainWindowKeys::enterOrSpaceOnAnEmptyParentBoxActsAsAClick_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("Enter on the sire") << int(Qt::Key_Return) << 1 << "New Sire";
+    QTest::newRow("Space on the dam") << int(Qt::Key_Space) << 2 << "New Dam";
+}
+
+// The keyboard's way to a parent: Tab to the empty parent's box, then the key
+// opens what a click opens; after it the box still has the keyboard.
+void TestMainWindowKeys::enterOrSpaceOnAnEmptyParentBoxActsAsAClick()
+{
+    QFETCH(int, key);
+    QFETCH(int, which);
+    QFETCH(QString, title);
+
+    CMainWindow window;
+    QVERIFY(ShowWithFields(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int rex = OrvStoreAnimal(reg, kLongKennelName, 1);
+    CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
+    QGraphicsView *view = ChartView(forms);
+    QVERIFY(view);
+    const qint32 parent = BioFormViewCellBox(*forms.Pedigree(), 0, which);
+    view->setFocus(Qt::TabFocusReason);
+    for (qsizetype step = 0; step < 50 && forms.Pedigree()->KeyboardBoxId() != parent; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(forms.Pedigree()->KeyboardBoxId(), parent);
+    OrvKeepForReview(window.grab().toImage(), QStringLiteral("chart-focus-%1-1366x768.png").arg(which));
+
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+    QCOMPARE(runner.Titles(), QStringList{title});
+    QCOMPARE(QApplication::focusWidget(), view);
+    QCOMPARE(forms.Pedigree()->KeyboardBoxId(), parent);
 }
 
 // The check of a register large enough for progress: the answer that follows
@@ -369,5 +480,8 @@ void TestMainWindowKeys::questionAfterLongExportHasTheKeyboard()
     QVERIFY(watch.m_ProgressShown > 0);
 }
 
-QTEST_MAIN(TestMainWindowKeys)
+int main(int argc, char *argv[])
+{
+    return OrvExecOnScreen<TestMainWindowKeys>(QSize(1366, 768), argc, argv);
+}
 #include "tst_mainwindowkeys.moc"
