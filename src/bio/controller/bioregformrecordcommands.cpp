@@ -63,7 +63,7 @@ void CBioRegFormRecordCommands::Check(const QString &scopeNoun, int recordId, in
         return;
     const QString title = QStringLiteral("Error Check");
     if (messages.isEmpty()) {
-        ShowRememberedMessage(QMessageBox::Information, nullptr, title, QStringLiteral("No errors found."));
+        ShowRememberedMessage(QMessageBox::Information, m_Parent, title, QStringLiteral("No errors found."));
         return;
     }
     CCmnMessagesDialog findings(m_Parent);

@@ -11,6 +11,7 @@
 #include "cmnmenu.h"
 #include "cmnpagesetup.h"
 #include "cmnpicctrl.h"
+#include "cmnprintpreviewgraphicsview.h"
 #include "cmnpushbutton.h"
 #include "cmnscenewidget.h"
 #include "cmnscenewidgetparams.h"
@@ -290,6 +291,11 @@ void CCmnThemedFormInterface::CreateWidgets()
             &CCmnThemedFormInterface::Slot_scene_OrientationChanged);
     connect(m_SceneWidget, &CCmnSceneWidget::SignalPrintParamsChanged, this,
             &CCmnThemedFormInterface::Slot_scene_PrintParamsChanged);
+    // A chart's boxes take the keyboard once its view has it.
+    connect(m_SceneWidget->View(), &CCmnPrintPreviewGraphicsView::focusEntered, this, [this](Qt::FocusReason reason) {
+        if (m_CurrentForm)
+            m_CurrentForm->EnterKeyboard(reason, m_KeyboardBoxName);
+    });
 
     QList<QWidget *> toolRow{m_PointButton, m_PanButton};
     toolRow << m_SceneWidgetControls.m_FitAndZoomButtons << m_SceneWidgetControls.m_MarginsButtons
@@ -516,6 +522,9 @@ void CCmnThemedFormInterface::UpdateSceneWidget(bool show)
     // The new boxes take the form's pointer.
     if (m_CurrentForm)
         m_CurrentForm->SetMouseMode(m_CurrentForm->MouseMode());
+    // A keyboard user's box keeps the keyboard on the form built anew.
+    if (m_CurrentForm && m_SceneWidget->View()->hasFocus())
+        m_CurrentForm->EnterKeyboard(Qt::OtherFocusReason, m_KeyboardBoxName);
 }
 
 void CCmnThemedFormInterface::Slot_scene_Allocate(CCmnSceneWidget *sceneWidget, ECmnSceneContextFlags context)
@@ -561,6 +570,8 @@ void CCmnThemedFormInterface::SetForm(const QSharedPointer<CCmnThemedForm> &form
 
 void CCmnThemedFormInterface::ReleaseForm()
 {
+    if (m_CurrentForm && !m_CurrentForm->KeyboardBoxName().isEmpty())
+        m_KeyboardBoxName = m_CurrentForm->KeyboardBoxName();
     // A released form may outlive this moment; it no longer speaks to the view.
     if (m_CurrentForm)
         disconnect(m_CurrentForm.data(), nullptr, this, nullptr);

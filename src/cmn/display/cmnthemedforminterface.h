@@ -276,6 +276,9 @@ private:
     CCmnSceneWidgetControls m_SceneWidgetControls;
     CCmnThemedFormAutoParams m_AutoParams;
     QSharedPointer<CCmnThemedForm> m_CurrentForm;
+    // The name of the box that had the keyboard on the form last replaced, so
+    // that the keyboard stays on that box of the form built after a command.
+    QString m_KeyboardBoxName;
     QString m_HelpPageName;
     QList<CCmnSidePanelItem> m_SidePanelItems;
     QButtonGroup *m_MouseModeGroup = nullptr;

@@ -5,6 +5,11 @@
 
 #include <QCursor>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -32,6 +37,7 @@ void CCmnForm::Register(const QSharedPointer<CCmnFormBox> &box, qint32 id)
     box->SetId(id);
     box->TopItem()->SetPressReceiver(this, "Slot_box_mousePressEvent");
     box->TopItem()->SetContextReceiver(this, "Slot_box_contextMenuEvent");
+    box->TopItem()->SetKeyReceiver(this, "Slot_box_keyPressEvent");
     m_Boxes.insert(id, box);
 }
 
@@ -98,6 +104,7 @@ void CCmnForm::SetOnScreen(bool on)
     m_OnScreen = on;
     for (const QSharedPointer<CCmnFormBox> &box : std::as_const(m_Boxes))
         box->SetDirty(true);
+    UpdateBoxCursors();
 }
 
 void CCmnForm::UpdateBoxCursors()
@@ -118,6 +125,10 @@ void CCmnForm::UpdateBoxCursor(CCmnFormBox *box)
     top->SetPressForwarding(pointing);
     top->SetContextForwarding(box->HasContextMenu());
     top->setAcceptHoverEvents(pointing || box->HasContextMenu());
+    // The boxes a click acts on; containers that are never filled only carry the
+    // clicks that miss their children.
+    top->setFlag(QGraphicsItem::ItemIsFocusable,
+                 m_OnScreen && pointing && box->ActiveMode() != CmnFormBoxNeverFilled);
 }
 
 void CCmnForm::LayoutFormBoxes()
@@ -294,6 +305,8 @@ void CCmnForm::Slot_box_mousePressEvent(QGraphicsItem *item, QGraphicsSceneMouse
     CCmnFormBox *box = BoxOfTopItem(item);
     if (!box)
         return;
+    if (item->flags() & QGraphicsItem::ItemIsFocusable)
+        m_KeyboardBoxId = box->Id();
     CCmnFormBoxEvent event;
     event.m_Kind = CCmnFormBoxEvent::MousePress;
     event.m_MouseEvent = mouseEvent;
@@ -309,4 +322,141 @@ void CCmnForm::Slot_box_contextMenuEvent(QGraphicsItem *item, QGraphicsSceneCont
     event.m_Kind = CCmnFormBoxEvent::ContextMenu;
     event.m_ContextEvent = contextEvent;
     EmitBoxEvent(box, event);
+}
+
+void CCmnForm::CollectKeyboardBoxes(const CCmnFormBox *box, QList<qint32> &ids) const
+{
+    const CCmnGraphicsRectItemEx *top = box->TopItem();
+    if ((top->flags() & QGraphicsItem::ItemIsFocusable) && top->isVisible() && !top->rect().isEmpty())
+        ids << box->Id();
+    for (const CCmnFormBoxChild &child : box->Children())
+        CollectKeyboardBoxes(child.m_Box.data(), ids);
+}
+
+QList<qint32> CCmnForm::KeyboardBoxIds() const
+{
+    QList<qint32> ids;
+    for (const QSharedPointer<CCmnFormBox> &box : m_Boxes) {
+        if (!box->Parent())
+            CollectKeyboardBoxes(box.data(), ids);
+    }
+    return ids;
+}
+
+bool CCmnForm::FocusKeyboardBox(qint32 id, Qt::FocusReason reason)
+{
+    const QSharedPointer<CCmnFormBox> box = GetBox(id);
+    if (!box || !KeyboardBoxIds().contains(id))
+        return false;
+    CCmnGraphicsRectItemEx *top = box->TopItem();
+    QGraphicsScene *scene = top->scene();
+    if (!scene)
+        return false;
+    scene->setFocusItem(top, reason);
+    m_KeyboardBoxId = id;
+    top->ensureVisible(top->rect(), 0, 0);
+    return true;
+}
+
+QString CCmnForm::KeyboardBoxName() const
+{
+    const QSharedPointer<CCmnFormBox> box = GetBox(m_KeyboardBoxId);
+    return box ? box->Name() : QString();
+}
+
+void CCmnForm::EnterKeyboard(Qt::FocusReason reason, const QString &name)
+{
+    const QList<qint32> ids = KeyboardBoxIds();
+    if (ids.isEmpty())
+        return;
+    if (reason == Qt::TabFocusReason) {
+        FocusKeyboardBox(ids.first(), reason);
+        return;
+    }
+    if (reason == Qt::BacktabFocusReason) {
+        FocusKeyboardBox(ids.last(), reason);
+        return;
+    }
+    if (!name.isEmpty()) {
+        for (const qint32 id : ids) {
+            if (GetBox(id)->Name() == name) {
+                FocusKeyboardBox(id, reason);
+                return;
+            }
+        }
+    }
+    FocusKeyboardBox(ids.contains(m_KeyboardBoxId) ? m_KeyboardBoxId : ids.first(), reason);
+}
+
+QPoint CCmnForm::BoxScreenCentre(const CCmnFormBox *box) const
+{
+    const CCmnGraphicsRectItemEx *top = box->TopItem();
+    const QGraphicsScene *scene = top->scene();
+    const QGraphicsView *view = scene && !scene->views().isEmpty() ? scene->views().first() : nullptr;
+    if (!view)
+        return QPoint(-1, -1);
+    const QPointF centre = top->mapToScene(top->rect().center());
+    return view->viewport()->mapToGlobal(view->mapFromScene(centre));
+}
+
+void CCmnForm::ActivateBox(qint32 id, bool menu)
+{
+    const QSharedPointer<CCmnFormBox> box = GetBox(id);
+    if (!box)
+        return;
+    const CCmnGraphicsRectItemEx *top = box->TopItem();
+    const QPointF centre = top->mapToScene(top->rect().center());
+    const QPoint screen = BoxScreenCentre(box.data());
+    CCmnFormBoxEvent event;
+    if (menu) {
+        if (!box->HasContextMenu())
+            return;
+        QGraphicsSceneContextMenuEvent request(QEvent::GraphicsSceneContextMenu);
+        request.setReason(QGraphicsSceneContextMenuEvent::Keyboard);
+        request.setScenePos(centre);
+        request.setScreenPos(screen);
+        event.m_Kind = CCmnFormBoxEvent::ContextMenu;
+        event.m_ContextEvent = &request;
+        EmitBoxEvent(box.data(), event);
+        return;
+    }
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(centre);
+    press.setScreenPos(screen);
+    event.m_Kind = CCmnFormBoxEvent::MousePress;
+    event.m_MouseEvent = &press;
+    EmitBoxEvent(box.data(), event);
+}
+
+void CCmnForm::Slot_box_keyPressEvent(QGraphicsItem *item, QKeyEvent *keyEvent)
+{
+    CCmnFormBox *box = BoxOfTopItem(item);
+    if (!box)
+        return;
+    m_KeyboardBoxId = box->Id();
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+    const int key = keyEvent->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && !(modifiers & (Qt::ControlModifier | Qt::AltModifier))) {
+        const bool back = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
+        const QList<qint32> ids = KeyboardBoxIds();
+        const qsizetype at = ids.indexOf(box->Id());
+        const qsizetype next = at + (back ? -1 : 1);
+        // Past either end the keyboard leaves the chart for the window's next control.
+        if (at >= 0 && next >= 0 && next < ids.size()) {
+            FocusKeyboardBox(ids.at(next), back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            keyEvent->accept();
+        }
+        return;
+    }
+    const bool press = modifiers == Qt::NoModifier
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select);
+    const bool menu = (key == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (!press && !menu)
+        return;
+    keyEvent->accept();
+    // The commands may rebuild the form; the id outlives the box.
+    ActivateBox(box->Id(), menu);
 }

@@ -14,6 +14,7 @@ class CCmnGraphicsRectItemEx;
 class QGraphicsItem;
 class QGraphicsSceneContextMenuEvent;
 class QGraphicsSceneMouseEvent;
+class QKeyEvent;
 
 // A draggable divider of design mode: divider i lies between child i and child
 // i + 1 of the box.
@@ -29,7 +30,11 @@ struct CCmnFormDivider
 // children along one axis) and paints it. In design mode the form shows dividers
 // between the children of boxes that ask for them; dragging one changes the
 // proportions. Presses and context-menu requests on boxes come out as
-// SignalBoxEvent, divider drags as SignalDividerMoved.
+// SignalBoxEvent, divider drags as SignalDividerMoved. On screen the boxes a
+// click acts on also take the keyboard, in the order of the form's tree (a chart
+// by generations): Tab and Shift+Tab move between them and out of the chart at
+// either end, Return, Enter and Space act as a click, the menu key and Shift+F10
+// ask for the box's menu.
 class CCmnForm : public QObject
 {
     Q_OBJECT
@@ -77,10 +82,25 @@ public:
     // Lays out and paints every dirty box, parents before children.
     void LayoutFormBoxes();
 
+    // The boxes that take the keyboard, in the order Tab reaches them.
+    QList<qint32> KeyboardBoxIds() const;
+    // Gives the box the keyboard focus of its scene; false when it cannot take it.
+    bool FocusKeyboardBox(qint32 id, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // The view has just taken the keyboard: Tab gives it to the first box,
+    // Shift+Tab to the last, anything else to the box of the name when there
+    // is one, else the one that had it, else the first.
+    void EnterKeyboard(Qt::FocusReason reason, const QString &name = QString());
+    // The box that had the keyboard last; 0 for none.
+    qint32 KeyboardBoxId() const { return m_KeyboardBoxId; }
+    QString KeyboardBoxName() const;
+    // What a click on the box does (a press), or its menu, from the keyboard.
+    void ActivateBox(qint32 id, bool menu);
+
 public Q_SLOTS:
     void Slot_box_mousePressEvent(QGraphicsItem *item, QGraphicsSceneMouseEvent *event);
     void Slot_box_contextMenuEvent(QGraphicsItem *item, QGraphicsSceneContextMenuEvent *event);
     void Slot_divider_moved(QGraphicsItem *item, QPointF position);
+    void Slot_box_keyPressEvent(QGraphicsItem *item, QKeyEvent *event);
 
 Q_SIGNALS:
     void SignalBoxEvent(CCmnFormBoxEvent *event);
@@ -93,6 +113,9 @@ private:
     void PlaceDividers(CCmnFormBox *box);
     CCmnFormBox *BoxOfTopItem(QGraphicsItem *item) const;
     void EmitBoxEvent(CCmnFormBox *box, CCmnFormBoxEvent &event);
+    void CollectKeyboardBoxes(const CCmnFormBox *box, QList<qint32> &ids) const;
+    // Where the box's centre is on the screen, for the menus and windows it opens.
+    QPoint BoxScreenCentre(const CCmnFormBox *box) const;
 
     QPointF m_Position;
     QSizeF m_Size;
@@ -102,4 +125,5 @@ private:
     bool m_OnScreen = false;
     QMap<qint32, QSharedPointer<CCmnFormBox>> m_Boxes;
     QVector<CCmnFormDivider> m_Dividers;
+    qint32 m_KeyboardBoxId = 0;
 };

@@ -4,6 +4,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -41,6 +42,61 @@ void CCmnGraphicsRectItemEx::paint(QPainter *painter, const QStyleOptionGraphics
         painter->drawRect(rect());
     else
         painter->drawRoundedRect(rect(), m_Roundness, m_Roundness);
+    if (!hasFocus())
+        return;
+    // The focus frame: a dashed line over a light one, a few screen pixels inside
+    // the box, so that it shows on any fill and at any zoom.
+    const double scale = qMax(painter->transform().m11(), 1e-6);
+    const double inset = 3.0 / scale;
+    const QRectF frame = rect().adjusted(inset, inset, -inset, -inset);
+    if (frame.isEmpty())
+        return;
+    painter->setBrush(Qt::NoBrush);
+    for (const QPen &line : {QPen(QColor(255, 255, 255), 3.0, Qt::SolidLine), QPen(QColor(0, 0, 0), 1.5, Qt::DashLine)}) {
+        QPen cosmetic(line);
+        cosmetic.setCosmetic(true);
+        painter->setPen(cosmetic);
+        if (m_Roundness == 0)
+            painter->drawRect(frame);
+        else
+            painter->drawRoundedRect(frame, m_Roundness, m_Roundness);
+    }
+}
+
+void CCmnGraphicsRectItemEx::SetKeyReceiver(QObject *receiver, const char *slot)
+{
+    m_KeyReceiver = {receiver, QByteArray(slot)};
+}
+
+bool CCmnGraphicsRectItemEx::sceneEvent(QEvent *event)
+{
+    // The toolkit's items take Tab for the scene's own focus chain, which holds
+    // widgets only; the receiver keeps its own order.
+    if (event->type() == QEvent::KeyPress && m_KeyReceiver.m_Object) {
+        keyPressEvent(static_cast<QKeyEvent *>(event));
+        return true;
+    }
+    return QGraphicsRectItem::sceneEvent(event);
+}
+
+void CCmnGraphicsRectItemEx::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+    if (m_KeyReceiver.m_Object && !m_KeyReceiver.m_Slot.isEmpty())
+        QMetaObject::invokeMethod(m_KeyReceiver.m_Object, m_KeyReceiver.m_Slot.constData(), Qt::DirectConnection,
+                                  Q_ARG(QGraphicsItem *, this), Q_ARG(QKeyEvent *, event));
+}
+
+void CCmnGraphicsRectItemEx::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QGraphicsRectItem::focusInEvent(event);
+}
+
+void CCmnGraphicsRectItemEx::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QGraphicsRectItem::focusOutEvent(event);
 }
 
 void CCmnGraphicsRectItemEx::SetDividerRange(Qt::Orientation orientation, double minimum, double maximum,

@@ -9,7 +9,9 @@
 // The rectangle item of form boxes: drawn with rounded corners of a whole-number
 // radius, it can hand mouse presses and context-menu requests to a receiver's
 // slot by name, swap in a hover outline, and serve as a draggable divider whose
-// moves are clamped to a range and reported to a receiver.
+// moves are clamped to a range and reported to a receiver. Made focusable, it
+// hands its key presses to a receiver and shows a focus frame while it has the
+// keyboard.
 class CCmnGraphicsRectItemEx : public QGraphicsRectItem
 {
 public:
@@ -39,6 +41,9 @@ public:
     void SetDividerReceiver(QObject *receiver, const char *slot);
     void SetPressReceiver(QObject *receiver, const char *slot);
     void SetContextReceiver(QObject *receiver, const char *slot);
+    // The key receiver's slot is invoked with (QGraphicsItem*, QKeyEvent*); the
+    // event stays ignored unless the receiver accepts it.
+    void SetKeyReceiver(QObject *receiver, const char *slot);
     void SetPressForwarding(bool on) { m_PressForwarding = on; }
     void SetContextForwarding(bool on) { m_ContextForwarding = on; }
     bool PressForwarding() const { return m_PressForwarding; }
@@ -65,6 +70,10 @@ protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct CReceiver
@@ -89,6 +98,7 @@ private:
     CReceiver m_PressReceiver;
     bool m_ContextForwarding = false;
     CReceiver m_ContextReceiver;
+    CReceiver m_KeyReceiver;
     QPen m_HoverPen = QPen(Qt::NoPen);
     QBrush m_HoverBrush;
     QPen m_SavedPen;

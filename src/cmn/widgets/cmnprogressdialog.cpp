@@ -3,7 +3,7 @@
 #include "cmngeometrykeeper.h"
 #include "cmntext.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QProgressBar>
 
@@ -26,6 +26,12 @@ CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     setBar(m_Bar);
     m_Clock.start();
     QCoreApplication::instance()->installEventFilter(this);
+}
+
+CCmnProgressDialog::~CCmnProgressDialog()
+{
+    // The base's destructor would hide the dialog without the hand-back.
+    hide();
 }
 
 int CCmnProgressDialog::NewDialogsMinimumDuration()
@@ -108,7 +114,17 @@ void CCmnProgressDialog::setVisible(bool visible)
 {
     if (visible && !m_ShowAllowed)
         return;
+    if (visible && !isVisible()) {
+        QWidget *active = QApplication::activeWindow();
+        m_ActiveBefore = active != this ? active : nullptr;
+    }
+    const bool handBack = !visible && isVisible() && (isActiveWindow() || !QApplication::activeWindow());
     QProgressDialog::setVisible(visible);
+    if (!handBack)
+        return;
+    QWidget *next = m_ActiveBefore ? m_ActiveBefore.data() : (parentWidget() ? parentWidget()->window() : nullptr);
+    if (next && next->isVisible())
+        next->activateWindow();
 }
 
 QSize CCmnProgressDialog::sizeHint() const

@@ -4,6 +4,7 @@
 #include "cmnslotblocker.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressDialog>
 
 // The dialog that a long operation on the GUI thread drives step by step and polls
@@ -31,6 +32,7 @@ public:
     static constexpr qint64 kRefreshIntervalMs = 100;
 
     explicit CCmnProgressDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~CCmnProgressDialog() override;
 
     // The minimum duration of the dialogs made from now on, in milliseconds, or
     // -1 for the toolkit's; returns the one before. Lets a test reach Cancel
@@ -54,6 +56,9 @@ public:
     [[nodiscard]] bool WasCanceled() const override;
 
     // Showing is left to the values (see above): show() alone does nothing.
+    // Hiding hands the keyboard back to the window that was active before the
+    // dialog showed, so that the question that follows the work opens over an
+    // active window and takes the keys.
     void setVisible(bool visible) override;
     // Wide enough for the title too: the dialog sizes itself to its label, and a
     // short label would cut a longer title.
@@ -88,5 +93,7 @@ private:
     qint64 m_WorkSinceMs = -1;
     // Only ShowWhenDue may show the dialog.
     bool m_ShowAllowed = false;
+    // The window that had the keyboard when the dialog showed.
+    QPointer<QWidget> m_ActiveBefore;
     QProgressBar *m_Bar;
 };

@@ -108,7 +108,10 @@ void CCmnTabDialog::Slot_currentChanged_TabWidget(int index)
         return;
     if (CCmnTab *tab = TabAt(index)) {
         OnTabShown(tab);
-        tab->SetInitialFocus();
+        // A page the user turned to keeps the focus on the tabs; its initial
+        // focus waits for a page the program shows.
+        if (!m_TabWidget->TabsHaveFocus())
+            tab->SetInitialFocus();
     }
     UpdateHelpButton();
 }
