@@ -1,0 +1,124 @@
+#include "bioreg.h"
+#include "bioregthemedforminterface.h"
+#include "cmnappdescriptor.h"
+#include "cmncombobox.h"
+#include "cmnframework.h"
+#include "cmngraphicstextitem.h"
+#include "document.h"
+#include "documentwidget.h"
+#include "mainwindow.h"
+#include "mainwindowtesting.h"
+#include "programstartup.h"
+#include "rendertesting.h"
+#include "testsettingsscope.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QTest>
+
+#include <memory>
+
+// What the window does with a user's text far longer than any box or list can
+// show (a damaged file's name of a megabyte): it shows what fits, marked as
+// cut, and stays at hand.
+class TestMainWindowBounds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void chartOfAHugeNameLaysOutWhatItShows();
+
+private:
+    std::unique_ptr<CTestSettingsScope> m_Settings;
+};
+
+namespace {
+
+const QString kSmithAndJones = QStringLiteral("Smith & Jones <UK>");
+// A kennel name of 80 characters, as long as a breeder's get.
+const QString kLongKennelName =
+    u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
+
+// A name of a megabyte, words and all, as a damaged file gives one.
+QString HugeName()
+{
+    QString name = kSmithAndJones + QLatin1Char(' ');
+    while (name.size() < 1024 * 1024)
+        name += kLongKennelName + QLatin1Char(' ');
+    return name;
+}
+
+// The box texts of the charts the window shows.
+QList<const CCmnGraphicsTextItem *> ChartTextItems(const QWidget &window)
+{
+    QList<const CCmnGraphicsTextItem *> items;
+    for (const QGraphicsView *view : window.findChildren<QGraphicsView *>()) {
+        if (!view->scene())
+            continue;
+        for (const QGraphicsItem *item : view->scene()->items()) {
+            if (const auto *text = dynamic_cast<const CCmnGraphicsTextItem *>(item); text && text->isVisible())
+                items.append(text);
+        }
+    }
+    return items;
+}
+
+} // namespace
+
+void TestMainWindowBounds::initTestCase()
+{
+    CCmnAppDescriptor descriptor;
+    FillAppDescriptor(descriptor);
+    CmnInitFramework(descriptor);
+}
+
+void TestMainWindowBounds::init()
+{
+    m_Settings = std::make_unique<CTestSettingsScope>();
+    CreateProgramSettings();
+}
+
+void TestMainWindowBounds::cleanup()
+{
+    DestroyProgramSettings();
+    m_Settings.reset();
+}
+
+void TestMainWindowBounds::chartOfAHugeNameLaysOutWhatItShows()
+{
+    CMainWindow window;
+    window.resize(1366, 768);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(OrvNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const QString huge = HugeName();
+    const int sire = OrvStoreAnimal(reg, huge, 1);
+    const int dam = OrvStoreAnimal(reg, kLongKennelName, 2);
+    const int pup = OrvStoreAnimal(reg, huge, 1, sire, dam);
+    window.DocumentWidget()->Selector()->setCurrentIndex(0);
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    forms.PedigreeAllRecords().SelectRecord(&reg, pup, true);
+    QVERIFY(OrvRenderForReview(window, QSize(1366, 768), QStringLiteral("chart-huge-name.png")));
+
+    // The whole chart costs less than one layout of the name would, and the
+    // boxes that show it say that it goes on.
+    qint64 laidOut = 0;
+    int cut = 0;
+    for (const CCmnGraphicsTextItem *item : ChartTextItems(window)) {
+        laidOut += item->LastFitWork().m_Characters;
+        if (item->toPlainText().contains(kSmithAndJones)) {
+            QVERIFY(item->toPlainText().endsWith(QStringLiteral("...")));
+            ++cut;
+        }
+    }
+    QVERIFY2(laidOut < huge.size(), qPrintable(QString::number(laidOut)));
+    // The subject's box and its sire's.
+    QCOMPARE(cut, 2);
+}
+
+QTEST_MAIN(TestMainWindowBounds)
+#include "tst_mainwindowbounds.moc"
