@@ -3,6 +3,8 @@
 #include "cmnappdescriptor.h"
 #include "cmncombobox.h"
 #include "cmnframework.h"
+#include "cmnlistview.h"
+#include "cmntext.h"
 #include "cmngraphicstextitem.h"
 #include "document.h"
 #include "documentwidget.h"
@@ -118,6 +120,14 @@ void TestMainWindowBounds::chartOfAHugeNameLaysOutWhatItShows()
     QVERIFY2(laidOut < huge.size(), qPrintable(QString::number(laidOut)));
     // The subject's box and its sire's.
     QCOMPARE(cut, 2);
+
+    // The list's rows show a line of the name, not all of it.
+    int rows = 0;
+    for (const CCmnListView *view : window.findChildren<CCmnListView *>()) {
+        for (int row = 0; view->model() && row < view->model()->rowCount(); ++row, ++rows)
+            QVERIFY(view->model()->index(row, 0).data().toString().size() <= CmnMostShownCharacters);
+    }
+    QVERIFY(rows >= 3);
 }
 
 QTEST_MAIN(TestMainWindowBounds)
