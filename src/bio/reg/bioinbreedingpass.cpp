@@ -133,14 +133,35 @@ bool CBioInbreedingPass::OrderPedigree()
     return true;
 }
 
-bool CBioInbreedingPass::ComputeDeepCoefficients()
+bool CBioInbreedingPass::ComputeAnimalsCoefficients(const TStep &step)
+{
+    if (!ComputeShallowCoefficients() || m_Deep != EState::NotTried)
+        return true;
+    bool deep = false;
+    for (const int id : m_Ordered)
+        deep = deep || (m_Generations >= 0 && m_Depth[id] > m_Generations);
+    if (!deep)
+        return true;
+    bool stopped = false;
+    const bool computed = ComputeDeepCoefficients([&](qsizetype done, qsizetype total) {
+        stopped = step && step(done, total);
+        return stopped;
+    });
+    if (!computed && stopped) {
+        m_Deep = EState::NotTried;
+        return false;
+    }
+    return true;
+}
+
+bool CBioInbreedingPass::ComputeDeepCoefficients(const TStep &step)
 {
     if (m_Deep != EState::NotTried)
         return m_Deep == EState::Ready;
     m_Deep = EState::Failed;
     if (!MakeDeepCoefficients())
         return false;
-    if (!m_DeepCoefficients->Compute(m_Threads)) {
+    if (!m_DeepCoefficients->Compute(m_Threads, step)) {
         m_DeepCoefficients.reset();
         return false;
     }
