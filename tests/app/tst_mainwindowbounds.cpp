@@ -1,9 +1,13 @@
+#include "../bio/reg/bioregtesting.h"
+#include "biobuiltinfields.h"
 #include "bioreg.h"
 #include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
 #include "cmncombobox.h"
 #include "cmnframework.h"
 #include "cmnlistview.h"
+#include "cmnprogressdialog.h"
+#include "cmnregexportcolumns.h"
 #include "cmntext.h"
 #include "cmngraphicstextitem.h"
 #include "document.h"
@@ -12,9 +16,18 @@
 #include "mainwindowtesting.h"
 #include "programstartup.h"
 #include "rendertesting.h"
+#include "testdialogrunnerscope.h"
+#include "testfilechooserscope.h"
+#include "testherd.h"
+#include "testmessageboxscope.h"
 #include "testsettingsscope.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QGraphicsView>
 #include <QTest>
 
@@ -32,13 +45,22 @@ private slots:
     void cleanup();
 
     void chartOfAHugeNameLaysOutWhatItShows();
+    void cancelWhileTheCoefficientsAreComputedStopsTheExport();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
+    std::unique_ptr<QTemporaryDir> m_Folder;
+    int m_ShortestProgress = -1;
 };
 
 namespace {
 
+constexpr int kHerdAnimals = 100000;
+constexpr int kName = -101;
+constexpr int kSire = -105;
+constexpr int kDam = -106;
+const QString kExportColumnsKey = QStringLiteral("exportdatacolumns");
+const QString kCoefficients = QStringLiteral("Computing Coefficients of Inbreeding");
 const QString kSmithAndJones = QStringLiteral("Smith & Jones <UK>");
 // A kennel name of 80 characters, as long as a breeder's get.
 const QString kLongKennelName =
@@ -81,10 +103,15 @@ void TestMainWindowBounds::init()
 {
     m_Settings = std::make_unique<CTestSettingsScope>();
     CreateProgramSettings();
+    m_Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Folder->isValid());
+    m_ShortestProgress = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
 }
 
 void TestMainWindowBounds::cleanup()
 {
+    CCmnProgressDialog::SetNewDialogsMinimumDuration(m_ShortestProgress);
+    m_Folder.reset();
     DestroyProgramSettings();
     m_Settings.reset();
 }
@@ -128,6 +155,54 @@ void TestMainWindowBounds::chartOfAHugeNameLaysOutWhatItShows()
             QVERIFY(view->model()->index(row, 0).data().toString().size() <= CmnMostShownCharacters);
     }
     QVERIFY(rows >= 3);
+}
+
+// A CSV export of a large herd with its coefficients: the progress shows
+// while they are computed, and a Cancel there stops the export before any
+// row, told as a cancel.
+void TestMainWindowBounds::cancelWhileTheCoefficientsAreComputedStopsTheExport()
+{
+    CMainWindow window;
+    window.show();
+    QVERIFY(OrvNewDocument(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const CTestPedigreeFile herd = MakeTestHerd(kHerdAnimals, 17, 140);
+    QVERIFY(herd.error.isEmpty());
+    QVERIFY(AddPedigreeAnimals(reg, herd, herd.Count()));
+    reg.RebuildIndexLists();
+    reg.RebuildParentIndex();
+    CCmnRegExportColumns columns;
+    columns.Load(kExportColumnsKey, reg);
+    columns.m_FieldIds = {kName, kSire, kDam, kBioInbreedingFieldId};
+    columns.Save(kExportColumnsKey, reg);
+
+    const QString path = m_Folder->filePath(QStringLiteral("herd.csv"));
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    QStringList labels;
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            if (labels.value(labels.size() - 1) != progress->labelText())
+                labels << progress->labelText();
+            if (!cancelled && progress->labelText() == kCoefficients) {
+                cancelled = true;
+                QVERIFY(OrvKeepForReview(progress->grab().toImage(), QStringLiteral("export-coefficients.png")));
+                progress->findChild<QPushButton *>()->click();
+            }
+        }
+    });
+    poll.start();
+    window.ExportAction()->trigger();
+    QVERIFY2(cancelled, qPrintable(labels.join(u',')));
+    QCOMPARE(labels, QStringList{kCoefficients});
+    QCOMPARE(boxes.Texts(), QStringList{"<p>Cancelled</p>"});
 }
 
 QTEST_MAIN(TestMainWindowBounds)
