@@ -135,18 +135,25 @@ bool CBioInbreedingPass::OrderPedigree()
 
 bool CBioInbreedingPass::ComputeAnimalsCoefficients(const TStep &step)
 {
-    if (!ComputeShallowCoefficients() || m_Deep != EState::NotTried)
+    bool stopped = false;
+    const TStep stopping = [&](qsizetype done, qsizetype total) {
+        stopped = step && step(done, total);
+        return stopped;
+    };
+    if (!ComputeShallowCoefficients(stopping)) {
+        if (!stopped)
+            return true;
+        m_Shallow = EState::NotTried;
+        return false;
+    }
+    if (m_Deep != EState::NotTried)
         return true;
     bool deep = false;
     for (const int id : m_Ordered)
         deep = deep || (m_Generations >= 0 && m_Depth[id] > m_Generations);
     if (!deep)
         return true;
-    bool stopped = false;
-    const bool computed = ComputeDeepCoefficients([&](qsizetype done, qsizetype total) {
-        stopped = step && step(done, total);
-        return stopped;
-    });
+    const bool computed = ComputeDeepCoefficients(stopping);
     if (!computed && stopped) {
         m_Deep = EState::NotTried;
         return false;
@@ -185,7 +192,7 @@ bool CBioInbreedingPass::MakeDeepCoefficients()
     return true;
 }
 
-bool CBioInbreedingPass::ComputeShallowCoefficients()
+bool CBioInbreedingPass::ComputeShallowCoefficients(const TStep &step)
 {
     if (m_Shallow != EState::NotTried)
         return m_Shallow == EState::Ready;
@@ -223,8 +230,10 @@ bool CBioInbreedingPass::ComputeShallowCoefficients()
                 // Compute plans them itself.
             }
         }
+        CBioInbreedingWork work;
         const bool computed =
-            ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data());
+            ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data(),
+                                          work, step);
         if (planning.joinable())
             planning.join();
         if (computed) {

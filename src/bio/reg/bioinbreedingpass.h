@@ -50,7 +50,7 @@ private:
     // its depth; false when memory runs out.
     bool OrderPedigree();
     // The coefficients of the animals whose whole ancestry lies within the limit.
-    bool ComputeShallowCoefficients();
+    bool ComputeShallowCoefficients(const TStep &step = {});
     // The coefficients of the loop-free animals deeper than the limit.
     bool ComputeDeepCoefficients(const TStep &step = {});
     // Makes the calculation of those coefficients, where the limit allows one.

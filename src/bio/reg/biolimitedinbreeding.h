@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioinbreedingcoefficients.h"
 #include "biopedigree.h"
 
 #include <atomic>
@@ -62,7 +63,7 @@ public:
     bool PlanFamilies();
     // Told on the calling thread how many of how many families are done; true
     // asks the work to stop.
-    using TStep = std::function<bool(qsizetype done, qsizetype total)>;
+    using TStep = TBioInbreedingStep;
     // Families computed between two steps at most.
     static constexpr qsizetype kFamiliesPerStep = 1024;
 

@@ -131,14 +131,16 @@ bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *
     if (!m_InbreedingPass || !fieldIds.contains(kBioInbreedingFieldId))
         return true;
     // The coefficients of a large herd take seconds: all of them now, with
-    // the progress shown, rather than at the first row, with none.
-    bool begun = false;
-    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &begun](qsizetype done, qsizetype total) {
+    // the progress shown, rather than at the first row, with none. The
+    // animals whose whole ancestry counts, then the deeper ones, each fill
+    // the bar.
+    qsizetype maximum = -1;
+    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &maximum](qsizetype done, qsizetype total) {
         if (!progress)
             return false;
-        if (!begun)
+        if (total != maximum || done == 0)
             progress->Begin(QStringLiteral("Computing Coefficients of Inbreeding"), int(total));
-        begun = true;
+        maximum = total;
         return progress->Step(int(done));
     });
 }

@@ -1,3 +1,4 @@
+#include "bioinbreedingcoefficients.h"
 #include "bioinbreedingsettings.h"
 #include "biolimitedinbreeding.h"
 #include "bioregtesting.h"
@@ -21,6 +22,8 @@ private slots:
     void stopDuringTheCoefficientsEndsTheTable();
 
 private:
+    int LargestSiresOffspring() const;
+
     std::unique_ptr<CBioReg> m_Reg;
 };
 
@@ -93,6 +96,17 @@ void TestBioRegExportProgress::initTestCase()
     m_Reg->SetInbreedingSettings(settings);
 }
 
+int TestBioRegExportProgress::LargestSiresOffspring() const
+{
+    QHash<int, int> offspring;
+    int largest = 0;
+    for (const int id : m_Reg->GetRecordIds()) {
+        if (const int sire = m_Reg->GetBioRecord(id)->m_Sire; sire > 0)
+            largest = qMax(largest, ++offspring[sire]);
+    }
+    return largest;
+}
+
 void TestBioRegExportProgress::everyPhaseReportsAfterBoundedWork_data()
 {
     QTest::addColumn<QList<int>>("fields");
@@ -100,7 +114,7 @@ void TestBioRegExportProgress::everyPhaseReportsAfterBoundedWork_data()
 
     QTest::newRow("names and parents") << QList<int>{kName, kSex, kSire, kDam} << QStringList{kRows};
     QTest::newRow("with the coefficients") << QList<int>{kName, kSire, kDam, kBioInbreedingFieldId}
-                                           << QStringList{kCoefficients, kRows};
+                                           << QStringList{kCoefficients, kCoefficients, kRows};
 }
 
 void TestBioRegExportProgress::everyPhaseReportsAfterBoundedWork()
@@ -116,8 +130,11 @@ void TestBioRegExportProgress::everyPhaseReportsAfterBoundedWork()
     QCOMPARE(controller.ErrorText(), QString());
     QCOMPARE(controller.m_Rows, kHerdAnimals);
 
-    // The work between two reports, in rows or families.
-    const QHash<QString, int> most{{kRows, 1}, {kCoefficients, int(CBioLimitedInbreeding::kFamiliesPerStep)}};
+    // The work between two reports, in rows, or in animals or families: the
+    // animals are taken a sire's offspring at a time.
+    const int coefficients = int(qMax<qsizetype>(CBioLimitedInbreeding::kFamiliesPerStep,
+                                                  kBioInbreedingAnimalsPerStep + LargestSiresOffspring()));
+    const QHash<QString, int> most{{kRows, 1}, {kCoefficients, coefficients}};
     QStringList texts;
     for (const CRecordingProgress::SPhase &phase : std::as_const(progress.m_Phases)) {
         texts << phase.m_Text;
@@ -146,9 +163,9 @@ void TestBioRegExportProgress::stopDuringTheCoefficientsEndsTheTable()
     m_Reg->WriteDataRows(controller, columns, &progress);
     QCOMPARE(controller.ErrorText(), QStringLiteral("Cancelled"));
     QCOMPARE(controller.m_Rows, 0);
-    // Stopped at the first report: the work stops with it.
+    // Stopped at the first report past the start: the work stops with it.
     QCOMPARE(progress.m_Phases.size(), 1);
-    QCOMPARE(progress.m_Phases.first().m_Values.size(), 1);
+    QCOMPARE(progress.m_Phases.first().m_Values.size(), 2);
     QCOMPARE(progress.m_Ends, 1);
 
     // The pass after it computes them whole.
