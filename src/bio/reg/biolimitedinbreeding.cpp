@@ -825,7 +825,7 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         }
         return id > 0 ? m_Family[size_t(id)] : 0;
     };
-    const auto ComputeBatch = [&](SWorker &worker, size_t from, size_t to) {
+    const auto computeBatch = [&](SWorker &worker, size_t from, size_t to) {
         for (size_t at = from; at < to; ++at) {
             const int first = queue[at];
             const SAnimal &animal = m_Animals[size_t(first)];
@@ -858,7 +858,7 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
                 const size_t from = next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
                 if (from >= roundEnd)
                     break;
-                ComputeBatch(worker, from, std::min(roundEnd, from + kLimitedInbreedingBatch));
+                computeBatch(worker, from, std::min(roundEnd, from + kLimitedInbreedingBatch));
             }
             rounds.arrive_and_wait();
             if (caller) {
