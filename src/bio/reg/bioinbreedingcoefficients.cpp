@@ -207,6 +207,12 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
 bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
                                    CBioInbreedingWork &arrays)
 {
+    return ComputeInbreedingCoefficients(pedigree, n, coefficients, arrays, {});
+}
+
+bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
+                                   CBioInbreedingWork &arrays, const TBioInbreedingStep &step)
+{
     coefficients[0] = -1.0;
     if (n < 1)
         return true;
@@ -281,7 +287,15 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
 
     int missingMendelian = 1;
     int u = 1;
+    // The animals are taken a sire's offspring at a time: a step may come a
+    // sire's offspring late.
+    int nextStep = step ? 1 : n + 1;
     while (u <= n) {
+        if (u >= nextStep) {
+            if (step(u - 1, n))
+                return false;
+            nextStep = u + kBioInbreedingAnimalsPerStep;
+        }
         const int sire = work.order[u].sire;
         if (sire == 0) {
             coefficients[work.order[u].position] = 0.0;
@@ -415,5 +429,8 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         for (const int *k = forward; k != forwardEnd; ++k)
             parents[*k].relationship = 0.0;
     }
+    // Done whole: a stop asked now comes too late to save anything.
+    if (step)
+        (void)step(n, n);
     return true;
 }

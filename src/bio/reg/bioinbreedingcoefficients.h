@@ -2,7 +2,13 @@
 
 #include "biopedigree.h"
 
+#include <QtGlobal>
+
+#include <functional>
 #include <memory>
+
+// Told how much of how much work is done; true asks the work to stop.
+using TBioInbreedingStep = std::function<bool(qsizetype done, qsizetype total)>;
 
 // Coefficients of inbreeding of every individual of a pedigree whose parents
 // always come before their offspring (positions 1..n, 0 unknown), exactly, from
@@ -24,10 +30,18 @@ public:
     Q_DISABLE_COPY_MOVE(CBioInbreedingWork)
 
 private:
-    friend bool ComputeInbreedingCoefficients(const CBioParents *, int, double *, CBioInbreedingWork &);
+    friend bool ComputeInbreedingCoefficients(const CBioParents *, int, double *, CBioInbreedingWork &,
+                                              const TBioInbreedingStep &);
     struct SArrays;
     std::unique_ptr<SArrays> m_Arrays;
 };
 
 [[nodiscard]] bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
                                                  CBioInbreedingWork &work);
+
+// The animals whose coefficients are worked out between two steps, at most.
+inline constexpr int kBioInbreedingAnimalsPerStep = 1024;
+// As above, telling the step each time another kBioInbreedingAnimalsPerStep
+// animals are done (of n); false also when the step asked to stop.
+[[nodiscard]] bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *coefficients,
+                                                 CBioInbreedingWork &work, const TBioInbreedingStep &step);

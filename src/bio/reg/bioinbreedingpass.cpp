@@ -133,14 +133,42 @@ bool CBioInbreedingPass::OrderPedigree()
     return true;
 }
 
-bool CBioInbreedingPass::ComputeDeepCoefficients()
+bool CBioInbreedingPass::ComputeAnimalsCoefficients(const TStep &step)
+{
+    bool stopped = false;
+    const TStep stopping = [&](qsizetype done, qsizetype total) {
+        stopped = step && step(done, total);
+        return stopped;
+    };
+    if (!ComputeShallowCoefficients(stopping)) {
+        if (!stopped)
+            return true;
+        m_Shallow = EState::NotTried;
+        return false;
+    }
+    if (m_Deep != EState::NotTried)
+        return true;
+    bool deep = false;
+    for (const int id : m_Ordered)
+        deep = deep || (m_Generations >= 0 && m_Depth[id] > m_Generations);
+    if (!deep)
+        return true;
+    const bool computed = ComputeDeepCoefficients(stopping);
+    if (!computed && stopped) {
+        m_Deep = EState::NotTried;
+        return false;
+    }
+    return true;
+}
+
+bool CBioInbreedingPass::ComputeDeepCoefficients(const TStep &step)
 {
     if (m_Deep != EState::NotTried)
         return m_Deep == EState::Ready;
     m_Deep = EState::Failed;
     if (!MakeDeepCoefficients())
         return false;
-    if (!m_DeepCoefficients->Compute(m_Threads)) {
+    if (!m_DeepCoefficients->Compute(m_Threads, step)) {
         m_DeepCoefficients.reset();
         return false;
     }
@@ -164,7 +192,7 @@ bool CBioInbreedingPass::MakeDeepCoefficients()
     return true;
 }
 
-bool CBioInbreedingPass::ComputeShallowCoefficients()
+bool CBioInbreedingPass::ComputeShallowCoefficients(const TStep &step)
 {
     if (m_Shallow != EState::NotTried)
         return m_Shallow == EState::Ready;
@@ -202,8 +230,10 @@ bool CBioInbreedingPass::ComputeShallowCoefficients()
                 // Compute plans them itself.
             }
         }
+        CBioInbreedingWork work;
         const bool computed =
-            ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data());
+            ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data(),
+                                          work, step);
         if (planning.joinable())
             planning.join();
         if (computed) {

@@ -36,6 +36,13 @@ public:
     // pairings whose ancestry holds a loop at some depth.
     [[nodiscard]] bool FindLoop(int sireId, int damId, QVector<int> &loopPath);
 
+    // Works out now what the questions about the pedigree's own animals would
+    // work out at the first of them, telling the step between pieces of the
+    // work, so that a long pass can show its progress and stop. False when the
+    // step asked to stop; the questions then work it out again.
+    using TStep = CBioLimitedInbreeding::TStep;
+    bool ComputeAnimalsCoefficients(const TStep &step);
+
 private:
     enum class EState { NotTried, Ready, Failed };
 
@@ -43,9 +50,9 @@ private:
     // its depth; false when memory runs out.
     bool OrderPedigree();
     // The coefficients of the animals whose whole ancestry lies within the limit.
-    bool ComputeShallowCoefficients();
+    bool ComputeShallowCoefficients(const TStep &step = {});
     // The coefficients of the loop-free animals deeper than the limit.
-    bool ComputeDeepCoefficients();
+    bool ComputeDeepCoefficients(const TStep &step = {});
     // Makes the calculation of those coefficients, where the limit allows one.
     bool MakeDeepCoefficients();
     // Known or unknown (outside the pedigree) without a loop above it.

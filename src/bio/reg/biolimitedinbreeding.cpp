@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -759,7 +760,7 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, i
     return true;
 }
 
-bool CBioLimitedInbreeding::Compute(int threads)
+bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
 {
     if (!m_Planned && !PlanFamilies())
         return false;
@@ -824,45 +825,71 @@ bool CBioLimitedInbreeding::Compute(int threads)
         }
         return id > 0 ? m_Family[size_t(id)] : 0;
     };
-    const auto work = [&](SWorker &worker) {
-        // Each thread makes its own room while the others start. One that cannot
-        // leaves the families to the others.
-        if (!worker.Prepare(m_Pedigree.Highest(), m_Generations)) {
-            worker.failed = true;
-            return;
-        }
-        for (;;) {
-            const size_t from = next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
-            if (from >= queue.size())
-                return;
-            const size_t to = std::min(queue.size(), from + kLimitedInbreedingBatch);
-            for (size_t at = from; at < to; ++at) {
-                const int first = queue[at];
-                const SAnimal &animal = m_Animals[size_t(first)];
-                for (const int parent : {animal.sire, animal.dam}) {
-                    std::atomic<quint8> &parentDone = done[size_t(familyOf(parent))];
-                    parentDone.wait(0, std::memory_order_acquire);
-                }
-                if (!worker.failed)
-                    worker.failed = !ComputeFamily(worker, first);
-                // Marked also after a failure, so that no thread waits for ever.
-                done[size_t(first)].store(1, std::memory_order_release);
-                done[size_t(first)].notify_all();
+    const auto computeBatch = [&](SWorker &worker, size_t from, size_t to) {
+        for (size_t at = from; at < to; ++at) {
+            const int first = queue[at];
+            const SAnimal &animal = m_Animals[size_t(first)];
+            for (const int parent : {animal.sire, animal.dam}) {
+                std::atomic<quint8> &parentDone = done[size_t(familyOf(parent))];
+                parentDone.wait(0, std::memory_order_acquire);
             }
+            if (!worker.failed)
+                worker.failed = !ComputeFamily(worker, first);
+            // Marked also after a failure, so that no thread waits for ever.
+            done[size_t(first)].store(1, std::memory_order_release);
+            done[size_t(first)].notify_all();
+        }
+    };
+    // With a step, the families go in rounds of kFamiliesPerStep: every
+    // thread finishes its part of a round, then the calling thread reports
+    // and the round after starts, or all stop. A family waits only for
+    // families of its own round or earlier ones, so no round waits for ever.
+    const size_t round = step ? size_t(kFamiliesPerStep) : std::max<size_t>(queue.size(), 1);
+    size_t roundEnd = std::min(queue.size(), round);
+    std::atomic<bool> stop {false};
+    std::barrier<> rounds {std::ptrdiff_t(threads)};
+    const auto work = [&](SWorker &worker, bool caller) {
+        // Each thread makes its own room while the others start. One that cannot
+        // leaves the families to the others, but keeps to the rounds.
+        const bool ready = worker.Prepare(m_Pedigree.Highest(), m_Generations);
+        worker.failed = !ready;
+        for (;;) {
+            while (ready) {
+                const size_t from = next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
+                if (from >= roundEnd)
+                    break;
+                computeBatch(worker, from, std::min(roundEnd, from + kLimitedInbreedingBatch));
+            }
+            rounds.arrive_and_wait();
+            if (caller) {
+                const bool last = roundEnd >= queue.size();
+                if (step && step(qsizetype(roundEnd), qsizetype(queue.size())) && !last)
+                    stop.store(true, std::memory_order_relaxed);
+                next.store(roundEnd, std::memory_order_relaxed);
+                roundEnd = last ? queue.size() + 1 : std::min(queue.size(), roundEnd + round);
+            }
+            rounds.arrive_and_wait();
+            if (roundEnd > queue.size() || stop.load(std::memory_order_relaxed))
+                return;
         }
     };
     std::vector<std::thread> started;
     for (int t = 1; t < threads; ++t) {
         try {
-            started.emplace_back(work, std::ref(*workers[size_t(t)]));
+            started.emplace_back(work, std::ref(*workers[size_t(t)]), false);
         } catch (const std::system_error &) {
-            // The threads that could not start leave their share to the others.
+            // The threads that could not start leave their share to the others,
+            // and the rounds wait for them no more.
+            for (int missing = t; missing < threads; ++missing)
+                rounds.arrive_and_drop();
             break;
         }
     }
-    work(*workers[0]);
+    work(*workers[0], true);
     for (std::thread &thread : started)
         thread.join();
+    if (stop.load(std::memory_order_relaxed))
+        return false;
     // Lists left by a family that failed, or read by none.
     m_Lists = std::vector<std::unique_ptr<quint32[]>>();
     m_ListReaders = std::vector<int>();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "bioinbreedingcoefficients.h"
 #include "biopedigree.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,10 +61,17 @@ public:
     // coefficients, which may be computed meanwhile on another thread; Compute
     // plans first when this was not called.
     bool PlanFamilies();
+    // Told on the calling thread how many of how many families are done; true
+    // asks the work to stop.
+    using TStep = TBioInbreedingStep;
+    // Families computed between two steps at most.
+    static constexpr qsizetype kFamiliesPerStep = 1024;
+
     // Computes every loop-free animal deeper than the limit, on `threads` threads
     // (0: the machine's cores, one for a small pedigree). False when memory runs
-    // out.
-    [[nodiscard]] bool Compute(int threads);
+    // out, or when the step asked to stop; the step is told each time another
+    // kFamiliesPerStep families are done, and at the end.
+    [[nodiscard]] bool Compute(int threads, const TStep &step = {});
     // The coefficient of an animal deeper than the limit, after Compute.
     double CoefficientOf(int id) const { return m_Coefficients[m_Start[size_t(id)] + m_Limits[size_t(id)] + 1]; }
 

@@ -1,5 +1,7 @@
 #include "bioreg.h"
 
+#include "cmnexportprogress.h"
+
 #include "biobuiltinfields.h"
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingpass.h"
@@ -8,6 +10,7 @@
 #include "bioterminologysettings.h"
 #include "cmnbytecursor.h"
 #include "cmndatastream.h"
+#include "cmnexportprogress.h"
 #include "cmnhtmlescape.h"
 #include "cmnmappedpath.h"
 #include "cmnnumbertext.h"
@@ -121,6 +124,25 @@ void CBioReg::EndRecordPass() const
 {
     if (--m_RecordPasses == 0)
         m_InbreedingPass.reset();
+}
+
+bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *progress) const
+{
+    if (!m_InbreedingPass || !fieldIds.contains(kBioInbreedingFieldId))
+        return true;
+    // The coefficients of a large herd take seconds: all of them now, with
+    // the progress shown, rather than at the first row, with none. The
+    // animals whose whole ancestry counts, then the deeper ones, each fill
+    // the bar.
+    qsizetype maximum = -1;
+    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &maximum](qsizetype done, qsizetype total) {
+        if (!progress)
+            return false;
+        if (total != maximum || done == 0)
+            progress->Begin(QStringLiteral("Computing Coefficients of Inbreeding"), int(total));
+        maximum = total;
+        return progress->Step(int(done));
+    });
 }
 
 void CBioReg::SetInbreedingSettings(const CBioInbreedingSettings &settings)

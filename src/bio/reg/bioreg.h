@@ -205,6 +205,7 @@ protected:
     QVector<int> GetRecordsReferringTo(int deletedId) const override;
     void BeginRecordPass() const override;
     void EndRecordPass() const override;
+    bool PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *progress) const override;
     void RecordRead(int recordId, CCmnRegRecord &record) override;
     // The name, sire's and dam's names handed over as the records hold them, the
     // sex as the terminology gives it.

@@ -275,6 +275,17 @@ QString CmnStripEllipsis(const QString &text)
     return text;
 }
 
+QString CmnShownText(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    const QString marker = QStringLiteral("...");
+    qsizetype kept = qMax<qsizetype>(0, most - marker.size());
+    if (kept > 0 && text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept) + marker;
+}
+
 QRect CmnFitRectInto(const QRect &rect, const QRect &bounds)
 {
     QRect result = rect;

@@ -117,6 +117,15 @@ QString CmnWithoutMnemonics(const QString &text);
 // button as "Print"); the single ellipsis character is left alone.
 QString CmnStripEllipsis(const QString &text);
 
+// The most characters a line of a list, a tool tip or a label shows of a
+// user's text: more than any screen holds on a line, far fewer than a damaged
+// file's name may have, every one of which a widget measures each time it
+// draws.
+constexpr qsizetype CmnMostShownCharacters = 1000;
+// The text cut to at most that many characters, the cut marked by "...";
+// never between the halves of a character outside the basic plane.
+QString CmnShownText(const QString &text, qsizetype most = CmnMostShownCharacters);
+
 // The rectangle moved, never resized, so that it lies inside the bounds where it
 // can; one larger than the bounds ends aligned to their right or bottom edge.
 QRect CmnFitRectInto(const QRect &rect, const QRect &bounds);

@@ -462,7 +462,7 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
         m_TextItem->setTextWidth(area.width());
         m_TextItem->setFont(font);
         m_TextItem->setDefaultTextColor(textColor);
-        m_TextItem->setHtml(align.m_Horizontal == 0 ? CmnHtmlCentre(text) : text);
+        m_TextItem->SetHtmlWithin(align.m_Horizontal == 0 ? CmnHtmlCentre(text) : text, area.size(), legibleScale);
         if (tooLow)
             area = LetterArea(area, legibleScale, dpi.height());
         // Text too long for its box is made smaller, not cut off: a name must

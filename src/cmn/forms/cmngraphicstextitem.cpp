@@ -1,6 +1,7 @@
 #include "cmngraphicstextitem.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextBlock>
@@ -23,6 +24,22 @@ constexpr double kSmallestScale = 0.01;
 constexpr double kExactFitMargin = 0.999999;
 
 const QString kElision = QStringLiteral("...");
+// How many letters the marker may take back, one layout each, before the
+// lines kept are made smaller instead.
+constexpr int kMostElisionSteps = 16;
+
+// The counting of what an area shows: its lines and letters are counted this
+// many times over, so that a narrower letter or a smaller font inside the text
+// never loses what would have shown.
+constexpr qsizetype kShownCharactersMargin = 2;
+// The fewest kept, whatever the area: a box's text of a few lines.
+constexpr qsizetype kFewestShownCharacters = 256;
+// The most markup a rich text is taken to spend per character it shows
+// ("&quot;"), so that a text far too long is cut before it is even read.
+constexpr qsizetype kMarkupPerCharacter = 8;
+constexpr qsizetype kMarkupAllowance = 4096;
+// The letters that take least room across in a Latin font.
+const QString kNarrowLetters = QStringLiteral(" .,:;'!|iIjl1");
 
 // The letters that reach highest and lowest in a Latin font.
 const QString kTallAndDeepLetters = QStringLiteral("bdfhklgjpqy");
@@ -77,6 +94,16 @@ STextLines LaidOutTextLines(const QTextDocument &document, double height)
     return lines;
 }
 
+// The smallest scale FitInto takes: the minimum, or smaller where a line at
+// the minimum is taller than the area.
+double SmallestFittingScale(double minimumScale, double areaHeight, double firstLineHeight)
+{
+    double floor = qBound(kSmallestScale, minimumScale, 1.0);
+    if (firstLineHeight * floor > areaHeight && firstLineHeight > 0)
+        floor = qMax(kSmallestScale, areaHeight / firstLineHeight * kExactFitMargin);
+    return floor;
+}
+
 } // namespace
 
 CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem *parent)
@@ -89,17 +116,77 @@ CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem *parent)
     document()->setDefaultTextOption(option);
 }
 
+qsizetype CCmnGraphicsTextItem::ShownCharactersAtMost(const QFont &font, const QSizeF &area, double minimumScale)
+{
+    const QFontMetricsF metrics(font);
+    const double lineHeight = qMax(1.0, metrics.height());
+    double narrowest = metrics.averageCharWidth();
+    for (const QChar letter : kNarrowLetters)
+        narrowest = qMin(narrowest, metrics.horizontalAdvance(letter));
+    narrowest = qMax(narrowest, 0.5);
+    if (!(area.width() > 0) || !(area.height() > 0))
+        return kFewestShownCharacters;
+    const double floor = SmallestFittingScale(minimumScale, area.height(), lineHeight);
+    // Lines end in a character of their own.
+    const double lines = qMax(1.0, std::floor(area.height() / (floor * lineHeight)));
+    const double perLine = std::ceil(area.width() / (floor * narrowest)) + 1;
+    const double shown = lines * perLine * kShownCharactersMargin;
+    // Past any text a computer holds: an area too large to count.
+    constexpr double kBeyondAnyText = 1e15;
+    return qMax(kFewestShownCharacters, qsizetype(qMin(shown, kBeyondAnyText)));
+}
+
+void CCmnGraphicsTextItem::SetHtmlWithin(const QString &html, const QSizeF &area, double minimumScale)
+{
+    // No markup makes a text longer than it reads.
+    const qsizetype most = ShownCharactersAtMost(font(), area, minimumScale);
+    if (html.size() <= most) {
+        setHtml(html);
+        return;
+    }
+    // The text is read, and cut, in a document of its own, which lays nothing
+    // out; this item's own would lay all of it out at once.
+    QTextDocument whole;
+    whole.setDefaultFont(font());
+    const qsizetype readAtMost = most * kMarkupPerCharacter + kMarkupAllowance;
+    const bool tooLongToRead = html.size() > readAtMost;
+    whole.setHtml(tooLongToRead ? html.left(readAtMost) : html);
+    const int end = whole.characterCount() - 1;
+    if (!tooLongToRead && end <= most) {
+        setHtml(html);
+        return;
+    }
+    QTextCursor cursor(&whole);
+    // Inside an edit block the cursor does not ask where its letter lies,
+    // which would lay the text out.
+    cursor.beginEditBlock();
+    cursor.setPosition(int(qMin<qsizetype>(most, end)));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.insertText(kElision);
+    cursor.endEditBlock();
+    setHtml(whole.toHtml());
+}
+
 QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
 {
     QTextDocument &text = *document();
+    m_FitWork = {};
+    // Every look at the lines is counted as a layout of the whole text, which
+    // it is where the text or its width changed.
+    const auto measure = [this, &text](double height) {
+        ++m_FitWork.m_Layouts;
+        m_FitWork.m_Characters += text.characterCount();
+        return LaidOutTextLines(text, height);
+    };
     // The document's margin around the lines may overflow the area: it holds
     // no text.
     // A new width lays the whole text out again, even the same one.
-    const auto linesAt = [this, &area](double scale) {
+    const auto linesAt = [this, &area, &measure](double scale) {
         setScale(scale);
         if (textWidth() != area.width() / scale)
             setTextWidth(area.width() / scale);
-        return LaidOutTextLines(*document(), area.height() / scale);
+        return measure(area.height() / scale);
     };
     const auto shown = [this, &area](const STextLines &lines) {
         return QRectF(0, lines.m_Top * scale(), area.width(), lines.Height() * scale());
@@ -150,13 +237,11 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     if (area.width() <= 0 || area.height() <= 0)
         return shown(linesAt(1.0));
     wrapWords(true);
-    double floor = qBound(kSmallestScale, minimumScale, 1.0);
     // A box lower than one line at the floor gets its first line smaller
     // still: an empty box would hide the animal, and a small line can still
     // be read in a PDF zoomed in.
     const STextLines natural = linesAt(1.0);
-    if (natural.m_FirstHeight * floor > area.height())
-        floor = qMax(kSmallestScale, area.height() / natural.m_FirstHeight * kExactFitMargin);
+    const double floor = SmallestFittingScale(minimumScale, area.height(), natural.m_FirstHeight);
     if (const double scale = fittingScale(floor); scale > 0)
         return shown(linesAt(scale));
 
@@ -179,11 +264,14 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // the marker ends the one before.
     const double limit = area.height() / floor;
     const int linesKept = qMax(1, atFloor.m_CountWithin);
-    for (;;) {
+    // Past a few steps the marker still wants room: the lines are made
+    // smaller below instead.
+    for (int step = 0;; ++step) {
         while (!cursor.atBlockStart() && text.characterAt(cursor.position() - 1).isSpace())
             cursor.deletePreviousChar();
         cursor.insertText(kElision);
-        if (LaidOutTextLines(text, limit).m_Count <= linesKept || cursor.position() <= kElision.size())
+        if (measure(limit).m_Count <= linesKept || cursor.position() <= kElision.size()
+            || step >= kMostElisionSteps)
             break;
         for (qsizetype i = 0; i <= kElision.size(); ++i)
             cursor.deletePreviousChar();
@@ -191,7 +279,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // A first line that is taller than the area at the floor, or a marker
     // alone that still stands out, is made as small as the area needs: the
     // lines never leave it.
-    const STextLines kept = LaidOutTextLines(text, limit);
+    const STextLines kept = measure(limit);
     if (kept.Height() * floor <= area.height())
         return shown(kept);
     double scale = floor;

@@ -10,6 +10,16 @@ class CCmnGraphicsTextItem : public QGraphicsTextItem
 public:
     explicit CCmnGraphicsTextItem(QGraphicsItem *parent = nullptr);
 
+    // Sets the rich text, cut to what the area can show at the smallest scale
+    // that FitInto may take with the same minimum, the cut marked "...": a name
+    // from a damaged file may run to megabytes, and every layout of a text
+    // takes its whole length. A text that can show whole is set as it is.
+    void SetHtmlWithin(const QString &html, const QSizeF &area, double minimumScale);
+    // The most characters that the area can show in the font at the smallest
+    // scale that FitInto may take, generously counted: never fewer than a
+    // box's text of a few lines.
+    static qsizetype ShownCharactersAtMost(const QFont &font, const QSizeF &area, double minimumScale);
+
     // Lays the text out as wide as the area. Text whose lines are taller than
     // the area, or that holds a word wider than it, is laid out smaller,
     // wrapped to the wider width that gives, down to the smallest scale given;
@@ -33,4 +43,17 @@ public:
     };
     // No room when no line has a letter to show.
     SLetterRoom RoomAroundLetters() const;
+
+    // What the last FitInto took: the layouts it asked for, and the characters
+    // they laid out together. Fitting a text must not cost more than a few
+    // layouts of what the box can show.
+    struct SFitWork
+    {
+        int m_Layouts = 0;
+        qint64 m_Characters = 0;
+    };
+    SFitWork LastFitWork() const { return m_FitWork; }
+
+private:
+    SFitWork m_FitWork;
 };

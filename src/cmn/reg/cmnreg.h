@@ -250,6 +250,12 @@ protected:
     // Around a CRecordPass; they nest.
     virtual void BeginRecordPass() const {}
     virtual void EndRecordPass() const {}
+    // Inside a CRecordPass, before the rows: works out beforehand what the
+    // rows' texts of these fields share and would work out at the first row
+    // that asks, reporting to the progress (when given) as it goes, so that a
+    // long export shows that it works and can be stopped. False when the user
+    // asked to stop.
+    virtual bool PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *progress) const;
     // Told of each record as soon as it is read whole, by either reader, while
     // its data is still in cache; the read may yet fail and empty the register.
     virtual void RecordRead(int recordId, CCmnRegRecord &record);

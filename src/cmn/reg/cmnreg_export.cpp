@@ -155,6 +155,11 @@ QPair<quint64, quint64> CCmnReg::GetFieldContextMask(int fieldId) const
     return {0, 0};
 }
 
+bool CCmnReg::PrepareRecordPass(const QList<int> &, CCmnExportProgress *) const
+{
+    return true;
+}
+
 void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnRegExportColumns &columns,
                             CCmnExportProgress *progress) const
 {
@@ -189,9 +194,17 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
     controller.EndHeaderRow();
     controller.HeaderRowsDone();
 
+    const CRecordPass pass(*this);
+    if (!PrepareRecordPass(ids, progress)) {
+        controller.SetErrorText(QStringLiteral("Cancelled"));
+        if (progress)
+            progress->End();
+        controller.DataRowsDone();
+        controller.EndTable();
+        return;
+    }
     if (progress)
         progress->Begin(QStringLiteral("Preparing Data"), int(records.size()));
-    const CRecordPass pass(*this);
     // The plan of the columns written, made once: where each cell's value and
     // texts come from, and only the texts the format writes. A definition's
     // cells are made by its type's maker, without the sources' and the types'

@@ -3,6 +3,7 @@
 #include "cmnreg.h"
 #include "cmnregindexlist.h"
 #include "cmnregrecord.h"
+#include "cmntext.h"
 
 CCmnRegIndexListModel::CCmnRegIndexListModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -29,7 +30,9 @@ QVariant CCmnRegIndexListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return m_List->At(index.row()).m_Key3;
+    // A row shows a line; a damaged file's name of a megabyte would be measured
+    // whole each time the row is drawn.
+    return CmnShownText(m_List->At(index.row()).m_Key3);
 }
 
 Qt::ItemFlags CCmnRegIndexListModel::flags(const QModelIndex &index) const

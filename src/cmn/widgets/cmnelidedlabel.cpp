@@ -1,5 +1,7 @@
 #include "cmnelidedlabel.h"
 
+#include "cmntext.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -32,8 +34,10 @@ QSize CCmnElidedLabel::sizeHint() const
     // Measured unrounded: a width rounded down would cut the line's last letter.
     const QFontMetricsF metrics(font());
     qreal width = 0;
+    // A line of a damaged file's megabyte is wider than any screen long before
+    // its end: only its start is measured.
     for (const QString &line : m_Text.split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
+        width = std::max(width, metrics.horizontalAdvance(CmnShownText(line)));
     const int frame = 2 * frameWidth();
     return QSize(qCeil(width) + frame, fontMetrics().lineSpacing() + frame).expandedTo(minimumSizeHint());
 }
@@ -53,7 +57,11 @@ void CCmnElidedLabel::paintEvent(QPaintEvent *event)
     const QFontMetrics metrics = painter.fontMetrics();
     const int lineSpacing = metrics.lineSpacing();
     // A text layout runs on over "\n"; break there as a plain label does.
-    QString text = m_Text;
+    // Laid out no further than a letter a pixel fills the label: the layout
+    // takes in the whole text before its first line.
+    const qsizetype most = qsizetype(height() / qMax(1, lineSpacing) + 1) * (qMax(0, width()) + 1);
+    QString text = CmnShownText(m_Text, most);
+    const bool cut = text.size() != m_Text.size();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(text, painter.font());
     layout.beginLayout();
@@ -77,6 +85,7 @@ void CCmnElidedLabel::paintEvent(QPaintEvent *event)
         y += lineSpacing;
     }
     layout.endLayout();
+    elided = elided || cut;
 
     if (elided != m_Elided) {
         m_Elided = elided;

@@ -32,6 +32,8 @@ private slots:
     void stripEllipsis();
     void withoutMnemonics_data();
     void withoutMnemonics();
+    void shownText_data();
+    void shownText();
     void fitRectInto_data();
     void fitRectInto();
 };
@@ -349,6 +351,29 @@ void TestCmnText::fitRectInto()
     QFETCH(QRect, rect);
     QFETCH(QRect, expected);
     QCOMPARE(CmnFitRectInto(rect, QRect(0, 0, 1000, 800)), expected);
+}
+
+void TestCmnText::shownText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("short") << QStringLiteral("Smith & Jones <UK>") << 18 << QStringLiteral("Smith & Jones <UK>");
+    QTest::newRow("one over") << QStringLiteral("Smith & Jones <UK>") << 17 << QStringLiteral("Smith & Jones ...");
+    QTest::newRow("room for the marker only") << QStringLiteral("Rex of Ash") << 3 << QStringLiteral("...");
+    QTest::newRow("no pair split") << (QStringLiteral("Rex ") + QString::fromUcs4(U"\U0001F415\U0001F415\U0001F415")) << 8
+                                   << QStringLiteral("Rex ...");
+    QTest::newRow("a megabyte") << QString(1024 * 1024, QLatin1Char('W')) << int(CmnMostShownCharacters)
+                                << QString(CmnMostShownCharacters - 3, QLatin1Char('W')) + QStringLiteral("...");
+}
+
+void TestCmnText::shownText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, most);
+    QFETCH(QString, shown);
+    QCOMPARE(CmnShownText(text, most), shown);
 }
 
 QTEST_GUILESS_MAIN(TestCmnText)

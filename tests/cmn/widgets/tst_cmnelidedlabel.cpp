@@ -42,6 +42,7 @@ private slots:
     void elidesTheLastLineThatFits();
     void showsTheFullTextWhenLargeEnough();
     void breaksAtNewlines();
+    void megabyteShowsAsItsStartDoes();
     void keepsOneLineInACrowdedLayout();
     void asksForItsWidestLineAndKeepsAFewWords();
 
@@ -115,6 +116,25 @@ void TestCmnElidedLabel::breaksAtNewlines()
     label.resize(300, LineSpacing(label) * 10);
     QCOMPARE(Render(label), (QStringList{QStringLiteral("Sire: Ardent"), QStringLiteral("Dam: Bramble")}));
     QVERIFY(!label.IsElided());
+}
+
+void TestCmnElidedLabel::megabyteShowsAsItsStartDoes()
+{
+    // A damaged file's name: the label lays out only its start, which shows
+    // what the whole would.
+    const QString huge = kText.repeated(8000);
+    CCmnElidedLabel start;
+    start.setFont(m_Font);
+    start.SetText(huge.left(2000));
+    start.resize(300, LineSpacing(start) * 3);
+    CCmnElidedLabel label;
+    label.setFont(m_Font);
+    label.SetText(huge);
+    label.resize(start.size());
+    QCOMPARE(Render(label), Render(start));
+    QVERIFY(label.IsElided());
+    QCOMPARE(label.Text(), huge);
+    QVERIFY(label.sizeHint().width() >= start.sizeHint().width());
 }
 
 void TestCmnElidedLabel::keepsOneLineInACrowdedLayout()
