@@ -6,6 +6,7 @@
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnscenewidget.h"
 #include "document.h"
+#include "edgetesting.h"
 #include "documentwidget.h"
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The chart of an animal written as a picture through the window: the picture
@@ -61,14 +63,14 @@ void TestMainWindowChartImage::cleanup()
 
 void TestMainWindowChartImage::chartPictureHoldsItsBorder_data()
 {
-    QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("width");
-    QTest::newRow("PNG") << "png" << "1024";
+    QTest::newRow("proposed size") << "1024";
+    // Some 6 megapixels: drawn in bands.
+    QTest::newRow("poster") << "3000";
 }
 
 void TestMainWindowChartImage::chartPictureHoldsItsBorder()
 {
-    QFETCH(QString, extension);
     QFETCH(QString, width);
     CMainWindow window;
     window.resize(1366, 768);
@@ -84,7 +86,7 @@ void TestMainWindowChartImage::chartPictureHoldsItsBorder()
     QVERIFY(OrvRenderForReview(window, QSize(1366, 768), QStringLiteral("chart-window.png")));
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Smith & Jones <UK>.") + extension);
+    const QString path = folder.filePath(QStringLiteral("Smith & Jones <UK>.png"));
     CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::Ok);
@@ -97,7 +99,24 @@ void TestMainWindowChartImage::chartPictureHoldsItsBorder()
     forms.SceneWidget()->ActionButton(CCmnSceneWidget::ImageButton)->click();
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(boxes.Texts().join(QLatin1Char('\n'))));
-    QVERIFY(OrvKeepForReview(image, QStringLiteral("chart.") + extension));
+    QCOMPARE(QString::number(image.width()), width);
+    QVERIFY(OrvKeepForReview(image, QStringLiteral("chart-%1.png").arg(width)));
+    const TOrvInk ink = [](const QColor &colour) {
+        return colour.alpha() > 0 && std::min({colour.red(), colour.green(), colour.blue()}) < 160;
+    };
+    // The boxes' borders are the chart's outermost lines: on every side
+    // background lies beyond them, and they are as wide as on the others (a
+    // pixel apart, as lines of a fractional width fall on the pixels).
+    const QString edges = OrvEdgesText(image, ink);
+    int narrowest = image.width();
+    int widest = 0;
+    for (const Qt::Edge side : {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge}) {
+        const COrvEdge edge = OrvEdgeOf(image, side, ink);
+        QVERIFY2(edge.m_Background >= 1, qPrintable(edges));
+        narrowest = std::min(narrowest, edge.m_Ink);
+        widest = std::max(widest, edge.m_Ink);
+    }
+    QVERIFY2(narrowest >= 1 && widest - narrowest <= 1, qPrintable(edges));
 }
 
 int main(int argc, char *argv[])
