@@ -2,14 +2,25 @@
 
 #include "cmnprogress.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
+
+// No item reaches farther beyond the page than this part of its shorter side.
+constexpr double kSceneDrawingMostReach = 1.0 / 20;
+// The background left around what reaches beyond the page, as a part of the
+// page's shorter side: some pixels in an image of any size the export
+// proposes, so that a border is not drawn into the image's last pixels
+// whatever the rounding.
+constexpr double kSceneDrawingMargin = 1.0 / 200;
 
 int RowsPerBand(int width, qint64 bandPixels)
 {
@@ -24,7 +35,47 @@ void ClearPage(QPainter &painter)
 
 } // namespace
 
-bool CmnDrawScene(QPaintDevice &device, QGraphicsScene &scene, bool smooth)
+double CmnSceneReachBeyondPage(const QGraphicsScene &scene)
+{
+    const QRectF page = scene.sceneRect();
+    if (!page.isValid())
+        return 0;
+    double reach = 0;
+    for (const QGraphicsItem *item : scene.items()) {
+        if (!item->isVisible())
+            continue;
+        QRectF bounds = item->sceneBoundingRect();
+        // A text or a picture cut to its box draws nothing beyond the box.
+        if (item->isClipped())
+            bounds &= item->mapToScene(item->clipPath()).boundingRect();
+        if (bounds.isEmpty())
+            continue;
+        reach = std::max({reach, page.left() - bounds.left(), bounds.right() - page.right(),
+                          page.top() - bounds.top(), bounds.bottom() - page.bottom()});
+    }
+    return std::min(reach, std::min(page.width(), page.height()) * kSceneDrawingMostReach);
+}
+
+QRectF CmnSceneDrawnRect(const QGraphicsScene &scene)
+{
+    const QRectF page = scene.sceneRect();
+    const double reach = CmnSceneReachBeyondPage(scene);
+    // A page that nothing reaches beyond may touch the picture's edges: what
+    // is drawn there is inside the page.
+    const double grown = reach > 0 ? reach + std::min(page.width(), page.height()) * kSceneDrawingMargin : 0;
+    return page.adjusted(-grown, -grown, grown, grown);
+}
+
+QRectF CmnSceneImageSource(const QGraphicsScene &scene, const QSize &size)
+{
+    const QRectF drawn = CmnSceneDrawnRect(scene);
+    if (!drawn.isValid() || size.isEmpty())
+        return drawn;
+    const double scale = std::min(size.width() / drawn.width(), size.height() / drawn.height());
+    return QRectF(drawn.topLeft(), QSizeF(size.width() / scale, size.height() / scale));
+}
+
+bool CmnDrawScene(QPagedPaintDevice &device, QGraphicsScene &scene, bool smooth)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -32,7 +83,30 @@ bool CmnDrawScene(QPaintDevice &device, QGraphicsScene &scene, bool smooth)
     if (smooth)
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     ClearPage(painter);
-    scene.render(&painter, QRectF(), scene.sceneRect(), Qt::KeepAspectRatio);
+    const QRectF page = scene.sceneRect();
+    const QRectF area = painter.window();
+    if (page.isValid() && !area.isEmpty()) {
+        // The page fills the printable area; what reaches beyond it is drawn
+        // into the margin at the same scale rather than cut at the page's edge.
+        const double scale = std::min(area.width() / page.width(), area.height() / page.height());
+        const QRectF source = CmnSceneDrawnRect(scene);
+        const QRectF target(area.left() + (source.left() - page.left()) * scale,
+                            area.top() + (source.top() - page.top()) * scale, source.width() * scale,
+                            source.height() * scale);
+        scene.render(&painter, target, source, Qt::IgnoreAspectRatio);
+    }
+    return painter.end();
+}
+
+bool CmnDrawScene(QImage &image, QGraphicsScene &scene, bool smooth)
+{
+    QPainter painter;
+    if (!painter.begin(&image))
+        return false;
+    if (smooth)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    ClearPage(painter);
+    scene.render(&painter, QRectF(image.rect()), CmnSceneImageSource(scene, image.size()), Qt::IgnoreAspectRatio);
     return painter.end();
 }
 
@@ -55,18 +129,18 @@ ECmnSceneDrawing CmnDrawSceneInBands(QImage &image, QGraphicsScene &scene, CCmnP
     if (!painter.begin(&image))
         return ECmnSceneDrawing::Failed;
     ClearPage(painter);
-    // Each band maps its rows of the image to the same rows of the page at the
-    // scale of the whole drawing, so that the bands meet without a seam, and
-    // draws only the items that reach into it.
-    const QRectF page = scene.sceneRect();
-    const double scale = std::min(image.width() / page.width(), image.height() / page.height());
+    // Each band maps its rows of the image to the same rows of the scene as the
+    // whole drawing does, at its scale, so that the bands meet without a seam,
+    // and draws only the items that reach into it.
+    const QRectF source = CmnSceneImageSource(scene, image.size());
+    const double scale = image.width() / source.width();
     const int rowsPerBand = RowsPerBand(image.width(), bandPixels);
     for (int band = 0; band < bands; ++band) {
         const int top = band * rowsPerBand;
         const int rows = std::min(rowsPerBand, image.height() - top);
         const QRectF target(0, top, image.width(), rows);
-        const QRectF pageRows(page.left(), page.top() + top / scale, image.width() / scale, rows / scale);
-        scene.render(&painter, target, pageRows, Qt::IgnoreAspectRatio);
+        const QRectF sourceRows(source.left(), source.top() + top / scale, source.width(), rows / scale);
+        scene.render(&painter, target, sourceRows, Qt::IgnoreAspectRatio);
         progress.SetProgress(band + 1);
         if (progress.WasCanceled()) {
             painter.end();

@@ -5,7 +5,8 @@
 class CCmnProgress;
 class QGraphicsScene;
 class QImage;
-class QPaintDevice;
+class QPagedPaintDevice;
+class QRectF;
 class QSize;
 
 // How a drawing of a scene ended.
@@ -21,10 +22,31 @@ enum class ECmnSceneDrawing
 // An image of the size an export proposes is drawn in one band.
 constexpr qint64 kCmnSceneDrawingBandPixels = qint64(4) << 20;
 
-// Draws the whole scene (its rectangle is the page) over the whole device,
-// keeping its proportions, on a white that lets the paper show through. False
-// when painting could not start or finish.
-bool CmnDrawScene(QPaintDevice &device, QGraphicsScene &scene, bool smooth);
+// How far the scene's visible items reach beyond its rectangle (the page) on
+// the side where they reach farthest: the outer half of a border's pen on the
+// page's edge, say. Never more than a twentieth of the page's shorter side, so
+// that an item left far off the page does not shrink the page in a picture.
+double CmnSceneReachBeyondPage(const QGraphicsScene &scene);
+
+// What a drawing of the scene shows whole: the page, grown evenly on every side
+// by the reach beyond it and a narrow margin of background, when anything
+// reaches beyond it.
+QRectF CmnSceneDrawnRect(const QGraphicsScene &scene);
+
+// The rectangle of the scene that an image of `size` shows, at one scale
+// across and down: the drawn rectangle from the image's top left corner, as
+// large as it fits, so that a border on the page's edge is seen whole.
+QRectF CmnSceneImageSource(const QGraphicsScene &scene, const QSize &size);
+
+// Draws the whole scene on a page of paper, on a white that lets the paper
+// show through: its rectangle (the page) over the printable area, keeping its
+// proportions, and what reaches beyond it into the margin. False when painting
+// could not start or finish.
+bool CmnDrawScene(QPagedPaintDevice &device, QGraphicsScene &scene, bool smooth);
+
+// Draws the scene over the whole image as CmnSceneImageSource maps it, on the
+// same clear white. False when painting could not start or finish.
+bool CmnDrawScene(QImage &image, QGraphicsScene &scene, bool smooth);
 
 // How many bands of about `bandPixels` pixels an image of `size` is drawn in.
 int CmnSceneDrawingBands(const QSize &size, qint64 bandPixels = kCmnSceneDrawingBandPixels);

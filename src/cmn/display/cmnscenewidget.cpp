@@ -913,7 +913,10 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
 QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags context)
 {
     auto dialog = std::make_unique<CCmnSaveImageParamsDialog>(CCmnSaveImageParamsDialog::QualityRow, this);
-    const double aspectRatio = m_PageRect.width() / m_PageRect.height();
+    // The proportions of what the image shows: the page, and a border on its
+    // edge whole.
+    const QRectF drawn = CmnSceneDrawnRect(*Scene(context));
+    const double aspectRatio = drawn.width() / drawn.height();
     dialog->m_AspectRatio = aspectRatio;
     if (aspectRatio > 1.0)
         dialog->m_Width = kProposedImageSide;

@@ -19,6 +19,7 @@
 #include "cmnthemedformautoparams.h"
 #include "cmnthemedformsettings.h"
 #include "cmnthemedformstickystate.h"
+#include "edgetesting.h"
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
@@ -47,6 +48,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -55,6 +57,9 @@ namespace {
 const QColor kCellFill(0xE8, 0xF0, 0xE0);
 const QColor kInk(0x1F, 0x4E, 0xB4);
 const QColor kRule(0x2F, 0x8F, 0x43);
+const QColor kFrame(0xB0, 0x20, 0x80);
+// The width of the frame some charts draw on the page's edge, in inches.
+constexpr double kFrameInches = 0.04;
 const CCmnFileType kPostScript{QStringLiteral("PostScript files (*.ps)"), QStringLiteral("PostScript files"),
                                QStringLiteral("ps")};
 
@@ -108,6 +113,8 @@ public:
 
     QStringList m_Log;
     std::map<ECmnSceneContextFlags, CProbeItem *> m_Probes;
+    // Draws a frame in kFrame on the page's edge, half of its pen beyond it.
+    bool m_Frame = false;
 
 private:
     void Populate(CCmnGraphicsScene &scene, ECmnSceneContextFlags context)
@@ -157,6 +164,10 @@ private:
         form->SetDesignMode(false);
         form->LayoutFormBoxes();
         m_CellRects[context] = QRectF(firstCell->Position(), firstCell->Size());
+        if (m_Frame) {
+            auto *frame = scene.addRect(page, QPen(kFrame, kFrameInches * m_Widget.GetPrinterResolution().width()));
+            frame->setZValue(1);
+        }
         auto *probe = new CProbeItem;
         scene.addItem(probe);
         m_Probes[context] = probe;
@@ -245,6 +256,25 @@ bool WriteEarlierExport(const QString &path)
     return file.open(QIODevice::WriteOnly) && file.write("an earlier export") > 0 && file.flush();
 }
 
+// A pixel of the frame, as a lossy format may shade it.
+bool IsFrame(const QColor &colour)
+{
+    return colour.alpha() > 128 && std::abs(colour.red() - kFrame.red()) < 64
+        && std::abs(colour.green() - kFrame.green()) < 64 && std::abs(colour.blue() - kFrame.blue()) < 64;
+}
+
+// The frame is whole on every side of the picture: background lies beyond it,
+// and it is `width` pixels wide there, as a pen of that width draws it.
+QString FrameCut(const QImage &image, double width, double tolerance)
+{
+    for (const Qt::Edge side : {Qt::LeftEdge, Qt::TopEdge, Qt::RightEdge, Qt::BottomEdge}) {
+        const COrvEdge edge = OrvEdgeOf(image, side, IsFrame);
+        if (edge.m_Background < 1 || std::abs(edge.m_Ink - width) > tolerance)
+            return QStringLiteral("%1 (a frame %2 pixels wide)").arg(OrvEdgesText(image, IsFrame)).arg(width);
+    }
+    return QString();
+}
+
 bool IsBlack(const QColor &colour)
 {
     return colour.red() < 48 && colour.green() < 48 && colour.blue() < 48;
@@ -275,6 +305,10 @@ private slots:
     void imageRecordsTheChosenResolution();
     void imageIsThePageDrawnWhole_data();
     void imageIsThePageDrawnWhole();
+    void imageHoldsTheFrameWhole_data();
+    void imageHoldsTheFrameWhole();
+    void paperHoldsTheFrameWhole_data();
+    void paperHoldsTheFrameWhole();
     void imageIsCommittedWhileTheSceneIsTornDown_data();
     void imageIsCommittedWhileTheSceneIsTornDown();
     void cancelledImageParametersWriteNothing();
@@ -536,12 +570,15 @@ void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole_data()
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<int>("quality");
-    QTest::newRow("PNG") << "png" << QColor(255, 255, 255, 0) << 75;
-    QTest::newRow("JPEG at quality 90") << "jpg" << QColor(Qt::white) << 90;
+    QTest::addColumn<bool>("frame");
+    QTest::newRow("PNG") << "png" << QColor(255, 255, 255, 0) << 75 << false;
+    QTest::newRow("JPEG at quality 90") << "jpg" << QColor(Qt::white) << 90 << false;
+    QTest::newRow("PNG of a page framed on its edge") << "png" << QColor(255, 255, 255, 0) << 75 << true;
 }
 
 // The export's scene keeps no index of its items, as it is drawn once: the image
-// is pixel for pixel what a scene with the toolkit's index draws of the page, and
+// is pixel for pixel what a scene with the toolkit's index draws of the page
+// and of what reaches beyond it, and
 // its file is that drawing written at the chosen quality and resolution, byte
 // for byte, although it is written on a worker thread.
 void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
@@ -549,7 +586,9 @@ void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
     QFETCH(QString, extension);
     QFETCH(QColor, background);
     QFETCH(int, quality);
+    QFETCH(bool, frame);
     CSceneFixture fixture;
+    fixture.m_Owner->m_Frame = frame;
     const QString path = m_Folder->filePath(QStringLiteral("pedigree.") + extension);
     CTestFileChooserScope chooser(path);
     CTestDialogRunnerScope runner([quality](QDialog &dialog) {
@@ -571,7 +610,8 @@ void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
     QImage drawn(exported.size(), QImage::Format_ARGB32_Premultiplied);
     drawn.fill(background);
     QPainter painter(&drawn);
-    indexed.render(&painter, QRectF(), page, Qt::KeepAspectRatio);
+    // What reaches beyond the page is drawn too.
+    indexed.render(&painter, QRectF(drawn.rect()), CmnSceneImageSource(indexed, drawn.size()), Qt::IgnoreAspectRatio);
     painter.end();
     if (extension == QLatin1String("png"))
         QCOMPARE(exported, drawn);
@@ -582,6 +622,89 @@ void TestCmnSceneWidgetOutput::imageIsThePageDrawnWhole()
     QVERIFY(written.open(QIODevice::WriteOnly));
     QVERIFY(drawn.save(&written, qPrintable(extension), quality));
     QCOMPARE(ReadAll(path), written.data());
+}
+
+void TestCmnSceneWidgetOutput::imageHoldsTheFrameWhole_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<double>("tolerance");
+    // A lossy format shades the frame's edges.
+    QTest::newRow("PNG") << "png" << "1024" << 1.0;
+    QTest::newRow("JPEG") << "jpg" << "1024" << 1.5;
+    QTest::newRow("BMP") << "bmp" << "1024" << 1.0;
+    // Some 11 megapixels: drawn in bands.
+    QTest::newRow("PNG in bands") << "png" << "4000" << 1.0;
+    QTest::newRow("JPEG in bands") << "jpg" << "4000" << 1.5;
+    QTest::newRow("BMP in bands") << "bmp" << "4000" << 1.0;
+}
+
+// A frame on the page's edge has half of its pen beyond the page: the picture
+// shows that half too, with background beyond it, on every side, in every
+// format and drawn whole or in bands.
+void TestCmnSceneWidgetOutput::imageHoldsTheFrameWhole()
+{
+    QFETCH(QString, extension);
+    QFETCH(QString, width);
+    QFETCH(double, tolerance);
+    CSceneFixture fixture;
+    fixture.m_Owner->m_Frame = true;
+    const QString path = m_Folder->filePath(QStringLiteral("Smith & Jones <UK>.") + extension);
+    CTestFileChooserScope chooser(path);
+    CTestDialogRunnerScope runner([&width](QDialog &dialog) {
+        auto &parameters = static_cast<CCmnSaveImageParamsDialog &>(dialog);
+        parameters.QualitySlider()->setValue(100);
+        parameters.WidthEdit()->setText(width);
+        return OrvAcceptDialog(dialog);
+    });
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    fixture.m_Widget->Export(CmnImageFileTypes());
+    const QImage image(path);
+    QCOMPARE(QString::number(image.width()), width);
+    QVERIFY(OrvKeepForReview(image, QStringLiteral("framed-%1.%2").arg(width, extension)));
+    const double frame =
+        kFrameInches * fixture.m_Widget->GetPrinterResolution().width() * image.width() / fixture.m_Widget->GetPageRect().width();
+    const QString cut = FrameCut(image, frame, tolerance);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+}
+
+void TestCmnSceneWidgetOutput::paperHoldsTheFrameWhole_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("exported as PDF") << false;
+    QTest::newRow("printed to a file") << true;
+}
+
+// On paper the page keeps its place and scale, and the frame's outer half is
+// drawn into the margin.
+void TestCmnSceneWidgetOutput::paperHoldsTheFrameWhole()
+{
+    QFETCH(bool, print);
+    if (!OrvPdfToolsInstalled())
+        QSKIP("poppler's tools are not installed");
+    CSceneFixture fixture(0x6F7 | CCmnSceneWidgetParams::StandardPrintDialog);
+    fixture.m_Owner->m_Frame = true;
+    const QString path = m_Folder->filePath(QStringLiteral("Smith & Jones <UK>.pdf"));
+    CTestFileChooserScope chooser(path);
+    CTestDialogRunnerScope runner([&path](QDialog &dialog) {
+        static_cast<CCmnPrintDialog &>(dialog).printer()->setOutputFileName(path);
+        return int(QDialog::Accepted);
+    });
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    if (print)
+        fixture.Button(CCmnSceneWidget::PrintButton)->click();
+    else
+        fixture.m_Widget->Export(CmnPdfFileTypes());
+    constexpr int kDotsPerInch = 144;
+    const QImage page = OrvRenderPdfPage(path, kDotsPerInch, OrvReviewFilePath(QStringLiteral("framed-paper.png")));
+    QCOMPARE(page.size(), QSize(1684, 1190));
+    const QString cut = FrameCut(page, kFrameInches * kDotsPerInch, 1.0);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    // The page starts half an inch in, as it did.
+    QCOMPARE(OrvEdgeOf(page, Qt::LeftEdge, IsFrame).m_Background,
+             qRound((0.5 - kFrameInches / 2) * kDotsPerInch));
 }
 
 void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown_data()
