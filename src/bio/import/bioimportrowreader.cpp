@@ -134,7 +134,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         records.NextViews(cells, m_FieldsKept);
         // The mark the program's export puts before a text a spreadsheet would
         // run as a formula is no part of the text.
-        CmnDropSpreadsheetTextMarks(cells);
+        const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
         m_RowValues = records.LastFieldCount();
         if (m_CellLineFeeds) {
             // A record over several of the file's lines joins them with a line
@@ -157,6 +157,12 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         if (header) {
             header = false;
             continue;
+        }
+        for (const qsizetype column : apostrophes) {
+            m_Report.Notice(CBioImportReport::NoticeReading,
+                            QStringLiteral("Line %1: the apostrophe before \"%2\" in the \"%3\" column was read "
+                                           "as a spreadsheet's mark for text and left out")
+                                .arg(QString::number(line), cells.at(column).toString(), ColumnLabel(column)));
         }
         if (m_Rows.size() == m_Rows.capacity())
             ReserveRows(device->pos(), size);

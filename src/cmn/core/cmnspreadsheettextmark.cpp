@@ -60,14 +60,20 @@ QStringView CmnWithoutSpreadsheetTextMark(QStringView cell)
     return BeginsWithDroppedMark(cell) ? cell.mid(1) : cell;
 }
 
-void CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
+QList<qsizetype> CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
 {
-    for (QStringView &cell : cells) {
+    QList<qsizetype> apostrophes;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        QStringView &cell = cells[i];
         // Blanks around the cell are no part of it.
         const QStringView text = cell.trimmed();
-        if (!text.isEmpty() && CmnMayNeedSpreadsheetTextMark(text.front()) && BeginsWithDroppedMark(text))
+        if (!text.isEmpty() && CmnMayNeedSpreadsheetTextMark(text.front()) && BeginsWithDroppedMark(text)) {
+            if (text.front() == kCmnSpreadsheetApostrophe)
+                apostrophes << i;
             cell = text.mid(1);
+        }
     }
+    return apostrophes;
 }
 
 char16_t CmnSpreadsheetTextMarkFor(const QString &codecName)

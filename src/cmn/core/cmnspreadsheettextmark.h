@@ -59,8 +59,10 @@ QString CmnWithSpreadsheetTextMark(const QString &text, char16_t mark);
 // A cell read back without the one mark that the writing put before it.
 QStringView CmnWithoutSpreadsheetTextMark(QStringView cell);
 // The same for each cell of a record, blanks around the mark aside; a cell that
-// loses its mark loses those blanks too.
-void CmnDropSpreadsheetTextMarks(QList<QStringView> &cells);
+// loses its mark loses those blanks too. Gives the cells that lost an apostrophe:
+// unlike the invisible mark, one the user may see in the file, so the import
+// names them.
+QList<qsizetype> CmnDropSpreadsheetTextMarks(QList<QStringView> &cells);
 
 // The mark a file in that encoding is written with: the zero-width space where
 // the codec can encode it, else the apostrophe.

@@ -259,6 +259,11 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
         << "Smith; \"Jones\"\nof Kent/0// Max/0/Smith; \"Jones\"\nof Kent/"
         << QStringList{"Line 4, dog with duplicate ID (2), ignored"};
+    QTest::newRow("an apostrophe before a formula character is a spreadsheet's mark, and named")
+        << QByteArray("1,,,'=Rex\n2,,,'Tis Max\n3,,,O'Brien\n") << kIdSireDamName << false
+        << "=Rex/0// 'Tis Max/0// O'Brien/0//"
+        << QStringList{"Line 1: the apostrophe before \"=Rex\" in the \"Name\" column was read as a spreadsheet's "
+                       "mark for text and left out"};
     QTest::newRow("IDs are texts in a column of whole numbers too; the null ID is none")
         << QByteArray("1,x,,Rex\n2,x,y,Max\nz,1,,Bella\n-1,,,Gone\n3,-1,1,Ok\n") << kIdSireDamName + ";nullid:-1" << false
         << "Rex/0/x/ Max/0/x/y Bella/0/Rex/ Gone/0// Ok/0//Rex x/1// y/2//"
