@@ -59,7 +59,7 @@ void TestBioPreferenceInbreedingSettingsTab::showsTheChoicesAndThePrecisionBox()
     const QList<int> counts{2, 3, 4, 6, 8, 10, 12, 14, 16, 20, 24};
     QCOMPARE(combo->count(), counts.size());
     for (int i = 0; i < counts.size(); ++i) {
-        QCOMPARE(combo->itemText(i), QStringLiteral("%1 G").arg(counts.at(i)));
+        QCOMPARE(combo->itemText(i), QStringLiteral("%1 generations").arg(counts.at(i)));
         QCOMPARE(combo->itemData(i).toInt(), counts.at(i));
     }
     QCOMPARE(combo->sizeAdjustPolicy(), QComboBox::AdjustToContentsOnFirstShow);
@@ -70,7 +70,7 @@ void TestBioPreferenceInbreedingSettingsTab::showsTheChoicesAndThePrecisionBox()
     QLabel *generationsLabel = OrvBuddyLabelOf(&tab, combo);
     QLabel *precisionLabel = OrvBuddyLabelOf(&tab, tab.PrecisionSpinBox());
     QVERIFY(generationsLabel && precisionLabel);
-    QCOMPARE(generationsLabel->text().remove('&'), QStringLiteral("Inbreeding #generations:"));
+    QCOMPARE(generationsLabel->text().remove('&'), QStringLiteral("Coefficients of inbreeding over:"));
     QCOMPARE(precisionLabel->text().remove('&'), QStringLiteral("Inbreeding precision:"));
     bool hasUnit = false;
     for (const QLabel *label : tab.findChildren<QLabel *>())
