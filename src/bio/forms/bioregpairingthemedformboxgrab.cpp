@@ -20,6 +20,9 @@ void CBioRegPairingThemedFormBoxGrab::GrabPairing(CBioReg &reg, qint32 sireId, q
     offspring->m_Sire = sireId;
     offspring->m_Dam = damId;
     reg.UseTemporaryRecord(offspring, [&](int id) { TakeSubstitutions(reg, id); });
+    // Asked with the offspring gone: the parent index is as it was, and what
+    // was worked out from it still holds.
+    TakeInbreedingNote(reg, sireId, damId);
 }
 
 void CBioRegTrialMatingTitleBoxGrab::GrabLayoutElt(CCmnTheme &theme, const CCmnTheme &defaultTheme,

@@ -1,6 +1,8 @@
 #include "bioregthemedformboxgrab.h"
 
+#include "biobuiltinfields.h"
 #include "bioreg.h"
+#include "cmnhtmlescape.h"
 #include "cmnthemedformheaderornamentboxgrab.h"
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int kSubstitutionMode = 1;
 
 void CBioRegThemedFormBoxGrab::RefreshFieldReferences(const CBioReg &reg)
 {
+    m_HoverNote.clear();
     if (!TakeModified())
         return;
     QList<int> contextFields;
@@ -26,6 +29,13 @@ void CBioRegThemedFormBoxGrab::TakeSubstitutions(const CBioReg &reg, qint32 reco
 {
     m_SubstitutionLines = CmnRegSubstitutionLines(
         reg.GetSubstitutions(recordId, m_ReferencedFieldIds, kSubstitutionForms, kSubstitutionMode));
+}
+
+void CBioRegThemedFormBoxGrab::TakeInbreedingNote(const CBioReg &reg, qint32 sireId, qint32 damId)
+{
+    m_HoverNote = m_ReferencedFieldIds.contains(kBioInbreedingFieldId)
+                      ? CmnHtmlEscape(reg.InbreedingLimitNote(sireId, damId))
+                      : QString();
 }
 
 namespace {

@@ -805,6 +805,11 @@ bool CBioReg::GetSpecialFieldValueText(int recordId, int fieldId, const CCmnExpo
     return true;
 }
 
+QString CBioReg::GetFieldHeadingNote(int fieldId) const
+{
+    return fieldId == kBioInbreedingFieldId ? InbreedingLimitNoteForAll() : CCmnReg::GetFieldHeadingNote(fieldId);
+}
+
 QString CBioReg::GetSystemFieldLabel(int fieldId, bool builtInWording) const
 {
     const CBioBuiltInField *field = BioFindBuiltInField(fieldId, CBioBuiltInField::System);

@@ -119,6 +119,9 @@ public:
     QString GetSpecialFieldInternalName(int fieldId) const override;
     int FindSpecialField(const QString &label, bool builtInWording) const override;
     bool GetSpecialFieldColumnType(int fieldId, CCmnExportCellFormat &format) const override;
+    // The coefficient of inbreeding's column says when the limit cut the
+    // ancestry of any animal.
+    QString GetFieldHeadingNote(int fieldId) const override;
     bool GetSpecialFieldValueText(int recordId, int fieldId, const CCmnExportCellFormat &format, QString &valueText,
                                   QString &displayText) const override;
     QString GetSystemFieldLabel(int fieldId, bool builtInWording) const override;

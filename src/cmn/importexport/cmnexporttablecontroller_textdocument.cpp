@@ -84,6 +84,12 @@ void CCmnExportTableController_TextDocument::BeginHeaderRow()
 void CCmnExportTableController_TextDocument::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
     AddCell(text, true, false);
+    m_LastHeading = text;
+}
+
+void CCmnExportTableController_TextDocument::AddHeaderNote(const QString &note)
+{
+    m_NoteLines.append(m_LastHeading + QStringLiteral(": ") + note);
 }
 
 void CCmnExportTableController_TextDocument::EndHeaderRow()
@@ -119,6 +125,11 @@ void CCmnExportTableController_TextDocument::EndTable()
     if (!m_Table)
         return;
     m_Cursor.insertFragment(QTextDocumentFragment(m_Scratch.get()));
+    for (const QString &line : std::as_const(m_NoteLines)) {
+        m_Cursor.insertBlock();
+        m_Cursor.insertText(line, QTextCharFormat());
+    }
+    m_NoteLines.clear();
     m_Table = nullptr;
     m_Scratch->clear();
 }
