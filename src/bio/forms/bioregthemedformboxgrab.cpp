@@ -33,9 +33,12 @@ void CBioRegThemedFormBoxGrab::TakeSubstitutions(const CBioReg &reg, qint32 reco
 
 void CBioRegThemedFormBoxGrab::TakeInbreedingNote(const CBioReg &reg, qint32 sireId, qint32 damId)
 {
-    m_HoverNote = m_ReferencedFieldIds.contains(kBioInbreedingFieldId)
-                      ? CmnHtmlEscape(reg.InbreedingLimitNote(sireId, damId))
-                      : QString();
+    const QString note =
+        m_ReferencedFieldIds.contains(kBioInbreedingFieldId) ? reg.InbreedingLimitNote(sireId, damId) : QString();
+    // A paragraph, so that the tip reads it as rich text and shows its "&gt;" as ">";
+    // on one line, as a tip of plain text would be.
+    m_HoverNote = note.isEmpty() ? QString()
+                                 : QStringLiteral("<p style='white-space:nowrap'>%1</p>").arg(CmnHtmlEscape(note));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
 #include "preferencestesting.h"
+#include "rendertesting.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ private slots:
     void cancelLeavesTheSettings();
     void countOutsideTheChoicesSurvivesOk();
     void rendersWithLongLabels();
+    void rendersOnALaptopScreen();
 };
 
 void TestBioPreferenceInbreedingSettingsTab::initTestCase()
@@ -158,6 +160,16 @@ void TestBioPreferenceInbreedingSettingsTab::rendersWithLongLabels()
     const QString path = qEnvironmentVariable("ORV_RENDER_DIR");
     if (!path.isEmpty())
         QVERIFY(image.save(path + "/inbreedingtab.png"));
+}
+
+void TestBioPreferenceInbreedingSettingsTab::rendersOnALaptopScreen()
+{
+    CBioInbreedingSettings application;
+    CPreferencesDialog dialog(&application);
+    dialog.setWindowTitle("Preferences - Smith & Jones <UK>");
+    dialog.Prepare();
+    QVERIFY(OrvRenderForReview(dialog, QSize(1366, 768), QStringLiteral("inbreedingtab-1366x768.png")));
+    QCOMPARE(dialog.m_Tab->GenerationsComboBox()->currentText(), QStringLiteral("8 generations"));
 }
 
 QTEST_MAIN(TestBioPreferenceInbreedingSettingsTab)
