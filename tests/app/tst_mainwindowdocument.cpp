@@ -1414,7 +1414,7 @@ void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
     QVERIFY(!window.OpenDocument(path, 0));
     QCOMPARE(boxes.Texts().size(), 1);
     const QString shown = OrvShownRichText(boxes.Texts().first());
-    QVERIFY2(shown.startsWith(QStringLiteral("There is no 'Animal ID' ID column. This column is required.")),
+    QVERIFY2(shown.startsWith(QStringLiteral("No column is marked \"Animal ID\": one must be, as it tells the animals apart.")),
              qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("The file was read as 3 columns. Click \"Customize\" on this \"Columns\" "
                                            "page and choose \"Animal ID\" in the Field row of the column that holds "

@@ -34,20 +34,20 @@ constexpr CEscape kEscapes[] = {
 
 CCmnExchangeVerdict RefuseEmptyChar()
 {
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("A single character is required here"),
-                                       QStringLiteral("A single character is required in the '%1' box"));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("A single character is required here."),
+                                       QStringLiteral("A single character is required in the '%1' box."));
 }
 
 CCmnExchangeVerdict RefuseEmptyPath(qint32 flags)
 {
     if (flags & CmnExchangeFile)
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("A file name is required here"),
-                                           QStringLiteral("A file name is required in the '%1' box"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("A file name is required here."),
+                                           QStringLiteral("A file name is required in the '%1' box."));
     if (flags & CmnExchangeFolder)
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("A folder name is required here"),
-                                           QStringLiteral("A folder name is required in the '%1' box"));
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty"),
-                                       QStringLiteral("The '%1' box must be filled in"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("A folder name is required here."),
+                                           QStringLiteral("A folder name is required in the '%1' box."));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty."),
+                                       QStringLiteral("The '%1' box must be filled in."));
 }
 
 CCmnExchangeVerdict CheckFilePath(const QString &path)
@@ -80,8 +80,8 @@ CCmnExchangeVerdict CmnReadTextBox(const QString &text, qint32 flags, QString *v
 {
     *value = TrimmedIfAsked(text, flags);
     if ((flags & CmnExchangeRequired) && !IsLenientText(flags) && value->isEmpty())
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty"),
-                                           QStringLiteral("The '%1' box must be filled in"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty."),
+                                           QStringLiteral("The '%1' box must be filled in."));
     return CCmnExchangeVerdict::Accept();
 }
 
@@ -119,8 +119,8 @@ CCmnExchangeVerdict CmnReadCharBox(const QString &text, qint32 flags, QChar *val
     }
     if (required)
         return RefuseEmptyChar();
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("At most a single character is required here"),
-                                       QStringLiteral("At most a single character is required in the '%1' box"));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("At most a single character is required here."),
+                                       QStringLiteral("At most a single character is required in the '%1' box."));
 }
 
 QString CmnPathBoxText(const QString &path, qint32 flags)

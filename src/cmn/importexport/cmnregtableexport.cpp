@@ -155,7 +155,7 @@ bool IsCommaSeparatedName(const QString &path)
 bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &columns, QWidget *parent)
 {
     CCmnExportCSVWizard wizard(path, 0, 0x14, parent);
-    wizard.setWindowTitle(QStringLiteral("Export") + QStringLiteral("- Text/CSV"));
+    wizard.setWindowTitle(QStringLiteral("Export - Text/CSV"));
     CCmnCsvFormat format;
     const bool comma = IsCommaSeparatedName(path);
     format.SetCommaSeparated(comma);

@@ -189,7 +189,7 @@ void TestCmnRegTableExport::customSeparatorComesBackOnTheNextExport()
         panel->SeparatorEdit()->setText(QStringLiteral(";"));
     };
     QVERIFY(CCmnRegTableExport::ExportData(*reg, QString(), CCmnRegTableExport::AllFormats, nullptr));
-    QCOMPARE(user.m_Titles, QStringList{QStringLiteral("Export- Text/CSV")});
+    QCOMPARE(user.m_Titles, QStringList{QStringLiteral("Export - Text/CSV")});
     QCOMPARE(chooser.Requests().constFirst().m_DefaultSuffix, QStringLiteral("txt"));
     QCOMPARE(chooser.Requests().constFirst().m_Filter,
              QStringLiteral("Text files (*.txt);;CSV files (*.csv);;XML files [for Excel] (*.xml);;"

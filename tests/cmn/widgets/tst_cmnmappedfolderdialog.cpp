@@ -109,7 +109,7 @@ void TestCmnMappedFolderDialog::emptyDestinationRefused()
 
     QVERIFY(!fixture.Accept());
     QCOMPARE(boxes.Requests().size(), 1);
-    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>A folder name is required here</p>"));
+    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>A folder name is required here.</p>"));
     QCOMPARE(fixture.m_Dialog.focusWidget(), fixture.m_Dialog.DestinationLineEdit());
 }
 
