@@ -1914,7 +1914,7 @@ void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
     QCOMPARE(messages.size(), 1);
     QVERIFY(OrvImportSummary(window.Messages()).contains(QStringLiteral("Not read, as named above: 1 in \"Born\".")));
     const QRegularExpression expected(QStringLiteral(
-        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date in the format \S+ and was left out$)"));
+        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date \(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }
 

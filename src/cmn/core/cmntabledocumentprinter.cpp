@@ -186,8 +186,13 @@ QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const QTextDocument &d
     for (int row = 0; row < rows; ++row) {
         // The header row and a sample of the rest in full.
         const bool sampled = row == 0 || row % step == 0;
-        for (int column = 0; column < columns; ++column)
-            needs[size_t(column)].Add(document, table.cellAt(row, column), device, row == 0, !sampled);
+        for (int column = 0; column < columns; ++column) {
+            // A note across the columns (under the headings) wraps in their
+            // room and widens none of them.
+            const QTextTableCell cell = table.cellAt(row, column);
+            if (cell.columnSpan() == 1)
+                needs[size_t(column)].Add(document, cell, device, row == 0, !sampled);
+        }
     }
 
     // Measures are in the device's units, widths in the document's.

@@ -46,7 +46,7 @@ public:
     // that must not break (its paragraph keeps its lines whole: a date, a
     // number) is never broken, even where the table then overflows the page.
     // The texts are measured on the device (the screen's resolution when
-    // null), in a sample of the rows.
+    // null), in a sample of the rows; a cell across columns is not measured.
     static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
                                            qreal available, const QPaintDevice *device);
 

@@ -59,7 +59,7 @@ CCmnExchangeVerdict CheckFilePath(const QString &path)
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 is a folder, but a file name is expected").arg(path));
     if (info.exists())
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 exists but is not a file").arg(path));
-    return CCmnExchangeVerdict::Ask(QStringLiteral("File %1 not found (or cannot be accessed)").arg(path));
+    return CCmnExchangeVerdict::Ask(QStringLiteral("File %1 not found (or cannot be accessed).").arg(path));
 }
 
 CCmnExchangeVerdict CheckFolderPath(const QString &path)
@@ -71,7 +71,7 @@ CCmnExchangeVerdict CheckFolderPath(const QString &path)
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 is a file, but a folder name is expected").arg(path));
     if (info.exists())
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 exists but is not a folder").arg(path));
-    return CCmnExchangeVerdict::Ask(QStringLiteral("Folder %1 not found (or cannot be accessed)").arg(path));
+    return CCmnExchangeVerdict::Ask(QStringLiteral("Folder %1 not found (or cannot be accessed).").arg(path));
 }
 
 } // namespace

@@ -95,6 +95,18 @@ void CCmnExportTableController_TextDocument::AddHeaderNote(const QString &note)
 void CCmnExportTableController_TextDocument::EndHeaderRow()
 {
     ++m_Row;
+    if (m_NoteLines.isEmpty() || !m_Table)
+        return;
+    // The notes in a row of their own under the headings, across the table:
+    // the document stays one table, which prints a slice of rows at a time.
+    m_Table->insertRows(m_Row, 1);
+    m_Table->mergeCells(m_Row, 0, 1, m_Table->columns());
+    QTextCursor cursor = m_Table->cellAt(m_Row, 0).firstCursorPosition();
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    cursor.insertText(m_NoteLines.join(QLatin1Char('\n')), format);
+    m_NoteLines.clear();
+    ++m_Row;
 }
 
 void CCmnExportTableController_TextDocument::BeginDataRow()
@@ -125,11 +137,6 @@ void CCmnExportTableController_TextDocument::EndTable()
     if (!m_Table)
         return;
     m_Cursor.insertFragment(QTextDocumentFragment(m_Scratch.get()));
-    for (const QString &line : std::as_const(m_NoteLines)) {
-        m_Cursor.insertBlock();
-        m_Cursor.insertText(line, QTextCharFormat());
-    }
-    m_NoteLines.clear();
     m_Table = nullptr;
     m_Scratch->clear();
 }

@@ -48,8 +48,8 @@ private:
     QTextTable *m_Table = nullptr;
     int m_Row = 0;
     int m_Column = 0;
-    // The heading added last, and each heading with its note, printed under
-    // the table.
+    // The heading added last, and each heading with its note, written in a
+    // row under the headings.
     QString m_LastHeading;
     QStringList m_NoteLines;
 };

@@ -234,8 +234,8 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     // An archive that could not be made in memory has no file's reason to give.
     if (!written)
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
-                  QStringLiteral("Failed to write ODF file '%1'").arg(odtPath)
-                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+                  QStringLiteral("Failed to write ODF file '%1'%2.")
+                      .arg(odtPath, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     return written;
 }
 
@@ -296,7 +296,7 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
             written = WriteTable(reg, columns, controller, controller.Open(path));
         } else {
             ShowError(parent, QStringLiteral("Export"),
-                      QStringLiteral("Unknown export file extension '%1'").arg(extension));
+                      QStringLiteral("Unknown export file extension '%1'.").arg(extension));
             return false;
         }
     }

@@ -140,12 +140,12 @@ void TestCmnTextBoxes::pathBox_data()
     QTest::newRow("folder expected, file given") << "file" << folderBox << int(CCmnExchangeVerdict::Question)
                                                  << "%1 is a file, but a folder name is expected";
     QTest::newRow("folder missing") << "missing" << folderBox << int(CCmnExchangeVerdict::Question)
-                                    << "Folder %1 not found (or cannot be accessed)";
+                                    << "Folder %1 not found (or cannot be accessed).";
     QTest::newRow("file expected, file given") << "file" << fileBox << int(CCmnExchangeVerdict::Accepted) << "";
     QTest::newRow("file expected, folder given") << "folder" << fileBox << int(CCmnExchangeVerdict::Question)
                                                  << "%1 is a folder, but a file name is expected";
     QTest::newRow("file missing") << "missing" << fileBox << int(CCmnExchangeVerdict::Question)
-                                  << "File %1 not found (or cannot be accessed)";
+                                  << "File %1 not found (or cannot be accessed).";
     QTest::newRow("lenient file missing") << "missing" << (fileBox | CmnExchangeNoValidation)
                                           << int(CCmnExchangeVerdict::Accepted) << "";
     QTest::newRow("neither file nor folder asked") << "missing" << int(CmnExchangeRequired)

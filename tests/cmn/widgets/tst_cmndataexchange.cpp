@@ -514,7 +514,7 @@ void TestCmnDataExchange::messagesShowUserTextAsTyped()
 
     QCOMPARE(boxes.Requests().size(), 2);
     QCOMPARE(OrvShownRichText(boxes.Requests().at(0).m_Text),
-             QStringLiteral("Folder %1 not found (or cannot be accessed)\nDo you wish to continue anyway?").arg(path));
+             QStringLiteral("Folder %1 not found (or cannot be accessed).\nDo you wish to continue anyway?").arg(path));
     QCOMPARE(OrvShownRichText(boxes.Requests().at(1).m_Text),
              QStringLiteral("A folder name is required in the '%1' box.").arg(typed));
 }
