@@ -16,13 +16,13 @@ void CBioRegPairingThemedFormBoxGrab::GrabPairing(CBioReg &reg, qint32 sireId, q
     m_Picture = CCmnPicture();
     if (!m_Filled)
         return;
+    // Asked before the offspring is filed: filing it changes the parent index,
+    // and what the register worked out from the index would be worked out again.
+    TakeInbreedingNote(reg, sireId, damId);
     auto offspring = QSharedPointer<CBioRegRecord>::create(&reg);
     offspring->m_Sire = sireId;
     offspring->m_Dam = damId;
     reg.UseTemporaryRecord(offspring, [&](int id) { TakeSubstitutions(reg, id); });
-    // Asked with the offspring gone: the parent index is as it was, and what
-    // was worked out from it still holds.
-    TakeInbreedingNote(reg, sireId, damId);
 }
 
 void CBioRegTrialMatingTitleBoxGrab::GrabLayoutElt(CCmnTheme &theme, const CCmnTheme &defaultTheme,
