@@ -15,7 +15,7 @@ CPreferencesDialog::CPreferencesDialog(QWidget *parent)
     , m_SystemTab(new CSystemSettingsTab(&m_IgnoreAccents, &m_SystemSettings))
     , m_MappedFoldersTab(new CCmnMappedFolderSettingsTab(&m_MappedFolders))
 {
-    AddTab(m_InbreedingTab, tr("Inbreeding"));
+    AddTab(m_InbreedingTab, CBioInbreedingSettings::PreferenceTabTitle());
     AddTab(m_TerminologyTab, tr("Terminology"));
     AddTab(m_SystemTab, tr("System"));
     AddTab(m_MappedFoldersTab, tr("Mapped Folders"));

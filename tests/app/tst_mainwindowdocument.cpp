@@ -1414,7 +1414,7 @@ void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
     QVERIFY(!window.OpenDocument(path, 0));
     QCOMPARE(boxes.Texts().size(), 1);
     const QString shown = OrvShownRichText(boxes.Texts().first());
-    QVERIFY2(shown.startsWith(QStringLiteral("There is no 'Animal ID' ID column. This column is required.")),
+    QVERIFY2(shown.startsWith(QStringLiteral("No column is marked \"Animal ID\": one must be, as it tells the animals apart.")),
              qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("The file was read as 3 columns. Click \"Customize\" on this \"Columns\" "
                                            "page and choose \"Animal ID\" in the Field row of the column that holds "
@@ -1915,7 +1915,7 @@ void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
     QCOMPARE(messages.size(), 1);
     QVERIFY(OrvImportSummary(window.Messages()).contains(QStringLiteral("Not read, as named above: 1 in \"Born\".")));
     const QRegularExpression expected(QStringLiteral(
-        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date in the format \S+ and was left out$)"));
+        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date \(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }
 

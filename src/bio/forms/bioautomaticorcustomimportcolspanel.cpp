@@ -332,7 +332,8 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
             SelectColumn(0);
         // A format no item offers stays as it was (a parameter file may name any).
         if (!cols.m_DateFormat.isEmpty() && m_DateFormatComboBox->findData(cols.m_DateFormat) < 0)
-            m_DateFormatComboBox->addItem(cols.m_DateFormat, cols.m_DateFormat);
+            m_DateFormatComboBox->addItem(CmnDateFormatInWords(cols.m_DateFormat, CCmnDate::Today()),
+                                          cols.m_DateFormat);
     }
     bool caseSensitive = cols.m_CaseSensitiveIds;
     bool idField = cols.m_CreateIdField;

@@ -32,8 +32,9 @@ void CBioPreferenceInbreedingSettingsTab::CreateControls()
     SetWidgetHelpName(this, m_GenerationsComboBox, QStringLiteral("Generations"));
     m_GenerationsComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     for (int generations : kGenerationChoices)
-        m_GenerationsComboBox->addItem(tr("%1 G").arg(generations), generations);
-    auto *generationsLabel = new CCmnLabel(tr("Inbreeding #generations:"), this);
+        m_GenerationsComboBox->addItem(CBioInbreedingSettings::GenerationsText(generations), generations);
+    // The notes beside coefficients that the limit cut repeat these words.
+    auto *generationsLabel = new CCmnLabel(CBioInbreedingSettings::GenerationsLabel(), this);
     generationsLabel->setBuddy(m_GenerationsComboBox);
     auto *generationsRow = new QHBoxLayout;
     generationsRow->addWidget(m_GenerationsComboBox);

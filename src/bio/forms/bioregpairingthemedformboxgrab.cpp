@@ -16,6 +16,9 @@ void CBioRegPairingThemedFormBoxGrab::GrabPairing(CBioReg &reg, qint32 sireId, q
     m_Picture = CCmnPicture();
     if (!m_Filled)
         return;
+    // Asked before the offspring is filed: filing it changes the parent index,
+    // and what the register worked out from the index would be worked out again.
+    TakeInbreedingNote(reg, sireId, damId);
     auto offspring = QSharedPointer<CBioRegRecord>::create(&reg);
     offspring->m_Sire = sireId;
     offspring->m_Dam = damId;

@@ -1,6 +1,8 @@
 #include "bioregthemedformboxgrab.h"
 
+#include "biobuiltinfields.h"
 #include "bioreg.h"
+#include "cmnhtmlescape.h"
 #include "cmnthemedformheaderornamentboxgrab.h"
 
 namespace {
@@ -11,6 +13,7 @@ constexpr int kSubstitutionMode = 1;
 
 void CBioRegThemedFormBoxGrab::RefreshFieldReferences(const CBioReg &reg)
 {
+    m_HoverNote.clear();
     if (!TakeModified())
         return;
     QList<int> contextFields;
@@ -26,6 +29,16 @@ void CBioRegThemedFormBoxGrab::TakeSubstitutions(const CBioReg &reg, qint32 reco
 {
     m_SubstitutionLines = CmnRegSubstitutionLines(
         reg.GetSubstitutions(recordId, m_ReferencedFieldIds, kSubstitutionForms, kSubstitutionMode));
+}
+
+void CBioRegThemedFormBoxGrab::TakeInbreedingNote(const CBioReg &reg, qint32 sireId, qint32 damId)
+{
+    const QString note =
+        m_ReferencedFieldIds.contains(kBioInbreedingFieldId) ? reg.InbreedingLimitNote(sireId, damId) : QString();
+    // A paragraph, so that the tip reads it as rich text and shows its "&gt;" as ">";
+    // on one line, as a tip of plain text would be.
+    m_HoverNote = note.isEmpty() ? QString()
+                                 : QStringLiteral("<p style='white-space:nowrap'>%1</p>").arg(CmnHtmlEscape(note));
 }
 
 namespace {

@@ -33,4 +33,7 @@ public:
 protected:
     // The record's values of the referenced fields become the substitutions.
     void TakeSubstitutions(const CBioReg &reg, qint32 recordId);
+    // Where the text shows the coefficient of inbreeding of an offspring of
+    // sire and dam, what the box says of it when pointed at.
+    void TakeInbreedingNote(const CBioReg &reg, qint32 sireId, qint32 damId);
 };

@@ -11,11 +11,12 @@ void CBioRegThemedFormIndividualBoxGrab::GrabIndividual(const CBioReg &reg, qint
         m_Picture = CCmnPicture();
     if (!m_Filled)
         return;
-    if (m_ShowsRecordPicture) {
-        if (const auto *record = dynamic_cast<const CBioRegRecord *>(reg.GetRecord(recordId)))
-            m_Picture = record->m_Photo;
-    }
+    const auto *record = dynamic_cast<const CBioRegRecord *>(reg.GetRecord(recordId));
+    if (m_ShowsRecordPicture && record)
+        m_Picture = record->m_Photo;
     TakeSubstitutions(reg, recordId);
+    if (record)
+        TakeInbreedingNote(reg, record->m_Sire, record->m_Dam);
 }
 
 void CBioRegThemedFormIndividualPicBoxGrab::GrabIndividual(const CBioReg &reg, qint32 recordId)

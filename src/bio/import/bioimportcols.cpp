@@ -260,44 +260,46 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
             types[col.m_Field] = col.m_Type;
     }
     const auto caption = [](qint32 field) { return BioImportFieldCaption(field); };
+    // Types as the drop-down of the columns page names them.
+    const auto type = [](qint32 code) { return QStringLiteral("\"%1\"").arg(BioImportTypeName(code)); };
 
     // The parents' columns may be missing: a file of animals alone is a list of them.
     if (counts[BioImportFieldId] == 0)
-        return QStringLiteral("There is no '%1' ID column. This column is required.")
+        return QStringLiteral("No column is marked \"%1\": one must be, as it tells the animals apart.")
             .arg(caption(BioImportFieldId));
     for (qint32 field = 1; field < kCodes; ++field) {
         if (field != BioImportFieldUser && field != BioImportFieldIgnore && counts[field] > 1)
-            return QStringLiteral("The '%1' column appears more than once. You can only have one '%1' column.")
-                .arg(caption(field));
+            return QStringLiteral("More than one column is marked \"%1\": only one can be.").arg(caption(field));
     }
     const qint32 idType = types[BioImportFieldId];
     if (idType != BioImportTypeText && idType != BioImportTypeInteger)
-        return QStringLiteral("The %1 column data type must be string or integer").arg(caption(BioImportFieldId));
+        return QStringLiteral("The \"%1\" column's type must be %2 or %3.")
+            .arg(caption(BioImportFieldId), type(BioImportTypeText), type(BioImportTypeInteger));
     for (const qint32 parent : {BioImportFieldSireId, BioImportFieldDamId}) {
         if (counts[parent] > 0 && types[parent] != idType)
-            return QStringLiteral("The %1 and %2 columns must both be string or integer")
-                .arg(caption(BioImportFieldId), caption(parent));
+            return QStringLiteral("The \"%1\" and \"%2\" columns must have the same type, %3 or %4.")
+                .arg(caption(BioImportFieldId), caption(parent), type(BioImportTypeText), type(BioImportTypeInteger));
     }
     const auto mustBe = [&](qint32 field, qint32 type) {
         return counts[field] > 0 && types[field] != type;
     };
-    const QString mustBeText = QStringLiteral("The %1 column must be string type");
-    const QString needsName = QStringLiteral("If the %1 column is included, the %2 column must also be present");
+    const QString mustBeText = QStringLiteral("The \"%1\" column's type must be %2.");
+    const QString needsName = QStringLiteral("A column marked \"%1\" needs one marked \"%2\" too.");
     if (mustBe(BioImportFieldName, BioImportTypeText))
-        return mustBeText.arg(caption(BioImportFieldName));
+        return mustBeText.arg(caption(BioImportFieldName), type(BioImportTypeText));
     for (const qint32 parentName : {BioImportFieldSireName, BioImportFieldDamName}) {
         if (mustBe(parentName, BioImportTypeText))
-            return mustBeText.arg(caption(parentName));
+            return mustBeText.arg(caption(parentName), type(BioImportTypeText));
         if (counts[parentName] > 0 && counts[BioImportFieldName] == 0)
             return needsName.arg(caption(parentName), caption(BioImportFieldName));
     }
     for (const qint32 date : {BioImportFieldDateOfBirth, BioImportFieldDateOfDeath}) {
         if (mustBe(date, BioImportTypeDate))
-            return QStringLiteral("The %1 column must be date type").arg(caption(date));
+            return mustBeText.arg(caption(date), type(BioImportTypeDate));
     }
     for (const qint32 text : {BioImportFieldTitle, BioImportFieldSuffix}) {
         if (mustBe(text, BioImportTypeText))
-            return mustBeText.arg(caption(text));
+            return mustBeText.arg(caption(text), type(BioImportTypeText));
     }
     return QString();
 }

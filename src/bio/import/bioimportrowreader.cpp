@@ -7,9 +7,10 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
-#include "cmncsvformat.h"
 #include "cmncalendars.h"
+#include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
+#include "cmndateformats.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
@@ -398,7 +399,7 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     const CBioImportDateReading::SRead read = m_Dates.Read(cell);
     if (read.m_Date.IsEmpty()) {
         m_Unread.push_back(SUnread{column, cell.toString(),
-                                   QStringLiteral("a date in the format %1").arg(m_Cols.m_DateFormat)});
+                                   QStringLiteral("a date (%1)").arg(CmnDateFormatInWords(m_Cols.m_DateFormat))});
         return;
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
@@ -517,12 +518,12 @@ void CBioImportRowReader::ReportColumns()
                                      tally.m_Ambiguous == 1 ? QStringLiteral("1 date")
                                                             : QStringLiteral("%1 dates").arg(tally.m_Ambiguous),
                                      tally.m_FirstAmbiguous, QString::number(tally.m_FirstAmbiguousLine),
-                                     OrderWords(dayFirst), m_Cols.m_DateFormat));
+                                     OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat)));
         else
             m_Report.Notice(CBioImportReport::NoticeReading,
                             QStringLiteral("The dates of the \"%1\" column were read %2 (%3): %4 of them can only "
                                            "be read so, %5 could be read either way")
-                                .arg(label, OrderWords(dayFirst), m_Cols.m_DateFormat,
+                                .arg(label, OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat),
                                      QString::number(tally.m_Proving), QString::number(tally.m_Ambiguous)));
     }
     if (m_TwoDigitYears > 0)

@@ -79,56 +79,8 @@ bool CBioInbreedingPass::OrderPedigree()
     if (m_Order != EState::NotTried)
         return m_Order == EState::Ready;
     m_Order = EState::Failed;
-    const int n = m_Pedigree.Highest();
-    try {
-        // The offspring of each animal, in one array: those of id lie from
-        // first[id] up to first[id + 1]. Counted, summed up to their ends, then
-        // placed from the ends down.
-        std::vector<int> first(size_t(n) + 2, 0);
-        std::vector<int> pending(size_t(n) + 1, 0);
-        for (int id = 1; id <= n; ++id) {
-            const CBioParents parents = m_Pedigree.ParentsOf(id);
-            for (const int parent : {parents.sire, parents.dam}) {
-                if (parent != 0) {
-                    ++first[parent];
-                    ++pending[id];
-                }
-            }
-        }
-        for (int id = 1; id <= n + 1; ++id)
-            first[id] += first[id - 1];
-        std::vector<int> offspring(static_cast<size_t>(first[n + 1]));
-        for (int id = n; id >= 1; --id) {
-            const CBioParents parents = m_Pedigree.ParentsOf(id);
-            for (const int parent : {parents.sire, parents.dam}) {
-                if (parent != 0)
-                    offspring[--first[parent]] = id;
-            }
-        }
-
-        // An animal is taken once both its parents are; an animal in a loop, or
-        // below one, never is.
-        m_Depth.assign(size_t(n) + 1, -1);
-        m_Ordered.clear();
-        m_Ordered.reserve(size_t(n));
-        for (int id = 1; id <= n; ++id) {
-            if (pending[id] == 0)
-                m_Ordered.push_back(id);
-        }
-        for (size_t at = 0; at < m_Ordered.size(); ++at) {
-            const int id = m_Ordered[at];
-            const CBioParents parents = m_Pedigree.ParentsOf(id);
-            m_Depth[id] = 1 + std::max(parents.sire ? m_Depth[parents.sire] : -1, parents.dam ? m_Depth[parents.dam] : -1);
-            for (int k = first[id]; k < first[id + 1]; ++k) {
-                if (--pending[offspring[k]] == 0)
-                    m_Ordered.push_back(offspring[k]);
-            }
-        }
-    } catch (const std::bad_alloc &) {
-        m_Depth.clear();
-        m_Ordered.clear();
+    if (!m_Pedigree.LongestLines(m_Depth, &m_Ordered))
         return false;
-    }
     m_Order = EState::Ready;
     return true;
 }

@@ -57,3 +57,26 @@ QString CBioInbreedingSettings::PercentText(double coefficient) const
 {
     return CmnPercentToString(coefficient, m_Decimals);
 }
+
+QString CBioInbreedingSettings::PreferenceTabTitle()
+{
+    return QStringLiteral("Inbreeding");
+}
+
+QString CBioInbreedingSettings::GenerationsLabel()
+{
+    return QStringLiteral("Coefficients of inbreeding over:");
+}
+
+QString CBioInbreedingSettings::GenerationsText(int generations)
+{
+    return generations < 0 ? QStringLiteral("all generations") : QStringLiteral("%1 generations").arg(generations);
+}
+
+QString CBioInbreedingSettings::LimitNote() const
+{
+    if (m_Generations < 0)
+        return QString();
+    return QStringLiteral("Computed over %1 (File > Preferences > %2).")
+        .arg(GenerationsText(m_Generations), PreferenceTabTitle());
+}

@@ -17,6 +17,10 @@ public:
     static constexpr int kMinDecimals = 0;
     static constexpr int kMaxDecimals = 8;
 
+    // Generations counted when every ancestor is: the calculations take any
+    // negative count so.
+    static constexpr int kAllGenerations = -1;
+
     bool operator==(const CBioInbreedingSettings &other) const = default;
 
     // Loading clamps each value into its range: the generation limit bounds every
@@ -26,6 +30,16 @@ public:
     // A coefficient as every window, chart and printed table shows it: "25.00%"
     // at the chosen number of decimals.
     QString PercentText(double coefficient) const;
+
+    // The words of the inbreeding preference, which the notes beside the
+    // coefficients repeat so that the user finds where to change it: the tab,
+    // the label of the generations and each choice ("8 generations").
+    static QString PreferenceTabTitle();
+    static QString GenerationsLabel();
+    static QString GenerationsText(int generations);
+    // Beside a coefficient whose ancestry the limit cut: "Computed over 8
+    // generations (File > Preferences > Inbreeding)."; empty without a limit.
+    QString LimitNote() const;
 
     int m_Generations = kDefaultGenerations;
     int m_Decimals = kDefaultDecimals;

@@ -3,6 +3,7 @@
 #include "bioancestrywalks.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -74,6 +75,7 @@ void CBioPedigree::Clear()
 {
     m_Entries = QVector<CBioParents>(1);
     m_Highest = 0;
+    ++m_Changes;
 }
 
 void CBioPedigree::Grow(int n, int extra)
@@ -85,6 +87,7 @@ void CBioPedigree::Grow(int n, int extra)
         m_Entries.reserve(qsizetype(n) + 1 + std::max(extra, kMinGrowth));
     m_Entries.resize(qsizetype(n) + 1);
     m_Highest = n;
+    ++m_Changes;
 }
 
 void CBioPedigree::ResetIndividual(int n)
@@ -93,18 +96,21 @@ void CBioPedigree::ResetIndividual(int n)
         return;
     Grow(n, 0);
     m_Entries[n] = CBioParents();
+    ++m_Changes;
 }
 
 void CBioPedigree::SetParents(int n, int sire, int dam)
 {
     if (Exists(n))
         m_Entries[n] = CBioParents{sire, dam};
+    ++m_Changes;
 }
 
 void CBioPedigree::ClearParents(int n)
 {
     if (Exists(n))
         m_Entries[n] = CBioParents();
+    ++m_Changes;
 }
 
 int CBioPedigree::AppendIndividual(int sire, int dam)
@@ -112,7 +118,67 @@ int CBioPedigree::AppendIndividual(int sire, int dam)
     const int n = m_Highest + 1;
     Grow(n, 0);
     m_Entries[n] = CBioParents{sire, dam};
+    ++m_Changes;
     return n;
+}
+
+bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *ordered) const
+{
+    const int n = m_Highest;
+    std::vector<int> queue;
+    std::vector<int> &taken = ordered ? *ordered : queue;
+    try {
+        // The offspring of each individual, in one array: those of id lie from
+        // first[id] up to first[id + 1]. Counted, summed up to their ends, then
+        // placed from the ends down.
+        std::vector<int> first(size_t(n) + 2, 0);
+        std::vector<int> pending(size_t(n) + 1, 0);
+        for (int id = 1; id <= n; ++id) {
+            const CBioParents parents = ParentsOf(id);
+            for (const int parent : {parents.sire, parents.dam}) {
+                if (parent != 0) {
+                    ++first[size_t(parent)];
+                    ++pending[size_t(id)];
+                }
+            }
+        }
+        for (int id = 1; id <= n + 1; ++id)
+            first[size_t(id)] += first[size_t(id) - 1];
+        std::vector<int> offspring(size_t(first[size_t(n) + 1]));
+        for (int id = n; id >= 1; --id) {
+            const CBioParents parents = ParentsOf(id);
+            for (const int parent : {parents.sire, parents.dam}) {
+                if (parent != 0)
+                    offspring[size_t(--first[size_t(parent)])] = id;
+            }
+        }
+
+        // An individual is taken once both its parents are; one in a loop, or
+        // below one, never is.
+        depth.assign(size_t(n) + 1, -1);
+        taken.clear();
+        taken.reserve(size_t(n));
+        for (int id = 1; id <= n; ++id) {
+            if (pending[size_t(id)] == 0)
+                taken.push_back(id);
+        }
+        for (size_t at = 0; at < taken.size(); ++at) {
+            const int id = taken[at];
+            const CBioParents parents = ParentsOf(id);
+            depth[size_t(id)] = 1
+                + std::max(parents.sire ? depth[size_t(parents.sire)] : -1,
+                           parents.dam ? depth[size_t(parents.dam)] : -1);
+            for (int k = first[size_t(id)]; k < first[size_t(id) + 1]; ++k) {
+                if (--pending[size_t(offspring[size_t(k)])] == 0)
+                    taken.push_back(offspring[size_t(k)]);
+            }
+        }
+    } catch (const std::bad_alloc &) {
+        depth.clear();
+        taken.clear();
+        return false;
+    }
+    return true;
 }
 
 CBioParents CBioPedigree::ParentsOf(int n) const

@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 class CBioAncestorOccurrences;
 class CBioSubPedigree;
 
@@ -53,6 +55,14 @@ public:
     [[nodiscard]] static bool BuildOrdered(CBioSubPedigree &ordered, const CBioPedigree &source, const QVector<int> &ids,
                                            QVector<int> &marks, QVector<int> *loopPath);
 
+    // The longest line of ancestors of every individual by number (0 for a
+    // founder), -1 for one in a loop or below one; with `ordered`, the loop-free
+    // individuals each after its parents. False when memory runs out.
+    [[nodiscard]] bool LongestLines(std::vector<int> &depth, std::vector<int> *ordered) const;
+    // Counts every change, so that what is worked out from the table once can
+    // tell whether it still holds.
+    quint64 Changes() const { return m_Changes; }
+
     int Highest() const { return m_Highest; }
     const QVector<CBioParents> &Entries() const { return m_Entries; }
     // The parents of n, with a number outside the table and a parent beyond the
@@ -65,4 +75,5 @@ private:
 
     QVector<CBioParents> m_Entries;
     int m_Highest = 0;
+    quint64 m_Changes = 0;
 };

@@ -637,6 +637,46 @@ bool CBioReg::OffspringInbreeding(int sireId, int damId, int offspringId, double
                                                       coefficient);
 }
 
+const std::vector<int> *CBioReg::AncestryDepths() const
+{
+    if (!m_AncestryDepthsValid || m_AncestryDepthsChanges != m_ParentIndex.Changes()) {
+        m_AncestryDepthsValid = m_ParentIndex.LongestLines(m_AncestryDepths, nullptr);
+        m_AncestryDepthsChanges = m_ParentIndex.Changes();
+    }
+    return m_AncestryDepthsValid ? &m_AncestryDepths : nullptr;
+}
+
+QString CBioReg::InbreedingLimitNote(int sireId, int damId) const
+{
+    const int generations = m_InbreedingSettings.m_Generations;
+    if (generations < 0 || sireId < 1 || damId < 1 || sireId > m_ParentIndex.Highest()
+        || damId > m_ParentIndex.Highest())
+        return QString();
+    const std::vector<int> *depths = AncestryDepths();
+    if (!depths)
+        return QString();
+    const int sireDepth = (*depths)[size_t(sireId)];
+    const int damDepth = (*depths)[size_t(damId)];
+    // The offspring's longest line is one more than its parents' longest.
+    if (sireDepth < 0 || damDepth < 0 || std::max(sireDepth, damDepth) + 1 <= generations)
+        return QString();
+    return m_InbreedingSettings.LimitNote();
+}
+
+QString CBioReg::InbreedingLimitNoteForAll() const
+{
+    const int generations = m_InbreedingSettings.m_Generations;
+    const std::vector<int> *depths = generations < 0 ? nullptr : AncestryDepths();
+    if (!depths)
+        return QString();
+    for (int id = 1; id <= m_ParentIndex.Highest(); ++id) {
+        const CBioParents parents = m_ParentIndex.ParentsOf(id);
+        if ((*depths)[size_t(id)] > generations && parents.sire > 0 && parents.dam > 0 && HasRecNo(id))
+            return m_InbreedingSettings.LimitNote();
+    }
+    return QString();
+}
+
 bool CBioReg::IsInbuiltField(int fieldId) const
 {
     return fieldId >= -109 && fieldId <= -101;
@@ -785,6 +825,11 @@ bool CBioReg::GetSpecialFieldValueText(int recordId, int fieldId, const CCmnExpo
     }
     }
     return true;
+}
+
+QString CBioReg::GetFieldHeadingNote(int fieldId) const
+{
+    return fieldId == kBioInbreedingFieldId ? InbreedingLimitNoteForAll() : CCmnReg::GetFieldHeadingNote(fieldId);
 }
 
 QString CBioReg::GetSystemFieldLabel(int fieldId, bool builtInWording) const

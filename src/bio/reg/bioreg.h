@@ -95,6 +95,16 @@ public:
     // the generations of the register's inbreeding settings; 0 when either parent is
     // unknown. False, with 0, when the ancestry holds a loop or memory runs out.
     [[nodiscard]] bool OffspringInbreeding(int sireId, int damId, double &coefficient) const;
+    // What goes beside that coefficient when the generation limit leaves part of
+    // the offspring's ancestry out (a line of ancestors longer than the limit),
+    // in the words of the inbreeding preference; empty where it leaves nothing
+    // out, where a parent is unknown and where the ancestry holds a loop. Read
+    // from the longest lines of ancestors, worked out once for each state of
+    // the parent index.
+    QString InbreedingLimitNote(int sireId, int damId) const;
+    // The same for a table of every animal: the note when the limit leaves out
+    // ancestors of any of them.
+    QString InbreedingLimitNoteForAll() const;
 
     // The built-in fields, ids -101 to -109: labels from the terminology, internal
     // and "#" names from its built-in words. Other ids get the base's answers.
@@ -109,6 +119,9 @@ public:
     QString GetSpecialFieldInternalName(int fieldId) const override;
     int FindSpecialField(const QString &label, bool builtInWording) const override;
     bool GetSpecialFieldColumnType(int fieldId, CCmnExportCellFormat &format) const override;
+    // The coefficient of inbreeding's column says when the limit cut the
+    // ancestry of any animal.
+    QString GetFieldHeadingNote(int fieldId) const override;
     bool GetSpecialFieldValueText(int recordId, int fieldId, const CCmnExportCellFormat &format, QString &valueText,
                                   QString &displayText) const override;
     QString GetSystemFieldLabel(int fieldId, bool builtInWording) const override;
@@ -234,6 +247,9 @@ private:
     // As the public one; `offspringId` names an animal with exactly these
     // parents, or is 0, and lets a running pass answer from what it shares.
     bool OffspringInbreeding(int sireId, int damId, int offspringId, double &coefficient) const;
+    // The longest lines of ancestors by id, as the parent index is now; null
+    // when memory runs out.
+    const std::vector<int> *AncestryDepths() const;
 
     CCmnRegFieldsSettings m_InitialFieldsSettings;
     CCmnRegIndexList m_AllRecords;
@@ -257,6 +273,11 @@ private:
     // While a record pass runs: the coefficients its records share.
     mutable std::unique_ptr<CBioInbreedingPass> m_InbreedingPass;
     mutable int m_RecordPasses = 0;
+    // The longest lines of ancestors and the parent index's change count they
+    // were worked out at.
+    mutable std::vector<int> m_AncestryDepths;
+    mutable quint64 m_AncestryDepthsChanges = 0;
+    mutable bool m_AncestryDepthsValid = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, const CBioReg &reg);

@@ -47,7 +47,7 @@ QString CBioReg::CheckTerminologyAndFieldNames(const CCmnRegFieldsSettings &sett
         for (const int id : ids)
             quoted << QStringLiteral("'%1'").arg(GetFieldLabel(id, true));
         const QString last = quoted.takeLast();
-        messages << tr("The inbuilt fields %1 and %2 have the same name '%3'")
+        messages << tr("The inbuilt fields %1 and %2 have the same name '%3'.")
                         .arg(quoted.join(QStringLiteral(", ")), last, GetFieldLabel(ids.first(), false));
     }
 

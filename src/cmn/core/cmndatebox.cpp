@@ -1,6 +1,7 @@
 #include "cmndatebox.h"
 
 #include "cmndate.h"
+#include "cmndateformats.h"
 #include "cmndatetext.h"
 #include "cmnexchangeflags.h"
 #include "cmnframework.h"
@@ -74,11 +75,11 @@ CCmnExchangeVerdict CmnReadDateBox(const QString &text, qint32 flags, const QStr
     const QString example = CCmnDate::Today().Format(format, CmnDateCalendarGregorian);
     QString note;
     if (givenFormat.isEmpty())
-        note = QStringLiteral("NOTE: To change the date input format use %1. The current date format is '%2'")
-                   .arg(CmnPreferencesMenuText(), CmnStripDateFormatBrackets(format));
+        note = QStringLiteral("NOTE: To change the date input format use %1. The current date format is %2.")
+                   .arg(CmnPreferencesMenuText(), CmnDateFormatInWords(format));
     return CCmnExchangeVerdict::Refuse(
-        CmnFillValuePlaceholder(QStringLiteral("Please enter a correctly formatted date, e.g. '%1'"), example),
-        CmnFillValuePlaceholder(QStringLiteral("Please enter a correctly formatted date, e.g. '%1', in the '%%1' box"),
+        CmnFillValuePlaceholder(QStringLiteral("Please enter a correctly formatted date, e.g. '%1'."), example),
+        CmnFillValuePlaceholder(QStringLiteral("Please enter a correctly formatted date, e.g. '%1', in the '%%1' box."),
                                 example),
         note);
 }

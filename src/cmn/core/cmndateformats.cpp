@@ -1,5 +1,7 @@
 #include "cmndateformats.h"
 
+#include "cmndate.h"
+
 namespace {
 
 QStringList BuildInputFormats()
@@ -49,4 +51,35 @@ const QStringList &CmnGetDateOutputFormats()
 {
     static const QStringList formats = BuildOutputFormats();
     return formats;
+}
+
+QString CmnDateFormatInWords(const QString &format)
+{
+    CCmnDate sample;
+    (void)sample.SetGregorianYmd(1, 2, 2014);
+    return CmnDateFormatInWords(format, sample);
+}
+
+QString CmnDateFormatInWords(const QString &format, const CCmnDate &sample)
+{
+    // Each run of one pattern letter is a part; brackets only mark what may be
+    // left out, and everything else separates the parts.
+    QString words;
+    QChar previous;
+    for (const QChar c : format) {
+        const QChar letter = c.toLower();
+        if (letter == u'd' || letter == u'm' || letter == u'y') {
+            if (letter != previous)
+                words += letter == u'd' ? QStringLiteral("day")
+                                        : letter == u'm' ? QStringLiteral("month") : QStringLiteral("year");
+            previous = letter;
+            continue;
+        }
+        previous = QChar();
+        if (c != u'[' && c != u']')
+            words += c;
+    }
+    return QStringLiteral("%1, e.g. %2 = %3")
+        .arg(words, sample.Format(format, CmnDateCalendarGregorian),
+             sample.Format(QStringLiteral("d mmmm yyyy"), CmnDateCalendarGregorian));
 }

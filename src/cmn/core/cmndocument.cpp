@@ -94,7 +94,8 @@ void CCmnDocument::EndModify()
 QString CmnInvalidFileFormatMessage()
 {
     const QString description = CmnGetAppDescriptor().DocumentName();
-    const bool takesAn = !description.isEmpty() && description.at(0).toUpper() == QLatin1Char('A');
-    return QStringLiteral("Invalid file format - file does not appear to be %1 %2")
+    // "an Orvanta file", "an archive": a vowel takes "an".
+    const bool takesAn = !description.isEmpty() && QStringLiteral("AEIOU").contains(description.at(0).toUpper());
+    return QStringLiteral("Invalid file format: the file does not appear to be %1 %2.")
         .arg(takesAn ? QStringLiteral("an") : QStringLiteral("a"), description);
 }

@@ -162,7 +162,7 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream,
         error = writeFailed(qt_error_string(errno));
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
-        error = QStringLiteral("Error writing file '%1', %2").arg(named, file.errorString());
+        error = QStringLiteral("Error writing file '%1': %2.").arg(named, file.errorString());
     if (!error.isEmpty())
         m_Steps.m_Remove(temporary);
     return error;
@@ -211,5 +211,5 @@ QString CCmnDocumentFileWriter::PutInPlace(bool existed)
 
 QString CCmnDocumentFileWriter::RenameMessage(const QString &from, const QString &to) const
 {
-    return QStringLiteral("Failed to rename file '%1' as '%2'").arg(DocumentFileNativePath(from), DocumentFileNativePath(to));
+    return QStringLiteral("Failed to rename file '%1' as '%2'.").arg(DocumentFileNativePath(from), DocumentFileNativePath(to));
 }

@@ -107,7 +107,7 @@ QString MakeFolder()
 {
     const QString folder = CmnGeneratedHelpFolder();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(folder));
+        return QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder));
     return QString();
 }
 

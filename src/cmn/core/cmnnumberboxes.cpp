@@ -20,15 +20,15 @@ bool IsLenientNumber(qint32 flags)
 CCmnExchangeVerdict RefuseNoNumber(const QString &text, bool wholeNumber)
 {
     if (text.trimmed().isEmpty()) {
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("A value is required here"),
-                                           QStringLiteral("A value is required in the '%1' box"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("A value is required here."),
+                                           QStringLiteral("A value is required in the '%1' box."));
     }
     if (wholeNumber) {
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("The text here is not a whole number"),
-                                           QStringLiteral("The text in the '%1' box is not a whole number"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("The text here is not a whole number."),
+                                           QStringLiteral("The text in the '%1' box is not a whole number."));
     }
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("The text here is not a number"),
-                                       QStringLiteral("The text in the '%1' box is not a number"));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("The text here is not a number."),
+                                       QStringLiteral("The text in the '%1' box is not a number."));
 }
 
 // The decision for a box whose text gave no number: an empty box takes the default
@@ -95,10 +95,10 @@ CCmnExchangeVerdict CheckLimits(T value, const TLimits<T> &limits, const CLimitM
     return CCmnExchangeVerdict::Accept();
 }
 
-constexpr CLimitMessages kIntegerBelow = {"Minimum value %1 expected here", "Minimum value %1 expected in the '%%1' box"};
-constexpr CLimitMessages kIntegerAbove = {"Maximum value %1 expected here", "Maximum value %1 expected in the '%%1' box"};
-constexpr CLimitMessages kRealBelow = {"Please enter at least %1 in this box", "Please enter at least %1 in the '%%1' box"};
-constexpr CLimitMessages kRealAbove = {"Please enter at most %1 in this box", "Please enter at most %1 in the '%%1' box"};
+constexpr CLimitMessages kIntegerBelow = {"Minimum value %1 expected here.", "Minimum value %1 expected in the '%%1' box."};
+constexpr CLimitMessages kIntegerAbove = {"Maximum value %1 expected here.", "Maximum value %1 expected in the '%%1' box."};
+constexpr CLimitMessages kRealBelow = {"Please enter at least %1 in this box.", "Please enter at least %1 in the '%%1' box."};
+constexpr CLimitMessages kRealAbove = {"Please enter at most %1 in this box.", "Please enter at most %1 in the '%%1' box."};
 
 } // namespace
 

@@ -76,14 +76,16 @@ TCmnPagePainter CmnRecordedPagesPainter(const QList<const QPicture *> &pages)
 
 QString CmnExportFailedMessage(const QString &path)
 {
-    return QStringLiteral("Failed to export to '%1'").arg(path);
+    return QStringLiteral("Failed to export to '%1'.").arg(path);
 }
 
 QString CmnExportFailedMessage(const QString &path, const QString &reason)
 {
     if (reason.isEmpty())
         return CmnExportFailedMessage(path);
-    return CmnExportFailedMessage(path) + QStringLiteral(": ") + reason;
+    // The system's reasons end without a full stop; one of ours may have one.
+    const QString end = reason.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+    return QStringLiteral("Failed to export to '%1': %2%3").arg(path, reason, end);
 }
 
 QString CmnWritePdfFile(const QString &path, const QPageLayout &layout, int resolution, const QString &title,

@@ -24,10 +24,10 @@ using TCmnPagePainter = std::function<bool(QPagedPaintDevice &device)>;
 // the printer that recorded them, they come out as that printer would print.
 TCmnPagePainter CmnRecordedPagesPainter(const QList<const QPicture *> &pages);
 
-// "Failed to export to '%1'" with the path: what every failed page file says.
+// "Failed to export to '%1'." with the path: what every failed page file says.
 QString CmnExportFailedMessage(const QString &path);
-// The same followed by why the file could not be written ("...: No space left on
-// device"); without a reason, the plain message.
+// The same with why the file could not be written ("...: No space left on
+// device."); without a reason, the plain message.
 QString CmnExportFailedMessage(const QString &path, const QString &reason);
 
 // A PDF of the pages laid out as the layout at the resolution, the product

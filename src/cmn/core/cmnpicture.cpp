@@ -325,7 +325,7 @@ void CCmnPicture::EnsureLoaded()
         return;
     if (!CmnIsPictureFilePath(d.m_Path)) {
         if (!LoadThroughCache(d.m_Path, d.m_Path))
-            d.m_ErrorText = QStringLiteral("INTERNAL ERROR: failed to load image '%1'").arg(d.m_Path);
+            d.m_ErrorText = QStringLiteral("INTERNAL ERROR: failed to load image '%1'.").arg(d.m_Path);
         return;
     }
 

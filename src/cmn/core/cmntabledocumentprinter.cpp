@@ -235,6 +235,10 @@ public:
                 continue;
             for (int column = 0; column < m_Columns; ++column) {
                 const QTextTableCell cell = table.cellAt(row, column);
+                // A note across the columns (under the headings) wraps in their
+                // room and widens none of them.
+                if (cell.columnSpan() != 1)
+                    continue;
                 SColumnNeeds &need = needs[size_t(column)];
                 if (!sampled && !need.MayWiden(cell))
                     continue;

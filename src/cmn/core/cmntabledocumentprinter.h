@@ -51,7 +51,8 @@ public:
     // half the page gives way before the others. A text that must not break
     // is never broken, even where the table then overflows the page. The
     // texts are measured on the device (the screen's resolution when null),
-    // in a sample of the rows and those past it that may be wider.
+    // in a sample of the rows and those past it that may be wider; a cell
+    // across columns is not measured.
     static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
                                            qreal available, const QPaintDevice *device);
 

@@ -34,20 +34,20 @@ constexpr CEscape kEscapes[] = {
 
 CCmnExchangeVerdict RefuseEmptyChar()
 {
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("A single character is required here"),
-                                       QStringLiteral("A single character is required in the '%1' box"));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("A single character is required here."),
+                                       QStringLiteral("A single character is required in the '%1' box."));
 }
 
 CCmnExchangeVerdict RefuseEmptyPath(qint32 flags)
 {
     if (flags & CmnExchangeFile)
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("A file name is required here"),
-                                           QStringLiteral("A file name is required in the '%1' box"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("A file name is required here."),
+                                           QStringLiteral("A file name is required in the '%1' box."));
     if (flags & CmnExchangeFolder)
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("A folder name is required here"),
-                                           QStringLiteral("A folder name is required in the '%1' box"));
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty"),
-                                       QStringLiteral("The '%1' box must be filled in"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("A folder name is required here."),
+                                           QStringLiteral("A folder name is required in the '%1' box."));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty."),
+                                       QStringLiteral("The '%1' box must be filled in."));
 }
 
 CCmnExchangeVerdict CheckFilePath(const QString &path)
@@ -59,7 +59,7 @@ CCmnExchangeVerdict CheckFilePath(const QString &path)
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 is a folder, but a file name is expected").arg(path));
     if (info.exists())
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 exists but is not a file").arg(path));
-    return CCmnExchangeVerdict::Ask(QStringLiteral("File %1 not found (or cannot be accessed)").arg(path));
+    return CCmnExchangeVerdict::Ask(QStringLiteral("File %1 not found (or cannot be accessed).").arg(path));
 }
 
 CCmnExchangeVerdict CheckFolderPath(const QString &path)
@@ -71,7 +71,7 @@ CCmnExchangeVerdict CheckFolderPath(const QString &path)
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 is a file, but a folder name is expected").arg(path));
     if (info.exists())
         return CCmnExchangeVerdict::Ask(QStringLiteral("%1 exists but is not a folder").arg(path));
-    return CCmnExchangeVerdict::Ask(QStringLiteral("Folder %1 not found (or cannot be accessed)").arg(path));
+    return CCmnExchangeVerdict::Ask(QStringLiteral("Folder %1 not found (or cannot be accessed).").arg(path));
 }
 
 } // namespace
@@ -80,8 +80,8 @@ CCmnExchangeVerdict CmnReadTextBox(const QString &text, qint32 flags, QString *v
 {
     *value = TrimmedIfAsked(text, flags);
     if ((flags & CmnExchangeRequired) && !IsLenientText(flags) && value->isEmpty())
-        return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty"),
-                                           QStringLiteral("The '%1' box must be filled in"));
+        return CCmnExchangeVerdict::Refuse(QStringLiteral("This box may not be empty."),
+                                           QStringLiteral("The '%1' box must be filled in."));
     return CCmnExchangeVerdict::Accept();
 }
 
@@ -119,8 +119,8 @@ CCmnExchangeVerdict CmnReadCharBox(const QString &text, qint32 flags, QChar *val
     }
     if (required)
         return RefuseEmptyChar();
-    return CCmnExchangeVerdict::Refuse(QStringLiteral("At most a single character is required here"),
-                                       QStringLiteral("At most a single character is required in the '%1' box"));
+    return CCmnExchangeVerdict::Refuse(QStringLiteral("At most a single character is required here."),
+                                       QStringLiteral("At most a single character is required in the '%1' box."));
 }
 
 QString CmnPathBoxText(const QString &path, qint32 flags)

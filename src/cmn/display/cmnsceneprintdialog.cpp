@@ -34,7 +34,7 @@ CCmnScenePrintDialog::CCmnScenePrintDialog(QPrinter *printer, QWidget *parent)
     grid->addWidget(m_PrinterNameLabel, 0, 1);
     grid->addWidget(new CCmnLabel(tr("Paper size:")), 1, 0);
     grid->addWidget(m_PaperSizeLabel, 1, 1);
-    auto *copiesLabel = new CCmnLabel(tr("#Copies:"));
+    auto *copiesLabel = new CCmnLabel(tr("Copies:"));
     copiesLabel->setBuddy(m_CopiesBox);
     grid->addWidget(copiesLabel, 2, 0);
     grid->addWidget(m_CopiesBox, 2, 1);

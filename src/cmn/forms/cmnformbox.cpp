@@ -248,6 +248,19 @@ void CCmnFormBox::SetToolTip(const QString &text)
     m_Dirty = true;
 }
 
+void CCmnFormBox::SetHoverNote(const QString &html)
+{
+    // On the items a pointer meets first: the top one where the box is
+    // outlined, the text where it is not.
+    m_TopItem->setToolTip(html);
+    m_TextItem->setToolTip(html);
+}
+
+QString CCmnFormBox::HoverNote() const
+{
+    return m_TopItem->toolTip();
+}
+
 void CCmnFormBox::SetShowPlaceholder(bool show)
 {
     if (show == m_ShowPlaceholder)

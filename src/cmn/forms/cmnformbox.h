@@ -118,6 +118,10 @@ public:
     const CCmnPicture &Picture() const { return m_Picture; }
     const QString &ToolTip() const { return m_ToolTip; }
     bool ShowPlaceholder() const { return m_ShowPlaceholder; }
+    // HTML shown when the pointer rests on the box (how its figures were
+    // computed); apart from the tool tip, which is the empty box's placeholder.
+    void SetHoverNote(const QString &html);
+    QString HoverNote() const;
     void SetPlaceholderColor(const QColor &color) { m_PlaceholderColor = color; }
     void SetHoverColor(const QColor &color) { m_HoverColor = color; }
 

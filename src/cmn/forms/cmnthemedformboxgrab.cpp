@@ -29,6 +29,7 @@ bool CCmnThemedFormBoxGrab::ApplyToBox(CCmnForm &form, qint32 boxId)
     m_Pending = false;
     box->SetPicture(m_Picture);
     box->SetText(BuildHtml());
+    box->SetHoverNote(m_HoverNote);
     box->SetFillOverride(m_FillOverride, m_FillOverrideStyle, m_FillOverrideColor, m_FillOverrideOpacity);
     box->SetDirty(true);
     return true;

@@ -52,6 +52,8 @@ public:
     QMap<QString, QStringList> m_SubstitutionLines;
     bool m_Modified = false;
     bool m_Filled = true;
+    // HTML the box shows when pointed at; empty for none.
+    QString m_HoverNote;
 
 protected:
     // Sets the box's ten themed properties from the accessors, then does what

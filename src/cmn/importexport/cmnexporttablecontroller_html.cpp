@@ -39,23 +39,38 @@ void CCmnExportTableController_HTML::BeginTable(bool, int, int)
 void CCmnExportTableController_HTML::AddPlainHeaderCell(const QString &text)
 {
     m_Cells.append(text);
+    m_CellNotes.append(QString());
 }
 
 void CCmnExportTableController_HTML::BeginHeaderRow()
 {
     m_Cells.clear();
+    m_CellNotes.clear();
 }
 
 void CCmnExportTableController_HTML::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
     m_Cells.append(text);
+    m_CellNotes.append(QString());
+}
+
+void CCmnExportTableController_HTML::AddHeaderNote(const QString &note)
+{
+    if (m_Cells.isEmpty())
+        return;
+    m_CellNotes.last() = note;
+    m_NoteLines.append(m_Cells.last() + QStringLiteral(": ") + note);
 }
 
 void CCmnExportTableController_HTML::EndHeaderRow()
 {
     QString line = QStringLiteral("<tr>");
-    for (const QString &text : std::as_const(m_Cells)) {
-        line += QStringLiteral("<th>");
+    for (qsizetype i = 0; i < m_Cells.size(); ++i) {
+        // A heading with a note shows it when pointed at, and under the table.
+        const QString &text = m_Cells.at(i);
+        const QString &note = m_CellNotes.at(i);
+        line += note.isEmpty() ? QStringLiteral("<th>")
+                               : QStringLiteral("<th title=\"") + CmnHtmlEscape(note) + QStringLiteral("\">");
         if (CmnNeedsSpreadsheetTextMark(text))
             line += QLatin1String(kHtmlTextMark);
         line += CmnHtmlEscape(text) + QStringLiteral("</th>");
@@ -123,5 +138,12 @@ int CCmnExportTableController_HTML::DataCellTexts(const CCmnExportCellFormat &) 
 
 void CCmnExportTableController_HTML::EndTable()
 {
-    WriteLine(QStringLiteral("</table></body></html>"));
+    if (m_NoteLines.isEmpty()) {
+        WriteLine(QStringLiteral("</table></body></html>"));
+        return;
+    }
+    WriteLine(QStringLiteral("</table>"));
+    for (const QString &line : std::as_const(m_NoteLines))
+        WriteLine(QStringLiteral("<p>") + CmnHtmlEscape(line) + QStringLiteral("</p>"));
+    WriteLine(QStringLiteral("</body></html>"));
 }

@@ -14,6 +14,7 @@ public:
     void AddPlainHeaderCell(const QString &text) override;
     void BeginHeaderRow() override;
     void AddHeaderCell(const CCmnExportCellFormat &format, const QString &text) override;
+    void AddHeaderNote(const QString &note) override;
     void EndHeaderRow() override;
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
@@ -27,6 +28,10 @@ private:
     void AppendDataCell(CCmnExportLineWriter &line, const CCmnExportCellFormat &format, const QString &displayText);
 
     QStringList m_Cells;
+    // By header cell, its note (empty for none); and each heading with its note,
+    // for the lines under the table.
+    QStringList m_CellNotes;
+    QStringList m_NoteLines;
     // The data row being written, its cells appended as they come; null outside one.
     CCmnExportLineWriter *m_Line = nullptr;
     // Whether the row has a cell whose end is still to be written.

@@ -84,10 +84,28 @@ void CCmnExportTableController_TextDocument::BeginHeaderRow()
 void CCmnExportTableController_TextDocument::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
     AddCell(text, true, false);
+    m_LastHeading = text;
+}
+
+void CCmnExportTableController_TextDocument::AddHeaderNote(const QString &note)
+{
+    m_NoteLines.append(m_LastHeading + QStringLiteral(": ") + note);
 }
 
 void CCmnExportTableController_TextDocument::EndHeaderRow()
 {
+    ++m_Row;
+    if (m_NoteLines.isEmpty() || !m_Table)
+        return;
+    // The notes in a row of their own under the headings, across the table:
+    // the document stays one table, which prints a slice of rows at a time.
+    m_Table->insertRows(m_Row, 1);
+    m_Table->mergeCells(m_Row, 0, 1, m_Table->columns());
+    QTextCursor cursor = m_Table->cellAt(m_Row, 0).firstCursorPosition();
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    cursor.insertText(m_NoteLines.join(QLatin1Char('\n')), format);
+    m_NoteLines.clear();
     ++m_Row;
 }
 

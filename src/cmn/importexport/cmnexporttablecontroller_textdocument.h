@@ -2,6 +2,7 @@
 
 #include "cmnexporttablecontroller.h"
 
+#include <QStringList>
 #include <QTextCursor>
 
 #include <memory>
@@ -22,6 +23,7 @@ public:
     void AddPlainHeaderCell(const QString &text) override;
     void BeginHeaderRow() override;
     void AddHeaderCell(const CCmnExportCellFormat &format, const QString &text) override;
+    void AddHeaderNote(const QString &note) override;
     void EndHeaderRow() override;
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
@@ -46,4 +48,8 @@ private:
     QTextTable *m_Table = nullptr;
     int m_Row = 0;
     int m_Column = 0;
+    // The heading added last, and each heading with its note, written in a
+    // row under the headings.
+    QString m_LastHeading;
+    QStringList m_NoteLines;
 };

@@ -22,7 +22,7 @@ bool CCmnExportTableController_TextFile::Open(const QString &fileName,
     m_Encoding = encoding;
     m_File = std::make_unique<QSaveFile>(fileName);
     if (!m_File->open(QIODevice::WriteOnly)) {
-        SetErrorText(QStringLiteral("Cannot open file '%1' for writing: %2").arg(fileName, m_File->errorString()));
+        SetErrorText(QStringLiteral("Cannot open file '%1' for writing: %2.").arg(fileName, m_File->errorString()));
         m_File.reset();
         return false;
     }

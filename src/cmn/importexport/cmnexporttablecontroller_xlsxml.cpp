@@ -262,21 +262,38 @@ void CCmnExportTableController_XLSXML::AddPlainHeaderCell(const QString &text)
 void CCmnExportTableController_XLSXML::BeginHeaderRow()
 {
     m_HeaderTexts.clear();
+    m_HeaderNotes.clear();
     m_HasLeadingCell = false;
 }
 
 void CCmnExportTableController_XLSXML::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
     m_HeaderTexts.append(text);
+    m_HeaderNotes.append(QString());
 }
 
-void CCmnExportTableController_XLSXML::WriteStringCell(const QString &text)
+void CCmnExportTableController_XLSXML::AddHeaderNote(const QString &note)
+{
+    if (!m_HeaderNotes.isEmpty())
+        m_HeaderNotes.last() = note;
+}
+
+void CCmnExportTableController_XLSXML::WriteStringCell(const QString &text, const QString &note)
 {
     m_Xml->writeStartElement(QStringLiteral("Cell"));
     m_Xml->writeStartElement(QStringLiteral("Data"));
     m_Xml->writeAttribute(QStringLiteral("ss:Type"), QStringLiteral("String"));
     m_Xml->writeCharacters(CCmnByteWriter::XmlCharacters(text));
     m_Xml->writeEndElement();
+    if (!note.isEmpty()) {
+        // The spreadsheet shows a cell's comment when the cell is pointed at.
+        m_Xml->writeStartElement(QStringLiteral("Comment"));
+        m_Xml->writeStartElement(QStringLiteral("ss:Data"));
+        m_Xml->writeAttribute(QStringLiteral("xmlns"), QStringLiteral("http://www.w3.org/TR/REC-html40"));
+        m_Xml->writeCharacters(CCmnByteWriter::XmlCharacters(note));
+        m_Xml->writeEndElement();
+        m_Xml->writeEndElement();
+    }
     m_Xml->writeEndElement();
 }
 
@@ -287,8 +304,8 @@ void CCmnExportTableController_XLSXML::EndHeaderRow()
     m_Xml->writeStartElement(QStringLiteral("Row"));
     if (m_HasLeadingCell)
         WriteStringCell(m_LeadingText);
-    for (const QString &text : std::as_const(m_HeaderTexts))
-        WriteStringCell(text);
+    for (qsizetype i = 0; i < m_HeaderTexts.size(); ++i)
+        WriteStringCell(m_HeaderTexts.at(i), m_HeaderNotes.at(i));
     m_Xml->writeEndElement();
     CheckWriter();
 }

@@ -32,6 +32,7 @@ public:
     void AddPlainHeaderCell(const QString &text) override;
     void BeginHeaderRow() override;
     void AddHeaderCell(const CCmnExportCellFormat &format, const QString &text) override;
+    void AddHeaderNote(const QString &note) override;
     void EndHeaderRow() override;
     void BeginDataRow() override;
     void AddDataCell(const CCmnExportCellFormat &format, const QString &valueText,
@@ -50,13 +51,15 @@ private:
     }
     // 0 for formats that need no style of their own.
     int StyleIndex(const CCmnExportCellFormat &format);
-    void WriteStringCell(const QString &text);
+    void WriteStringCell(const QString &text, const QString &note = QString());
     // A failed write of the XML becomes the error.
     void CheckWriter();
     // Moves what the XML writer has written into the bytes for the file.
     void TakeXml();
 
     QStringList m_HeaderTexts;
+    // By header cell, its note (empty for none), kept as the cell's comment.
+    QStringList m_HeaderNotes;
     // The XML writer writes the parts around the rows into this text.
     std::unique_ptr<QXmlStreamWriter> m_Xml;
     QString m_XmlText;

@@ -164,7 +164,7 @@ bool IsCommaSeparatedName(const QString &path)
 bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &columns, QWidget *parent)
 {
     CCmnExportCSVWizard wizard(path, 0, 0x14, parent);
-    wizard.setWindowTitle(QStringLiteral("Export") + QStringLiteral("- Text/CSV"));
+    wizard.setWindowTitle(QStringLiteral("Export - Text/CSV"));
     CCmnCsvFormat format;
     const bool comma = IsCommaSeparatedName(path);
     format.SetCommaSeparated(comma);
@@ -243,8 +243,8 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     // An archive that could not be made in memory has no file's reason to give.
     if (!written)
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
-                  QStringLiteral("Failed to write ODF file '%1'").arg(odtPath)
-                      + (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+                  QStringLiteral("Failed to write ODF file '%1'%2.")
+                      .arg(odtPath, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
     return written;
 }
 
@@ -308,7 +308,7 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
             written = WriteTable(reg, columns, controller, controller.Open(path));
         } else {
             ShowError(parent, QStringLiteral("Export"),
-                      QStringLiteral("Unknown export file extension '%1'").arg(extension));
+                      QStringLiteral("Unknown export file extension '%1'.").arg(extension));
             return false;
         }
     }

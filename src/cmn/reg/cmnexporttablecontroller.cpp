@@ -24,6 +24,7 @@ void CCmnExportTableController::BeginTable(bool, int, int) {}
 void CCmnExportTableController::AddPlainHeaderCell(const QString &) {}
 void CCmnExportTableController::BeginHeaderRow() {}
 void CCmnExportTableController::AddHeaderCell(const CCmnExportCellFormat &, const QString &) {}
+void CCmnExportTableController::AddHeaderNote(const QString &) {}
 void CCmnExportTableController::EndHeaderRow() {}
 void CCmnExportTableController::HeaderRowsDone() {}
 void CCmnExportTableController::BeginDataRow() {}

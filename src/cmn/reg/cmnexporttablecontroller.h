@@ -46,6 +46,11 @@ public:
     virtual void AddPlainHeaderCell(const QString &text);
     virtual void BeginHeaderRow();
     virtual void AddHeaderCell(const CCmnExportCellFormat &format, const QString &text);
+    // A note on the header cell added last, for whoever reads the column's
+    // values (how they were computed). Formats a person reads keep it beside
+    // the heading; here it is dropped, so that a delimited file reads back as
+    // it was written.
+    virtual void AddHeaderNote(const QString &note);
     virtual void EndHeaderRow();
     virtual void HeaderRowsDone();
     virtual void BeginDataRow();

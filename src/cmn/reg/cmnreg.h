@@ -225,6 +225,9 @@ public:
     virtual bool AddSpecialFieldSubstitutions(int recordId, int fieldId, int forms, int mode,
                                               CCmnRegSubstitutionTable &table) const;
     virtual QString GetSystemFieldLabel(int fieldId, bool builtInWording) const;
+    // What a table of every record says beside the field's heading (how its
+    // values were computed); empty, as here, for nothing.
+    virtual QString GetFieldHeadingNote(int fieldId) const;
     virtual QString GetSystemFieldInternalName(int fieldId) const;
     virtual int FindSystemField(const QString &label, bool builtInWording) const;
     virtual bool IndexKeyChanged(const CCmnRegRecord &oldRecord, const CCmnRegRecord &newRecord) const;

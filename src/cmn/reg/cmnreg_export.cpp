@@ -102,6 +102,11 @@ void CCmnReg::MakeSpecialExportTexts(int recordId, int fieldId, const CCmnExport
     (void)GetSpecialFieldValueText(recordId, fieldId, format, texts.NewValue(), texts.NewDisplay());
 }
 
+QString CCmnReg::GetFieldHeadingNote(int) const
+{
+    return QString();
+}
+
 QList<CCmnExportCellFormat> CCmnReg::GetColumnTypes(const QList<int> &fieldIds) const
 {
     QList<CCmnExportCellFormat> formats;
@@ -188,8 +193,11 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
     controller.BeginTable(false, int(records.size()), known);
     controller.BeginHeaderRow();
     for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (formats.at(i).m_Kind != kUnknownColumn)
-            controller.AddHeaderCell(formats.at(i), GetFieldLabel(ids.at(i), false));
+        if (formats.at(i).m_Kind == kUnknownColumn)
+            continue;
+        controller.AddHeaderCell(formats.at(i), GetFieldLabel(ids.at(i), false));
+        if (const QString note = GetFieldHeadingNote(ids.at(i)); !note.isEmpty())
+            controller.AddHeaderNote(note);
     }
     controller.EndHeaderRow();
     controller.HeaderRowsDone();

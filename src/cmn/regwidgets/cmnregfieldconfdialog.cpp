@@ -585,7 +585,7 @@ bool CCmnRegFieldConfDialog::ExchangeBoolean(CCmnDataExchange *context, qint32 &
     if (!ExchangeString(context, &def.m_NotGivenText, m_NotGivenEdit))
         return false;
     if (context->m_Save && current && def.m_TrueText == def.m_FalseText)
-        return context->ShowInvalidLineEdit(QStringLiteral("The 'True' and 'False' labels need to differ"), QString(),
+        return context->ShowInvalidLineEdit(QStringLiteral("The 'True' and 'False' labels need to differ."), QString(),
                                             QString(), QString(), m_TrueEdit);
     constexpr qint32 defaultBits = CmnRegFieldBoolDefaultTrue | CmnRegFieldBoolDefaultFalse | CmnRegFieldBoolDefaultNone;
     // "Default to false" stands in for no default bit. A field of another type keeps

@@ -3,23 +3,25 @@
 #include "cmncombobox.h"
 #include "cmndate.h"
 #include "cmndatebox.h"
+#include "cmndateformats.h"
 #include "cmndatetext.h"
 #include "cmnlineedit.h"
 
 namespace {
 
-QString ExampleText(const QString &format, const CCmnDate &sampleDate, bool withAlternatives)
+// The format in words with the sample written in it, and with alternatives
+// the sample's month and year, which the format also takes.
+QString DateFormatChoiceText(const QString &format, const CCmnDate &sampleDate, bool withAlternatives)
 {
-    QString text = QStringLiteral(" E.g. '%1'").arg(sampleDate.Format(format, CmnDateCalendarGregorian));
+    QString text = CmnDateFormatInWords(format, sampleDate);
     if (!withAlternatives)
         return text;
     CCmnDate month = sampleDate;
     month.WidenToMonth();
     CCmnDate year = sampleDate;
     year.WidenToYear();
-    for (const CCmnDate &wider : {month, year})
-        text += QStringLiteral(" or '%1'").arg(wider.Format(format, CmnDateCalendarGregorian));
-    return text;
+    return text + QStringLiteral(", or %1 or %2")
+                      .arg(month.Format(format, CmnDateCalendarGregorian), year.Format(format, CmnDateCalendarGregorian));
 }
 
 } // namespace
@@ -36,9 +38,8 @@ CCmnComboBox *CmnCreateDateFormatComboBox(const QStringList &formats, bool withE
 {
     auto *comboBox = new CCmnComboBox(parent);
     for (const QString &format : formats) {
-        QString text = CmnStripDateFormatBrackets(format);
-        if (withExample)
-            text += ExampleText(format, sampleDate, withAlternatives);
+        const QString text = withExample ? DateFormatChoiceText(format, sampleDate, withAlternatives)
+                                         : CmnStripDateFormatBrackets(format);
         comboBox->addItem(text, format);
     }
     return comboBox;

@@ -68,7 +68,7 @@ bool CCmnMappedFolderDialog::DataExchange(CCmnDataExchange *context)
         ReadBackslashesAsSlashes(m_DestinationEdit);
         // The string dialog lets an empty value pass; a mapping needs its source.
         if (m_LineEdit->text().trimmed().isEmpty()) {
-            return context->ShowInvalidLineEdit(tr("The source folder must be given"), QString(), QString(),
+            return context->ShowInvalidLineEdit(tr("The source folder must be given."), QString(), QString(),
                                                 QString(), m_LineEdit);
         }
     }

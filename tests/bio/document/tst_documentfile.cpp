@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kInvalid = QStringLiteral("Invalid file format - file does not appear to be a Orvanta file");
+const QString kInvalid = QStringLiteral("Invalid file format: the file does not appear to be an Orvanta file.");
 const QString kCorrupted = QStringLiteral("File is corrupted");
 
 QByteArray WriteFile(CDocument &document, const CDocumentSettings &settings)

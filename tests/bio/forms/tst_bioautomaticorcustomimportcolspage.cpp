@@ -18,6 +18,7 @@
 #include "testsettingsscope.h"
 #include "usertexts.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -106,6 +107,8 @@ private slots:
     void buttonsAddDeleteAndMove();
     void savesTheCustomSet();
     void givesBackARememberedSetUnchanged();
+    void dateChoicesShowNoFormatCode_data();
+    void dateChoicesShowNoFormatCode();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -336,6 +339,41 @@ void TestBioAutomaticOrCustomImportColsPage::givesBackARememberedSetUnchanged()
     QCOMPARE(page.m_Choice.m_Custom.m_CaseSensitiveIds, true);
 }
 
+void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("offered, day first") << "[[dd/]mm/]yyyy";
+    // Formats the deduction takes that the list does not offer come in beside it.
+    QTest::newRow("deduced, dotted") << "[[dd.]mm.]yyyy";
+    QTest::newRow("deduced, year first") << "yyyy[-mm[-dd]]";
+    QTest::newRow("remembered, written by hand") << "yyyy.mm.dd";
+}
+
+// Every date format the page offers reads in words, whatever format the
+// columns came with, and the chosen one is kept as it was stored.
+void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode()
+{
+    QFETCH(QString, dateFormat);
+    CColumnsPage page(kHeaders, Rows(3));
+    CBioImportCols columns;
+    columns.SetDefaults();
+    QVERIFY(columns.FromString("0;1:1,1,ID;2:6,1,Name;dateformat:" + dateFormat));
+    page.m_Choice.FixCustom(columns);
+    QVERIFY(page.Exchange(false));
+    const CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+    QCOMPARE(combo->currentData().toString(), dateFormat);
+    QVERIFY(combo->count() > 100);
+    const QRegularExpression code(QStringLiteral("[\\[\\]]|\\b(d|dd|m|mm|mmm|mmmm|yy|yyyy)\\b"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        QVERIFY2(!text.contains(code), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(", e.g. ")), qPrintable(text));
+    }
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, dateFormat);
+}
+
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
 {
     CColumnsPage deduced(kHeaders, Rows(3));
@@ -379,9 +417,9 @@ void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet_data()
     QTest::addColumn<qint32>("field");
     QTest::addColumn<QString>("message");
     QTest::newRow("two IDs") << 1 << qint32(BioImportFieldId)
-                             << "The 'Dog ID' column appears more than once. You can only have one 'Dog ID' column.";
+                             << "More than one column is marked \"Dog ID\": only one can be.";
     QTest::newRow("no ID") << 0 << qint32(BioImportFieldIgnore)
-                           << "There is no 'Dog ID' ID column. This column is required.\nThe file was read as 5 "
+                           << "No column is marked \"Dog ID\": one must be, as it tells the animals apart.\nThe file was read as 5 "
                               "columns. Click \"Customize\" on this \"Columns\" page and choose \"Dog ID\" in the "
                               "Field row of the column that holds it.";
 }

@@ -7,6 +7,7 @@
 #include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
 #include "preferencestesting.h"
+#include "rendertesting.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,7 @@ private slots:
     void cancelLeavesTheSettings();
     void countOutsideTheChoicesSurvivesOk();
     void rendersWithLongLabels();
+    void rendersOnALaptopScreen();
 };
 
 void TestBioPreferenceInbreedingSettingsTab::initTestCase()
@@ -59,7 +61,7 @@ void TestBioPreferenceInbreedingSettingsTab::showsTheChoicesAndThePrecisionBox()
     const QList<int> counts{2, 3, 4, 6, 8, 10, 12, 14, 16, 20, 24};
     QCOMPARE(combo->count(), counts.size());
     for (int i = 0; i < counts.size(); ++i) {
-        QCOMPARE(combo->itemText(i), QStringLiteral("%1 G").arg(counts.at(i)));
+        QCOMPARE(combo->itemText(i), QStringLiteral("%1 generations").arg(counts.at(i)));
         QCOMPARE(combo->itemData(i).toInt(), counts.at(i));
     }
     QCOMPARE(combo->sizeAdjustPolicy(), QComboBox::AdjustToContentsOnFirstShow);
@@ -70,7 +72,7 @@ void TestBioPreferenceInbreedingSettingsTab::showsTheChoicesAndThePrecisionBox()
     QLabel *generationsLabel = OrvBuddyLabelOf(&tab, combo);
     QLabel *precisionLabel = OrvBuddyLabelOf(&tab, tab.PrecisionSpinBox());
     QVERIFY(generationsLabel && precisionLabel);
-    QCOMPARE(generationsLabel->text().remove('&'), QStringLiteral("Inbreeding #generations:"));
+    QCOMPARE(generationsLabel->text().remove('&'), QStringLiteral("Coefficients of inbreeding over:"));
     QCOMPARE(precisionLabel->text().remove('&'), QStringLiteral("Inbreeding precision:"));
     bool hasUnit = false;
     for (const QLabel *label : tab.findChildren<QLabel *>())
@@ -158,6 +160,16 @@ void TestBioPreferenceInbreedingSettingsTab::rendersWithLongLabels()
     const QString path = qEnvironmentVariable("ORV_RENDER_DIR");
     if (!path.isEmpty())
         QVERIFY(image.save(path + "/inbreedingtab.png"));
+}
+
+void TestBioPreferenceInbreedingSettingsTab::rendersOnALaptopScreen()
+{
+    CBioInbreedingSettings application;
+    CPreferencesDialog dialog(&application);
+    dialog.setWindowTitle("Preferences - Smith & Jones <UK>");
+    dialog.Prepare();
+    QVERIFY(OrvRenderForReview(dialog, QSize(1366, 768), QStringLiteral("inbreedingtab-1366x768.png")));
+    QCOMPARE(dialog.m_Tab->GenerationsComboBox()->currentText(), QStringLiteral("8 generations"));
 }
 
 QTEST_MAIN(TestBioPreferenceInbreedingSettingsTab)

@@ -757,19 +757,19 @@ void TestBioRegRecordCommands::numberFieldsTakeOrRefuseWhatIsTyped_data()
     QTest::newRow("small number") << kLittersField << "12" << QVariant(12) << narrow << "";
     QTest::newRow("small number where one was wide") << kChipField << "12" << QVariant(qlonglong(12)) << wide << "";
     QTest::newRow("past the 64-bit end") << kChipField << "9223372036854775808" << old << wide
-                                         << "<p>Maximum value 9223372036854775807 expected in the 'Chip' box</p>";
+                                         << "<p>Maximum value 9223372036854775807 expected in the 'Chip' box.</p>";
     QTest::newRow("below the 64-bit end") << kChipField << "-9223372036854775809" << old << wide
-                                          << "<p>Minimum value -9223372036854775808 expected in the 'Chip' box</p>";
+                                          << "<p>Minimum value -9223372036854775808 expected in the 'Chip' box.</p>";
     QTest::newRow("past the field's maximum") << kLittersField << "3000000000" << old << wide
-                                              << "<p>Maximum value 20 expected in the 'Litters' box</p>";
+                                              << "<p>Maximum value 20 expected in the 'Litters' box.</p>";
     QTest::newRow("below the field's minimum") << kLittersField << "-3000000000" << old << wide
-                                               << "<p>Minimum value 0 expected in the 'Litters' box</p>";
+                                               << "<p>Minimum value 0 expected in the 'Litters' box.</p>";
     QTest::newRow("letters in an integer box") << kLittersField << "six" << old << wide
-                                               << "<p>The text in the 'Litters' box is not a whole number</p>";
+                                               << "<p>The text in the 'Litters' box is not a whole number.</p>";
     QTest::newRow("fraction in an integer box") << kChipField << "1.5" << old << wide
-                                                << "<p>The text in the 'Chip' box is not a whole number</p>";
+                                                << "<p>The text in the 'Chip' box is not a whole number.</p>";
     QTest::newRow("letters in a number box") << kWeightField << "heavy" << old << int(CmnRegValueNumber)
-                                             << "<p>The text in the 'Weight' box is not a number</p>";
+                                             << "<p>The text in the 'Weight' box is not a number.</p>";
     QTest::newRow("emptied box") << kLittersField << " " << QVariant() << narrow << "";
 }
 

@@ -238,7 +238,7 @@ void TestBioTerminologySettingsTab::emptyCustomWordIsRefused()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(boxes.Requests().size(), 1);
-    QCOMPARE(OrvShownRichText(boxes.Requests().first().m_Text), QStringLiteral("This box may not be empty"));
+    QCOMPARE(OrvShownRichText(boxes.Requests().first().m_Text), QStringLiteral("This box may not be empty."));
     QCOMPARE(dialog.focusWidget(), title);
     // The application's terminology is untouched until the dialog is accepted.
     QCOMPARE(terminology.GetWord(BioTermTitle, false, false), QStringLiteral("Title"));

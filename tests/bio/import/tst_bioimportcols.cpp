@@ -365,36 +365,35 @@ void TestBioImportCols::validatesColumnSets_data()
     const QString ids = QStringLiteral("1/1 2/1 3/1 ");
     QTest::newRow("complete") << ids + "4/3 5/2 6/1 7/1 8/1 9/2 12/4 12/2 13/3 13/1 14/1 15/1" << "";
     QTest::newRow("integer ids") << "1/3 2/3 3/3" << "";
-    QTest::newRow("1 no id") << "2/1 3/1" << "There is no 'Animal ID' ID column. This column is required.";
+    QTest::newRow("1 no id") << "2/1 3/1" << "No column is marked \"Animal ID\": one must be, as it tells the animals apart.";
     // A file of animals without their parents is a list of them.
     QTest::newRow("no sire id") << "1/1 3/1 6/1" << "";
     QTest::newRow("no parents") << "1/1 6/1" << "";
     QTest::newRow("no dam id, the sire's twice") << "1/3 2/3 2/3"
-                                                << "The 'Sire ID' column appears more than once. You can only have "
-                                                   "one 'Sire ID' column.";
+                                                << "More than one column is marked \"Sire ID\": only one can be.";
     QTest::newRow("parents by name") << "1/3 6/1 7/1 8/1" << "";
     QTest::newRow("sire by name, dam by id") << "1/3 6/1 7/1 3/3" << "";
     QTest::newRow("parents by name need the name")
-        << "1/3 7/1 8/1" << "If the Sire Name column is included, the Name column must also be present";
+        << "1/3 7/1 8/1" << "A column marked \"Sire Name\" needs one marked \"Name\" too.";
     QTest::newRow("dam by name alone") << "1/3 6/1 8/1" << "";
     QTest::newRow("2 id twice") << ids + "1/1"
-                                << "The 'Animal ID' column appears more than once. You can only have one 'Animal ID' column.";
+                                << "More than one column is marked \"Animal ID\": only one can be.";
     QTest::newRow("2 sex before name") << ids + "6/1 6/1 4/1 4/1"
-                                       << "The 'Sex' column appears more than once. You can only have one 'Sex' column.";
-    QTest::newRow("3 id date") << "1/2 2/2 3/2" << "The Animal ID column data type must be string or integer";
-    QTest::newRow("4 sire type") << "1/3 2/1 3/3" << "The Animal ID and Sire ID columns must both be string or integer";
-    QTest::newRow("5 dam type") << "1/1 2/1 3/3" << "The Animal ID and Dam ID columns must both be string or integer";
-    QTest::newRow("6 name") << ids + "6/3" << "The Name column must be string type";
-    QTest::newRow("7 sire name type first") << ids + "7/3" << "The Sire Name column must be string type";
+                                       << "More than one column is marked \"Sex\": only one can be.";
+    QTest::newRow("3 id date") << "1/2 2/2 3/2" << "The \"Animal ID\" column's type must be \"Text\" or \"Integer\".";
+    QTest::newRow("4 sire type") << "1/3 2/1 3/3" << "The \"Animal ID\" and \"Sire ID\" columns must have the same type, \"Text\" or \"Integer\".";
+    QTest::newRow("5 dam type") << "1/1 2/1 3/3" << "The \"Animal ID\" and \"Dam ID\" columns must have the same type, \"Text\" or \"Integer\".";
+    QTest::newRow("6 name") << ids + "6/3" << "The \"Name\" column's type must be \"Text\".";
+    QTest::newRow("7 sire name type first") << ids + "7/3" << "The \"Sire Name\" column's type must be \"Text\".";
     QTest::newRow("8 sire name alone") << ids + "7/1"
-                                       << "If the Sire Name column is included, the Name column must also be present";
-    QTest::newRow("9 dam name") << ids + "6/1 8/4" << "The Dam Name column must be string type";
+                                       << "A column marked \"Sire Name\" needs one marked \"Name\" too.";
+    QTest::newRow("9 dam name") << ids + "6/1 8/4" << "The \"Dam Name\" column's type must be \"Text\".";
     QTest::newRow("10 dam name alone") << ids + "8/1"
-                                       << "If the Dam Name column is included, the Name column must also be present";
-    QTest::newRow("11 birth") << ids + "5/1 9/1" << "The Date of Birth column must be date type";
-    QTest::newRow("12 death") << ids + "9/3" << "The Date of Death column must be date type";
-    QTest::newRow("13 title") << ids + "14/2 15/2" << "The Title column must be string type";
-    QTest::newRow("14 suffix") << ids + "15/3" << "The Suffix column must be string type";
+                                       << "A column marked \"Dam Name\" needs one marked \"Name\" too.";
+    QTest::newRow("11 birth") << ids + "5/1 9/1" << "The \"Date of Birth\" column's type must be \"Date\".";
+    QTest::newRow("12 death") << ids + "9/3" << "The \"Date of Death\" column's type must be \"Date\".";
+    QTest::newRow("13 title") << ids + "14/2 15/2" << "The \"Title\" column's type must be \"Text\".";
+    QTest::newRow("14 suffix") << ids + "15/3" << "The \"Suffix\" column's type must be \"Text\".";
 }
 
 void TestBioImportCols::validatesColumnSets()

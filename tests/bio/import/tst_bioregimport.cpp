@@ -283,17 +283,18 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,,,Rex,2019-03-05,x7,2.5\n2,,,Max,05/03/2019,3,heavy %1\n3,,,Odin,,,\n")
         << kIdSireDamName + ";5:5,2,;6:12,3,Count;7:12,4,Weight;dateformat:dd/mm/yyyy" << false
         << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date in the format "
-                       "dd/mm/yyyy and was left out",
+        << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date (day/month/year, "
+                       "e.g. 01/02/2014 = 1 February 2014) and was left out",
                        "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out",
                        "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out",
                        "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
-                       "first \"05/03/2019\" on line 2): they were read day first (dd/mm/yyyy)"};
+                       "first \"05/03/2019\" on line 2): they were read day first (day/month/year, e.g. 01/02/2014 = 1 "
+                       "February 2014)"};
     QTest::newRow("a column that proves its order says so where dates could be read either way")
         << QByteArray("1,,,Rex,03/25/2019\n2,,,Max,05/03/2019\n3,,,Odin,12/31/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy" << false << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"The dates of the \"Date of Birth\" column were read month first ([mm/[dd/]]yyyy): 2 of "
-                       "them can only be read so, 1 could be read either way"};
+        << QStringList{"The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
+                       "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way"};
     QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
@@ -627,7 +628,7 @@ void TestBioRegImport::refusesBeforeChangingAnything_data()
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("result");
     QTest::newRow("no ID column") << "0;1:6,1,;2:2,1," << "UTF-8"
-                                  << "There is no 'Dog ID' ID column. This column is required.";
+                                  << "No column is marked \"Dog ID\": one must be, as it tells the animals apart.";
     QTest::newRow("unknown codec") << kIdSireDamName << "x-no-such-codec" << "unknown/invalid codec 'x-no-such-codec'";
 }
 

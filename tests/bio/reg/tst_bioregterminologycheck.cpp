@@ -70,7 +70,7 @@ void TestBioRegTerminologyCheck::reportsEachClash_data()
     QTest::newRow("built-in words") << CWords{} << QStringList{"Colour", "Sires"} << QStringList{} << QString();
     QTest::newRow("dam named as the sire")
         << CWords{{BioTermDam, "Sire"}} << QStringList{}
-        << QStringList{"The inbuilt fields 'Dam' and 'Sire' have the same name 'Sire'", sireDamLetter}
+        << QStringList{"The inbuilt fields 'Dam' and 'Sire' have the same name 'Sire'.", sireDamLetter}
         << kTerminologyAdvice;
     QTest::newRow("dam starts like the sire in another case")
         << CWords{{BioTermDam, "stud mare"}} << QStringList{} << QStringList{sireDamLetter} << kTerminologyAdvice;
@@ -91,7 +91,7 @@ void TestBioRegTerminologyCheck::reportsEachClash_data()
     QTest::newRow("three fields on one label")
         << CWords{{BioTermDateOfBirth, "Date"}, {BioTermDateOfDeath, "date"}, {BioTermTitle, "DATE"}}
         << QStringList{}
-        << QStringList{"The inbuilt fields 'Title', 'Date of Death' and 'Date of Birth' have the same name 'DATE'"}
+        << QStringList{"The inbuilt fields 'Title', 'Date of Death' and 'Date of Birth' have the same name 'DATE'."}
         << kTerminologyAdvice;
 }
 

@@ -83,10 +83,10 @@ void TestCmnDateBox::refusalShowsTodayAndPreferences()
     const CCmnDateProviderScope today(CCmnDateProvider(QDate(2024, 7, 4), QLocale::c()));
     CCmnDate value;
     const CCmnExchangeVerdict verdict = CmnReadDateBox("31/12/2024", 0, QString(), &value);
-    QCOMPARE(verdict.HereMessage(), QString("Please enter a correctly formatted date, e.g. '07/04/2024'"));
-    QCOMPARE(verdict.InBoxMessage(), QString("Please enter a correctly formatted date, e.g. '07/04/2024', in the '%1' box"));
+    QCOMPARE(verdict.HereMessage(), QString("Please enter a correctly formatted date, e.g. '07/04/2024'."));
+    QCOMPARE(verdict.InBoxMessage(), QString("Please enter a correctly formatted date, e.g. '07/04/2024', in the '%1' box."));
     QCOMPARE(verdict.Note(), QString("NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> "
-                                     "menu). The current date format is 'mm/dd/yyyy'"));
+                                     "menu). The current date format is month/day/year, e.g. 02/01/2014 = 1 February 2014."));
 }
 
 void TestCmnDateBox::givenFormatHasNoNote()
@@ -94,7 +94,7 @@ void TestCmnDateBox::givenFormatHasNoNote()
     const CCmnDateProviderScope today(CCmnDateProvider(QDate(2024, 7, 4), QLocale::c()));
     CCmnDate value;
     const CCmnExchangeVerdict verdict = CmnReadDateBox("2024-07", int(CmnExchangeRequired), "[[dd/]mm/]yyyy", &value);
-    QCOMPARE(verdict.HereMessage(), QString("Please enter a correctly formatted date, e.g. '04/07/2024'"));
+    QCOMPARE(verdict.HereMessage(), QString("Please enter a correctly formatted date, e.g. '04/07/2024'."));
     QCOMPARE(verdict.Note(), QString());
     QCOMPARE(CmnDateBoxText(Day(4, 7, 2024), "[[dd/]mm/]yyyy"), QString("04/07/2024"));
     QCOMPARE(CmnDateBoxText(CCmnDate(), QString()), QString());

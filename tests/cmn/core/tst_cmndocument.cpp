@@ -83,10 +83,10 @@ void TestCmnDocument::invalidFormatMessageArticle_data()
 {
     QTest::addColumn<QString>("override");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("product") << QString() << "Invalid file format - file does not appear to be a Orvanta file";
-    QTest::newRow("A") << "Animal file" << "Invalid file format - file does not appear to be an Animal file";
-    QTest::newRow("lower a") << "archive" << "Invalid file format - file does not appear to be an archive";
-    QTest::newRow("other vowel") << "Ear tags" << "Invalid file format - file does not appear to be a Ear tags";
+    QTest::newRow("product") << QString() << "Invalid file format: the file does not appear to be an Orvanta file.";
+    QTest::newRow("A") << "Animal file" << "Invalid file format: the file does not appear to be an Animal file.";
+    QTest::newRow("lower a") << "archive" << "Invalid file format: the file does not appear to be an archive.";
+    QTest::newRow("other vowel") << "Ear tags" << "Invalid file format: the file does not appear to be an Ear tags.";
 }
 
 void TestCmnDocument::invalidFormatMessageArticle()

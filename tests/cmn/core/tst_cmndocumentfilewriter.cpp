@@ -217,7 +217,7 @@ void TestCmnDocumentFileWriter::failedFinalRenameKeepsTheOldFile()
     writer.SetFileSteps(RecordingSteps(failing));
     const QString error = writer.Write(Writes("new"));
     QCOMPARE(m_Steps, steps);
-    QCOMPARE(error, QStringLiteral("Failed to rename file '%1' as '%2' The new file is kept as '%1'.")
+    QCOMPARE(error, QStringLiteral("Failed to rename file '%1' as '%2'. The new file is kept as '%1'.")
                         .arg(QDir::toNativeSeparators(PathOf("a.orv_1")), QDir::toNativeSeparators(PathOf("a.orv"))));
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("old"));
     QCOMPARE(FileBytes(PathOf("a.orv_1")), QByteArray("new"));

@@ -44,8 +44,8 @@ void TestCmnNumberBoxes::integerBox_data()
     QTest::addColumn<qint64>("expected");
     QTest::addColumn<QString>("message");
 
-    const QString required = "A value is required in the '%1' box";
-    const QString notWhole = "The text in the '%1' box is not a whole number";
+    const QString required = "A value is required in the '%1' box.";
+    const QString notWhole = "The text in the '%1' box is not a whole number.";
     // The int box keeps the lowest 32-bit value; the long box stops one above it.
     QTest::newRow("int lowest") << kIntBox << "-2147483648" << 0 << 0 << 0 << qint64(kIntMin) << "";
     QTest::newRow("long lowest") << kLongBox << "-2147483648" << 0 << 0 << 0 << qint64(-kIntMax) << "";
@@ -64,18 +64,18 @@ void TestCmnNumberBoxes::integerBox_data()
     QTest::newRow("lenient letters take default") << kIntBox << "abc" << int(CmnExchangeRequired | CmnExchangeNoValidation)
                                                  << 0 << 0 << qint64(7) << "";
 
-    QTest::newRow("below minimum") << kIntBox << "4" << 0 << 5 << 10 << kUntouched << "Minimum value 5 expected in the '%1' box";
-    QTest::newRow("above maximum") << kIntBox << "11" << 0 << 5 << 10 << kUntouched << "Maximum value 10 expected in the '%1' box";
+    QTest::newRow("below minimum") << kIntBox << "4" << 0 << 5 << 10 << kUntouched << "Minimum value 5 expected in the '%1' box.";
+    QTest::newRow("above maximum") << kIntBox << "11" << 0 << 5 << 10 << kUntouched << "Maximum value 10 expected in the '%1' box.";
     QTest::newRow("at the limits") << kIntBox << "10" << 0 << 5 << 10 << qint64(10) << "";
     QTest::newRow("equal limits check nothing") << kIntBox << "-50" << 0 << 0 << 0 << qint64(-50) << "";
     QTest::newRow("equal limits with minimum flag") << kIntBox << "-50" << int(CmnExchangeCheckMinimum) << 0 << 0 << kUntouched
-                                                    << "Minimum value 0 expected in the '%1' box";
+                                                    << "Minimum value 0 expected in the '%1' box.";
     QTest::newRow("equal limits with maximum flag") << kIntBox << "3" << int(CmnExchangeCheckMaximum) << 0 << 0 << kUntouched
-                                                    << "Maximum value 0 expected in the '%1' box";
+                                                    << "Maximum value 0 expected in the '%1' box.";
     QTest::newRow("lenient skips limits") << kIntBox << "99" << int(CmnExchangeNoValidation) << 5 << 10 << qint64(99) << "";
     // The 64-bit box keeps every 64-bit number and refuses, never clamps, the rest.
-    const QString above64 = "Maximum value 9223372036854775807 expected in the '%1' box";
-    const QString below64 = "Minimum value -9223372036854775808 expected in the '%1' box";
+    const QString above64 = "Maximum value 9223372036854775807 expected in the '%1' box.";
+    const QString below64 = "Minimum value -9223372036854775808 expected in the '%1' box.";
     QTest::newRow("64-bit beyond 32 bits") << kInt64Box << "5000000000" << 0 << 0 << 0 << qint64(5000000000) << "";
     QTest::newRow("64-bit negative") << kInt64Box << "-5000000000" << 0 << 0 << 0 << qint64(-5000000000) << "";
     QTest::newRow("64-bit largest") << kInt64Box << "9223372036854775807" << 0 << 0 << 0
@@ -87,12 +87,12 @@ void TestCmnNumberBoxes::integerBox_data()
     QTest::newRow("64-bit past the lowest") << kInt64Box << " -99999999999999999999 " << 0 << 0 << 0 << kUntouched
                                             << below64;
     QTest::newRow("64-bit past the end, limits first") << kInt64Box << "99999999999999999999" << 0 << 5 << 10
-                                                       << kUntouched << "Maximum value 10 expected in the '%1' box";
+                                                       << kUntouched << "Maximum value 10 expected in the '%1' box.";
     QTest::newRow("64-bit past the end, minimum only") << kInt64Box << "+99999999999999999999"
                                                        << int(CmnExchangeCheckMinimum) << 5 << 0 << kUntouched
                                                        << above64;
     QTest::newRow("64-bit above the field's maximum") << kInt64Box << "3000000000" << 0 << -5 << kIntMax << kUntouched
-                                                      << "Maximum value 2147483647 expected in the '%1' box";
+                                                      << "Maximum value 2147483647 expected in the '%1' box.";
     QTest::newRow("64-bit lenient past the end") << kInt64Box << "99999999999999999999" << int(CmnExchangeNoValidation)
                                                  << 0 << 0 << std::numeric_limits<qint64>::max() << "";
     QTest::newRow("64-bit letters") << kInt64Box << "12a" << 0 << 0 << 0 << kUntouched << notWhole;
@@ -125,7 +125,7 @@ void TestCmnNumberBoxes::refusedIntegerLeavesValue()
     qint64 value = kUntouched;
     const CCmnExchangeVerdict verdict = CmnReadIntegerBox("3", 0, CmnIntBoxRule(0, 5, 10), &value);
     QCOMPARE(verdict.Kind(), CCmnExchangeVerdict::Refused);
-    QCOMPARE(verdict.HereMessage(), QString("Minimum value 5 expected here"));
+    QCOMPARE(verdict.HereMessage(), QString("Minimum value 5 expected here."));
     QCOMPARE(value, kUntouched);
 }
 
@@ -140,21 +140,21 @@ void TestCmnNumberBoxes::realBox_data()
     QTest::addColumn<double>("expected");
     QTest::addColumn<QString>("message");
 
-    const QString required = "A value is required in the '%1' box";
-    const QString notNumber = "The text in the '%1' box is not a number";
+    const QString required = "A value is required in the '%1' box.";
+    const QString notNumber = "The text in the '%1' box is not a number.";
     const double untouched = -1;
     QTest::newRow("plain number") << " 2.5 " << 0 << 0.0 << 0.0 << 2 << false << 2.5 << "";
     QTest::newRow("no limits take negatives") << "-3" << 0 << 0.0 << 0.0 << 2 << false << -3.0 << "";
     QTest::newRow("minimum flag refuses negatives") << "-3" << int(CmnExchangeCheckMinimum) << 0.0 << 0.0 << 2 << false
-                                                    << -3.0 << "Please enter at least 0.00 in the '%1' box";
+                                                    << -3.0 << "Please enter at least 0.00 in the '%1' box.";
     QTest::newRow("below minimum with decimals") << "3" << 0 << 5.0 << 10.0 << 2 << false << 3.0
-                                                 << "Please enter at least 5.00 in the '%1' box";
+                                                 << "Please enter at least 5.00 in the '%1' box.";
     QTest::newRow("above maximum, default decimals") << "12" << 0 << 5.0 << 10.0 << -1 << false << 12.0
-                                                     << "Please enter at most 10.000 in the '%1' box";
+                                                     << "Please enter at most 10.000 in the '%1' box.";
     QTest::newRow("percentage") << "25%" << 0 << 0.0 << 1.0 << 1 << true << 0.25 << "";
     QTest::newRow("percentage without sign") << "25" << 0 << 0.0 << 1.0 << 1 << true << 0.25 << "";
     QTest::newRow("percentage above maximum") << "150 %" << 0 << 0.0 << 1.0 << -1 << true << 1.5
-                                              << "Please enter at most 100.00% in the '%1' box";
+                                              << "Please enter at most 100.00% in the '%1' box.";
     QTest::newRow("optional empty takes default") << "  " << 0 << 0.0 << 0.0 << 2 << false << 9.0 << "";
     QTest::newRow("optional letters refused") << "abc" << 0 << 0.0 << 0.0 << 2 << false << untouched << notNumber;
     QTest::newRow("decimal comma refused") << "1,5" << 0 << 0.0 << 0.0 << 2 << false << untouched << notNumber;

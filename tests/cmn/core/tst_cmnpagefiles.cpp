@@ -173,15 +173,16 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("writer");
     // A file that fails gives the system's reason; a painting that fails has none.
-    const QString missing = QStringLiteral(": No such file or directory");
-    QTest::newRow("pdf, painting fails") << "pdf" << false << "" << int(DirectWriter);
-    QTest::newRow("ps, painting fails") << "ps" << false << "" << int(DirectWriter);
+    // Either way the message ends as a sentence.
+    const QString missing = QStringLiteral(": No such file or directory.");
+    QTest::newRow("pdf, painting fails") << "pdf" << false << "." << int(DirectWriter);
+    QTest::newRow("ps, painting fails") << "ps" << false << "." << int(DirectWriter);
     QTest::newRow("pdf, unwritable folder") << "pdf" << true << missing << int(DirectWriter);
     QTest::newRow("ps, unwritable folder") << "ps" << true << missing << int(DirectWriter);
     QTest::newRow("png, unwritable folder") << "png" << true << missing << int(DirectWriter);
-    QTest::newRow("no such image format") << "nosuchformat" << false << "" << int(DirectWriter);
+    QTest::newRow("no such image format") << "nosuchformat" << false << "." << int(DirectWriter);
     QTest::newRow("png on a worker, unwritable folder") << "png" << true << missing << int(WorkerWriter);
-    QTest::newRow("no such image format on a worker") << "nosuchformat" << false << "" << int(WorkerWriter);
+    QTest::newRow("no such image format on a worker") << "nosuchformat" << false << "." << int(WorkerWriter);
 }
 
 void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
@@ -239,7 +240,7 @@ void TestCmnPageFiles::failedSyncOrCloseKeepsTheOldOne()
     {
         const CTestFileCommitFailureScope failing(CTestFileCommitFailureScope::EStep(step), error);
         QCOMPARE(Write(format, path, RedQuarters(2), false, EImageWriter(writer)),
-                 QStringLiteral("Failed to export to '%1': %2").arg(path, reason));
+                 QStringLiteral("Failed to export to '%1': %2.").arg(path, reason));
     }
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
@@ -271,7 +272,7 @@ void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne()
     // A few kilobytes free: the file's first bytes go in, the rest fails.
     QVERIFY(disk.Fill(8192));
     QCOMPARE(Write(format, path, RedQuarters(4), true, EImageWriter(writer)),
-             QStringLiteral("Failed to export to '%1': No space left on device").arg(path));
+             QStringLiteral("Failed to export to '%1': No space left on device.").arg(path));
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), (QStringList{"filler", QFileInfo(path).fileName()}));
 }

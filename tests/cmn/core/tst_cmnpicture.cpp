@@ -753,7 +753,7 @@ void TestCmnPicture::builtInResourceFailure()
     CCmnPicture picture = WithPath(QStringLiteral(":/no/such/picture.png"));
     picture.EnsureLoaded();
     QVERIFY(!picture.HasPixmap());
-    QCOMPARE(picture.ErrorText(), QStringLiteral("INTERNAL ERROR: failed to load image ':/no/such/picture.png'"));
+    QCOMPARE(picture.ErrorText(), QStringLiteral("INTERNAL ERROR: failed to load image ':/no/such/picture.png'."));
 }
 
 void TestCmnPicture::cameraPhotosLoadScaled_data()

@@ -35,7 +35,7 @@ void TestCmnTextBoxes::textBox_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("message");
 
-    const QString mustFill = "The '%1' box must be filled in";
+    const QString mustFill = "The '%1' box must be filled in.";
     QTest::newRow("kept as typed") << " a " << 0 << " a " << "";
     QTest::newRow("trimmed") << " a " << int(CmnExchangeTrim) << "a" << "";
     QTest::newRow("optional empty") << "" << 0 << "" << "";
@@ -88,8 +88,8 @@ void TestCmnTextBoxes::charBox_data()
     QTest::addColumn<QChar>("expected");
     QTest::addColumn<QString>("message");
 
-    const QString single = "A single character is required in the '%1' box";
-    const QString atMost = "At most a single character is required in the '%1' box";
+    const QString single = "A single character is required in the '%1' box.";
+    const QString atMost = "At most a single character is required in the '%1' box.";
     QTest::newRow("line feed escape") << "\\n" << int(CmnExchangeLineFeedEscape) << QChar(u'\n') << "";
     QTest::newRow("trimmed escape") << " \\t " << int(CmnExchangeTabEscape | CmnExchangeTrim) << QChar(u'\t') << "";
     QTest::newRow("carriage return escape") << "\\r" << kAllEscapes << QChar(u'\r') << "";
@@ -129,23 +129,23 @@ void TestCmnTextBoxes::pathBox_data()
     const qint32 folderBox = CmnExchangeRequired | CmnExchangeTrim | CmnExchangeFolder | CmnExchangeNativeSeparators;
     const qint32 fileBox = CmnExchangeRequired | CmnExchangeFile;
     QTest::newRow("required folder empty") << "  " << folderBox << int(CCmnExchangeVerdict::Refused)
-                                           << "A folder name is required in the '%1' box";
+                                           << "A folder name is required in the '%1' box.";
     QTest::newRow("required file empty") << "" << fileBox << int(CCmnExchangeVerdict::Refused)
-                                         << "A file name is required in the '%1' box";
+                                         << "A file name is required in the '%1' box.";
     QTest::newRow("required plain empty") << "" << int(CmnExchangeRequired) << int(CCmnExchangeVerdict::Refused)
-                                          << "The '%1' box must be filled in";
+                                          << "The '%1' box must be filled in.";
     QTest::newRow("lenient required empty") << "" << (fileBox | CmnExchangeNoValidation)
                                             << int(CCmnExchangeVerdict::Accepted) << "";
     QTest::newRow("folder expected, folder given") << "folder" << folderBox << int(CCmnExchangeVerdict::Accepted) << "";
     QTest::newRow("folder expected, file given") << "file" << folderBox << int(CCmnExchangeVerdict::Question)
                                                  << "%1 is a file, but a folder name is expected";
     QTest::newRow("folder missing") << "missing" << folderBox << int(CCmnExchangeVerdict::Question)
-                                    << "Folder %1 not found (or cannot be accessed)";
+                                    << "Folder %1 not found (or cannot be accessed).";
     QTest::newRow("file expected, file given") << "file" << fileBox << int(CCmnExchangeVerdict::Accepted) << "";
     QTest::newRow("file expected, folder given") << "folder" << fileBox << int(CCmnExchangeVerdict::Question)
                                                  << "%1 is a folder, but a file name is expected";
     QTest::newRow("file missing") << "missing" << fileBox << int(CCmnExchangeVerdict::Question)
-                                  << "File %1 not found (or cannot be accessed)";
+                                  << "File %1 not found (or cannot be accessed).";
     QTest::newRow("lenient file missing") << "missing" << (fileBox | CmnExchangeNoValidation)
                                           << int(CCmnExchangeVerdict::Accepted) << "";
     QTest::newRow("neither file nor folder asked") << "missing" << int(CmnExchangeRequired)

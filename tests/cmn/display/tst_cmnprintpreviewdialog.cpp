@@ -386,7 +386,7 @@ void TestCmnPrintPreviewDialog::unwritableFileIsNamedAndKeepsThePreview()
     fixture.Action(Dialog::PrintAction)->trigger();
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().constFirst().m_Text,
-             QStringLiteral("<p>Failed to export to '%1': No such file or directory</p>").arg(path));
+             QStringLiteral("<p>Failed to export to '%1': No such file or directory.</p>").arg(path));
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Warning);
     QVERIFY(fixture.m_Dialog->isVisible());
 }
@@ -489,7 +489,7 @@ void TestCmnPrintPreviewDialog::printDialogsFileIsWrittenWhole()
         QVERIFY(ReadAll(path).startsWith("%PDF"));
         QCOMPARE(fixture.m_Dialog->result(), int(QDialog::Accepted));
     } else {
-        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1'</p>").arg(path)});
+        QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1'.</p>").arg(path)});
         QVERIFY(fixture.m_Dialog->isVisible());
     }
 }

@@ -438,7 +438,7 @@ void TestCmnSceneWidgetOutput::failedExportNamesTheFile()
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Warning);
     QCOMPARE(boxes.Requests().constFirst().m_Text,
-             QStringLiteral("<p>Failed to export to '%1': No such file or directory</p>").arg(path));
+             QStringLiteral("<p>Failed to export to '%1': No such file or directory.</p>").arg(path));
     QVERIFY(!Asked(boxes, 100));
     QVERIFY(!fixture.AnyOutputScene());
 }
@@ -468,7 +468,7 @@ void TestCmnSceneWidgetOutput::nearlyFullDiskNamesTheReason()
     fixture.m_Widget->Export(CmnPdfFileTypes() + CmnImageFileTypes() + QList<CCmnFileType>{kPostScript});
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().constFirst().m_Text,
-             QStringLiteral("<p>Failed to export to '%1': No space left on device</p>").arg(path));
+             QStringLiteral("<p>Failed to export to '%1': No space left on device.</p>").arg(path));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"filler"});
 }
 
@@ -758,7 +758,7 @@ void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown()
         QCOMPARE(QImage(path).size(), QSize(1024, 696));
         return;
     }
-    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2</p>").arg(path, reason)});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2.</p>").arg(path, reason)});
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{"pedigree.jpg"});
 }

@@ -111,12 +111,12 @@ void TestCmnImportCSVFormatPage::storesWhatIsTyped_data()
     QTest::newRow("blank separator kept") << " " << "" << "" << "none,0, ,none,1,1" << "";
     QTest::newRow("quote box holds one character") << "," << "''" << "" << "',0,comma,none,1,1" << "";
     QTest::newRow("two separators") << ";," << "" << ""
-                                     << "" << "A single character is required in the 'Separator' box";
-    QTest::newRow("no separator") << "" << "" << "" << "" << "A single character is required in the 'Separator' box";
+                                     << "" << "A single character is required in the 'Separator' box.";
+    QTest::newRow("no separator") << "" << "" << "" << "" << "A single character is required in the 'Separator' box.";
     QTest::newRow("newline is no separator escape")
-        << "\\n" << "" << "" << "" << "A single character is required in the 'Separator' box";
+        << "\\n" << "" << "" << "" << "A single character is required in the 'Separator' box.";
     QTest::newRow("two comment characters")
-        << "," << "" << "##" << "" << "At most a single character is required in the 'Comment' box";
+        << "," << "" << "##" << "" << "At most a single character is required in the 'Comment' box.";
 }
 
 void TestCmnImportCSVFormatPage::storesWhatIsTyped()

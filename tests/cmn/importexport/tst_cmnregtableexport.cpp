@@ -189,7 +189,7 @@ void TestCmnRegTableExport::customSeparatorComesBackOnTheNextExport()
         panel->SeparatorEdit()->setText(QStringLiteral(";"));
     };
     QVERIFY(CCmnRegTableExport::ExportData(*reg, QString(), CCmnRegTableExport::AllFormats, nullptr));
-    QCOMPARE(user.m_Titles, QStringList{QStringLiteral("Export- Text/CSV")});
+    QCOMPARE(user.m_Titles, QStringList{QStringLiteral("Export - Text/CSV")});
     QCOMPARE(chooser.Requests().constFirst().m_DefaultSuffix, QStringLiteral("txt"));
     QCOMPARE(chooser.Requests().constFirst().m_Filter,
              QStringLiteral("Text files (*.txt);;CSV files (*.csv);;XML files [for Excel] (*.xml);;"
@@ -354,8 +354,8 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("animals");
     QTest::addColumn<QString>("message");
-    const QString exportFailed = QStringLiteral("Failed to export to '%1': No space left on device");
-    const QString odtFailed = QStringLiteral("Failed to write ODF file '%1': No space left on device");
+    const QString exportFailed = QStringLiteral("Failed to export to '%1': No space left on device.");
+    const QString odtFailed = QStringLiteral("Failed to write ODF file '%1': No space left on device.");
     // A full disk, where the first bytes fail...
     QTest::newRow("csv") << "table.csv" << 0 << exportFailed;
     QTest::newRow("txt") << "table.txt" << 0 << exportFailed;
@@ -401,13 +401,13 @@ void TestCmnRegTableExport::failedSyncOrCloseKeepsTheOlderFile_data()
     const int sync = CTestFileCommitFailureScope::Sync;
     const int close = CTestFileCommitFailureScope::Close;
     // A network file system or a quota that reports the full disk only there.
-    const QString exportFailed = QStringLiteral("Failed to export to '%1': Disk quota exceeded");
+    const QString exportFailed = QStringLiteral("Failed to export to '%1': Disk quota exceeded.");
     QTest::newRow("csv, sync") << "table.csv" << sync << exportFailed;
     QTest::newRow("csv, close") << "table.csv" << close << exportFailed;
     QTest::newRow("xml, close") << "table.xml" << close << exportFailed;
     QTest::newRow("pdf, sync") << "table.pdf" << sync << exportFailed;
     QTest::newRow("odt, close") << "table.odt" << close
-                                << QStringLiteral("Failed to write ODF file '%1': Disk quota exceeded");
+                                << QStringLiteral("Failed to write ODF file '%1': Disk quota exceeded.");
 }
 
 void TestCmnRegTableExport::failedSyncOrCloseKeepsTheOlderFile()

@@ -130,32 +130,32 @@ void TestCmnDataExchange::refusesWithLabelledMessage_data()
 
     const qint32 required = CmnExchangeRequired;
     QTest::newRow("required int, labelled") << "int" << "" << required << "Litters"
-                                            << "<p>A value is required in the 'Litters' box</p>";
+                                            << "<p>A value is required in the 'Litters' box.</p>";
     QTest::newRow("required int, no label") << "int" << "" << required << ""
-                                            << "<p>A value is required here</p>";
+                                            << "<p>A value is required here.</p>";
     QTest::newRow("optional int holding letters") << "int" << "six" << 0 << "Litters"
-                                                  << "<p>The text in the 'Litters' box is not a whole number</p>";
+                                                  << "<p>The text in the 'Litters' box is not a whole number.</p>";
     QTest::newRow("int below minimum") << "int" << "4" << 0 << "Litters"
-                                       << "<p>Minimum value 5 expected in the 'Litters' box</p>";
-    QTest::newRow("int above maximum, no label") << "int" << "11" << 0 << "" << "<p>Maximum value 10 expected here</p>";
+                                       << "<p>Minimum value 5 expected in the 'Litters' box.</p>";
+    QTest::newRow("int above maximum, no label") << "int" << "11" << 0 << "" << "<p>Maximum value 10 expected here.</p>";
     QTest::newRow("real below minimum") << "real" << "3" << 0 << "Weight"
-                                        << "<p>Please enter at least 5.00 in the 'Weight' box</p>";
+                                        << "<p>Please enter at least 5.00 in the 'Weight' box.</p>";
     QTest::newRow("real above maximum, no label") << "real" << "10.5" << 0 << ""
-                                                  << "<p>Please enter at most 10.00 in this box</p>";
+                                                  << "<p>Please enter at most 10.00 in this box.</p>";
     QTest::newRow("optional real holding letters") << "real" << "heavy" << 0 << "Weight"
-                                                   << "<p>The text in the 'Weight' box is not a number</p>";
+                                                   << "<p>The text in the 'Weight' box is not a number.</p>";
     QTest::newRow("percentage above maximum") << "percent" << "120%" << 0 << "Share"
-                                              << "<p>Please enter at most 100.00% in the 'Share' box</p>";
+                                              << "<p>Please enter at most 100.00% in the 'Share' box.</p>";
     QTest::newRow("two characters") << "char" << "ab" << 0 << "Separator"
-                                    << "<p>At most a single character is required in the 'Separator' box</p>";
+                                    << "<p>At most a single character is required in the 'Separator' box.</p>";
     QTest::newRow("required character") << "char" << "" << required << ""
-                                        << "<p>A single character is required here</p>";
+                                        << "<p>A single character is required here.</p>";
     QTest::newRow("month 31") << "date" << "31/12/2024" << 0 << "Born"
-                              << "<p>Please enter a correctly formatted date, e.g. '07/04/2024', in the 'Born' box</p>"
+                              << "<p>Please enter a correctly formatted date, e.g. '07/04/2024', in the 'Born' box.</p>"
                                  "<p>NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> "
-                                 "menu). The current date format is 'mm/dd/yyyy'</p>";
+                                 "menu). The current date format is month/day/year, e.g. 02/01/2014 = 1 February 2014.</p>";
     QTest::newRow("required folder") << "path" << " " << qint32(0x3005) << "Folder"
-                                     << "<p>A folder name is required in the 'Folder' box</p>";
+                                     << "<p>A folder name is required in the 'Folder' box.</p>";
 }
 
 void TestCmnDataExchange::refusesWithLabelledMessage()
@@ -416,12 +416,12 @@ void TestCmnDataExchange::comboBoxes()
     editable.setEditText("  ");
     QVERIFY(!save.ExchangeComboText(&breed, &editable, CmnExchangeRequired | CmnExchangeTrim, "Breed"));
     QCOMPARE(boxes.Requests().size(), 1);
-    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>The 'Breed' box must be filled in</p>"));
+    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>The 'Breed' box must be filled in.</p>"));
 
     QTextEdit notes;
     QString text;
     QVERIFY(!save.ExchangeTextEdit(&text, &notes, CmnExchangeRequired, QString()));
-    QCOMPARE(boxes.Requests().last().m_Text, QString("<p>This box may not be empty</p>"));
+    QCOMPARE(boxes.Requests().last().m_Text, QString("<p>This box may not be empty.</p>"));
 }
 
 void TestCmnDataExchange::pickers()
@@ -514,9 +514,9 @@ void TestCmnDataExchange::messagesShowUserTextAsTyped()
 
     QCOMPARE(boxes.Requests().size(), 2);
     QCOMPARE(OrvShownRichText(boxes.Requests().at(0).m_Text),
-             QStringLiteral("Folder %1 not found (or cannot be accessed)\nDo you wish to continue anyway?").arg(path));
+             QStringLiteral("Folder %1 not found (or cannot be accessed).\nDo you wish to continue anyway?").arg(path));
     QCOMPARE(OrvShownRichText(boxes.Requests().at(1).m_Text),
-             QStringLiteral("A folder name is required in the '%1' box").arg(typed));
+             QStringLiteral("A folder name is required in the '%1' box.").arg(typed));
 }
 
 QTEST_MAIN(TestCmnDataExchange)

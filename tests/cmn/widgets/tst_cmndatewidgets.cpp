@@ -32,8 +32,9 @@ void TestCmnDateWidgets::comboOffersFormats_data()
     QTest::addColumn<bool>("withAlternatives");
     QTest::addColumn<QString>("expected");
     QTest::newRow("format only") << false << true << "mm/dd/yyyy";
-    QTest::newRow("with example") << true << false << "mm/dd/yyyy E.g. '07/04/2024'";
-    QTest::newRow("with alternatives") << true << true << "mm/dd/yyyy E.g. '07/04/2024' or '07/2024' or '2024'";
+    QTest::newRow("with example") << true << false << "month/day/year, e.g. 07/04/2024 = 4 July 2024";
+    QTest::newRow("with alternatives") << true << true
+                                       << "month/day/year, e.g. 07/04/2024 = 4 July 2024, or 07/2024 or 2024";
 }
 
 void TestCmnDateWidgets::comboOffersFormats()

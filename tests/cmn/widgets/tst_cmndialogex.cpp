@@ -199,7 +199,7 @@ void TestCmnDialogEx::okStaysOpenUntilSaveSucceeds()
     dialog.ButtonBox()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(accepted.count(), 0);
     QCOMPARE(boxes.Requests().size(), 1);
-    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>Maximum value 20 expected in the 'Litters' box</p>"));
+    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>Maximum value 20 expected in the 'Litters' box.</p>"));
     QCOMPARE(dialog.focusWidget(), dialog.m_Edit);
     QCOMPARE(dialog.m_Litters, 3);
 

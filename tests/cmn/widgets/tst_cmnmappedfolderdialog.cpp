@@ -98,7 +98,7 @@ void TestCmnMappedFolderDialog::emptySourceRefused()
     QVERIFY(!fixture.Accept());
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().first().m_Icon, QMessageBox::Warning);
-    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>The source folder must be given</p>"));
+    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>The source folder must be given.</p>"));
     QCOMPARE(fixture.m_Dialog.focusWidget(), fixture.m_Dialog.SourceLineEdit());
 }
 
@@ -109,7 +109,7 @@ void TestCmnMappedFolderDialog::emptyDestinationRefused()
 
     QVERIFY(!fixture.Accept());
     QCOMPARE(boxes.Requests().size(), 1);
-    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>A folder name is required here</p>"));
+    QCOMPARE(boxes.Requests().first().m_Text, QString("<p>A folder name is required here.</p>"));
     QCOMPARE(fixture.m_Dialog.focusWidget(), fixture.m_Dialog.DestinationLineEdit());
 }
 
@@ -134,7 +134,7 @@ void TestCmnMappedFolderDialog::missingDestinationAsked()
     QCOMPARE(boxes.Requests().size(), 1);
     const CCmnMessageBoxRequest &question = boxes.Requests().first();
     QCOMPARE(question.m_Icon, QMessageBox::Question);
-    QCOMPARE(question.m_Text, QString("<p><p>Folder %1 not found (or cannot be accessed)</p></p>"
+    QCOMPARE(question.m_Text, QString("<p><p>Folder %1 not found (or cannot be accessed).</p></p>"
                                       "<p>Do you wish to continue anyway?</p>")
                                   .arg(missing));
     if (accepted) {

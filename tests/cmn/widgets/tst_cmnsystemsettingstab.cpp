@@ -81,7 +81,7 @@ void TestCmnSystemSettingsTab::offersEveryInputFormatWithExample()
     for (int i = 0; i < combo->count(); ++i) {
         QCOMPARE(combo->itemData(i).toString(), formats.at(i));
         const QString text = combo->itemText(i);
-        QVERIFY2(text.contains(" E.g. '") && text.endsWith("'"), qPrintable(text));
+        QVERIFY2(text.contains(", e.g. ") && text.endsWith(" 2021"), qPrintable(text));
         QVERIFY2(!text.contains('[') && !text.contains(']'), qPrintable(text));
     }
 }
@@ -90,10 +90,10 @@ void TestCmnSystemSettingsTab::dateFormatExample_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
-    QTest::newRow("day first") << "[[dd/]mm/]yyyy" << "dd/mm/yyyy E.g. '05/03/2021'";
-    QTest::newRow("month first, short") << "[m/[d/]]yy" << "m/d/yy E.g. '3/5/21'";
-    QTest::newRow("month name, dashes") << "[[d-]mmm-]yyyy" << "d-mmm-yyyy E.g. '5-Mar-2021'";
-    QTest::newRow("full month, blanks") << "[mmmm [dd ]]yyyy" << "mmmm dd yyyy E.g. 'March 05 2021'";
+    QTest::newRow("day first") << "[[dd/]mm/]yyyy" << "day/month/year, e.g. 05/03/2021 = 5 March 2021";
+    QTest::newRow("month first, short") << "[m/[d/]]yy" << "month/day/year, e.g. 3/5/21 = 5 March 2021";
+    QTest::newRow("month name, dashes") << "[[d-]mmm-]yyyy" << "day-month-year, e.g. 5-Mar-2021 = 5 March 2021";
+    QTest::newRow("full month, blanks") << "[mmmm [dd ]]yyyy" << "month day year, e.g. March 05 2021 = 5 March 2021";
 }
 
 void TestCmnSystemSettingsTab::dateFormatExample()

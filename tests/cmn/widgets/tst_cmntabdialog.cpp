@@ -136,7 +136,7 @@ void TestCmnTabDialog::failingTabBecomesCurrent()
 
     QCOMPARE(state.m_CurrentTab, 1);
     QCOMPARE(state.m_Focus, dialog.m_Tabs.at(1)->m_Edit);
-    QCOMPARE(state.m_Text, QString("<p>The text in the 'Photo' box is not a whole number</p>"));
+    QCOMPARE(state.m_Text, QString("<p>The text in the 'Photo' box is not a whole number.</p>"));
     QVERIFY(!dialog.m_Log.contains("Notes save"));
     QVERIFY(dialog.m_Log.contains("General save"));
     QCOMPARE(accepted.count(), 0);
