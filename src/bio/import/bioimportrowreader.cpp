@@ -160,6 +160,9 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
             continue;
         }
         for (const qsizetype column : apostrophes) {
+            // Values of columns left out are not read at all.
+            if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)
+                continue;
             m_Report.Notice(CBioImportReport::NoticeReading,
                             QStringLiteral("Line %1: the apostrophe before \"%2\" in the \"%3\" column was read "
                                            "as a spreadsheet's mark for text and left out")

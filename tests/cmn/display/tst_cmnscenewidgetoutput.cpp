@@ -849,7 +849,7 @@ void TestCmnSceneWidgetOutput::unwritableTargetFailsBeforeDrawing()
     CTestDialogRunnerScope runner(ImageSize(QStringLiteral("4000"), QStringLiteral("2720")));
     CTestMessageBoxScope boxes;
     fixture.m_Widget->Export(CmnImageFileTypes());
-    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2</p>").arg(path, reason)});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2.</p>").arg(path, reason)});
     QCOMPARE(paints, 0);
     QVERIFY(!fixture.AnyOutputScene());
 }
