@@ -51,7 +51,7 @@ private:
         return m_Step(std::min(m_Done, m_Total), m_Total);
     }
 
-    const TBioInbreedingStep &m_Step;
+    const TBioInbreedingStep m_Step;
     qsizetype m_Total;
     qsizetype m_Every;
     qsizetype m_Done = 0;
