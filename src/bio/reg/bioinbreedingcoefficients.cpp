@@ -287,8 +287,10 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
 
     int missingMendelian = 1;
     int u = 1;
-    // The animals are taken a sire's offspring at a time: a step may come a
-    // sire's offspring late.
+    // With a step, a sire's offspring are taken at most up to the next step,
+    // the rest of them after it: a sire of thousands would otherwise hold the
+    // step back for all of them. Each part's passes, over its own mates, give
+    // its offspring what passes over all of them would, bit for bit.
     int nextStep = step ? 1 : n + 1;
     while (u <= n) {
         if (u >= nextStep) {
@@ -308,7 +310,8 @@ bool ComputeInbreedingCoefficients(const CBioParents *pedigree, int n, double *c
         int lowestMateAncestor = sireNumber;
         int end = u;
         bool related = false;
-        for (; end <= n && work.order[end].sire == sire; ++end) {
+        const int partEnd = step ? std::min(n + 1, nextStep) : n + 1;
+        for (; end < partEnd && work.order[end].sire == sire; ++end) {
             const int dam = number[pedigree[work.order[end].position].dam];
             const quint64 damRoots = SInbreedingRoots::Folded(parents[dam].roots);
             if ((damRoots & sireRoots) == 0)

@@ -2,8 +2,11 @@
 
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingcoefficients.h"
+#include "biostepcounter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -17,6 +20,70 @@ quint64 InbreedingPassPairKey(int sireId, int damId)
 {
     return quint64(quint32(sireId)) << 32 | quint32(damId);
 }
+
+// Hands the reports of a planning on another thread to the calling thread,
+// which alone may tell the step. While the caller waits for the planning, each
+// report waits until the caller has told it: no more than one report's work
+// passes unseen, however the threads are scheduled.
+class CInbreedingPassPlanningRelay
+{
+public:
+    using TStep = CBioInbreedingPass::TStep;
+
+    // On the planning thread; true when the caller's step asked to stop.
+    bool Report(qsizetype done, qsizetype total)
+    {
+        m_Total.store(total);
+        m_Reported.store(done);
+        m_Reported.notify_one();
+        if (m_Waiting.load()) {
+            for (qsizetype told = m_Told.load(); told < done; told = m_Told.load())
+                m_Told.wait(told);
+        }
+        return m_Stop.load();
+    }
+    // On the planning thread, when it is over.
+    void Finish()
+    {
+        m_Reported.store(kFinished);
+        m_Reported.notify_one();
+    }
+    void Stop() { m_Stop.store(true); }
+    // On the calling thread: tells the step each report until the planning is
+    // over, and its end even when it was over before; true when the step asked
+    // to stop.
+    bool Relay(const TStep &step)
+    {
+        m_Waiting.store(true);
+        qsizetype seen = -1;
+        for (;;) {
+            const qsizetype now = m_Reported.load();
+            if (now == kFinished) {
+                const qsizetype total = m_Total.load();
+                if (seen != total && total > 0 && !m_Stop.load())
+                    (void)step(total, total);
+                return m_Stop.load();
+            }
+            if (now != seen) {
+                seen = now;
+                if (!m_Stop.load() && step(now, m_Total.load()))
+                    m_Stop.store(true);
+                m_Told.store(now);
+                m_Told.notify_one();
+            }
+            m_Reported.wait(seen);
+        }
+    }
+
+private:
+    static constexpr qsizetype kFinished = std::numeric_limits<qsizetype>::max();
+
+    std::atomic<qsizetype> m_Reported {-1};
+    std::atomic<qsizetype> m_Told {-1};
+    std::atomic<qsizetype> m_Total {0};
+    std::atomic<bool> m_Waiting {false};
+    std::atomic<bool> m_Stop {false};
+};
 
 } // namespace
 
@@ -74,13 +141,26 @@ bool CBioInbreedingPass::LoopFree(int id) const
     return id > m_Pedigree.Highest() || m_Depth[id] >= 0;
 }
 
-bool CBioInbreedingPass::OrderPedigree()
+bool CBioInbreedingPass::OrderPedigree(const TStep &step)
 {
     if (m_Order != EState::NotTried)
         return m_Order == EState::Ready;
     m_Order = EState::Failed;
-    if (!m_Pedigree.LongestLines(m_Depth, &m_Ordered))
+    // Three sweeps over the animals: their offspring counted, placed, and the
+    // animals taken in order.
+    CBioStepCounter counter(step, 3 * qsizetype(m_Pedigree.Highest()), kBioSweepUnitsPerStep);
+    if (counter.Start() || !m_Pedigree.LongestLines(m_Depth, &m_Ordered, &counter)) {
+        if (counter.Stopped()) {
+            // Ordered anew when next asked.
+            m_Depth.clear();
+            m_Ordered.clear();
+            m_Order = EState::NotTried;
+        }
         return false;
+    }
+    // Animals in a loop, or below one, are never taken: the last sweep may
+    // end short of them.
+    counter.Finish();
     m_Order = EState::Ready;
     return true;
 }
@@ -98,6 +178,9 @@ bool CBioInbreedingPass::ComputeAnimalsCoefficients(const TStep &step)
         m_Shallow = EState::NotTried;
         return false;
     }
+    // Stopped while the families were planned: the shallow ones are kept.
+    if (stopped)
+        return false;
     if (m_Deep != EState::NotTried)
         return true;
     bool deep = false;
@@ -105,6 +188,10 @@ bool CBioInbreedingPass::ComputeAnimalsCoefficients(const TStep &step)
         deep = deep || (m_Generations >= 0 && m_Depth[id] > m_Generations);
     if (!deep)
         return true;
+    // Planned here when no other thread did it meanwhile, with the steps told.
+    if (MakeDeepCoefficients() && !m_DeepCoefficients->Planned() && !m_DeepCoefficients->PlanFamilies(stopping)
+        && stopped)
+        return false;
     const bool computed = ComputeDeepCoefficients(stopping);
     if (!computed && stopped) {
         m_Deep = EState::NotTried;
@@ -149,7 +236,7 @@ bool CBioInbreedingPass::ComputeShallowCoefficients(const TStep &step)
     if (m_Shallow != EState::NotTried)
         return m_Shallow == EState::Ready;
     m_Shallow = EState::Failed;
-    if (!OrderPedigree())
+    if (!OrderPedigree(step))
         return false;
     try {
         // An offspring's ancestry reaches one generation beyond its parents'
@@ -172,22 +259,36 @@ bool CBioInbreedingPass::ComputeShallowCoefficients(const TStep &step)
         // Where the deeper animals will take several cores, their families are
         // planned on one of them meanwhile: the planning reads none of these
         // coefficients.
+        // The planning reports through the relay, which this thread tells the
+        // step of once the coefficients are done and it waits.
         std::thread planning;
+        CInbreedingPassPlanningRelay relay;
         const bool parallel =
             m_Threads > 1 || (m_Threads == 0 && CBioLimitedInbreeding::DefaultThreads(deep) > 1);
         if (deep > 0 && parallel && MakeDeepCoefficients()) {
             try {
-                planning = std::thread([this] { (void)m_DeepCoefficients->PlanFamilies(); });
+                planning = std::thread([this, &relay, reported = bool(step)] {
+                    TStep report;
+                    if (reported)
+                        report = [&relay](qsizetype done, qsizetype total) { return relay.Report(done, total); };
+                    (void)m_DeepCoefficients->PlanFamilies(report);
+                    relay.Finish();
+                });
             } catch (const std::system_error &) {
-                // Compute plans them itself.
+                // Planned later on this thread.
             }
         }
         CBioInbreedingWork work;
         const bool computed =
             ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data(),
                                           work, step);
-        if (planning.joinable())
+        if (planning.joinable()) {
+            if (!computed)
+                relay.Stop();
+            else if (step)
+                (void)relay.Relay(step);
             planning.join();
+        }
         if (computed) {
             m_Shallow = EState::Ready;
             return true;

@@ -42,13 +42,14 @@ public:
     // step asked to stop; the questions then work it out again.
     using TStep = CBioLimitedInbreeding::TStep;
     bool ComputeAnimalsCoefficients(const TStep &step);
+    // Orders every animal whose ancestry holds no loop after its parents and finds
+    // its depth, telling the step as it goes; false when memory runs out or the
+    // step asked to stop (the next question then orders them anew).
+    bool OrderPedigree(const TStep &step = {});
 
 private:
     enum class EState { NotTried, Ready, Failed };
 
-    // Orders every animal whose ancestry holds no loop after its parents and finds
-    // its depth; false when memory runs out.
-    bool OrderPedigree();
     // The coefficients of the animals whose whole ancestry lies within the limit.
     bool ComputeShallowCoefficients(const TStep &step = {});
     // The coefficients of the loop-free animals deeper than the limit.

@@ -1,6 +1,7 @@
 #include "biolimitedinbreeding.h"
 
 #include "bioinbreedingcoefficients.h"
+#include "biostepcounter.h"
 
 #include <QThread>
 
@@ -191,7 +192,7 @@ int CBioLimitedInbreeding::DefaultThreads(qsizetype families)
     return int(std::clamp<qsizetype>(families / kLimitedInbreedingFamiliesPerThread, 1, cores));
 }
 
-bool CBioLimitedInbreeding::PlanFamilies()
+bool CBioLimitedInbreeding::PlanFamilies(const TStep &step)
 {
     const int n = m_Pedigree.Highest();
     const size_t size = size_t(n) + 1;
@@ -218,9 +219,16 @@ bool CBioLimitedInbreeding::PlanFamilies()
         for (size_t s = 1; s <= size; ++s)
             first[s] += first[s - 1];
         std::vector<int> bySire(static_cast<size_t>(first[size]));
+        // Each sweep over the animals, or over those with both parents, counts.
+        CBioStepCounter counter(step, 4 * qsizetype(m_Ordered.size()) + 4 * qsizetype(bySire.size()),
+                                kBioSweepUnitsPerStep);
+        if (counter.Start())
+            return false;
         for (const int id : m_Ordered) {
             if (bothParents(id))
                 bySire[size_t(first[size_t(m_Animals[size_t(id)].sire)]++)] = id;
+            if (counter.Count())
+                return false;
         }
         m_Family.assign(size, 0);
         std::vector<int> &family = m_Family;
@@ -233,6 +241,8 @@ bool CBioLimitedInbreeding::PlanFamilies()
                 damFamily[size_t(parents.dam)] = id;
             }
             family[size_t(id)] = damFamily[size_t(parents.dam)];
+            if (counter.Count())
+                return false;
         }
 
         // A family needs its coefficients at the limits its descendants meet it
@@ -249,6 +259,8 @@ bool CBioLimitedInbreeding::PlanFamilies()
             }
             if (m_Depth[size_t(id)] > m_Generations)
                 own[first] = 1;
+            if (counter.Count())
+                return false;
         }
         // Each family's coefficients start with 0 at limit 0. An animal with an
         // unknown parent is not inbred at any limit: it reads the zeros in front.
@@ -256,6 +268,8 @@ bool CBioLimitedInbreeding::PlanFamilies()
         m_FamiliesByDepth.clear();
         size_t resultCount = size_t(m_Generations) + 1;
         for (const int id : m_Ordered) {
+            if (counter.Count())
+                return false;
             if (!bothParents(id) || family[size_t(id)] != id)
                 continue;
             // A family of parents that are founders needs no work, but its
@@ -278,6 +292,8 @@ bool CBioLimitedInbreeding::PlanFamilies()
             const size_t first = size_t(family[size_t(id)]);
             m_Start[size_t(id)] = m_Start[first];
             m_Limits[size_t(id)] = m_Limits[first];
+            if (counter.Count())
+                return false;
         }
         if (resultCount > std::numeric_limits<quint32>::max())
             return false;
@@ -286,9 +302,14 @@ bool CBioLimitedInbreeding::PlanFamilies()
         for (const int id : m_Ordered) {
             if (m_Start[size_t(id)] != 0 && family[size_t(id)] == id)
                 m_Coefficients[m_Start[size_t(id)]] = 0.0;
+            if (counter.Count())
+                return false;
         }
-        for (const int id : bySire)
+        for (const int id : bySire) {
             m_Animals[size_t(id)].start = quint32(m_Start[size_t(id)]);
+            if (counter.Count())
+                return false;
+        }
 
         // An ancestry laid out in generations: each known parent one generation
         // above its offspring, all the way up. Every line to an ancestor is then
@@ -301,6 +322,8 @@ bool CBioLimitedInbreeding::PlanFamilies()
                 return parent == 0 || (layered[size_t(parent)] && m_Depth[size_t(parent)] == animal.depth - 1);
             };
             layered[size_t(id)] = above(animal.sire) && above(animal.dam);
+            if (counter.Count())
+                return false;
         }
         m_MergesLists.assign(size, 0);
         if (m_Generations <= kLimitedInbreedingDeepestListed) {
@@ -314,6 +337,7 @@ bool CBioLimitedInbreeding::PlanFamilies()
                 }
             }
         }
+        counter.Finish();
     } catch (const std::bad_alloc &) {
         return false;
     }
@@ -762,7 +786,7 @@ bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, i
 
 bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
 {
-    if (!m_Planned && !PlanFamilies())
+    if (!m_Planned && !PlanFamilies(step))
         return false;
     SetWholeAncestryCoefficients();
     qsizetype families = 0;
@@ -813,6 +837,8 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         flag.store(1, std::memory_order_relaxed);
     for (const int first : queue)
         done[size_t(first)].store(0, std::memory_order_relaxed);
+    if (step && step(0, qsizetype(queue.size())))
+        return false;
     std::atomic<size_t> next {0};
     // The family whose coefficients a cut through this parent reads first. A
     // parent with one known parent has no family of its own, but the cut goes

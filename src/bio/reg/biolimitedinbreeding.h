@@ -60,10 +60,13 @@ public:
     // go; false when memory runs out. It reads none of the shallow
     // coefficients, which may be computed meanwhile on another thread; Compute
     // plans first when this was not called.
-    bool PlanFamilies();
-    // Told on the calling thread how many of how many families are done; true
-    // asks the work to stop.
+    // Told how many of how many units of the work are done; true asks the work
+    // to stop. Compute tells it on the calling thread, PlanFamilies on its own.
     using TStep = TBioInbreedingStep;
+    // With a step, told as the sweeps over the animals go; false also when it
+    // asked to stop (Compute then plans anew).
+    bool PlanFamilies(const TStep &step = {});
+    bool Planned() const { return m_Planned; }
     // Families computed between two steps at most.
     static constexpr qsizetype kFamiliesPerStep = 1024;
 

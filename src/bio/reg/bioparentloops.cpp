@@ -2,6 +2,7 @@
 
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "biostepcounter.h"
 
 #include <QHash>
 
@@ -14,7 +15,8 @@ namespace {
 // -1 for none: the searches then run over arrays instead of the record table.
 struct CParentGraph
 {
-    explicit CParentGraph(std::vector<CBioParentLoops::SLinks> animals)
+    // Stops early, leaving `stopped` set, when the counter's step asks.
+    CParentGraph(std::vector<CBioParentLoops::SLinks> animals, CBioStepCounter &counter, bool &stopped)
     {
         using SLinks = CBioParentLoops::SLinks;
         // An import and the register give them in id order already.
@@ -35,9 +37,10 @@ struct CParentGraph
             }
         }
         m_Parents.assign(animals.size() * 2, -1);
-        for (size_t i = 0; i < animals.size(); ++i) {
+        for (size_t i = 0; i < animals.size() && !stopped; ++i) {
             m_Parents[i * 2] = PlaceOf(animals[i].m_Sire);
             m_Parents[i * 2 + 1] = PlaceOf(animals[i].m_Dam);
+            stopped = counter.Count();
         }
     }
 
@@ -87,7 +90,7 @@ struct CParentGraph
     std::vector<int> m_Parents;
 };
 
-std::vector<CBioParentLoops::SLinks> LinksOf(const CBioReg &reg)
+std::vector<CBioParentLoops::SLinks> LinksOf(const CBioReg &reg, CBioStepCounter &counter, bool &stopped)
 {
     std::vector<CBioParentLoops::SLinks> animals;
     const QVector<int> ids = reg.GetRecordIds();
@@ -95,14 +98,23 @@ std::vector<CBioParentLoops::SLinks> LinksOf(const CBioReg &reg)
     for (const int id : ids) {
         const CBioRegRecord *record = reg.GetBioRecord(id);
         animals.push_back(CBioParentLoops::SLinks{id, record->m_Sire, record->m_Dam});
+        if ((stopped = counter.Count()))
+            break;
     }
     return animals;
+}
+
+std::vector<CBioParentLoops::SLinks> LinksOf(const CBioReg &reg)
+{
+    CBioStepCounter uncounted({}, 0);
+    bool stopped = false;
+    return LinksOf(reg, uncounted, stopped);
 }
 
 // Tarjan's strongly connected components, without recursion: a pedigree can be
 // as deep as the register is large. Each component's number per place; -1 for
 // places in no loop.
-std::vector<int> LoopComponents(const CParentGraph &graph)
+std::vector<int> LoopComponents(const CParentGraph &graph, CBioStepCounter &places, bool &stopped)
 {
     const int count = graph.Count();
     std::vector<int> index(size_t(count), -1);
@@ -118,11 +130,14 @@ std::vector<int> LoopComponents(const CParentGraph &graph)
     std::vector<SFrame> frames;
     int counter = 0;
     int components = 0;
-    for (int root = 0; root < count; ++root) {
+    for (int root = 0; root < count && !stopped; ++root) {
         if (index[size_t(root)] >= 0)
             continue;
         frames.push_back(SFrame{root, 0});
         index[size_t(root)] = low[size_t(root)] = counter++;
+        // Each place is counted as it is first reached: one walk may reach many.
+        if ((stopped = places.Count()))
+            return {};
         stack.push_back(root);
         onStack[size_t(root)] = true;
         while (!frames.empty()) {
@@ -134,6 +149,8 @@ std::vector<int> LoopComponents(const CParentGraph &graph)
                     continue;
                 if (index[size_t(parent)] < 0) {
                     index[size_t(parent)] = low[size_t(parent)] = counter++;
+                    if ((stopped = places.Count()))
+                        return {};
                     stack.push_back(parent);
                     onStack[size_t(parent)] = true;
                     frames.push_back(SFrame{parent, 0});
@@ -173,11 +190,40 @@ QList<QVector<int>> CBioParentLoops::FindAll(const CBioReg &reg)
     return FindAll(LinksOf(reg));
 }
 
+bool CBioParentLoops::FindAll(const CBioReg &reg, const TStep &step, QList<QVector<int>> &loops)
+{
+    loops.clear();
+    // The records read, their parents placed, and the walks from each.
+    CBioStepCounter counter(step, 3 * qsizetype(reg.GetRecordCount()), kBioSweepUnitsPerStep);
+    bool stopped = counter.Start();
+    if (!stopped)
+        loops = FindAll(LinksOf(reg, counter, stopped), counter, stopped);
+    if (stopped) {
+        loops.clear();
+        return false;
+    }
+    counter.Finish();
+    return true;
+}
+
 QList<QVector<int>> CBioParentLoops::FindAll(std::vector<SLinks> animals)
 {
-    const CParentGraph graph(std::move(animals));
-    const std::vector<int> component = LoopComponents(graph);
+    CBioStepCounter uncounted({}, 0);
+    bool stopped = false;
+    return FindAll(std::move(animals), uncounted, stopped);
+}
+
+QList<QVector<int>> CBioParentLoops::FindAll(std::vector<SLinks> animals, CBioStepCounter &counter, bool &stopped)
+{
     QList<QVector<int>> loops;
+    if (stopped)
+        return loops;
+    const CParentGraph graph(std::move(animals), counter, stopped);
+    if (stopped)
+        return loops;
+    const std::vector<int> component = LoopComponents(graph, counter, stopped);
+    if (stopped)
+        return loops;
     std::vector<bool> named(component.size(), false);
     for (int place = 0; place < graph.Count(); ++place) {
         const int own = component[size_t(place)];
@@ -194,7 +240,9 @@ QList<QVector<int>> CBioParentLoops::FindAll(std::vector<SLinks> animals)
 
 QVector<int> CBioParentLoops::Through(const CBioReg &reg, int recordId)
 {
-    const CParentGraph graph(LinksOf(reg));
+    CBioStepCounter uncounted({}, 0);
+    bool stopped = false;
+    const CParentGraph graph(LinksOf(reg), uncounted, stopped);
     const int start = graph.PlaceOf(recordId);
     if (start < 0)
         return {};

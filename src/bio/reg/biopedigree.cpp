@@ -1,6 +1,7 @@
 #include "biopedigree.h"
 
 #include "bioancestrywalks.h"
+#include "biostepcounter.h"
 
 #include <algorithm>
 #include <new>
@@ -122,8 +123,10 @@ int CBioPedigree::AppendIndividual(int sire, int dam)
     return n;
 }
 
-bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *ordered) const
+bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *ordered, CBioStepCounter *counter) const
 {
+    bool stopped = false;
+    const auto count = [&stopped, counter] { stopped = counter && counter->Count(); };
     const int n = m_Highest;
     std::vector<int> queue;
     std::vector<int> &taken = ordered ? *ordered : queue;
@@ -133,7 +136,7 @@ bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *order
         // placed from the ends down.
         std::vector<int> first(size_t(n) + 2, 0);
         std::vector<int> pending(size_t(n) + 1, 0);
-        for (int id = 1; id <= n; ++id) {
+        for (int id = 1; id <= n && !stopped; ++id) {
             const CBioParents parents = ParentsOf(id);
             for (const int parent : {parents.sire, parents.dam}) {
                 if (parent != 0) {
@@ -141,16 +144,18 @@ bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *order
                     ++pending[size_t(id)];
                 }
             }
+            count();
         }
         for (int id = 1; id <= n + 1; ++id)
             first[size_t(id)] += first[size_t(id) - 1];
         std::vector<int> offspring(size_t(first[size_t(n) + 1]));
-        for (int id = n; id >= 1; --id) {
+        for (int id = n; id >= 1 && !stopped; --id) {
             const CBioParents parents = ParentsOf(id);
             for (const int parent : {parents.sire, parents.dam}) {
                 if (parent != 0)
                     offspring[size_t(--first[size_t(parent)])] = id;
             }
+            count();
         }
 
         // An individual is taken once both its parents are; one in a loop, or
@@ -162,7 +167,7 @@ bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *order
             if (pending[size_t(id)] == 0)
                 taken.push_back(id);
         }
-        for (size_t at = 0; at < taken.size(); ++at) {
+        for (size_t at = 0; at < taken.size() && !stopped; ++at) {
             const int id = taken[at];
             const CBioParents parents = ParentsOf(id);
             depth[size_t(id)] = 1
@@ -172,8 +177,12 @@ bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *order
                 if (--pending[size_t(offspring[size_t(k)])] == 0)
                     taken.push_back(offspring[size_t(k)]);
             }
+            count();
         }
     } catch (const std::bad_alloc &) {
+        stopped = true;
+    }
+    if (stopped) {
         depth.clear();
         taken.clear();
         return false;

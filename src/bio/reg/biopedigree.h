@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class CBioStepCounter;
+
 class CBioAncestorOccurrences;
 class CBioSubPedigree;
 
@@ -57,8 +59,11 @@ public:
 
     // The longest line of ancestors of every individual by number (0 for a
     // founder), -1 for one in a loop or below one; with `ordered`, the loop-free
-    // individuals each after its parents. False when memory runs out.
-    [[nodiscard]] bool LongestLines(std::vector<int> &depth, std::vector<int> *ordered) const;
+    // individuals each after its parents. False when memory runs out. With a
+    // counter, each of the three sweeps over the individuals counts them, and a
+    // stop it is told ends the work: false, with nothing kept.
+    [[nodiscard]] bool LongestLines(std::vector<int> &depth, std::vector<int> *ordered,
+                                    CBioStepCounter *counter = nullptr) const;
     // Counts every change, so that what is worked out from the table once can
     // tell whether it still holds.
     quint64 Changes() const { return m_Changes; }

@@ -138,10 +138,26 @@ void CBioReg::CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &
     // (one parent unknown), each with a loop it is in.
     QHash<int, QVector<int>> loopOfMember;
     if (options.m_CheckLoops) {
-        for (const QVector<int> &loop : CBioParentLoops::FindAll(*this)) {
+        // Each part of the work before the records reports as a phase of its
+        // own, from 0: a large register takes a while over each.
+        bool stopped = false;
+        CBioParentLoops::TStep step;
+        if (progress) {
+            step = [&progress, &stopped](qsizetype done, qsizetype count) {
+                stopped = !progress(int(done), int(count));
+                return stopped;
+            };
+        }
+        QList<QVector<int>> loops;
+        if (!CBioParentLoops::FindAll(*this, step, loops))
+            return;
+        for (const QVector<int> &loop : std::as_const(loops)) {
             for (const int member : loop)
                 loopOfMember.insert(member, loop);
         }
+        // The walks up from each record's parents read the pedigree in order.
+        if (m_InbreedingPass && !m_InbreedingPass->OrderPedigree(step) && stopped)
+            return;
     }
     for (int done = 0; done < total; ++done) {
         if (progress && !progress(done, total))

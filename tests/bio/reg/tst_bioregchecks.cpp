@@ -7,7 +7,9 @@
 #include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
 #include "testdata.h"
+#include "testherd.h"
 #include "testpedigreefiles.h"
+#include "biostepcounter.h"
 
 #include <QDataStream>
 #include <QRegularExpression>
@@ -75,6 +77,9 @@ private slots:
     void loopMembersAreNamed_data();
     void loopMembersAreNamed();
     void allRecordsPassReportsPerRecordAndCancels();
+    void allRecordsPassReportsEachPhaseAfterBoundedWork_data();
+    void allRecordsPassReportsEachPhaseAfterBoundedWork();
+    void stopBeforeTheRecordsEndsTheCheck();
     void descendantsWithAndWithoutSelf();
     void damagedRealPedigree_data();
     void damagedRealPedigree();
@@ -280,8 +285,10 @@ void TestBioRegChecks::allRecordsPassReportsPerRecordAndCancels()
     QStringList messages;
     QList<int> steps;
     reg.RunChecks(messages, options, b, a, dam, [&steps](int done, int total) {
-        steps.append(done);
-        return total == 4;
+        // The records' own phase; the loops are sought before it.
+        if (total == 4)
+            steps.append(done);
+        return true;
     });
     QCOMPARE(steps, QList<int>({0, 1, 2, 3, 4}));
     // Each record's messages stand together, in the order of the all-records list;
@@ -294,6 +301,93 @@ void TestBioRegChecks::allRecordsPassReportsPerRecordAndCancels()
 
     // Nothing given at all also checks every record; cancelling stops at once.
     reg.RunChecks(messages, CBioRegCheckOptions(), 0, 0, 0, [](int, int) { return false; });
+    QCOMPARE(messages, QStringList());
+}
+
+namespace {
+
+// A herd large enough that each part of a check of every record takes a while.
+std::unique_ptr<CBioReg> MakeCheckedHerd()
+{
+    const CTestPedigreeFile herd = MakeTestHerd(60000, 17, 2024);
+    auto reg = std::make_unique<CBioReg>(BioTestDefaultFieldsSettings());
+    if (!herd.error.isEmpty() || !AddPedigreeAnimals(*reg, herd, herd.Count()))
+        return nullptr;
+    reg->RebuildIndexLists();
+    reg->RebuildParentIndex();
+    return reg;
+}
+
+struct SCheckPhase
+{
+    int m_Total = 0;
+    QList<int> m_Values;
+};
+
+} // namespace
+
+void TestBioRegChecks::allRecordsPassReportsEachPhaseAfterBoundedWork_data()
+{
+    QTest::addColumn<bool>("loops");
+    // The most work between two reports in each phase: sweeps over the animals
+    // or records checked.
+    QTest::addColumn<QList<int>>("most");
+
+    const int sweep = int(kBioSweepUnitsPerStep);
+    // The loops sought, the pedigree ordered, the records.
+    QTest::newRow("with loops") << true << QList<int>{sweep, sweep, 1};
+    QTest::newRow("without loops") << false << QList<int>{1};
+}
+
+void TestBioRegChecks::allRecordsPassReportsEachPhaseAfterBoundedWork()
+{
+    QFETCH(bool, loops);
+    QFETCH(QList<int>, most);
+
+    const std::unique_ptr<CBioReg> reg = MakeCheckedHerd();
+    QVERIFY(reg);
+    CBioRegCheckOptions options;
+    options.m_AllRecords = true;
+    options.m_CheckLoops = loops;
+    // A phase begins where the report starts again from 0.
+    QList<SCheckPhase> phases;
+    QStringList messages;
+    reg->RunChecks(messages, options, 0, 0, 0, [&phases](int done, int total) {
+        if (done == 0)
+            phases.append(SCheckPhase{total, {}});
+        phases.last().m_Values.append(done);
+        return true;
+    });
+    QCOMPARE(phases.size(), most.size());
+    QCOMPARE(phases.last().m_Total, int(reg->GetRecordCount()));
+    for (qsizetype at = 0; at < phases.size(); ++at) {
+        const SCheckPhase &phase = phases.at(at);
+        int last = 0;
+        int longest = 0;
+        for (const int value : phase.m_Values) {
+            longest = qMax(longest, value - last);
+            last = value;
+        }
+        QVERIFY2(longest <= most.at(at), qPrintable(QStringLiteral("phase %1: %2").arg(at).arg(longest)));
+        QCOMPARE(last, phase.m_Total);
+    }
+}
+
+void TestBioRegChecks::stopBeforeTheRecordsEndsTheCheck()
+{
+    const std::unique_ptr<CBioReg> reg = MakeCheckedHerd();
+    QVERIFY(reg);
+    CBioRegCheckOptions options;
+    options.m_AllRecords = true;
+    QList<int> totals;
+    QStringList messages{QStringLiteral("earlier")};
+    reg->RunChecks(messages, options, 0, 0, 0, [&totals](int, int total) {
+        totals.append(total);
+        return totals.size() < 3;
+    });
+    // Stopped at the third report, while the loops were sought: none after it.
+    QCOMPARE(totals.size(), 3);
+    QVERIFY(totals.last() != int(reg->GetRecordCount()));
     QCOMPARE(messages, QStringList());
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "bioinbreedingcoefficients.h"
+
+#include <algorithm>
+#include <limits>
+
+// The units of a sweep over the animals between two steps, at most: a unit of
+// a sweep is a few reads and writes of arrays, a thousandth of an animal's
+// coefficient, and a step on another thread costs a wait for the calling one.
+inline constexpr qsizetype kBioSweepUnitsPerStep = 65536;
+
+// Counts the units of a long piece of work and tells a step each time another
+// `every` of them are done, so that a caller can show progress and stop the
+// work between two reports. A unit costs one increment and one comparison; with
+// no step nothing is ever told.
+class CBioStepCounter
+{
+public:
+    CBioStepCounter(const TBioInbreedingStep &step, qsizetype total,
+                    qsizetype every = kBioInbreedingAnimalsPerStep)
+        : m_Step(step)
+        , m_Total(total)
+        , m_Every(every)
+        , m_Next(step ? 0 : std::numeric_limits<qsizetype>::max())
+    {
+    }
+
+    // Tells the start (0 done); true when the step asked to stop.
+    bool Start() { return m_Step && Tell(); }
+    // Counts one unit; true when the step it told asked to stop.
+    bool Count() { return ++m_Done >= m_Next && Tell(); }
+    // Counts several units at once, as one.
+    bool Count(qsizetype units)
+    {
+        m_Done += units;
+        return m_Done >= m_Next && Tell();
+    }
+    // Tells the end; a stop asked now comes too late to matter.
+    void Finish()
+    {
+        if (m_Step)
+            (void)m_Step(m_Total, m_Total);
+    }
+    qsizetype Done() const { return m_Done; }
+    // Whether the step asked to stop when last told.
+    bool Stopped() const { return m_Stopped; }
+
+private:
+    bool Tell()
+    {
+        m_Next = m_Done + m_Every;
+        m_Stopped = m_Step(std::min(m_Done, m_Total), m_Total);
+        return m_Stopped;
+    }
+
+    const TBioInbreedingStep m_Step;
+    qsizetype m_Total;
+    qsizetype m_Every;
+    qsizetype m_Done = 0;
+    qsizetype m_Next;
+    bool m_Stopped = false;
+};
