@@ -148,7 +148,7 @@ bool CBioPedigree::LongestLines(std::vector<int> &depth, std::vector<int> *order
         }
         for (int id = 1; id <= n + 1; ++id)
             first[size_t(id)] += first[size_t(id) - 1];
-        std::vector<int> offspring(size_t(first[size_t(n) + 1]));
+        std::vector<int> offspring(static_cast<size_t>(first[size_t(n) + 1]));
         for (int id = n; id >= 1 && !stopped; --id) {
             const CBioParents parents = ParentsOf(id);
             for (const int parent : {parents.sire, parents.dam}) {
