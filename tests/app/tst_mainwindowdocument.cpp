@@ -729,10 +729,10 @@ void TestMainWindowDocument::ownExportsImportAgain()
     // (The record check names the herd's own dates, a parent born after its calf.)
     const QStringList notes = OrvImportNotes(window.Messages());
     QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("^The \"\\w+\" column"))),
-             (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
-                          "The \"Dam\" column holds names, not IDs: each dam is the animal of that name",
+             (QStringList{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name.",
+                          "The \"Dam\" column holds names, not IDs: each dam is the animal of that name.",
                           "The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes "
-                          "from the parents: it was not kept a second time"}));
+                          "from the parents: it was not kept a second time."}));
     QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("left out|read as unknown|ignored|left empty"))),
              QStringList());
 }
@@ -1248,7 +1248,7 @@ void TestMainWindowDocument::encodingComesFromTheWholeFile_data()
     QTest::newRow("UTF-8 with a stray byte after 12,000 bytes")
         << "Name,Sire,Dam\nJ\xC3\xB6rg,,\n" + Founders("Founder %1,,\n", 900) + "Smith\x92s Rex,J\xC3\xB6rg,\n"
         << "LOCALE" << QStringList{u"J\u00F6rg"_qs, u"Smith\u2019s Rex"_qs}
-        << QStringList{"Line 903 holds a byte that is not UTF-8: it was read as a Windows-1252 character"};
+        << QStringList{"Line 903 holds a byte that is not UTF-8: it was read as a Windows-1252 character."};
 }
 
 void TestMainWindowDocument::encodingComesFromTheWholeFile()
@@ -1317,10 +1317,10 @@ void TestMainWindowDocument::columnsAreDecidedPastTheSample_data()
     QTest::newRow("ISO dates")
         << iso << "Calf: 1, 25/03/2019, Bull 7, Cow 9" << qsizetype(601)
         << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
-                       "them male",
+                       "them male.",
                        "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
-                       "them female",
-                       "The \"Kind\" column was taken as Sex: it holds only the words of the sexes"};
+                       "them female.",
+                       "The \"Kind\" column was taken as Sex: it holds only the words of the sexes."};
     // Microchip numbers as IDs and in a column of their own: past what a
     // whole-number column holds, they are read as text, none is left out, and
     // every parent is found by them.
@@ -1356,13 +1356,13 @@ void TestMainWindowDocument::earTagHerdComesBackWithEveryParent_data()
     QTest::addColumn<QStringList>("tags");
     QTest::addColumn<QStringList>("messages");
 
-    const QStringList byNames{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name",
-                              "The \"Dam\" column holds names, not IDs: each dam is the animal of that name"};
+    const QStringList byNames{"The \"Sire\" column holds names, not IDs: each sire is the animal of that name.",
+                              "The \"Dam\" column holds names, not IDs: each dam is the animal of that name."};
     const QStringList bothReadings{
         "The values of the \"Sire\" column are both IDs and names of animals in the file, of different animals: "
-        "they were read as names, as the heading does not say ID",
+        "they were read as names, as the heading does not say ID.",
         "The values of the \"Dam\" column are both IDs and names of animals in the file, of different animals: "
-        "they were read as names, as the heading does not say ID"};
+        "they were read as names, as the heading does not say ID."};
     const QStringList above{"101", "102", "103", "104", "105"};
     const QStringList reordered{"3", "1", "5", "2", "4"};
     QTest::newRow("CSV, tags above the record numbers") << "herd.csv" << above << byNames;
@@ -1396,7 +1396,7 @@ void TestMainWindowDocument::earTagHerdComesBackWithEveryParent()
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), herd);
     QCOMPARE(OrvImportNotes(window.Messages()),
              messages + QStringList{"The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
-                             "parents: it was not kept a second time"});
+                             "parents: it was not kept a second time."});
 }
 
 void TestMainWindowDocument::missingColumnSendsToTheColumnsPage()
@@ -1793,11 +1793,11 @@ void TestMainWindowDocument::importTellsSharedNamesApartBySex()
     }
     // What differs from the file comes first, then the readings taken.
     QCOMPARE(OrvImportNotes(window.Messages()),
-             (QStringList{"Line 5, animal with duplicate ID (bella), ignored",
-                          "Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals",
-                          "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals",
+             (QStringList{"Line 5, animal with duplicate ID (bella), ignored.",
+                          "Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals.",
+                          "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals.",
                           "Line 8, more than one animal is named Rex (lines 6, 7): the sire is the one on line 6 "
-                          "(the first male of that name, else the first of unknown sex)"}));
+                          "(the first male of that name, else the first of unknown sex)."}));
 }
 
 void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
@@ -1811,9 +1811,9 @@ void TestMainWindowDocument::importNeverMakesAnAnimalItsOwnParent()
     QCOMPARE(OrvPedigrees(reg), (QStringList{"Alpha: 1, , Beta, ", "Bella: 2, , , ", "Beta: 1, , Alpha, ",
                                           "Max: 1, , , ", "Pup: 1, , Max, Bella"}));
     QCOMPARE(OrvImportNotes(window.Messages()),
-             (QStringList{"Line 2, Max is named as its own sire: the sire was left empty",
+             (QStringList{"Line 2, Max is named as its own sire: the sire was left empty.",
                           "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
-                          "Alpha (line 5)"}));
+                          "Alpha (line 5)."}));
 
     // The pup's chart gives its coefficient, where Max as his own sire made it an error.
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
@@ -1834,7 +1834,7 @@ void TestMainWindowDocument::importSaysWhatItLeftOut_data()
                                           "heading.<br/><br/>File (%1)</p>")};
     QTest::newRow("values beyond the heading")
         << QByteArray("Name,Sex,Sire,Dam\nMax,M,,,extra,more\nBella,F,,\n") << QStringList()
-        << QStringList{"Line 2, 2 values beyond the file's 4 columns were left out"}
+        << QStringList{"Line 2, 2 values beyond the file's 4 columns were left out."}
         << QStringList{"Bella: 2, , , ", "Max: 1, , , "};
     QTest::newRow("empty") << QByteArray() << none << QStringList() << QStringList();
     QTest::newRow("only a heading") << QByteArray("Name,Sex,Sire,Dam\r\n") << none
@@ -1843,8 +1843,8 @@ void TestMainWindowDocument::importSaysWhatItLeftOut_data()
                                     << QStringList() << QStringList();
     QTest::newRow("no line gives an animal")
         << QByteArray("Name,Sex,Sire,Dam\n,M,,\n,F,,\n")
-        << QStringList{"<p>No animal could be read from this file:<br/>Line 2, animal with no ID, ignored<br/>Line 3, "
-                       "animal with no ID, ignored<br/><br/>File (%1)</p>"}
+        << QStringList{"<p>No animal could be read from this file:<br/>Line 2, animal with no ID, ignored.<br/>Line 3, "
+                       "animal with no ID, ignored.<br/><br/>File (%1)</p>"}
         << QStringList() << QStringList();
 }
 
@@ -1891,7 +1891,7 @@ void TestMainWindowDocument::exportImportExportKeepsTheColumns()
     QCOMPARE(OrvNamedListNames(again.GetFieldsSettings().GetUserFields()), QStringList{"Colour"});
     QVERIFY2(window.Messages().contains(
                  QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
-                             "parents: it was not kept a second time")),
+                             "parents: it was not kept a second time.")),
              qPrintable(window.Messages().join(u'\n')));
 
     // The second export of the same herd has the same columns.
@@ -1915,7 +1915,7 @@ void TestMainWindowDocument::importNamesTheDatesItCouldNotRead()
     QCOMPARE(messages.size(), 1);
     QVERIFY(OrvImportSummary(window.Messages()).contains(QStringLiteral("Not read, as named above: 1 in \"Born\".")));
     const QRegularExpression expected(QStringLiteral(
-        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date \(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out$)"));
+        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date \(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out\.$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }
 
@@ -1931,8 +1931,8 @@ void TestMainWindowDocument::importNeverCutsWhatItLeftOut()
     // Every row left out is named: a cap would hide the very losses.
     const QStringList messages = OrvImportNotes(window.Messages());
     QCOMPARE(messages.size(), 2999);
-    QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored"));
-    QCOMPARE(messages.last(), QStringLiteral("Line 3002, animal with duplicate ID (Max), ignored"));
+    QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored."));
+    QCOMPARE(messages.last(), QStringLiteral("Line 3002, animal with duplicate ID (Max), ignored."));
 }
 
 void TestMainWindowDocument::importCountsEveryColumnBeyondTheUserFields()

@@ -298,14 +298,14 @@ void TestMainWindowImport::changesComeBeforeFoldedNotices()
     const QStringList notes = OrvImportNotes(window.Messages());
     QStringList changes = notes.mid(0, 3);
     changes.sort();
-    QCOMPARE(changes.value(0), QStringLiteral("Line 2, Max is named as its own sire: the sire was left empty"));
+    QCOMPARE(changes.value(0), QStringLiteral("Line 2, Max is named as its own sire: the sire was left empty."));
     QVERIFY2(changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
              qPrintable(changes.value(1)));
-    QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored"));
+    QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored."));
     const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
     QCOMPARE(dayFirst.size(), 50);
     QCOMPARE(dayFirst.first().left(8), QStringLiteral("Line 303"));
-    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these")), qPrintable(notes.join(u'\n')));
+    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these.")), qPrintable(notes.join(u'\n')));
 }
 
 void TestMainWindowImport::renamedAnimalOfAnExportComesBack()
@@ -349,7 +349,7 @@ void TestMainWindowImport::renamedAnimalOfAnExportComesBack()
              qPrintable(summary.join(u'\n')));
     QVERIFY(OrvImportNotes(window.Messages())
                 .contains(QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta "
-                                         "computes from the parents: it was not kept a second time")));
+                                         "computes from the parents: it was not kept a second time.")));
 }
 
 void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()

@@ -1,6 +1,7 @@
 #include "bioimportreport.h"
 
 #include "cmnnumbertext.h"
+#include "cmntext.h"
 
 #include <climits>
 
@@ -29,7 +30,7 @@ QString ImportNoticeNoun(CBioImportReport::ENoticeKind kind)
 
 void CBioImportReport::Change(const QString &line)
 {
-    m_Changes.append(line);
+    m_Changes.append(CmnWithFullStop(line));
 }
 
 void CBioImportReport::Notice(ENoticeKind kind, const QString &line)
@@ -38,14 +39,14 @@ void CBioImportReport::Notice(ENoticeKind kind, const QString &line)
     if (notices.m_Lines.isEmpty() && notices.m_More == 0)
         m_KindOrder.append(kind);
     if (notices.m_Lines.size() < kNoticesPerKind)
-        notices.m_Lines.append(line);
+        notices.m_Lines.append(CmnWithFullStop(line));
     else
         ++notices.m_More;
 }
 
 void CBioImportReport::Summary(const QString &line)
 {
-    m_Summary.append(line);
+    m_Summary.append(CmnWithFullStop(line));
 }
 
 QStringList CBioImportReport::Lines() const
@@ -55,9 +56,10 @@ QStringList CBioImportReport::Lines() const
         const SKind &notices = m_Notices[size_t(kind)];
         lines += notices.m_Lines;
         if (notices.m_More > 0)
-            lines.append(QStringLiteral("and %1 more %2 like these")
-                             .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(notices.m_More, INT_MAX))),
-                                  ImportNoticeNoun(ENoticeKind(kind))));
+            lines.append(CmnWithFullStop(
+                QStringLiteral("and %1 more %2 like these")
+                    .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(notices.m_More, INT_MAX))),
+                         ImportNoticeNoun(ENoticeKind(kind)))));
     }
     return lines + m_Summary;
 }

@@ -12,7 +12,9 @@
 // cap would hide exactly the losses. Notices of a reading taken come next, each
 // kind capped on its own, so that a thousand dates read the other way round
 // cannot push the notices of another kind out; what a cap holds back is counted
-// ("and 1,412 more dates like these"). The summary of the whole import closes it.
+// ("and 1,412 more dates like these."). The summary of the whole import closes it.
+// Every line ends as a sentence, whatever its wording: the stop is added here, once,
+// rather than in every message that feeds the report.
 class CBioImportReport
 {
 public:

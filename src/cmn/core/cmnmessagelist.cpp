@@ -1,6 +1,7 @@
 #include "cmnmessagelist.h"
 
 #include "cmnnumbertext.h"
+#include "cmntext.h"
 
 #include <climits>
 
@@ -17,11 +18,11 @@ CCmnMessageList::~CCmnMessageList()
 void CCmnMessageList::Append(const QString &message)
 {
     if (m_Messages.size() < m_Most) {
-        m_Messages.append(message);
+        m_Messages.append(CmnWithFullStop(message));
         return;
     }
     if (m_More++ == 0)
-        m_Held = message;
+        m_Held = CmnWithFullStop(message);
 }
 
 void CCmnMessageList::Finish()
@@ -29,8 +30,8 @@ void CCmnMessageList::Finish()
     if (m_More == 1)
         m_Messages.append(m_Held);
     else if (m_More > 1)
-        m_Messages.append(QStringLiteral("and %1 more messages")
-                              .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(m_More, INT_MAX)))));
+        m_Messages.append(CmnWithFullStop(QStringLiteral("and %1 more messages")
+                                              .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(m_More, INT_MAX))))));
     m_More = 0;
     m_Held.clear();
 }

@@ -5,6 +5,7 @@
 // The messages of a long run, such as the import of a damaged file: the list
 // keeps the first ones, and the rest are only counted, so that millions of them
 // cannot fill the memory or the window. The count is added when the run ends.
+// Each message is kept as a sentence, with a full stop at its end.
 class CCmnMessageList
 {
 public:

@@ -275,6 +275,19 @@ QString CmnStripEllipsis(const QString &text)
     return text;
 }
 
+QString CmnWithFullStop(const QString &line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    if (end == 0)
+        return line;
+    const QChar last = line.at(end - 1);
+    if (last == QLatin1Char('.') || last == QLatin1Char('!') || last == QLatin1Char('?') || last == QChar(0x2026))
+        return line.left(end);
+    return line.left(end) + QLatin1Char('.');
+}
+
 QString CmnShownText(const QString &text, qsizetype most)
 {
     if (text.size() <= most)

@@ -117,6 +117,11 @@ QString CmnWithoutMnemonics(const QString &text);
 // button as "Print"); the single ellipsis character is left alone.
 QString CmnStripEllipsis(const QString &text);
 
+// The line as a sentence: a full stop after its last character that is not
+// white space, unless that already ends one (".", "!", "?" or an ellipsis
+// character); trailing white space goes, and a blank line stays as it is.
+QString CmnWithFullStop(const QString &line);
+
 // The most characters a line of a list, a tool tip or a label shows of a
 // user's text: more than any screen holds on a line, far fewer than a damaged
 // file's name may have, every one of which a widget measures each time it

@@ -129,6 +129,7 @@ private:
     QSet<int> NamedLines() const;
     int LineField() const;
     QString CheckAnimals() const;
+    QString CheckMessages() const;
     QString CheckRow(qsizetype row);
     QString CheckParent(qsizetype row, bool sire);
     QString CheckPlaceholders() const;
@@ -244,9 +245,21 @@ QString CImportFuzzCellAccount::CheckAnimals() const
     return QString();
 }
 
+// Every line the import tells ends as a sentence, whatever the file put at its end.
+QString CImportFuzzCellAccount::CheckMessages() const
+{
+    for (const QString &message : m_Run.m_Messages) {
+        if (message.isEmpty() || !QStringView(u".!?\u2026").contains(message.back()))
+            return QStringLiteral("The message \"%1\" does not end as a sentence").arg(message);
+    }
+    return QString();
+}
+
 QString CImportFuzzCellAccount::Fault(const QByteArray &bytes)
 {
     if (QString fault = CheckAnimals(); !fault.isEmpty())
+        return fault;
+    if (QString fault = CheckMessages(); !fault.isEmpty())
         return fault;
     // A column set the import refuses names no cell: the columns page asks for another.
     if (!BioValidateImportCols(m_Cols.m_Cols).isEmpty())

@@ -31,8 +31,8 @@ int ImportFuzzSample(const QByteArray &input);
 // columns take must be accounted for: each data row is an animal named as the row
 // writes it, or a message names its line; no animal is its own parent; a word for
 // no parent gives none; one placeholder for each parent value without a row, and
-// no other animals; no name holds a NUL. Answers the number of animals, or -1 when
-// that breaks.
+// no other animals; no name holds a NUL; every message ends as a sentence. Answers
+// the number of animals, or -1 when that breaks.
 int ImportFuzzDelimitedText(const QByteArray &input);
 // The same import and check: what breaks first, empty when all holds. The number
 // of animals goes to `animals` when given.

@@ -192,17 +192,17 @@ void TestBioRegImport::importsRows_data()
 
     QTest::newRow("first of a duplicate ID stays") << QByteArray("1,,,Rex\n2,,,Bella\n1,,,Max\n") << kIdSireDamName
                                                    << false << "Rex/0// Bella/0//"
-                                                   << QStringList{"Line 3, dog with duplicate ID (1), ignored"};
+                                                   << QStringList{"Line 3, dog with duplicate ID (1), ignored."};
     QTest::newRow("duplicates of IDs met before the first one out of order")
         << QByteArray("1,,,A\n5,,,B\n3,,,C\n5,,,D\n1,,,E\n") << kIdSireDamName << false << "A/0// B/0// C/0//"
-        << QStringList{"Line 4, dog with duplicate ID (5), ignored", "Line 5, dog with duplicate ID (1), ignored"};
+        << QStringList{"Line 4, dog with duplicate ID (5), ignored.", "Line 5, dog with duplicate ID (1), ignored."};
     QTest::newRow("text IDs ignore letter case")
         << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/0// Bella/0/Rex/"
-        << QStringList{"Line 2, dog with duplicate ID (AB1), ignored"};
+        << QStringList{"Line 2, dog with duplicate ID (AB1), ignored."};
     QTest::newRow("an empty text parent is no parent whatever the null ID; a named row without ID stays")
         << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
         << "Rex/0// Max/0/Rex/ NoId/0//"
-        << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID"};
+        << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("case-sensitive text IDs") << QByteArray("ab1,,,Rex\nAB1,,,Max\n") << kTextIds + ";cs:1" << false
                                              << "Rex/0// Max/0//" << QStringList{};
     QTest::newRow("placeholders named by the first sire name, else as the file writes their IDs")
@@ -212,7 +212,7 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("one placeholder per value as written; a dropped row's parent is none")
         << QByteArray("b,zz,yy,Rex\na,x1,0x1,Max\nA,qq,,Again\n") << kTextIds << false
         << "Rex/0/zz/yy Max/0/x1/0x1 zz/1// yy/2// x1/1// 0x1/2//"
-        << QStringList{"Line 3, dog with duplicate ID (A), ignored"};
+        << QStringList{"Line 3, dog with duplicate ID (A), ignored."};
     QTest::newRow("without a name column the ID names")
         << QByteArray("5,90,80\n") << QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,") << false << "5/0/90/80 90/1// 80/2//"
         << QStringList{};
@@ -227,96 +227,96 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("parents by name: a shared name takes the first row")
         << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
         << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
-        << QStringList{"Line 4, dog with duplicate ID (3), ignored",
+        << QStringList{"Line 4, dog with duplicate ID (3), ignored.",
                        "Line 3, more than one dog is named Rex %5 (lines 1, 2): the sire is the one on line 1 (the "
-                       "first male of that name, else the first of unknown sex)"};
+                       "first male of that name, else the first of unknown sex)."};
     // The columns decide whether parents are IDs or names: a name in a column of
     // IDs is a parent outside the file, named with the row that bears the name.
     QTest::newRow("names in a column of IDs")
         << QByteArray("a1,,,Rex\na2,a1,,Max\na3,Max,,Pup\n") << kTextIds << false
         << "Rex/0// Max/0/Rex/ Pup/0/Max/ Max/1//"
         << QStringList{"Line 3, the sire \"Max\" is no ID of the file but the name of the dog on line 2: a new dog "
-                       "\"Max\" was added as the sire; write the sire's ID to link the two"};
+                       "\"Max\" was added as the sire; write the sire's ID to link the two."};
     QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
         << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/7/8 B/0/8/7 7/1// 8/2//"
-        << QStringList{"B: sire '8' is female", "B: dam '7' is male"};
+        << QStringList{"B: sire '8' is female.", "B: dam '7' is male."};
     QTest::newRow("wide ID range") << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
                                                  "9000000000000000000,,,Again\n")
                                    << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
-                                   << QStringList{"Line 3, dog with duplicate ID (9000000000000000000), ignored"};
+                                   << QStringList{"Line 3, dog with duplicate ID (9000000000000000000), ignored."};
     QTest::newRow("narrow ID range") << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false
-                                     << "Rex/0// Max/0/Rex/" << QStringList{"Line 3, dog with duplicate ID (9), ignored"};
+                                     << "Rex/0// Max/0/Rex/" << QStringList{"Line 3, dog with duplicate ID (9), ignored."};
     QTest::newRow("narrow IDs out of order, below zero and beyond the rows' own")
         << QByteArray("3,-2,5,A\n-1,3,,B\n2,-2,-1,C\n") << kIdSireDamName << false
         << "A/0/-2/5 B/0/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
     QTest::newRow("blank and comment lines count")
         << QByteArray("ID,Sire,Dam,Name\n\n# note\n1,,,Rex\n,,,NoId\n\n1,,,Max\n") << kIdSireDamName << true
         << "Rex/0// NoId/0//"
-        << QStringList{"Line 7, dog with duplicate ID (1), ignored",
-                       "Line 3 begins with the comment mark \"#\": it was left out as a comment",
-                       "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID"};
+        << QStringList{"Line 7, dog with duplicate ID (1), ignored.",
+                       "Line 3 begins with the comment mark \"#\": it was left out as a comment.",
+                       "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a quoted name with a separator and a line break is one record")
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
         << "Smith; \"Jones\"\nof Kent/0// Max/0/Smith; \"Jones\"\nof Kent/"
-        << QStringList{"Line 4, dog with duplicate ID (2), ignored"};
+        << QStringList{"Line 4, dog with duplicate ID (2), ignored."};
     QTest::newRow("an apostrophe before a formula character is a spreadsheet's mark, and named")
         << QByteArray("1,,,'=Rex\n2,,,'Tis Max\n3,,,O'Brien\n") << kIdSireDamName << false
         << "=Rex/0// 'Tis Max/0// O'Brien/0//"
         << QStringList{"Line 1: the apostrophe before \"=Rex\" in the \"Name\" column was read as a spreadsheet's "
-                       "mark for text and left out"};
+                       "mark for text and left out."};
     QTest::newRow("IDs are texts in a column of whole numbers too; the null ID is none")
         << QByteArray("1,x,,Rex\n2,x,y,Max\nz,1,,Bella\n-1,,,Gone\n3,-1,1,Ok\n") << kIdSireDamName + ";nullid:-1" << false
         << "Rex/0/x/ Max/0/x/y Bella/0/Rex/ Gone/0// Ok/0//Rex x/1// y/2//"
-        << QStringList{"Line 4, Gone has no ID: the dog was imported, but no line can name it as a parent by its ID"};
+        << QStringList{"Line 4, Gone has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a row with fewer fields has no ID")
         << QByteArray("Rex\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Rex/0// Max/0//"
-        << QStringList{"Line 1, Rex has no ID: the dog was imported, but no line can name it as a parent by its ID"};
+        << QStringList{"Line 1, Rex has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("values beyond the heading are named, trailing empty ones are not")
         << QByteArray("ID,Sire,Dam,Name\n1,,,Rex,x,,y\n2,,,Max,,\n3,,,Odin,z\n") << kIdSireDamName << true
         << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out",
-                       "Line 4, 1 value beyond the file's 4 columns was left out"};
+        << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out.",
+                       "Line 4, 1 value beyond the file's 4 columns was left out."};
     QTest::newRow("a row of thousands of values beyond the heading is counted whole")
         << QByteArray("ID,Sire,Dam,Name\n1,,,Rex" + QByteArray(9000, ',') + "x\n2,,,Max\n") << kIdSireDamName << true
-        << "Rex/0// Max/0//" << QStringList{"Line 2, 9000 values beyond the file's 4 columns were left out"};
+        << "Rex/0// Max/0//" << QStringList{"Line 2, 9000 values beyond the file's 4 columns were left out."};
     QTest::newRow("values that do not read are named with the line and the animal")
         << QByteArray("1,,,Rex,2019-03-05,x7,2.5\n2,,,Max,05/03/2019,3,heavy %1\n3,,,Odin,,,\n")
         << kIdSireDamName + ";5:5,2,;6:12,3,Count;7:12,4,Weight;dateformat:dd/mm/yyyy" << false
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"Line 1, Rex: \"2019-03-05\" in the \"Date of Birth\" column is not a date (day/month/year, "
-                       "e.g. 01/02/2014 = 1 February 2014) and was left out",
-                       "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out",
-                       "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out",
+                       "e.g. 01/02/2014 = 1 February 2014) and was left out.",
+                       "Line 1, Rex: \"x7\" in the \"Count\" column is not a whole number and was left out.",
+                       "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out.",
                        "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
                        "first \"05/03/2019\" on line 2): they were read day first (day/month/year, e.g. 01/02/2014 = 1 "
-                       "February 2014)"};
+                       "February 2014)."};
     QTest::newRow("a column that proves its order says so where dates could be read either way")
         << QByteArray("1,,,Rex,03/25/2019\n2,,,Max,05/03/2019\n3,,,Odin,12/31/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy" << false << "Rex/0// Max/0// Odin/0//"
         << QStringList{"The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
-                       "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way"};
+                       "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way."};
     QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
         << QStringList{"The \"INBREEDING\" column agrees with the coefficients of inbreeding Orvanta computes from "
-                       "the parents: it was not kept a second time"};
+                       "the parents: it was not kept a second time."};
     QTest::newRow("a registry's coefficients that differ are kept")
         << QByteArray("ID,Sire,Dam,Name,Inbreeding\n1,,,Rex,12.5%\n2,,,Bella,0\n3,1,2,Pup,0.000\n")
         << kIdSireDamName + ";5:12,1,Inbreeding" << true << "Rex/0// Bella/0// Pup/0/Rex/Bella"
         << QStringList{"The \"Inbreeding\" column was kept as the user field \"Inbreeding (from the file)\": 1 of its "
                        "values differ from the coefficients of inbreeding Orvanta computes from the parents in the "
-                       "file (Rex: 12.5% in the file, 0.00% here)"};
+                       "file (Rex: 12.5% in the file, 0.00% here)."};
     QTest::newRow("a file without parents' columns is a list of animals")
         << QByteArray("1,Rex\n2,Bella\n") << QStringLiteral("0;1:1,1,;2:6,1,") << false << "Rex/0// Bella/0//"
         << QStringList{};
     QTest::newRow("a heading wider than the columns set up")
         << QByteArray("ID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith,x\n") << kIdSireDamName << true << "Rex/0//"
-        << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out",
-                       "Line 2, 1 value beyond the file's 6 columns was left out"};
+        << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out.",
+                       "Line 2, 1 value beyond the file's 6 columns was left out."};
     QTest::newRow("rows wider than the columns set up, without a heading")
         << QByteArray("1,,,Rex,,\n2,,,Max,x,,y,,\n3,,,Odin,z\n") << kIdSireDamName << false
         << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"The file has 7 columns (line 2), 3 more than the import was set up with: they were left out"};
+        << QStringList{"The file has 7 columns (line 2), 3 more than the import was set up with: they were left out."};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
@@ -324,56 +324,56 @@ void TestBioRegImport::importsRows_data()
     // An animal is never its own parent, however the file names it.
     QTest::newRow("own parent by ID") << QByteArray("1,1,,Self\n2,,2,Dam\n2,2,2,Again\n") << kIdSireDamName << false
                                       << "Self/0// Dam/0//"
-                                      << QStringList{"Line 1, Self is named as its own sire: the sire was left empty",
-                                                     "Line 2, Dam is named as its own dam: the dam was left empty",
-                                                     "Line 3, dog with duplicate ID (2), ignored"};
+                                      << QStringList{"Line 1, Self is named as its own sire: the sire was left empty.",
+                                                     "Line 2, Dam is named as its own dam: the dam was left empty.",
+                                                     "Line 3, dog with duplicate ID (2), ignored."};
     QTest::newRow("own parent by name, names as the IDs")
         << QByteArray("Max,M,Max,\nPup,,max,\n") << kNameKey << false << "Max/1// Pup/0/Max/"
-        << QStringList{"Line 1, Max is named as its own sire: the sire was left empty"};
+        << QStringList{"Line 1, Max is named as its own sire: the sire was left empty."};
     QTest::newRow("own parent by name, another row of the name is the parent")
         << QByteArray("1,Max,,\n2,Max,Max,\n3,Solo,Solo,\n") << kIdNameParentNames << false
-        << "Max/0// Max/0/Max/ Solo/0//" << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty"};
+        << "Max/0// Max/0/Max/ Solo/0//" << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty."};
     QTest::newRow("a loop the file makes stays and is named")
         << QByteArray("Alpha,M,Beta,\nBeta,M,Alpha,\nPup,,Alpha,\n") << kNameKey << false
         << "Alpha/1/Beta/ Beta/1/Alpha/ Pup/0/Alpha/"
         << QStringList{"Self-parenting loop, imported as the file gives it: Alpha (line 1) -> Beta (line 2) -> "
-                       "Alpha (line 1)"};
+                       "Alpha (line 1)."};
 
     // Names as the key: a name is an animal together with its sex.
     QTest::newRow("a repeated name and sex keeps the first, named as the line gives it")
         << QByteArray("Bella,F,,\nbella,F,,\n") << kNameKey << false << "Bella/2//"
-        << QStringList{"Line 2, dog with duplicate ID (bella), ignored"};
+        << QStringList{"Line 2, dog with duplicate ID (bella), ignored."};
     QTest::newRow("a sire among the males, else those of unknown sex")
         << QByteArray("Max,,,\nMax,M,,\nPup,,Max,\nOdin,,,\nPup 2,,Odin,\n") << kNameKey << false
         << "Max/0// Max/1// Pup/0/Max/ Odin/0// Pup 2/0/Odin/"
-        << QStringList{"Line 2, Max (male) and Max on line 1 (unknown) differ in sex: they are two dogs",
+        << QStringList{"Line 2, Max (male) and Max on line 1 (unknown) differ in sex: they are two dogs.",
                        "Line 3, more than one dog is named Max (lines 1, 2): the sire is the one on line 2 (the "
-                       "first male of that name, else the first of unknown sex)"};
+                       "first male of that name, else the first of unknown sex)."};
     QTest::newRow("a parent whose name only the other sex has is a new animal")
         << QByteArray("Bella,F,,\nPup,,Bella,\n") << kNameKey << false << "Bella/2// Pup/0/Bella/ Bella/1//"
         << QStringList{"Line 2, the sire Bella is not the female of that name (line 1): a new male Bella was added as "
-                       "the sire"};
+                       "the sire."};
     // Under a heading that says ID the values are unique keys: a sire that is
     // female is still the animal of that ID, for the record check to name.
     QTest::newRow("an ID is one animal whatever the sexes")
         << QByteArray("ID,Sex,Sire,Dam\n4501,F,,\n4502,M,,\n4503,M,4501,4502\n4502,F,,\n")
         << QStringLiteral("0;1:1,1,ID;2:4,1,Sex;3:2,1,Sire;4:3,1,Dam;male:M;female:F") << true
         << "4501/2// 4502/1// 4503/1/4501/4502"
-        << QStringList{"Line 5, dog with duplicate ID (4502), ignored", "4503: sire '4501' is female",
-                       "4503: dam '4502' is male"};
+        << QStringList{"Line 5, dog with duplicate ID (4502), ignored.", "4503: sire '4501' is female.",
+                       "4503: dam '4502' is male."};
     QTest::newRow("a name without a row as sire and dam is two animals")
         << QByteArray("Pup,,Odin,\nPup 2,,,Odin\nPup 3,,Odin,Odin\n") << kNameKey << false
         << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1// Odin/2//"
         << QStringList{"Line 2, Odin is named as a sire and as a dam but has no line of its own: a male and a female "
-                       "of that name were added"};
+                       "of that name were added."};
     QTest::newRow("parents by name: the first of the role's sex")
         << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
         << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
         << "Rex/0// Rex/1// Rex/1// Pup/0/Rex/ Bella/2// Pup 2/0/Bella/ Bella/1//"
         << QStringList{"Line 4, more than one dog is named Rex (lines 1, 2, 3): the sire is the one on line 2 (the "
-                       "first male of that name, else the first of unknown sex)",
+                       "first male of that name, else the first of unknown sex).",
                        "Line 6, the sire Bella is not the female of that name (line 5): a new male Bella was added as "
-                       "the sire"};
+                       "the sire."};
 }
 
 void TestBioRegImport::importsRows()
@@ -511,7 +511,7 @@ void TestBioRegImport::namesSharedBySexesAreParentsBySex()
     const CImportRun run = Import(reg, "Bella,F,,\nBella,M,,\nPup,,Bella,Bella\n", Columns(kNameKey));
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(run.m_Messages,
-             QStringList{"Line 2, Bella (male) and Bella on line 1 (female) differ in sex: they are two dogs"});
+             QStringList{"Line 2, Bella (male) and Bella on line 1 (female) differ in sex: they are two dogs."});
     QCOMPARE(Animals(reg), QStringLiteral("Bella/2// Bella/1// Pup/0/Bella/Bella"));
     QVector<int> ids = reg.GetRecordIds();
     std::sort(ids.begin(), ids.end());
@@ -527,7 +527,7 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/0/B/ B/0/A/ Child/0/A/B"));
     QCOMPARE(run.m_Messages, QStringList{"Self-parenting loop, imported as the file gives it: A (line 2) -> B (line 3) "
-                                         "-> A (line 2)"});
+                                         "-> A (line 2)."});
     QVector<int> ids = reg.GetRecordIds();
     std::sort(ids.begin(), ids.end());
     double coefficient = 0;
@@ -584,13 +584,13 @@ void TestBioRegImport::changesAreNeverCutNoticesFoldByKind()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy"));
     QCOMPARE(run.m_Result, QString());
-    const QStringList dropped = run.m_Messages.filter(QStringLiteral("with duplicate ID (1), ignored"));
+    const QStringList dropped = run.m_Messages.filter(QStringLiteral("with duplicate ID (1), ignored."));
     QCOMPARE(dropped.size(), duplicates);
     QCOMPARE(run.m_Messages.indexOf(dropped.first()), 0);
     const qsizetype named = std::min<qsizetype>(datesOtherWay, CBioImportReport::kNoticesPerKind);
     QCOMPARE(run.m_Messages.filter(QStringLiteral("can only be read day first")).size(), named);
     if (datesOtherWay > named)
-        QVERIFY(run.m_Messages.contains(QStringLiteral("and %1 more dates like these")
+        QVERIFY(run.m_Messages.contains(QStringLiteral("and %1 more dates like these.")
                                             .arg(QLocale(QLocale::English).toString(datesOtherWay - named))));
 }
 
@@ -606,7 +606,7 @@ void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
     QTest::newRow("only NUL bytes") << QByteArray(5000, '\0') << false << none;
     QTest::newRow("no row with an ID")
         << QByteArray("ID,Sire,Dam,Name\n,,,Rex\n,,,Max\n") << true
-        << "No dog could be read from this file:\nLine 2, dog with no ID, ignored\nLine 3, dog with no ID, ignored";
+        << "No dog could be read from this file:\nLine 2, dog with no ID, ignored.\nLine 3, dog with no ID, ignored.";
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo()

@@ -90,14 +90,14 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
         if (animal.HasUnknownSexWord())
             ++unknownWords[animal.m_SexCell];
         if (animal.HasNoDateValue())
-            made.m_Messages.append(QStringLiteral("Line %1: the date of birth '%2' is no date, left empty")
+            made.m_Messages.append(QStringLiteral("Line %1: the date of birth '%2' is no date, left empty.")
                                        .arg(animal.m_Line)
                                        .arg(animal.m_BirthCell));
         made.m_Rows.append(id);
     }
     for (auto it = unknownWords.cbegin(); it != unknownWords.cend(); ++it)
         made.m_Messages.append(
-            QStringLiteral("%1 animals have the sex '%2', read as unknown").arg(it.value()).arg(it.key()));
+            QStringLiteral("%1 animals have the sex '%2', read as unknown.").arg(it.value()).arg(it.key()));
     const auto parentId = [&](const CTestSpreadsheetParent &parent, int sex) {
         switch (parent.m_Kind) {
         case CTestSpreadsheetParent::NoParent:

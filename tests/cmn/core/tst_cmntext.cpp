@@ -34,6 +34,8 @@ private slots:
     void withoutMnemonics();
     void shownText_data();
     void shownText();
+    void withFullStop_data();
+    void withFullStop();
     void fitRectInto_data();
     void fitRectInto();
 };
@@ -374,6 +376,34 @@ void TestCmnText::shownText()
     QFETCH(int, most);
     QFETCH(QString, shown);
     QCOMPARE(CmnShownText(text, most), shown);
+}
+
+void TestCmnText::withFullStop_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "Line 4, dog with duplicate ID (Rosie), ignored"
+                           << "Line 4, dog with duplicate ID (Rosie), ignored.";
+    QTest::newRow("quoted value") << "read as \"Smith & Jones <UK>\"" << "read as \"Smith & Jones <UK>\".";
+    QTest::newRow("list") << "a loop: Alpha (line 1) -> Beta (line 2)" << "a loop: Alpha (line 1) -> Beta (line 2).";
+    QTest::newRow("count") << "and 1,412 more dates like these" << "and 1,412 more dates like these.";
+    QTest::newRow("stop kept") << "Read 2 dogs." << "Read 2 dogs.";
+    QTest::newRow("question kept") << "Is it a sire?" << "Is it a sire?";
+    QTest::newRow("exclamation kept") << "Stop!" << "Stop!";
+    QTest::newRow("ellipsis character kept") << QStringLiteral("Reading\u2026") << QStringLiteral("Reading\u2026");
+    QTest::newRow("stop inside a quote at the end") << "named \"Jr.\"" << "named \"Jr.\".";
+    QTest::newRow("trailing space goes") << "left out \t " << "left out.";
+    QTest::newRow("stop before trailing space") << "left out. " << "left out.";
+    QTest::newRow("non-BMP last") << QString::fromUcs4(U"Rex \U0001F415") << QString::fromUcs4(U"Rex \U0001F415.");
+    QTest::newRow("blank stays") << "  " << "  ";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCmnText::withFullStop()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(CmnWithFullStop(line), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCmnText)

@@ -1,0 +1,101 @@
+#include "cmnappdescriptor.h"
+#include "cmnframework.h"
+#include "mainwindow.h"
+#include "mainwindowtesting.h"
+#include "programstartup.h"
+#include "testsettingsscope.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// The Messages pane after a breeder's import: every line the import gives, the
+// changes, the notices, the folded counts and the summary, reads as a sentence.
+class TestMainWindowImportSentences : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyImportLineEndsAsASentence_data();
+    void everyImportLineEndsAsASentence();
+
+private:
+    std::unique_ptr<CTestSettingsScope> m_Settings;
+    std::unique_ptr<QTemporaryDir> m_Folder;
+};
+
+void TestMainWindowImportSentences::initTestCase()
+{
+    CCmnAppDescriptor descriptor;
+    FillAppDescriptor(descriptor);
+    CmnInitFramework(descriptor);
+}
+
+void TestMainWindowImportSentences::init()
+{
+    m_Settings = std::make_unique<CTestSettingsScope>();
+    CreateProgramSettings();
+    m_Folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_Folder->isValid());
+}
+
+void TestMainWindowImportSentences::cleanup()
+{
+    m_Folder.reset();
+    DestroyProgramSettings();
+    m_Settings.reset();
+}
+
+void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Lines the pane must show whole, each a kind of line that once ended bare.
+    QTest::addColumn<QStringList>("shown");
+
+    const QByteArray kennel = "Rex of the Smith & Jones <UK> Kennel at the Old Mill by the River Severn Valley";
+    QTest::newRow("a kennel's file: a duplicate, its own sire, a loop, a parent without a line")
+        << QByteArray("Name,Sex,Sire,Dam\n" + kennel + ",M,,\n" + kennel
+                      + ",M,,\nMax,M,Max,\nAlpha,M,Beta,\nBeta,M,Alpha,\nPup,F,Odin,\n")
+        << QStringList{"Line 3, animal with duplicate ID (" + QString::fromUtf8(kennel) + "), ignored.",
+                       "Line 4, Max is named as its own sire: the sire was left empty.",
+                       "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
+                       "Alpha (line 5)."};
+    QByteArray dates = "Name,Sex,Born\n";
+    for (int i = 0; i < 70; ++i)
+        dates += "Dog " + QByteArray::number(i) + ",M,01/" + QByteArray::number(13 + i % 15) + "/2019\n";
+    for (int i = 0; i < 60; ++i)
+        dates += "Smith & Jones <UK> " + QByteArray::number(i) + ",F,25/01/2019\n";
+    dates += "Late,F,spring\n";
+    QTest::newRow("dates read the other way, folded, and one that is no date")
+        << dates << QStringList{"and 10 more dates like these."};
+    QTest::newRow("a word for the sex no table knows")
+        << QByteArray("Name,Sex\nSmith & Jones <UK>,Q\nBella,F\n")
+        << QStringList{"1 animal has the sex 'Q', read as unknown."};
+}
+
+void TestMainWindowImportSentences::everyImportLineEndsAsASentence()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, shown);
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("kennel.csv"), bytes);
+    CMainWindow window;
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    const QStringList messages = window.Messages();
+    const QStringList lines = messages.mid(OrvImportHeadingLines(messages));
+    for (const QString &line : shown)
+        QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n--- shown:\n") + lines.join(u'\n')));
+    for (const QString &line : lines) {
+        QVERIFY2(!line.isEmpty() && QStringView(u".!?\u2026").contains(line.back()), qPrintable(line));
+        QVERIFY2(!line.endsWith(QLatin1String("..")), qPrintable(line));
+    }
+    const QString tag = QString::fromUtf8(QTest::currentDataTag())
+                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    (void)OrvRenderForReview(window, QSize(1366, 768), QStringLiteral("import-sentences-%1.png").arg(tag));
+}
+
+QTEST_MAIN(TestMainWindowImportSentences)
+#include "tst_mainwindowimportsentences.moc"
