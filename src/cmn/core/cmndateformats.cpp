@@ -2,6 +2,8 @@
 
 #include "cmndate.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QStringList BuildInputFormats()
@@ -79,6 +81,10 @@ QString CmnDateFormatInWords(const QString &format, const CCmnDate &sample)
         if (c != u'[' && c != u']')
             words += c;
     }
+    // A format of no day, month or year (a damaged or empty stored choice) has
+    // nothing to show by example.
+    if (!format.contains(QRegularExpression(QStringLiteral("[dmyDMY]"))))
+        return format.isEmpty() ? QStringLiteral("no date format") : QStringLiteral("\"%1\"").arg(format);
     return QStringLiteral("%1, e.g. %2 = %3")
         .arg(words, sample.Format(format, CmnDateCalendarGregorian),
              sample.Format(QStringLiteral("d mmmm yyyy"), CmnDateCalendarGregorian));

@@ -25,6 +25,8 @@ void TestCmnDateFormats::formatInWords_data()
     QTest::newRow("dotted") << "[[dd.]mm.]yyyy" << "day.month.year, e.g. 01.02.2014 = 1 February 2014";
     QTest::newRow("short month name, two-digit year")
         << "[[d ]MMM ]yy" << "day month year, e.g. 1 FEB 14 = 1 February 2014";
+    QTest::newRow("empty") << "" << "no date format";
+    QTest::newRow("no day, month or year") << "??" << "\"??\"";
     QTest::newRow("no brackets") << "yyyy.mm.dd" << "year.month.day, e.g. 2014.02.01 = 1 February 2014";
 }
 
