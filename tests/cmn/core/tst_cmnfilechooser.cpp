@@ -1,7 +1,13 @@
 #include "cmnfilechooser.h"
 #include "testfilechooserscope.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 class TestCmnFileChooser : public QObject
 {
@@ -9,6 +15,8 @@ class TestCmnFileChooser : public QObject
 private slots:
     void requestsReachTheChooser();
     void scopesRestoreTheOuterChooser();
+    void toolkitDialogGivesABareNameTheChosenType_data();
+    void toolkitDialogGivesABareNameTheChosenType();
 };
 
 void TestCmnFileChooser::requestsReachTheChooser()
@@ -46,6 +54,57 @@ void TestCmnFileChooser::scopesRestoreTheOuterChooser()
     }
     QCOMPARE(CmnGetOpenFileName(nullptr, QString(), QString(), QString()), QStringLiteral("outer"));
     QCOMPARE(outer.Requests().size(), 1);
+}
+
+void TestCmnFileChooser::toolkitDialogGivesABareNameTheChosenType_data()
+{
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+
+    const QString text = QStringLiteral("Text files (*.txt)");
+    const QString csv = QStringLiteral("CSV files (*.csv)");
+    QTest::newRow("the type shown first") << text << "herd" << "herd.txt";
+    QTest::newRow("another type picked") << csv << "herd" << "herd.csv";
+    QTest::newRow("an extension typed stays") << csv << "herd.txt" << "herd.txt";
+}
+
+// The toolkit's own dialog, not a scripted chooser: the type picked in its list
+// gives a bare name its extension, and is given back.
+void TestCmnFileChooser::toolkitDialogGivesABareNameTheChosenType()
+{
+    QFETCH(QString, picked);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const TCmnFileChooser previous = CmnSetFileChooser(TCmnFileChooser());
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // Picked in the dialog's own list of types, as a user does.
+        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        if (!types)
+            return;
+        const int index = types->findText(picked);
+        types->setCurrentIndex(index);
+        // What the list says when a user picks an entry.
+        Q_EMIT types->activated(index);
+        Q_EMIT types->textActivated(picked);
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        answered = true;
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QString chosenType;
+    const QString path = CmnGetSaveFileName(nullptr, QStringLiteral("Export"), folder.path(),
+                                            QStringLiteral("Text files (*.txt);;CSV files (*.csv)"),
+                                            QStringLiteral("txt"), &chosenType);
+    CmnSetFileChooser(previous);
+    QVERIFY(answered);
+    QCOMPARE(QFileInfo(path).fileName(), written);
+    QCOMPARE(chosenType, picked);
 }
 
 QTEST_MAIN(TestCmnFileChooser)
