@@ -246,10 +246,6 @@ private:
     // A Props action's command, at the point of the box menu it was chosen from.
     void RunPropsCommand(const std::function<bool(const QPoint &)> &command);
     bool EditOrnamentSettings(EProps which, const QPoint &position);
-    template <typename TDialog>
-    bool EditHeaderOrFooter(const QPoint &position, bool CCmnThemedFormBoxNames::*flag);
-    template <typename TDialog>
-    bool EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names);
     void SetMouseMode(qint32 mode, bool checked);
     void SwitchOrnament(EProps which, int state);
     void ApplyRightSidePanelVisibility();

@@ -1,24 +1,18 @@
 // The form view's box commands: what a press or a context menu on a box of the
-// form does, the box menus, the ornaments' has-boxes, and the settings dialogs
-// of the form's skeleton. Kept apart from the view's construction, scenes and
-// themes so that each part reads on its own.
+// form does, the box menus, the ornaments' has-boxes, and the settings commands,
+// whose dialogs CCmnThemedFormBoxSettingsCommands runs. Kept apart from the
+// view's construction, scenes and themes so that each part reads on its own.
 #include "cmnthemedforminterface.h"
 
 #include "cmncheckbox.h"
 #include "cmngraphicsscene.h"
 #include "cmnhtmlescape.h"
 #include "cmnmenu.h"
-#include "cmnpicctrl.h"
 #include "cmnpushbutton.h"
 #include "cmnslotunblocker.h"
 #include "cmntext.h"
 #include "cmnthemedform.h"
-#include "cmnthemedformdefaultboxpropertiesdialog.h"
-#include "cmnthemedformfooterboxpropertiesdialog.h"
-#include "cmnthemedformfooterornamentboxpropertiesdialog.h"
-#include "cmnthemedformheaderboxpropertiesdialog.h"
-#include "cmnthemedformheaderornamentboxpropertiesdialog.h"
-#include "cmnthemedformrootboxpropertiesdialog.h"
+#include "cmnthemedformboxsettingscommands.h"
 #include "cmnthemedformsettings.h"
 #include "cmnthemeset.h"
 
@@ -246,103 +240,45 @@ bool CCmnThemedFormInterface::ExecThemeDialog(CCmnDialog &dialog,
                                               const CCmnTheme &edited, const QString &title, const QPoint &position,
                                               const std::function<int()> &run, qint32 source)
 {
-    if (!title.isEmpty())
-        dialog.setWindowTitle(title);
-    dialog.SetGeometryKeeper(CCmnGeometryKeeper().SetAnchor(CCmnGeometryKeeper::AnchorCentre, position));
-    if (run() != QDialog::Accepted)
-        return false;
-    (void)ApplyThemeChanges(edited, elements.EltNames(), source);
-    return true;
+    return CCmnThemedFormBoxSettingsCommands(*this).ExecThemeDialog(dialog, elements, edited, title, position, run,
+                                                                    source);
 }
 
 void CCmnThemedFormInterface::WarnPictureCropping(const QPoint &position, const QString &whatWasSet,
                                                   const QString &whatItMustMatch)
 {
-    CmnShowPhotoCropWarning(m_Splitter, position, m_HelpPageName, whatWasSet, whatItMustMatch);
+    CCmnThemedFormBoxSettingsCommands(*this).WarnPictureCropping(position, whatWasSet, whatItMustMatch);
 }
 
 bool CCmnThemedFormInterface::EditFormDefaults(const QPoint &position)
 {
-    if (!m_CurrentForm || !m_Themes)
-        return false;
-    // Held: an accepted dialog may build the form again.
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    CCmnTheme edited = GetCurrentTheme();
-    CCmnThemedFormDefaultBoxPropertiesDialog dialog(edited, m_FallbackTheme, form->BoxNames(), m_AutoParams,
-                                                    m_Splitter);
-    const QString title = CmnWithoutMnemonics(CmnStripEllipsis(m_Props[PropsDefault].m_Action->text()));
-    (void)ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); });
-    return true;
+    return CCmnThemedFormBoxSettingsCommands(*this).EditFormDefaults(position);
 }
 
 bool CCmnThemedFormInterface::EditRootSettings(const QPoint &position)
 {
-    if (!m_Themes || !m_CurrentForm || !m_CurrentForm->BoxNames().m_Root.Exists())
-        return false;
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    const CCmnThemedFormBoxName root = form->BoxNames().m_Root;
-    CCmnTheme edited = GetCurrentTheme();
-    CCmnThemedFormRootBoxPropertiesDialog dialog(edited, m_FallbackTheme, root.m_LayoutElt, root.m_DataElt,
-                                                 form->BoxNames(), m_AutoParams, m_Splitter);
-    if (ExecThemeDialog(dialog, dialog, edited, tr("%1 Settings").arg(root.m_DisplayName), position,
-                        [&dialog] { return dialog.ExecAndApply(); })
-        && dialog.HasPicture())
-        WarnPictureCropping(position, tr("a background %1").arg(tr("photo")), tr("the paper"));
-    return true;
-}
-
-template <typename TDialog>
-bool CCmnThemedFormInterface::EditHeaderOrFooter(const QPoint &position, bool CCmnThemedFormBoxNames::*flag)
-{
-    if (!m_Themes || !m_CurrentForm || !(m_CurrentForm->BoxNames().*flag))
-        return false;
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    CCmnTheme edited = GetCurrentTheme();
-    TDialog dialog(edited, m_FallbackTheme, form->BoxNames(), m_AutoParams, m_Splitter);
-    (void)ExecThemeDialog(dialog, dialog, edited, QString(), position,
-                          [&dialog] { return dialog.ExecHeaderOrFooter(); });
-    return true;
+    return CCmnThemedFormBoxSettingsCommands(*this).EditRootSettings(position);
 }
 
 bool CCmnThemedFormInterface::EditHeaderSettings(const QPoint &position)
 {
-    return EditHeaderOrFooter<CCmnThemedFormHeaderBoxPropertiesDialog>(position, &CCmnThemedFormBoxNames::m_HasHeader);
+    return CCmnThemedFormBoxSettingsCommands(*this).EditHeaderSettings(position);
 }
 
 bool CCmnThemedFormInterface::EditFooterSettings(const QPoint &position)
 {
-    return EditHeaderOrFooter<CCmnThemedFormFooterBoxPropertiesDialog>(position, &CCmnThemedFormBoxNames::m_HasFooter);
-}
-
-template <typename TDialog>
-bool CCmnThemedFormInterface::EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names)
-{
-    if (!m_Themes || !m_CurrentForm || !names.Exists())
-        return false;
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    // A copy: the names may belong to the form, which an accepted dialog may replace.
-    const CCmnThemedFormBoxName box = names;
-    CCmnTheme edited = GetCurrentTheme();
-    TDialog dialog(edited, m_FallbackTheme, box.m_LayoutElt, box.m_DataElt, form->BoxNames(), m_AutoParams,
-                   m_Splitter);
-    if (ExecThemeDialog(dialog, dialog, edited, tr("%1 Settings").arg(box.m_DisplayName), position,
-                        [&dialog] { return dialog.ExecAndApply(); })
-        && dialog.HasPicture())
-        WarnPictureCropping(position, tr("a %1 %2").arg(box.m_DisplayName.toLower(), tr("photo")),
-                            tr("the box in which it is displayed"));
-    return true;
+    return CCmnThemedFormBoxSettingsCommands(*this).EditFooterSettings(position);
 }
 
 bool CCmnThemedFormInterface::EditHeaderOrnamentSettings(const QPoint &position, const CCmnThemedFormBoxName &names)
 {
-    return EditOrnament<CCmnThemedFormHeaderOrnamentBoxPropertiesDialog>(position, names);
+    return CCmnThemedFormBoxSettingsCommands(*this).EditHeaderOrnamentSettings(position, names);
 }
 
 bool CCmnThemedFormInterface::EditFooterOrnamentSettings(const QPoint &position, const CCmnThemedFormBoxName &names)
 {
-    return EditOrnament<CCmnThemedFormFooterOrnamentBoxPropertiesDialog>(position, names);
+    return CCmnThemedFormBoxSettingsCommands(*this).EditFooterOrnamentSettings(position, names);
 }
-
 bool CCmnThemedFormInterface::EditOrnamentSettings(EProps which, const QPoint &position)
 {
     if (!m_CurrentForm)
