@@ -52,6 +52,10 @@ class QScrollArea;
 // the form again where it cannot), and reports every change it makes to the
 // document's settings with SettingsModified. A subclass decides what settings a
 // kind has and how its form is built.
+//
+// Its box events, box menus and ornament switches are in
+// cmnthemedforminterface_boxcommands.cpp; the settings dialogs of the form's
+// skeleton run in CCmnThemedFormBoxSettingsCommands.
 class CCmnThemedFormInterface : public CCmnInterface
 {
     Q_OBJECT
