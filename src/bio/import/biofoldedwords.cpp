@@ -26,12 +26,6 @@ bool FoldedWordLess(QStringView a, QStringView b)
     return false;
 }
 
-// The fold of a character below 0x80: the letter upper-cased, else the character itself.
-char16_t FoldedAscii(char16_t code)
-{
-    return code >= u'a' && code <= u'z' ? char16_t(code - (u'a' - u'A')) : code;
-}
-
 } // namespace
 
 bool CBioFoldedWords::Fold(QStringView text, qsizetype limit, CFoldBuffer *folded)
@@ -52,8 +46,7 @@ bool CBioFoldedWords::Fold(QStringView text, qsizetype limit, CFoldBuffer *folde
         }
         if (const char *spelling = CmnFoldedLatinSpelling(code)) {
             for (; *spelling; ++spelling) {
-                const char letter = *spelling;
-                if (!put(char16_t(letter >= 'a' && letter <= 'z' ? letter - ('a' - 'A') : letter)))
+                if (!put(FoldedAscii(char16_t(*spelling))))
                     return false;
             }
             continue;

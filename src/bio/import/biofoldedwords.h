@@ -31,6 +31,12 @@ public:
     // them, combining marks dropped; false, with the buffer part-filled, as soon
     // as more than `limit` characters result.
     static bool Fold(QStringView text, qsizetype limit, CFoldBuffer *folded);
+    // The fold of a character below 0x80: the letter upper-cased, else the
+    // character itself. Inline: it is the hot path of every fold and hash.
+    static constexpr char16_t FoldedAscii(char16_t code)
+    {
+        return code >= u'a' && code <= u'z' ? char16_t(code - (u'a' - u'A')) : code;
+    }
 
 private:
     struct SEntry

@@ -1,5 +1,6 @@
 #include "bioimportevidence.h"
 
+#include "biofoldedwords.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bionoparentwords.h"
@@ -24,7 +25,7 @@ size_t FoldedHash(QStringView value)
     for (const QChar c : value) {
         const char16_t u = c.unicode();
         // Most values are ASCII: folded without a look at the Unicode tables.
-        const char16_t folded = u < 0x80 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : c.toUpper().unicode();
+        const char16_t folded = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : c.toUpper().unicode();
         hash ^= folded;
         hash *= 1099511628211ULL;
     }

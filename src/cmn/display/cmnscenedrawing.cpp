@@ -33,6 +33,18 @@ void ClearPage(QPainter &painter)
     painter.fillRect(painter.window(), QColor(255, 255, 255, 0));
 }
 
+// Starts the painter on a page cleared to the see-through white; false when the
+// device cannot be painted on.
+bool BeginScenePage(QPainter &painter, QPaintDevice &device, bool smooth)
+{
+    if (!painter.begin(&device))
+        return false;
+    if (smooth)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    ClearPage(painter);
+    return true;
+}
+
 } // namespace
 
 double CmnSceneReachBeyondPage(const QGraphicsScene &scene)
@@ -78,11 +90,8 @@ QRectF CmnSceneImageSource(const QGraphicsScene &scene, const QSize &size)
 bool CmnDrawScene(QPagedPaintDevice &device, QGraphicsScene &scene, bool smooth)
 {
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!BeginScenePage(painter, device, smooth))
         return false;
-    if (smooth)
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    ClearPage(painter);
     const QRectF page = scene.sceneRect();
     const QRectF area = painter.window();
     if (page.isValid() && !area.isEmpty()) {
@@ -101,11 +110,8 @@ bool CmnDrawScene(QPagedPaintDevice &device, QGraphicsScene &scene, bool smooth)
 bool CmnDrawScene(QImage &image, QGraphicsScene &scene, bool smooth)
 {
     QPainter painter;
-    if (!painter.begin(&image))
+    if (!BeginScenePage(painter, image, smooth))
         return false;
-    if (smooth)
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    ClearPage(painter);
     scene.render(&painter, QRectF(image.rect()), CmnSceneImageSource(scene, image.size()), Qt::IgnoreAspectRatio);
     return painter.end();
 }
@@ -126,9 +132,8 @@ ECmnSceneDrawing CmnDrawSceneInBands(QImage &image, QGraphicsScene &scene, CCmnP
         return drawn ? ECmnSceneDrawing::Drawn : ECmnSceneDrawing::Failed;
     }
     QPainter painter;
-    if (!painter.begin(&image))
+    if (!BeginScenePage(painter, image, false))
         return ECmnSceneDrawing::Failed;
-    ClearPage(painter);
     // Each band maps its rows of the image to the same rows of the scene as the
     // whole drawing does, at its scale, so that the bands meet without a seam,
     // and draws only the items that reach into it.

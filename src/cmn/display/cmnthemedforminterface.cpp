@@ -7,15 +7,13 @@
 #include "cmnfontctrl.h"
 #include "cmnfontdescriptor.h"
 #include "cmngraphicsscene.h"
-#include "cmnhtmlescape.h"
 #include "cmnmenu.h"
 #include "cmnpagesetup.h"
-#include "cmnpicctrl.h"
 #include "cmnprintpreviewgraphicsview.h"
 #include "cmnpushbutton.h"
 #include "cmnscenewidget.h"
 #include "cmnscenewidgetparams.h"
-#include "cmnslotunblocker.h"
+#include "cmnsidepanelscrollarea.h"
 #include "cmnsplitter.h"
 #include "cmnstackedwidget.h"
 #include "cmntabordialogorpanelorpagemixin.h"
@@ -23,12 +21,6 @@
 #include "cmnthemeaccessors.h"
 #include "cmnthemedform.h"
 #include "cmnthemedformboxgenericlayoutelt.h"
-#include "cmnthemedformdefaultboxpropertiesdialog.h"
-#include "cmnthemedformfooterboxpropertiesdialog.h"
-#include "cmnthemedformfooterornamentboxpropertiesdialog.h"
-#include "cmnthemedformheaderboxpropertiesdialog.h"
-#include "cmnthemedformheaderornamentboxpropertiesdialog.h"
-#include "cmnthemedformrootboxpropertiesdialog.h"
 #include "cmnthemedformsettings.h"
 #include "cmnthemedformstickystate.h"
 #include "cmnthemeset.h"
@@ -42,13 +34,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGraphicsRectItem>
-#include <QGraphicsSceneContextMenuEvent>
-#include <QGraphicsSceneMouseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 
@@ -68,52 +56,6 @@ QString VisibilityKey(const QString &name)
 {
     return name + QStringLiteral("/rightsidepanelvisible");
 }
-
-// The side panel scrolls rather than make the window taller than a small screen;
-// it is never narrower than its controls, and keeps room for its scroll bar.
-class CCmnSidePanelScrollArea : public QScrollArea
-{
-public:
-    explicit CCmnSidePanelScrollArea(QWidget *panel)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(true);
-        setWidget(panel);
-    }
-
-    QSize sizeHint() const override { return WithScrollBar(widget()->sizeHint()); }
-    QSize minimumSizeHint() const override
-    {
-        return QSize(WithScrollBar(widget()->minimumSizeHint()).width(), QScrollArea::minimumSizeHint().height());
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Controls of the panel came or went: the window learns the new hints, and
-        // the scroll bar follows once the panel is laid out again.
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
-            updateGeometry();
-            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
-        }
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    QSize WithScrollBar(const QSize &size) const
-    {
-        return size + QSize(verticalScrollBar()->sizeHint().width(), 0);
-    }
-};
-
-// A form and the scene its boxes stand on, kept for a while; the form goes
-// first, as its boxes refer to the scene's items.
-struct CRetiredForm
-{
-    QSharedPointer<CCmnGraphicsScene> m_Scene;
-    QSharedPointer<CCmnThemedForm> m_Form;
-};
 
 } // namespace
 
@@ -672,69 +614,7 @@ void CCmnThemedFormInterface::Slot_SignalFontChanged_Props_Default_TextFont()
     (void)ApplyThemeChange(edited, kCmnFormDefault, 0);
 }
 
-// ---- Events of the form and the scene widget ----
-
-void CCmnThemedFormInterface::Slot_FormDividerMoved(int boxId, int dividerIndex)
-{
-    Q_UNUSED(dividerIndex)
-    if (!m_CurrentForm)
-        return;
-    m_CurrentForm->StoreSplitSettings(boxId);
-    emit SettingsModified();
-}
-
-void CCmnThemedFormInterface::Slot_FormBoxEvent(CCmnFormBoxEvent *event)
-{
-    // The event comes from an item of the screen scene, which a command may build
-    // anew; the old scene and form must outlive the item's event handler, so
-    // they go only once control is back in the event loop.
-    CRetiredForm held{m_ScreenScene, m_CurrentForm};
-    if (HandleBoxEvent(event))
-        UpdateControls();
-    if (held.m_Scene != m_ScreenScene || held.m_Form != m_CurrentForm)
-        QMetaObject::invokeMethod(this, [held = std::move(held)] { Q_UNUSED(held) }, Qt::QueuedConnection);
-}
-
-bool CCmnThemedFormInterface::HandleBoxEvent(CCmnFormBoxEvent *event)
-{
-    if (!m_CurrentForm || SlotsBlocked() || !event)
-        return false;
-    const CCmnSlotBlocker blocker(this);
-    // Kept: a command chosen from a menu may build the form again.
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    const std::pair<qint32, EProps> ornaments[] = {
-        {form->LeftHeaderOrnamentId(), PropsLeftHeaderOrnament},
-        {form->RightHeaderOrnamentId(), PropsRightHeaderOrnament},
-        {form->LeftFooterOrnamentId(), PropsLeftFooterOrnament},
-        {form->RightFooterOrnamentId(), PropsRightFooterOrnament},
-    };
-    for (const auto &[id, ornament] : ornaments) {
-        if (id != 0 && event->m_BoxId == id && HandleOrnamentEvent(event, ornament))
-            return true;
-    }
-    if (event->m_Kind != CCmnFormBoxEvent::ContextMenu)
-        return false;
-    if (event->m_BoxId == form->RootId()) {
-        CCmnMenu menu(m_Splitter);
-        if (event->m_ContextEvent)
-            menu.SetPopupPoint(event->m_ContextEvent->screenPos());
-        AddFormSettingsActions(&menu);
-        if (!menu.isEmpty()) {
-            const CCmnSlotUnblocker unblocker(this);
-            (void)ExecMenu(&menu);
-        }
-        return true;
-    }
-    if (form->HeaderId() != 0 && event->m_BoxId == form->HeaderId()) {
-        ShowHeaderMenu(event->m_ContextEvent);
-        return true;
-    }
-    if (form->FooterId() != 0 && event->m_BoxId == form->FooterId()) {
-        ShowFooterMenu(event->m_ContextEvent);
-        return true;
-    }
-    return false;
-}
+// ---- Scene widget ----
 
 void CCmnThemedFormInterface::Slot_scene_OrientationChanged()
 {
@@ -752,80 +632,6 @@ void CCmnThemedFormInterface::Slot_scene_PrintParamsChanged()
     const CCmnSlotBlocker blocker(this);
     *m_PageSetup = m_SceneWidget->GetPageSetup();
     emit SettingsModified();
-}
-
-// ---- Menus ----
-
-void CCmnThemedFormInterface::AddFormSettingsActions(CCmnMenu *menu)
-{
-    if (!menu->isEmpty())
-        menu->addSeparator();
-    if (m_CurrentForm && m_CurrentForm->BoxNames().m_Root.Exists())
-        menu->addAction(m_Props[PropsRoot].m_Action);
-    menu->addAction(m_Props[PropsDefault].m_Action);
-}
-
-void CCmnThemedFormInterface::AddHeaderSettingsAction(CCmnMenu *menu)
-{
-    menu->addAction(m_Props[PropsHeader].m_Action);
-}
-
-QAction *CCmnThemedFormInterface::ExecMenu(CCmnMenu *menu)
-{
-    return menu->ExecAndTrigger();
-}
-
-void CCmnThemedFormInterface::ShowMenuAt(QGraphicsSceneContextMenuEvent *event, QAction *first)
-{
-    CCmnMenu menu(m_Splitter);
-    if (event)
-        menu.SetPopupPoint(event->screenPos());
-    menu.addAction(first);
-    AddFormSettingsActions(&menu);
-    const CCmnSlotUnblocker unblocker(this);
-    (void)ExecMenu(&menu);
-}
-
-void CCmnThemedFormInterface::ShowHeaderMenu(QGraphicsSceneContextMenuEvent *event)
-{
-    ShowMenuAt(event, m_Props[PropsHeader].m_Action);
-}
-
-void CCmnThemedFormInterface::ShowFooterMenu(QGraphicsSceneContextMenuEvent *event)
-{
-    ShowMenuAt(event, m_Props[PropsFooter].m_Action);
-}
-
-void CCmnThemedFormInterface::UpdatePropsActionTexts()
-{
-    if (!m_CurrentForm)
-        return;
-    const QString label = CurrentKindLabel().isEmpty() ? tr("Form") : CurrentKindLabel();
-    m_Props[PropsDefault].m_Action->setText(CmnMnemonicSafe(label) + tr(" Defaults"));
-
-    const CCmnThemedFormBoxNames &names = m_CurrentForm->BoxNames();
-    if (names.m_Root.Exists()) {
-        const QString display = names.m_Root.m_DisplayName;
-        m_Props[PropsRoot].m_Action->setText(tr("%1 Settings...").arg(CmnMnemonicSafe(display)));
-        m_Props[PropsRoot].m_Button->SetAction(m_Props[PropsRoot].m_Action,
-                                               tr("%1 Settings").arg(CmnMnemonicSafe(display)));
-        m_Props[PropsRoot].m_Button->setToolTip(
-            CmnHtmlEscapedParagraph(tr("Customize the %1").arg(display.toLower())));
-    }
-    const std::pair<EProps, const CCmnThemedFormBoxName *> ornaments[] = {
-        {PropsLeftHeaderOrnament, &names.m_LeftHeaderOrnament},
-        {PropsRightHeaderOrnament, &names.m_RightHeaderOrnament},
-        {PropsLeftFooterOrnament, &names.m_LeftFooterOrnament},
-        {PropsRightFooterOrnament, &names.m_RightFooterOrnament},
-    };
-    for (const auto &[which, name] : ornaments) {
-        if (!name->Exists())
-            continue;
-        const QString display = name->m_DisplayName;
-        m_Props[which].m_Action->setText(tr("%1 Settings...").arg(CmnMnemonicSafe(display)));
-        m_Props[which].m_HasBox->setText(CmnMnemonicSafe(display));
-        m_Props[which].m_HasBox->setToolTip(CmnHtmlEscapedParagraph(tr("Hide or show the %1 Box").arg(display)));
-    }
 }
 
 // ---- Controls ----
@@ -864,261 +670,4 @@ void CCmnThemedFormInterface::Slot_triggered_RightSidePanelToggle()
     m_RightSidePanelVisible = !m_RightSidePanelVisible;
     ApplyRightSidePanelVisibility();
     m_RightSidePanelToggleAction->setText(HideOrShowText(m_RightSidePanelVisible));
-}
-
-namespace {
-
-// The ornament switch of the settings that a has-box stands for.
-bool *OrnamentSwitch(CCmnThemedFormSettings &settings, int which)
-{
-    switch (which) {
-    case CCmnThemedFormInterface::PropsLeftHeaderOrnament:
-        return &settings.m_ShowLeftHeaderOrnament;
-    case CCmnThemedFormInterface::PropsRightHeaderOrnament:
-        return &settings.m_ShowRightHeaderOrnament;
-    case CCmnThemedFormInterface::PropsLeftFooterOrnament:
-        return &settings.m_ShowLeftFooterOrnament;
-    default:
-        return &settings.m_ShowRightFooterOrnament;
-    }
-}
-
-const CCmnThemedFormBoxName &OrnamentName(const CCmnThemedFormBoxNames &names, int which)
-{
-    switch (which) {
-    case CCmnThemedFormInterface::PropsLeftHeaderOrnament:
-        return names.m_LeftHeaderOrnament;
-    case CCmnThemedFormInterface::PropsRightHeaderOrnament:
-        return names.m_RightHeaderOrnament;
-    case CCmnThemedFormInterface::PropsLeftFooterOrnament:
-        return names.m_LeftFooterOrnament;
-    default:
-        return names.m_RightFooterOrnament;
-    }
-}
-
-} // namespace
-
-void CCmnThemedFormInterface::SwitchOrnament(EProps which, int state)
-{
-    if (SlotsBlocked() || !m_CurrentForm || !OrnamentName(m_CurrentForm->BoxNames(), which).Exists())
-        return;
-    bool *on = OrnamentSwitch(*m_CurrentForm->Settings(), which);
-    if (*on == (state != 0))
-        return;
-    *on = state != 0;
-    NotifySettingsModified();
-}
-
-void CCmnThemedFormInterface::Slot_stateChanged_CheckBox_Settings_HasLeftHeaderOrnament(int state)
-{
-    SwitchOrnament(PropsLeftHeaderOrnament, state);
-}
-
-void CCmnThemedFormInterface::Slot_stateChanged_CheckBox_Settings_HasRightHeaderOrnament(int state)
-{
-    SwitchOrnament(PropsRightHeaderOrnament, state);
-}
-
-void CCmnThemedFormInterface::Slot_stateChanged_CheckBox_Settings_HasLeftFooterOrnament(int state)
-{
-    SwitchOrnament(PropsLeftFooterOrnament, state);
-}
-
-void CCmnThemedFormInterface::Slot_stateChanged_CheckBox_Settings_HasRightFooterOrnament(int state)
-{
-    SwitchOrnament(PropsRightFooterOrnament, state);
-}
-
-// ---- Settings commands ----
-
-bool CCmnThemedFormInterface::ExecThemeDialog(CCmnDialog &dialog,
-                                              const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
-                                              const CCmnTheme &edited, const QString &title, const QPoint &position,
-                                              const std::function<int()> &run, qint32 source)
-{
-    if (!title.isEmpty())
-        dialog.setWindowTitle(title);
-    dialog.SetGeometryKeeper(CCmnGeometryKeeper().SetAnchor(CCmnGeometryKeeper::AnchorCentre, position));
-    if (run() != QDialog::Accepted)
-        return false;
-    (void)ApplyThemeChanges(edited, elements.EltNames(), source);
-    return true;
-}
-
-void CCmnThemedFormInterface::WarnPictureCropping(const QPoint &position, const QString &whatWasSet,
-                                                  const QString &whatItMustMatch)
-{
-    CmnShowPhotoCropWarning(m_Splitter, position, m_HelpPageName, whatWasSet, whatItMustMatch);
-}
-
-bool CCmnThemedFormInterface::EditFormDefaults(const QPoint &position)
-{
-    if (!m_CurrentForm || !m_Themes)
-        return false;
-    // Held: an accepted dialog may build the form again.
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    CCmnTheme edited = GetCurrentTheme();
-    CCmnThemedFormDefaultBoxPropertiesDialog dialog(edited, m_FallbackTheme, form->BoxNames(), m_AutoParams,
-                                                    m_Splitter);
-    const QString title = CmnWithoutMnemonics(CmnStripEllipsis(m_Props[PropsDefault].m_Action->text()));
-    (void)ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); });
-    return true;
-}
-
-bool CCmnThemedFormInterface::EditRootSettings(const QPoint &position)
-{
-    if (!m_Themes || !m_CurrentForm || !m_CurrentForm->BoxNames().m_Root.Exists())
-        return false;
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    const CCmnThemedFormBoxName root = form->BoxNames().m_Root;
-    CCmnTheme edited = GetCurrentTheme();
-    CCmnThemedFormRootBoxPropertiesDialog dialog(edited, m_FallbackTheme, root.m_LayoutElt, root.m_DataElt,
-                                                 form->BoxNames(), m_AutoParams, m_Splitter);
-    if (ExecThemeDialog(dialog, dialog, edited, tr("%1 Settings").arg(root.m_DisplayName), position,
-                        [&dialog] { return dialog.ExecAndApply(); })
-        && dialog.HasPicture())
-        WarnPictureCropping(position, tr("a background %1").arg(tr("photo")), tr("the paper"));
-    return true;
-}
-
-template <typename TDialog>
-bool CCmnThemedFormInterface::EditHeaderOrFooter(const QPoint &position, bool CCmnThemedFormBoxNames::*flag)
-{
-    if (!m_Themes || !m_CurrentForm || !(m_CurrentForm->BoxNames().*flag))
-        return false;
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    CCmnTheme edited = GetCurrentTheme();
-    TDialog dialog(edited, m_FallbackTheme, form->BoxNames(), m_AutoParams, m_Splitter);
-    (void)ExecThemeDialog(dialog, dialog, edited, QString(), position,
-                          [&dialog] { return dialog.ExecHeaderOrFooter(); });
-    return true;
-}
-
-bool CCmnThemedFormInterface::EditHeaderSettings(const QPoint &position)
-{
-    return EditHeaderOrFooter<CCmnThemedFormHeaderBoxPropertiesDialog>(position, &CCmnThemedFormBoxNames::m_HasHeader);
-}
-
-bool CCmnThemedFormInterface::EditFooterSettings(const QPoint &position)
-{
-    return EditHeaderOrFooter<CCmnThemedFormFooterBoxPropertiesDialog>(position, &CCmnThemedFormBoxNames::m_HasFooter);
-}
-
-template <typename TDialog>
-bool CCmnThemedFormInterface::EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names)
-{
-    if (!m_Themes || !m_CurrentForm || !names.Exists())
-        return false;
-    const QSharedPointer<CCmnThemedForm> form = m_CurrentForm;
-    // A copy: the names may belong to the form, which an accepted dialog may replace.
-    const CCmnThemedFormBoxName box = names;
-    CCmnTheme edited = GetCurrentTheme();
-    TDialog dialog(edited, m_FallbackTheme, box.m_LayoutElt, box.m_DataElt, form->BoxNames(), m_AutoParams,
-                   m_Splitter);
-    if (ExecThemeDialog(dialog, dialog, edited, tr("%1 Settings").arg(box.m_DisplayName), position,
-                        [&dialog] { return dialog.ExecAndApply(); })
-        && dialog.HasPicture())
-        WarnPictureCropping(position, tr("a %1 %2").arg(box.m_DisplayName.toLower(), tr("photo")),
-                            tr("the box in which it is displayed"));
-    return true;
-}
-
-bool CCmnThemedFormInterface::EditHeaderOrnamentSettings(const QPoint &position, const CCmnThemedFormBoxName &names)
-{
-    return EditOrnament<CCmnThemedFormHeaderOrnamentBoxPropertiesDialog>(position, names);
-}
-
-bool CCmnThemedFormInterface::EditFooterOrnamentSettings(const QPoint &position, const CCmnThemedFormBoxName &names)
-{
-    return EditOrnament<CCmnThemedFormFooterOrnamentBoxPropertiesDialog>(position, names);
-}
-
-bool CCmnThemedFormInterface::EditOrnamentSettings(EProps which, const QPoint &position)
-{
-    if (!m_CurrentForm)
-        return false;
-    const CCmnThemedFormBoxName names = OrnamentName(m_CurrentForm->BoxNames(), which);
-    if (which == PropsLeftHeaderOrnament || which == PropsRightHeaderOrnament)
-        return EditHeaderOrnamentSettings(position, names);
-    return EditFooterOrnamentSettings(position, names);
-}
-
-bool CCmnThemedFormInterface::HandleOrnamentEvent(CCmnFormBoxEvent *event, EProps ornament)
-{
-    const QPoint position = event->ScreenPosition();
-
-    if (event->m_Kind == CCmnFormBoxEvent::MousePress)
-        return m_CurrentForm && EditOrnamentSettings(ornament, position);
-    if (event->m_Kind != CCmnFormBoxEvent::ContextMenu)
-        return false;
-
-    CCmnMenu menu(m_Splitter);
-    menu.SetPopupPoint(position);
-    if (m_CurrentForm) {
-        const CCmnThemedFormBoxNames &names = m_CurrentForm->BoxNames();
-        menu.AddMirroredAction(
-            tr("%1 Settings...").arg(CmnMnemonicSafe(OrnamentName(names, ornament).m_DisplayName)),
-            m_Props[ornament].m_Action);
-        const bool header = ornament == PropsLeftHeaderOrnament || ornament == PropsRightHeaderOrnament;
-        if (header && names.m_HasHeader)
-            menu.addAction(m_Props[PropsHeader].m_Action);
-        else if (!header && names.m_HasFooter)
-            menu.addAction(m_Props[PropsFooter].m_Action);
-    }
-    AddFormSettingsActions(&menu);
-    const CCmnSlotUnblocker unblocker(this);
-    (void)ExecMenu(&menu);
-    return true;
-}
-
-void CCmnThemedFormInterface::RunPropsCommand(const std::function<bool(const QPoint &)> &command)
-{
-    if (SlotsBlocked())
-        return;
-    const CCmnSlotBlocker blocker(this);
-    // Chosen from a box menu, the dialog opens where that menu was opened.
-    (void)command(CCmnMenu::MenuBeingShownPopupPoint());
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_Default()
-{
-    RunPropsCommand([this](const QPoint &position) { return EditFormDefaults(position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_Root()
-{
-    RunPropsCommand([this](const QPoint &position) { return EditRootSettings(position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_Header()
-{
-    RunPropsCommand([this](const QPoint &position) { return EditHeaderSettings(position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_Footer()
-{
-    RunPropsCommand([this](const QPoint &position) { return EditFooterSettings(position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_LeftHeaderOrnament()
-{
-    RunPropsCommand([this](const QPoint &position) { return EditOrnamentSettings(PropsLeftHeaderOrnament, position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_RightHeaderOrnament()
-{
-    RunPropsCommand(
-        [this](const QPoint &position) { return EditOrnamentSettings(PropsRightHeaderOrnament, position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_LeftFooterOrnament()
-{
-    RunPropsCommand([this](const QPoint &position) { return EditOrnamentSettings(PropsLeftFooterOrnament, position); });
-}
-
-void CCmnThemedFormInterface::Slot_triggered_Props_RightFooterOrnament()
-{
-    RunPropsCommand(
-        [this](const QPoint &position) { return EditOrnamentSettings(PropsRightFooterOrnament, position); });
 }

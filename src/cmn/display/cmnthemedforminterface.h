@@ -52,6 +52,10 @@ class QScrollArea;
 // the form again where it cannot), and reports every change it makes to the
 // document's settings with SettingsModified. A subclass decides what settings a
 // kind has and how its form is built.
+//
+// Its box events, box menus and ornament switches are in
+// cmnthemedforminterface_boxcommands.cpp; the settings dialogs of the form's
+// skeleton run in CCmnThemedFormBoxSettingsCommands.
 class CCmnThemedFormInterface : public CCmnInterface
 {
     Q_OBJECT
@@ -246,10 +250,6 @@ private:
     // A Props action's command, at the point of the box menu it was chosen from.
     void RunPropsCommand(const std::function<bool(const QPoint &)> &command);
     bool EditOrnamentSettings(EProps which, const QPoint &position);
-    template <typename TDialog>
-    bool EditHeaderOrFooter(const QPoint &position, bool CCmnThemedFormBoxNames::*flag);
-    template <typename TDialog>
-    bool EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names);
     void SetMouseMode(qint32 mode, bool checked);
     void SwitchOrnament(EProps which, int state);
     void ApplyRightSidePanelVisibility();

@@ -1,0 +1,131 @@
+#include "cmnthemedformboxsettingscommands.h"
+
+#include "cmnpicctrl.h"
+#include "cmntext.h"
+#include "cmnthemedform.h"
+#include "cmnthemedformdefaultboxpropertiesdialog.h"
+#include "cmnthemedformfooterboxpropertiesdialog.h"
+#include "cmnthemedformfooterornamentboxpropertiesdialog.h"
+#include "cmnthemedformheaderboxpropertiesdialog.h"
+#include "cmnthemedformheaderornamentboxpropertiesdialog.h"
+#include "cmnthemedforminterface.h"
+#include "cmnthemedformrootboxpropertiesdialog.h"
+#include "cmnthemeset.h"
+
+#include <QAction>
+
+CCmnThemedFormBoxSettingsCommands::CCmnThemedFormBoxSettingsCommands(CCmnThemedFormInterface &view) : m_View(view) {}
+
+bool CCmnThemedFormBoxSettingsCommands::ExecThemeDialog(CCmnDialog &dialog,
+                                                        const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
+                                                        const CCmnTheme &edited, const QString &title,
+                                                        const QPoint &position, const std::function<int()> &run,
+                                                        qint32 source)
+{
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.SetGeometryKeeper(CCmnGeometryKeeper().SetAnchor(CCmnGeometryKeeper::AnchorCentre, position));
+    if (run() != QDialog::Accepted)
+        return false;
+    (void)m_View.ApplyThemeChanges(edited, elements.EltNames(), source);
+    return true;
+}
+
+void CCmnThemedFormBoxSettingsCommands::WarnPictureCropping(const QPoint &position, const QString &whatWasSet,
+                                                            const QString &whatItMustMatch)
+{
+    CmnShowPhotoCropWarning(m_View.GetWidget(), position, m_View.HelpPageName(), whatWasSet, whatItMustMatch);
+}
+
+bool CCmnThemedFormBoxSettingsCommands::EditFormDefaults(const QPoint &position)
+{
+    if (!m_View.CurrentForm() || !m_View.Themes())
+        return false;
+    // Held: an accepted dialog may build the form again.
+    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    CCmnTheme edited = m_View.GetCurrentTheme();
+    CCmnThemedFormDefaultBoxPropertiesDialog dialog(edited, m_View.GetFallbackTheme(), form->BoxNames(),
+                                                    m_View.AutoParams(), m_View.GetWidget());
+    const QAction *action = m_View.PropsAction(CCmnThemedFormInterface::PropsDefault);
+    const QString title = CmnWithoutMnemonics(CmnStripEllipsis(action->text()));
+    (void)ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); });
+    return true;
+}
+
+bool CCmnThemedFormBoxSettingsCommands::EditRootSettings(const QPoint &position)
+{
+    if (!m_View.Themes() || !m_View.CurrentForm() || !m_View.CurrentForm()->BoxNames().m_Root.Exists())
+        return false;
+    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    const CCmnThemedFormBoxName root = form->BoxNames().m_Root;
+    CCmnTheme edited = m_View.GetCurrentTheme();
+    CCmnThemedFormRootBoxPropertiesDialog dialog(edited, m_View.GetFallbackTheme(), root.m_LayoutElt, root.m_DataElt,
+                                                 form->BoxNames(), m_View.AutoParams(), m_View.GetWidget());
+    const QString title = CCmnThemedFormInterface::tr("%1 Settings").arg(root.m_DisplayName);
+    if (ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); })
+        && dialog.HasPicture())
+        WarnPictureCropping(position,
+                            CCmnThemedFormInterface::tr("a background %1").arg(CCmnThemedFormInterface::tr("photo")),
+                            CCmnThemedFormInterface::tr("the paper"));
+    return true;
+}
+
+template <typename TDialog>
+bool CCmnThemedFormBoxSettingsCommands::EditHeaderOrFooter(const QPoint &position,
+                                                           bool CCmnThemedFormBoxNames::*flag)
+{
+    if (!m_View.Themes() || !m_View.CurrentForm() || !(m_View.CurrentForm()->BoxNames().*flag))
+        return false;
+    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    CCmnTheme edited = m_View.GetCurrentTheme();
+    TDialog dialog(edited, m_View.GetFallbackTheme(), form->BoxNames(), m_View.AutoParams(), m_View.GetWidget());
+    (void)ExecThemeDialog(dialog, dialog, edited, QString(), position,
+                          [&dialog] { return dialog.ExecHeaderOrFooter(); });
+    return true;
+}
+
+bool CCmnThemedFormBoxSettingsCommands::EditHeaderSettings(const QPoint &position)
+{
+    return EditHeaderOrFooter<CCmnThemedFormHeaderBoxPropertiesDialog>(position,
+                                                                       &CCmnThemedFormBoxNames::m_HasHeader);
+}
+
+bool CCmnThemedFormBoxSettingsCommands::EditFooterSettings(const QPoint &position)
+{
+    return EditHeaderOrFooter<CCmnThemedFormFooterBoxPropertiesDialog>(position,
+                                                                       &CCmnThemedFormBoxNames::m_HasFooter);
+}
+
+template <typename TDialog>
+bool CCmnThemedFormBoxSettingsCommands::EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names)
+{
+    if (!m_View.Themes() || !m_View.CurrentForm() || !names.Exists())
+        return false;
+    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    // A copy: the names may belong to the form, which an accepted dialog may replace.
+    const CCmnThemedFormBoxName box = names;
+    CCmnTheme edited = m_View.GetCurrentTheme();
+    TDialog dialog(edited, m_View.GetFallbackTheme(), box.m_LayoutElt, box.m_DataElt, form->BoxNames(),
+                   m_View.AutoParams(), m_View.GetWidget());
+    const QString title = CCmnThemedFormInterface::tr("%1 Settings").arg(box.m_DisplayName);
+    if (ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); })
+        && dialog.HasPicture())
+        WarnPictureCropping(position,
+                            CCmnThemedFormInterface::tr("a %1 %2")
+                                .arg(box.m_DisplayName.toLower(), CCmnThemedFormInterface::tr("photo")),
+                            CCmnThemedFormInterface::tr("the box in which it is displayed"));
+    return true;
+}
+
+bool CCmnThemedFormBoxSettingsCommands::EditHeaderOrnamentSettings(const QPoint &position,
+                                                                   const CCmnThemedFormBoxName &names)
+{
+    return EditOrnament<CCmnThemedFormHeaderOrnamentBoxPropertiesDialog>(position, names);
+}
+
+bool CCmnThemedFormBoxSettingsCommands::EditFooterOrnamentSettings(const QPoint &position,
+                                                                   const CCmnThemedFormBoxName &names)
+{
+    return EditOrnament<CCmnThemedFormFooterOrnamentBoxPropertiesDialog>(position, names);
+}
+
