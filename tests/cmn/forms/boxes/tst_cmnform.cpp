@@ -2,7 +2,7 @@
 #include "cmnformboxevent.h"
 #include "cmngraphicsrectitemex.h"
 
-#include "formtesting.h"
+#include "../formtesting.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneContextMenuEvent>

@@ -1,6 +1,6 @@
 #include "cmngraphicsrectitemex.h"
 
-#include "formtesting.h"
+#include "../formtesting.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QTest>

@@ -10,7 +10,7 @@
 #include "cmnthemedformsettings.h"
 #include "cmnthemedformstickystate.h"
 
-#include "formtesting.h"
+#include "../formtesting.h"
 #include "themedformtesting.h"
 
 #include <QDir>
