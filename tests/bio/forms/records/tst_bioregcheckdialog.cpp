@@ -1,7 +1,7 @@
 #include "bioreg.h"
 #include "bioregcheckdialog.h"
 #include "bioregcheckrunner.h"
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"

@@ -1,7 +1,7 @@
 #include "bioregancestrypanel.h"
 #include "bioregthemedformwithancestrypanels.h"
 
-#include "ancestryformtesting.h"
+#include "../ancestryformtesting.h"
 
 #include <QTest>
 

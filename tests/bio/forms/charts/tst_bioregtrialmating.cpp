@@ -2,7 +2,7 @@
 #include "bioregtrialmatingsettings.h"
 #include "bioregtrialmatingstickystate.h"
 
-#include "ancestryformtesting.h"
+#include "../ancestryformtesting.h"
 #include "bioboxkindcatalogue.h"
 #include "biobuiltinfields.h"
 #include "bioinbreedingsettings.h"

@@ -4,7 +4,7 @@
 #include "bioregpairingthemedformboxgrab.h"
 #include "bioregthemedformindividualboxgrab.h"
 
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 #include "biobuiltinfields.h"
 #include "biodefaulttheme.h"
 #include "biothemedformwithancestrypanelscelldata.h"

@@ -8,7 +8,7 @@
 #include "cmnlistview.h"
 #include "cmnwhatsthistexts.h"
 #include "testsettingsscope.h"
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 
 #include <QTest>
 

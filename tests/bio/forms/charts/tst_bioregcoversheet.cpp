@@ -3,7 +3,7 @@
 #include "bioregcoversheetstickystate.h"
 #include "biofoldstylecombobox.h"
 
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 #include "biodefaulttheme.h"
 #include "cmncombobox.h"
 #include "cmndatastream.h"
@@ -15,7 +15,7 @@
 #include "cmnthemedformboxgenericdataelt.h"
 #include "cmnthemedformboxgenericlayoutelt.h"
 #include "cmnwidgetsetup.h"
-#include "../../cmn/forms/formtesting.h"
+#include "../../../cmn/forms/formtesting.h"
 #include "rendertesting.h"
 #include "streamtesting.h"
 

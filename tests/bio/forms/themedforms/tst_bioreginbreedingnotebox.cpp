@@ -1,7 +1,7 @@
 #include "bioregpairingthemedformboxgrab.h"
 #include "bioregthemedformindividualboxgrab.h"
 
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 #include "cmnform.h"
 #include "cmnformbox.h"
 #include "cmntheme.h"

@@ -1,4 +1,4 @@
-#include "formpayloadfuzzharness.h"
+#include "../formpayloadfuzzharness.h"
 
 #include "bioregcoversheetsettings.h"
 #include "bioregthemedformwithancestrypanelssettings.h"

@@ -16,7 +16,7 @@
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
 #include "usertexts.h"
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 
 #include <QTest>
 

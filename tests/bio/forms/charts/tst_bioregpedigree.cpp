@@ -2,7 +2,7 @@
 #include "bioregpedigreesettings.h"
 #include "bioregpedigreestickystate.h"
 
-#include "ancestryformtesting.h"
+#include "../ancestryformtesting.h"
 #include "bioancestorhighlight.h"
 #include "bioancestoroccurrences.h"
 #include "biopedigree.h"
@@ -14,7 +14,7 @@
 #include "rendertesting.h"
 #include "testfont.h"
 #include "testherd.h"
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 #include "themedformtesting.h"
 
 #include <QDataStream>

@@ -26,8 +26,8 @@
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
 #include "usertexts.h"
-#include "../reg/bioregtesting.h"
-#include "../../cmn/reg/regtesting.h"
+#include "../../reg/bioregtesting.h"
+#include "../../../cmn/reg/regtesting.h"
 
 #include <QImage>
 #include <QPushButton>
