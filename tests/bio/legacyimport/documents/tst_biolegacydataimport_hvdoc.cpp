@@ -4,10 +4,10 @@
 #include "biolegacyentityfactory.h"
 #include "biolegacyschemas.h"
 #include "biolegacyspeciesflags.h"
-#include "legacyarchivetesting.h"
+#include "../legacyarchivetesting.h"
 #include "legacydocumentwriter.h"
 #include "legacyfilewriter.h"
-#include "legacysamplefiles.h"
+#include "../legacysamplefiles.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "biolegacyschemas.h"
 #include "biolegacyspeciesflags.h"
 #include "biolegacytokenstores.h"
-#include "legacyarchivetesting.h"
+#include "../legacyarchivetesting.h"
 #include "legacyfilewriter.h"
 #include "legacyrecordwriter.h"
 

@@ -1,6 +1,6 @@
 #include "fuzzmutations.h"
 #include "legacyfilewriter.h"
-#include "legacyfuzzharness.h"
+#include "../legacyfuzzharness.h"
 
 #include <QTest>
 

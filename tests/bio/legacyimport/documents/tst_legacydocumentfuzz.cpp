@@ -1,6 +1,6 @@
 #include "fuzzmutations.h"
-#include "legacyfuzzharness.h"
-#include "legacysamplefiles.h"
+#include "../legacyfuzzharness.h"
+#include "../legacysamplefiles.h"
 
 #include <QTest>
 

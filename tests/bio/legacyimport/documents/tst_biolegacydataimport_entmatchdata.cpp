@@ -1,5 +1,5 @@
 #include "biolegacydataimport_entmatchdata.h"
-#include "legacyarchivetesting.h"
+#include "../legacyarchivetesting.h"
 #include "legacyfilewriter.h"
 
 #include <QTest>

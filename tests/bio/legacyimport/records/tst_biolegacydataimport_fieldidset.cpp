@@ -1,7 +1,7 @@
 #include "biolegacyconfigflags.h"
 #include "biolegacydataimport_fieldidset.h"
 #include "biolegacydataimport_fieldval.h"
-#include "legacyarchivetesting.h"
+#include "../legacyarchivetesting.h"
 #include "legacyfilewriter.h"
 
 #include <QTest>

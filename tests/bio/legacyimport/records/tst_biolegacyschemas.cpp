@@ -3,7 +3,7 @@
 #include "biolegacyentityfactory.h"
 #include "biolegacyschemas.h"
 #include "biolegacyspeciesflags.h"
-#include "legacyarchivetesting.h"
+#include "../legacyarchivetesting.h"
 #include "legacyfilewriter.h"
 
 #include <QTest>

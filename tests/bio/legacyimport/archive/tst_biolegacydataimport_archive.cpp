@@ -3,7 +3,7 @@
 #include "biolegacydataimport_boolarray.h"
 #include "biolegacydataimport_itemvector.h"
 #include "biolegacydataimport_tokenstore.h"
-#include "legacyarchivetesting.h"
+#include "../legacyarchivetesting.h"
 #include "legacyfilewriter.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "biolegacyspeciesflags.h"
 #include "cmnsettingskeys.h"
 #include "legacyrecordwriter.h"
-#include "legacysamplefiles.h"
+#include "../legacysamplefiles.h"
 #include "testsettingsscope.h"
 
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "../reg/bioregtesting.h"
+#include "../../reg/bioregtesting.h"
 #include "biolegacydataimport_hvdoc.h"
 #include "biolegacyimportparams.h"
 #include "biolegacyregimport.h"
@@ -6,7 +6,7 @@
 #include "bioregrecord.h"
 #include "cmnregfieldssettings.h"
 #include "legacyrecordwriter.h"
-#include "legacysamplefiles.h"
+#include "../legacysamplefiles.h"
 
 #include <QTest>
 
