@@ -1444,6 +1444,21 @@ QPoint CBioRegThemedFormInterface::MenuPosition() const
 
 // ---- Box settings ----
 
+bool CBioRegThemedFormInterface::RunBoxSettingsDialog(CCmnDialog &dialog,
+                                                      const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
+                                                      const CCmnTheme &edited, const QString &title,
+                                                      const QPoint &position, const std::function<int()> &run,
+                                                      qint32 source)
+{
+    return ExecThemeDialog(dialog, elements, edited, title, position, run, source);
+}
+
+void CBioRegThemedFormInterface::WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
+                                                        const QString &whatItMustMatch)
+{
+    WarnPictureCropping(position, whatWasSet, whatItMustMatch);
+}
+
 bool CBioRegThemedFormInterface::EditCoverSheetTitleSettings(const QPoint &position)
 {
     return m_BoxSettingsCommands->CoverSheetTitle(position);
