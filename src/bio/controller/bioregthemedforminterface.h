@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioregformcommandhost.h"
+#include "bioregformsidepanel.h"
 #include "cmnregthemedforminterface.h"
 
 #include <QHash>
@@ -204,15 +205,12 @@ public:
     CCmnSplitter *TrialMatingSplitter() const { return m_TrialMatingSplitter; }
 
     // The side panel's options.
-    CCmnComboBox *CoverSheetStyleCombo() const { return m_CoverSheetStyleCombo; }
-    CCmnComboBox *GenerationsCombo() const { return m_GenerationsCombo; }
-    CCmnComboBox *AncestorHighlightCombo() const { return m_AncestorHighlightCombo; }
-    enum ECheckBox {
-        CoverSheetHasPic, PedigreeHasTitle, PedigreeHasDetails, PedigreeHasPic, TrialMatingHasTitle,
-        TrialMatingHasSirePic, TrialMatingHasSireDetails, TrialMatingHasDamPic, TrialMatingHasDamDetails,
-        CheckBoxCount
-    };
-    CCmnCheckBox *CheckBox(ECheckBox which) const { return m_CheckBoxes[which]; }
+    CCmnComboBox *CoverSheetStyleCombo() const { return m_SidePanel->CoverSheetStyleCombo(); }
+    CCmnComboBox *GenerationsCombo() const { return m_SidePanel->GenerationsCombo(); }
+    CCmnComboBox *AncestorHighlightCombo() const { return m_SidePanel->AncestorHighlightCombo(); }
+    using ECheckBox = CBioRegFormSidePanel::ECheckBox;
+    using enum CBioRegFormSidePanel::ECheckBox;
+    CCmnCheckBox *CheckBox(ECheckBox which) const { return m_SidePanel->CheckBox(which); }
 
     // The commands by role name (the name of the slot each one triggers, without
     // "Slot_triggered_"), for the box menus that offer them; null for an
@@ -334,11 +332,6 @@ private:
     QString SplitterKey() const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
-    QLabel *AddLabelledCombo(const QString &label, CCmnComboBox *combo, const QString &toolTip,
-                             const QString &helpName);
-    void AddCheckBox(ECheckBox which, const QString &helpName, const QString &text, const QString &toolTip,
-                     qint32 order, void (CBioRegThemedFormInterface::*slot)(int));
-    void SetActionTexts(const QString &role, const QString &text, const QString &toolTip);
 
     enum EList { CoverSheetList, PedigreeList, SiresList, DamsList };
     CCmnRegIndexListPanel &ListPanel(EList list) const;
@@ -355,11 +348,6 @@ private:
     template <typename TSettings>
     void SwitchBox(const QSharedPointer<CBioRegThemedForm> &form, bool TSettings::*flag, int state);
     CBioRegFormRecordCommands RecordCommands();
-    void SetCheckBoxTexts(ECheckBox which, const QString &text, const QString &toolTip);
-    enum EActionPlace { SidePanelButton, TopBarButton, MenuOnly };
-    // The action of the role with its button; a side-panel button goes into the
-    // lower half of the box-settings section at the order.
-    QAction *AddAction(const QString &role, const QString &text, EActionPlace place, qint32 order = 0);
 
     QSharedPointer<CBioReg> m_BioReg;
     QSharedPointer<CBioRegThemedForm> m_BioForm;
@@ -383,17 +371,8 @@ private:
     QPointer<QWidget> m_CoverSheetPage;
     QPointer<QWidget> m_PedigreePage;
     QPointer<CCmnSplitter> m_TrialMatingSplitter;
-    // Laid out into the side panel, which owns them from then on.
-    CCmnComboBox *m_CoverSheetStyleCombo = nullptr;
-    CCmnComboBox *m_GenerationsCombo = nullptr;
-    CCmnComboBox *m_AncestorHighlightCombo = nullptr;
-    QLabel *m_CoverSheetStyleLabel = nullptr;
-    QLabel *m_GenerationsLabel = nullptr;
-    QLabel *m_AncestorHighlightLabel = nullptr;
-    CCmnCheckBox *m_CheckBoxes[CheckBoxCount] = {};
     std::unique_ptr<CBioRegRecordBoxCommands> m_RecordBoxCommands;
     std::unique_ptr<CBioRegAncestorCellCommands> m_AncestorCellCommands;
     std::unique_ptr<CBioRegBoxSettingsCommands> m_BoxSettingsCommands;
-    QHash<QString, QAction *> m_Actions;
-    QHash<QString, CCmnPushButton *> m_Buttons;
+    std::unique_ptr<CBioRegFormSidePanel> m_SidePanel;
 };
