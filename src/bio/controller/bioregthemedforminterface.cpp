@@ -5,6 +5,7 @@
 #include "bioregrecord.h"
 #include "bioregcoversheet.h"
 #include "bioregformrecordcommands.h"
+#include "bioregformscenebuilder.h"
 #include "bioregcoversheetsettings.h"
 #include "bioregcoversheetstickystate.h"
 #include "bioregpedigree.h"
@@ -63,31 +64,6 @@ const QString kTrialMating = QStringLiteral("TRIALMATING");
 
 // The question of the empty title box's menu: select an existing animal or add one.
 constexpr qint32 kSelectOrAddMessageId = 201;
-constexpr qint32 kExportNoticeMessageId = 206;
-
-
-const char *const kExportNotice =
-    "<p><b>IMPORTANT! - please read!</b></p><p>Exporting a PDF or image does NOT save your data!</p><p>To save "
-    "your data you must either:<br><br>- use the <b>File</b>|<b>Save</b> option<br><br>OR, more simply:<br><br>-when "
-    "you close the program accept the offer to save the changes you have made.</p><p>Either of the above will save "
-    "your data as a .orv file, which can be re-loaded later. This software <b>cannot</b> load pedigrees that you have "
-    "previously exported as a PDF or image.</p>";
-
-// Keeps a form built for printing, preview or export alive with its scene: its
-// box items call back into the form's boxes for as long as they are drawn. A
-// child of the scene goes after the scene has deleted its items.
-class CSceneFormKeeper : public QObject
-{
-public:
-    CSceneFormKeeper(QObject *scene, const QSharedPointer<CCmnThemedForm> &form)
-        : QObject(scene), m_Form(form)
-    {
-    }
-
-private:
-    QSharedPointer<CCmnThemedForm> m_Form;
-};
-
 
 } // namespace
 
@@ -362,51 +338,24 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     const QString kind = CurrentKind();
     if (!SupportsKind(kind) || !m_BioReg)
         return;
-    const QPointF origin(0, 0);
-    const QSizeF size = sceneWidget->GetPageRect().size();
-    const QSizeF dpi = sceneWidget->GetPrinterResolution();
-    CCmnTheme &theme = GetCurrentTheme();
-    const CCmnTheme &fallback = GetFallbackTheme();
+    CBioRegFormSceneBuilder builder(m_BioReg, sceneWidget, GetCurrentTheme(), GetFallbackTheme(), &AutoParams(),
+                                    pageItem);
     QSharedPointer<CBioRegThemedForm> form;
-    QString contentName;
-    if (kind == kCoverSheet) {
-        CmnValidateRememberedRecNo(*m_CoverSheetStickyState, *m_BioReg);
-        auto coverSheet = QSharedPointer<CBioRegCoverSheet>::create(origin, size, dpi, m_BioReg, m_CoverSheetSettings,
-                                                                    m_CoverSheetStickyState, m_CoverSheetPage.data());
-        coverSheet->BuildBoxes(theme, fallback, &AutoParams(), pageItem);
-        coverSheet->SetTitleToolTip(GetCoverSheetTitleHint());
-        form = coverSheet;
-        contentName = QStringLiteral("Cover Sheet");
-    } else if (kind == kPedigree) {
-        m_PedigreeStickyState->ValidateRecNo(*m_BioReg);
-        auto pedigree = QSharedPointer<CBioRegPedigree>::create(origin, size, dpi, m_BioReg, m_PedigreeSettings,
-                                                                m_PedigreeStickyState, m_PedigreePage.data());
-        pedigree->BuildBoxes(theme, fallback, &AutoParams(), pageItem);
-        pedigree->SetTitleToolTip(GetPedigreeTitleHint());
-        form = pedigree;
-        contentName = QStringLiteral("Pedigree");
-    } else {
-        m_TrialMatingStickyState->ValidateRecNos(*m_BioReg);
-        auto trialMating = QSharedPointer<CBioRegTrialMating>::create(
-            origin, size, dpi, m_BioReg, m_TrialMatingSettings, m_TrialMatingStickyState, m_TrialMatingSplitter.data());
-        trialMating->BuildBoxes(theme, fallback, &AutoParams(), pageItem);
-        trialMating->SetTitleToolTip(GetTrialMatingTitleHint());
-        form = trialMating;
-        contentName = QStringLiteral("Trial Mating");
-    }
-    sceneWidget->SetContentName(contentName);
+    if (kind == kCoverSheet)
+        form = builder.CoverSheet(m_CoverSheetSettings, m_CoverSheetStickyState, m_CoverSheetPage.data(),
+                                  GetCoverSheetTitleHint());
+    else if (kind == kPedigree)
+        form = builder.Pedigree(m_PedigreeSettings, m_PedigreeStickyState, m_PedigreePage.data(),
+                                GetPedigreeTitleHint());
+    else
+        form = builder.TrialMating(m_TrialMatingSettings, m_TrialMatingStickyState, m_TrialMatingSplitter.data(),
+                                   GetTrialMatingTitleHint());
     // A chart's file is named after the animal it shows, as the user wrote it.
     sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
-    sceneWidget->SetExportNotice(QString::fromLatin1(kExportNotice), kExportNoticeMessageId);
     const bool screen = (context & CmnSceneContextScreen) != 0;
-    form->SetDesignMode(DesignMode() && screen);
-    form->ApplyTheme(QString(), theme, fallback, &AutoParams(), 0);
-    form->ApplyGrabs();
-    form->RefreshBoxes(0);
+    builder.Finish(form, DesignMode(), screen, scene);
     if (screen)
         SetForm(form);
-    else
-        new CSceneFormKeeper(scene, form);
     form->LayoutFormBoxes();
 }
 
