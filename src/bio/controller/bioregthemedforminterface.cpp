@@ -16,6 +16,7 @@
 #include "bioregtrialmatingstickystate.h"
 #include "bioregancestorcellcommands.h"
 #include "bioregboxsettingscommands.h"
+#include "bioregformboxdispatcher.h"
 #include "bioregformsidepanel.h"
 #include "bioregrecordboxcommands.h"
 #include "bioregthemedformwithancestrypanels.h"
@@ -115,9 +116,7 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
       m_PedigreeAllRecords(std::make_unique<CCmnRegIndexListPanel>()),
       m_TrialMatingSires(std::make_unique<CCmnRegIndexListPanel>()),
       m_TrialMatingDams(std::make_unique<CCmnRegIndexListPanel>()),
-      m_RecordBoxCommands(std::make_unique<CBioRegRecordBoxCommands>(*this)),
-      m_AncestorCellCommands(std::make_unique<CBioRegAncestorCellCommands>(*this)),
-      m_BoxSettingsCommands(std::make_unique<CBioRegBoxSettingsCommands>(*this)),
+      m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*this)),
       m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
           this, ParentWidget(), [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
           [this](const CCmnSidePanelItem &item) { AppendSidePanelItem(item); }))
@@ -405,69 +404,11 @@ bool CBioRegThemedFormInterface::HandleBoxEvent(CCmnFormBoxEvent *event)
             event->m_MouseEvent->ignore();
             return true;
         }
-        if (DispatchBoxEvent(event))
+        if (m_Boxes->Dispatch(event))
             return true;
     }
     // After the scope: the themed view's own handling refuses while blocked.
     return CCmnRegThemedFormInterface::HandleBoxEvent(event);
-}
-
-bool CBioRegThemedFormInterface::DispatchBoxEvent(CCmnFormBoxEvent *event)
-{
-    using THandler = bool (CBioRegThemedFormInterface::*)(CCmnFormBoxEvent *);
-    struct CCandidate
-    {
-        bool m_FormShown;
-        qint32 m_BoxId;
-        THandler m_Handler;
-    };
-    // In this order: the first that handles the event ends the search.
-    const auto boxId = [](const auto &form, qint32 (std::remove_reference_t<decltype(*form)>::*id)() const) {
-        return form ? ((*form).*id)() : 0;
-    };
-    using CS = CBioRegCoverSheet;
-    using PD = CBioRegPedigree;
-    using TM = CBioRegTrialMating;
-    using V = CBioRegThemedFormInterface;
-    const CCandidate candidates[] = {
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::TitleId), &V::HandleCoverSheetTitleBoxEvent},
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::ReverseId), &V::HandleCoverSheetReverseBoxEvent},
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::FlapId), &V::HandleCoverSheetFlapBoxEvent},
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::PictureId), &V::HandleCoverSheetPicBoxEvent},
-        {bool(m_Pedigree), boxId(m_Pedigree, &PD::TitleBoxId), &V::HandlePedigreeTitleBoxEvent},
-        {bool(m_Pedigree), boxId(m_Pedigree, &PD::DetailsBoxId), &V::HandlePedigreeDetailsBoxEvent},
-        {bool(m_Pedigree), boxId(m_Pedigree, &PD::PictureBoxId), &V::HandlePedigreePicBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::TitleBoxId), &V::HandleTrialMatingTitleBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::SirePictureBoxId), &V::HandleTrialMatingSirePicBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::DamPictureBoxId), &V::HandleTrialMatingDamPicBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::SireDetailsBoxId), &V::HandleTrialMatingSireDetailsBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::DamDetailsBoxId), &V::HandleTrialMatingDamDetailsBoxEvent},
-    };
-    for (const CCandidate &candidate : candidates) {
-        // A box the form did not build has id 0, which no event names.
-        if (candidate.m_FormShown && candidate.m_BoxId > 0 && candidate.m_BoxId == event->m_BoxId
-            && (this->*candidate.m_Handler)(event))
-            return true;
-    }
-    // Held: a command may replace the form.
-    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> chart = m_FormWithAncestryPanels;
-    if (!chart)
-        return false;
-    qint32 childId = 0;
-    qint32 which = 0;
-    qint32 generation = 0;
-    qint32 panelBoxId = 0;
-    if (chart->FindAncestryCell(event->m_BoxId, &childId, &which, &generation, nullptr, &panelBoxId)) {
-        // The first generation's child is the chart's root: the pedigree's subject.
-        if (generation == 0 && chart->PanelHasRecordRoot(panelBoxId))
-            childId = std::max(m_PedigreeStickyState->m_SubjectRecNo, 0);
-        if (HandleAncestryCellEvent(event, panelBoxId, childId, which, generation))
-            return true;
-    }
-    if (chart->FindGenerationBox(event->m_BoxId, &generation, &panelBoxId)
-        && HandleGenerationBoxEvent(event, generation))
-        return true;
-    return chart->IsPanelBox(event->m_BoxId) && HandleAncestryPanelBoxEvent(event);
 }
 
 // ---- Controls and texts ----
@@ -1078,174 +1019,170 @@ void CBioRegThemedFormInterface::WarnBoxPictureCropping(const QPoint &position, 
 
 bool CBioRegThemedFormInterface::EditCoverSheetTitleSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetTitle(position);
+    return m_Boxes->BoxSettings().CoverSheetTitle(position);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetReverseSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetReverse(position);
+    return m_Boxes->BoxSettings().CoverSheetReverse(position);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetFlapSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetFlap(position);
+    return m_Boxes->BoxSettings().CoverSheetFlap(position);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetPicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetPic(position);
+    return m_Boxes->BoxSettings().CoverSheetPic(position);
 }
 
 bool CBioRegThemedFormInterface::EditPedigreeTitleSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->PedigreeTitle(position);
+    return m_Boxes->BoxSettings().PedigreeTitle(position);
 }
 
 bool CBioRegThemedFormInterface::EditPedigreeDetailsSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->PedigreeDetails(position);
+    return m_Boxes->BoxSettings().PedigreeDetails(position);
 }
 
 bool CBioRegThemedFormInterface::EditPedigreePicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->PedigreePic(position);
+    return m_Boxes->BoxSettings().PedigreePic(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingTitleSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingTitle(position);
+    return m_Boxes->BoxSettings().TrialMatingTitle(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingSireDetailsSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingSireDetails(position);
+    return m_Boxes->BoxSettings().TrialMatingSireDetails(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingDamDetailsSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingDamDetails(position);
+    return m_Boxes->BoxSettings().TrialMatingDamDetails(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingSirePicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingSirePic(position);
+    return m_Boxes->BoxSettings().TrialMatingSirePic(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingDamPicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingDamPic(position);
+    return m_Boxes->BoxSettings().TrialMatingDamPic(position);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorsBoxSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->AncestorsBox(position);
+    return m_Boxes->BoxSettings().AncestorsBox(position);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellDefaultSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->AncestorCellDefault(position);
+    return m_Boxes->BoxSettings().AncestorCellDefault(position);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellGensSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->AncestorCellGens(position);
+    return m_Boxes->BoxSettings().AncestorCellGens(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingParentDetailsSettings(const QPoint &position, qint32 term,
                                                                       const QString &layoutElt,
                                                                       const QString &dataElt)
 {
-    return m_BoxSettingsCommands->TrialMatingParentDetails(position, term, layoutElt, dataElt);
+    return m_Boxes->BoxSettings().TrialMatingParentDetails(position, term, layoutElt, dataElt);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingParentPicSettings(const QPoint &position, qint32 term,
                                                                   const QString &layoutElt, const QString &dataElt)
 {
-    return m_BoxSettingsCommands->TrialMatingParentPic(position, term, layoutElt, dataElt);
+    return m_Boxes->BoxSettings().TrialMatingParentPic(position, term, layoutElt, dataElt);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellGenOfGensSettings(const QPoint &position, qint32 generation)
 {
-    return m_BoxSettingsCommands->AncestorCellGenOfGens(position, generation);
+    return m_Boxes->BoxSettings().AncestorCellGenOfGens(position, generation);
 }
 
 // ---- Boxes that show an animal ----
 
 bool CBioRegThemedFormInterface::HandleCoverSheetTitleBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetTitle(event);
+    return m_Boxes->RecordBoxes().CoverSheetTitle(event);
 }
 
 bool CBioRegThemedFormInterface::HandleCoverSheetReverseBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetReverse(event);
+    return m_Boxes->RecordBoxes().CoverSheetReverse(event);
 }
 
 bool CBioRegThemedFormInterface::HandleCoverSheetFlapBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetFlap(event);
+    return m_Boxes->RecordBoxes().CoverSheetFlap(event);
 }
 
 bool CBioRegThemedFormInterface::HandleCoverSheetPicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetPic(event);
+    return m_Boxes->RecordBoxes().CoverSheetPic(event);
 }
 
 bool CBioRegThemedFormInterface::HandlePedigreeTitleBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->PedigreeTitle(event);
+    return m_Boxes->RecordBoxes().PedigreeTitle(event);
 }
 
 bool CBioRegThemedFormInterface::HandlePedigreeDetailsBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->PedigreeDetails(event);
+    return m_Boxes->RecordBoxes().PedigreeDetails(event);
 }
 
 bool CBioRegThemedFormInterface::HandlePedigreePicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->PedigreePic(event);
+    return m_Boxes->RecordBoxes().PedigreePic(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingTitleBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->TrialMatingTitle(event);
+    return m_Boxes->RecordBoxes().TrialMatingTitle(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingSirePicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentPicBoxEvent(event, 1, kBioTermSire, QStringLiteral("TrialMating_NewSireRecord"),
-                                              QStringLiteral("TrialMating_SirePicBoxProperties"));
+    return m_Boxes->TrialMatingSirePic(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingDamPicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentPicBoxEvent(event, 2, kBioTermDam, QStringLiteral("TrialMating_NewDamRecord"),
-                                              QStringLiteral("TrialMating_DamPicBoxProperties"));
+    return m_Boxes->TrialMatingDamPic(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingSireDetailsBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentDetailsBoxEvent(event, std::max(m_TrialMatingStickyState->m_SireRecNo, 0),
-                                                  kBioTermSire, QStringLiteral("TrialMating_SireDetailsBoxProperties"));
+    return m_Boxes->TrialMatingSireDetails(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingDamDetailsBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentDetailsBoxEvent(event, std::max(m_TrialMatingStickyState->m_DamRecNo, 0),
-                                                  kBioTermDam, QStringLiteral("TrialMating_DamDetailsBoxProperties"));
+    return m_Boxes->TrialMatingDamDetails(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingParentPicBoxEvent(CCmnFormBoxEvent *event, qint32 which,
                                                                     qint32 term, const QString &newRole,
                                                                     const QString &settingsRole)
 {
-    return m_RecordBoxCommands->TrialMatingParentPic(event, which, term, newRole, settingsRole);
+    return m_Boxes->RecordBoxes().TrialMatingParentPic(event, which, term, newRole, settingsRole);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingParentDetailsBoxEvent(CCmnFormBoxEvent *event, qint32 recordId,
                                                                         qint32 term, const QString &settingsRole)
 {
-    return m_RecordBoxCommands->TrialMatingParentDetails(event, recordId, term, settingsRole);
+    return m_Boxes->RecordBoxes().TrialMatingParentDetails(event, recordId, term, settingsRole);
 }
 
 qint32 CBioRegThemedFormInterface::AddNewRecord(const QPoint &position, qint32 sex)
@@ -1264,33 +1201,33 @@ bool CBioRegThemedFormInterface::EditAnimal(const QPoint &position, const QStrin
 bool CBioRegThemedFormInterface::HandleAncestryCellEvent(CCmnFormBoxEvent *event, qint32 panelBoxId, qint32 childId,
                                                          qint32 which, qint32 generation)
 {
-    return m_AncestorCellCommands->CellEvent(event, panelBoxId, childId, which, generation);
+    return m_Boxes->AncestorCells().CellEvent(event, panelBoxId, childId, which, generation);
 }
 
 bool CBioRegThemedFormInterface::HandleGenerationBoxEvent(CCmnFormBoxEvent *event, qint32 generation)
 {
-    return m_AncestorCellCommands->GenerationBoxEvent(event, generation);
+    return m_Boxes->AncestorCells().GenerationBoxEvent(event, generation);
 }
 
 bool CBioRegThemedFormInterface::HandleAncestryPanelBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_AncestorCellCommands->PanelBoxEvent(event);
+    return m_Boxes->AncestorCells().PanelBoxEvent(event);
 }
 
 bool CBioRegThemedFormInterface::SelectCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId,
                                                   qint32 which)
 {
-    return m_AncestorCellCommands->SelectCellParent(panelBoxId, position, childId, which);
+    return m_Boxes->AncestorCells().SelectCellParent(panelBoxId, position, childId, which);
 }
 
 bool CBioRegThemedFormInterface::NewCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId,
                                                qint32 which)
 {
-    return m_AncestorCellCommands->NewCellParent(panelBoxId, position, childId, which);
+    return m_Boxes->AncestorCells().NewCellParent(panelBoxId, position, childId, which);
 }
 
 bool CBioRegThemedFormInterface::RemoveCellParent(qint32 panelBoxId, const QPoint &position, qint32 ancestorId,
                                                   qint32 childId, qint32 which)
 {
-    return m_AncestorCellCommands->RemoveCellParent(panelBoxId, position, ancestorId, childId, which);
+    return m_Boxes->AncestorCells().RemoveCellParent(panelBoxId, position, ancestorId, childId, which);
 }

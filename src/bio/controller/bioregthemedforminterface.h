@@ -13,10 +13,8 @@
 #include <memory>
 
 class CBioReg;
-class CBioRegAncestorCellCommands;
-class CBioRegBoxSettingsCommands;
+class CBioRegFormBoxDispatcher;
 class CBioRegFormRecordCommands;
-class CBioRegRecordBoxCommands;
 class CBioRegCoverSheet;
 class CBioRegCoverSheetSettings;
 class CBioRegCoverSheetStickyState;
@@ -326,9 +324,6 @@ private:
     // the lists back onto the remembered records.
     class CCommandScope;
 
-    // The boxes of the current form that show an animal, then its ancestry chart.
-    bool DispatchBoxEvent(CCmnFormBoxEvent *event);
-
     QString SplitterKey() const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
@@ -371,8 +366,7 @@ private:
     QPointer<QWidget> m_CoverSheetPage;
     QPointer<QWidget> m_PedigreePage;
     QPointer<CCmnSplitter> m_TrialMatingSplitter;
-    std::unique_ptr<CBioRegRecordBoxCommands> m_RecordBoxCommands;
-    std::unique_ptr<CBioRegAncestorCellCommands> m_AncestorCellCommands;
-    std::unique_ptr<CBioRegBoxSettingsCommands> m_BoxSettingsCommands;
+    // Owns the box commands.
+    std::unique_ptr<CBioRegFormBoxDispatcher> m_Boxes;
     std::unique_ptr<CBioRegFormSidePanel> m_SidePanel;
 };
