@@ -2,10 +2,10 @@
 
 #include "bioreg.h"
 #include "bioregboxmenu.h"
+#include "bioregformcommandhost.h"
 #include "bioregrecord.h"
 #include "bioregrecordcommands.h"
 #include "bioregrecordselectdialog.h"
-#include "bioregthemedforminterface.h"
 #include "bioregthemedformwithancestrypanels.h"
 #include "bioterminology.h"
 #include "cmnformboxevent.h"
@@ -45,7 +45,7 @@ CCmnMessageBoxOptions CellQuestionAt(const QPoint &position)
 
 } // namespace
 
-CBioRegAncestorCellCommands::CBioRegAncestorCellCommands(CBioRegThemedFormInterface &view) : m_View(view) {}
+CBioRegAncestorCellCommands::CBioRegAncestorCellCommands(IBioRegFormCommandHost &view) : m_View(view) {}
 
 qint32 CBioRegAncestorCellCommands::CellAnimal(qint32 panelBoxId, qint32 childId, qint32 which,
                                                qint32 generation) const

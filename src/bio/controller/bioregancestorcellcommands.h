@@ -3,7 +3,7 @@
 #include <QPoint>
 
 class CBioRegBoxMenu;
-class CBioRegThemedFormInterface;
+class IBioRegFormCommandHost;
 class CCmnFormBoxEvent;
 
 // What a press or a context menu does on the ancestry chart of the pedigree or
@@ -18,7 +18,7 @@ class CCmnFormBoxEvent;
 class CBioRegAncestorCellCommands
 {
 public:
-    explicit CBioRegAncestorCellCommands(CBioRegThemedFormInterface &view);
+    explicit CBioRegAncestorCellCommands(IBioRegFormCommandHost &view);
 
     bool CellEvent(CCmnFormBoxEvent *event, qint32 panelBoxId, qint32 childId, qint32 which, qint32 generation);
     bool GenerationBoxEvent(CCmnFormBoxEvent *event, qint32 generation);
@@ -44,5 +44,5 @@ private:
     // The cell settings commands, from the generation's on when it is 0 or more.
     void AddSettingsCommands(CBioRegBoxMenu &menu, qint32 generation) const;
 
-    CBioRegThemedFormInterface &m_View;
+    IBioRegFormCommandHost &m_View;
 };

@@ -1,10 +1,10 @@
 #include "bioregboxmenu.h"
 
-#include "bioregthemedforminterface.h"
+#include "bioregformcommandhost.h"
 #include "cmnslotunblocker.h"
 #include "cmnthemedform.h"
 
-CBioRegBoxMenu::CBioRegBoxMenu(CBioRegThemedFormInterface &view, const QPoint &position) : m_View(view)
+CBioRegBoxMenu::CBioRegBoxMenu(IBioRegFormCommandHost &view, const QPoint &position) : m_View(view)
 {
     m_Menu.SetPopupPoint(position);
 }
@@ -37,7 +37,7 @@ qint32 CBioRegBoxMenu::Exec(bool headerSettings)
     m_View.AddFormSettingsActions(&m_Menu);
     const QAction *chosen = nullptr;
     {
-        const CCmnSlotUnblocker unblocker(&m_View);
+        const CCmnSlotUnblocker unblocker(m_View.SlotBlocking());
         chosen = m_View.ExecMenu(&m_Menu);
     }
     return m_Own.value(chosen, -1);

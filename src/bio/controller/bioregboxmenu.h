@@ -6,7 +6,7 @@
 #include <QPoint>
 #include <QString>
 
-class CBioRegThemedFormInterface;
+class IBioRegFormCommandHost;
 
 // One context menu of a box of a breeding form: the handler's own entries, which
 // it acts on after the menu closes, entries that mirror or show the view's
@@ -15,7 +15,7 @@ class CBioRegThemedFormInterface;
 class CBioRegBoxMenu
 {
 public:
-    CBioRegBoxMenu(CBioRegThemedFormInterface &view, const QPoint &position);
+    CBioRegBoxMenu(IBioRegFormCommandHost &view, const QPoint &position);
 
     // An entry of the handler's own; Exec answers its id when it is chosen.
     void AddOwn(qint32 id, const QString &text);
@@ -34,7 +34,7 @@ public:
     qint32 Exec(bool headerSettings);
 
 private:
-    CBioRegThemedFormInterface &m_View;
+    IBioRegFormCommandHost &m_View;
     CCmnMenu m_Menu;
     QHash<const QAction *, qint32> m_Own;
 };

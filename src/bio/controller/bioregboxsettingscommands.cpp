@@ -1,8 +1,8 @@
 #include "bioregboxsettingscommands.h"
 
+#include "bioregformcommandhost.h"
 #include "bioregpedigree.h"
 #include "bioregthemedformboxpropertiesdialog.h"
-#include "bioregthemedforminterface.h"
 #include "bioregthemedformwithancestrypanels.h"
 #include "bioregthemedformwithancestrypanelsboxpropertiesdialog.h"
 #include "bioregthemedformwithancestrypanelscelldefaultboxpropertiesdialog.h"
@@ -23,7 +23,7 @@ constexpr qint32 kBoxSettingsChartSize = -1;
 
 } // namespace
 
-CBioRegBoxSettingsCommands::CBioRegBoxSettingsCommands(CBioRegThemedFormInterface &view) : m_View(view) {}
+CBioRegBoxSettingsCommands::CBioRegBoxSettingsCommands(IBioRegFormCommandHost &view) : m_View(view) {}
 
 template <typename TDialog, typename TPrepare, typename TAccepted>
 bool CBioRegBoxSettingsCommands::Exec(const QPoint &position, const QSharedPointer<CBioRegThemedForm> &form,
@@ -38,7 +38,7 @@ bool CBioRegBoxSettingsCommands::Exec(const QPoint &position, const QSharedPoint
     TDialog dialog(edited, m_View.GetFallbackTheme(), layoutElt, dataElt, keep->BoxNames(), m_View.AutoParams(),
                    m_View.GetWidget());
     prepare(dialog);
-    if (!m_View.ExecThemeDialog(dialog, dialog, edited, title, position,
+    if (!m_View.RunBoxSettingsDialog(dialog, dialog, edited, title, position,
                                 [&dialog] { return dialog.ExecAndApply(); }, hint))
         return false;
     accepted(dialog);
@@ -176,7 +176,7 @@ bool CBioRegBoxSettingsCommands::AncestorsBox(const QPoint &position)
         kBoxSettingsAllGenerations, [](auto &) {},
         [this, position](CBioRegThemedFormWithAncestryPanelsBoxPropertiesDialog &dialog) {
             if (dialog.HasPicture())
-                m_View.WarnPictureCropping(position,
+                m_View.WarnBoxPictureCropping(position,
                                            QStringLiteral("a %1 for the ancestor").arg(QStringLiteral("photo")),
                                            QStringLiteral("the box in which it is displayed"));
         });

@@ -5,7 +5,7 @@
 #include <QString>
 
 class CBioRegThemedForm;
-class CBioRegThemedFormInterface;
+class IBioRegFormCommandHost;
 
 // The box settings commands of the breeding forms' view: each opens its box's
 // settings dialog on a copy of the current theme, centred on the position
@@ -15,7 +15,7 @@ class CBioRegThemedFormInterface;
 class CBioRegBoxSettingsCommands
 {
 public:
-    explicit CBioRegBoxSettingsCommands(CBioRegThemedFormInterface &view);
+    explicit CBioRegBoxSettingsCommands(IBioRegFormCommandHost &view);
 
     bool CoverSheetTitle(const QPoint &position);
     bool CoverSheetReverse(const QPoint &position);
@@ -53,5 +53,5 @@ private:
     bool EditBox(const QPoint &position, const QSharedPointer<CBioRegThemedForm> &form, const QString &stem,
                  const QString &title);
 
-    CBioRegThemedFormInterface &m_View;
+    IBioRegFormCommandHost &m_View;
 };

@@ -4,11 +4,11 @@
 #include "bioregboxmenu.h"
 #include "bioregcoversheet.h"
 #include "bioregcoversheetstickystate.h"
+#include "bioregformcommandhost.h"
 #include "bioregpedigree.h"
 #include "bioregpedigreestickystate.h"
 #include "bioregrecord.h"
 #include "bioregrecordcommands.h"
-#include "bioregthemedforminterface.h"
 #include "bioregtrialmatingstickystate.h"
 #include "bioterminology.h"
 #include "cmnformboxevent.h"
@@ -59,11 +59,11 @@ struct CBioRegRecordBoxCommands::CSubjectForm
     std::function<void()> m_RefreshTitleHint;
 };
 
-CBioRegRecordBoxCommands::CBioRegRecordBoxCommands(CBioRegThemedFormInterface &view) : m_View(view) {}
+CBioRegRecordBoxCommands::CBioRegRecordBoxCommands(IBioRegFormCommandHost &view) : m_View(view) {}
 
 CBioRegRecordBoxCommands::CSubjectForm CBioRegRecordBoxCommands::SubjectForm(bool pedigree) const
 {
-    CBioRegThemedFormInterface *view = &m_View;
+    IBioRegFormCommandHost *view = &m_View;
     const QString prefix = pedigree ? QStringLiteral("Pedigree") : QStringLiteral("CoverSheet");
     CSubjectForm form;
     form.m_Subject = std::max(pedigree ? m_View.PedigreeStickyState()->m_SubjectRecNo
@@ -103,13 +103,13 @@ bool CBioRegRecordBoxCommands::CoverSheetTitle(CCmnFormBoxEvent *event)
 bool CBioRegRecordBoxCommands::CoverSheetReverse(CCmnFormBoxEvent *event)
 {
     return SubjectTitleLikeBox(event, SubjectForm(false), QStringLiteral("CoverSheet_ReverseBoxProperties"),
-                               &CBioRegThemedFormInterface::EditCoverSheetReverseSettings);
+                               &IBioRegFormCommandHost::EditCoverSheetReverseSettings);
 }
 
 bool CBioRegRecordBoxCommands::CoverSheetFlap(CCmnFormBoxEvent *event)
 {
     return SubjectTitleLikeBox(event, SubjectForm(false), QStringLiteral("CoverSheet_FlapBoxProperties"),
-                               &CBioRegThemedFormInterface::EditCoverSheetFlapSettings);
+                               &IBioRegFormCommandHost::EditCoverSheetFlapSettings);
 }
 
 bool CBioRegRecordBoxCommands::CoverSheetPic(CCmnFormBoxEvent *event)
@@ -134,7 +134,7 @@ bool CBioRegRecordBoxCommands::PedigreePic(CCmnFormBoxEvent *event)
 
 bool CBioRegRecordBoxCommands::SubjectTitleLikeBox(CCmnFormBoxEvent *event, const CSubjectForm &form,
                                                    const QString &settingsRole,
-                                                   bool (CBioRegThemedFormInterface::*pressSettings)(const QPoint &))
+                                                   bool (IBioRegFormCommandHost::*pressSettings)(const QPoint &))
 {
     if (!RecordBoxEventKnown(event))
         return false;

@@ -4,7 +4,7 @@
 #include <QString>
 
 class CBioRegBoxMenu;
-class CBioRegThemedFormInterface;
+class IBioRegFormCommandHost;
 class CCmnFormBoxEvent;
 
 // What a press or a context menu does on a box of a breeding form that shows an
@@ -17,7 +17,7 @@ class CCmnFormBoxEvent;
 class CBioRegRecordBoxCommands
 {
 public:
-    explicit CBioRegRecordBoxCommands(CBioRegThemedFormInterface &view);
+    explicit CBioRegRecordBoxCommands(IBioRegFormCommandHost &view);
 
     bool CoverSheetTitle(CCmnFormBoxEvent *event);
     bool CoverSheetReverse(CCmnFormBoxEvent *event);
@@ -45,7 +45,7 @@ private:
     // A press on the title (no settings launcher) edits the animal or starts a
     // new form; on the reverse or flap it opens the box's settings.
     bool SubjectTitleLikeBox(CCmnFormBoxEvent *event, const CSubjectForm &form, const QString &settingsRole,
-                             bool (CBioRegThemedFormInterface::*pressSettings)(const QPoint &));
+                             bool (IBioRegFormCommandHost::*pressSettings)(const QPoint &));
     // The pedigree's details box: its record commands are the view's own.
     bool SubjectDetails(CCmnFormBoxEvent *event, const CSubjectForm &form, const QString &settingsRole);
     bool SubjectPic(CCmnFormBoxEvent *event, const CSubjectForm &form, bool withDeleteAndCheck,
@@ -57,5 +57,5 @@ private:
     // "Set Photo For ..." while the animal's photo gives no picture, else "Update ...".
     QString PhotoEntry(qint32 recordId, const QString &forWhom) const;
 
-    CBioRegThemedFormInterface &m_View;
+    IBioRegFormCommandHost &m_View;
 };

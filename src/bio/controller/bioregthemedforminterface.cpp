@@ -5,6 +5,7 @@
 #include "bioregrecord.h"
 #include "bioregcoversheet.h"
 #include "bioregformrecordcommands.h"
+#include "bioregformscenebuilder.h"
 #include "bioregcoversheetsettings.h"
 #include "bioregcoversheetstickystate.h"
 #include "bioregpedigree.h"
@@ -15,6 +16,8 @@
 #include "bioregtrialmatingstickystate.h"
 #include "bioregancestorcellcommands.h"
 #include "bioregboxsettingscommands.h"
+#include "bioregformboxdispatcher.h"
+#include "bioregformsidepanel.h"
 #include "bioregrecordboxcommands.h"
 #include "bioregthemedformwithancestrypanels.h"
 #include "bioregthemedformwithancestrypanelssettings.h"
@@ -62,58 +65,6 @@ const QString kTrialMating = QStringLiteral("TRIALMATING");
 
 // The question of the empty title box's menu: select an existing animal or add one.
 constexpr qint32 kSelectOrAddMessageId = 201;
-constexpr qint32 kExportNoticeMessageId = 206;
-constexpr int kGenerationActions = 6;
-
-// The cell settings of one generation (0 = the subject's parents).
-QString GenOfGensRole(int generation)
-{
-    return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
-}
-
-// The What's This name of a command's button: the same command of each form, and
-// of the sire and the dam, has one text.
-QString ActionHelpName(const QString &role)
-{
-    QString name = role.section(QLatin1Char('_'), 1);
-    while (!name.isEmpty() && name.back().isDigit())
-        name.chop(1);
-    for (const char *parent : {"Sire", "Dam"}) {
-        const QString prefix = QLatin1String(parent);
-        if (name.startsWith(prefix) && name.endsWith(QLatin1String("BoxProperties")))
-            name.remove(0, prefix.size());
-    }
-    return name;
-}
-
-const char *const kExportNotice =
-    "<p><b>IMPORTANT! - please read!</b></p><p>Exporting a PDF or image does NOT save your data!</p><p>To save "
-    "your data you must either:<br><br>- use the <b>File</b>|<b>Save</b> option<br><br>OR, more simply:<br><br>-when "
-    "you close the program accept the offer to save the changes you have made.</p><p>Either of the above will save "
-    "your data as a .orv file, which can be re-loaded later. This software <b>cannot</b> load pedigrees that you have "
-    "previously exported as a PDF or image.</p>";
-
-// Keeps a form built for printing, preview or export alive with its scene: its
-// box items call back into the form's boxes for as long as they are drawn. A
-// child of the scene goes after the scene has deleted its items.
-class CSceneFormKeeper : public QObject
-{
-public:
-    CSceneFormKeeper(QObject *scene, const QSharedPointer<CCmnThemedForm> &form)
-        : QObject(scene), m_Form(form)
-    {
-    }
-
-private:
-    QSharedPointer<CCmnThemedForm> m_Form;
-};
-
-// A tool tip that names the user's words shows them as typed: escaped only
-// when Qt would otherwise read the text as markup.
-QString PlainToolTip(const QString &text)
-{
-    return Qt::mightBeRichText(text) ? CmnHtmlEscapedParagraph(text) : text;
-}
 
 } // namespace
 
@@ -165,9 +116,10 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
       m_PedigreeAllRecords(std::make_unique<CCmnRegIndexListPanel>()),
       m_TrialMatingSires(std::make_unique<CCmnRegIndexListPanel>()),
       m_TrialMatingDams(std::make_unique<CCmnRegIndexListPanel>()),
-      m_RecordBoxCommands(std::make_unique<CBioRegRecordBoxCommands>(*this)),
-      m_AncestorCellCommands(std::make_unique<CBioRegAncestorCellCommands>(*this)),
-      m_BoxSettingsCommands(std::make_unique<CBioRegBoxSettingsCommands>(*this))
+      m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*this)),
+      m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
+          this, ParentWidget(), [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
+          [this](const CCmnSidePanelItem &item) { AppendSidePanelItem(item); }))
 {
     const CCmnSlotBlocker blocker(this);
     SetFallbackTheme(BioGetDefaultTheme());
@@ -185,165 +137,22 @@ QString CBioRegThemedFormInterface::SplitterKey() const
     return Name().isEmpty() ? QString() : Name() + QStringLiteral("/trialmatingsplitterstate");
 }
 
-QLabel *CBioRegThemedFormInterface::AddLabelledCombo(const QString &label, CCmnComboBox *combo,
-                                                      const QString &toolTip, const QString &helpName)
-{
-    SetControlHelpName(combo, helpName);
-    combo->setToolTip(toolTip);
-    auto *labelWidget = new QLabel(label);
-    AppendSidePanelItem({CCmnSidePanelItem::LabelledControls, false, 300, QString(), labelWidget, combo, nullptr});
-    return labelWidget;
-}
-
-void CBioRegThemedFormInterface::AddCheckBox(ECheckBox which, const QString &helpName, const QString &text,
-                                             const QString &toolTip, qint32 order,
-                                             void (CBioRegThemedFormInterface::*slot)(int))
-{
-    // Texts may carry the user's words.
-    m_CheckBoxes[which] = new CCmnCheckBox(CmnMnemonicSafe(text));
-    SetControlHelpName(m_CheckBoxes[which], helpName);
-    m_CheckBoxes[which]->setToolTip(PlainToolTip(toolTip));
-    connect(m_CheckBoxes[which], &QCheckBox::stateChanged, this, slot);
-    AppendSidePanelItem({CCmnSidePanelItem::CheckBoxes, false, order, QString(), nullptr, m_CheckBoxes[which], nullptr});
-}
-
-QAction *CBioRegThemedFormInterface::AddAction(const QString &role, const QString &text, EActionPlace place,
-                                               qint32 order)
-{
-    // Without a parent widget the interface keeps its actions itself.
-    auto *action = new QAction(CmnMnemonicSafe(text), ParentWidget() ? static_cast<QObject *>(ParentWidget()) : this);
-    action->setObjectName(role);
-    m_Actions.insert(role, action);
-    // Each role is named after its slot.
-    connect(action, SIGNAL(triggered()), this, (QByteArray("1Slot_triggered_") + role.toLatin1() + "()").constData());
-    if (place != MenuOnly) {
-        auto *button = new CCmnPushButton(action, ParentWidget());
-        button->setObjectName(role);
-        SetControlHelpName(button, ActionHelpName(role));
-        m_Buttons.insert(role, button);
-        if (place == SidePanelButton)
-            AppendSidePanelItem({CCmnSidePanelItem::PushButtons, true, order, QString(), nullptr, button, nullptr});
-    }
-    return action;
-}
-
-QAction *CBioRegThemedFormInterface::ActionByRole(const QString &role) const
-{
-    return m_Actions.value(role);
-}
-
-CCmnPushButton *CBioRegThemedFormInterface::ButtonByRole(const QString &role) const
-{
-    return m_Buttons.value(role);
-}
 
 void CBioRegThemedFormInterface::CreateControls()
 {
+    m_SidePanel->CreateControls();
+
     const QString animal = GetBioTerm(BioTermAnimal, BioTermLowerCase);
     const QString animals = GetBioTerm(BioTermAnimal, BioTermLowerCase | BioTermPlural);
-    const QString photo = QStringLiteral("Photo");
-
-    // Texts left empty here follow the terminology at every text update.
-    AddAction(QStringLiteral("CoverSheet_NewRecord"), QString(), TopBarButton);
-    AddAction(QStringLiteral("CoverSheet_DeleteRecord"), QString(), TopBarButton);
-    AddAction(QStringLiteral("CoverSheet_CheckRecord"), QString(), MenuOnly);
-    m_CoverSheetStyleCombo = BioCreateFoldStyleComboBox({}, QString(), nullptr);
-    m_CoverSheetStyleLabel = AddLabelledCombo(QStringLiteral("Style: "), m_CoverSheetStyleCombo,
-                                              QStringLiteral("Set the number of folds in the cover sheet"),
-                                              QStringLiteral("Style"));
-    connect(m_CoverSheetStyleCombo, &QComboBox::currentIndexChanged, this,
-            &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_CoverSheet_Style);
-    AddCheckBox(CoverSheetHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 200,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_CoverSheet_HasPic);
-    AddAction(QStringLiteral("CoverSheet_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
-              400);
-    AddAction(QStringLiteral("CoverSheet_ReverseBoxProperties"), QStringLiteral("Reverse (Back Page) Settings..."),
-              SidePanelButton, 400);
-    AddAction(QStringLiteral("CoverSheet_FlapBoxProperties"), QStringLiteral("Inside Flap Settings..."),
-              SidePanelButton, 400);
-    AddAction(QStringLiteral("CoverSheet_PicBoxProperties"), QString(), SidePanelButton, 400);
     m_CoverSheetAllRecords->SetCountWords(animal, animals);
     m_CoverSheetPage = m_CoverSheetAllRecords->CreateWidget();
     AddPage(m_CoverSheetPage);
     ConnectList(CoverSheetList, QStringLiteral("CoverSheet_AllRecords"));
 
-    m_GenerationsCombo = new CCmnComboBox;
-    m_GenerationsCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (int generations = 1; generations <= 6; ++generations)
-        m_GenerationsCombo->addItem(QString::number(generations), generations);
-    m_GenerationsLabel = AddLabelledCombo(QStringLiteral("Ancestor Generations: "), m_GenerationsCombo,
-                                          QStringLiteral("Change the number of generations shown"),
-                                          QStringLiteral("AncestorGenerations"));
-    connect(m_GenerationsCombo, &QComboBox::currentIndexChanged, this,
-            &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens);
-    m_AncestorHighlightCombo = BioNewAncestorHighlightComboBox(nullptr);
-    m_AncestorHighlightLabel = AddLabelledCombo(QStringLiteral("Ancestor Highlight: "), m_AncestorHighlightCombo,
-                                                QStringLiteral("Highlight repeat or common ancestors"),
-                                                QStringLiteral("AncestorHighlight"));
-    connect(m_AncestorHighlightCombo, &QComboBox::currentIndexChanged, this,
-            &CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_AncestorHighlight);
-    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties"),
-              QStringLiteral("Ancestors Box Settings..."), SidePanelButton, 400);
-    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
-              QStringLiteral("Ancestor Cell Settings - Defaults..."), SidePanelButton, 400);
-    // Named after the generations of the form shown, once there is one.
-    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"), QStringLiteral("!"),
-              SidePanelButton, 400);
-    for (int generation = 0; generation < kGenerationActions; ++generation)
-        AddAction(GenOfGensRole(generation), QStringLiteral("!"), SidePanelButton, 400);
-
-    AddAction(QStringLiteral("Pedigree_NewRecord"), QString(), TopBarButton);
-    AddAction(QStringLiteral("Pedigree_DeleteRecord"), QString(), TopBarButton);
-    AddAction(QStringLiteral("Pedigree_CheckRecord"), QString(), MenuOnly);
-    AddCheckBox(PedigreeHasTitle, QStringLiteral("ShowTitle"), QStringLiteral("Title"),
-                QStringLiteral("Hide or show the pedigree Title Box"), 100,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasTitle);
-    AddCheckBox(PedigreeHasDetails, QStringLiteral("ShowDetails"), QStringLiteral("Details"),
-                QStringLiteral("Hide or show the pedigree Details Box"), 100,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasDetails);
-    AddCheckBox(PedigreeHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 100,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_Pedigree_HasPic);
-    AddAction(QStringLiteral("Pedigree_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
-              300);
-    AddAction(QStringLiteral("Pedigree_DetailsBoxProperties"), QStringLiteral("Details Settings..."),
-              SidePanelButton, 300);
-    AddAction(QStringLiteral("Pedigree_PicBoxProperties"), QString(), SidePanelButton, 300);
     m_PedigreeAllRecords->SetCountWords(animal, animals);
     m_PedigreePage = m_PedigreeAllRecords->CreateWidget();
     AddPage(m_PedigreePage);
     ConnectList(PedigreeList, QStringLiteral("Pedigree_AllRecords"));
-
-    const QString sire = GetBioTerm(BioTermSire);
-    const QString dam = GetBioTerm(BioTermDam);
-    AddAction(QStringLiteral("TrialMating_NewSireRecord"), QString(), TopBarButton);
-    AddAction(QStringLiteral("TrialMating_NewDamRecord"), QString(), TopBarButton);
-    AddAction(QStringLiteral("TrialMating_CheckRecord"), QString(), MenuOnly);
-    AddCheckBox(TrialMatingHasTitle, QStringLiteral("ShowTitle"), QStringLiteral("Title"),
-                QStringLiteral("Hide or show the trial mating Title Box"), 100,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasTitle);
-    AddCheckBox(TrialMatingHasSirePic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(sire, photo),
-                QStringLiteral("Hide or show the %1's %2")
-                    .arg(GetBioTerm(BioTermSire, BioTermLowerCase), photo.toLower()),
-                100, &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasSirePic);
-    AddCheckBox(TrialMatingHasSireDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(sire),
-                QStringLiteral("Hide or show the %1 Details Box").arg(sire), 100,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasSireDetails);
-    AddCheckBox(TrialMatingHasDamPic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(dam, photo),
-                QStringLiteral("Hide or show the %1's %2").arg(GetBioTerm(BioTermDam, BioTermLowerCase), photo.toLower()),
-                100, &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasDamPic);
-    AddCheckBox(TrialMatingHasDamDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(dam),
-                QStringLiteral("Hide or show the %1 Details Box").arg(dam), 100,
-                &CBioRegThemedFormInterface::Slot_stateChanged_CheckBox_TrialMating_HasDamDetails);
-    AddAction(QStringLiteral("TrialMating_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
-              300);
-    AddAction(QStringLiteral("TrialMating_SirePicBoxProperties"), QStringLiteral("%1 %2...").arg(sire, photo),
-              SidePanelButton, 300);
-    AddAction(QStringLiteral("TrialMating_SireDetailsBoxProperties"), QStringLiteral("%1 Details Settings...").arg(sire),
-              SidePanelButton, 300);
-    AddAction(QStringLiteral("TrialMating_DamPicBoxProperties"), QStringLiteral("%1 %2...").arg(dam, photo),
-              SidePanelButton, 300);
-    AddAction(QStringLiteral("TrialMating_DamDetailsBoxProperties"), QStringLiteral("%1 Details Settings...").arg(dam),
-              SidePanelButton, 300);
 
     m_TrialMatingSires->m_Title = GetBioTerm(BioTermSire, BioTermPlural);
     m_TrialMatingSires->SetCountWords(GetBioTerm(BioTermSire, BioTermLowerCase),
@@ -528,51 +337,24 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     const QString kind = CurrentKind();
     if (!SupportsKind(kind) || !m_BioReg)
         return;
-    const QPointF origin(0, 0);
-    const QSizeF size = sceneWidget->GetPageRect().size();
-    const QSizeF dpi = sceneWidget->GetPrinterResolution();
-    CCmnTheme &theme = GetCurrentTheme();
-    const CCmnTheme &fallback = GetFallbackTheme();
+    CBioRegFormSceneBuilder builder(m_BioReg, sceneWidget, GetCurrentTheme(), GetFallbackTheme(), &AutoParams(),
+                                    pageItem);
     QSharedPointer<CBioRegThemedForm> form;
-    QString contentName;
-    if (kind == kCoverSheet) {
-        CmnValidateRememberedRecNo(*m_CoverSheetStickyState, *m_BioReg);
-        auto coverSheet = QSharedPointer<CBioRegCoverSheet>::create(origin, size, dpi, m_BioReg, m_CoverSheetSettings,
-                                                                    m_CoverSheetStickyState, m_CoverSheetPage.data());
-        coverSheet->BuildBoxes(theme, fallback, &AutoParams(), pageItem);
-        coverSheet->SetTitleToolTip(GetCoverSheetTitleHint());
-        form = coverSheet;
-        contentName = QStringLiteral("Cover Sheet");
-    } else if (kind == kPedigree) {
-        m_PedigreeStickyState->ValidateRecNo(*m_BioReg);
-        auto pedigree = QSharedPointer<CBioRegPedigree>::create(origin, size, dpi, m_BioReg, m_PedigreeSettings,
-                                                                m_PedigreeStickyState, m_PedigreePage.data());
-        pedigree->BuildBoxes(theme, fallback, &AutoParams(), pageItem);
-        pedigree->SetTitleToolTip(GetPedigreeTitleHint());
-        form = pedigree;
-        contentName = QStringLiteral("Pedigree");
-    } else {
-        m_TrialMatingStickyState->ValidateRecNos(*m_BioReg);
-        auto trialMating = QSharedPointer<CBioRegTrialMating>::create(
-            origin, size, dpi, m_BioReg, m_TrialMatingSettings, m_TrialMatingStickyState, m_TrialMatingSplitter.data());
-        trialMating->BuildBoxes(theme, fallback, &AutoParams(), pageItem);
-        trialMating->SetTitleToolTip(GetTrialMatingTitleHint());
-        form = trialMating;
-        contentName = QStringLiteral("Trial Mating");
-    }
-    sceneWidget->SetContentName(contentName);
+    if (kind == kCoverSheet)
+        form = builder.CoverSheet(m_CoverSheetSettings, m_CoverSheetStickyState, m_CoverSheetPage.data(),
+                                  GetCoverSheetTitleHint());
+    else if (kind == kPedigree)
+        form = builder.Pedigree(m_PedigreeSettings, m_PedigreeStickyState, m_PedigreePage.data(),
+                                GetPedigreeTitleHint());
+    else
+        form = builder.TrialMating(m_TrialMatingSettings, m_TrialMatingStickyState, m_TrialMatingSplitter.data(),
+                                   GetTrialMatingTitleHint());
     // A chart's file is named after the animal it shows, as the user wrote it.
     sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
-    sceneWidget->SetExportNotice(QString::fromLatin1(kExportNotice), kExportNoticeMessageId);
     const bool screen = (context & CmnSceneContextScreen) != 0;
-    form->SetDesignMode(DesignMode() && screen);
-    form->ApplyTheme(QString(), theme, fallback, &AutoParams(), 0);
-    form->ApplyGrabs();
-    form->RefreshBoxes(0);
+    builder.Finish(form, DesignMode(), screen, scene);
     if (screen)
         SetForm(form);
-    else
-        new CSceneFormKeeper(scene, form);
     form->LayoutFormBoxes();
 }
 
@@ -622,69 +404,11 @@ bool CBioRegThemedFormInterface::HandleBoxEvent(CCmnFormBoxEvent *event)
             event->m_MouseEvent->ignore();
             return true;
         }
-        if (DispatchBoxEvent(event))
+        if (m_Boxes->Dispatch(event))
             return true;
     }
     // After the scope: the themed view's own handling refuses while blocked.
     return CCmnRegThemedFormInterface::HandleBoxEvent(event);
-}
-
-bool CBioRegThemedFormInterface::DispatchBoxEvent(CCmnFormBoxEvent *event)
-{
-    using THandler = bool (CBioRegThemedFormInterface::*)(CCmnFormBoxEvent *);
-    struct CCandidate
-    {
-        bool m_FormShown;
-        qint32 m_BoxId;
-        THandler m_Handler;
-    };
-    // In this order: the first that handles the event ends the search.
-    const auto boxId = [](const auto &form, qint32 (std::remove_reference_t<decltype(*form)>::*id)() const) {
-        return form ? ((*form).*id)() : 0;
-    };
-    using CS = CBioRegCoverSheet;
-    using PD = CBioRegPedigree;
-    using TM = CBioRegTrialMating;
-    using V = CBioRegThemedFormInterface;
-    const CCandidate candidates[] = {
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::TitleId), &V::HandleCoverSheetTitleBoxEvent},
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::ReverseId), &V::HandleCoverSheetReverseBoxEvent},
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::FlapId), &V::HandleCoverSheetFlapBoxEvent},
-        {bool(m_CoverSheet), boxId(m_CoverSheet, &CS::PictureId), &V::HandleCoverSheetPicBoxEvent},
-        {bool(m_Pedigree), boxId(m_Pedigree, &PD::TitleBoxId), &V::HandlePedigreeTitleBoxEvent},
-        {bool(m_Pedigree), boxId(m_Pedigree, &PD::DetailsBoxId), &V::HandlePedigreeDetailsBoxEvent},
-        {bool(m_Pedigree), boxId(m_Pedigree, &PD::PictureBoxId), &V::HandlePedigreePicBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::TitleBoxId), &V::HandleTrialMatingTitleBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::SirePictureBoxId), &V::HandleTrialMatingSirePicBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::DamPictureBoxId), &V::HandleTrialMatingDamPicBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::SireDetailsBoxId), &V::HandleTrialMatingSireDetailsBoxEvent},
-        {bool(m_TrialMating), boxId(m_TrialMating, &TM::DamDetailsBoxId), &V::HandleTrialMatingDamDetailsBoxEvent},
-    };
-    for (const CCandidate &candidate : candidates) {
-        // A box the form did not build has id 0, which no event names.
-        if (candidate.m_FormShown && candidate.m_BoxId > 0 && candidate.m_BoxId == event->m_BoxId
-            && (this->*candidate.m_Handler)(event))
-            return true;
-    }
-    // Held: a command may replace the form.
-    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> chart = m_FormWithAncestryPanels;
-    if (!chart)
-        return false;
-    qint32 childId = 0;
-    qint32 which = 0;
-    qint32 generation = 0;
-    qint32 panelBoxId = 0;
-    if (chart->FindAncestryCell(event->m_BoxId, &childId, &which, &generation, nullptr, &panelBoxId)) {
-        // The first generation's child is the chart's root: the pedigree's subject.
-        if (generation == 0 && chart->PanelHasRecordRoot(panelBoxId))
-            childId = std::max(m_PedigreeStickyState->m_SubjectRecNo, 0);
-        if (HandleAncestryCellEvent(event, panelBoxId, childId, which, generation))
-            return true;
-    }
-    if (chart->FindGenerationBox(event->m_BoxId, &generation, &panelBoxId)
-        && HandleGenerationBoxEvent(event, generation))
-        return true;
-    return chart->IsPanelBox(event->m_BoxId) && HandleAncestryPanelBoxEvent(event);
 }
 
 // ---- Controls and texts ----
@@ -693,222 +417,55 @@ void CBioRegThemedFormInterface::UpdateControls()
 {
     CCmnRegThemedFormInterface::UpdateControls();
     const CCmnSlotBlocker blocker(this);
-    const bool design = DesignMode();
-    const bool hasReg = !m_BioReg.isNull();
-    QList<CCmnWidgetsState> states;
-    const auto addWidgets = [&states](QList<QWidget *> widgets, bool visible, bool enabled, qint32 checked = -1) {
-        states << CCmnWidgetsState::OfWidgets(std::move(widgets), visible, enabled, checked);
-    };
-    const auto addActions = [this, &states](std::initializer_list<const char *> roles, bool enabled) {
-        QList<QAction *> actions;
-        for (const char *role : roles)
-            actions << ActionByRole(QString::fromLatin1(role));
-        states << CCmnWidgetsState::OfActions(actions, enabled);
-    };
-    const auto buttons = [this](std::initializer_list<const char *> roles) {
-        QList<QWidget *> widgets;
-        for (const char *role : roles)
-            widgets << ButtonByRole(QString::fromLatin1(role));
-        return widgets;
-    };
-    const auto shownButton = [&](const char *role, bool shown) { addWidgets(buttons({role}), shown, shown); };
-    const auto checkBox = [&](ECheckBox which, bool current, bool flag) {
-        addWidgets({m_CheckBoxes[which]}, current, true, current ? qint32(flag) : -1);
-    };
-
-    const auto coverSheetSettings = m_CoverSheet ? m_CoverSheet->Settings().objectCast<CBioRegCoverSheetSettings>()
-                                                 : QSharedPointer<CBioRegCoverSheetSettings>();
-    const bool coverSheet = !coverSheetSettings.isNull();
-    addWidgets(buttons({"CoverSheet_TitleBoxProperties", "CoverSheet_ReverseBoxProperties",
-                        "CoverSheet_FlapBoxProperties", "CoverSheet_PicBoxProperties"}),
-               coverSheet && design, coverSheet && design);
-    addActions({"CoverSheet_NewRecord"}, coverSheet && hasReg);
-    addActions({"CoverSheet_DeleteRecord", "CoverSheet_CheckRecord"},
-               coverSheet && hasReg && m_CoverSheetStickyState->m_SubjectRecNo >= 1);
-    addWidgets({m_CoverSheetStyleLabel, m_CoverSheetStyleCombo}, coverSheet, true);
-    checkBox(CoverSheetHasPic, coverSheet, coverSheet && coverSheetSettings->m_ShowPicture);
-    if (coverSheet)
-        CmnSetComboCurrentIndex(m_CoverSheetStyleCombo, coverSheetSettings->m_FoldStyle);
-
-    const auto ancestrySettings = m_FormWithAncestryPanels ? m_FormWithAncestryPanels->AncestrySettings()
-                                                           : QSharedPointer<CBioRegThemedFormWithAncestryPanelsSettings>();
-    const bool ancestry = !ancestrySettings.isNull();
-    const qint32 generations = ancestry ? ancestrySettings->m_Generations : 0;
-    addWidgets(buttons({"ThemedFormWithAncestryPanels_PanelProperties",
-                        "ThemedFormWithAncestryPanels_CellDefaultProperties",
-                        "ThemedFormWithAncestryPanels_SpecificGensProperties"}),
-               ancestry && design, ancestry && design);
-    for (int generation = 0; generation < kGenerationActions; ++generation) {
-        const bool shown = ancestry && design && generation < generations;
-        addWidgets({m_Buttons.value(GenOfGensRole(generation))}, shown, shown);
+    CBioRegFormSidePanel::CFormState state;
+    state.m_Design = DesignMode();
+    state.m_HasReg = !m_BioReg.isNull();
+    if (m_CoverSheet)
+        state.m_CoverSheet = m_CoverSheet->Settings().objectCast<CBioRegCoverSheetSettings>();
+    state.m_CoverSheetSubject = m_CoverSheetStickyState->m_SubjectRecNo;
+    if (m_FormWithAncestryPanels) {
+        state.m_Ancestry = m_FormWithAncestryPanels->AncestrySettings();
+        state.m_AncestorHighlight = m_FormWithAncestryPanels->AncestryStickyState()->m_HighlightMode;
     }
-    addWidgets({m_GenerationsLabel, m_GenerationsCombo, m_AncestorHighlightLabel, m_AncestorHighlightCombo}, ancestry,
-               true);
-    if (ancestry) {
-        const int index = m_GenerationsCombo->findData(generations);
-        m_GenerationsCombo->setCurrentIndex(index >= 0 ? index : 0);
-        CmnSetComboCurrentIndex(m_AncestorHighlightCombo, m_FormWithAncestryPanels->AncestryStickyState()->m_HighlightMode);
-    }
-
-    const auto pedigreeSettings = m_Pedigree ? m_Pedigree->Settings().objectCast<CBioRegPedigreeSettings>()
-                                             : QSharedPointer<CBioRegPedigreeSettings>();
-    const bool pedigree = !pedigreeSettings.isNull();
-    shownButton("Pedigree_TitleBoxProperties", pedigree && design && pedigreeSettings->m_ShowTitleBox);
-    shownButton("Pedigree_DetailsBoxProperties", pedigree && design && pedigreeSettings->m_ShowDetailsBox);
-    shownButton("Pedigree_PicBoxProperties", pedigree && design && pedigreeSettings->m_ShowPictureBox);
-    addActions({"Pedigree_NewRecord"}, pedigree && hasReg);
-    addActions({"Pedigree_DeleteRecord", "Pedigree_CheckRecord"},
-               pedigree && hasReg && m_PedigreeStickyState->m_SubjectRecNo >= 1);
-    checkBox(PedigreeHasTitle, pedigree, pedigree && pedigreeSettings->m_ShowTitleBox);
-    checkBox(PedigreeHasDetails, pedigree, pedigree && pedigreeSettings->m_ShowDetailsBox);
-    checkBox(PedigreeHasPic, pedigree, pedigree && pedigreeSettings->m_ShowPictureBox);
-
-    const auto trialMatingSettings = m_TrialMating
-                                         ? m_TrialMating->Settings().objectCast<CBioRegTrialMatingSettings>()
-                                         : QSharedPointer<CBioRegTrialMatingSettings>();
-    const bool trialMating = !trialMatingSettings.isNull();
-    const auto flag = [&trialMatingSettings](bool CBioRegTrialMatingSettings::*member) {
-        return trialMatingSettings && trialMatingSettings.data()->*member;
-    };
-    shownButton("TrialMating_TitleBoxProperties", design && flag(&CBioRegTrialMatingSettings::m_ShowTitleBox));
-    shownButton("TrialMating_SirePicBoxProperties", design && flag(&CBioRegTrialMatingSettings::m_ShowSirePictureBox));
-    shownButton("TrialMating_DamPicBoxProperties", design && flag(&CBioRegTrialMatingSettings::m_ShowDamPictureBox));
-    shownButton("TrialMating_SireDetailsBoxProperties",
-                design && flag(&CBioRegTrialMatingSettings::m_ShowSireDetailsBox));
-    shownButton("TrialMating_DamDetailsBoxProperties",
-                design && flag(&CBioRegTrialMatingSettings::m_ShowDamDetailsBox));
-    addActions({"TrialMating_NewSireRecord", "TrialMating_NewDamRecord", "TrialMating_CheckRecord"},
-               trialMating && hasReg);
-    checkBox(TrialMatingHasTitle, trialMating, flag(&CBioRegTrialMatingSettings::m_ShowTitleBox));
-    checkBox(TrialMatingHasSirePic, trialMating, flag(&CBioRegTrialMatingSettings::m_ShowSirePictureBox));
-    checkBox(TrialMatingHasDamPic, trialMating, flag(&CBioRegTrialMatingSettings::m_ShowDamPictureBox));
-    checkBox(TrialMatingHasSireDetails, trialMating, flag(&CBioRegTrialMatingSettings::m_ShowSireDetailsBox));
-    checkBox(TrialMatingHasDamDetails, trialMating, flag(&CBioRegTrialMatingSettings::m_ShowDamDetailsBox));
-
-    for (const CCmnWidgetsState &state : std::as_const(states))
-        state.Apply();
+    if (m_Pedigree)
+        state.m_Pedigree = m_Pedigree->Settings().objectCast<CBioRegPedigreeSettings>();
+    state.m_PedigreeSubject = m_PedigreeStickyState->m_SubjectRecNo;
+    if (m_TrialMating)
+        state.m_TrialMating = m_TrialMating->Settings().objectCast<CBioRegTrialMatingSettings>();
+    m_SidePanel->UpdateControls(state);
 }
 
 void CBioRegThemedFormInterface::UpdateTexts()
 {
     CCmnRegThemedFormInterface::UpdateTexts();
-    const QString photo = QStringLiteral("Photo");
-    const QString animal = GetBioTerm(BioTermAnimal);
-    const QString animalLower = GetBioTerm(BioTermAnimal, BioTermLowerCase);
-    const QString sire = GetBioTerm(BioTermSire);
-    const QString sireLower = GetBioTerm(BioTermSire, BioTermLowerCase);
-    const QString dam = GetBioTerm(BioTermDam);
-    const QString damLower = GetBioTerm(BioTermDam, BioTermLowerCase);
-    const QString newToolTip = QStringLiteral("Add a new %1 (one that you have not previously added to your data file)");
-    const QString deleteToolTip = QStringLiteral("Permanently delete the displayed %1 from your data file");
-
-    for (const QString &kind : {QStringLiteral("CoverSheet"), QStringLiteral("Pedigree")}) {
-        SetActionTexts(kind + QStringLiteral("_NewRecord"), QStringLiteral("New %1...").arg(animal),
-                       newToolTip.arg(animalLower));
-        SetActionTexts(kind + QStringLiteral("_DeleteRecord"), QStringLiteral("Delete %1...").arg(animal),
-                       deleteToolTip.arg(animalLower));
-        SetActionTexts(kind + QStringLiteral("_CheckRecord"), QStringLiteral("Check For Errors..."),
-                       QStringLiteral("Check this %1 for data inconsistencies").arg(animalLower));
-        SetActionTexts(kind + QStringLiteral("_PicBoxProperties"), QStringLiteral("%1 Settings...").arg(photo),
-                       QString());
-    }
-    SetCheckBoxTexts(CoverSheetHasPic, QStringLiteral("%1's %2").arg(animal, photo),
-                     QStringLiteral("Display the %1's %2 within the cover sheet").arg(animalLower, photo.toLower()));
-    SetCheckBoxTexts(PedigreeHasPic, photo,
-                     QStringLiteral("Display the %1's %2 within the pedigree").arg(animalLower, photo.toLower()));
-
-    SetActionTexts(QStringLiteral("TrialMating_NewSireRecord"), QStringLiteral("New %1...").arg(sire),
-                   newToolTip.arg(sireLower));
-    SetActionTexts(QStringLiteral("TrialMating_NewDamRecord"), QStringLiteral("New %1...").arg(dam),
-                   newToolTip.arg(damLower));
-    SetActionTexts(QStringLiteral("TrialMating_CheckRecord"), QStringLiteral("Check For Errors..."),
-                   QStringLiteral("Check the %1 and %2 for data inconsistencies").arg(sireLower, damLower));
-    SetCheckBoxTexts(TrialMatingHasSirePic, QStringLiteral("%1's %2").arg(sire, photo),
-                     QStringLiteral("Hide or show the %1's %2").arg(sireLower, photo.toLower()));
-    SetActionTexts(QStringLiteral("TrialMating_SirePicBoxProperties"),
-                   QStringLiteral("%1 %2 Settings...").arg(sire, photo), QString());
-    SetCheckBoxTexts(TrialMatingHasDamPic, QStringLiteral("%1's %2").arg(dam, photo),
-                     QStringLiteral("Hide or show the %1's %2").arg(damLower, photo.toLower()));
-    SetActionTexts(QStringLiteral("TrialMating_DamPicBoxProperties"), QStringLiteral("%1 %2 Settings...").arg(dam, photo),
-                   QString());
+    m_SidePanel->UpdateTexts();
 }
 
 void CBioRegThemedFormInterface::UpdatePropsActionTexts()
 {
     CCmnRegThemedFormInterface::UpdatePropsActionTexts();
-    if (!m_FormWithAncestryPanels)
-        return;
-    const qint32 generations = std::clamp(m_FormWithAncestryPanels->AncestrySettings()->m_Generations, 1,
-                                          kGenerationActions);
-    m_Actions.value(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))
-        ->setText(QStringLiteral("Ancestor Cell Settings - %1G Specific...").arg(generations));
-    for (int generation = 0; generation < generations; ++generation)
-        m_Actions.value(GenOfGensRole(generation))
-            ->setText(QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(generations));
+    if (m_FormWithAncestryPanels)
+        m_SidePanel->UpdateGenerationTexts(m_FormWithAncestryPanels->AncestrySettings()->m_Generations);
 }
 
 QList<CCmnInterfaceToolBarEntry> CBioRegThemedFormInterface::GetToolBarEntries()
 {
-    QList<CCmnInterfaceToolBarEntry> entries = CCmnRegThemedFormInterface::GetToolBarEntries();
-    const auto add = [this, &entries](const QString &kind, const QString &first, const QString &second, bool stretch) {
-        auto *layout = new QHBoxLayout;
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_Buttons.value(first));
-        layout->addWidget(m_Buttons.value(second));
-        if (stretch)
-            layout->addStretch();
-        CCmnInterfaceToolBarEntry entry;
-        entry.m_Kinds = {kind};
-        entry.m_Widget = new CCmnWidget(layout);
-        entries << entry;
-    };
-    add(kCoverSheet, QStringLiteral("CoverSheet_NewRecord"), QStringLiteral("CoverSheet_DeleteRecord"), false);
-    add(kPedigree, QStringLiteral("Pedigree_NewRecord"), QStringLiteral("Pedigree_DeleteRecord"), false);
-    add(kTrialMating, QStringLiteral("TrialMating_NewSireRecord"), QStringLiteral("TrialMating_NewDamRecord"), true);
-    return entries;
+    return CCmnRegThemedFormInterface::GetToolBarEntries() + m_SidePanel->ToolBarEntries();
 }
 
 QList<CCmnInterfaceMenu> CBioRegThemedFormInterface::GetMenus()
 {
-    const auto menu = [this](const QString &kind, std::initializer_list<QString> roles) {
-        CCmnInterfaceMenu record;
-        record.m_Kinds = {kind};
-        record.m_MenuName = QStringLiteral("Record");
-        for (const QString &role : roles) {
-            CCmnMenuEntry entry;
-            entry.m_Action = m_Actions.value(role);
-            record.m_Entries << entry;
-        }
-        return record;
-    };
-    QList<CCmnInterfaceMenu> menus{
-        menu(kCoverSheet, {QStringLiteral("CoverSheet_NewRecord"), QStringLiteral("CoverSheet_DeleteRecord"),
-                           QStringLiteral("CoverSheet_CheckRecord")}),
-        menu(kPedigree, {QStringLiteral("Pedigree_NewRecord"), QStringLiteral("Pedigree_DeleteRecord"),
-                         QStringLiteral("Pedigree_CheckRecord")}),
-        menu(kTrialMating, {QStringLiteral("TrialMating_NewSireRecord"), QStringLiteral("TrialMating_NewDamRecord"),
-                            QStringLiteral("TrialMating_CheckRecord")}),
-    };
-    return menus + CCmnRegThemedFormInterface::GetMenus();
+    return m_SidePanel->Menus() + CCmnRegThemedFormInterface::GetMenus();
 }
 
-void CBioRegThemedFormInterface::SetActionTexts(const QString &role, const QString &text, const QString &toolTip)
+QAction *CBioRegThemedFormInterface::ActionByRole(const QString &role) const
 {
-    // The words come from the user's terminology: shown as typed, never as a
-    // mnemonic or markup.
-    QAction *action = m_Actions.value(role);
-    action->setText(CmnMnemonicSafe(text));
-    if (toolTip.isEmpty())
-        return;
-    action->setToolTip(PlainToolTip(toolTip));
-    if (CCmnPushButton *button = m_Buttons.value(role))
-        button->setToolTip(PlainToolTip(toolTip));
+    return m_SidePanel->ActionByRole(role);
 }
 
-void CBioRegThemedFormInterface::SetCheckBoxTexts(ECheckBox which, const QString &text, const QString &toolTip)
+CCmnPushButton *CBioRegThemedFormInterface::ButtonByRole(const QString &role) const
 {
-    m_CheckBoxes[which]->setText(CmnMnemonicSafe(text));
-    m_CheckBoxes[which]->setToolTip(PlainToolTip(toolTip));
+    return m_SidePanel->ButtonByRole(role);
 }
 
 // ---- Record lists ----
@@ -1132,7 +689,7 @@ void CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_CoverSheet_St
 {
     RunCommand(!m_CoverSheet.isNull(), [this] {
         const auto settings = m_CoverSheet->Settings().objectCast<CBioRegCoverSheetSettings>();
-        const qint32 foldStyle = BioGetAncestorHighlightMode(m_CoverSheetStyleCombo);
+        const qint32 foldStyle = BioGetAncestorHighlightMode(m_SidePanel->CoverSheetStyleCombo());
         if (!settings || settings->m_FoldStyle == foldStyle)
             return;
         settings->m_FoldStyle = foldStyle;
@@ -1144,7 +701,8 @@ void CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWit
 {
     RunCommand(!m_FormWithAncestryPanels.isNull(), [this, index] {
         const auto settings = m_FormWithAncestryPanels->AncestrySettings();
-        const qint32 generations = std::clamp(m_GenerationsCombo->itemData(index).toInt(), 1, kGenerationActions);
+        const qint32 generations = std::clamp(m_SidePanel->GenerationsCombo()->itemData(index).toInt(), 1,
+                                                    CBioRegFormSidePanel::kGenerationCommands);
         if (settings->m_Generations == generations)
             return;
         settings->m_Generations = generations;
@@ -1156,7 +714,7 @@ void CBioRegThemedFormInterface::Slot_currentIndexChanged_ComboBox_ThemedFormWit
 {
     RunCommand(!m_FormWithAncestryPanels.isNull(), [this] {
         const auto state = m_FormWithAncestryPanels->AncestryStickyState();
-        const qint32 mode = BioGetAncestorHighlightMode(m_AncestorHighlightCombo);
+        const qint32 mode = BioGetAncestorHighlightMode(m_SidePanel->AncestorHighlightCombo());
         if (state->m_HighlightMode == mode)
             return;
         state->m_HighlightMode = mode;
@@ -1444,176 +1002,187 @@ QPoint CBioRegThemedFormInterface::MenuPosition() const
 
 // ---- Box settings ----
 
+bool CBioRegThemedFormInterface::RunBoxSettingsDialog(CCmnDialog &dialog,
+                                                      const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
+                                                      const CCmnTheme &edited, const QString &title,
+                                                      const QPoint &position, const std::function<int()> &run,
+                                                      qint32 source)
+{
+    return ExecThemeDialog(dialog, elements, edited, title, position, run, source);
+}
+
+void CBioRegThemedFormInterface::WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
+                                                        const QString &whatItMustMatch)
+{
+    WarnPictureCropping(position, whatWasSet, whatItMustMatch);
+}
+
 bool CBioRegThemedFormInterface::EditCoverSheetTitleSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetTitle(position);
+    return m_Boxes->BoxSettings().CoverSheetTitle(position);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetReverseSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetReverse(position);
+    return m_Boxes->BoxSettings().CoverSheetReverse(position);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetFlapSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetFlap(position);
+    return m_Boxes->BoxSettings().CoverSheetFlap(position);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetPicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->CoverSheetPic(position);
+    return m_Boxes->BoxSettings().CoverSheetPic(position);
 }
 
 bool CBioRegThemedFormInterface::EditPedigreeTitleSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->PedigreeTitle(position);
+    return m_Boxes->BoxSettings().PedigreeTitle(position);
 }
 
 bool CBioRegThemedFormInterface::EditPedigreeDetailsSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->PedigreeDetails(position);
+    return m_Boxes->BoxSettings().PedigreeDetails(position);
 }
 
 bool CBioRegThemedFormInterface::EditPedigreePicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->PedigreePic(position);
+    return m_Boxes->BoxSettings().PedigreePic(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingTitleSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingTitle(position);
+    return m_Boxes->BoxSettings().TrialMatingTitle(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingSireDetailsSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingSireDetails(position);
+    return m_Boxes->BoxSettings().TrialMatingSireDetails(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingDamDetailsSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingDamDetails(position);
+    return m_Boxes->BoxSettings().TrialMatingDamDetails(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingSirePicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingSirePic(position);
+    return m_Boxes->BoxSettings().TrialMatingSirePic(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingDamPicSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->TrialMatingDamPic(position);
+    return m_Boxes->BoxSettings().TrialMatingDamPic(position);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorsBoxSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->AncestorsBox(position);
+    return m_Boxes->BoxSettings().AncestorsBox(position);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellDefaultSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->AncestorCellDefault(position);
+    return m_Boxes->BoxSettings().AncestorCellDefault(position);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellGensSettings(const QPoint &position)
 {
-    return m_BoxSettingsCommands->AncestorCellGens(position);
+    return m_Boxes->BoxSettings().AncestorCellGens(position);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingParentDetailsSettings(const QPoint &position, qint32 term,
                                                                       const QString &layoutElt,
                                                                       const QString &dataElt)
 {
-    return m_BoxSettingsCommands->TrialMatingParentDetails(position, term, layoutElt, dataElt);
+    return m_Boxes->BoxSettings().TrialMatingParentDetails(position, term, layoutElt, dataElt);
 }
 
 bool CBioRegThemedFormInterface::EditTrialMatingParentPicSettings(const QPoint &position, qint32 term,
                                                                   const QString &layoutElt, const QString &dataElt)
 {
-    return m_BoxSettingsCommands->TrialMatingParentPic(position, term, layoutElt, dataElt);
+    return m_Boxes->BoxSettings().TrialMatingParentPic(position, term, layoutElt, dataElt);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellGenOfGensSettings(const QPoint &position, qint32 generation)
 {
-    return m_BoxSettingsCommands->AncestorCellGenOfGens(position, generation);
+    return m_Boxes->BoxSettings().AncestorCellGenOfGens(position, generation);
 }
 
 // ---- Boxes that show an animal ----
 
 bool CBioRegThemedFormInterface::HandleCoverSheetTitleBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetTitle(event);
+    return m_Boxes->RecordBoxes().CoverSheetTitle(event);
 }
 
 bool CBioRegThemedFormInterface::HandleCoverSheetReverseBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetReverse(event);
+    return m_Boxes->RecordBoxes().CoverSheetReverse(event);
 }
 
 bool CBioRegThemedFormInterface::HandleCoverSheetFlapBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetFlap(event);
+    return m_Boxes->RecordBoxes().CoverSheetFlap(event);
 }
 
 bool CBioRegThemedFormInterface::HandleCoverSheetPicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->CoverSheetPic(event);
+    return m_Boxes->RecordBoxes().CoverSheetPic(event);
 }
 
 bool CBioRegThemedFormInterface::HandlePedigreeTitleBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->PedigreeTitle(event);
+    return m_Boxes->RecordBoxes().PedigreeTitle(event);
 }
 
 bool CBioRegThemedFormInterface::HandlePedigreeDetailsBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->PedigreeDetails(event);
+    return m_Boxes->RecordBoxes().PedigreeDetails(event);
 }
 
 bool CBioRegThemedFormInterface::HandlePedigreePicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->PedigreePic(event);
+    return m_Boxes->RecordBoxes().PedigreePic(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingTitleBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_RecordBoxCommands->TrialMatingTitle(event);
+    return m_Boxes->RecordBoxes().TrialMatingTitle(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingSirePicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentPicBoxEvent(event, 1, kBioTermSire, QStringLiteral("TrialMating_NewSireRecord"),
-                                              QStringLiteral("TrialMating_SirePicBoxProperties"));
+    return m_Boxes->TrialMatingSirePic(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingDamPicBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentPicBoxEvent(event, 2, kBioTermDam, QStringLiteral("TrialMating_NewDamRecord"),
-                                              QStringLiteral("TrialMating_DamPicBoxProperties"));
+    return m_Boxes->TrialMatingDamPic(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingSireDetailsBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentDetailsBoxEvent(event, std::max(m_TrialMatingStickyState->m_SireRecNo, 0),
-                                                  kBioTermSire, QStringLiteral("TrialMating_SireDetailsBoxProperties"));
+    return m_Boxes->TrialMatingSireDetails(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingDamDetailsBoxEvent(CCmnFormBoxEvent *event)
 {
-    return HandleTrialMatingParentDetailsBoxEvent(event, std::max(m_TrialMatingStickyState->m_DamRecNo, 0),
-                                                  kBioTermDam, QStringLiteral("TrialMating_DamDetailsBoxProperties"));
+    return m_Boxes->TrialMatingDamDetails(event);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingParentPicBoxEvent(CCmnFormBoxEvent *event, qint32 which,
                                                                     qint32 term, const QString &newRole,
                                                                     const QString &settingsRole)
 {
-    return m_RecordBoxCommands->TrialMatingParentPic(event, which, term, newRole, settingsRole);
+    return m_Boxes->RecordBoxes().TrialMatingParentPic(event, which, term, newRole, settingsRole);
 }
 
 bool CBioRegThemedFormInterface::HandleTrialMatingParentDetailsBoxEvent(CCmnFormBoxEvent *event, qint32 recordId,
                                                                         qint32 term, const QString &settingsRole)
 {
-    return m_RecordBoxCommands->TrialMatingParentDetails(event, recordId, term, settingsRole);
+    return m_Boxes->RecordBoxes().TrialMatingParentDetails(event, recordId, term, settingsRole);
 }
 
 qint32 CBioRegThemedFormInterface::AddNewRecord(const QPoint &position, qint32 sex)
@@ -1632,33 +1201,33 @@ bool CBioRegThemedFormInterface::EditAnimal(const QPoint &position, const QStrin
 bool CBioRegThemedFormInterface::HandleAncestryCellEvent(CCmnFormBoxEvent *event, qint32 panelBoxId, qint32 childId,
                                                          qint32 which, qint32 generation)
 {
-    return m_AncestorCellCommands->CellEvent(event, panelBoxId, childId, which, generation);
+    return m_Boxes->AncestorCells().CellEvent(event, panelBoxId, childId, which, generation);
 }
 
 bool CBioRegThemedFormInterface::HandleGenerationBoxEvent(CCmnFormBoxEvent *event, qint32 generation)
 {
-    return m_AncestorCellCommands->GenerationBoxEvent(event, generation);
+    return m_Boxes->AncestorCells().GenerationBoxEvent(event, generation);
 }
 
 bool CBioRegThemedFormInterface::HandleAncestryPanelBoxEvent(CCmnFormBoxEvent *event)
 {
-    return m_AncestorCellCommands->PanelBoxEvent(event);
+    return m_Boxes->AncestorCells().PanelBoxEvent(event);
 }
 
 bool CBioRegThemedFormInterface::SelectCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId,
                                                   qint32 which)
 {
-    return m_AncestorCellCommands->SelectCellParent(panelBoxId, position, childId, which);
+    return m_Boxes->AncestorCells().SelectCellParent(panelBoxId, position, childId, which);
 }
 
 bool CBioRegThemedFormInterface::NewCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId,
                                                qint32 which)
 {
-    return m_AncestorCellCommands->NewCellParent(panelBoxId, position, childId, which);
+    return m_Boxes->AncestorCells().NewCellParent(panelBoxId, position, childId, which);
 }
 
 bool CBioRegThemedFormInterface::RemoveCellParent(qint32 panelBoxId, const QPoint &position, qint32 ancestorId,
                                                   qint32 childId, qint32 which)
 {
-    return m_AncestorCellCommands->RemoveCellParent(panelBoxId, position, ancestorId, childId, which);
+    return m_Boxes->AncestorCells().RemoveCellParent(panelBoxId, position, ancestorId, childId, which);
 }

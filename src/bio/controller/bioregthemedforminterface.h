@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bioregformcommandhost.h"
+#include "bioregformsidepanel.h"
 #include "cmnregthemedforminterface.h"
 
 #include <QHash>
@@ -11,10 +13,8 @@
 #include <memory>
 
 class CBioReg;
-class CBioRegAncestorCellCommands;
-class CBioRegBoxSettingsCommands;
+class CBioRegFormBoxDispatcher;
 class CBioRegFormRecordCommands;
-class CBioRegRecordBoxCommands;
 class CBioRegCoverSheet;
 class CBioRegCoverSheetSettings;
 class CBioRegCoverSheetStickyState;
@@ -45,7 +45,7 @@ qint32 BioAncestorHighlightChangeId();
 // of the open document. Per kind it keeps the settings and the remembered
 // animals, builds the kind's form on the scenes the page asks for, and keeps
 // the record lists beside the page on the remembered animals.
-class CBioRegThemedFormInterface : public CCmnRegThemedFormInterface
+class CBioRegThemedFormInterface : public CCmnRegThemedFormInterface, public IBioRegFormCommandHost
 {
     Q_OBJECT
 public:
@@ -82,20 +82,20 @@ public:
 
     // Store the record and report the change to the form; at the end of the
     // outermost command the lists follow.
-    void SetCoverSheetSubject(qint32 recordId);
-    void SetPedigreeSubject(qint32 recordId);
+    void SetCoverSheetSubject(qint32 recordId) override;
+    void SetPedigreeSubject(qint32 recordId) override;
     // Which 2 the dam, any other the sire.
-    void SetTrialMatingParent(qint32 which, qint32 recordId);
+    void SetTrialMatingParent(qint32 which, qint32 recordId) override;
     // Selects the remembered records in the lists; a remembered record that does
     // not exist takes the list's choice.
     void SyncRecordListsWithStickyStates();
 
     // Placeholder texts of an empty title box.
-    QString GetCoverSheetTitleHint() const;
-    QString GetPedigreeTitleHint() const;
+    QString GetCoverSheetTitleHint() const override;
+    QString GetPedigreeTitleHint() const override;
     QString GetTrialMatingTitleHint() const;
     // Where the box menu being shown popped up, else (-1, -1).
-    QPoint MenuPosition() const;
+    QPoint MenuPosition() const override;
 
     // Box settings: each opens its box's settings dialog on a copy of the
     // current theme, centred on the position ((-1, -1): where the dialog would
@@ -103,8 +103,8 @@ public:
     // elements to the form, even when nothing changed. True, unless the form the
     // box belongs to is not shown.
     bool EditCoverSheetTitleSettings(const QPoint &position);
-    bool EditCoverSheetReverseSettings(const QPoint &position);
-    bool EditCoverSheetFlapSettings(const QPoint &position);
+    bool EditCoverSheetReverseSettings(const QPoint &position) override;
+    bool EditCoverSheetFlapSettings(const QPoint &position) override;
     bool EditCoverSheetPicSettings(const QPoint &position);
     bool EditPedigreeTitleSettings(const QPoint &position);
     bool EditPedigreeDetailsSettings(const QPoint &position);
@@ -123,9 +123,9 @@ public:
     // The ancestry chart's box and its cells: every cell, the cells of the chart
     // size shown, or those of one generation (0: the root's parents) of it.
     bool EditAncestorsBoxSettings(const QPoint &position);
-    bool EditAncestorCellDefaultSettings(const QPoint &position);
+    bool EditAncestorCellDefaultSettings(const QPoint &position) override;
     bool EditAncestorCellGensSettings(const QPoint &position);
-    bool EditAncestorCellGenOfGensSettings(const QPoint &position, qint32 generation);
+    bool EditAncestorCellGenOfGensSettings(const QPoint &position, qint32 generation) override;
 
     // Presses and context menus of the boxes that show an animal; each answers
     // whether it handled the event.
@@ -165,29 +165,33 @@ public:
 
     // A new animal from the record window (sex 0 unknown, 1 or 2 preset); its
     // id, 0 when cancelled or without a register.
-    qint32 AddNewRecord(const QPoint &position, qint32 sex);
+    qint32 AddNewRecord(const QPoint &position, qint32 sex) override;
     // The record window on the animal, titled "<word> Details", on the tab
     // (empty: "General"); true when the animal was changed.
-    bool EditAnimal(const QPoint &position, const QString &titleWord, qint32 recordId, const QString &tabName);
+    bool EditAnimal(const QPoint &position, const QString &titleWord, qint32 recordId,
+                    const QString &tabName) override;
 
-    const QSharedPointer<CBioReg> &BioReg() const { return m_BioReg; }
+    const QSharedPointer<CBioReg> &BioReg() const override { return m_BioReg; }
     const QSharedPointer<CBioRegCoverSheetSettings> &CoverSheetSettings() const { return m_CoverSheetSettings; }
     const QSharedPointer<CBioRegPedigreeSettings> &PedigreeSettings() const { return m_PedigreeSettings; }
     const QSharedPointer<CBioRegTrialMatingSettings> &TrialMatingSettings() const { return m_TrialMatingSettings; }
-    const QSharedPointer<CBioRegCoverSheetStickyState> &CoverSheetStickyState() const
+    const QSharedPointer<CBioRegCoverSheetStickyState> &CoverSheetStickyState() const override
     {
         return m_CoverSheetStickyState;
     }
-    const QSharedPointer<CBioRegPedigreeStickyState> &PedigreeStickyState() const { return m_PedigreeStickyState; }
-    const QSharedPointer<CBioRegTrialMatingStickyState> &TrialMatingStickyState() const
+    const QSharedPointer<CBioRegPedigreeStickyState> &PedigreeStickyState() const override
+    {
+        return m_PedigreeStickyState;
+    }
+    const QSharedPointer<CBioRegTrialMatingStickyState> &TrialMatingStickyState() const override
     {
         return m_TrialMatingStickyState;
     }
-    const QSharedPointer<CBioRegThemedForm> &BioForm() const { return m_BioForm; }
-    const QSharedPointer<CBioRegCoverSheet> &CoverSheet() const { return m_CoverSheet; }
-    const QSharedPointer<CBioRegPedigree> &Pedigree() const { return m_Pedigree; }
-    const QSharedPointer<CBioRegTrialMating> &TrialMating() const { return m_TrialMating; }
-    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> &FormWithAncestryPanels() const
+    const QSharedPointer<CBioRegThemedForm> &BioForm() const override { return m_BioForm; }
+    const QSharedPointer<CBioRegCoverSheet> &CoverSheet() const override { return m_CoverSheet; }
+    const QSharedPointer<CBioRegPedigree> &Pedigree() const override { return m_Pedigree; }
+    const QSharedPointer<CBioRegTrialMating> &TrialMating() const override { return m_TrialMating; }
+    const QSharedPointer<CBioRegThemedFormWithAncestryPanels> &FormWithAncestryPanels() const override
     {
         return m_FormWithAncestryPanels;
     }
@@ -199,20 +203,17 @@ public:
     CCmnSplitter *TrialMatingSplitter() const { return m_TrialMatingSplitter; }
 
     // The side panel's options.
-    CCmnComboBox *CoverSheetStyleCombo() const { return m_CoverSheetStyleCombo; }
-    CCmnComboBox *GenerationsCombo() const { return m_GenerationsCombo; }
-    CCmnComboBox *AncestorHighlightCombo() const { return m_AncestorHighlightCombo; }
-    enum ECheckBox {
-        CoverSheetHasPic, PedigreeHasTitle, PedigreeHasDetails, PedigreeHasPic, TrialMatingHasTitle,
-        TrialMatingHasSirePic, TrialMatingHasSireDetails, TrialMatingHasDamPic, TrialMatingHasDamDetails,
-        CheckBoxCount
-    };
-    CCmnCheckBox *CheckBox(ECheckBox which) const { return m_CheckBoxes[which]; }
+    CCmnComboBox *CoverSheetStyleCombo() const { return m_SidePanel->CoverSheetStyleCombo(); }
+    CCmnComboBox *GenerationsCombo() const { return m_SidePanel->GenerationsCombo(); }
+    CCmnComboBox *AncestorHighlightCombo() const { return m_SidePanel->AncestorHighlightCombo(); }
+    using ECheckBox = CBioRegFormSidePanel::ECheckBox;
+    using enum CBioRegFormSidePanel::ECheckBox;
+    CCmnCheckBox *CheckBox(ECheckBox which) const { return m_SidePanel->CheckBox(which); }
 
     // The commands by role name (the name of the slot each one triggers, without
     // "Slot_triggered_"), for the box menus that offer them; null for an
     // unknown role. Menu-only commands have no button.
-    QAction *ActionByRole(const QString &role) const;
+    QAction *ActionByRole(const QString &role) const override;
     CCmnPushButton *ButtonByRole(const QString &role) const;
 
     // A new animal of the sex (1 sire, 2 dam) becomes the trial mating's
@@ -295,25 +296,37 @@ public Q_SLOTS:
     void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4();
     void Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5();
 
+    // The themed view's own, named once more as the box commands see them.
+    QWidget *GetWidget() override { return CCmnRegThemedFormInterface::GetWidget(); }
+    const QSharedPointer<CCmnThemedForm> &CurrentForm() const override
+    {
+        return CCmnRegThemedFormInterface::CurrentForm();
+    }
+    void AddHeaderSettingsAction(CCmnMenu *menu) override { CCmnRegThemedFormInterface::AddHeaderSettingsAction(menu); }
+    void AddFormSettingsActions(CCmnMenu *menu) override { CCmnRegThemedFormInterface::AddFormSettingsActions(menu); }
+    QAction *ExecMenu(CCmnMenu *menu) override { return CCmnRegThemedFormInterface::ExecMenu(menu); }
+    const QSharedPointer<CCmnThemeSet> &Themes() const override { return CCmnRegThemedFormInterface::Themes(); }
+    CCmnTheme &GetCurrentTheme() override { return CCmnRegThemedFormInterface::GetCurrentTheme(); }
+    CCmnTheme &GetFallbackTheme() override { return CCmnRegThemedFormInterface::GetFallbackTheme(); }
+    CCmnThemedFormAutoParams &AutoParams() override { return CCmnRegThemedFormInterface::AutoParams(); }
+
 private:
-    // The box settings run the themed view's protected dialog and crop-notice steps.
-    friend class CBioRegBoxSettingsCommands;
+    // The box commands' access to the themed view's slot blocking and its
+    // protected dialog and crop-notice steps.
+    CCmnSlotBlockingMixin *SlotBlocking() override { return this; }
+    bool RunBoxSettingsDialog(CCmnDialog &dialog, const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
+                              const CCmnTheme &edited, const QString &title, const QPoint &position,
+                              const std::function<int()> &run, qint32 source) override;
+    void WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
+                                const QString &whatItMustMatch) override;
 
     // A command's blocking scope: when it is the outermost one, its end brings
     // the lists back onto the remembered records.
     class CCommandScope;
 
-    // The boxes of the current form that show an animal, then its ancestry chart.
-    bool DispatchBoxEvent(CCmnFormBoxEvent *event);
-
     QString SplitterKey() const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
-    QLabel *AddLabelledCombo(const QString &label, CCmnComboBox *combo, const QString &toolTip,
-                             const QString &helpName);
-    void AddCheckBox(ECheckBox which, const QString &helpName, const QString &text, const QString &toolTip,
-                     qint32 order, void (CBioRegThemedFormInterface::*slot)(int));
-    void SetActionTexts(const QString &role, const QString &text, const QString &toolTip);
 
     enum EList { CoverSheetList, PedigreeList, SiresList, DamsList };
     CCmnRegIndexListPanel &ListPanel(EList list) const;
@@ -330,11 +343,6 @@ private:
     template <typename TSettings>
     void SwitchBox(const QSharedPointer<CBioRegThemedForm> &form, bool TSettings::*flag, int state);
     CBioRegFormRecordCommands RecordCommands();
-    void SetCheckBoxTexts(ECheckBox which, const QString &text, const QString &toolTip);
-    enum EActionPlace { SidePanelButton, TopBarButton, MenuOnly };
-    // The action of the role with its button; a side-panel button goes into the
-    // lower half of the box-settings section at the order.
-    QAction *AddAction(const QString &role, const QString &text, EActionPlace place, qint32 order = 0);
 
     QSharedPointer<CBioReg> m_BioReg;
     QSharedPointer<CBioRegThemedForm> m_BioForm;
@@ -358,17 +366,7 @@ private:
     QPointer<QWidget> m_CoverSheetPage;
     QPointer<QWidget> m_PedigreePage;
     QPointer<CCmnSplitter> m_TrialMatingSplitter;
-    // Laid out into the side panel, which owns them from then on.
-    CCmnComboBox *m_CoverSheetStyleCombo = nullptr;
-    CCmnComboBox *m_GenerationsCombo = nullptr;
-    CCmnComboBox *m_AncestorHighlightCombo = nullptr;
-    QLabel *m_CoverSheetStyleLabel = nullptr;
-    QLabel *m_GenerationsLabel = nullptr;
-    QLabel *m_AncestorHighlightLabel = nullptr;
-    CCmnCheckBox *m_CheckBoxes[CheckBoxCount] = {};
-    std::unique_ptr<CBioRegRecordBoxCommands> m_RecordBoxCommands;
-    std::unique_ptr<CBioRegAncestorCellCommands> m_AncestorCellCommands;
-    std::unique_ptr<CBioRegBoxSettingsCommands> m_BoxSettingsCommands;
-    QHash<QString, QAction *> m_Actions;
-    QHash<QString, CCmnPushButton *> m_Buttons;
+    // Owns the box commands.
+    std::unique_ptr<CBioRegFormBoxDispatcher> m_Boxes;
+    std::unique_ptr<CBioRegFormSidePanel> m_SidePanel;
 };
