@@ -1,6 +1,6 @@
 #include "cmnstyleditemdelegate.h"
 
-#include "paintrecorder.h"
+#include "../paintrecorder.h"
 
 #include <QImage>
 #include <QPainter>

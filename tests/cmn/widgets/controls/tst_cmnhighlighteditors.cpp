@@ -14,7 +14,7 @@
 #include "cmnsystemlocale.h"
 #include "cmntabordialogorpanelorpagemixin.h"
 #include "cmnwhatsthistexts.h"
-#include "paintrecorder.h"
+#include "../paintrecorder.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -5,6 +5,7 @@
 #include "cmnpushbutton.h"
 #include "cmntabordialogorpanelorpagemixin.h"
 
+#include <QBoxLayout>
 #include <QProgressBar>
 #include <QTimer>
 

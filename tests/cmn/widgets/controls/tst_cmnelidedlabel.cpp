@@ -1,6 +1,6 @@
 #include "cmnelidedlabel.h"
 
-#include "paintrecorder.h"
+#include "../paintrecorder.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
