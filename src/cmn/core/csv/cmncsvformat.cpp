@@ -58,6 +58,21 @@ QList<QStringView> PlainSplit(QStringView line, QChar separator)
     return line.split(separator);
 }
 
+// The sample's rows that say something about quoting: not comments, at least
+// three fields. The views point into the lines.
+QList<QList<QStringView>> CsvSampleRows(const QStringList &lines, QChar comment, QChar separator)
+{
+    QList<QList<QStringView>> rows;
+    for (const QString &line : lines) {
+        if (IsCommentLine(line, comment))
+            continue;
+        QList<QStringView> fields = PlainSplit(line, separator);
+        if (fields.size() >= 3)
+            rows.append(std::move(fields));
+    }
+    return rows;
+}
+
 bool IsEnclosedBy(QStringView field, QChar c)
 {
     return field.size() >= 2 && field.front() == c && field.back() == c;
@@ -304,14 +319,10 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
             m_Separator = separators[i];
     }
 
+    const QList<QList<QStringView>> sampleRows = CsvSampleRows(lines, comment, m_Separator);
     int apostropheVotes = 0;
     int doubleQuoteVotes = 0;
-    for (const QString &line : lines) {
-        if (IsCommentLine(line, comment))
-            continue;
-        const QList<QStringView> fields = PlainSplit(line, m_Separator);
-        if (fields.size() < 3)
-            continue;
+    for (const QList<QStringView> &fields : sampleRows) {
         // An enclosed field that holds a separator or a line break is cut into
         // pieces here: its opening and its closing quote each count.
         int apostrophes = 0;
@@ -339,12 +350,7 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
     {
         qsizetype backslashed = 0;
         qsizetype doubled = 0;
-        for (const QString &line : lines) {
-            if (IsCommentLine(line, comment))
-                continue;
-            const QList<QStringView> fields = PlainSplit(line, m_Separator);
-            if (fields.size() < 3)
-                continue;
+        for (const QList<QStringView> &fields : sampleRows) {
             for (const QStringView field : fields) {
                 if (field.size() < 3)
                     continue;

@@ -256,32 +256,43 @@ bool CmnHebrewIsLeapYear(int year)
     return year >= 1 && IsLeapPlace((year - 1) % 19);
 }
 
-int CmnHebrewMonthLength(int month, int year)
+namespace {
+
+// Day counts of a Hebrew month's first day and of the day after its last.
+struct SHebrewMonthSpan
 {
-    if (year < 1 || month < 1 || month > 13)
-        return 0;
+    qint64 m_Start = 0;
+    qint64 m_End = 0;
+};
+
+SHebrewMonthSpan HebrewMonthSpan(int month, int year)
+{
     qint64 tishri = 0;
     qint64 nextTishri = 0;
     CmnHebrewYearStart(year, &tishri);
     CmnHebrewYearStart(qint64(year) + 1, &nextTishri);
     const bool leap = CmnHebrewIsLeapYear(year);
-    return int(HebrewMonthEnd(month, tishri, nextTishri, leap)
-               - HebrewMonthStart(month, tishri, nextTishri, leap));
+    return {HebrewMonthStart(month, tishri, nextTishri, leap), HebrewMonthEnd(month, tishri, nextTishri, leap)};
+}
+
+} // namespace
+
+int CmnHebrewMonthLength(int month, int year)
+{
+    if (year < 1 || month < 1 || month > 13)
+        return 0;
+    const SHebrewMonthSpan span = HebrewMonthSpan(month, year);
+    return int(span.m_End - span.m_Start);
 }
 
 quint32 CmnHebrewToJdn(int day, int month, int year)
 {
     if (year < 1 || month < 1 || month > 13 || day < 1 || day > 30)
         return 0;
-    qint64 tishri = 0;
-    qint64 nextTishri = 0;
-    CmnHebrewYearStart(year, &tishri);
-    CmnHebrewYearStart(qint64(year) + 1, &nextTishri);
-    const bool leap = CmnHebrewIsLeapYear(year);
-    const qint64 start = HebrewMonthStart(month, tishri, nextTishri, leap);
-    if (day > HebrewMonthEnd(month, tishri, nextTishri, leap) - start)
+    const SHebrewMonthSpan span = HebrewMonthSpan(month, year);
+    if (day > span.m_End - span.m_Start)
         return 0;
-    const qint64 jdn = start + day - 1 + kHebrewEpoch;
+    const qint64 jdn = span.m_Start + day - 1 + kHebrewEpoch;
     return IsDayNumber(jdn) ? quint32(jdn) : 0;
 }
 
