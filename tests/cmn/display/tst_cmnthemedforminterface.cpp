@@ -1,212 +1,41 @@
 #include "cmnthemedforminterface.h"
 
-#include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmnfontcombobox.h"
 #include "cmnfontctrl.h"
-#include "cmnformboxevent.h"
-#include "cmnframework.h"
 #include "cmngraphicsscene.h"
 #include "cmninterfacehostwidget.h"
 #include "cmnformbox.h"
-#include "cmnformboxpropertiespanel.h"
-#include "cmnformboxpropertiestab.h"
-#include "cmngeometrykeeper.h"
-#include "cmngraphicsrectitemex.h"
-#include "cmnmenu.h"
-#include "cmnmessageboxpresenter.h"
-#include "cmnpicctrl.h"
 #include "cmnpushbutton.h"
 #include "cmnscenewidget.h"
 #include "cmnsidepanelitem.h"
-#include "cmnstackedwidget.h"
-#include "cmnsystemsettings.h"
 #include "cmnthemedform.h"
 #include "cmnthemedformboxgenericlayoutelt.h"
-#include "cmnthemedformboxgenericpropertiestabsmixin.h"
 #include "cmnthemedformsettings.h"
-#include "cmnthemedformstickystate.h"
 #include "cmnthemeset.h"
 #include "cmnthemesnamescombobox.h"
 #include "cmntoolbutton.h"
-#include "cmnwhatsthistexts.h"
-#include "cmnwidget.h"
 #include "rendertesting.h"
-#include "testdialogrunnerscope.h"
-#include "testfilechooserscope.h"
-#include "testmenuscope.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
 #include "teststringentry.h"
+#include "themedforminterfacetesting.h"
 #include "themedformtesting.h"
 
-#include <QAbstractItemView>
-#include <QAction>
-#include <QGraphicsRectItem>
-#include <QGraphicsSceneContextMenuEvent>
-#include <QGraphicsSceneMouseEvent>
-#include <QImage>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMap>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-
-const QString kPedigree = QStringLiteral("PEDIGREE");
-const QString kUserName = QStringLiteral("Smith & Jones <UK>");
-const QString kLongName = QStringLiteral("Brackenfield Champion Bloodlines Kennel Crest and Motto");
-// The element that the test form cannot take in place.
-const QString kRebuildElement = QStringLiteral("TEST-REBUILD");
-
-// A themed form that reports what reaches it, and needs building again for
-// one element.
-class CTestForm : public CCmnThemedForm
-{
-public:
-    using CCmnThemedForm::CCmnThemedForm;
-
-    bool ApplyTheme(const QString &name, CCmnTheme &theme, const CCmnTheme &defaultTheme,
-                    const CCmnThemedFormAutoParams *params, qint32 source) override
-    {
-        m_Applied << name;
-        if (name == kRebuildElement || m_RebuildNames.contains(name))
-            return true;
-        return CCmnThemedForm::ApplyTheme(name, theme, defaultTheme, params, source);
-    }
-    void ApplyGrabs() override
-    {
-        ++m_Grabs;
-        CCmnThemedForm::ApplyGrabs();
-    }
-    void RefreshBoxes(qint32 changeId) override
-    {
-        m_Refreshed << changeId;
-        CCmnThemedForm::RefreshBoxes(changeId);
-    }
-
-    QStringList m_Applied;
-    QStringList m_RebuildNames;
-    int m_Grabs = 0;
-    QList<qint32> m_Refreshed;
-};
-
-// The view as a form kind would drive it: two kinds with settings and state of
-// their own, each built as a real themed form of root, header, content, footer
-// and ornaments from the fallback theme.
-class CTestInterface : public CCmnThemedFormInterface
-{
-public:
-    CTestInterface(const QString &name, QWidget *parent, bool ownCheckBoxes = false)
-        : CCmnThemedFormInterface(name, parent)
-    {
-        SetFallbackTheme(OrvTestSkeletonTheme({QStringLiteral("TEST-ROOT"), QStringLiteral("TEST-LEFTHEADER"),
-                                               QStringLiteral("TEST-RIGHTHEADER"), QStringLiteral("TEST-LEFTFOOTER"),
-                                               QStringLiteral("TEST-RIGHTFOOTER")}));
-        for (const QString &kind : {kPedigree, QStringLiteral("COVERSHEET")}) {
-            auto settings = QSharedPointer<CCmnThemedFormSettings>::create(true, 0.2, 0.1);
-            settings->m_ShowLeftHeaderOrnament = true;
-            settings->m_ShowRightHeaderOrnament = true;
-            settings->m_ShowLeftFooterOrnament = true;
-            m_Settings.insert(kind, settings);
-            m_StickyStates.insert(kind, QSharedPointer<CCmnThemedFormStickyState>::create());
-        }
-        m_Names.m_Root = OrvTestBoxName(QStringLiteral("Background"), QStringLiteral("TEST-ROOT"));
-        m_Names.m_HasHeader = true;
-        m_Names.m_LeftHeaderOrnament = OrvTestBoxName(kUserName, QStringLiteral("TEST-LEFTHEADER"));
-        m_Names.m_RightHeaderOrnament = OrvTestBoxName(kLongName, QStringLiteral("TEST-RIGHTHEADER"));
-        m_Names.m_HasFooter = true;
-        m_Names.m_LeftFooterOrnament = OrvTestBoxName(QStringLiteral("Signature"), QStringLiteral("TEST-LEFTFOOTER"));
-        m_Names.m_RightFooterOrnament = OrvTestBoxName(QStringLiteral("Stamp"), QStringLiteral("TEST-RIGHTFOOTER"));
-        m_SidePage = new QLabel(QStringLiteral("Pedigree of %1").arg(kUserName), parent);
-        AddPage(m_SidePage);
-        SetHasData(true);
-        if (ownCheckBoxes) {
-            for (const qint32 order : {200, 100}) {
-                auto *box = new CCmnCheckBox(QStringLiteral("Own %1").arg(order), parent);
-                m_OwnCheckBoxes.insert(order, box);
-                AppendSidePanelItem({CCmnSidePanelItem::CheckBoxes, false, order, QString(), nullptr, box, nullptr});
-            }
-        }
-    }
-
-    bool SupportsKind(const QString &kind) override { return m_Settings.contains(kind); }
-    using CCmnThemedFormInterface::HandleOrnamentEvent;
-
-    void SelectKindSettings(const QString &kind) override
-    {
-        SetCurrentSettings(m_Settings.value(kind));
-        SetCurrentStickyState(m_StickyStates.value(kind));
-    }
-
-    void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene, ECmnSceneContextFlags context,
-                       QGraphicsRectItem *pageItem) override
-    {
-        Q_UNUSED(scene)
-        // Shown before any kind is: nothing to build.
-        if (!CurrentSettings())
-            return;
-        const QRectF page = pageItem->rect();
-        auto form = QSharedPointer<CTestForm>::create(page.topLeft(), page.size(), sceneWidget->GetPrinterResolution(),
-                                                      CurrentSettings(),
-                                                      qSharedPointerCast<CCmnThemedFormStickyState>(CurrentStickyState()),
-                                                      m_SidePage);
-        form->BoxNames() = m_Names;
-        form->m_RebuildNames = m_RebuildNames;
-        form->BuildBoxes(GetCurrentTheme(), GetFallbackTheme(), &AutoParams(), pageItem);
-        form->SetDesignMode(DesignMode());
-        (void)form->ApplyTheme(QString(), GetCurrentTheme(), GetFallbackTheme(), &AutoParams(), 0);
-        form->ApplyGrabs();
-        form->LayoutFormBoxes();
-        m_Populated << std::make_pair(context, form);
-        if (context == CmnSceneContextScreen)
-            SetForm(form);
-    }
-
-    CTestForm *Form() const { return static_cast<CTestForm *>(CurrentForm().data()); }
-
-    QHash<QString, QSharedPointer<CCmnThemedFormSettings>> m_Settings;
-    QHash<QString, QSharedPointer<CCmnComponentStickyState>> m_StickyStates;
-    CCmnThemedFormBoxNames m_Names;
-    // Elements the forms cannot take in place.
-    QStringList m_RebuildNames;
-    QLabel *m_SidePage = nullptr;
-    QMap<qint32, CCmnCheckBox *> m_OwnCheckBoxes;
-    QList<std::pair<ECmnSceneContextFlags, QSharedPointer<CTestForm>>> m_Populated;
-};
-
-// A view under a parent widget, its widgets built, not yet showing anything.
-class CFixture
-{
-public:
-    explicit CFixture(const QString &name = QStringLiteral("testforminterface"), bool ownCheckBoxes = false)
-        : m_Interface(name, &m_Parent, ownCheckBoxes)
-    {
-        m_Interface.CreateWidgets();
-    }
-
-    // Enabled and active on the pedigree kind: the screen form is built.
-    void Show(const QString &label = QStringLiteral("Pedigree"))
-    {
-        m_Interface.SetEnabled(true);
-        QVERIFY(m_Interface.ActivateKind(kPedigree, label));
-        m_Interface.SetActive(true);
-        QVERIFY(m_Interface.Form());
-    }
-
-    QWidget m_Parent;
-    CTestInterface m_Interface;
-};
 
 // The host of a document window with the test view as its only interface.
 class CTestHost : public CCmnInterfaceHostWidget
@@ -257,22 +86,6 @@ QStringList Describe(const QLayout *layout)
     return parts;
 }
 
-// Runs one of the settings commands by its name in the tables.
-bool RunSettingsCommand(CTestInterface &view, const QString &command, const QPoint &position)
-{
-    if (command == QStringLiteral("defaults"))
-        return view.EditFormDefaults(position);
-    if (command == QStringLiteral("root"))
-        return view.EditRootSettings(position);
-    if (command == QStringLiteral("header"))
-        return view.EditHeaderSettings(position);
-    if (command == QStringLiteral("footer"))
-        return view.EditFooterSettings(position);
-    if (command == QStringLiteral("left header ornament"))
-        return view.EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
-    return view.EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
-}
-
 // The entries of the themes list as shown.
 QStringList ComboTexts(const CCmnThemedFormInterface &view)
 {
@@ -296,6 +109,10 @@ struct CPanelItem
 
 Q_DECLARE_METATYPE(QList<CPanelItem>)
 
+// The themed form view: a form built for each context only while the view is active,
+// enabled and has data; themes reapplied in place or by a rebuild; the side panel
+// with its controls, its scrolling and its toggle; the themes list and its commands;
+// and a host that goes while its form is shown.
 class TestCmnThemedFormInterface : public QObject
 {
     Q_OBJECT
@@ -333,25 +150,9 @@ private Q_SLOTS:
     void themeCommands_data();
     void themeCommands();
 
-    void boxContextMenus_data();
-    void boxContextMenus();
-    void formDefaultsTitleFollowsKindLabel_data();
-    void formDefaultsTitleFollowsKindLabel();
-    void settingsCommandsNeedTheirBox_data();
-    void settingsCommandsNeedTheirBox();
-    void settingsDialogOkStoresCancelKeeps_data();
-    void settingsDialogOkStoresCancelKeeps();
-    void propsCommandOpensWhereItsMenuWas_data();
-    void propsCommandOpensWhereItsMenuWas();
-    void ornamentBoxEvents_data();
-    void ornamentBoxEvents();
-    void newPictureWarnsOfCropping_data();
-    void newPictureWarnsOfCropping();
-    void pressThatRebuildsKeepsSceneUntilEventLoop();
     void destroyingHostWhileFormShownIsClean_data();
     void destroyingHostWhileFormShownIsClean();
     void rendersTheWholeInterface();
-    void rendersSettingsDialogsAndMenus();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -359,9 +160,7 @@ private:
 
 void TestCmnThemedFormInterface::initTestCase()
 {
-    CmnInitFramework(CCmnAppDescriptor());
-    CmnCreateSystemSettings();
-    CmnLoadWhatsThisTexts();
+    OrvInitThemedFormInterfaceTests();
 }
 
 void TestCmnThemedFormInterface::init()
@@ -1001,376 +800,6 @@ void TestCmnThemedFormInterface::themeCommands()
     }
 }
 
-void TestCmnThemedFormInterface::boxContextMenus_data()
-{
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("handled");
-    QTest::addColumn<QStringList>("entries");
-
-    const QStringList settings{"--", "Background Settings...", "Pedigree Defaults"};
-    QTest::newRow("root") << "root" << true << settings.mid(1);
-    QTest::newRow("header") << "header" << true << QStringList{"Header Settings..."} + settings;
-    QTest::newRow("footer") << "footer" << true << QStringList{"Footer Settings..."} + settings;
-    QTest::newRow("content") << "content" << false << QStringList();
-}
-
-void TestCmnThemedFormInterface::boxContextMenus()
-{
-    QFETCH(QString, box);
-    QFETCH(bool, handled);
-    QFETCH(QStringList, entries);
-    CFixture fixture;
-    fixture.Show();
-    CTestInterface &view = fixture.m_Interface;
-    CTestForm *form = view.Form();
-    const QHash<QString, qint32> ids{{"root", form->RootId()},
-                                     {"header", form->HeaderId()},
-                                     {"footer", form->FooterId()},
-                                     {"content", form->ContentId()}};
-    QGraphicsSceneContextMenuEvent context(QEvent::GraphicsSceneContextMenu);
-    context.setScreenPos(QPoint(40, 50));
-    CCmnFormBoxEvent event;
-    event.m_Kind = CCmnFormBoxEvent::ContextMenu;
-    event.m_BoxId = ids.value(box);
-    event.m_ContextEvent = &context;
-    CTestMenuScope menus;
-    menus.Choose(QStringLiteral("Pedigree Defaults"));
-    CTestDialogRunnerScope dialogs;
-    QSignalSpy chosen(view.PropsAction(CCmnThemedFormInterface::PropsDefault), &QAction::triggered);
-
-    QCOMPARE(view.HandleBoxEvent(&event), handled);
-
-    QCOMPARE(menus.LastEntries(), entries);
-    QCOMPARE(chosen.count(), handled ? 1 : 0);
-    if (handled)
-        QCOMPARE(menus.Runs().last().m_Point, std::optional<QPoint>(QPoint(40, 50)));
-    // While a box event is handled, a second one is not.
-    const CCmnSlotBlocker blocker(&view);
-    QVERIFY(!view.HandleBoxEvent(&event));
-}
-
-void TestCmnThemedFormInterface::formDefaultsTitleFollowsKindLabel_data()
-{
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("actionText");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("pedigree") << "Pedigree" << "Pedigree Defaults" << "Pedigree Defaults";
-    QTest::newRow("no label") << "" << "Form Defaults" << "Form Defaults";
-    QTest::newRow("user's label") << kUserName << "Smith && Jones <UK> Defaults" << "Smith & Jones <UK> Defaults";
-}
-
-void TestCmnThemedFormInterface::formDefaultsTitleFollowsKindLabel()
-{
-    QFETCH(QString, label);
-    QFETCH(QString, actionText);
-    QFETCH(QString, title);
-    CFixture fixture;
-    fixture.Show(label);
-    CTestInterface &view = fixture.m_Interface;
-    CTestDialogRunnerScope dialogs;
-
-    view.PropsAction(CCmnThemedFormInterface::PropsDefault)->trigger();
-
-    QCOMPARE(view.PropsAction(CCmnThemedFormInterface::PropsDefault)->text(), actionText);
-    QCOMPARE(dialogs.Titles(), QStringList{title});
-}
-
-void TestCmnThemedFormInterface::settingsCommandsNeedTheirBox_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("title");
-
-    QTest::newRow("form defaults") << "defaults" << "" << "Pedigree Defaults";
-    QTest::newRow("form defaults, no form") << "defaults" << "form" << "";
-    QTest::newRow("root") << "root" << "" << "Background Settings";
-    QTest::newRow("root, unnamed") << "root" << "box" << "";
-    QTest::newRow("header") << "header" << "" << "Header Settings";
-    QTest::newRow("header, no header flag") << "header" << "box" << "";
-    QTest::newRow("footer") << "footer" << "" << "Footer Settings";
-    QTest::newRow("footer, no footer flag") << "footer" << "box" << "";
-    QTest::newRow("header ornament") << "left header ornament" << "" << "Smith & Jones <UK> Settings";
-    QTest::newRow("header ornament, unnamed") << "left header ornament" << "box" << "";
-    QTest::newRow("footer ornament") << "right footer ornament" << "" << "Stamp Settings";
-    QTest::newRow("footer ornament, no form") << "right footer ornament" << "form" << "";
-}
-
-void TestCmnThemedFormInterface::settingsCommandsNeedTheirBox()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, missing);
-    QFETCH(QString, title);
-    CFixture fixture;
-    CTestInterface &view = fixture.m_Interface;
-    if (missing == QStringLiteral("box")) {
-        view.m_Names.m_Root = CCmnThemedFormBoxName();
-        view.m_Names.m_HasHeader = false;
-        view.m_Names.m_HasFooter = false;
-        view.m_Names.m_LeftHeaderOrnament = CCmnThemedFormBoxName();
-    }
-    if (missing != QStringLiteral("form"))
-        fixture.Show();
-    const CCmnThemeSet before = *view.Themes();
-    QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
-    CTestMessageBoxScope messages;
-    CTestDialogRunnerScope dialogs;
-
-    QCOMPARE(RunSettingsCommand(view, command, QPoint(-1, -1)), !title.isEmpty());
-
-    QCOMPARE(dialogs.Titles(), title.isEmpty() ? QStringList() : QStringList{title});
-    // Cancelled or not shown: nothing changes and nobody is told.
-    QCOMPARE(*view.Themes(), before);
-    QCOMPARE(modified.count(), 0);
-    QVERIFY(messages.Requests().isEmpty());
-}
-
-void TestCmnThemedFormInterface::settingsDialogOkStoresCancelKeeps_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<bool>("accept");
-    QTest::addColumn<QStringList>("elements");
-
-    QTest::newRow("header, OK") << "header" << true << QStringList{"CMN-HEADER"};
-    QTest::newRow("header, Cancel") << "header" << false << QStringList();
-    QTest::newRow("form defaults, OK") << "defaults" << true << QStringList{"CMN-DEFAULT"};
-    QTest::newRow("ornament, OK") << "left header ornament" << true
-                                  << QStringList{"TEST-LEFTHEADER-LAYOUT", "TEST-LEFTHEADER-DATA"};
-    QTest::newRow("ornament, Cancel") << "left header ornament" << false << QStringList();
-}
-
-void TestCmnThemedFormInterface::settingsDialogOkStoresCancelKeeps()
-{
-    QFETCH(QString, command);
-    QFETCH(bool, accept);
-    QFETCH(QStringList, elements);
-    CFixture fixture;
-    CTestInterface &view = fixture.m_Interface;
-    auto themes = QSharedPointer<CCmnThemeSet>::create();
-    themes->m_NamedThemes.insert(QStringLiteral("Show"), CCmnTheme());
-    themes->SelectTheme(QStringLiteral("Show"));
-    view.SetThemes(themes);
-    fixture.Show();
-    view.Form()->m_Applied.clear();
-    const CCmnThemeSet before = *themes;
-    QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
-    CTestDialogRunnerScope dialogs([accept](QDialog &dialog) {
-        return accept ? OrvAcceptDialog(dialog) : int(QDialog::Rejected);
-    });
-
-    QVERIFY(RunSettingsCommand(view, command, QPoint(-1, -1)));
-
-    QCOMPARE(view.Form()->m_Applied, elements);
-    QCOMPARE(modified.count(), accept ? 1 : 0);
-    if (!accept) {
-        QCOMPARE(*themes, before);
-        return;
-    }
-    // The dialog edited a copy of the current theme, which now holds its elements.
-    QStringList stored = themes->m_NamedThemes.value(QStringLiteral("Show")).Elements().keys();
-    stored.sort();
-    QStringList expected = elements;
-    expected.sort();
-    QCOMPARE(stored, expected);
-    QVERIFY(themes->m_BaseTheme.Elements().isEmpty());
-}
-
-void TestCmnThemedFormInterface::propsCommandOpensWhereItsMenuWas_data()
-{
-    QTest::addColumn<bool>("fromMenu");
-    QTest::addColumn<QPoint>("position");
-    QTest::newRow("from the root's menu") << true << QPoint(300, 200);
-    QTest::newRow("from the side panel") << false << QPoint(-1, -1);
-}
-
-void TestCmnThemedFormInterface::propsCommandOpensWhereItsMenuWas()
-{
-    QFETCH(bool, fromMenu);
-    QFETCH(QPoint, position);
-    CFixture fixture;
-    fixture.Show();
-    CTestInterface &view = fixture.m_Interface;
-    QList<QPoint> points;
-    bool placed = false;
-    CTestDialogRunnerScope dialogs([&](QDialog &dialog) {
-        points << CCmnMenu::MenuBeingShownPopupPoint();
-        // Where a keeper centred on the point puts the dialog is where it stands.
-        const QRect geometry = dialog.geometry();
-        CCmnGeometryKeeper().SetAnchor(CCmnGeometryKeeper::AnchorCentre, position).Restore(&dialog);
-        placed = dialog.geometry() == geometry;
-        return int(QDialog::Rejected);
-    });
-    CTestMenuScope menus;
-
-    if (fromMenu) {
-        QGraphicsSceneContextMenuEvent context(QEvent::GraphicsSceneContextMenu);
-        context.setScreenPos(position);
-        CCmnFormBoxEvent event;
-        event.m_Kind = CCmnFormBoxEvent::ContextMenu;
-        event.m_BoxId = view.Form()->RootId();
-        event.m_ContextEvent = &context;
-        menus.Choose(QStringLiteral("Background Settings..."));
-        QVERIFY(view.HandleBoxEvent(&event));
-    } else {
-        view.PropsAction(CCmnThemedFormInterface::PropsRoot)->trigger();
-    }
-
-    QCOMPARE(dialogs.Titles(), QStringList{"Background Settings"});
-    QCOMPARE(points, QList<QPoint>{position});
-    QVERIFY(placed);
-}
-
-void TestCmnThemedFormInterface::ornamentBoxEvents_data()
-{
-    QTest::addColumn<QString>("ornament");
-    QTest::addColumn<bool>("press");
-    QTest::addColumn<bool>("flag");
-    QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QString>("title");
-
-    const QStringList settings{"--", "Background Settings...", "Pedigree Defaults"};
-    QTest::newRow("press on a header ornament") << "left header" << true << true << QStringList()
-                                                << "Smith & Jones <UK> Settings";
-    QTest::newRow("menu of a header ornament")
-        << "left header" << false << true << QStringList{"Smith && Jones <UK> Settings...", "Header Settings..."} + settings
-        << "Smith & Jones <UK> Settings";
-    QTest::newRow("menu of a footer ornament")
-        << "left footer" << false << true << QStringList{"Signature Settings...", "Footer Settings..."} + settings
-        << "Signature Settings";
-    QTest::newRow("menu of a footer ornament, no footer flag")
-        << "left footer" << false << false << QStringList{"Signature Settings..."} + settings << "Signature Settings";
-}
-
-void TestCmnThemedFormInterface::ornamentBoxEvents()
-{
-    QFETCH(QString, ornament);
-    QFETCH(bool, press);
-    QFETCH(bool, flag);
-    QFETCH(QStringList, entries);
-    QFETCH(QString, title);
-    CFixture fixture;
-    fixture.Show();
-    CTestInterface &view = fixture.m_Interface;
-    CTestForm *form = view.Form();
-    const bool header = ornament == QStringLiteral("left header");
-    if (header)
-        form->BoxNames().m_HasHeader = flag;
-    else
-        form->BoxNames().m_HasFooter = flag;
-    const QPoint position(120, 80);
-    QGraphicsSceneMouseEvent mouse(QEvent::GraphicsSceneMousePress);
-    mouse.setScreenPos(position);
-    QGraphicsSceneContextMenuEvent context(QEvent::GraphicsSceneContextMenu);
-    context.setScreenPos(position);
-    CCmnFormBoxEvent event;
-    event.m_Kind = press ? CCmnFormBoxEvent::MousePress : CCmnFormBoxEvent::ContextMenu;
-    event.m_BoxId = header ? form->LeftHeaderOrnamentId() : form->LeftFooterOrnamentId();
-    QVERIFY(event.m_BoxId != 0);
-    if (press)
-        event.m_MouseEvent = &mouse;
-    else
-        event.m_ContextEvent = &context;
-    QList<QPoint> points;
-    CTestDialogRunnerScope dialogs([&points](QDialog &) {
-        points << CCmnMenu::MenuBeingShownPopupPoint();
-        return int(QDialog::Rejected);
-    });
-    CTestMenuScope menus;
-    if (!press)
-        menus.Choose(entries.first());
-
-    QVERIFY(view.HandleBoxEvent(&event));
-
-    QCOMPARE(menus.LastEntries(), entries);
-    QCOMPARE(dialogs.Titles(), QStringList{title});
-    // The mirrored entry runs the ornament's own command at the menu's point.
-    QCOMPARE(points, QList<QPoint>{press ? QPoint(-1, -1) : position});
-    if (!press)
-        QCOMPARE(menus.Runs().last().m_Point, std::optional<QPoint>(position));
-
-    // A press without a form, and any other kind of event, are not the ornament's.
-    event.m_Kind = 7;
-    QVERIFY(!view.HandleOrnamentEvent(&event, CCmnThemedFormInterface::PropsLeftHeaderOrnament));
-}
-
-void TestCmnThemedFormInterface::newPictureWarnsOfCropping_data()
-{
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("whatWasSet");
-    QTest::addColumn<QString>("whatItMustMatch");
-    QTest::newRow("root") << "root" << "a background photo" << "the paper";
-    QTest::newRow("ornament") << "left header ornament" << "a smith &amp; jones &lt;uk&gt; photo"
-                              << "the box in which it is displayed";
-}
-
-void TestCmnThemedFormInterface::newPictureWarnsOfCropping()
-{
-    QFETCH(QString, command);
-    QFETCH(QString, whatWasSet);
-    QFETCH(QString, whatItMustMatch);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString photo = folder.filePath(QStringLiteral("photo.png"));
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QVERIFY(image.save(photo));
-    CFixture fixture;
-    fixture.Show();
-    CTestInterface &view = fixture.m_Interface;
-    view.SetHelpPageName(QStringLiteral("design_croppingpics.html"));
-    CTestFileChooserScope chooser(photo);
-    CTestDialogRunnerScope dialogs([](QDialog &dialog) {
-        auto *tabs = dynamic_cast<CCmnThemedFormBoxGenericPropertiesTabsMixin *>(&dialog);
-        if (!tabs)
-            return int(QDialog::Rejected);
-        tabs->PhotoTab()->Panel()->PicCtrl()->SelectButton()->click();
-        return OrvAcceptDialog(dialog);
-    });
-    CTestMessageBoxScope messages;
-    const QPoint position(210, 160);
-
-    QVERIFY(RunSettingsCommand(view, command, position));
-
-    QCOMPARE(messages.Requests().size(), 1);
-    const CCmnMessageBoxRequest &notice = messages.Requests().first();
-    QCOMPARE(notice.m_Options.m_MessageId, CmnPhotoCropWarningMessageId);
-    QCOMPARE(notice.m_Options.m_Position, position);
-    QVERIFY2(notice.m_Text.contains(QStringLiteral("<p>You have set %1.</p>").arg(whatWasSet)), qPrintable(notice.m_Text));
-    QVERIFY2(notice.m_Text.contains(whatItMustMatch), qPrintable(notice.m_Text));
-
-    // A second OK with the picture already there says nothing.
-    QVERIFY(RunSettingsCommand(view, command, position));
-    QCOMPARE(messages.Requests().size(), 1);
-}
-
-void TestCmnThemedFormInterface::pressThatRebuildsKeepsSceneUntilEventLoop()
-{
-    CFixture fixture;
-    CTestInterface &view = fixture.m_Interface;
-    view.m_RebuildNames << QStringLiteral("TEST-LEFTHEADER-LAYOUT");
-    fixture.Show();
-    view.m_Populated.clear();
-    QPointer<CCmnGraphicsScene> oldScene = view.ScreenScene().data();
-    const QSharedPointer<CCmnFormBox> box = view.Form()->GetBox(view.Form()->LeftHeaderOrnamentId());
-    QVERIFY(box);
-    QGraphicsItem *item = box->TopItem();
-    QPointer<CCmnForm> oldForm = view.Form();
-    CTestDialogRunnerScope dialogs(OrvAcceptDialog);
-    QGraphicsSceneMouseEvent mouse(QEvent::GraphicsSceneMousePress);
-
-    // As the box's item does when it is pressed.
-    view.Form()->Slot_box_mousePressEvent(item, &mouse);
-
-    QCOMPARE(dialogs.Titles(), QStringList{"Smith & Jones <UK> Settings"});
-    QVERIFY(view.ScreenScene().data() != oldScene.data());
-    QVERIFY(view.CurrentForm().data() != oldForm.data());
-    // The pressed item still stands on its scene when its handler goes on.
-    QVERIFY(oldScene);
-    QVERIFY(oldForm);
-    QCOMPARE(item->scene(), oldScene.data());
-    QTRY_VERIFY(oldScene.isNull());
-    QVERIFY(oldForm.isNull());
-}
-
 void TestCmnThemedFormInterface::destroyingHostWhileFormShownIsClean_data()
 {
     QTest::addColumn<bool>("ownerKeepsView");
@@ -1399,53 +828,6 @@ void TestCmnThemedFormInterface::destroyingHostWhileFormShownIsClean()
     QCOMPARE(scene.isNull(), !ownerKeepsView);
     owner.reset();
     QVERIFY(scene.isNull());
-}
-
-void TestCmnThemedFormInterface::rendersSettingsDialogsAndMenus()
-{
-    CFixture fixture;
-    CTestInterface &view = fixture.m_Interface;
-    auto themes = QSharedPointer<CCmnThemeSet>::create();
-    themes->m_NamedThemes.insert(kUserName, CCmnTheme());
-    themes->m_NamedThemes.insert(kLongName, CCmnTheme());
-    themes->SelectTheme(kUserName);
-    view.SetThemes(themes);
-    fixture.Show(kUserName);
-    QStringList drawn;
-    CTestDialogRunnerScope dialogs([&drawn](QDialog &dialog) {
-        const QString file = QStringLiteral("themedform-dialog-%1.png").arg(drawn.size());
-        if (OrvRenderForReview(dialog, QSize(), file))
-            drawn << dialog.windowTitle();
-        return int(QDialog::Rejected);
-    });
-    for (const QString &command :
-         QStringList{"defaults", "root", "header", "left header ornament", "right footer ornament"})
-        QVERIFY(RunSettingsCommand(view, command, QPoint(-1, -1)));
-    QCOMPARE(drawn, (QStringList{"Smith & Jones <UK> Defaults", "Background Settings", "Header Settings",
-                                 "Smith & Jones <UK> Settings", "Stamp Settings"}));
-
-    int menus = 0;
-    const TCmnMenuRunner previous = CmnSetMenuRunner([&menus](CCmnMenu &menu, const std::optional<QPoint> &) {
-        menu.adjustSize();
-        if (OrvKeepForReview(menu.grab().toImage(), QStringLiteral("themedform-menu-%1.png").arg(menus)))
-            ++menus;
-        return static_cast<QAction *>(nullptr);
-    });
-    QGraphicsSceneContextMenuEvent context(QEvent::GraphicsSceneContextMenu);
-    CCmnFormBoxEvent event;
-    event.m_Kind = CCmnFormBoxEvent::ContextMenu;
-    event.m_ContextEvent = &context;
-    for (const qint32 id : {view.Form()->LeftHeaderOrnamentId(), view.Form()->FooterId()}) {
-        event.m_BoxId = id;
-        QVERIFY(view.HandleBoxEvent(&event));
-    }
-    CmnSetMenuRunner(previous);
-    QCOMPARE(menus, 2);
-
-    CCmnComboBox *combo = view.ThemesComboBox()->ComboBox();
-    combo->showPopup();
-    QVERIFY(OrvKeepForReview(combo->view()->window()->grab().toImage(), QStringLiteral("themedform-themes.png")));
-    combo->hidePopup();
 }
 
 void TestCmnThemedFormInterface::rendersTheWholeInterface()
