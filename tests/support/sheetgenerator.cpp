@@ -1,0 +1,664 @@
+#include "sheetgenerator.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+using enum ETestSpreadsheetColumn;
+
+// The characters Windows-1252 puts at 0x80 to 0x9F; 0 where it has none.
+constexpr char16_t kSheetWindows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The Windows-1252 byte of a character; -1 for one it cannot hold.
+int SheetWindows1252Byte(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    const auto *end = std::end(kSheetWindows1252High);
+    const auto *at = std::find(std::begin(kSheetWindows1252High), end, u);
+    return u != 0 && at != end ? 0x80 + int(at - std::begin(kSheetWindows1252High)) : -1;
+}
+
+// Written here rather than through the program's codecs, which the self-test reads
+// the bytes back with.
+QByteArray SheetWindows1252(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text)
+        bytes.append(char(SheetWindows1252Byte(c)));
+    return bytes;
+}
+
+// A number as a spreadsheet holds one and writes it without quotes: an integer
+// without leading zeros, or a decimal.
+bool SheetIsNumber(const QString &text)
+{
+    if (text.isEmpty() || (text.size() > 1 && text.startsWith(u'0') && text.at(1).isDigit()))
+        return false;
+    int separators = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'.' || c == u',') {
+            if (++separators > 1 || i == 0 || i == text.size() - 1)
+                return false;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CSheetGenerator::Fits(const QString &text) const
+{
+    if (!m_Windows1252)
+        return true;
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return SheetWindows1252Byte(c) >= 0; });
+}
+
+void CSheetGenerator::ChooseConventions()
+{
+    m_Mixed = Chance(20);
+    m_Language = Roll(SheetLanguageCount);
+    m_Sheet.m_Language = m_Mixed ? QStringLiteral("mixed") : QString::fromLatin1(kSheetLanguageNames[m_Language]);
+
+    const int encoding = Roll(10);
+    m_Windows1252 = encoding >= 7;
+    m_Sheet.m_Codec = m_Windows1252 ? QStringLiteral("windows-1252") : QStringLiteral("UTF-8");
+    m_Sheet.m_ByteOrderMark = encoding == 5 || encoding == 6;
+    const bool crlf = Chance(50);
+    m_Sheet.m_LineEnding = crlf ? QStringLiteral("CRLF") : QStringLiteral("LF");
+    // Spreadsheet programs break lines inside a cell with LF whatever ends their rows.
+    m_Sheet.m_CellLineBreak = crlf && Chance(50) ? QStringLiteral("CRLF") : QStringLiteral("LF");
+    m_FinalLineEnd = Chance(90);
+    const QChar separators[] = {u',', u';', u'\t'};
+    m_Sheet.m_Separator = Pick(separators);
+    m_Sheet.m_QuotesAroundText = Chance(40);
+
+    const int kind = Roll(100);
+    m_Sheet.m_HasIdColumn = kind >= 25;
+    m_Sheet.m_HasNameColumn = kind < 25 || kind >= 50;
+    m_Sheet.m_ParentsByName = !m_Sheet.m_HasIdColumn || kind >= 80;
+
+    m_HasDates = Chance(85);
+    if (m_HasDates) {
+        const int format = Roll(10);
+        using F = SSheetDateFormat;
+        const F formats[] = {{F::DayFirst, u'/', false, true},  {F::DayFirst, u'/', false, true},
+                             {F::MonthFirst, u'/', false, true}, {F::MonthFirst, u'/', false, true},
+                             {F::YearFirst, u'-', false, true},  {F::YearFirst, u'-', false, true},
+                             {F::DayFirst, u'.', false, true},   {F::DayFirst, u'/', true, true},
+                             {F::MonthFirst, u'/', true, true},  {F::DayFirst, u'.', true, true}};
+        m_DateFormat = formats[format];
+        m_DateFormat.m_Padded = m_DateFormat.m_Order == F::YearFirst || Chance(70);
+        m_Sheet.m_DateFormat = m_DateFormat.Name();
+    }
+
+    const SSheetSexWords &sexWords = Pick(kSheetSexWords);
+    m_Male = QString::fromUtf16(sexWords.m_Male);
+    m_Female = QString::fromUtf16(sexWords.m_Female);
+    const int sexCase = Roll(10);
+    if (sexCase < 2) {
+        m_Male = m_Male.toLower();
+        m_Female = m_Female.toLower();
+    } else if (sexCase < 4) {
+        m_Male = m_Male.toUpper();
+        m_Female = m_Female.toUpper();
+    }
+    m_Sheet.m_SexWords = m_Male + u'/' + m_Female;
+
+    if (Chance(70))
+        m_NoParentWords.append(QString());
+    const int wordCase = Roll(10);
+    for (int words = 1 + Roll(2); words > 0 || m_NoParentWords.isEmpty(); --words) {
+        QString word = QString::fromUtf16(Pick(kSheetNoParentWords));
+        if (wordCase < 2)
+            word = word.toUpper();
+        else if (wordCase < 4)
+            word[0] = word.at(0).toUpper();
+        if (!m_NoParentWords.contains(word))
+            m_NoParentWords.append(word);
+    }
+    for (const QString &word : std::as_const(m_NoParentWords))
+        m_Taken.insert(word.toCaseFolded());
+
+    for (int extras = Roll(4); extras > 0; --extras) {
+        const auto extra = ESheetExtra(Roll(SheetExtraCount));
+        if (!m_Extras.contains(extra))
+            m_Extras.append(extra);
+    }
+    m_IdStyle = Roll(4);
+    m_IdNumber = 1 + Roll(2000);
+}
+
+void CSheetGenerator::MakeGenerations(int count)
+{
+    const int generations = count < 10 ? 2 : 2 + Roll(4);
+    const int founders = std::max(2, count * (20 + Roll(20)) / 100);
+    m_Sheet.m_Animals.resize(count);
+    for (int row = 0; row < count; ++row)
+        m_Generations.append(row < founders ? 0 : 1 + (row - founders) * generations / std::max(1, count - founders));
+}
+
+QString CSheetGenerator::MakeId()
+{
+    // Numbers in order with gaps, tags with leading zeros, stud-book prefixes, or
+    // any of them in one file.
+    const int style = m_IdStyle == 3 ? Roll(3) : m_IdStyle;
+    m_IdNumber += 1 + (Chance(20) ? Roll(5) : 0);
+    switch (style) {
+    case 0:
+        return QString::number(m_IdNumber);
+    case 1:
+        return QStringLiteral("%1").arg(m_IdNumber % 1000, 3 + Roll(2), 10, QLatin1Char('0'));
+    default:
+        break;
+    }
+    return QString::fromUtf16(Pick(kSheetIdPrefixes)) + QString::number(1000 + Roll(9000));
+}
+
+QString CSheetGenerator::MakeName()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QString name = QString::fromUtf16(Pick(kSheetCallNames));
+        if (Chance(60))
+            name += u' ' + QString::fromUtf16(Pick(kSheetKennels));
+        if (Take(name))
+            return name;
+    }
+    for (int suffix = 2;; ++suffix) {
+        const QString name = QStringLiteral("%1 %2").arg(QString::fromUtf16(Pick(kSheetCallNames))).arg(suffix);
+        if (Take(name))
+            return name;
+    }
+}
+
+void CSheetGenerator::MakeKeys(int count)
+{
+    auto &animals = m_Sheet.m_Animals;
+    if (m_Sheet.m_HasIdColumn) {
+        for (CTestSpreadsheetAnimal &animal : animals) {
+            QString id = MakeId();
+            // All zeros would be "no parent" in a parent's cell.
+            while (!Take(id) || id.count(u'0') == id.size())
+                id = MakeId();
+            animal.m_Id = id;
+        }
+        // A tag with leading zeros and the same number without them are two animals.
+        for (int twins = Chance(50) ? 1 + Roll(3) : 0; twins > 0; --twins) {
+            const int padded = Roll(count);
+            const int other = Roll(count);
+            QString bare = animals.at(padded).m_Id;
+            while (bare.size() > 1 && bare.startsWith(u'0') && bare.at(1).isDigit())
+                bare.remove(0, 1);
+            if (bare != animals.at(padded).m_Id && other != padded && Take(bare)) {
+                Release(animals.at(other).m_Id);
+                animals[other].m_Id = bare;
+            }
+        }
+    }
+    if (m_Sheet.m_HasNameColumn) {
+        for (CTestSpreadsheetAnimal &animal : animals)
+            animal.m_Name = MakeName();
+        QList<int> rows(count);
+        std::iota(rows.begin(), rows.end(), 0);
+        for (const char16_t *special : kSheetSpecialNames) {
+            const QString name = QString::fromUtf16(special);
+            if (rows.isEmpty() || !Chance(30) || !Take(name))
+                continue;
+            CTestSpreadsheetAnimal &animal = animals[rows.takeAt(Roll(int(rows.size())))];
+            Release(animal.m_Name);
+            animal.m_Name = name;
+        }
+    }
+}
+
+void CSheetGenerator::MakeSexes(int count)
+{
+    const int emptyPercent = Chance(50) ? 0 : 3 + Roll(6);
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        animal.m_Sex = Chance(emptyPercent) ? 0 : 1 + Roll(2);
+        animal.m_SexCell = animal.m_Sex == 1 ? m_Male : animal.m_Sex == 2 ? m_Female : QString();
+    }
+    if (Chance(30)) {
+        for (int words = 1 + Roll(3); words > 0; --words) {
+            CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[Roll(count)];
+            animal.m_Sex = 0;
+            animal.m_SexCell = QString::fromUtf16(Pick(kSheetUnknownSexWords));
+        }
+    }
+}
+
+QString CSheetGenerator::NewOutsideValue()
+{
+    for (int attempt = 0;; ++attempt) {
+        QString value;
+        const int style = Roll(4);
+        const QString &id = m_Sheet.m_Animals.at(Roll(int(m_Sheet.m_Animals.size()))).m_Id;
+        if (attempt > 50) {
+            value = QStringLiteral("Import %1").arg(attempt + 50);
+        } else if (style == 0) {
+            value = QStringLiteral("Import %1").arg(1 + Roll(99));
+        } else if (m_Sheet.m_ParentsByName) {
+            value = QString::fromUtf16(Pick(kSheetCallNames)) + u' ' + QString::fromUtf16(Pick(kSheetForeignKennels));
+        } else if (style == 1 && id.at(0).isDigit()) {
+            // The number of a row's tag with a leading zero more: another animal.
+            value = u'0' + id;
+        } else if (style <= 2) {
+            value = QStringLiteral("0%1").arg(100 + Roll(900));
+        } else {
+            value = QString::fromUtf16(Pick(kSheetIdPrefixes)) + QString::number(1000 + Roll(9000));
+        }
+        if (Take(value))
+            return value;
+    }
+}
+
+CTestSpreadsheetParent CSheetGenerator::ChooseParent(int row, int sex)
+{
+    CTestSpreadsheetParent parent;
+    const int generation = m_Generations.at(row);
+    QList<int> recent;
+    QList<int> earlier;
+    for (int other = 0; other < row; ++other) {
+        if (m_Sheet.m_Animals.at(other).m_Sex != sex || m_Generations.at(other) >= generation)
+            continue;
+        (m_Generations.at(other) == generation - 1 ? recent : earlier).append(other);
+    }
+    const int roll = Roll(100);
+    const bool fromRows = !recent.isEmpty() || !earlier.isEmpty();
+    if (fromRows && roll < 70) {
+        const QList<int> &from = recent.isEmpty() || (!earlier.isEmpty() && Chance(30)) ? earlier : recent;
+        parent.m_Kind = CTestSpreadsheetParent::RowParent;
+        parent.m_Row = from.at(Roll(int(from.size())));
+        const CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals.at(parent.m_Row);
+        parent.m_Cell = m_Sheet.m_ParentsByName ? animal.m_Name : animal.m_Id;
+    } else if (roll < (fromRows ? 82 : 30)) {
+        QStringList &values = sex == 1 ? m_OutsideSires : m_OutsideDams;
+        parent.m_Kind = CTestSpreadsheetParent::OutsideParent;
+        if (values.isEmpty() || Chance(50))
+            values.append(NewOutsideValue());
+        parent.m_Cell = values.at(Roll(int(values.size())));
+    } else {
+        parent.m_Cell = m_NoParentWords.at(Roll(int(m_NoParentWords.size())));
+    }
+    return parent;
+}
+
+// Some names begin as formulas do ("=", "+", "-", "@"), as names copied from
+// another program's file may. Drawn from a generator of their own, so that the
+// rest of each seed's file stays as it was.
+void CSheetGenerator::MakeFormulaNames()
+{
+    QRandomGenerator random(m_Sheet.m_Seed ^ 0x5EEDF00Du);
+    if (!m_Sheet.m_HasNameColumn || random.bounded(100) >= 40)
+        return;
+    static const char16_t *const kLeads[] = {u"=", u"+", u"-", u"@", u"=HYPERLINK(\"http://example.invalid\",\""};
+    QHash<QString, QString> renamed;
+    const auto rename = [&](const QString &name) {
+        if (name.isEmpty() || renamed.contains(name))
+            return;
+        const int lead = int(random.bounded(int(std::size(kLeads))));
+        QString formula = QString::fromUtf16(kLeads[lead]) + name;
+        if (lead == int(std::size(kLeads)) - 1)
+            formula += QStringLiteral("\")");
+        if (Take(formula)) {
+            Release(name);
+            renamed.insert(name, formula);
+        }
+    };
+    auto &animals = m_Sheet.m_Animals;
+    for (int rows = 1 + int(random.bounded(3)); rows > 0; --rows)
+        rename(animals.at(int(random.bounded(int(animals.size())))).m_Name);
+    if (m_Sheet.m_ParentsByName) {
+        for (const QStringList *values : {&m_OutsideSires, &m_OutsideDams}) {
+            if (!values->isEmpty() && random.bounded(2) == 0)
+                rename(values->at(int(random.bounded(int(values->size())))));
+        }
+    }
+    for (CTestSpreadsheetAnimal &animal : animals) {
+        animal.m_Name = renamed.value(animal.m_Name, animal.m_Name);
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind != CTestSpreadsheetParent::NoParent && m_Sheet.m_ParentsByName)
+                parent->m_Cell = renamed.value(parent->m_Cell, parent->m_Cell);
+        }
+    }
+    const int mark = int(random.bounded(4));
+    if (mark == 1 && !m_Windows1252)
+        m_FormulaMark = QChar(0x200B);
+    else if (mark >= 1)
+        m_FormulaMark = u'\'';
+}
+
+// A name's cell as the file writes it.
+QString CSheetGenerator::WrittenName(const QString &name) const
+{
+    const bool formula = !name.isEmpty() && QStringView(u"=+-@").contains(name.front());
+    return formula && !m_FormulaMark.isNull() ? m_FormulaMark + name : name;
+}
+
+void CSheetGenerator::MakeParents(int count)
+{
+    for (int row = 0; row < count; ++row) {
+        m_Sheet.m_Animals[row].m_Sire = ChooseParent(row, 1);
+        m_Sheet.m_Animals[row].m_Dam = ChooseParent(row, 2);
+    }
+}
+
+QDate CSheetGenerator::ProvingDate(const QDate &date)
+{
+    QDate proving(date.year(), date.month(), 13 + Roll(16));
+    while (proving > m_Sheet.m_Today)
+        proving = proving.addMonths(-1);
+    return proving;
+}
+
+void CSheetGenerator::MakeBirths(int count)
+{
+    if (!m_HasDates)
+        return;
+    const QDate &today = m_Sheet.m_Today;
+    const int generations = m_Generations.isEmpty() ? 0 : m_Generations.last();
+    const int firstYear = today.year() - 3 * generations - 5 - Roll(15);
+    const int emptyPercent = Roll(15);
+    auto &animals = m_Sheet.m_Animals;
+    for (int row = 0; row < count; ++row) {
+        if (Chance(emptyPercent))
+            continue;
+        const int year = firstYear + 3 * m_Generations.at(row) + Roll(3);
+        const int month = 1 + Roll(12);
+        QDate born(year, month, 1 + Roll(QDate(year, month, 1).daysInMonth()));
+        if (born > today)
+            born = today.addDays(-1 - Roll(300));
+        animals[row].m_Birth = born;
+    }
+    if (Chance(30)) {
+        for (int values = 1 + Roll(2); values > 0; --values) {
+            CTestSpreadsheetAnimal &animal = animals[Roll(count)];
+            animal.m_Birth = QDate();
+            animal.m_BirthCell = QString::fromUtf16(Pick(kSheetNoDates)).arg(firstYear + Roll(10));
+        }
+    }
+    // Day and month apart from slashes only where some days cannot be months.
+    if (m_DateFormat.NeedsProof()) {
+        QList<int> dated;
+        int proving = 0;
+        for (int row = 0; row < count; ++row) {
+            if (!animals.at(row).m_Birth.isValid())
+                continue;
+            if (animals.at(row).m_Birth.day() > 12)
+                ++proving;
+            else
+                dated.append(row);
+        }
+        while (proving < 3 && !dated.isEmpty()) {
+            QDate &born = animals[dated.takeAt(Roll(int(dated.size())))].m_Birth;
+            born = ProvingDate(born);
+            ++proving;
+        }
+    }
+    for (CTestSpreadsheetAnimal &animal : animals) {
+        if (animal.m_Birth.isValid())
+            animal.m_BirthCell = m_DateFormat.Write(animal.m_Birth);
+    }
+}
+
+void CSheetGenerator::SortRows()
+{
+    // Breeders sort their sheets by name or tag, putting offspring before parents.
+    m_Sorted = Chance(25);
+    if (!m_Sorted)
+        return;
+    const qsizetype count = m_Sheet.m_Animals.size();
+    QList<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return m_Sheet.RecordName(a).compare(m_Sheet.RecordName(b), Qt::CaseInsensitive) < 0;
+    });
+    QList<int> newRow(count);
+    QList<CTestSpreadsheetAnimal> sorted;
+    for (qsizetype i = 0; i < count; ++i) {
+        newRow[order.at(i)] = int(i);
+        sorted.append(m_Sheet.m_Animals.at(order.at(i)));
+    }
+    for (CTestSpreadsheetAnimal &animal : sorted) {
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind == CTestSpreadsheetParent::RowParent)
+                parent->m_Row = newRow.at(parent->m_Row);
+        }
+    }
+    m_Sheet.m_Animals = sorted;
+}
+
+QString CSheetGenerator::Heading(ETestSpreadsheetColumn column, int reading)
+{
+    QStringList headings;
+    QStringList english;
+    for (const SSheetHeading &heading : kSheetHeadings) {
+        if (heading.m_Column != column)
+            continue;
+        const bool readable = reading == SheetNameReading ? heading.m_Reading == SheetNameReading
+                              : reading == SheetIdReading ? heading.m_Reading != SheetNameReading
+                                                          : heading.m_Reading != SheetIdReading;
+        if (!readable)
+            continue;
+        const QString text = QString::fromUtf16(heading.m_Text);
+        if (heading.m_Language == SheetEnglish || heading.m_Language == kSheetAnyLanguage)
+            english.append(text);
+        if (m_Mixed || heading.m_Language == m_Language || heading.m_Language == kSheetAnyLanguage)
+            headings.append(text);
+    }
+    // "Sire name" is English alone.
+    const QStringList &from = headings.isEmpty() ? english : headings;
+    return from.at(Roll(int(from.size())));
+}
+
+QString CSheetGenerator::ExtraValue(ESheetExtra extra)
+{
+    static constexpr const char16_t *kColours[] = {u"black", u"red", u"black & tan", u"blue merle", u"brindle",
+                                                    u"schwarz", u"rot", u"schwarz-loh", u"wei\u00DF"};
+    static constexpr const char16_t *kNotes[] = {u"bought in",           u"hip score A; eyes clear",
+                                                  u"called \"Bubbles\"",   u"good mover, kind",
+                                                  u"imported from NL\nvaccinated", u"12",
+                                                  u"co-owned",             u"sold 2021"};
+    static constexpr const char16_t *kOwners[] = {u"Smith & Jones <UK>", u"M\u00FCller", u"J. Garc\u00EDa",
+                                                   u"de Vries", u"Dupont, Marie"};
+    if (Chance(15))
+        return QString();
+    switch (extra) {
+    case SheetColour:
+        return QString::fromUtf16(Pick(kColours));
+    case SheetBox:
+        return QString::number(1 + Roll(20));
+    case SheetPen:
+        if (Chance(50))
+            return QString::number(1 + Roll(12));
+        return QChar(char16_t(u'A' + Roll(4))) + QString::number(1 + Roll(9));
+    case SheetLitter:
+        return QString::number(1 + Roll(15));
+    case SheetNotes:
+        return QString::fromUtf16(Pick(kNotes));
+    case SheetOwner:
+        return QString::fromUtf16(Pick(kOwners));
+    case SheetWeight:
+        break;
+    case SheetExtraCount:
+        return QString();
+    }
+    const QChar point = !m_Mixed && m_Language != SheetEnglish ? u',' : u'.';
+    return QString::number(3 + Roll(60)) + point + QString::number(Roll(10));
+}
+
+void CSheetGenerator::ChooseColumns()
+{
+    QList<ETestSpreadsheetColumn> columns;
+    if (m_Sheet.m_HasIdColumn)
+        columns.append(Id);
+    if (m_Sheet.m_HasNameColumn)
+        columns.append(Name);
+    columns += {Sex, Sire, Dam};
+    if (m_HasDates)
+        columns.append(Birth);
+    for (qsizetype i = 0; i < m_Extras.size(); ++i)
+        columns.append(Extra);
+    if (Chance(70)) {
+        for (int i = int(columns.size()) - 1; i > 0; --i)
+            std::swap(columns[i], columns[Roll(i + 1)]);
+    }
+    // Names beside an ID column are parents only where the heading says so ("Sire
+    // name"); a file of names alone never says "Sire ID".
+    const int reading = !m_Sheet.m_ParentsByName ? SheetIdReading
+                        : m_Sheet.m_HasIdColumn  ? SheetNameReading
+                                                 : SheetEitherReading;
+    int extra = 0;
+    for (const ETestSpreadsheetColumn column : std::as_const(columns)) {
+        QString heading;
+        if (column == Extra) {
+            const ESheetExtra kind = m_Extras.at(extra++);
+            const bool german = !m_Mixed && m_Language == SheetGerman;
+            heading = kind == SheetColour && german ? QStringLiteral("Farbe")
+                                                    : QString::fromUtf16(kSheetExtraHeadings[kind]);
+        } else {
+            heading = Heading(column, column == Sire || column == Dam ? reading : SheetEitherReading);
+            while (m_Sheet.m_Headings.contains(heading, Qt::CaseInsensitive))
+                heading = Heading(column, column == Sire || column == Dam ? reading : SheetEitherReading);
+        }
+        m_Sheet.m_Headings.append(heading);
+        m_Sheet.m_Columns.append(column);
+    }
+    for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        QStringList cells;
+        for (const ESheetExtra kind : std::as_const(m_Extras)) {
+            QString value = ExtraValue(kind);
+            cells.append(Fits(value) ? value : QString());
+        }
+        m_ExtraCells.append(cells);
+    }
+}
+
+void CSheetGenerator::Write()
+{
+    const QString separator(m_Sheet.m_Separator);
+    const QString lineEnd = m_Sheet.m_LineEnding == u"CRLF" ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const QString cellBreak = m_Sheet.m_CellLineBreak == u"CRLF" ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text;
+    int line = 1;
+    // Returns the line the record began on.
+    const auto writeRecord = [&](const QStringList &cells, const QList<bool> &numbers) {
+        const int first = line;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QString &cell = cells.at(i);
+            if (i > 0)
+                text += separator;
+            const bool needed = cell.contains(m_Sheet.m_Separator) || cell.contains(u'"') || cell.contains(u'\n');
+            if (needed || (m_Sheet.m_QuotesAroundText && !cell.isEmpty() && !numbers.at(i))) {
+                QString quoted = cell;
+                quoted.replace(u'"', QStringLiteral("\"\""));
+                quoted.replace(u'\n', cellBreak);
+                text += u'"' + quoted + u'"';
+            } else {
+                text += cell;
+            }
+            line += int(cell.count(u'\n'));
+        }
+        return first;
+    };
+
+    writeRecord(m_Sheet.m_Headings, QList<bool>(m_Sheet.m_Headings.size(), false));
+    for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
+        QStringList cells;
+        QList<bool> numbers;
+        int extra = 0;
+        for (const ETestSpreadsheetColumn column : std::as_const(m_Sheet.m_Columns)) {
+            bool number = false;
+            switch (column) {
+            case Id:
+                cells.append(animal.m_Id);
+                break;
+            case Name:
+                cells.append(WrittenName(animal.m_Name));
+                break;
+            case Sex:
+                cells.append(animal.m_SexCell);
+                break;
+            case Sire:
+            case Dam: {
+                const CTestSpreadsheetParent &parent = column == Sire ? animal.m_Sire : animal.m_Dam;
+                const bool named = parent.m_Kind != CTestSpreadsheetParent::NoParent && m_Sheet.m_ParentsByName;
+                cells.append(named ? WrittenName(parent.m_Cell) : parent.m_Cell);
+                break;
+            }
+            case Birth:
+                cells.append(animal.m_BirthCell);
+                // A spreadsheet holds a date as a number.
+                number = animal.m_Birth.isValid();
+                break;
+            case Extra:
+                cells.append(m_ExtraCells.at(row).at(extra++));
+                break;
+            }
+            numbers.append(number || SheetIsNumber(cells.last()));
+        }
+        text += lineEnd;
+        ++line;
+        animal.m_Line = writeRecord(cells, numbers);
+        animal.m_Cells = cells;
+    }
+    if (m_FinalLineEnd)
+        text += lineEnd;
+
+    if (m_Windows1252) {
+        m_Sheet.m_Bytes = SheetWindows1252(text);
+    } else {
+        m_Sheet.m_Bytes = text.toUtf8();
+        if (m_Sheet.m_ByteOrderMark)
+            m_Sheet.m_Bytes.prepend("\xEF\xBB\xBF");
+    }
+}
+
+void CSheetGenerator::Describe()
+{
+    const CTestSpreadsheet &sheet = m_Sheet;
+    QStringList parts;
+    parts.append(QStringLiteral("seed %1: %2 animals").arg(sheet.m_Seed).arg(sheet.m_Animals.size()));
+    parts.append(sheet.m_Language);
+    parts.append(QStringLiteral("separator %1")
+                     .arg(sheet.m_Separator == u'\t' ? QStringLiteral("TAB") : u'\'' + sheet.m_Separator + u'\''));
+    parts.append(sheet.m_Codec + (sheet.m_ByteOrderMark ? QStringLiteral(" with byte-order mark") : QString()));
+    parts.append(QStringLiteral("%1 line ends (%2 in cells)%3")
+                     .arg(sheet.m_LineEnding, sheet.m_CellLineBreak,
+                          m_FinalLineEnd ? QString() : QStringLiteral(", none after the last row")));
+    parts.append(sheet.m_QuotesAroundText ? QStringLiteral("quotes around every text")
+                                          : QStringLiteral("quotes where needed"));
+    const QString today = sheet.m_Today.toString(Qt::ISODate);
+    parts.append(sheet.m_DateFormat.isEmpty() ? QStringLiteral("no dates")
+                                              : QStringLiteral("dates %1, today %2").arg(sheet.m_DateFormat, today));
+    parts.append(QStringLiteral("sexes %1").arg(sheet.m_SexWords));
+    QStringList noParent;
+    for (const QString &word : m_NoParentWords)
+        noParent.append(u'\'' + word + u'\'');
+    parts.append(QStringLiteral("no parent %1").arg(noParent.join(u'/')));
+    parts.append(QStringLiteral("%1, parents by %2")
+                     .arg(sheet.m_HasIdColumn && sheet.m_HasNameColumn ? QStringLiteral("IDs and names")
+                          : sheet.m_HasIdColumn                        ? QStringLiteral("IDs")
+                                                                       : QStringLiteral("names"),
+                          sheet.m_ParentsByName ? QStringLiteral("name") : QStringLiteral("ID")));
+    if (m_Sorted)
+        parts.append(QStringLiteral("rows sorted"));
+    if (!m_FormulaMark.isNull())
+        parts.append(QStringLiteral("names like formulas marked with U+%1").arg(m_FormulaMark.unicode(), 4, 16,
+                                                                                  QLatin1Char('0')));
+    parts.append(QStringLiteral("headings: ") + sheet.m_Headings.join(QStringLiteral(" | ")));
+    m_Sheet.m_Description = parts.join(QStringLiteral(", "));
+}

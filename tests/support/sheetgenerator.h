@@ -1,0 +1,156 @@
+#pragma once
+
+#include "sheetvocabulary.h"
+#include "testspreadsheet.h"
+
+#include <QChar>
+#include <QDate>
+#include <QList>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// A date format of a generated spreadsheet: the order of day, month and year,
+// their separator, and whether the year has two digits and the parts are padded.
+struct SSheetDateFormat
+{
+    enum EOrder { DayFirst, MonthFirst, YearFirst };
+    EOrder m_Order = DayFirst;
+    QChar m_Separator = u'/';
+    bool m_TwoDigitYear = false;
+    bool m_Padded = true;
+
+    QString Write(const QDate &date) const
+    {
+        const auto part = [this](int value) {
+            return m_Padded ? QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')) : QString::number(value);
+        };
+        const QString year = m_TwoDigitYear ? QStringLiteral("%1").arg(date.year() % 100, 2, 10, QLatin1Char('0'))
+                                            : QString::number(date.year());
+        return InOrder(part(date.day()), part(date.month()), year);
+    }
+
+    QString Name() const
+    {
+        return InOrder(m_Padded ? QStringLiteral("dd") : QStringLiteral("d"),
+                       m_Padded ? QStringLiteral("mm") : QStringLiteral("m"),
+                       m_TwoDigitYear ? QStringLiteral("yy") : QStringLiteral("yyyy"));
+    }
+
+    // Day, month and year in the format's order, between its separators.
+    QString InOrder(const QString &day, const QString &month, const QString &year) const
+    {
+        switch (m_Order) {
+        case DayFirst:
+            return day + m_Separator + month + m_Separator + year;
+        case MonthFirst:
+            return month + m_Separator + day + m_Separator + year;
+        case YearFirst:
+            break;
+        }
+        return year + m_Separator + month + m_Separator + day;
+    }
+
+    // Slashes leave day and month to be told apart by the values.
+    bool NeedsProof() const { return m_Order != YearFirst && m_Separator == u'/'; }
+};
+
+// Makes one spreadsheet from a seed: the file's conventions first, then the
+// animals and what their cells say, then the text and its bytes.
+class CSheetGenerator
+{
+public:
+    CSheetGenerator(quint32 seed, const QDate &today)
+        : m_Random(seed)
+    {
+        m_Sheet.m_Seed = seed;
+        m_Sheet.m_Today = today;
+    }
+
+    CTestSpreadsheet Make()
+    {
+        ChooseConventions();
+        const int count = Chance(10) ? 61 + Roll(340) : 5 + Roll(56);
+        MakeGenerations(count);
+        MakeKeys(count);
+        MakeSexes(count);
+        MakeParents(count);
+        MakeBirths(count);
+        MakeFormulaNames();
+        SortRows();
+        ChooseColumns();
+        Write();
+        Describe();
+        return m_Sheet;
+    }
+
+private:
+    int Roll(int bound) { return bound > 0 ? int(m_Random.bounded(bound)) : 0; }
+    bool Chance(int percent) { return Roll(100) < percent; }
+    template <class T, qsizetype N>
+    const T &Pick(const T (&items)[N])
+    {
+        return items[Roll(int(N))];
+    }
+
+    // Whether the file's encoding can hold the text.
+    bool Fits(const QString &text) const;
+    // Claims a value for an ID, a name or an outside parent: false when the file
+    // cannot hold it or it is in use, letter case aside.
+    bool Take(const QString &value)
+    {
+        const QString folded = value.toCaseFolded();
+        if (value.isEmpty() || !Fits(value) || m_Taken.contains(folded))
+            return false;
+        m_Taken.insert(folded);
+        return true;
+    }
+    void Release(const QString &value) { m_Taken.remove(value.toCaseFolded()); }
+
+    void ChooseConventions();
+    void MakeGenerations(int count);
+    QString MakeId();
+    QString MakeName();
+    void MakeKeys(int count);
+    void MakeSexes(int count);
+    QString NewOutsideValue();
+    CTestSpreadsheetParent ChooseParent(int row, int sex);
+    void MakeParents(int count);
+    QDate ProvingDate(const QDate &date);
+    void MakeBirths(int count);
+    void MakeFormulaNames();
+    QString WrittenName(const QString &name) const;
+    void SortRows();
+    QString Heading(ETestSpreadsheetColumn column, int reading);
+    QString ExtraValue(ESheetExtra extra);
+    void ChooseColumns();
+    void Write();
+    void Describe();
+
+    QRandomGenerator m_Random;
+    CTestSpreadsheet m_Sheet;
+    QSet<QString> m_Taken;
+
+    int m_Language = SheetEnglish;
+    bool m_Mixed = false;
+    bool m_Windows1252 = false;
+    bool m_FinalLineEnd = true;
+    bool m_Sorted = false;
+    SSheetDateFormat m_DateFormat;
+    bool m_HasDates = true;
+    int m_IdStyle = 0;
+    int m_IdNumber = 1;
+    QString m_Male;
+    QString m_Female;
+    QStringList m_NoParentWords;
+    QList<ESheetExtra> m_Extras;
+    QList<int> m_Generations;
+    QStringList m_OutsideSires;
+    QStringList m_OutsideDams;
+    QList<QStringList> m_ExtraCells;   // by row, beside m_Extras
+    // What the file puts before a name that a spreadsheet would run as a formula:
+    // nothing, as a spreadsheet saves its text, or the mark of the program's own
+    // export (a zero-width space, or an apostrophe where the encoding lacks it).
+    QChar m_FormulaMark;
+};

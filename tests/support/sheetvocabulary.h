@@ -1,0 +1,132 @@
+#pragma once
+
+#include "testspreadsheet.h"
+
+// The words a generated breeder's spreadsheet is made of: the headings of its
+// columns by language and by what a parent's heading says of its cells, the sex
+// and no-parent words, the names, kennels and stud-book prefixes of its animals,
+// and the values that are no date. The spreadsheet generator draws from them.
+
+enum ESheetLanguage { SheetEnglish, SheetGerman, SheetFrench, SheetDutch, SheetSpanish, SheetLanguageCount };
+// A heading every language writes alike ("ID", "Box").
+inline constexpr int kSheetAnyLanguage = -1;
+inline constexpr const char *kSheetLanguageNames[SheetLanguageCount] = {"English", "German", "French", "Dutch",
+                                                                        "Spanish"};
+
+// What a parent's heading says of its cells.
+enum ESheetParentReading { SheetEitherReading, SheetIdReading, SheetNameReading };
+
+struct SSheetHeading
+{
+    ETestSpreadsheetColumn m_Column;
+    int m_Language;
+    int m_Reading;
+    const char16_t *m_Text;
+};
+
+inline constexpr SSheetHeading kSheetHeadings[] = {
+    {ETestSpreadsheetColumn::Id, kSheetAnyLanguage, SheetEitherReading, u"ID"},
+    {ETestSpreadsheetColumn::Id, SheetEnglish, SheetEitherReading, u"Tag"},
+    {ETestSpreadsheetColumn::Id, SheetEnglish, SheetEitherReading, u"Ear tag"},
+    {ETestSpreadsheetColumn::Id, SheetEnglish, SheetEitherReading, u"Reg No"},
+    {ETestSpreadsheetColumn::Id, SheetEnglish, SheetEitherReading, u"Number"},
+    {ETestSpreadsheetColumn::Id, SheetGerman, SheetEitherReading, u"Ohrmarke"},
+    {ETestSpreadsheetColumn::Id, SheetGerman, SheetEitherReading, u"Nummer"},
+    {ETestSpreadsheetColumn::Id, SheetFrench, SheetEitherReading, u"Num\u00E9ro"},
+    {ETestSpreadsheetColumn::Id, SheetDutch, SheetEitherReading, u"Nummer"},
+    {ETestSpreadsheetColumn::Id, SheetSpanish, SheetEitherReading, u"N\u00FAmero"},
+    {ETestSpreadsheetColumn::Name, SheetEnglish, SheetEitherReading, u"Name"},
+    {ETestSpreadsheetColumn::Name, SheetEnglish, SheetEitherReading, u"Animal"},
+    {ETestSpreadsheetColumn::Name, SheetEnglish, SheetEitherReading, u"Call name"},
+    {ETestSpreadsheetColumn::Name, SheetGerman, SheetEitherReading, u"Name"},
+    {ETestSpreadsheetColumn::Name, SheetFrench, SheetEitherReading, u"Nom"},
+    {ETestSpreadsheetColumn::Name, SheetDutch, SheetEitherReading, u"Naam"},
+    {ETestSpreadsheetColumn::Name, SheetSpanish, SheetEitherReading, u"Nombre"},
+    {ETestSpreadsheetColumn::Sex, SheetEnglish, SheetEitherReading, u"Sex"},
+    {ETestSpreadsheetColumn::Sex, SheetEnglish, SheetEitherReading, u"Gender"},
+    {ETestSpreadsheetColumn::Sex, SheetGerman, SheetEitherReading, u"Geschlecht"},
+    {ETestSpreadsheetColumn::Sex, SheetFrench, SheetEitherReading, u"Sexe"},
+    {ETestSpreadsheetColumn::Sex, SheetDutch, SheetEitherReading, u"Geslacht"},
+    {ETestSpreadsheetColumn::Sex, SheetSpanish, SheetEitherReading, u"Sexo"},
+    {ETestSpreadsheetColumn::Sire, SheetEnglish, SheetEitherReading, u"Sire"},
+    {ETestSpreadsheetColumn::Sire, SheetEnglish, SheetEitherReading, u"Father"},
+    {ETestSpreadsheetColumn::Sire, SheetEnglish, SheetIdReading, u"Sire ID"},
+    {ETestSpreadsheetColumn::Sire, SheetEnglish, SheetNameReading, u"Sire name"},
+    {ETestSpreadsheetColumn::Sire, SheetGerman, SheetEitherReading, u"Vater"},
+    {ETestSpreadsheetColumn::Sire, SheetFrench, SheetEitherReading, u"P\u00E8re"},
+    {ETestSpreadsheetColumn::Sire, SheetDutch, SheetEitherReading, u"Vader"},
+    {ETestSpreadsheetColumn::Sire, SheetSpanish, SheetEitherReading, u"Padre"},
+    {ETestSpreadsheetColumn::Dam, SheetEnglish, SheetEitherReading, u"Dam"},
+    {ETestSpreadsheetColumn::Dam, SheetEnglish, SheetEitherReading, u"Mother"},
+    {ETestSpreadsheetColumn::Dam, SheetEnglish, SheetIdReading, u"Dam ID"},
+    {ETestSpreadsheetColumn::Dam, SheetEnglish, SheetNameReading, u"Dam name"},
+    {ETestSpreadsheetColumn::Dam, SheetGerman, SheetEitherReading, u"Mutter"},
+    {ETestSpreadsheetColumn::Dam, SheetFrench, SheetEitherReading, u"M\u00E8re"},
+    {ETestSpreadsheetColumn::Dam, SheetDutch, SheetEitherReading, u"Moeder"},
+    {ETestSpreadsheetColumn::Dam, SheetSpanish, SheetEitherReading, u"Madre"},
+    {ETestSpreadsheetColumn::Birth, SheetEnglish, SheetEitherReading, u"Born"},
+    {ETestSpreadsheetColumn::Birth, SheetEnglish, SheetEitherReading, u"Date of birth"},
+    {ETestSpreadsheetColumn::Birth, SheetEnglish, SheetEitherReading, u"DOB"},
+    {ETestSpreadsheetColumn::Birth, SheetEnglish, SheetEitherReading, u"Birth date"},
+    {ETestSpreadsheetColumn::Birth, SheetGerman, SheetEitherReading, u"Geburtsdatum"},
+    {ETestSpreadsheetColumn::Birth, SheetFrench, SheetEitherReading, u"N\u00E9 le"},
+    {ETestSpreadsheetColumn::Birth, SheetFrench, SheetEitherReading, u"Date de naissance"},
+    {ETestSpreadsheetColumn::Birth, SheetDutch, SheetEitherReading, u"Geboortedatum"},
+    {ETestSpreadsheetColumn::Birth, SheetSpanish, SheetEitherReading, u"Fecha de nacimiento"},
+};
+
+// The columns an import must leave to fields of their own, and what they hold.
+enum ESheetExtra { SheetColour, SheetBox, SheetPen, SheetLitter, SheetNotes, SheetOwner, SheetWeight, SheetExtraCount };
+inline constexpr const char16_t *kSheetExtraHeadings[SheetExtraCount] = {u"Colour", u"Box",   u"Pen",   u"Litter",
+                                                                         u"Notes",  u"Owner", u"Weight"};
+
+struct SSheetSexWords
+{
+    const char16_t *m_Male;
+    const char16_t *m_Female;
+};
+
+inline constexpr SSheetSexWords kSheetSexWords[] = {
+    {u"M", u"F"},          {u"Male", u"Female"},         {u"m", u"w"},
+    {u"1", u"2"},          {u"Dog", u"Bitch"},           {u"Stallion", u"Mare"},
+    {u"R\u00FCde", u"H\u00FCndin"}, {u"m\u00E2le", u"femelle"}, {u"macho", u"hembra"},
+};
+inline constexpr const char16_t *kSheetUnknownSexWords[] = {u"X", u"castrated"};
+
+inline constexpr const char16_t *kSheetNoParentWords[] = {
+    u"0", u"-", u"?", u"unknown", u"n/a", u"none", u"unbekannt", u"inconnu", u"onbekend", u"desconocido"};
+
+inline constexpr const char16_t *kSheetCallNames[] = {
+    u"Rex",    u"Bella",  u"Max",    u"Luna",   u"Kira",   u"Ares",   u"Bonnie", u"C\u00E4sar", u"Zo\u00EB",
+    u"Zoe",    u"Bj\u00F6rn", u"\u00C9mile", u"S\u00F8ren", u"Am\u00E9lie", u"J\u00FCrgen", u"Anouk", u"Fleur",
+    u"Duque",  u"Paloma", u"\u0160\u00E1rka", u"C\u0153ur", u"\u00D1and\u00FA", u"\u0141atka", u"Dvo\u0159\u00E1k",
+    u"Alba",   u"Nala",   u"Odin",   u"Freya",  u"Hektor", u"Ida",    u"Jazz",   u"Kaja",   u"Lotte",
+    u"Milo",   u"Nero",   u"Olga",   u"Pia",    u"Quincy", u"Rosa",   u"Sam",    u"Tessa",  u"Uschi",
+    u"Viggo",  u"Wanda",  u"Xena",   u"Yuki",   u"Zorro",  u"Br\u00FCnhilde", u"Ni\u00F1a", u"Jos\u00E9",
+    u"Fran\u00E7ois", u"Ma\u00EBlle", u"In\u00E8s", u"O'Brien", u"Ch\u00E9rie", u"Gr\u00E5nne",
+};
+inline constexpr const char16_t *kSheetKennels[] = {
+    u"vom Lindenhof",     u"von der H\u00F6he",   u"du Clos Fleuri",   u"van de Molenwaard",
+    u"del Valle Verde",   u"of Glenmore",         u"z \u0141\u0105ki", u"de l'\u00C9tang",
+    u"aus dem Gr\u00FCnen Tal", u"van 't Zand",    u"of the Old Mill",  u"de la Sierra",
+};
+// Kennels of animals no row has.
+inline constexpr const char16_t *kSheetForeignKennels[] = {u"of Elsewhere", u"aus \u00DCbersee", u"d'Outre-Mer",
+                                                           u"van Overzee", u"de Ultramar"};
+// Names that a file writes only in quotes, or that markup and mnemonics take for
+// their own; the kennel name is 80 characters long.
+inline constexpr const char16_t *kSheetSpecialNames[] = {
+    u"Smith & Jones <UK>",
+    u"Ch Anastasia Evangelina vom Hause der Langen Wiesen und der Alten M\u00FChle am Rhein",
+    u"Bella, the Second",
+    u"Max; Junior",
+    u"Rosie \"Red\" Rose",
+    u"\"Lucky\" of Smith, \"Jones\"",
+    u"Duke of\nEly",
+};
+// ID prefixes of stud books; the last one has a letter Windows-1252 cannot hold.
+inline constexpr const char16_t *kSheetIdPrefixes[] = {u"DE-", u"NL ", u"\u00D6HZB ", u"LOF ", u"S\u00C9L-",
+                                                       u"VDH/", u"KC-", u"\u010CMKU/"};
+
+inline constexpr const char16_t *kSheetNoDates[] = {u"spring %1", u"ca. %1", u"Fr\u00FChjahr %1", u"printemps %1",
+                                                    u"voorjaar %1", u"primavera %1"};
