@@ -48,6 +48,8 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -130,10 +132,84 @@ QString CBioRegThemedFormInterface::SplitterKey() const
 void CBioRegThemedFormInterface::CreateControls()
 {
     m_SidePanel->CreateControls();
+    ConnectSidePanel();
     m_RecordLists->CreatePages(SplitterKey());
     AddPage(m_RecordLists->CoverSheetPage());
     AddPage(m_RecordLists->PedigreePage());
     AddPage(m_RecordLists->TrialMatingSplitter());
+}
+
+// Typed, so that the compiler checks every control's slot.
+void CBioRegThemedFormInterface::ConnectSidePanel()
+{
+    using V = CBioRegThemedFormInterface;
+    const std::pair<ECheckBox, void (V::*)(int)> checkBoxes[] = {
+        {CoverSheetHasPic, &V::Slot_stateChanged_CheckBox_CoverSheet_HasPic},
+        {PedigreeHasTitle, &V::Slot_stateChanged_CheckBox_Pedigree_HasTitle},
+        {PedigreeHasDetails, &V::Slot_stateChanged_CheckBox_Pedigree_HasDetails},
+        {PedigreeHasPic, &V::Slot_stateChanged_CheckBox_Pedigree_HasPic},
+        {TrialMatingHasTitle, &V::Slot_stateChanged_CheckBox_TrialMating_HasTitle},
+        {TrialMatingHasSirePic, &V::Slot_stateChanged_CheckBox_TrialMating_HasSirePic},
+        {TrialMatingHasSireDetails, &V::Slot_stateChanged_CheckBox_TrialMating_HasSireDetails},
+        {TrialMatingHasDamPic, &V::Slot_stateChanged_CheckBox_TrialMating_HasDamPic},
+        {TrialMatingHasDamDetails, &V::Slot_stateChanged_CheckBox_TrialMating_HasDamDetails},
+    };
+    for (const auto &[which, slot] : checkBoxes)
+        connect(CheckBox(which), &QCheckBox::stateChanged, this, slot);
+    connect(CoverSheetStyleCombo(), &QComboBox::currentIndexChanged, this,
+            &V::Slot_currentIndexChanged_ComboBox_CoverSheet_Style);
+    connect(GenerationsCombo(), &QComboBox::currentIndexChanged, this,
+            &V::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens);
+    connect(AncestorHighlightCombo(), &QComboBox::currentIndexChanged, this,
+            &V::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_AncestorHighlight);
+
+    const std::pair<QString, void (V::*)()> actions[] = {
+        {QStringLiteral("CoverSheet_NewRecord"), &V::Slot_triggered_CoverSheet_NewRecord},
+        {QStringLiteral("CoverSheet_DeleteRecord"), &V::Slot_triggered_CoverSheet_DeleteRecord},
+        {QStringLiteral("CoverSheet_CheckRecord"), &V::Slot_triggered_CoverSheet_CheckRecord},
+        {QStringLiteral("CoverSheet_TitleBoxProperties"), &V::Slot_triggered_CoverSheet_TitleBoxProperties},
+        {QStringLiteral("CoverSheet_ReverseBoxProperties"), &V::Slot_triggered_CoverSheet_ReverseBoxProperties},
+        {QStringLiteral("CoverSheet_FlapBoxProperties"), &V::Slot_triggered_CoverSheet_FlapBoxProperties},
+        {QStringLiteral("CoverSheet_PicBoxProperties"), &V::Slot_triggered_CoverSheet_PicBoxProperties},
+        {QStringLiteral("Pedigree_NewRecord"), &V::Slot_triggered_Pedigree_NewRecord},
+        {QStringLiteral("Pedigree_DeleteRecord"), &V::Slot_triggered_Pedigree_DeleteRecord},
+        {QStringLiteral("Pedigree_CheckRecord"), &V::Slot_triggered_Pedigree_CheckRecord},
+        {QStringLiteral("Pedigree_TitleBoxProperties"), &V::Slot_triggered_Pedigree_TitleBoxProperties},
+        {QStringLiteral("Pedigree_DetailsBoxProperties"), &V::Slot_triggered_Pedigree_DetailsBoxProperties},
+        {QStringLiteral("Pedigree_PicBoxProperties"), &V::Slot_triggered_Pedigree_PicBoxProperties},
+        {QStringLiteral("TrialMating_NewSireRecord"), &V::Slot_triggered_TrialMating_NewSireRecord},
+        {QStringLiteral("TrialMating_NewDamRecord"), &V::Slot_triggered_TrialMating_NewDamRecord},
+        {QStringLiteral("TrialMating_CheckRecord"), &V::Slot_triggered_TrialMating_CheckRecord},
+        {QStringLiteral("TrialMating_TitleBoxProperties"), &V::Slot_triggered_TrialMating_TitleBoxProperties},
+        {QStringLiteral("TrialMating_SirePicBoxProperties"), &V::Slot_triggered_TrialMating_SirePicBoxProperties},
+        {QStringLiteral("TrialMating_DamPicBoxProperties"), &V::Slot_triggered_TrialMating_DamPicBoxProperties},
+        {QStringLiteral("TrialMating_SireDetailsBoxProperties"),
+         &V::Slot_triggered_TrialMating_SireDetailsBoxProperties},
+        {QStringLiteral("TrialMating_DamDetailsBoxProperties"), &V::Slot_triggered_TrialMating_DamDetailsBoxProperties},
+        {QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties"),
+         &V::Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties},
+        {QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
+         &V::Slot_triggered_ThemedFormWithAncestryPanels_CellDefaultProperties},
+        {QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"),
+         &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGensProperties},
+    };
+    for (const auto &[role, slot] : actions) {
+        QAction *action = ActionByRole(role);
+        Q_ASSERT(action);
+        connect(action, &QAction::triggered, this, slot);
+    }
+    void (V::*const generationSlots[])() = {
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties1,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties2,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties3,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5,
+    };
+    static_assert(std::size(generationSlots) == CBioRegFormSidePanel::kGenerationCommands);
+    for (int generation = 0; generation < CBioRegFormSidePanel::kGenerationCommands; ++generation)
+        connect(ActionByRole(CBioRegFormSidePanel::GenOfGensRole(generation)), &QAction::triggered, this,
+                generationSlots[generation]);
 }
 
 // ---- Kinds, settings and remembered state ----

@@ -241,6 +241,8 @@ private:
     QString SplitterKey() const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
+    // Each control of the side panel runs its slot.
+    void ConnectSidePanel();
 
     // A slot's command: nothing while blocked or without its guard, else the work
     // inside a command scope.
