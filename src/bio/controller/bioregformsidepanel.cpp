@@ -60,18 +60,16 @@ QString CBioRegFormSidePanel::GenOfGensRole(int generation)
     return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
 }
 
-CBioRegFormSidePanel::CBioRegFormSidePanel(QObject *receiver, QWidget *parentWidget, THelpNamer helpNamer,
+CBioRegFormSidePanel::CBioRegFormSidePanel(QObject *owner, QWidget *parentWidget, THelpNamer helpNamer,
                                            TItemAdder itemAdder)
-    : m_Receiver(receiver), m_ParentWidget(parentWidget), m_HelpNamer(std::move(helpNamer)),
+    : m_Owner(owner), m_ParentWidget(parentWidget), m_HelpNamer(std::move(helpNamer)),
       m_ItemAdder(std::move(itemAdder))
 {
 }
 
 QLabel *CBioRegFormSidePanel::AddLabelledCombo(const QString &label, CCmnComboBox *combo, const QString &toolTip,
-                                               const QString &helpName, const char *slotName)
+                                               const QString &helpName)
 {
-    QObject::connect(combo, SIGNAL(currentIndexChanged(int)), m_Receiver,
-                     (QByteArray("1Slot_currentIndexChanged_ComboBox_") + slotName + "(int)").constData());
     m_HelpNamer(combo, helpName);
     combo->setToolTip(toolTip);
     auto *labelWidget = new QLabel(label);
@@ -80,27 +78,22 @@ QLabel *CBioRegFormSidePanel::AddLabelledCombo(const QString &label, CCmnComboBo
 }
 
 void CBioRegFormSidePanel::AddCheckBox(ECheckBox which, const QString &helpName, const QString &text,
-                                       const QString &toolTip, qint32 order, const char *slotName)
+                                       const QString &toolTip, qint32 order)
 {
     // Texts may carry the user's words.
     m_CheckBoxes[which] = new CCmnCheckBox(CmnMnemonicSafe(text));
     m_HelpNamer(m_CheckBoxes[which], helpName);
     m_CheckBoxes[which]->setToolTip(PlainToolTip(toolTip));
-    QObject::connect(m_CheckBoxes[which], SIGNAL(stateChanged(int)), m_Receiver,
-                     (QByteArray("1Slot_stateChanged_CheckBox_") + slotName + "(int)").constData());
     m_ItemAdder({CCmnSidePanelItem::CheckBoxes, false, order, QString(), nullptr, m_CheckBoxes[which], nullptr});
 }
 
 QAction *CBioRegFormSidePanel::AddAction(const QString &role, const QString &text, EActionPlace place, qint32 order)
 {
-    // Without a parent widget the receiver keeps the actions itself.
-    QObject *owner = m_ParentWidget ? static_cast<QObject *>(m_ParentWidget) : m_Receiver;
+    // Without a parent widget the owner keeps the actions itself.
+    QObject *owner = m_ParentWidget ? static_cast<QObject *>(m_ParentWidget) : m_Owner;
     auto *action = new QAction(CmnMnemonicSafe(text), owner);
     action->setObjectName(role);
     m_Actions.insert(role, action);
-    // Each role is named after its slot.
-    QObject::connect(action, SIGNAL(triggered()), m_Receiver,
-                     (QByteArray("1Slot_triggered_") + role.toLatin1() + "()").constData());
     if (place != MenuOnly) {
         auto *button = new CCmnPushButton(action, m_ParentWidget);
         button->setObjectName(role);
@@ -123,9 +116,8 @@ void CBioRegFormSidePanel::CreateControls()
     m_CoverSheetStyleCombo = BioCreateFoldStyleComboBox({}, QString(), nullptr);
     m_CoverSheetStyleLabel = AddLabelledCombo(QStringLiteral("Style: "), m_CoverSheetStyleCombo,
                                               QStringLiteral("Set the number of folds in the cover sheet"),
-                                              QStringLiteral("Style"), "CoverSheet_Style");
-    AddCheckBox(CoverSheetHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 200,
-                "CoverSheet_HasPic");
+                                              QStringLiteral("Style"));
+    AddCheckBox(CoverSheetHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 200);
     AddAction(QStringLiteral("CoverSheet_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
               400);
     AddAction(QStringLiteral("CoverSheet_ReverseBoxProperties"), QStringLiteral("Reverse (Back Page) Settings..."),
@@ -140,13 +132,11 @@ void CBioRegFormSidePanel::CreateControls()
         m_GenerationsCombo->addItem(QString::number(generations), generations);
     m_GenerationsLabel = AddLabelledCombo(QStringLiteral("Ancestor Generations: "), m_GenerationsCombo,
                                           QStringLiteral("Change the number of generations shown"),
-                                          QStringLiteral("AncestorGenerations"),
-                                          "ThemedFormWithAncestryPanels_Gens");
+                                          QStringLiteral("AncestorGenerations"));
     m_AncestorHighlightCombo = BioNewAncestorHighlightComboBox(nullptr);
     m_AncestorHighlightLabel = AddLabelledCombo(QStringLiteral("Ancestor Highlight: "), m_AncestorHighlightCombo,
                                                 QStringLiteral("Highlight repeat or common ancestors"),
-                                                QStringLiteral("AncestorHighlight"),
-                                                "ThemedFormWithAncestryPanels_AncestorHighlight");
+                                                QStringLiteral("AncestorHighlight"));
     AddAction(QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties"),
               QStringLiteral("Ancestors Box Settings..."), SidePanelButton, 400);
     AddAction(QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
@@ -161,13 +151,10 @@ void CBioRegFormSidePanel::CreateControls()
     AddAction(QStringLiteral("Pedigree_DeleteRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("Pedigree_CheckRecord"), QString(), MenuOnly);
     AddCheckBox(PedigreeHasTitle, QStringLiteral("ShowTitle"), QStringLiteral("Title"),
-                QStringLiteral("Hide or show the pedigree Title Box"), 100,
-                "Pedigree_HasTitle");
+                QStringLiteral("Hide or show the pedigree Title Box"), 100);
     AddCheckBox(PedigreeHasDetails, QStringLiteral("ShowDetails"), QStringLiteral("Details"),
-                QStringLiteral("Hide or show the pedigree Details Box"), 100,
-                "Pedigree_HasDetails");
-    AddCheckBox(PedigreeHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 100,
-                "Pedigree_HasPic");
+                QStringLiteral("Hide or show the pedigree Details Box"), 100);
+    AddCheckBox(PedigreeHasPic, QStringLiteral("ShowPhoto"), QString(), QString(), 100);
     AddAction(QStringLiteral("Pedigree_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
               300);
     AddAction(QStringLiteral("Pedigree_DetailsBoxProperties"), QStringLiteral("Details Settings..."),
@@ -180,21 +167,18 @@ void CBioRegFormSidePanel::CreateControls()
     AddAction(QStringLiteral("TrialMating_NewDamRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("TrialMating_CheckRecord"), QString(), MenuOnly);
     AddCheckBox(TrialMatingHasTitle, QStringLiteral("ShowTitle"), QStringLiteral("Title"),
-                QStringLiteral("Hide or show the trial mating Title Box"), 100,
-                "TrialMating_HasTitle");
+                QStringLiteral("Hide or show the trial mating Title Box"), 100);
     AddCheckBox(TrialMatingHasSirePic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(sire, photo),
                 QStringLiteral("Hide or show the %1's %2")
                     .arg(GetBioTerm(BioTermSire, BioTermLowerCase), photo.toLower()),
-                100, "TrialMating_HasSirePic");
+                100);
     AddCheckBox(TrialMatingHasSireDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(sire),
-                QStringLiteral("Hide or show the %1 Details Box").arg(sire), 100,
-                "TrialMating_HasSireDetails");
+                QStringLiteral("Hide or show the %1 Details Box").arg(sire), 100);
     AddCheckBox(TrialMatingHasDamPic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(dam, photo),
                 QStringLiteral("Hide or show the %1's %2").arg(GetBioTerm(BioTermDam, BioTermLowerCase), photo.toLower()),
-                100, "TrialMating_HasDamPic");
+                100);
     AddCheckBox(TrialMatingHasDamDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(dam),
-                QStringLiteral("Hide or show the %1 Details Box").arg(dam), 100,
-                "TrialMating_HasDamDetails");
+                QStringLiteral("Hide or show the %1 Details Box").arg(dam), 100);
     AddAction(QStringLiteral("TrialMating_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
               300);
     AddAction(QStringLiteral("TrialMating_SirePicBoxProperties"), QStringLiteral("%1 %2...").arg(sire, photo),

@@ -25,8 +25,7 @@ class QWidget;
 // The controls the breeding forms' view shows beside and above its page: the
 // record and box settings commands (actions, with their buttons), the option
 // check boxes and combo boxes, their texts in the user's terminology, and which
-// of them the form shown offers. Each control reaches the receiver's slot named
-// after it ("Slot_triggered_<role>", "Slot_stateChanged_CheckBox_<name>", ...).
+// of them the form shown offers. The view connects each control to its command.
 class CBioRegFormSidePanel
 {
 public:
@@ -46,8 +45,8 @@ public:
     using THelpNamer = std::function<void(QWidget *, const QString &)>;
     using TItemAdder = std::function<void(const CCmnSidePanelItem &)>;
 
-    // Actions belong to the parent widget, else to the receiver.
-    CBioRegFormSidePanel(QObject *receiver, QWidget *parentWidget, THelpNamer helpNamer, TItemAdder itemAdder);
+    // Actions belong to the parent widget, else to the owner.
+    CBioRegFormSidePanel(QObject *owner, QWidget *parentWidget, THelpNamer helpNamer, TItemAdder itemAdder);
     CBioRegFormSidePanel(const CBioRegFormSidePanel &) = delete;
     CBioRegFormSidePanel &operator=(const CBioRegFormSidePanel &) = delete;
 
@@ -90,16 +89,14 @@ private:
     // The action of the role with its button; a side-panel button goes into the
     // lower half of the box-settings section at the order.
     QAction *AddAction(const QString &role, const QString &text, EActionPlace place, qint32 order = 0);
-    // The slot is named "Slot_stateChanged_CheckBox_<slotName>".
     void AddCheckBox(ECheckBox which, const QString &helpName, const QString &text, const QString &toolTip,
-                     qint32 order, const char *slotName);
-    // The slot is named "Slot_currentIndexChanged_ComboBox_<slotName>".
+                     qint32 order);
     QLabel *AddLabelledCombo(const QString &label, CCmnComboBox *combo, const QString &toolTip,
-                             const QString &helpName, const char *slotName);
+                             const QString &helpName);
     void SetActionTexts(const QString &role, const QString &text, const QString &toolTip);
     void SetCheckBoxTexts(ECheckBox which, const QString &text, const QString &toolTip);
 
-    QObject *m_Receiver;
+    QObject *m_Owner;
     QWidget *m_ParentWidget;
     THelpNamer m_HelpNamer;
     TItemAdder m_ItemAdder;

@@ -35,27 +35,21 @@
 #include "cmnsidepanelitem.h"
 #include "cmnmenu.h"
 #include "cmnpushbutton.h"
-#include "cmnregindexlistmodel.h"
-#include "cmnregindexlistpanel.h"
 #include "cmnscenewidget.h"
 #include "cmnslotblocker.h"
-#include "cmnsplitter.h"
-#include "cmnsplitterstate.h"
 #include "cmnsystemsettings.h"
 #include "cmntext.h"
 #include "cmnwidgetsetup.h"
 #include "cmnwidgetsstate.h"
-#include "cmnwidget.h"
-#include "cmnwidgetlayout.h"
 
 #include <QAction>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -112,10 +106,9 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
       m_PedigreeStickyState(new CBioRegPedigreeStickyState),
       m_TrialMatingSettings(new CBioRegTrialMatingSettings),
       m_TrialMatingStickyState(new CBioRegTrialMatingStickyState),
-      m_CoverSheetAllRecords(std::make_unique<CCmnRegIndexListPanel>()),
-      m_PedigreeAllRecords(std::make_unique<CCmnRegIndexListPanel>()),
-      m_TrialMatingSires(std::make_unique<CCmnRegIndexListPanel>()),
-      m_TrialMatingDams(std::make_unique<CCmnRegIndexListPanel>()),
+      m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
+          *this, this, [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
+          [this](bool guard, const std::function<void()> &work) { RunCommand(guard, work); })),
       m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*this)),
       m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
           this, ParentWidget(), [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
@@ -128,8 +121,7 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
 
 CBioRegThemedFormInterface::~CBioRegThemedFormInterface()
 {
-    if (!SplitterKey().isEmpty() && m_TrialMatingSplitter)
-        CmnSaveSplitterState(m_TrialMatingSplitter, SplitterKey());
+    m_RecordLists->SaveSplitterState(SplitterKey());
 }
 
 QString CBioRegThemedFormInterface::SplitterKey() const
@@ -137,42 +129,87 @@ QString CBioRegThemedFormInterface::SplitterKey() const
     return Name().isEmpty() ? QString() : Name() + QStringLiteral("/trialmatingsplitterstate");
 }
 
-
 void CBioRegThemedFormInterface::CreateControls()
 {
     m_SidePanel->CreateControls();
+    ConnectSidePanel();
+    m_RecordLists->CreatePages(SplitterKey());
+    AddPage(m_RecordLists->CoverSheetPage());
+    AddPage(m_RecordLists->PedigreePage());
+    AddPage(m_RecordLists->TrialMatingSplitter());
+}
 
-    const QString animal = GetBioTerm(BioTermAnimal, BioTermLowerCase);
-    const QString animals = GetBioTerm(BioTermAnimal, BioTermLowerCase | BioTermPlural);
-    m_CoverSheetAllRecords->SetCountWords(animal, animals);
-    m_CoverSheetPage = m_CoverSheetAllRecords->CreateWidget();
-    AddPage(m_CoverSheetPage);
-    ConnectList(CoverSheetList, QStringLiteral("CoverSheet_AllRecords"));
+// Typed, so that the compiler checks every control's slot.
+void CBioRegThemedFormInterface::ConnectSidePanel()
+{
+    using V = CBioRegThemedFormInterface;
+    const std::pair<ECheckBox, void (V::*)(int)> checkBoxes[] = {
+        {CoverSheetHasPic, &V::Slot_stateChanged_CheckBox_CoverSheet_HasPic},
+        {PedigreeHasTitle, &V::Slot_stateChanged_CheckBox_Pedigree_HasTitle},
+        {PedigreeHasDetails, &V::Slot_stateChanged_CheckBox_Pedigree_HasDetails},
+        {PedigreeHasPic, &V::Slot_stateChanged_CheckBox_Pedigree_HasPic},
+        {TrialMatingHasTitle, &V::Slot_stateChanged_CheckBox_TrialMating_HasTitle},
+        {TrialMatingHasSirePic, &V::Slot_stateChanged_CheckBox_TrialMating_HasSirePic},
+        {TrialMatingHasSireDetails, &V::Slot_stateChanged_CheckBox_TrialMating_HasSireDetails},
+        {TrialMatingHasDamPic, &V::Slot_stateChanged_CheckBox_TrialMating_HasDamPic},
+        {TrialMatingHasDamDetails, &V::Slot_stateChanged_CheckBox_TrialMating_HasDamDetails},
+    };
+    for (const auto &[which, slot] : checkBoxes)
+        connect(CheckBox(which), &QCheckBox::stateChanged, this, slot);
+    connect(CoverSheetStyleCombo(), &QComboBox::currentIndexChanged, this,
+            &V::Slot_currentIndexChanged_ComboBox_CoverSheet_Style);
+    connect(GenerationsCombo(), &QComboBox::currentIndexChanged, this,
+            &V::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens);
+    connect(AncestorHighlightCombo(), &QComboBox::currentIndexChanged, this,
+            &V::Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_AncestorHighlight);
 
-    m_PedigreeAllRecords->SetCountWords(animal, animals);
-    m_PedigreePage = m_PedigreeAllRecords->CreateWidget();
-    AddPage(m_PedigreePage);
-    ConnectList(PedigreeList, QStringLiteral("Pedigree_AllRecords"));
-
-    m_TrialMatingSires->m_Title = GetBioTerm(BioTermSire, BioTermPlural);
-    m_TrialMatingSires->SetCountWords(GetBioTerm(BioTermSire, BioTermLowerCase),
-                                      GetBioTerm(BioTermSire, BioTermLowerCase | BioTermPlural));
-    m_TrialMatingDams->m_Title = GetBioTerm(BioTermDam, BioTermPlural);
-    m_TrialMatingDams->SetCountWords(GetBioTerm(BioTermDam, BioTermLowerCase),
-                                     GetBioTerm(BioTermDam, BioTermLowerCase | BioTermPlural));
-    CCmnWidget *sires = CmnWidgetAroundWidget(m_TrialMatingSires->CreateWidget(), Qt::AlignBottom);
-    sires->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    CCmnWidget *dams = CmnWidgetAroundWidget(m_TrialMatingDams->CreateWidget(), Qt::AlignTop);
-    ConnectList(SiresList, QStringLiteral("TrialMating_Sires"));
-    ConnectList(DamsList, QStringLiteral("TrialMating_Dams"));
-    dams->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    m_TrialMatingSplitter = new CCmnSplitter;
-    m_TrialMatingSplitter->setOrientation(Qt::Vertical);
-    m_TrialMatingSplitter->addWidget(sires);
-    m_TrialMatingSplitter->addWidget(dams);
-    if (!SplitterKey().isEmpty())
-        CmnRestoreSplitterState(m_TrialMatingSplitter, SplitterKey());
-    AddPage(m_TrialMatingSplitter);
+    const std::pair<QString, void (V::*)()> actions[] = {
+        {QStringLiteral("CoverSheet_NewRecord"), &V::Slot_triggered_CoverSheet_NewRecord},
+        {QStringLiteral("CoverSheet_DeleteRecord"), &V::Slot_triggered_CoverSheet_DeleteRecord},
+        {QStringLiteral("CoverSheet_CheckRecord"), &V::Slot_triggered_CoverSheet_CheckRecord},
+        {QStringLiteral("CoverSheet_TitleBoxProperties"), &V::Slot_triggered_CoverSheet_TitleBoxProperties},
+        {QStringLiteral("CoverSheet_ReverseBoxProperties"), &V::Slot_triggered_CoverSheet_ReverseBoxProperties},
+        {QStringLiteral("CoverSheet_FlapBoxProperties"), &V::Slot_triggered_CoverSheet_FlapBoxProperties},
+        {QStringLiteral("CoverSheet_PicBoxProperties"), &V::Slot_triggered_CoverSheet_PicBoxProperties},
+        {QStringLiteral("Pedigree_NewRecord"), &V::Slot_triggered_Pedigree_NewRecord},
+        {QStringLiteral("Pedigree_DeleteRecord"), &V::Slot_triggered_Pedigree_DeleteRecord},
+        {QStringLiteral("Pedigree_CheckRecord"), &V::Slot_triggered_Pedigree_CheckRecord},
+        {QStringLiteral("Pedigree_TitleBoxProperties"), &V::Slot_triggered_Pedigree_TitleBoxProperties},
+        {QStringLiteral("Pedigree_DetailsBoxProperties"), &V::Slot_triggered_Pedigree_DetailsBoxProperties},
+        {QStringLiteral("Pedigree_PicBoxProperties"), &V::Slot_triggered_Pedigree_PicBoxProperties},
+        {QStringLiteral("TrialMating_NewSireRecord"), &V::Slot_triggered_TrialMating_NewSireRecord},
+        {QStringLiteral("TrialMating_NewDamRecord"), &V::Slot_triggered_TrialMating_NewDamRecord},
+        {QStringLiteral("TrialMating_CheckRecord"), &V::Slot_triggered_TrialMating_CheckRecord},
+        {QStringLiteral("TrialMating_TitleBoxProperties"), &V::Slot_triggered_TrialMating_TitleBoxProperties},
+        {QStringLiteral("TrialMating_SirePicBoxProperties"), &V::Slot_triggered_TrialMating_SirePicBoxProperties},
+        {QStringLiteral("TrialMating_DamPicBoxProperties"), &V::Slot_triggered_TrialMating_DamPicBoxProperties},
+        {QStringLiteral("TrialMating_SireDetailsBoxProperties"),
+         &V::Slot_triggered_TrialMating_SireDetailsBoxProperties},
+        {QStringLiteral("TrialMating_DamDetailsBoxProperties"), &V::Slot_triggered_TrialMating_DamDetailsBoxProperties},
+        {QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties"),
+         &V::Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties},
+        {QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
+         &V::Slot_triggered_ThemedFormWithAncestryPanels_CellDefaultProperties},
+        {QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"),
+         &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGensProperties},
+    };
+    for (const auto &[role, slot] : actions) {
+        QAction *action = ActionByRole(role);
+        Q_ASSERT(action);
+        connect(action, &QAction::triggered, this, slot);
+    }
+    void (V::*const generationSlots[])() = {
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties1,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties2,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties3,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4,
+        &V::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5,
+    };
+    static_assert(std::size(generationSlots) == CBioRegFormSidePanel::kGenerationCommands);
+    for (int generation = 0; generation < CBioRegFormSidePanel::kGenerationCommands; ++generation)
+        connect(ActionByRole(CBioRegFormSidePanel::GenOfGensRole(generation)), &QAction::triggered, this,
+                generationSlots[generation]);
 }
 
 // ---- Kinds, settings and remembered state ----
@@ -244,10 +281,7 @@ void CBioRegThemedFormInterface::SetRegister(const QSharedPointer<CBioReg> &reg)
 {
     m_BioReg = reg;
     SetReg(reg);
-    m_CoverSheetAllRecords->SetIndexList(reg ? &reg->IndexListForSex(0) : nullptr);
-    m_PedigreeAllRecords->SetIndexList(reg ? &reg->IndexListForSex(0) : nullptr);
-    m_TrialMatingSires->SetIndexList(reg ? &reg->IndexListForSex(1) : nullptr);
-    m_TrialMatingDams->SetIndexList(reg ? &reg->IndexListForSex(2) : nullptr);
+    m_RecordLists->SetRegister(reg.data());
     SetHasData(!reg.isNull());
 }
 
@@ -306,27 +340,8 @@ void CBioRegThemedFormInterface::SetTrialMatingParent(qint32 which, qint32 recor
 void CBioRegThemedFormInterface::SyncRecordListsWithStickyStates()
 {
     const CCmnSlotBlocker blocker(this);
-    if (!m_BioReg)
-        return;
-    const CCmnReg *reg = m_BioReg.data();
-    if (m_CoverSheetStickyState) {
-        const int chosen = m_CoverSheetAllRecords->EnsureSelection(reg, std::max(m_CoverSheetStickyState->m_SubjectRecNo, 0));
-        if (chosen >= 0)
-            SetCoverSheetSubject(chosen);
-    }
-    if (m_PedigreeStickyState) {
-        const int chosen = m_PedigreeAllRecords->EnsureSelection(reg, std::max(m_PedigreeStickyState->m_SubjectRecNo, 0));
-        if (chosen >= 0)
-            SetPedigreeSubject(chosen);
-    }
-    if (m_TrialMatingStickyState) {
-        const int sire = m_TrialMatingSires->EnsureSelection(reg, std::max(m_TrialMatingStickyState->m_SireRecNo, 0));
-        if (sire >= 0)
-            SetTrialMatingParent(1, sire);
-        const int dam = m_TrialMatingDams->EnsureSelection(reg, std::max(m_TrialMatingStickyState->m_DamRecNo, 0));
-        if (dam >= 0)
-            SetTrialMatingParent(2, dam);
-    }
+    if (m_BioReg)
+        m_RecordLists->SyncWithStickyStates(m_BioReg.data());
 }
 
 // ---- Forms ----
@@ -341,13 +356,13 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
                                     pageItem);
     QSharedPointer<CBioRegThemedForm> form;
     if (kind == kCoverSheet)
-        form = builder.CoverSheet(m_CoverSheetSettings, m_CoverSheetStickyState, m_CoverSheetPage.data(),
+        form = builder.CoverSheet(m_CoverSheetSettings, m_CoverSheetStickyState, m_RecordLists->CoverSheetPage(),
                                   GetCoverSheetTitleHint());
     else if (kind == kPedigree)
-        form = builder.Pedigree(m_PedigreeSettings, m_PedigreeStickyState, m_PedigreePage.data(),
+        form = builder.Pedigree(m_PedigreeSettings, m_PedigreeStickyState, m_RecordLists->PedigreePage(),
                                 GetPedigreeTitleHint());
     else
-        form = builder.TrialMating(m_TrialMatingSettings, m_TrialMatingStickyState, m_TrialMatingSplitter.data(),
+        form = builder.TrialMating(m_TrialMatingSettings, m_TrialMatingStickyState, m_RecordLists->TrialMatingSplitter(),
                                    GetTrialMatingTitleHint());
     // A chart's file is named after the animal it shows, as the user wrote it.
     sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
@@ -468,60 +483,7 @@ CCmnPushButton *CBioRegThemedFormInterface::ButtonByRole(const QString &role) co
     return m_SidePanel->ButtonByRole(role);
 }
 
-// ---- Record lists ----
-
-CCmnRegIndexListPanel &CBioRegThemedFormInterface::ListPanel(EList list) const
-{
-    switch (list) {
-    case CoverSheetList:
-        return *m_CoverSheetAllRecords;
-    case PedigreeList:
-        return *m_PedigreeAllRecords;
-    case SiresList:
-        return *m_TrialMatingSires;
-    case DamsList:
-        break;
-    }
-    return *m_TrialMatingDams;
-}
-
-// The list's six signals reach the slots named after them and the role.
-void CBioRegThemedFormInterface::ConnectList(EList list, const QString &role)
-{
-    CCmnRegIndexListPanel &panel = ListPanel(list);
-    SetControlHelpName(panel.FindBox(), QStringLiteral("Find"));
-    SetControlHelpName(panel.View(), QStringLiteral("List"));
-    const auto slot = [&role](const char *signal, const char *arguments) {
-        return QByteArray("1Slot_") + signal + '_' + role.toLatin1() + arguments;
-    };
-    connect(panel.View()->selectionModel(), SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
-            slot("selectionChanged", "(QItemSelection,QItemSelection)").constData());
-    connect(panel.View(), SIGNAL(doubleClicked(QModelIndex)), this, slot("doubleClicked", "(QModelIndex)").constData());
-    connect(panel.FindBox(), SIGNAL(textChanged(QString)), this, slot("textChanged", "(QString)").constData());
-    connect(panel.Model(), SIGNAL(modelReset()), this, slot("modelReset", "()").constData());
-    connect(panel.Model(), SIGNAL(rowsInserted(QModelIndex, int, int)), this,
-            slot("rowsInserted", "(QModelIndex,int,int)").constData());
-    connect(panel.Model(), SIGNAL(rowsRemoved(QModelIndex, int, int)), this,
-            slot("rowsRemoved", "(QModelIndex,int,int)").constData());
-}
-
-void CBioRegThemedFormInterface::TakeListRecord(EList list, qint32 recordId)
-{
-    switch (list) {
-    case CoverSheetList:
-        SetCoverSheetSubject(recordId);
-        break;
-    case PedigreeList:
-        SetPedigreeSubject(recordId);
-        break;
-    case SiresList:
-        SetTrialMatingParent(1, recordId);
-        break;
-    case DamsList:
-        SetTrialMatingParent(2, recordId);
-        break;
-    }
-}
+// ---- Commands ----
 
 void CBioRegThemedFormInterface::RunCommand(bool guard, const std::function<void()> &work)
 {
@@ -529,158 +491,6 @@ void CBioRegThemedFormInterface::RunCommand(bool guard, const std::function<void
         return;
     const CCommandScope scope(this);
     work();
-}
-
-// The controller's own re-selections arrive while blocked: only the user's get here.
-void CBioRegThemedFormInterface::ListSelectionChanged(EList list)
-{
-    RunCommand(!m_BioReg.isNull(), [this, list] {
-        const int recordId = ListPanel(list).GetCurrentRecordIdFor(QString(), 0);
-        if (recordId >= 1)
-            TakeListRecord(list, recordId);
-    });
-}
-
-void CBioRegThemedFormInterface::ListFindTextChanged(EList list, const QString &text)
-{
-    RunCommand(!m_BioReg.isNull(), [this, list, &text] {
-        const int recordId = ListPanel(list).Find(text);
-        if (recordId >= 1)
-            TakeListRecord(list, recordId);
-    });
-}
-
-void CBioRegThemedFormInterface::ListDoubleClicked(EList list)
-{
-    RunCommand(!m_BioReg.isNull(), [this, list] {
-        // The selected row, not the clicked index: a click on empty space opens nothing.
-        const int recordId = ListPanel(list).GetCurrentRecordId();
-        if (recordId < 1)
-            return;
-        TakeListRecord(list, recordId);
-        const int term = list == SiresList ? kBioTermSire : list == DamsList ? kBioTermDam : kBioTermAnimal;
-        (void)RecordCommands().Edit(QPoint(-1, -1), GetBioTerm(term), recordId);
-    });
-}
-
-void CBioRegThemedFormInterface::Slot_selectionChanged_CoverSheet_AllRecords(const QItemSelection &, const QItemSelection &)
-{
-    ListSelectionChanged(CoverSheetList);
-}
-
-void CBioRegThemedFormInterface::Slot_doubleClicked_CoverSheet_AllRecords(const QModelIndex &)
-{
-    ListDoubleClicked(CoverSheetList);
-}
-
-void CBioRegThemedFormInterface::Slot_textChanged_CoverSheet_AllRecords(const QString &text)
-{
-    ListFindTextChanged(CoverSheetList, text);
-}
-
-void CBioRegThemedFormInterface::Slot_modelReset_CoverSheet_AllRecords()
-{
-    ListPanel(CoverSheetList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsInserted_CoverSheet_AllRecords(const QModelIndex &, int, int)
-{
-    ListPanel(CoverSheetList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsRemoved_CoverSheet_AllRecords(const QModelIndex &, int, int)
-{
-    ListPanel(CoverSheetList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_selectionChanged_Pedigree_AllRecords(const QItemSelection &, const QItemSelection &)
-{
-    ListSelectionChanged(PedigreeList);
-}
-
-void CBioRegThemedFormInterface::Slot_doubleClicked_Pedigree_AllRecords(const QModelIndex &)
-{
-    ListDoubleClicked(PedigreeList);
-}
-
-void CBioRegThemedFormInterface::Slot_textChanged_Pedigree_AllRecords(const QString &text)
-{
-    ListFindTextChanged(PedigreeList, text);
-}
-
-void CBioRegThemedFormInterface::Slot_modelReset_Pedigree_AllRecords()
-{
-    ListPanel(PedigreeList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsInserted_Pedigree_AllRecords(const QModelIndex &, int, int)
-{
-    ListPanel(PedigreeList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsRemoved_Pedigree_AllRecords(const QModelIndex &, int, int)
-{
-    ListPanel(PedigreeList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_selectionChanged_TrialMating_Sires(const QItemSelection &, const QItemSelection &)
-{
-    ListSelectionChanged(SiresList);
-}
-
-void CBioRegThemedFormInterface::Slot_doubleClicked_TrialMating_Sires(const QModelIndex &)
-{
-    ListDoubleClicked(SiresList);
-}
-
-void CBioRegThemedFormInterface::Slot_textChanged_TrialMating_Sires(const QString &text)
-{
-    ListFindTextChanged(SiresList, text);
-}
-
-void CBioRegThemedFormInterface::Slot_modelReset_TrialMating_Sires()
-{
-    ListPanel(SiresList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsInserted_TrialMating_Sires(const QModelIndex &, int, int)
-{
-    ListPanel(SiresList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsRemoved_TrialMating_Sires(const QModelIndex &, int, int)
-{
-    ListPanel(SiresList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_selectionChanged_TrialMating_Dams(const QItemSelection &, const QItemSelection &)
-{
-    ListSelectionChanged(DamsList);
-}
-
-void CBioRegThemedFormInterface::Slot_doubleClicked_TrialMating_Dams(const QModelIndex &)
-{
-    ListDoubleClicked(DamsList);
-}
-
-void CBioRegThemedFormInterface::Slot_textChanged_TrialMating_Dams(const QString &text)
-{
-    ListFindTextChanged(DamsList, text);
-}
-
-void CBioRegThemedFormInterface::Slot_modelReset_TrialMating_Dams()
-{
-    ListPanel(DamsList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsInserted_TrialMating_Dams(const QModelIndex &, int, int)
-{
-    ListPanel(DamsList).UpdateCountLabel();
-}
-
-void CBioRegThemedFormInterface::Slot_rowsRemoved_TrialMating_Dams(const QModelIndex &, int, int)
-{
-    ListPanel(DamsList).UpdateCountLabel();
 }
 
 // ---- Options ----
@@ -864,107 +674,117 @@ void CBioRegThemedFormInterface::Slot_triggered_TrialMating_CheckRecord()
 
 void CBioRegThemedFormInterface::Slot_triggered_CoverSheet_TitleBoxProperties()
 {
-    RunCommand(!m_CoverSheet.isNull(), [this] { (void)EditCoverSheetTitleSettings(MenuPosition()); });
+    RunCommand(!m_CoverSheet.isNull(), [this] { (void)m_Boxes->BoxSettings().CoverSheetTitle(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_CoverSheet_ReverseBoxProperties()
 {
-    RunCommand(!m_CoverSheet.isNull(), [this] { (void)EditCoverSheetReverseSettings(MenuPosition()); });
+    RunCommand(!m_CoverSheet.isNull(), [this] { (void)m_Boxes->BoxSettings().CoverSheetReverse(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_CoverSheet_FlapBoxProperties()
 {
-    RunCommand(!m_CoverSheet.isNull(), [this] { (void)EditCoverSheetFlapSettings(MenuPosition()); });
+    RunCommand(!m_CoverSheet.isNull(), [this] { (void)m_Boxes->BoxSettings().CoverSheetFlap(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_CoverSheet_PicBoxProperties()
 {
-    RunCommand(!m_CoverSheet.isNull(), [this] { (void)EditCoverSheetPicSettings(MenuPosition()); });
+    RunCommand(!m_CoverSheet.isNull(), [this] { (void)m_Boxes->BoxSettings().CoverSheetPic(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_Pedigree_TitleBoxProperties()
 {
-    RunCommand(!m_Pedigree.isNull(), [this] { (void)EditPedigreeTitleSettings(MenuPosition()); });
+    RunCommand(!m_Pedigree.isNull(), [this] { (void)m_Boxes->BoxSettings().PedigreeTitle(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_Pedigree_DetailsBoxProperties()
 {
-    RunCommand(!m_Pedigree.isNull(), [this] { (void)EditPedigreeDetailsSettings(MenuPosition()); });
+    RunCommand(!m_Pedigree.isNull(), [this] { (void)m_Boxes->BoxSettings().PedigreeDetails(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_Pedigree_PicBoxProperties()
 {
-    RunCommand(!m_Pedigree.isNull(), [this] { (void)EditPedigreePicSettings(MenuPosition()); });
+    RunCommand(!m_Pedigree.isNull(), [this] { (void)m_Boxes->BoxSettings().PedigreePic(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_TrialMating_TitleBoxProperties()
 {
-    RunCommand(!m_TrialMating.isNull(), [this] { (void)EditTrialMatingTitleSettings(MenuPosition()); });
+    RunCommand(!m_TrialMating.isNull(), [this] { (void)m_Boxes->BoxSettings().TrialMatingTitle(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_TrialMating_SirePicBoxProperties()
 {
-    RunCommand(!m_TrialMating.isNull(), [this] { (void)EditTrialMatingSirePicSettings(MenuPosition()); });
+    RunCommand(!m_TrialMating.isNull(), [this] { (void)m_Boxes->BoxSettings().TrialMatingSirePic(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_TrialMating_DamPicBoxProperties()
 {
-    RunCommand(!m_TrialMating.isNull(), [this] { (void)EditTrialMatingDamPicSettings(MenuPosition()); });
+    RunCommand(!m_TrialMating.isNull(), [this] { (void)m_Boxes->BoxSettings().TrialMatingDamPic(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_TrialMating_SireDetailsBoxProperties()
 {
-    RunCommand(!m_TrialMating.isNull(), [this] { (void)EditTrialMatingSireDetailsSettings(MenuPosition()); });
+    RunCommand(!m_TrialMating.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().TrialMatingSireDetails(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_TrialMating_DamDetailsBoxProperties()
 {
-    RunCommand(!m_TrialMating.isNull(), [this] { (void)EditTrialMatingDamDetailsSettings(MenuPosition()); });
+    RunCommand(!m_TrialMating.isNull(), [this] { (void)m_Boxes->BoxSettings().TrialMatingDamDetails(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_PanelProperties()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorsBoxSettings(MenuPosition()); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorsBox(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_CellDefaultProperties()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellDefaultSettings(MenuPosition()); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellDefault(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGensProperties()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGensSettings(MenuPosition()); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGens(MenuPosition()); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGenOfGensSettings(MenuPosition(), 0); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGenOfGens(MenuPosition(), 0); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties1()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGenOfGensSettings(MenuPosition(), 1); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGenOfGens(MenuPosition(), 1); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties2()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGenOfGensSettings(MenuPosition(), 2); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGenOfGens(MenuPosition(), 2); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties3()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGenOfGensSettings(MenuPosition(), 3); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGenOfGens(MenuPosition(), 3); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties4()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGenOfGensSettings(MenuPosition(), 4); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGenOfGens(MenuPosition(), 4); });
 }
 
 void CBioRegThemedFormInterface::Slot_triggered_ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5()
 {
-    RunCommand(!m_FormWithAncestryPanels.isNull(), [this] { (void)EditAncestorCellGenOfGensSettings(MenuPosition(), 5); });
+    RunCommand(!m_FormWithAncestryPanels.isNull(),
+               [this] { (void)m_Boxes->BoxSettings().AncestorCellGenOfGens(MenuPosition(), 5); });
 }
 
 // ---- Texts ----
@@ -1017,11 +837,6 @@ void CBioRegThemedFormInterface::WarnBoxPictureCropping(const QPoint &position, 
     WarnPictureCropping(position, whatWasSet, whatItMustMatch);
 }
 
-bool CBioRegThemedFormInterface::EditCoverSheetTitleSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().CoverSheetTitle(position);
-}
-
 bool CBioRegThemedFormInterface::EditCoverSheetReverseSettings(const QPoint &position)
 {
     return m_Boxes->BoxSettings().CoverSheetReverse(position);
@@ -1032,77 +847,9 @@ bool CBioRegThemedFormInterface::EditCoverSheetFlapSettings(const QPoint &positi
     return m_Boxes->BoxSettings().CoverSheetFlap(position);
 }
 
-bool CBioRegThemedFormInterface::EditCoverSheetPicSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().CoverSheetPic(position);
-}
-
-bool CBioRegThemedFormInterface::EditPedigreeTitleSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().PedigreeTitle(position);
-}
-
-bool CBioRegThemedFormInterface::EditPedigreeDetailsSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().PedigreeDetails(position);
-}
-
-bool CBioRegThemedFormInterface::EditPedigreePicSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().PedigreePic(position);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingTitleSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().TrialMatingTitle(position);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingSireDetailsSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().TrialMatingSireDetails(position);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingDamDetailsSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().TrialMatingDamDetails(position);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingSirePicSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().TrialMatingSirePic(position);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingDamPicSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().TrialMatingDamPic(position);
-}
-
-bool CBioRegThemedFormInterface::EditAncestorsBoxSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().AncestorsBox(position);
-}
-
 bool CBioRegThemedFormInterface::EditAncestorCellDefaultSettings(const QPoint &position)
 {
     return m_Boxes->BoxSettings().AncestorCellDefault(position);
-}
-
-bool CBioRegThemedFormInterface::EditAncestorCellGensSettings(const QPoint &position)
-{
-    return m_Boxes->BoxSettings().AncestorCellGens(position);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingParentDetailsSettings(const QPoint &position, qint32 term,
-                                                                      const QString &layoutElt,
-                                                                      const QString &dataElt)
-{
-    return m_Boxes->BoxSettings().TrialMatingParentDetails(position, term, layoutElt, dataElt);
-}
-
-bool CBioRegThemedFormInterface::EditTrialMatingParentPicSettings(const QPoint &position, qint32 term,
-                                                                  const QString &layoutElt, const QString &dataElt)
-{
-    return m_Boxes->BoxSettings().TrialMatingParentPic(position, term, layoutElt, dataElt);
 }
 
 bool CBioRegThemedFormInterface::EditAncestorCellGenOfGensSettings(const QPoint &position, qint32 generation)
@@ -1110,80 +857,7 @@ bool CBioRegThemedFormInterface::EditAncestorCellGenOfGensSettings(const QPoint 
     return m_Boxes->BoxSettings().AncestorCellGenOfGens(position, generation);
 }
 
-// ---- Boxes that show an animal ----
-
-bool CBioRegThemedFormInterface::HandleCoverSheetTitleBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().CoverSheetTitle(event);
-}
-
-bool CBioRegThemedFormInterface::HandleCoverSheetReverseBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().CoverSheetReverse(event);
-}
-
-bool CBioRegThemedFormInterface::HandleCoverSheetFlapBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().CoverSheetFlap(event);
-}
-
-bool CBioRegThemedFormInterface::HandleCoverSheetPicBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().CoverSheetPic(event);
-}
-
-bool CBioRegThemedFormInterface::HandlePedigreeTitleBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().PedigreeTitle(event);
-}
-
-bool CBioRegThemedFormInterface::HandlePedigreeDetailsBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().PedigreeDetails(event);
-}
-
-bool CBioRegThemedFormInterface::HandlePedigreePicBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().PedigreePic(event);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingTitleBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->RecordBoxes().TrialMatingTitle(event);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingSirePicBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->TrialMatingSirePic(event);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingDamPicBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->TrialMatingDamPic(event);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingSireDetailsBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->TrialMatingSireDetails(event);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingDamDetailsBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->TrialMatingDamDetails(event);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingParentPicBoxEvent(CCmnFormBoxEvent *event, qint32 which,
-                                                                    qint32 term, const QString &newRole,
-                                                                    const QString &settingsRole)
-{
-    return m_Boxes->RecordBoxes().TrialMatingParentPic(event, which, term, newRole, settingsRole);
-}
-
-bool CBioRegThemedFormInterface::HandleTrialMatingParentDetailsBoxEvent(CCmnFormBoxEvent *event, qint32 recordId,
-                                                                        qint32 term, const QString &settingsRole)
-{
-    return m_Boxes->RecordBoxes().TrialMatingParentDetails(event, recordId, term, settingsRole);
-}
+// ---- Animals ----
 
 qint32 CBioRegThemedFormInterface::AddNewRecord(const QPoint &position, qint32 sex)
 {
@@ -1194,40 +868,4 @@ bool CBioRegThemedFormInterface::EditAnimal(const QPoint &position, const QStrin
                                             const QString &tabName)
 {
     return RecordCommands().Edit(position, titleWord, recordId, tabName);
-}
-
-// ---- The ancestry charts ----
-
-bool CBioRegThemedFormInterface::HandleAncestryCellEvent(CCmnFormBoxEvent *event, qint32 panelBoxId, qint32 childId,
-                                                         qint32 which, qint32 generation)
-{
-    return m_Boxes->AncestorCells().CellEvent(event, panelBoxId, childId, which, generation);
-}
-
-bool CBioRegThemedFormInterface::HandleGenerationBoxEvent(CCmnFormBoxEvent *event, qint32 generation)
-{
-    return m_Boxes->AncestorCells().GenerationBoxEvent(event, generation);
-}
-
-bool CBioRegThemedFormInterface::HandleAncestryPanelBoxEvent(CCmnFormBoxEvent *event)
-{
-    return m_Boxes->AncestorCells().PanelBoxEvent(event);
-}
-
-bool CBioRegThemedFormInterface::SelectCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId,
-                                                  qint32 which)
-{
-    return m_Boxes->AncestorCells().SelectCellParent(panelBoxId, position, childId, which);
-}
-
-bool CBioRegThemedFormInterface::NewCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId,
-                                               qint32 which)
-{
-    return m_Boxes->AncestorCells().NewCellParent(panelBoxId, position, childId, which);
-}
-
-bool CBioRegThemedFormInterface::RemoveCellParent(qint32 panelBoxId, const QPoint &position, qint32 ancestorId,
-                                                  qint32 childId, qint32 which)
-{
-    return m_Boxes->AncestorCells().RemoveCellParent(panelBoxId, position, ancestorId, childId, which);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "bioregformcommandhost.h"
+#include "bioregformrecordlists.h"
 #include "bioregformsidepanel.h"
 #include "cmnregthemedforminterface.h"
 
-#include <QHash>
 #include <QPoint>
-#include <QPointer>
 #include <QSharedPointer>
 
 #include <functional>
@@ -31,9 +30,7 @@ class CCmnComboBox;
 class CCmnPushButton;
 class CCmnRegIndexListPanel;
 class CCmnSplitter;
-class QItemSelection;
 class QLabel;
-class QModelIndex;
 
 // The change ids of the remembered subjects, taken from the process-wide
 // counter of form change ids on first use.
@@ -97,71 +94,12 @@ public:
     // Where the box menu being shown popped up, else (-1, -1).
     QPoint MenuPosition() const override;
 
-    // Box settings: each opens its box's settings dialog on a copy of the
-    // current theme, centred on the position ((-1, -1): where the dialog would
-    // go by itself), and on OK makes the copy current and applies the edited
-    // elements to the form, even when nothing changed. True, unless the form the
-    // box belongs to is not shown.
-    bool EditCoverSheetTitleSettings(const QPoint &position);
+    // The box settings commands a box press opens directly; the others are
+    // the box commands' own (Boxes().BoxSettings()).
     bool EditCoverSheetReverseSettings(const QPoint &position) override;
     bool EditCoverSheetFlapSettings(const QPoint &position) override;
-    bool EditCoverSheetPicSettings(const QPoint &position);
-    bool EditPedigreeTitleSettings(const QPoint &position);
-    bool EditPedigreeDetailsSettings(const QPoint &position);
-    bool EditPedigreePicSettings(const QPoint &position);
-    bool EditTrialMatingTitleSettings(const QPoint &position);
-    bool EditTrialMatingSireDetailsSettings(const QPoint &position);
-    bool EditTrialMatingDamDetailsSettings(const QPoint &position);
-    bool EditTrialMatingSirePicSettings(const QPoint &position);
-    bool EditTrialMatingDamPicSettings(const QPoint &position);
-    // The term names the parent (sire or dam) in the title; the details dialog
-    // of the sire for the sire's term, of the dam otherwise.
-    bool EditTrialMatingParentDetailsSettings(const QPoint &position, qint32 term, const QString &layoutElt,
-                                              const QString &dataElt);
-    bool EditTrialMatingParentPicSettings(const QPoint &position, qint32 term, const QString &layoutElt,
-                                          const QString &dataElt);
-    // The ancestry chart's box and its cells: every cell, the cells of the chart
-    // size shown, or those of one generation (0: the root's parents) of it.
-    bool EditAncestorsBoxSettings(const QPoint &position);
     bool EditAncestorCellDefaultSettings(const QPoint &position) override;
-    bool EditAncestorCellGensSettings(const QPoint &position);
     bool EditAncestorCellGenOfGensSettings(const QPoint &position, qint32 generation) override;
-
-    // Presses and context menus of the boxes that show an animal; each answers
-    // whether it handled the event.
-    bool HandleCoverSheetTitleBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleCoverSheetReverseBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleCoverSheetFlapBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleCoverSheetPicBoxEvent(CCmnFormBoxEvent *event);
-    bool HandlePedigreeTitleBoxEvent(CCmnFormBoxEvent *event);
-    bool HandlePedigreeDetailsBoxEvent(CCmnFormBoxEvent *event);
-    bool HandlePedigreePicBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleTrialMatingTitleBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleTrialMatingSirePicBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleTrialMatingDamPicBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleTrialMatingSireDetailsBoxEvent(CCmnFormBoxEvent *event);
-    bool HandleTrialMatingDamDetailsBoxEvent(CCmnFormBoxEvent *event);
-    // Which 1 the sire, 2 the dam; the term names the parent; the roles name its
-    // new-record and settings commands.
-    bool HandleTrialMatingParentPicBoxEvent(CCmnFormBoxEvent *event, qint32 which, qint32 term,
-                                            const QString &newRole, const QString &settingsRole);
-    bool HandleTrialMatingParentDetailsBoxEvent(CCmnFormBoxEvent *event, qint32 recordId, qint32 term,
-                                                const QString &settingsRole);
-
-    // Presses and context menus of the ancestry charts: a cell (the panel's box
-    // id, the child whose sire (which 1) or dam (2) it shows, 0 for the trial
-    // mating's offspring, and the generation, 0 for the root's parents), a
-    // generation's column and the chart's box.
-    bool HandleAncestryCellEvent(CCmnFormBoxEvent *event, qint32 panelBoxId, qint32 childId, qint32 which,
-                                 qint32 generation);
-    bool HandleGenerationBoxEvent(CCmnFormBoxEvent *event, qint32 generation);
-    bool HandleAncestryPanelBoxEvent(CCmnFormBoxEvent *event);
-    // The cell commands; each answers whether the child's parent changed. No
-    // animal becomes its own ancestor.
-    bool SelectCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId, qint32 which);
-    bool NewCellParent(qint32 panelBoxId, const QPoint &position, qint32 childId, qint32 which);
-    bool RemoveCellParent(qint32 panelBoxId, const QPoint &position, qint32 ancestorId, qint32 childId,
-                          qint32 which);
 
     // A new animal from the record window (sex 0 unknown, 1 or 2 preset); its
     // id, 0 when cancelled or without a register.
@@ -196,11 +134,17 @@ public:
         return m_FormWithAncestryPanels;
     }
 
-    CCmnRegIndexListPanel &CoverSheetAllRecords() const { return *m_CoverSheetAllRecords; }
-    CCmnRegIndexListPanel &PedigreeAllRecords() const { return *m_PedigreeAllRecords; }
-    CCmnRegIndexListPanel &TrialMatingSires() const { return *m_TrialMatingSires; }
-    CCmnRegIndexListPanel &TrialMatingDams() const { return *m_TrialMatingDams; }
-    CCmnSplitter *TrialMatingSplitter() const { return m_TrialMatingSplitter; }
+    // The record lists beside the forms.
+    using TLists = CBioRegFormRecordLists;
+    CBioRegFormRecordLists &RecordLists() const { return *m_RecordLists; }
+    CCmnRegIndexListPanel &CoverSheetAllRecords() const { return m_RecordLists->Panel(TLists::CoverSheetList); }
+    CCmnRegIndexListPanel &PedigreeAllRecords() const { return m_RecordLists->Panel(TLists::PedigreeList); }
+    CCmnRegIndexListPanel &TrialMatingSires() const { return m_RecordLists->Panel(TLists::SiresList); }
+    CCmnRegIndexListPanel &TrialMatingDams() const { return m_RecordLists->Panel(TLists::DamsList); }
+    CCmnSplitter *TrialMatingSplitter() const { return m_RecordLists->TrialMatingSplitter(); }
+    // The box commands: the presses and menus of the boxes, the ancestry
+    // charts' cells and the box settings dialogs.
+    CBioRegFormBoxDispatcher &Boxes() const { return *m_Boxes; }
 
     // The side panel's options.
     CCmnComboBox *CoverSheetStyleCombo() const { return m_SidePanel->CoverSheetStyleCombo(); }
@@ -216,37 +160,7 @@ public:
     QAction *ActionByRole(const QString &role) const override;
     CCmnPushButton *ButtonByRole(const QString &role) const;
 
-    // A new animal of the sex (1 sire, 2 dam) becomes the trial mating's
-    // parent; false when none was added.
-    bool AddNewTrialMatingParent(qint32 which);
-
 public Q_SLOTS:
-    // The record lists: a user's selection or Find text makes the list's record
-    // the form's, a double click also opens it; the model slots recount.
-    void Slot_selectionChanged_CoverSheet_AllRecords(const QItemSelection &selected, const QItemSelection &deselected);
-    void Slot_doubleClicked_CoverSheet_AllRecords(const QModelIndex &index);
-    void Slot_textChanged_CoverSheet_AllRecords(const QString &text);
-    void Slot_modelReset_CoverSheet_AllRecords();
-    void Slot_rowsInserted_CoverSheet_AllRecords(const QModelIndex &parent, int first, int last);
-    void Slot_rowsRemoved_CoverSheet_AllRecords(const QModelIndex &parent, int first, int last);
-    void Slot_selectionChanged_Pedigree_AllRecords(const QItemSelection &selected, const QItemSelection &deselected);
-    void Slot_doubleClicked_Pedigree_AllRecords(const QModelIndex &index);
-    void Slot_textChanged_Pedigree_AllRecords(const QString &text);
-    void Slot_modelReset_Pedigree_AllRecords();
-    void Slot_rowsInserted_Pedigree_AllRecords(const QModelIndex &parent, int first, int last);
-    void Slot_rowsRemoved_Pedigree_AllRecords(const QModelIndex &parent, int first, int last);
-    void Slot_selectionChanged_TrialMating_Sires(const QItemSelection &selected, const QItemSelection &deselected);
-    void Slot_doubleClicked_TrialMating_Sires(const QModelIndex &index);
-    void Slot_textChanged_TrialMating_Sires(const QString &text);
-    void Slot_modelReset_TrialMating_Sires();
-    void Slot_rowsInserted_TrialMating_Sires(const QModelIndex &parent, int first, int last);
-    void Slot_rowsRemoved_TrialMating_Sires(const QModelIndex &parent, int first, int last);
-    void Slot_selectionChanged_TrialMating_Dams(const QItemSelection &selected, const QItemSelection &deselected);
-    void Slot_doubleClicked_TrialMating_Dams(const QModelIndex &index);
-    void Slot_textChanged_TrialMating_Dams(const QString &text);
-    void Slot_modelReset_TrialMating_Dams();
-    void Slot_rowsInserted_TrialMating_Dams(const QModelIndex &parent, int first, int last);
-    void Slot_rowsRemoved_TrialMating_Dams(const QModelIndex &parent, int first, int last);
     // The options change the shown form's settings (it is built again) or its
     // highlight; each only while its form is shown.
     void Slot_currentIndexChanged_ComboBox_CoverSheet_Style(int index);
@@ -327,22 +241,19 @@ private:
     QString SplitterKey() const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
+    // Each control of the side panel runs its slot.
+    void ConnectSidePanel();
 
-    enum EList { CoverSheetList, PedigreeList, SiresList, DamsList };
-    CCmnRegIndexListPanel &ListPanel(EList list) const;
-    void ConnectList(EList list, const QString &role);
-    // Makes the record the one the list's form remembers.
-    void TakeListRecord(EList list, qint32 recordId);
     // A slot's command: nothing while blocked or without its guard, else the work
     // inside a command scope.
     void RunCommand(bool guard, const std::function<void()> &work);
-    void ListSelectionChanged(EList list);
-    void ListFindTextChanged(EList list, const QString &text);
-    void ListDoubleClicked(EList list);
     // Shows or hides a box of the form: the form is built again when it changed.
     template <typename TSettings>
     void SwitchBox(const QSharedPointer<CBioRegThemedForm> &form, bool TSettings::*flag, int state);
     CBioRegFormRecordCommands RecordCommands();
+    // A new animal of the sex (1 sire, 2 dam) becomes the trial mating's
+    // parent; false when none was added.
+    bool AddNewTrialMatingParent(qint32 which);
 
     QSharedPointer<CBioReg> m_BioReg;
     QSharedPointer<CBioRegThemedForm> m_BioForm;
@@ -358,14 +269,7 @@ private:
     QSharedPointer<CBioRegTrialMatingSettings> m_TrialMatingSettings;
     QSharedPointer<CBioRegTrialMatingStickyState> m_TrialMatingStickyState;
 
-    std::unique_ptr<CCmnRegIndexListPanel> m_CoverSheetAllRecords;
-    std::unique_ptr<CCmnRegIndexListPanel> m_PedigreeAllRecords;
-    std::unique_ptr<CCmnRegIndexListPanel> m_TrialMatingSires;
-    std::unique_ptr<CCmnRegIndexListPanel> m_TrialMatingDams;
-    // Guarded: the page stack that holds them may go before the interface does.
-    QPointer<QWidget> m_CoverSheetPage;
-    QPointer<QWidget> m_PedigreePage;
-    QPointer<CCmnSplitter> m_TrialMatingSplitter;
+    std::unique_ptr<CBioRegFormRecordLists> m_RecordLists;
     // Owns the box commands.
     std::unique_ptr<CBioRegFormBoxDispatcher> m_Boxes;
     std::unique_ptr<CBioRegFormSidePanel> m_SidePanel;

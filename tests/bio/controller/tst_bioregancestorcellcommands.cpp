@@ -1,6 +1,8 @@
 #include "bioregthemedforminterface.h"
 
 #include "bioformviewtesting.h"
+#include "bioregancestorcellcommands.h"
+#include "bioregformboxdispatcher.h"
 #include "bioregancestrypanel.h"
 #include "bioregpedigree.h"
 #include "bioregpedigreestickystate.h"
@@ -218,7 +220,7 @@ void TestBioRegAncestorCellCommands::cellWithoutChildOffersSettingsOnly()
     CBioFormViewBoxEvent press(kPress, cell);
 
     QVERIFY(view->HandleBoxEvent(menu.Get()));
-    QVERIFY(!view->HandleAncestryCellEvent(press.Get(), view->Pedigree()->ContentId(), 0, 1, 1));
+    QVERIFY(!view->Boxes().AncestorCells().CellEvent(press.Get(), view->Pedigree()->ContentId(), 0, 1, 1));
 
     QCOMPARE(menus.LastEntries().mid(0, 4), family.CellSettings(1));
     QCOMPARE(messages.Requests().size(), 0);

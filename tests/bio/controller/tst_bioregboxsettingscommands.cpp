@@ -2,8 +2,10 @@
 
 #include "bioformviewtesting.h"
 #include "bioregancestrypanel.h"
+#include "bioregboxsettingscommands.h"
 #include "bioregcoversheet.h"
 #include "bioregcoversheetsettings.h"
+#include "bioregformboxdispatcher.h"
 #include "bioregpedigree.h"
 #include "bioregpedigreesettings.h"
 #include "bioregpedigreestickystate.h"
@@ -46,22 +48,27 @@ using TLauncher = std::function<bool(CBioRegThemedFormInterface &, const QPoint 
 TLauncher Launcher(const QString &name)
 {
     using V = CBioRegThemedFormInterface;
+    using S = CBioRegBoxSettingsCommands;
+    // The commands are the view's box commands' own.
+    const auto command = [](bool (S::*run)(const QPoint &)) -> TLauncher {
+        return [run](V &view, const QPoint &at) { return (view.Boxes().BoxSettings().*run)(at); };
+    };
     const QHash<QString, TLauncher> launchers{
-        {"cover title", &V::EditCoverSheetTitleSettings},
+        {"cover title", command(&S::CoverSheetTitle)},
         {"cover reverse", &V::EditCoverSheetReverseSettings},
         {"cover flap", &V::EditCoverSheetFlapSettings},
-        {"cover photo", &V::EditCoverSheetPicSettings},
-        {"pedigree title", &V::EditPedigreeTitleSettings},
-        {"pedigree details", &V::EditPedigreeDetailsSettings},
-        {"pedigree photo", &V::EditPedigreePicSettings},
-        {"trial title", &V::EditTrialMatingTitleSettings},
-        {"sire details", &V::EditTrialMatingSireDetailsSettings},
-        {"dam details", &V::EditTrialMatingDamDetailsSettings},
-        {"sire photo", &V::EditTrialMatingSirePicSettings},
-        {"dam photo", &V::EditTrialMatingDamPicSettings},
-        {"ancestors box", &V::EditAncestorsBoxSettings},
+        {"cover photo", command(&S::CoverSheetPic)},
+        {"pedigree title", command(&S::PedigreeTitle)},
+        {"pedigree details", command(&S::PedigreeDetails)},
+        {"pedigree photo", command(&S::PedigreePic)},
+        {"trial title", command(&S::TrialMatingTitle)},
+        {"sire details", command(&S::TrialMatingSireDetails)},
+        {"dam details", command(&S::TrialMatingDamDetails)},
+        {"sire photo", command(&S::TrialMatingSirePic)},
+        {"dam photo", command(&S::TrialMatingDamPic)},
+        {"ancestors box", command(&S::AncestorsBox)},
         {"cell defaults", &V::EditAncestorCellDefaultSettings},
-        {"chart size", &V::EditAncestorCellGensSettings},
+        {"chart size", command(&S::AncestorCellGens)},
         {"generation 2", [](V &view, const QPoint &at) { return view.EditAncestorCellGenOfGensSettings(at, 2); }},
     };
     return launchers.value(name);
@@ -319,7 +326,7 @@ void TestBioRegBoxSettingsCommands::ancestorsBoxPhotoWarnsOfCroppingUntilSilence
     messages.Answer(QMessageBox::Ok, true);
     const QPoint position(210, 160);
 
-    QVERIFY(fixture.View()->EditAncestorsBoxSettings(position));
+    QVERIFY(fixture.View()->Boxes().BoxSettings().AncestorsBox(position));
 
     QCOMPARE(messages.Requests().size(), 1);
     const CCmnMessageBoxRequest &notice = messages.Requests().first();
@@ -331,7 +338,7 @@ void TestBioRegBoxSettingsCommands::ancestorsBoxPhotoWarnsOfCroppingUntilSilence
     // Silenced by the user: a new photo says nothing.
     fixture.View()->SetHelpPageName(QStringLiteral("design_croppingpics.html"));
     DataOf(fixture.m_Themes->m_BaseTheme, fixture.View()->FormWithAncestryPanels()->DataEltName()) = {};
-    QVERIFY(fixture.View()->EditAncestorsBoxSettings(position));
+    QVERIFY(fixture.View()->Boxes().BoxSettings().AncestorsBox(position));
     QCOMPARE(messages.Requests().size(), 1);
 }
 
@@ -340,8 +347,8 @@ void TestBioRegBoxSettingsCommands::launcherWithoutItsFormDoesNothing()
     CBioFormViewFixture fixture(2);
     fixture.Show(kBioFormViewCoverSheet);
     CTestDialogRunnerScope dialogs;
-    QVERIFY(!fixture.View()->EditPedigreeTitleSettings(QPoint(-1, -1)));
-    QVERIFY(!fixture.View()->EditTrialMatingDamPicSettings(QPoint(-1, -1)));
+    QVERIFY(!fixture.View()->Boxes().BoxSettings().PedigreeTitle(QPoint(-1, -1)));
+    QVERIFY(!fixture.View()->Boxes().BoxSettings().TrialMatingDamPic(QPoint(-1, -1)));
     QVERIFY(!fixture.View()->EditAncestorCellGenOfGensSettings(QPoint(-1, -1), 0));
     QCOMPARE(dialogs.Titles(), QStringList());
 }

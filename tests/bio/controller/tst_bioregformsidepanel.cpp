@@ -13,13 +13,15 @@
 #include "cmnsidepanelitem.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
-// The side panel built for a real view as the receiver, so that every control
-// must find its slot by name; the view's own controls are not looked at.
+// The side panel built with a real view as the owner of its actions; the view's
+// own controls are looked at only where a test says so.
 class CSidePanelFixture
 {
 public:
@@ -42,6 +44,7 @@ class TestBioRegFormSidePanel : public QObject
 
 private Q_SLOTS:
     void everyControlReachesItsSlot();
+    void viewConnectsEveryControl();
     void shownControlsFollowTheForm_data();
     void shownControlsFollowTheForm();
     void generationTextsStayWithinTheCommands_data();
@@ -75,6 +78,31 @@ void TestBioRegFormSidePanel::everyControlReachesItsSlot()
     QVERIFY(!fixture.m_HelpNames.contains(QStringLiteral("SpecificGenOfGensProperties0")));
     // The check boxes, the three combos and the 21 box settings buttons.
     QCOMPARE(fixture.m_Items.size(), int(CBioRegFormSidePanel::CheckBoxCount) + 3 + 21);
+}
+
+void TestBioRegFormSidePanel::viewConnectsEveryControl()
+{
+    // The view's own panel: a control it forgets to connect does nothing. A
+    // disconnection succeeds only where there was a connection.
+    const CBioRegThemedFormInterface view(QString(), nullptr);
+    for (int which = 0; which < CBioRegFormSidePanel::CheckBoxCount; ++which)
+        QVERIFY2(QObject::disconnect(view.CheckBox(CBioRegFormSidePanel::ECheckBox(which)), &QCheckBox::stateChanged,
+                                     nullptr, nullptr),
+                 qPrintable(QString::number(which)));
+    for (QComboBox *combo : {static_cast<QComboBox *>(view.CoverSheetStyleCombo()),
+                             static_cast<QComboBox *>(view.GenerationsCombo()),
+                             static_cast<QComboBox *>(view.AncestorHighlightCombo())})
+        QVERIFY(QObject::disconnect(combo, &QComboBox::currentIndexChanged, nullptr, nullptr));
+    // Without a parent widget the view holds the panel's actions.
+    int actions = 0;
+    for (QAction *action : view.findChildren<QAction *>()) {
+        if (view.ActionByRole(action->objectName()) != action)
+            continue;
+        ++actions;
+        QVERIFY2(QObject::disconnect(action, &QAction::triggered, nullptr, nullptr), qPrintable(action->objectName()));
+    }
+    // The nine record commands and the 21 box settings commands.
+    QCOMPARE(actions, 9 + 21);
 }
 
 void TestBioRegFormSidePanel::shownControlsFollowTheForm_data()

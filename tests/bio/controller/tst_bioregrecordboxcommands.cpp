@@ -4,8 +4,10 @@
 #include "bioregcoversheet.h"
 #include "bioregcoversheetsettings.h"
 #include "bioregcoversheetstickystate.h"
+#include "bioregformboxdispatcher.h"
 #include "bioregpedigree.h"
 #include "bioregpedigreestickystate.h"
+#include "bioregrecordboxcommands.h"
 #include "bioregrecord.h"
 #include "bioregtrialmating.h"
 #include "bioregtrialmatingstickystate.h"
@@ -27,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -148,21 +151,27 @@ void TestBioRegRecordBoxCommands::pressesWithoutAnimalAreNotHandled()
     fixture.Show(kind);
     CBioRegThemedFormInterface *view = fixture.View();
     qint32 id = 0;
-    bool (CBioRegThemedFormInterface::*handler)(CCmnFormBoxEvent *) = nullptr;
+    // The view's box commands, which handle each box.
+    CBioRegFormBoxDispatcher &boxes = view->Boxes();
+    CBioRegRecordBoxCommands &records = boxes.RecordBoxes();
+    std::function<bool(CCmnFormBoxEvent *)> handler;
     if (kind == kBioFormViewCoverSheet) {
         const auto &form = view->CoverSheet();
         id = box == "flap" ? form->FlapId() : box == "reverse" ? form->ReverseId() : form->PictureId();
-        handler = box == "flap"      ? &CBioRegThemedFormInterface::HandleCoverSheetFlapBoxEvent
-                  : box == "reverse" ? &CBioRegThemedFormInterface::HandleCoverSheetReverseBoxEvent
-                                     : &CBioRegThemedFormInterface::HandleCoverSheetPicBoxEvent;
+        const auto command = box == "flap"      ? &CBioRegRecordBoxCommands::CoverSheetFlap
+                             : box == "reverse" ? &CBioRegRecordBoxCommands::CoverSheetReverse
+                                                : &CBioRegRecordBoxCommands::CoverSheetPic;
+        handler = [&records, command](CCmnFormBoxEvent *event) { return (records.*command)(event); };
     } else if (kind == kBioFormViewPedigree) {
         id = box == "details" ? view->Pedigree()->DetailsBoxId() : view->Pedigree()->PictureBoxId();
-        handler = box == "details" ? &CBioRegThemedFormInterface::HandlePedigreeDetailsBoxEvent
-                                   : &CBioRegThemedFormInterface::HandlePedigreePicBoxEvent;
+        const auto command = box == "details" ? &CBioRegRecordBoxCommands::PedigreeDetails
+                                              : &CBioRegRecordBoxCommands::PedigreePic;
+        handler = [&records, command](CCmnFormBoxEvent *event) { return (records.*command)(event); };
     } else {
         id = box == "sire details" ? view->TrialMating()->SireDetailsBoxId() : view->TrialMating()->DamPictureBoxId();
-        handler = box == "sire details" ? &CBioRegThemedFormInterface::HandleTrialMatingSireDetailsBoxEvent
-                                        : &CBioRegThemedFormInterface::HandleTrialMatingDamPicBoxEvent;
+        const auto command = box == "sire details" ? &CBioRegFormBoxDispatcher::TrialMatingSireDetails
+                                                   : &CBioRegFormBoxDispatcher::TrialMatingDamPic;
+        handler = [&boxes, command](CCmnFormBoxEvent *event) { return (boxes.*command)(event); };
     }
     QVERIFY(id > 0);
     CTestMenuScope menus;
@@ -173,8 +182,8 @@ void TestBioRegRecordBoxCommands::pressesWithoutAnimalAreNotHandled()
     CBioFormViewBoxEvent other(kMenu, id);
     other.Get()->m_Kind = 2;
 
-    QVERIFY(!(view->*handler)(press.Get()));
-    QVERIFY(!(view->*handler)(other.Get()));
+    QVERIFY(!handler(press.Get()));
+    QVERIFY(!handler(other.Get()));
 
     QCOMPARE(windows.m_Shown.size(), 0);
     QCOMPARE(messages.Requests().size(), 0);
