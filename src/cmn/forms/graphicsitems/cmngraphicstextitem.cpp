@@ -3,10 +3,12 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <cmath>
@@ -102,6 +104,35 @@ double SmallestFittingScale(double minimumScale, double areaHeight, double first
     if (firstLineHeight * floor > areaHeight && firstLineHeight > 0)
         floor = qMax(kSmallestScale, areaHeight / firstLineHeight * kExactFitMargin);
     return floor;
+}
+
+// Whether painting the document draws letters and nothing else: no line under,
+// over or through them, no fill behind them, no rule, list mark, table or
+// picture. Formats no longer in use count too, which only errs on the safe
+// side.
+bool DrawsLettersOnly(const QTextDocument &document)
+{
+    const QTextFrameFormat root = document.rootFrame()->frameFormat();
+    for (const QTextFormat &format : document.allFormats()) {
+        if (format.background().style() != Qt::NoBrush || format.objectType() != QTextFormat::NoObject)
+            return false;
+        if (format.isCharFormat()) {
+            const QTextCharFormat letters = format.toCharFormat();
+            if (letters.underlineStyle() != QTextCharFormat::NoUnderline || letters.fontUnderline()
+                || letters.fontOverline() || letters.fontStrikeOut() || letters.isAnchor()
+                || letters.textOutline().style() != Qt::NoPen)
+                return false;
+        } else if (format.isBlockFormat()) {
+            if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+                return false;
+        } else if (format.isFrameFormat()) {
+            if (format != root || root.border() > 0)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -351,4 +382,22 @@ CCmnGraphicsTextItem::SLetterRoom CCmnGraphicsTextItem::RoomAroundLetters() cons
         room.m_Below = qMax(0.0, lineBelow - lettersBelow);
     }
     return room;
+}
+
+void CCmnGraphicsTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    // Letters drawn scaled are drawn antialiased: the painter turns
+    // antialiasing on and back off around every run of them, and each turn
+    // draws the box's clip (a rounded outline) anew, which costs more than the
+    // letters. Turned on once for the whole item, letters come out the same;
+    // lines, fills and pictures would not, so a text with any draws as it is.
+    const bool scaled = painter->combinedTransform().type() == QTransform::TxScale;
+    if (!scaled || painter->testRenderHint(QPainter::Antialiasing) || !DrawsLettersOnly(*document())) {
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QGraphicsTextItem::paint(painter, option, widget);
+    painter->restore();
 }

@@ -54,6 +54,8 @@ public:
     };
     SFitWork LastFitWork() const { return m_FitWork; }
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
 private:
     SFitWork m_FitWork;
 };

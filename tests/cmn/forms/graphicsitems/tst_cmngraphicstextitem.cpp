@@ -277,22 +277,33 @@ void TestCmnGraphicsTextItem::fitIsTheReferenceRulesFit()
 
 void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt_data()
 {
+    QTest::addColumn<QString>("html");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("roundness");
 
-    QTest::newRow("whole size in a rounded box") << 1.0 << 6;
-    QTest::newRow("made smaller in a rounded box") << 0.63 << 6;
-    QTest::newRow("made much smaller in a rounded box") << 0.31 << 4;
-    QTest::newRow("made smaller in a square box") << 0.63 << 0;
+    const QString name = QStringLiteral("<b>Ch. Brackenfield Silver Whisper</b><br/>Smith &amp; Jones &lt;UK&gt;<br/>"
+                                        "<i>12/04/2019</i>");
+    QTest::newRow("whole size in a rounded box") << name << 1.0 << 6;
+    QTest::newRow("made smaller in a rounded box") << name << 0.63 << 6;
+    QTest::newRow("made much smaller in a rounded box") << name << 0.31 << 4;
+    QTest::newRow("made smaller in a square box") << name << 0.63 << 0;
+    QTest::newRow("underlined") << QStringLiteral("Rex <u>of the Meadow</u>") << 0.63 << 6;
+    QTest::newRow("struck through") << QStringLiteral("Rex <s>of the Meadow</s>") << 0.63 << 6;
+    QTest::newRow("on a coloured ground") << QStringLiteral("Rex <span style=\"background-color:#fc0\">of the Meadow</span>")
+                                          << 0.63 << 6;
+    QTest::newRow("a link") << QStringLiteral("Rex <a href=\"x\">of the Meadow</a>") << 0.63 << 6;
+    QTest::newRow("a rule") << QStringLiteral("Rex<hr/>of the Meadow") << 0.63 << 6;
+    QTest::newRow("a list") << QStringLiteral("<ul><li>Rex</li><li>of the Meadow</li></ul>") << 0.63 << 6;
+    QTest::newRow("a table") << QStringLiteral("<table border=\"1\"><tr><td>Rex</td><td>Meadow</td></tr></table>") << 0.63
+                             << 6;
 }
 
 void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt()
 {
+    QFETCH(QString, html);
     QFETCH(double, scale);
     QFETCH(int, roundness);
 
-    const QString html = CmnHtmlCentre(QStringLiteral("<b>Ch. Brackenfield Silver Whisper</b><br/><u>Smith &amp; Jones "
-                                                      "&lt;UK&gt;</u><br/><i>12/04/2019</i>"));
     const auto render = [&](CCmnGraphicsTextItem *text) {
         QGraphicsScene scene(0, 0, 200, 60);
         auto *clip = new CCmnGraphicsRectItemEx;
@@ -304,7 +315,7 @@ void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt()
         scene.addItem(clip);
         text->setParentItem(clip);
         text->setFont(m_Font);
-        text->setHtml(html);
+        text->setHtml(CmnHtmlCentre(html));
         text->setTextWidth(180 / scale);
         text->setScale(scale);
         text->setPos(-3.2, -1.7);
