@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextBlock>
@@ -436,6 +437,44 @@ CCmnGraphicsTextItem::SLetterRoom CCmnGraphicsTextItem::RoomAroundLetters() cons
     double lettersAbove = 0;
     double lettersBelow = 0;
     bool hasLetters = false;
+    // Small sizes give whole pixels around a letter: it is measured large and
+    // scaled down. The font keeps no measures at that size, so each font's
+    // letters are measured once here, and its tallest and deepest with them.
+    struct SMeasuredFont
+    {
+        QRawFont m_Font;
+        QRawFont m_Large;
+        double m_Down = 0;
+        bool m_HasTallAndDeep = false;
+        double m_TallAbove = 0;
+        double m_DeepBelow = 0;
+        QHash<quint32, QRectF> m_Letters;
+    };
+    QList<SMeasuredFont> fonts;
+    const auto measured = [&fonts](const QRawFont &font) -> SMeasuredFont & {
+        for (SMeasuredFont &known : fonts) {
+            if (known.m_Font == font)
+                return known;
+        }
+        SMeasuredFont &added = fonts.emplace_back();
+        added.m_Font = font;
+        added.m_Large = font;
+        added.m_Large.setPixelSize(kLetterMeasureSize);
+        added.m_Down = font.pixelSize() / kLetterMeasureSize;
+        // Every name of a font as high as its tallest and deepest letters,
+        // not one name without a "g" larger than the next.
+        for (const quint32 glyph : added.m_Large.glyphIndexesForString(kTallAndDeepLetters)) {
+            const QRectF letter = added.m_Large.boundingRect(glyph);
+            if (letter.isEmpty())
+                continue;
+            const double above = -letter.top() * added.m_Down;
+            const double below = letter.bottom() * added.m_Down;
+            added.m_TallAbove = added.m_HasTallAndDeep ? qMax(added.m_TallAbove, above) : above;
+            added.m_DeepBelow = added.m_HasTallAndDeep ? qMax(added.m_DeepBelow, below) : below;
+            added.m_HasTallAndDeep = true;
+        }
+        return added;
+    };
     // Lays out what is not laid out yet.
     document()->documentLayout()->documentSize();
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
@@ -449,30 +488,23 @@ CCmnGraphicsTextItem::SLetterRoom CCmnGraphicsTextItem::RoomAroundLetters() cons
             lineBelow = qMax(lineBelow, line.rect().height() - line.ascent());
             const double baseline = line.y() + line.ascent();
             for (const QGlyphRun &run : line.glyphRuns()) {
-                // Small sizes give whole pixels around a letter: it is measured
-                // large and scaled down.
-                const QRawFont &font = run.rawFont();
-                QRawFont large = font;
-                large.setPixelSize(kLetterMeasureSize);
-                const double down = font.pixelSize() / kLetterMeasureSize;
+                SMeasuredFont &font = measured(run.rawFont());
                 const QList<quint32> glyphs = run.glyphIndexes();
                 const QList<QPointF> positions = run.positions();
                 for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
-                    const QRectF letter = large.boundingRect(glyphs.at(k));
+                    auto known = font.m_Letters.constFind(glyphs.at(k));
+                    if (known == font.m_Letters.cend())
+                        known = font.m_Letters.insert(glyphs.at(k), font.m_Large.boundingRect(glyphs.at(k)));
+                    const QRectF &letter = *known;
                     if (letter.isEmpty())
                         continue;
                     hasLetters = true;
-                    lettersAbove = qMax(lettersAbove, baseline - positions.at(k).y() - letter.top() * down);
-                    lettersBelow = qMax(lettersBelow, positions.at(k).y() + letter.bottom() * down - baseline);
+                    lettersAbove = qMax(lettersAbove, baseline - positions.at(k).y() - letter.top() * font.m_Down);
+                    lettersBelow = qMax(lettersBelow, positions.at(k).y() + letter.bottom() * font.m_Down - baseline);
                 }
-                // Every name of a font as high as its tallest and deepest
-                // letters, not one name without a "g" larger than the next.
-                for (const quint32 glyph : large.glyphIndexesForString(kTallAndDeepLetters)) {
-                    const QRectF letter = large.boundingRect(glyph);
-                    if (letter.isEmpty())
-                        continue;
-                    lettersAbove = qMax(lettersAbove, -letter.top() * down);
-                    lettersBelow = qMax(lettersBelow, letter.bottom() * down);
+                if (font.m_HasTallAndDeep) {
+                    lettersAbove = qMax(lettersAbove, font.m_TallAbove);
+                    lettersBelow = qMax(lettersBelow, font.m_DeepBelow);
                 }
             }
         }

@@ -1,6 +1,8 @@
 #include "fitintoreference.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QGraphicsTextItem>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -205,4 +207,65 @@ QRectF OrvReferenceFitInto(QGraphicsTextItem &item, const QSizeF &area, double m
     // text across the neighbouring boxes.
     text.clear();
     return {};
+}
+
+CCmnGraphicsTextItem::SLetterRoom OrvReferenceRoomAroundLetters(const QGraphicsTextItem &item)
+{
+    const QTextDocument *document = item.document();
+    const QString kTallAndDeepLetters = QStringLiteral("bdfhklgjpqy");
+    constexpr double kLetterMeasureSize = 1000.0;
+    // Heights above and below the baselines: of the lines, and of the letters.
+    double lineAbove = 0;
+    double lineBelow = 0;
+    double lettersAbove = 0;
+    double lettersBelow = 0;
+    bool hasLetters = false;
+    // Lays out what is not laid out yet.
+    document->documentLayout()->documentSize();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *text = block.layout();
+        if (!text)
+            continue;
+        for (int i = 0; i < text->lineCount(); ++i) {
+            const QTextLine line = text->lineAt(i);
+            lineAbove = qMax(lineAbove, line.ascent());
+            // The height the fitting measures: height() is rounded up.
+            lineBelow = qMax(lineBelow, line.rect().height() - line.ascent());
+            const double baseline = line.y() + line.ascent();
+            for (const QGlyphRun &run : line.glyphRuns()) {
+                // Small sizes give whole pixels around a letter: it is measured
+                // large and scaled down.
+                const QRawFont &font = run.rawFont();
+                QRawFont large = font;
+                large.setPixelSize(kLetterMeasureSize);
+                const double down = font.pixelSize() / kLetterMeasureSize;
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype k = 0; k < glyphs.size() && k < positions.size(); ++k) {
+                    const QRectF letter = large.boundingRect(glyphs.at(k));
+                    if (letter.isEmpty())
+                        continue;
+                    hasLetters = true;
+                    lettersAbove = qMax(lettersAbove, baseline - positions.at(k).y() - letter.top() * down);
+                    lettersBelow = qMax(lettersBelow, positions.at(k).y() + letter.bottom() * down - baseline);
+                }
+                // Every name of a font as high as its tallest and deepest
+                // letters, not one name without a "g" larger than the next.
+                for (const quint32 glyph : large.glyphIndexesForString(kTallAndDeepLetters)) {
+                    const QRectF letter = large.boundingRect(glyph);
+                    if (letter.isEmpty())
+                        continue;
+                    lettersAbove = qMax(lettersAbove, -letter.top() * down);
+                    lettersBelow = qMax(lettersBelow, letter.bottom() * down);
+                }
+            }
+        }
+    }
+    CCmnGraphicsTextItem::SLetterRoom room;
+    room.m_LineHeight = lineAbove + lineBelow;
+    if (hasLetters) {
+        room.m_Above = qMax(0.0, lineAbove - lettersAbove);
+        room.m_Below = qMax(0.0, lineBelow - lettersBelow);
+    }
+    return room;
 }

@@ -32,6 +32,7 @@ private slots:
     void cutShowsWhatTheWholeTextShows();
     void fitIsTheReferenceRulesFit_data();
     void fitIsTheReferenceRulesFit();
+    void roomAroundLettersIsTheReferenceRulesRoom();
     void scaledTextPaintsAsTheToolkitPaintsIt_data();
     void scaledTextPaintsAsTheToolkitPaintsIt();
     void chartOfNamesShowsEveryName();
@@ -273,6 +274,33 @@ void TestCmnGraphicsTextItem::fitIsTheReferenceRulesFit()
     QCOMPARE(lines, referenceLines);
     QCOMPARE(width, referenceWidth);
     QVERIFY2(lines.height() <= area.height(), qPrintable(QString::number(lines.height())));
+}
+
+void TestCmnGraphicsTextItem::roomAroundLettersIsTheReferenceRulesRoom()
+{
+    // Generated names in fonts of many sizes, bold, slanted and smaller,
+    // before and after they were fitted.
+    for (int row = 0; row < 400; row += 7) {
+        QRandomGenerator random(row);
+        QFont font = m_Font;
+        font.setPixelSize(6 + random.bounded(20));
+        SItem item(font);
+        item.m_Item.setTextWidth(40 + random.bounded(300));
+        item.m_Item.setHtml(QStringLiteral("<b>%1</b><br/>%2<br/><i>%3</i> <span style=\"font-size:%4px\">%5</span>")
+                                .arg(CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(60))),
+                                     CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(40))),
+                                     CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(20))))
+                                .arg(4 + random.bounded(30))
+                                .arg(CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(20)))));
+        for (int pass = 0; pass < 2; ++pass) {
+            const CCmnGraphicsTextItem::SLetterRoom room = item.m_Item.RoomAroundLetters();
+            const CCmnGraphicsTextItem::SLetterRoom reference = OrvReferenceRoomAroundLetters(item.m_Item);
+            QCOMPARE(room.m_LineHeight, reference.m_LineHeight);
+            QCOMPARE(room.m_Above, reference.m_Above);
+            QCOMPARE(room.m_Below, reference.m_Below);
+            item.m_Item.FitInto(QSizeF(30 + random.bounded(100), 3 + random.bounded(30)), 0.3);
+        }
+    }
 }
 
 void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt_data()
