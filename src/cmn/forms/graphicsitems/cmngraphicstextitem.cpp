@@ -159,6 +159,13 @@ bool LaidOutByLinesAlone(const QTextDocument &document)
     return true;
 }
 
+// Keeps the document from laying its text out until it is given a width:
+// without a page it lays nothing out.
+void HoldTextLayout(QTextDocument &document)
+{
+    document.setPageSize(QSizeF(0, 0));
+}
+
 // The smallest scale FitInto takes: the minimum, or smaller where a line at
 // the minimum is taller than the area.
 double SmallestFittingScale(double minimumScale, double areaHeight, double firstLineHeight)
@@ -279,15 +286,20 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     const bool linesAlone = LaidOutByLinesAlone(text);
     // Lays the document out at the width, wrapped as asked, where it is not
     // already. A new width or option lays the whole text out again, even the
-    // same one.
+    // same one; a document without a page lays nothing out, so that both
+    // change with one layout.
     const auto settle = [this, &text, &wordsWhole](double width) {
         QTextOption option = text.defaultTextOption();
         const QTextOption::WrapMode mode = wordsWhole ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
-        if (option.wrapMode() != mode) {
+        const bool newWrapping = option.wrapMode() != mode;
+        const bool newWidth = textWidth() != width;
+        if (newWrapping && newWidth)
+            HoldTextLayout(text);
+        if (newWrapping) {
             option.setWrapMode(mode);
             text.setDefaultTextOption(option);
         }
-        if (textWidth() != width)
+        if (newWidth)
             setTextWidth(width);
     };
     // Every look at the document's lines is counted as a layout of the whole
@@ -377,11 +389,13 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // Too tall even at the floor: keep the lines that fit and mark the cut.
     // The first line stays even where it does not fit: it is made smaller
     // below.
-    const STextLines atFloor = keptAt(floor);
+    const STextLines atFloor = linesAt(floor);
     // The text changes: no layout seen before tells its lines. Each cut is
     // made in one edit, laid out once at its end; a cursor outside an edit
-    // asks where its letter lies, which lays the text out.
+    // asks where its letter lies, which lays the text out. The first cut,
+    // the wrapping and the width at the floor take one layout.
     seen.clear();
+    HoldTextLayout(text);
     QTextCursor cursor(&text);
     cursor.beginEditBlock();
     cursor.setPosition(atFloor.m_EndWithin >= 0 ? atFloor.m_EndWithin : qMax(0, atFloor.m_FirstEnd));
@@ -399,6 +413,7 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
             cursor.deletePreviousChar();
         cursor.insertText(kElision);
         cursor.endEditBlock();
+        settle(area.width() / floor);
         if (measure(limit).m_Count <= linesKept || cursor.position() <= kElision.size()
             || step >= kMostElisionSteps)
             break;
