@@ -242,7 +242,7 @@ void CCmnGraphicsTextItem::SetHtmlWithin(const QString &html, const QSizeF &area
     // No markup makes a text longer than it reads.
     const qsizetype most = ShownCharactersAtMost(font(), area, minimumScale);
     if (html.size() <= most) {
-        setHtml(html);
+        SetDocumentHtml(html);
         return;
     }
     // The text is read, and cut, in a document of its own, which lays nothing
@@ -254,7 +254,7 @@ void CCmnGraphicsTextItem::SetHtmlWithin(const QString &html, const QSizeF &area
     whole.setHtml(tooLongToRead ? html.left(readAtMost) : html);
     const int end = whole.characterCount() - 1;
     if (!tooLongToRead && end <= most) {
-        setHtml(html);
+        SetDocumentHtml(html);
         return;
     }
     QTextCursor cursor(&whole);
@@ -266,7 +266,14 @@ void CCmnGraphicsTextItem::SetHtmlWithin(const QString &html, const QSizeF &area
     cursor.removeSelectedText();
     cursor.insertText(kElision);
     cursor.endEditBlock();
-    setHtml(whole.toHtml());
+    SetDocumentHtml(whole.toHtml());
+}
+
+void CCmnGraphicsTextItem::SetDocumentHtml(const QString &html)
+{
+    // Straight into the document: the item's own setHtml then asks where its
+    // cursor lies, to scroll it into view, which a box's text never has.
+    document()->setHtml(html);
 }
 
 QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)

@@ -57,5 +57,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 private:
+    void SetDocumentHtml(const QString &html);
+
     SFitWork m_FitWork;
 };
