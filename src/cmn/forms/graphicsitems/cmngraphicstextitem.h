@@ -54,6 +54,10 @@ public:
     };
     SFitWork LastFitWork() const { return m_FitWork; }
 
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
 private:
+    void SetDocumentHtml(const QString &html);
+
     SFitWork m_FitWork;
 };

@@ -1,7 +1,16 @@
+#include "cmnform.h"
+#include "cmnformbox.h"
+#include "cmngraphicsrectitemex.h"
 #include "cmngraphicstextitem.h"
 #include "cmnhtmlescape.h"
+#include "cmnhtmltags.h"
+#include "fitintoreference.h"
 #include "testfont.h"
 
+#include <QDir>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextDocument>
@@ -21,6 +30,12 @@ private slots:
     void textThatCanShowWholeIsSetAsItIs();
     void cutShowsWhatTheWholeTextShows_data();
     void cutShowsWhatTheWholeTextShows();
+    void fitIsTheReferenceRulesFit_data();
+    void fitIsTheReferenceRulesFit();
+    void roomAroundLettersIsTheReferenceRulesRoom();
+    void scaledTextPaintsAsTheToolkitPaintsIt_data();
+    void scaledTextPaintsAsTheToolkitPaintsIt();
+    void chartOfNamesShowsEveryName();
 
 private:
     QFont m_Font;
@@ -36,6 +51,33 @@ QString Words(qsizetype length)
     const QString words = QStringLiteral("Bella vom Hause der Langen Wiesen und der Alten Muehle ");
     return words.repeated(length / words.size() + 1).left(length);
 }
+
+// A kennel-like name of about the length: words of a few letters to a
+// dozen, with the letters that are hard to typeset (ampersand, brackets).
+QString GeneratedName(QRandomGenerator &random, qsizetype length)
+{
+    static constexpr char16_t kLetters[] = u"aeinorstlmWwiIjJgyQ&<>'";
+    QString name;
+    while (name.size() < length) {
+        if (!name.isEmpty())
+            name += QLatin1Char(' ');
+        const int letters = 1 + random.bounded(random.bounded(5) == 0 ? 24 : 10);
+        for (int i = 0; i < letters; ++i)
+            name += QChar(kLetters[random.bounded(int(std::size(kLetters)) - 1)]);
+    }
+    return name.left(length);
+}
+
+// Paints with the toolkit's own painting of a text item, for comparison.
+class CToolkitPaintedTextItem : public CCmnGraphicsTextItem
+{
+public:
+    using CCmnGraphicsTextItem::CCmnGraphicsTextItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        QGraphicsTextItem::paint(painter, option, widget);
+    }
+};
 
 // The font given, then the item ready for a text.
 struct SItem
@@ -162,6 +204,217 @@ void TestCmnGraphicsTextItem::cutShowsWhatTheWholeTextShows()
     QCOMPARE(cut.m_Item.toPlainText(), whole.m_Item.toPlainText());
     QCOMPARE(cutLines, wholeLines);
     QCOMPARE(cut.m_Item.scale(), whole.m_Item.scale());
+}
+
+void TestCmnGraphicsTextItem::fitIsTheReferenceRulesFit_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<QSizeF>("area");
+    QTest::addColumn<double>("minimumScale");
+
+    // Chart cells and cover sheet boxes: a name of any length, a kennel, a
+    // date, centred or not, in areas from a sliver to a page's quarter.
+    QRandomGenerator random(7907);
+    for (int round = 0; round < 400; ++round) {
+        const QString name = GeneratedName(random, 1 + random.bounded(random.bounded(4) == 0 ? 160 : 40));
+        QString html = CmnHtmlEscape(name);
+        switch (random.bounded(4)) {
+        case 0:
+            break;
+        case 1:
+            html = QStringLiteral("<b>%1</b><br/>%2").arg(html, CmnHtmlEscape(GeneratedName(random, 3 + random.bounded(80))));
+            break;
+        case 2:
+            html = QStringLiteral("<b>%1</b><br/>Smith &amp; Jones &lt;UK&gt;<br/><i>12/04/2019</i>").arg(html);
+            break;
+        default:
+            html = QStringLiteral("%1<br/><br/>%2").arg(html, CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(30))));
+            break;
+        }
+        if (random.bounded(2))
+            html = CmnHtmlCentre(html);
+        const int pixelSize = 6 + random.bounded(20);
+        const QSizeF area(random.bounded(4) == 0 ? 5 + random.bounded(40) : 40 + random.bounded(300),
+                          random.bounded(3) == 0 ? 2 + random.bounded(12) : 8 + random.bounded(150));
+        const double minimumScale = random.bounded(5) == 0 ? 1.0 : 0.15 + random.bounded(0.85);
+        QTest::addRow("%d: %d px, %gx%g at %.2f", round, pixelSize, area.width(), area.height(), minimumScale)
+            << html << pixelSize << area << minimumScale;
+    }
+    // The names a user types.
+    for (const QString &name : {QStringLiteral("Smith & Jones <UK>"),
+                                QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow Kennels (Imp)")}) {
+        for (const QSizeF area : {QSizeF(178, 10), QSizeF(178, 20), QSizeF(60, 40), QSizeF(300, 90)})
+            QTest::addRow("%s in %gx%g", qPrintable(name.left(20)), area.width(), area.height())
+                << CmnHtmlCentre(CmnHtmlEscape(name)) << 12 << area << 0.59;
+    }
+}
+
+void TestCmnGraphicsTextItem::fitIsTheReferenceRulesFit()
+{
+    QFETCH(QString, html);
+    QFETCH(int, pixelSize);
+    QFETCH(QSizeF, area);
+    QFETCH(double, minimumScale);
+
+    QFont font = m_Font;
+    font.setPixelSize(pixelSize);
+    const auto fit = [&](bool reference) {
+        SItem item(font);
+        item.m_Item.setTextWidth(area.width());
+        item.m_Item.SetHtmlWithin(html, area, minimumScale);
+        const QRectF lines = reference ? OrvReferenceFitInto(item.m_Item, area, minimumScale)
+                                       : item.m_Item.FitInto(area, minimumScale);
+        return std::tuple(lines, item.m_Item.scale(), item.m_Item.toPlainText(), item.m_Item.textWidth());
+    };
+    const auto [lines, scale, shown, width] = fit(false);
+    const auto [referenceLines, referenceScale, referenceShown, referenceWidth] = fit(true);
+    QCOMPARE(scale, referenceScale);
+    QCOMPARE(shown, referenceShown);
+    QCOMPARE(lines, referenceLines);
+    QCOMPARE(width, referenceWidth);
+    QVERIFY2(lines.height() <= area.height(), qPrintable(QString::number(lines.height())));
+}
+
+void TestCmnGraphicsTextItem::roomAroundLettersIsTheReferenceRulesRoom()
+{
+    // Generated names in fonts of many sizes, bold, slanted and smaller,
+    // before and after they were fitted.
+    for (int row = 0; row < 400; row += 7) {
+        QRandomGenerator random(row);
+        QFont font = m_Font;
+        font.setPixelSize(6 + random.bounded(20));
+        SItem item(font);
+        item.m_Item.setTextWidth(40 + random.bounded(300));
+        item.m_Item.setHtml(QStringLiteral("<b>%1</b><br/>%2<br/><i>%3</i> <span style=\"font-size:%4px\">%5</span>")
+                                .arg(CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(60))),
+                                     CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(40))),
+                                     CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(20))))
+                                .arg(4 + random.bounded(30))
+                                .arg(CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(20)))));
+        for (int pass = 0; pass < 2; ++pass) {
+            const CCmnGraphicsTextItem::SLetterRoom room = item.m_Item.RoomAroundLetters();
+            const CCmnGraphicsTextItem::SLetterRoom reference = OrvReferenceRoomAroundLetters(item.m_Item);
+            QCOMPARE(room.m_LineHeight, reference.m_LineHeight);
+            QCOMPARE(room.m_Above, reference.m_Above);
+            QCOMPARE(room.m_Below, reference.m_Below);
+            item.m_Item.FitInto(QSizeF(30 + random.bounded(100), 3 + random.bounded(30)), 0.3);
+        }
+    }
+}
+
+void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("roundness");
+
+    const QString name = QStringLiteral("<b>Ch. Brackenfield Silver Whisper</b><br/>Smith &amp; Jones &lt;UK&gt;<br/>"
+                                        "<i>12/04/2019</i>");
+    QTest::newRow("whole size in a rounded box") << name << 1.0 << 6;
+    QTest::newRow("made smaller in a rounded box") << name << 0.63 << 6;
+    QTest::newRow("made much smaller in a rounded box") << name << 0.31 << 4;
+    QTest::newRow("made smaller in a square box") << name << 0.63 << 0;
+    QTest::newRow("underlined") << QStringLiteral("Rex <u>of the Meadow</u>") << 0.63 << 6;
+    QTest::newRow("struck through") << QStringLiteral("Rex <s>of the Meadow</s>") << 0.63 << 6;
+    QTest::newRow("on a coloured ground") << QStringLiteral("Rex <span style=\"background-color:#fc0\">of the Meadow</span>")
+                                          << 0.63 << 6;
+    QTest::newRow("a link") << QStringLiteral("Rex <a href=\"x\">of the Meadow</a>") << 0.63 << 6;
+    QTest::newRow("a rule") << QStringLiteral("Rex<hr/>of the Meadow") << 0.63 << 6;
+    QTest::newRow("a list") << QStringLiteral("<ul><li>Rex</li><li>of the Meadow</li></ul>") << 0.63 << 6;
+    QTest::newRow("a table") << QStringLiteral("<table border=\"1\"><tr><td>Rex</td><td>Meadow</td></tr></table>") << 0.63
+                             << 6;
+}
+
+void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt()
+{
+    QFETCH(QString, html);
+    QFETCH(double, scale);
+    QFETCH(int, roundness);
+
+    const auto render = [&](CCmnGraphicsTextItem *text) {
+        QGraphicsScene scene(0, 0, 200, 60);
+        auto *clip = new CCmnGraphicsRectItemEx;
+        clip->setRect(0, 0, 180, 50);
+        clip->setRoundness(roundness);
+        clip->setPen(Qt::NoPen);
+        clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        clip->setPos(7.3, 4.6);
+        scene.addItem(clip);
+        text->setParentItem(clip);
+        text->setFont(m_Font);
+        text->setHtml(CmnHtmlCentre(html));
+        text->setTextWidth(180 / scale);
+        text->setScale(scale);
+        text->setPos(-3.2, -1.7);
+        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter);
+        painter.end();
+        return image;
+    };
+    const QImage ours = render(new CCmnGraphicsTextItem);
+    const QImage toolkit = render(new CToolkitPaintedTextItem);
+    QVERIFY(ours != QImage(ours.size(), ours.format()));
+    QCOMPARE(ours, toolkit);
+}
+
+// A chart's column of cells with the names users type, laid out as a form
+// does; set ORV_RENDER_DIR to keep a picture of it for a look.
+void TestCmnGraphicsTextItem::chartOfNamesShowsEveryName()
+{
+    const QSizeF page(1123, 794);
+    QGraphicsScene scene(QRectF(QPointF(0, 0), page));
+    auto *pageItem = new QGraphicsRectItem;
+    scene.addItem(pageItem);
+    CCmnForm form(QPointF(0, 0), page, QSizeF(96, 96));
+    const QSharedPointer<CCmnFormBox> root = form.AddRootBox(1, pageItem, 0.95, 0.95, 0);
+    root->SetTextFace(OrvTestFontFace(7));
+    CCmnFormBoxSplitSettings split;
+    split.m_Horizontal = true;
+    split.m_Gap = CCmnMetric(0, 0.02);
+    root->SetSplitSettings(split);
+    const QStringList names = {QStringLiteral("Smith & Jones <UK>"),
+                               QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow Kennels (Imp)")};
+    qint32 id = 10;
+    QList<QSharedPointer<CCmnFormBox>> cells;
+    for (int generation = 1; generation <= 6; ++generation) {
+        const QSharedPointer<CCmnFormBox> column = form.AddChildBox(root, id++, generation, 0);
+        CCmnFormBoxSplitSettings cellSplit = split;
+        cellSplit.m_Horizontal = false;
+        column->SetSplitSettings(cellSplit);
+        for (int i = 0; i < (1 << generation); ++i) {
+            const QSharedPointer<CCmnFormBox> box = form.AddChildBox(column, id++, i, CCmnForm::ChildClickable);
+            box->SetInherited(CmnFormBoxTextFace);
+            box->SetBorderStyle({CCmnMetric(0, 0.01), 1, Qt::SolidLine});
+            box->SetText(QStringLiteral("<b>%1</b><br/>%2<br/><i>12/04/2019</i>")
+                             .arg(CmnHtmlEscape(names.at(i % 2)), CmnHtmlEscape(names.at((i + 1) % 2))));
+            cells.append(box);
+        }
+    }
+    form.SetOnScreen(true);
+    form.SetDesignMode(false);
+    form.LayoutFormBoxes();
+    QImage image(page.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter);
+    painter.end();
+    if (const QString folder = qEnvironmentVariable("ORV_RENDER_DIR"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        QVERIFY(image.save(folder + QStringLiteral("/chart-of-names.png")));
+    }
+    // Every cell shows the start of its name, however small the cell.
+    for (const QSharedPointer<CCmnFormBox> &box : cells) {
+        const QList<QGraphicsItem *> items = scene.items(QRectF(box->Position(), box->Size()));
+        bool shown = false;
+        for (const QGraphicsItem *item : items) {
+            if (const auto *text = dynamic_cast<const CCmnGraphicsTextItem *>(item))
+                shown = shown || (text->isVisible() && !text->toPlainText().isEmpty());
+        }
+        QVERIFY2(shown, qPrintable(box->Text()));
+    }
 }
 
 QTEST_MAIN(TestCmnGraphicsTextItem)
