@@ -17,14 +17,17 @@
 #include "mainwindowtesting.h"
 #include "programstartup.h"
 #include "rendertesting.h"
+#include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +132,7 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce_data()
 {
     QTest::addColumn<QString>("need");
     QTest::newRow("PDF export") << "pdf";
+    QTest::newRow("print") << "print";
     QTest::newRow("keyboard into the chart") << "keyboard";
     QTest::newRow("animal chosen in the list") << "list";
 }
@@ -153,6 +157,26 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         QCOMPARE(chooser.Requests().size(), 1);
         QVERIFY(chooser.Requests().constFirst().m_Folder.contains(QStringLiteral("Ace of the Long Meadow")));
         QVERIFY(boxes.Texts().constFirst().contains(QStringLiteral("does NOT save your data")));
+        return;
+    }
+    if (need == QLatin1String("print")) {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        // Without a printer the print is offered as a PDF file.
+        const QString pdf = m_Folder->filePath(QStringLiteral("printed.pdf"));
+        const CTestDialogRunnerScope runner(OrvAcceptDialog);
+        const CTestFileChooserScope chooser(pdf);
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::Yes);
+        boxes.Answer(QMessageBox::Ok);
+        boxes.Answer(QMessageBox::No);
+        QAbstractButton *print = forms.SceneWidget()->ActionButton(CCmnSceneWidget::PrintButton);
+        QVERIFY(print);
+        print->click();
+        QCOMPARE(runner.Titles(), QStringList{"Print Pedigree"});
+        QFile file(pdf);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(boxes.Texts().join(QLatin1Char('\n'))));
+        QVERIFY(file.read(4).startsWith("%PDF"));
         return;
     }
     if (need == QLatin1String("keyboard")) {
