@@ -351,7 +351,19 @@ void CBioRegThemedFormInterface::SyncRecordListsWithStickyStates()
 {
     const CCmnSlotBlocker blocker(this);
     if (m_BioReg)
-        m_RecordLists->SyncWithStickyStates(m_BioReg.data());
+        m_RecordLists->SyncWithStickyStates(m_BioReg.data(), ShownLists());
+}
+
+QList<CBioRegFormRecordLists::EList> CBioRegThemedFormInterface::ShownLists() const
+{
+    const QString kind = CurrentKind();
+    if (kind == kCoverSheet)
+        return {TLists::CoverSheetList};
+    if (kind == kPedigree)
+        return {TLists::PedigreeList};
+    if (kind == kTrialMating)
+        return {TLists::SiresList, TLists::DamsList};
+    return {};
 }
 
 // ---- Forms ----

@@ -257,6 +257,8 @@ private:
     class CCommandScope;
 
     QString SplitterKey() const;
+    // The record lists beside the current kind's form.
+    QList<CBioRegFormRecordLists::EList> ShownLists() const;
     // The record list page beside the kind's form; null for another kind.
     QWidget *ListPage(const QString &kind) const;
     QString TitleHint(const QString &lastCase) const;
