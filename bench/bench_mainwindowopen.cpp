@@ -18,14 +18,16 @@
 namespace {
 
 // The register generated once per size and number of user fields, kept in a
-// folder of its own.
+// folder of its own; in the folder ORV_OPEN_DOCUMENT_DIR names, where given, so
+// that the driver can be run on them by hand.
 QString DocumentPath(int animals, int userFields)
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir temporary;
+    static const QString folder = qEnvironmentVariable("ORV_OPEN_DOCUMENT_DIR", temporary.path());
     static std::map<std::pair<int, int>, QString> made;
     QString &path = made[{animals, userFields}];
     if (path.isEmpty()) {
-        const QString name = folder.filePath(QStringLiteral("register-%1-%2.orv").arg(animals).arg(userFields));
+        const QString name = folder + QStringLiteral("/register-%1-%2.orv").arg(animals).arg(userFields);
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly) || file.write(OrvBench::WriteDocument(animals, userFields)) <= 0
             || !file.flush())
@@ -42,23 +44,31 @@ struct CRound
     double residentBytes = 0;
     double peakBytes = 0;
     int animals = -1;
+    double cpuMs = 0;
+    double readyMs = 0;
+    double readyCpuMs = 0;
 };
 
 CRound RunDriver(const char *mode, const QString &path)
 {
     QProcess driver;
-    driver.start(QStringLiteral(ORV_OPEN_DRIVER), {QString::fromLatin1(mode), path});
+    // ORV_OPEN_DRIVER names another build's driver, to compare two builds.
+    driver.start(qEnvironmentVariable("ORV_OPEN_DRIVER", QStringLiteral(ORV_OPEN_DRIVER)),
+                 {QString::fromLatin1(mode), path});
     CRound round;
     if (!driver.waitForFinished(600000) || driver.exitCode() != 0)
         return round;
     const QList<QByteArray> fields = driver.readAllStandardOutput().simplified().split(' ');
-    if (fields.size() != 5)
+    if (fields.size() != 8)
         return round;
     round.ms = fields.at(0).toDouble();
     round.heapBytes = fields.at(1).toDouble();
     round.residentBytes = fields.at(2).toDouble();
     round.peakBytes = fields.at(3).toDouble();
     round.animals = fields.at(4).toInt();
+    round.cpuMs = fields.at(5).toDouble();
+    round.readyMs = fields.at(6).toDouble();
+    round.readyCpuMs = fields.at(7).toDouble();
     return round;
 }
 
@@ -71,6 +81,9 @@ void RunRounds(benchmark::State &state, const char *mode)
     double heap = 0;
     double resident = 0;
     double peak = 0;
+    double cpu = 0;
+    double ready = 0;
+    double readyCpu = 0;
     for (auto _ : state) {
         const CRound round = RunDriver(mode, path);
         if (round.animals != (inflateOnly ? 0 : animals)) {
@@ -81,11 +94,19 @@ void RunRounds(benchmark::State &state, const char *mode)
         heap += round.heapBytes;
         resident += round.residentBytes;
         peak += round.peakBytes;
+        cpu += round.cpuMs;
+        ready += round.readyMs;
+        readyCpu += round.readyCpuMs;
     }
     const double rounds = double(state.iterations());
     state.counters["heap_B_per_animal"] = heap / rounds / animals;
     state.counters["rss_B_per_animal"] = resident / rounds / animals;
     state.counters["peak_rss_B_per_animal"] = peak / rounds / animals;
+    // The process's CPU to the first paint, and wall and CPU until the chart is
+    // painted (the same as the first for the reads).
+    state.counters["cpu_ms"] = cpu / rounds;
+    state.counters["ready_ms"] = ready / rounds;
+    state.counters["ready_cpu_ms"] = readyCpu / rounds;
 }
 
 // The file's inflating alone, in a fresh process: the floor of the cold read.

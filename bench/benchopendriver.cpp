@@ -6,11 +6,16 @@
 //
 // "inflate" only inflates the file, in 64 KiB pieces thrown away; "read" reads
 // the document file into a new document; "window" opens it in the program's main
-// window, already shown, until the window has painted it. Prints one line:
-// milliseconds, bytes allocated on the heap and resident bytes gained over the
-// open, the peak resident bytes over the open above those before it, and the
-// animals read (0 for the inflate).
+// window, already shown, until the window has painted it (the events the open
+// posted handled, not the work it left to timers), and then until the chart is
+// built and painted too. Prints one line: milliseconds, bytes allocated on the
+// heap and resident bytes gained over the open, the peak resident bytes over the
+// open above those before it, the animals read (0 for the inflate), the
+// process's CPU milliseconds (all its threads) to the same point, and the wall
+// and CPU milliseconds until the chart is painted (for the reads, the same
+// figures again).
 #include "bioreg.h"
+#include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
 #include "cmniocompressor.h"
@@ -18,6 +23,7 @@
 #include "document.h"
 #include "documentfile.h"
 #include "documentsettings.h"
+#include "documentwidget.h"
 #include "mainwindow.h"
 #include "programstartup.h"
 
@@ -28,6 +34,7 @@
 #include <QTextStream>
 
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -58,6 +65,14 @@ CMemory MemoryNow()
         }
     }
     return memory;
+}
+
+// The process's CPU time, all its threads.
+qint64 ProcessCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 // Starts the peak resident size afresh from the present size, so that the peak
@@ -93,6 +108,10 @@ int main(int argc, char *argv[])
 
     int animals = -1;
     qint64 elapsed = 0;
+    qint64 cpu = 0;
+    qint64 readyElapsed = -1;
+    qint64 readyCpu = -1;
+    qint64 cpuStart = 0;
     CMemory before;
     CMemory after;
     if (inflate) {
@@ -103,6 +122,7 @@ int main(int argc, char *argv[])
         before = MemoryNow();
         QElapsedTimer timer;
         timer.start();
+        cpuStart = ProcessCpuNs();
         if (file.open(QIODevice::ReadOnly)) {
             CCmnIOCompressor device(&file, CDocumentFile::kCompressionLevel, CDocumentFile::kBufferSize);
             qint64 got = 0;
@@ -111,6 +131,7 @@ int main(int argc, char *argv[])
                 }
             }
             elapsed = timer.nsecsElapsed();
+            cpu = ProcessCpuNs() - cpuStart;
             after = MemoryNow();
             animals = got == 0 ? 0 : -1;
         }
@@ -122,11 +143,22 @@ int main(int argc, char *argv[])
         before = MemoryNow();
         QElapsedTimer timer;
         timer.start();
+        cpuStart = ProcessCpuNs();
         if (mainWindow.OpenDocument(path, CMainWindow::OpenWithoutAsking)) {
-            // Shown means laid out and painted, with the events the open posted handled.
-            QApplication::processEvents();
+            // Shown means laid out and painted, with the events the open posted
+            // handled; what it left to timers comes after the window shows.
+            QCoreApplication::sendPostedEvents();
             mainWindow.repaint();
             elapsed = timer.nsecsElapsed();
+            cpu = ProcessCpuNs() - cpuStart;
+            // Then until the chart is built and painted.
+            const CBioRegThemedFormInterface &forms = *mainWindow.DocumentWidget()->FormController();
+            for (int round = 0; round < 1000 && !forms.CurrentForm(); ++round)
+                QApplication::processEvents();
+            QApplication::processEvents();
+            mainWindow.repaint();
+            readyElapsed = timer.nsecsElapsed();
+            readyCpu = ProcessCpuNs() - cpuStart;
             after = MemoryNow();
             animals = mainWindow.Document()->GetRegister()->GetRecordCount();
         }
@@ -140,15 +172,22 @@ int main(int argc, char *argv[])
         before = MemoryNow();
         QElapsedTimer timer;
         timer.start();
+        cpuStart = ProcessCpuNs();
         if (file.open(QIODevice::ReadOnly)
             && CDocumentFile::Read(file, document, settings, nullptr, warning, messages).isEmpty()) {
             elapsed = timer.nsecsElapsed();
+            cpu = ProcessCpuNs() - cpuStart;
             after = MemoryNow();
             animals = document.GetRegister()->GetRecordCount();
         }
     }
-    std::printf("%.3f %lld %lld %lld %d\n", double(elapsed) / 1e6, after.heap - before.heap,
-                after.resident - before.resident, after.peakResident - before.resident, animals);
+    if (readyElapsed < 0) {
+        readyElapsed = elapsed;
+        readyCpu = cpu;
+    }
+    std::printf("%.3f %lld %lld %lld %d %.3f %.3f %.3f\n", double(elapsed) / 1e6, after.heap - before.heap,
+                after.resident - before.resident, after.peakResident - before.resident, animals, double(cpu) / 1e6,
+                double(readyElapsed) / 1e6, double(readyCpu) / 1e6);
     DestroyProgramSettings();
     return animals < 0 ? 1 : 0;
 }

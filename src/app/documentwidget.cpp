@@ -24,6 +24,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QScopeGuard>
 
 namespace {
 
@@ -77,6 +78,15 @@ void CDocumentWidget::SetMenuTables(const QHash<QString, QMenu *> &menus,
 void CDocumentWidget::InstallDocument(QWidget *parent, const QSharedPointer<CDocument> &document,
                                       const CDocumentSettings &settings, const CDocumentStickyStates &stickyStates)
 {
+    // A window on screen shows the record list first and builds the chart
+    // right after its paint: on a large register the chart's build would hold
+    // the window up. One not yet shown builds it at once.
+    if (m_FormController && isVisible())
+        m_FormController->SetScreenFormDeferred(true);
+    const auto buildChartAfterPaint = qScopeGuard([this] {
+        if (m_FormController)
+            m_FormController->SetScreenFormDeferred(false);
+    });
     DeactivateAll();
     SetMenuTargets(m_Menus, m_Actions);
     SetInterfacesEnabled(false);

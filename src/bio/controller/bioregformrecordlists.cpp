@@ -76,23 +76,27 @@ void CBioRegFormRecordLists::SetRegister(CBioReg *reg)
     Panel(DamsList).SetIndexList(reg ? &reg->IndexListForSex(2) : nullptr);
 }
 
-void CBioRegFormRecordLists::SyncWithStickyStates(const CCmnReg *reg)
+void CBioRegFormRecordLists::SyncWithStickyStates(const CCmnReg *reg, const QList<EList> &shown)
 {
     if (const auto &coverSheet = m_Host.CoverSheetStickyState()) {
-        const int chosen = Panel(CoverSheetList).EnsureSelection(reg, std::max(coverSheet->m_SubjectRecNo, 0));
+        const int chosen = Panel(CoverSheetList).EnsureSelection(reg, std::max(coverSheet->m_SubjectRecNo, 0),
+                                                                 shown.contains(CoverSheetList));
         if (chosen >= 0)
             m_Host.SetCoverSheetSubject(chosen);
     }
     if (const auto &pedigree = m_Host.PedigreeStickyState()) {
-        const int chosen = Panel(PedigreeList).EnsureSelection(reg, std::max(pedigree->m_SubjectRecNo, 0));
+        const int chosen = Panel(PedigreeList).EnsureSelection(reg, std::max(pedigree->m_SubjectRecNo, 0),
+                                                               shown.contains(PedigreeList));
         if (chosen >= 0)
             m_Host.SetPedigreeSubject(chosen);
     }
     if (const auto &trialMating = m_Host.TrialMatingStickyState()) {
-        const int sire = Panel(SiresList).EnsureSelection(reg, std::max(trialMating->m_SireRecNo, 0));
+        const int sire = Panel(SiresList).EnsureSelection(reg, std::max(trialMating->m_SireRecNo, 0),
+                                                          shown.contains(SiresList));
         if (sire >= 0)
             m_Host.SetTrialMatingParent(1, sire);
-        const int dam = Panel(DamsList).EnsureSelection(reg, std::max(trialMating->m_DamRecNo, 0));
+        const int dam = Panel(DamsList).EnsureSelection(reg, std::max(trialMating->m_DamRecNo, 0),
+                                                        shown.contains(DamsList));
         if (dam >= 0)
             m_Host.SetTrialMatingParent(2, dam);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -49,8 +50,10 @@ public:
     // Points the lists at the register's lists (none for a null register).
     void SetRegister(CBioReg *reg);
     // Selects the remembered records; a remembered record that does not exist
-    // takes the list's choice, which becomes the remembered one.
-    void SyncWithStickyStates(const CCmnReg *reg);
+    // takes the list's choice, which becomes the remembered one. Only the lists
+    // shown scroll to a new selection now: scrolling lays out every row of a
+    // list, and a hidden list's view scrolls to its current row when shown.
+    void SyncWithStickyStates(const CCmnReg *reg, const QList<EList> &shown);
 
     CCmnRegIndexListPanel &Panel(EList list) const { return *m_Panels[list]; }
 

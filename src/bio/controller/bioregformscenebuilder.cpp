@@ -62,7 +62,7 @@ CBioRegFormSceneBuilder::CoverSheet(const QSharedPointer<CBioRegCoverSheetSettin
         QSharedPointer<CBioRegCoverSheet>::create(QPointF(0, 0), m_Size, m_Dpi, m_Reg, settings, state, page);
     coverSheet->BuildBoxes(m_Theme, m_Fallback, m_AutoParams, m_PageItem);
     coverSheet->SetTitleToolTip(titleHint);
-    m_SceneWidget->SetContentName(QStringLiteral("Cover Sheet"));
+    AnnounceChart(*m_SceneWidget, QStringLiteral("COVERSHEET"));
     return coverSheet;
 }
 
@@ -75,7 +75,7 @@ CBioRegFormSceneBuilder::Pedigree(const QSharedPointer<CBioRegPedigreeSettings> 
     auto pedigree = QSharedPointer<CBioRegPedigree>::create(QPointF(0, 0), m_Size, m_Dpi, m_Reg, settings, state, page);
     pedigree->BuildBoxes(m_Theme, m_Fallback, m_AutoParams, m_PageItem);
     pedigree->SetTitleToolTip(titleHint);
-    m_SceneWidget->SetContentName(QStringLiteral("Pedigree"));
+    AnnounceChart(*m_SceneWidget, QStringLiteral("PEDIGREE"));
     return pedigree;
 }
 
@@ -89,14 +89,24 @@ CBioRegFormSceneBuilder::TrialMating(const QSharedPointer<CBioRegTrialMatingSett
         QSharedPointer<CBioRegTrialMating>::create(QPointF(0, 0), m_Size, m_Dpi, m_Reg, settings, state, page);
     trialMating->BuildBoxes(m_Theme, m_Fallback, m_AutoParams, m_PageItem);
     trialMating->SetTitleToolTip(titleHint);
-    m_SceneWidget->SetContentName(QStringLiteral("Trial Mating"));
+    AnnounceChart(*m_SceneWidget, QStringLiteral("TRIALMATING"));
     return trialMating;
+}
+
+void CBioRegFormSceneBuilder::AnnounceChart(CCmnSceneWidget &sceneWidget, const QString &kind)
+{
+    if (kind == QLatin1String("COVERSHEET"))
+        sceneWidget.SetContentName(QStringLiteral("Cover Sheet"));
+    else if (kind == QLatin1String("PEDIGREE"))
+        sceneWidget.SetContentName(QStringLiteral("Pedigree"));
+    else
+        sceneWidget.SetContentName(QStringLiteral("Trial Mating"));
+    sceneWidget.SetExportNotice(QString::fromLatin1(kSceneExportNotice), kSceneExportNoticeMessageId);
 }
 
 void CBioRegFormSceneBuilder::Finish(const QSharedPointer<CBioRegThemedForm> &form, bool designMode, bool screen,
                                      QObject *scene)
 {
-    m_SceneWidget->SetExportNotice(QString::fromLatin1(kSceneExportNotice), kSceneExportNoticeMessageId);
     form->SetDesignMode(designMode && screen);
     form->ApplyTheme(QString(), m_Theme, m_Fallback, m_AutoParams, 0);
     form->ApplyGrabs();

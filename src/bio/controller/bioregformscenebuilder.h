@@ -42,6 +42,11 @@ public:
                                                   const QSharedPointer<CBioRegTrialMatingStickyState> &state,
                                                   QWidget *page, const QString &titleHint);
 
+    // What the scene widget says of a chart before it is built, for a build
+    // left for later: the chart's name (of the kind "COVERSHEET", "PEDIGREE" or
+    // "TRIALMATING") and the notice an export shows first.
+    static void AnnounceChart(CCmnSceneWidget &sceneWidget, const QString &kind);
+
     // Themes the built form and lays it out. A form not for the screen lives as
     // long as the scene that draws it.
     void Finish(const QSharedPointer<CBioRegThemedForm> &form, bool designMode, bool screen, QObject *scene);

@@ -35,6 +35,7 @@
 #include "cmnsidepanelitem.h"
 #include "cmnmenu.h"
 #include "cmnpushbutton.h"
+#include "cmnprintpreviewgraphicsview.h"
 #include "cmnscenewidget.h"
 #include "cmnslotblocker.h"
 #include "cmnsystemsettings.h"
@@ -43,9 +44,11 @@
 #include "cmnwidgetsstate.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -117,6 +120,10 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
     const CCmnSlotBlocker blocker(this);
     SetFallbackTheme(BioGetDefaultTheme());
     CreateControls();
+    m_ScreenFormTimer = new QTimer(this);
+    m_ScreenFormTimer->setSingleShot(true);
+    m_ScreenFormTimer->setInterval(0);
+    connect(m_ScreenFormTimer, &QTimer::timeout, this, &CBioRegThemedFormInterface::BuildPendingScreenForm);
 }
 
 CBioRegThemedFormInterface::~CBioRegThemedFormInterface()
@@ -315,6 +322,7 @@ void CBioRegThemedFormInterface::HandleRegRecordNotification(CCmnReg *reg, int r
 
 void CBioRegThemedFormInterface::SetCoverSheetSubject(qint32 recordId)
 {
+    BuildPendingScreenForm();
     const CCommandScope scope(this);
     m_CoverSheetStickyState->m_SubjectRecNo = recordId;
     StickyStateChanged(m_CoverSheetStickyState, BioCoverSheetSubjectChangeId());
@@ -322,6 +330,7 @@ void CBioRegThemedFormInterface::SetCoverSheetSubject(qint32 recordId)
 
 void CBioRegThemedFormInterface::SetPedigreeSubject(qint32 recordId)
 {
+    BuildPendingScreenForm();
     const CCommandScope scope(this);
     m_PedigreeStickyState->m_SubjectRecNo = recordId;
     StickyStateChanged(m_PedigreeStickyState, BioPedigreeSubjectChangeId());
@@ -329,6 +338,7 @@ void CBioRegThemedFormInterface::SetPedigreeSubject(qint32 recordId)
 
 void CBioRegThemedFormInterface::SetTrialMatingParent(qint32 which, qint32 recordId)
 {
+    BuildPendingScreenForm();
     const CCommandScope scope(this);
     if (which == 2)
         m_TrialMatingStickyState->m_DamRecNo = recordId;
@@ -341,7 +351,19 @@ void CBioRegThemedFormInterface::SyncRecordListsWithStickyStates()
 {
     const CCmnSlotBlocker blocker(this);
     if (m_BioReg)
-        m_RecordLists->SyncWithStickyStates(m_BioReg.data());
+        m_RecordLists->SyncWithStickyStates(m_BioReg.data(), ShownLists());
+}
+
+QList<CBioRegFormRecordLists::EList> CBioRegThemedFormInterface::ShownLists() const
+{
+    const QString kind = CurrentKind();
+    if (kind == kCoverSheet)
+        return {TLists::CoverSheetList};
+    if (kind == kPedigree)
+        return {TLists::PedigreeList};
+    if (kind == kTrialMating)
+        return {TLists::SiresList, TLists::DamsList};
+    return {};
 }
 
 // ---- Forms ----
@@ -352,6 +374,20 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     const QString kind = CurrentKind();
     if (!SupportsKind(kind) || !m_BioReg)
         return;
+    // A chart's file is named after the animal it shows, as the user wrote it.
+    sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
+    const bool screen = (context & CmnSceneContextScreen) != 0;
+    if (screen && m_ScreenFormDeferred) {
+        CBioRegFormSceneBuilder::AnnounceChart(*sceneWidget, kind);
+        m_ScreenFormPending = true;
+        m_ScreenFormTimer->start();
+        return;
+    }
+    if (screen) {
+        // Built now: a pending build would only repeat it.
+        m_ScreenFormPending = false;
+        m_ScreenFormTimer->stop();
+    }
     CBioRegFormSceneBuilder builder(m_BioReg, sceneWidget, GetCurrentTheme(), GetFallbackTheme(), &AutoParams(),
                                     pageItem);
     QSharedPointer<CBioRegThemedForm> form;
@@ -364,13 +400,54 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     else
         form = builder.TrialMating(m_TrialMatingSettings, m_TrialMatingStickyState, m_RecordLists->TrialMatingSplitter(),
                                    GetTrialMatingTitleHint());
-    // A chart's file is named after the animal it shows, as the user wrote it.
-    sceneWidget->SetProposedFileName([this, kind] { return SubjectName(kind); });
-    const bool screen = (context & CmnSceneContextScreen) != 0;
     builder.Finish(form, DesignMode(), screen, scene);
     if (screen)
         SetForm(form);
     form->LayoutFormBoxes();
+}
+
+void CBioRegThemedFormInterface::SetScreenFormDeferred(bool deferred)
+{
+    m_ScreenFormDeferred = deferred;
+    if (deferred) {
+        if (CCmnSceneWidget *sceneWidget = SceneWidget())
+            sceneWidget->View()->installEventFilter(this);
+        return;
+    }
+    // The list shows while the form waits; the build shows it again with the form.
+    QWidget *page = ListPage(CurrentKind());
+    if (m_ScreenFormPending && page && PageStack() && PageStack()->indexOf(page) >= 0)
+        PageStack()->setCurrentWidget(page);
+}
+
+void CBioRegThemedFormInterface::BuildPendingScreenForm()
+{
+    if (!m_ScreenFormPending || m_ScreenFormDeferred)
+        return;
+    m_ScreenFormPending = false;
+    m_ScreenFormTimer->stop();
+    if (!SceneGate())
+        return;
+    UpdateSceneWidget(true);
+    UpdateControls();
+}
+
+bool CBioRegThemedFormInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && SceneWidget() && watched == SceneWidget()->View())
+        BuildPendingScreenForm();
+    return CCmnRegThemedFormInterface::eventFilter(watched, event);
+}
+
+QWidget *CBioRegThemedFormInterface::ListPage(const QString &kind) const
+{
+    if (kind == kCoverSheet)
+        return m_RecordLists->CoverSheetPage();
+    if (kind == kPedigree)
+        return m_RecordLists->PedigreePage();
+    if (kind == kTrialMating)
+        return m_RecordLists->TrialMatingSplitter();
+    return nullptr;
 }
 
 QString CBioRegThemedFormInterface::SubjectName(const QString &kind) const

@@ -30,7 +30,9 @@ class CCmnComboBox;
 class CCmnPushButton;
 class CCmnRegIndexListPanel;
 class CCmnSplitter;
+class QEvent;
 class QLabel;
+class QTimer;
 
 // The change ids of the remembered subjects, taken from the process-wide
 // counter of form change ids on first use.
@@ -61,6 +63,18 @@ public:
     void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene, ECmnSceneContextFlags context,
                        QGraphicsRectItem *pageItem) override;
     void ReleaseForm() override;
+
+    // While deferred, the screen's form that a scene build asks for is built
+    // once, right after the window has painted (a zero timer), and the kind's
+    // list shows at once: on a large register the form's build would hold up
+    // the window's first paint. The page stays empty until then; printing and
+    // export build their own forms. Ending the deferral leaves the build
+    // pending.
+    void SetScreenFormDeferred(bool deferred);
+    // Builds the pending screen form now, if there is one. A command on the
+    // remembered animals and the keyboard entering the chart call it first.
+    void BuildPendingScreenForm();
+    bool ScreenFormPending() const { return m_ScreenFormPending; }
     // The name of the animal (or the pair) the chart of the kind shows; empty
     // while it shows none.
     QString SubjectName(const QString &kind) const;
@@ -224,6 +238,10 @@ public Q_SLOTS:
     CCmnTheme &GetFallbackTheme() override { return CCmnRegThemedFormInterface::GetFallbackTheme(); }
     CCmnThemedFormAutoParams &AutoParams() override { return CCmnRegThemedFormInterface::AutoParams(); }
 
+protected:
+    // Builds the pending form when the keyboard enters the chart.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // The box commands' access to the themed view's slot blocking and its
     // protected dialog and crop-notice steps.
@@ -239,6 +257,10 @@ private:
     class CCommandScope;
 
     QString SplitterKey() const;
+    // The record lists beside the current kind's form.
+    QList<CBioRegFormRecordLists::EList> ShownLists() const;
+    // The record list page beside the kind's form; null for another kind.
+    QWidget *ListPage(const QString &kind) const;
     QString TitleHint(const QString &lastCase) const;
     void CreateControls();
     // Each control of the side panel runs its slot.
@@ -270,6 +292,11 @@ private:
     QSharedPointer<CBioRegTrialMatingStickyState> m_TrialMatingStickyState;
 
     std::unique_ptr<CBioRegFormRecordLists> m_RecordLists;
+    bool m_ScreenFormDeferred = false;
+    bool m_ScreenFormPending = false;
+    // A child: fires once the events before it, the window's paint among
+    // them, are handled.
+    QTimer *m_ScreenFormTimer = nullptr;
     // Owns the box commands.
     std::unique_ptr<CBioRegFormBoxDispatcher> m_Boxes;
     std::unique_ptr<CBioRegFormSidePanel> m_SidePanel;

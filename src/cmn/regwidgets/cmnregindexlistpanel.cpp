@@ -119,21 +119,21 @@ void CCmnRegIndexListPanel::SelectRecord(const CCmnReg *reg, int recordId, bool 
         SelectRow(m_Model->RowOfRecord(reg, recordId), ensureVisible);
 }
 
-int CCmnRegIndexListPanel::EnsureSelection(const CCmnReg *reg, int wantedId)
+int CCmnRegIndexListPanel::EnsureSelection(const CCmnReg *reg, int wantedId, bool ensureVisible)
 {
     if (!m_View || !reg)
         return -1;
     const int current = GetCurrentRecordId();
     if (wantedId > 0 && reg->HasRecNo(wantedId)) {
         if (wantedId != current)
-            SelectRecord(reg, wantedId, true);
+            SelectRecord(reg, wantedId, ensureVisible);
         return -1;
     }
     if (current > 0)
         return current;
     const int first = m_Model->RecordIdAtRow(0);
     if (first > 0)
-        SelectRow(0, true);
+        SelectRow(0, ensureVisible);
     return first;
 }
 

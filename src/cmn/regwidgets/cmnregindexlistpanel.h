@@ -42,8 +42,9 @@ public:
     void SelectRecord(const CCmnReg *reg, int recordId, bool ensureVisible);
     // Shows the wanted record when it exists (-1: the wanted one is shown), else
     // keeps the selection (its id), else selects the first row (its id, 0 for an
-    // empty list). -1 also without view or register.
-    int EnsureSelection(const CCmnReg *reg, int wantedId);
+    // empty list). -1 also without view or register. A new selection is
+    // scrolled into view when asked: scrolling lays out every row first.
+    int EnsureSelection(const CCmnReg *reg, int wantedId, bool ensureVisible = true);
     // Selects the first row the trimmed text leads to; the selected record after.
     // A blank text changes nothing and gives 0.
     int Find(const QString &text);

@@ -62,6 +62,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QDir>
 #include <QTemporaryDir>
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void newSettingsBecomeCurrentAtTheNextActivation();
     void resetsMakeNewObjectsInOrder();
     void setRegisterPointsTheLists();
+    void hiddenListShowsItsAnimalOnceShown();
     void setterWithStoredValueReports();
     void deletingSubjectAndSireSyncsOnce();
     void recordChangedInsideCommandWaitsForItsEnd();
@@ -270,6 +272,28 @@ void TestBioRegThemedFormInterface::setRegisterPointsTheLists()
     view->SetRegister({});
     QVERIFY(!view->HasData());
     QCOMPARE(view->PedigreeAllRecords().Model()->rowCount(), 0);
+}
+
+// A list beside a form not shown takes its animal at once but scrolls to it
+// only once it is shown: scrolling lays out every row.
+void TestBioRegThemedFormInterface::hiddenListShowsItsAnimalOnceShown()
+{
+    CFixture fixture(80);
+    fixture.m_Host.resize(900, 300);
+    fixture.m_Host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.m_Host));
+    fixture.Show(kPedigree);
+    CBioRegThemedFormInterface *view = fixture.View();
+    const int last = view->CoverSheetAllRecords().Model()->RecordIdAtRow(79);
+    view->SetCoverSheetSubject(last);
+    QListView *list = view->CoverSheetAllRecords().View();
+    QCOMPARE(view->CoverSheetAllRecords().GetCurrentRecordId(), last);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+
+    fixture.Show(kCoverSheet);
+    QTRY_VERIFY(list->isVisible());
+    QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex()).center()));
+    QCOMPARE(view->CoverSheetAllRecords().GetCurrentRecordId(), last);
 }
 
 void TestBioRegThemedFormInterface::setterWithStoredValueReports()
