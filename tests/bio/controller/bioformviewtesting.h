@@ -180,6 +180,25 @@ private:
 };
 
 // The buttons of a question as they read; "Cancel" for the standard one.
+
+// The subject, its parents "Lady Gwendolyn" and the sire named, and two more
+// generations above them; the subject's id.
+inline int AddFourGenerations(CBioReg &reg, const QString &subject, const QString &sire)
+{
+    QList<int> generation;
+    for (int i = 0; i < 8; ++i)
+        generation << AddAnimal(reg, QStringLiteral("Great-grandparent %1").arg(i + 1), i % 2 ? 2 : 1);
+    for (int size : {4, 2}) {
+        QList<int> children;
+        for (int i = 0; i < size; ++i)
+            children << AddAnimal(reg, size == 4 ? QStringLiteral("Grandparent %1 of the Long Meadow").arg(i + 1)
+                                                 : (i ? QStringLiteral("Lady Gwendolyn") : sire),
+                                  i % 2 ? 2 : 1, generation.at(2 * i), generation.at(2 * i + 1));
+        generation = children;
+    }
+    return AddAnimal(reg, subject, 1, generation.at(0), generation.at(1));
+}
+
 inline QStringList BioFormViewButtonTexts(const CCmnMessageBoxRequest &request)
 {
     QStringList texts;
