@@ -27,6 +27,13 @@ constexpr int kLimitedInbreedingBatch = 16;
 // Ancestors a cut computes inside itself with a pass each; with more, the
 // engine runs over the whole cut.
 constexpr size_t kLimitedInbreedingPassesPerCut = 8;
+// A family's state while the pass runs: not done yet, done, or not done with a
+// thread waiting for it. Only a family that someone waits for is notified: the
+// library's wait and notify take a lock shared by all threads, and a family
+// is nearly always done long before its offspring's families look.
+constexpr quint8 kLimitedInbreedingPending = 0;
+constexpr quint8 kLimitedInbreedingDone = 1;
+constexpr quint8 kLimitedInbreedingAwaited = 2;
 // A coefficient at a limit that was left to the descendants.
 constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_NaN();
 // Ancestor lists are kept up to this limit: the lines to an ancestor then fit in
@@ -938,9 +945,9 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         return false;
     }
     for (std::atomic<quint8> &flag : done)
-        flag.store(1, std::memory_order_relaxed);
+        flag.store(kLimitedInbreedingDone, std::memory_order_relaxed);
     for (const int first : queue)
-        done[size_t(first)].store(0, std::memory_order_relaxed);
+        done[size_t(first)].store(kLimitedInbreedingPending, std::memory_order_relaxed);
     if (step && step(0, qsizetype(queue.size())))
         return false;
     std::atomic<size_t> next {0};
@@ -961,13 +968,23 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
             const SAnimal &animal = m_Animals[size_t(first)];
             for (const int parent : {animal.sire, animal.dam}) {
                 std::atomic<quint8> &parentDone = done[size_t(familyOf(parent))];
-                parentDone.wait(0, std::memory_order_acquire);
+                quint8 state = parentDone.load(std::memory_order_acquire);
+                while (state != kLimitedInbreedingDone) {
+                    // Says it waits before it sleeps, so that the family's end wakes it.
+                    if (state == kLimitedInbreedingPending
+                        && !parentDone.compare_exchange_weak(state, kLimitedInbreedingAwaited,
+                                                             std::memory_order_acquire))
+                        continue;
+                    parentDone.wait(kLimitedInbreedingAwaited, std::memory_order_acquire);
+                    state = parentDone.load(std::memory_order_acquire);
+                }
             }
             if (!worker.failed)
                 worker.failed = !ComputeFamily(worker, first);
             // Marked also after a failure, so that no thread waits for ever.
-            done[size_t(first)].store(1, std::memory_order_release);
-            done[size_t(first)].notify_all();
+            if (done[size_t(first)].exchange(kLimitedInbreedingDone, std::memory_order_acq_rel)
+                == kLimitedInbreedingAwaited)
+                done[size_t(first)].notify_all();
         }
     };
     // With a step, the families go in rounds of kFamiliesPerStep: every
