@@ -92,12 +92,22 @@ struct CBioLimitedInbreeding::SListArena
     {
         std::unique_ptr<quint32[]> words;
         size_t size = 0;
-        // The lists alive in it, and one while its worker still cuts from it.
-        std::atomic<size_t> holders {0};
+        // The lists cut from it, counted in when its worker moves on, less
+        // those let go: zero for the last. A line of its own, so that the
+        // threads letting go of lists in different blocks do not contend.
+        alignas(64) std::atomic<qint64> balance {0};
     };
 
-    // A block with room for at least `words`, held once for the worker that
-    // cuts from it; null when memory runs out.
+    // What one worker cuts from: its block, the words of it used and the
+    // lists cut, counted here rather than in the shared balance.
+    struct SCutter
+    {
+        SBlock *block = nullptr;
+        size_t used = 0;
+        qint64 lists = 0;
+    };
+
+    // A block with room for at least `words`; null when memory runs out.
     SBlock *Take(size_t words)
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -119,38 +129,41 @@ struct CBioLimitedInbreeding::SListArena
             }
             block = blocks.back().get();
         }
-        block->holders.store(1, std::memory_order_relaxed);
+        block->balance.store(0, std::memory_order_relaxed);
         return block;
     }
 
-    // Lets go of one hold on the block; the last makes it spare.
-    void Release(SBlock *block)
+    void MakeSpare(SBlock *block)
     {
-        if (block->holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
-            return;
         std::lock_guard<std::mutex> lock(mutex);
         spare.push_back(block);
     }
 
+    // The worker moves on: the block is spare once its lists are let go.
+    void Seal(const SCutter &cutter)
+    {
+        if (cutter.block->balance.fetch_add(cutter.lists, std::memory_order_acq_rel) + cutter.lists == 0)
+            MakeSpare(cutter.block);
+    }
+
     // A list of `generations` with room for `capacity` entries, cut from the
     // worker's block or a new one when it is full; null when memory runs out.
-    quint32 *Cut(SBlock *&block, size_t &used, int generations, size_t capacity)
+    quint32 *Cut(SCutter &cutter, int generations, size_t capacity)
     {
         // Even, so that the block's address in front of every list stays aligned.
         const size_t words = (kLimitedInbreedingListPrefix + kLimitedInbreedingListHeader + size_t(generations)
                               + 2 * capacity + 1) & ~size_t(1);
-        if (!block || block->size - used < words) {
-            if (block)
-                Release(block);
-            used = 0;
-            block = Take(words);
-            if (!block)
+        if (!cutter.block || cutter.block->size - cutter.used < words) {
+            if (cutter.block)
+                Seal(cutter);
+            cutter = SCutter {Take(words), 0, 0};
+            if (!cutter.block)
                 return nullptr;
         }
-        quint32 *at = block->words.get() + used;
-        used += words;
-        block->holders.fetch_add(1, std::memory_order_relaxed);
-        std::memcpy(at, &block, sizeof block);
+        quint32 *at = cutter.block->words.get() + cutter.used;
+        cutter.used += words;
+        ++cutter.lists;
+        std::memcpy(at, &cutter.block, sizeof cutter.block);
         quint32 *list = at + kLimitedInbreedingListPrefix;
         list[0] = quint32(generations);
         list[1] = quint32(capacity);
@@ -163,7 +176,9 @@ struct CBioLimitedInbreeding::SListArena
     {
         SBlock *block = nullptr;
         std::memcpy(&block, list - kLimitedInbreedingListPrefix, sizeof block);
-        Release(block);
+        // Before its worker moves on the balance stays below one.
+        if (block->balance.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            MakeSpare(block);
     }
 
     size_t blockWords = kLimitedInbreedingBlockWords;
@@ -268,10 +283,8 @@ struct CBioLimitedInbreeding::SWorker
     // The engine's pedigree and working room, for a cut with many of those.
     std::vector<CBioParents> cut;
     CBioInbreedingWork work;
-    // The arena's block this thread cuts its families' lists from, and the
-    // words of it used.
-    SListArena::SBlock *block = nullptr;
-    size_t used = 0;
+    // Where this thread cuts its families' lists from.
+    SListArena::SCutter lists;
     bool failed = false;
 };
 
@@ -653,7 +666,7 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
     if (kept > 0) {
         if (m_ListEntries.fetch_add(capacity, std::memory_order_relaxed) + capacity <= m_ListBudget
             && capacity <= std::numeric_limits<quint32>::max())
-            list = m_ListArena->Cut(worker.block, worker.used, kept, capacity);
+            list = m_ListArena->Cut(worker.lists, kept, capacity);
         if (!list) {
             m_ListEntries.fetch_sub(capacity, std::memory_order_relaxed);
             kept = 0;
