@@ -139,24 +139,35 @@ struct CBioInbreedingWork::SArrays
     // of it and all its ancestors.
     std::vector<quint64> ancestors;
     size_t words = 0;
+    // The animals every array by position has room for.
+    size_t room = 0;
 
+    // Room for n animals, kept from one calculation to the next. Only the
+    // counts and the parent numbers start anew: every other entry that a
+    // calculation reads it writes first, and the relationships and the marks
+    // are clear between uses, also after a calculation that stopped.
     bool Allocate(int n)
     {
+        const size_t size = size_t(n) + 1;
         try {
-            const size_t size = size_t(n) + 1;
-            order.resize(size);
-            sireStart.assign(size + 1, 0);
-            parentNumber.assign(size, 0);
-            parents.assign(size, Parent());
-            lowestAncestor.resize(size);
-            member.assign(size / 64 + 1, 0);
-            occupied.assign(size / 4096 + 1, 0);
-            lineage.assign(size / 64 + 1, 0);
-            backward.resize(size);
-            forward.resize(size);
+            if (room < size) {
+                order.resize(size);
+                sireStart.resize(size + 1);
+                parentNumber.resize(size);
+                parents.resize(size);
+                lowestAncestor.resize(size);
+                member.resize(size / 64 + 1, 0);
+                occupied.resize(size / 4096 + 1, 0);
+                lineage.resize(size / 64 + 1, 0);
+                backward.resize(size);
+                forward.resize(size);
+                room = size;
+            }
         } catch (const std::bad_alloc &) {
             return false;
         }
+        std::fill_n(sireStart.begin(), size + 1, 0);
+        std::fill_n(parentNumber.begin(), size, 0);
         return true;
     }
 

@@ -10,10 +10,13 @@
 #include <barrier>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -24,6 +27,13 @@ constexpr int kLimitedInbreedingBatch = 16;
 // Ancestors a cut computes inside itself with a pass each; with more, the
 // engine runs over the whole cut.
 constexpr size_t kLimitedInbreedingPassesPerCut = 8;
+// A family's state while the pass runs: not done yet, done, or not done with a
+// thread waiting for it. Only a family that someone waits for is notified: the
+// library's wait and notify take a lock shared by all threads, and a family
+// is nearly always done long before its offspring's families look.
+constexpr quint8 kLimitedInbreedingPending = 0;
+constexpr quint8 kLimitedInbreedingDone = 1;
+constexpr quint8 kLimitedInbreedingAwaited = 2;
 // A coefficient at a limit that was left to the descendants.
 constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_NaN();
 // Ancestor lists are kept up to this limit: the lines to an ancestor then fit in
@@ -41,21 +51,17 @@ struct SLimitedInbreedingRun
     size_t size = 0;
 };
 
-// A family's ancestor list is one block: the generations it holds, the entries
-// it has room for, where each generation ends (from a 0 in front), then the ids
-// and the lines from the offspring, generation by generation.
+// A family's ancestor list: the generations it holds, the entries it has room
+// for, where each generation ends (from a 0 in front), then the ids and the
+// lines from the offspring, generation by generation. In front of it, the
+// block it was cut from.
 constexpr size_t kLimitedInbreedingListHeader = 3;
-
-quint32 *MakeLimitedInbreedingList(int generations, size_t capacity)
-{
-    quint32 *list = new (std::nothrow) quint32[kLimitedInbreedingListHeader + size_t(generations) + 2 * capacity];
-    if (list) {
-        list[0] = quint32(generations);
-        list[1] = quint32(capacity);
-        list[2] = 0;
-    }
-    return list;
-}
+constexpr size_t kLimitedInbreedingListPrefix = sizeof(void *) / sizeof(quint32);
+// The words of a block the lists are cut from: hundreds of lists of a deep
+// pedigree, and few blocks for a whole pass; a sixteenth of what all lists may
+// hold at once in a small one.
+constexpr size_t kLimitedInbreedingBlockWords = size_t(1) << 18;
+constexpr size_t kLimitedInbreedingSmallestBlockWords = 1024;
 
 SLimitedInbreedingRun LimitedInbreedingListRun(const quint32 *list, int generation)
 {
@@ -70,6 +76,116 @@ SLimitedInbreedingRun LimitedInbreedingListRun(const quint32 *list, int generati
 }
 
 } // namespace
+
+// The blocks the families' ancestor lists are cut from. A list lives until the
+// families of the generation below have read it, so a block is free again a
+// generation or two after it was filled: the pass keeps a few blocks in turn
+// instead of asking the heap for every family's list and giving it back, which
+// cost more than the merging itself (the heap's lock among the threads, and
+// fresh pages to fault in).
+struct CBioLimitedInbreeding::SListArena
+{
+    // A block that one worker cuts lists from, one after another. It is spare
+    // again once the worker has moved on to another block and the last list
+    // cut from it is let go.
+    struct SBlock
+    {
+        std::unique_ptr<quint32[]> words;
+        size_t size = 0;
+        // The lists cut from it, counted in when its worker moves on, less
+        // those let go: zero for the last. A line of its own, so that the
+        // threads letting go of lists in different blocks do not contend.
+        alignas(64) std::atomic<qint64> balance {0};
+    };
+
+    // What one worker cuts from: its block, the words of it used and the
+    // lists cut, counted here rather than in the shared balance.
+    struct SCutter
+    {
+        SBlock *block = nullptr;
+        size_t used = 0;
+        qint64 lists = 0;
+    };
+
+    // A block with room for at least `words`; null when memory runs out.
+    SBlock *Take(size_t words)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        SBlock *block = nullptr;
+        if (!spare.empty() && spare.back()->size >= words) {
+            block = spare.back();
+            spare.pop_back();
+        } else {
+            const size_t size = std::max(words, blockWords);
+            try {
+                // Room to give every block back without allocating.
+                spare.reserve(blocks.size() + 1);
+                auto made = std::make_unique<SBlock>();
+                made->words.reset(new quint32[size]);
+                made->size = size;
+                blocks.push_back(std::move(made));
+            } catch (const std::bad_alloc &) {
+                return nullptr;
+            }
+            block = blocks.back().get();
+        }
+        block->balance.store(0, std::memory_order_relaxed);
+        return block;
+    }
+
+    void MakeSpare(SBlock *block)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        spare.push_back(block);
+    }
+
+    // The worker moves on: the block is spare once its lists are let go.
+    void Seal(const SCutter &cutter)
+    {
+        if (cutter.block->balance.fetch_add(cutter.lists, std::memory_order_acq_rel) + cutter.lists == 0)
+            MakeSpare(cutter.block);
+    }
+
+    // A list of `generations` with room for `capacity` entries, cut from the
+    // worker's block or a new one when it is full; null when memory runs out.
+    quint32 *Cut(SCutter &cutter, int generations, size_t capacity)
+    {
+        // Even, so that the block's address in front of every list stays aligned.
+        const size_t words = (kLimitedInbreedingListPrefix + kLimitedInbreedingListHeader + size_t(generations)
+                              + 2 * capacity + 1) & ~size_t(1);
+        if (!cutter.block || cutter.block->size - cutter.used < words) {
+            if (cutter.block)
+                Seal(cutter);
+            cutter = SCutter {Take(words), 0, 0};
+            if (!cutter.block)
+                return nullptr;
+        }
+        quint32 *at = cutter.block->words.get() + cutter.used;
+        cutter.used += words;
+        ++cutter.lists;
+        std::memcpy(at, &cutter.block, sizeof cutter.block);
+        quint32 *list = at + kLimitedInbreedingListPrefix;
+        list[0] = quint32(generations);
+        list[1] = quint32(capacity);
+        list[2] = 0;
+        return list;
+    }
+
+    // Lets go of a list cut by Cut.
+    void Free(const quint32 *list)
+    {
+        SBlock *block = nullptr;
+        std::memcpy(&block, list - kLimitedInbreedingListPrefix, sizeof block);
+        // Before its worker moves on the balance stays below one.
+        if (block->balance.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            MakeSpare(block);
+    }
+
+    size_t blockWords = kLimitedInbreedingBlockWords;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<SBlock>> blocks;
+    std::vector<SBlock *> spare;
+};
 
 // One thread's working room: the ids of the cut being computed and the arrays
 // of its passes.
@@ -167,6 +283,8 @@ struct CBioLimitedInbreeding::SWorker
     // The engine's pedigree and working room, for a cut with many of those.
     std::vector<CBioParents> cut;
     CBioInbreedingWork work;
+    // Where this thread cuts its families' lists from.
+    SListArena::SCutter lists;
     bool failed = false;
 };
 
@@ -184,6 +302,8 @@ CBioLimitedInbreeding::CBioLimitedInbreeding(const CBioPedigree &pedigree, int g
     , m_ListEntriesPerAnimal(listEntriesPerAnimal)
 {
 }
+
+CBioLimitedInbreeding::~CBioLimitedInbreeding() = default;
 
 int CBioLimitedInbreeding::DefaultThreads(qsizetype families)
 {
@@ -525,7 +645,7 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
         worker.self[side] = quint32(parent);
         if (deepest < 2 || m_Animals[size_t(parent)].depth < 2)
             continue;
-        lists[side] = m_Lists[size_t(m_Family[size_t(parent)])].get();
+        lists[side] = m_Lists[size_t(m_Family[size_t(parent)])];
         if (!lists[side])
             return true;
     }
@@ -546,7 +666,7 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
     if (kept > 0) {
         if (m_ListEntries.fetch_add(capacity, std::memory_order_relaxed) + capacity <= m_ListBudget
             && capacity <= std::numeric_limits<quint32>::max())
-            list = MakeLimitedInbreedingList(kept, capacity);
+            list = m_ListArena->Cut(worker.lists, kept, capacity);
         if (!list) {
             m_ListEntries.fetch_sub(capacity, std::memory_order_relaxed);
             kept = 0;
@@ -601,14 +721,15 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
             list[kLimitedInbreedingListHeader - 1 + size_t(generation)] = quint32(out);
         }
     } catch (const std::bad_alloc &) {
-        delete[] list;
+        if (list)
+            m_ListArena->Free(list);
         m_ListEntries.fetch_sub(capacity, std::memory_order_relaxed);
         return false;
     }
     // Summed as a walk sums them.
     std::sort(common.begin(), common.end(), SWorker::SCommon::Before);
     if (list)
-        m_Lists[size_t(first)].reset(list);
+        m_Lists[size_t(first)] = list;
     merged = true;
     return true;
 }
@@ -624,9 +745,10 @@ void CBioLimitedInbreeding::ReleaseParentLists(int first)
         const size_t above = size_t(m_Family[size_t(parent)]);
         // The last reader lets it go; the others' reads come before its count.
         if (std::atomic_ref<int>(m_ListReaders[above]).fetch_sub(1, std::memory_order_acq_rel) == 1) {
-            std::unique_ptr<quint32[]> list = std::move(m_Lists[above]);
-            if (list)
+            if (const quint32 *list = std::exchange(m_Lists[above], nullptr)) {
                 m_ListEntries.fetch_sub(size_t(list[1]), std::memory_order_relaxed);
+                m_ListArena->Free(list);
+            }
         }
     }
 }
@@ -801,8 +923,8 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
             workers.push_back(std::make_unique<SWorker>());
         // Each list is kept until the last family that merges it is done.
         m_ListReaders.assign(m_Family.size(), 0);
-        m_Lists.clear();
-        m_Lists.resize(m_Family.size());
+        m_Lists.assign(m_Family.size(), nullptr);
+        m_ListArena = std::make_unique<SListArena>();
         for (const std::vector<int> &layer : m_FamiliesByDepth) {
             for (const int first : layer) {
                 if (!m_MergesLists[size_t(first)] || DeepestOf(first) < 2)
@@ -818,6 +940,8 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         return false;
     }
     m_ListBudget = m_ListEntriesPerAnimal * m_Family.size();
+    m_ListArena->blockWords = std::clamp(2 * m_ListBudget / 16, kLimitedInbreedingSmallestBlockWords,
+                                         kLimitedInbreedingBlockWords);
     m_ListEntries.store(0, std::memory_order_relaxed);
 
     // The families by depth, taken in batches by whichever thread is free. A
@@ -834,9 +958,9 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         return false;
     }
     for (std::atomic<quint8> &flag : done)
-        flag.store(1, std::memory_order_relaxed);
+        flag.store(kLimitedInbreedingDone, std::memory_order_relaxed);
     for (const int first : queue)
-        done[size_t(first)].store(0, std::memory_order_relaxed);
+        done[size_t(first)].store(kLimitedInbreedingPending, std::memory_order_relaxed);
     if (step && step(0, qsizetype(queue.size())))
         return false;
     std::atomic<size_t> next {0};
@@ -857,13 +981,23 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
             const SAnimal &animal = m_Animals[size_t(first)];
             for (const int parent : {animal.sire, animal.dam}) {
                 std::atomic<quint8> &parentDone = done[size_t(familyOf(parent))];
-                parentDone.wait(0, std::memory_order_acquire);
+                quint8 state = parentDone.load(std::memory_order_acquire);
+                while (state != kLimitedInbreedingDone) {
+                    // Says it waits before it sleeps, so that the family's end wakes it.
+                    if (state == kLimitedInbreedingPending
+                        && !parentDone.compare_exchange_weak(state, kLimitedInbreedingAwaited,
+                                                             std::memory_order_acquire))
+                        continue;
+                    parentDone.wait(kLimitedInbreedingAwaited, std::memory_order_acquire);
+                    state = parentDone.load(std::memory_order_acquire);
+                }
             }
             if (!worker.failed)
                 worker.failed = !ComputeFamily(worker, first);
             // Marked also after a failure, so that no thread waits for ever.
-            done[size_t(first)].store(1, std::memory_order_release);
-            done[size_t(first)].notify_all();
+            if (done[size_t(first)].exchange(kLimitedInbreedingDone, std::memory_order_acq_rel)
+                == kLimitedInbreedingAwaited)
+                done[size_t(first)].notify_all();
         }
     };
     // With a step, the families go in rounds of kFamiliesPerStep: every
@@ -917,7 +1051,8 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
     if (stop.load(std::memory_order_relaxed))
         return false;
     // Lists left by a family that failed, or read by none.
-    m_Lists = std::vector<std::unique_ptr<quint32[]>>();
+    m_Lists = std::vector<quint32 *>();
     m_ListReaders = std::vector<int>();
+    m_ListArena.reset();
     return std::none_of(workers.begin(), workers.end(), [](const auto &worker) { return worker->failed; });
 }

@@ -55,6 +55,8 @@ public:
                           const std::vector<int> &ordered, const std::vector<int> &shallowPosition,
                           const std::vector<double> &shallowCoefficients,
                           size_t listEntriesPerAnimal = kListEntriesPerAnimal);
+    ~CBioLimitedInbreeding();
+    Q_DISABLE_COPY_MOVE(CBioLimitedInbreeding)
 
     // Groups full siblings, decides each family's limits and where their results
     // go; false when memory runs out. It reads none of the shallow
@@ -83,6 +85,7 @@ public:
 
 private:
     struct SWorker;
+    struct SListArena;
 
     // Puts the shallow coefficients where the families' descendants read them.
     void SetWholeAncestryCoefficients();
@@ -145,10 +148,11 @@ private:
     // merge its parents' families' lists.
     std::vector<quint8> m_MergesLists;
     // While Compute runs, by family: how many families have still to read its
-    // ancestor list, and the list; and the entries all the lists kept may hold,
-    // so that memory stays linear in the pedigree.
+    // ancestor list, and the list, cut from the arena's blocks; and the entries
+    // all the lists kept may hold, so that memory stays linear in the pedigree.
     std::vector<int> m_ListReaders;
-    std::vector<std::unique_ptr<quint32[]>> m_Lists;
+    std::vector<quint32 *> m_Lists;
+    std::unique_ptr<SListArena> m_ListArena;
     size_t m_ListBudget = 0;
     std::atomic<size_t> m_ListEntries {0};
     bool m_Planned = false;

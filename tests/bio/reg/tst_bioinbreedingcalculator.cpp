@@ -206,6 +206,7 @@ private slots:
     void runningOutOfMemoryFails();
     void coefficientsOfAWholePedigree();
     void refusesParentsAfterOffspring();
+    void keptWorkGivesFreshValues();
     void wholePedigreeOfManyInterleavedLines();
     void wholePedigreeAsPlainPasses_data();
     void wholePedigreeAsPlainPasses();
@@ -334,6 +335,40 @@ void TestBioInbreedingCalculator::refusesParentsAfterOffspring()
     const QVector<CBioParents> pedigree{{0, 0}, {0, 2}, {0, 0}};
     std::vector<double> coefficients(3);
     QVERIFY(!ComputeInbreedingCoefficients(pedigree.constData(), 2, coefficients.data()));
+}
+
+void TestBioInbreedingCalculator::keptWorkGivesFreshValues()
+{
+    // One work area through calculations of growing and shrinking pedigrees,
+    // one refused part way through its numbering and one stopped between two
+    // sires, as the passes reuse it: each result bit for bit that of a work
+    // area of its own.
+    QRandomGenerator random(97);
+    CBioInbreedingWork kept;
+    for (const int count : {600, 150, 2500, 40, 2500, 900}) {
+        const CBioPedigree pedigree = CloselyBredPedigree(random, count, count % 3 == 0);
+        QVector<CBioParents> refused = pedigree.Entries();
+        refused[count / 2] = {count / 2 + 1, 0};
+        std::vector<double> scratch(size_t(count) + 1);
+        QVERIFY(!ComputeInbreedingCoefficients(refused.constData(), count, scratch.data(), kept));
+        int reports = 0;
+        const auto stopAtSecond = [&reports](qsizetype, qsizetype) { return ++reports == 2; };
+        QVERIFY(!ComputeInbreedingCoefficients(pedigree.Entries().constData(), count, scratch.data(), kept,
+                                               stopAtSecond)
+                || count <= kBioInbreedingAnimalsPerStep);
+
+        std::vector<double> reused(size_t(count) + 1);
+        std::vector<double> fresh(size_t(count) + 1);
+        CBioInbreedingWork own;
+        QVERIFY(ComputeInbreedingCoefficients(pedigree.Entries().constData(), count, reused.data(), kept));
+        QVERIFY(ComputeInbreedingCoefficients(pedigree.Entries().constData(), count, fresh.data(), own));
+        int inbred = 0;
+        for (int id = 1; id <= count; ++id) {
+            QCOMPARE(std::bit_cast<quint64>(reused[size_t(id)]), std::bit_cast<quint64>(fresh[size_t(id)]));
+            inbred += fresh[size_t(id)] > 0.0 ? 1 : 0;
+        }
+        QVERIFY(inbred > count / 4);
+    }
 }
 
 void TestBioInbreedingCalculator::wholePedigreeOfManyInterleavedLines()

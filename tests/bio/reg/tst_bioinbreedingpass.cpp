@@ -136,6 +136,8 @@ private slots:
     void sameValuesOnOneCoreAsOnMany();
     void sameValuesWhereListsRunOut_data();
     void sameValuesWhereListsRunOut();
+    void sameValuesFromReusedListBlocks_data();
+    void sameValuesFromReusedListBlocks();
     void registerPassSeesChangesMadeWhileItRuns_data();
     void registerPassSeesChangesMadeWhileItRuns();
 };
@@ -309,6 +311,34 @@ void TestBioInbreedingPass::sameValuesWhereListsRunOut()
     // common ancestors.
     const QString difference = FirstDifference(pedigree, listed, walked);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestBioInbreedingPass::sameValuesFromReusedListBlocks_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addRow("one thread") << 1;
+    QTest::addRow("four threads") << 4;
+}
+
+void TestBioInbreedingPass::sameValuesFromReusedListBlocks()
+{
+    // A deep register of wide generations: each pass cuts thousands of lists
+    // from a few blocks, each block again and again as the families of the
+    // generations below let go of their parents' lists. Pass after pass at
+    // several limits, the same bits as passes that keep no lists at all.
+    QFETCH(int, threads);
+    QRandomGenerator random(203);
+    const CBioPedigree pedigree = GenerationsPedigree(random, 24, 64);
+    for (const int limit : {8, 3, 12, 8}) {
+        CBioInbreedingCalculator listedCalculator(pedigree);
+        CBioInbreedingCalculator walkedCalculator(pedigree);
+        CBioInbreedingPass listed(pedigree, listedCalculator, limit, threads);
+        CBioInbreedingPass walked(pedigree, walkedCalculator, limit, 1, 0);
+        int inbred = 0;
+        const QString difference = FirstDifference(pedigree, walked, listed, &inbred);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("limit %1, %2").arg(limit).arg(difference)));
+        QVERIFY2(inbred > pedigree.Highest() / 10, qPrintable(QStringLiteral("limit %1: %2 inbred").arg(limit).arg(inbred)));
+    }
 }
 
 void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns_data()
