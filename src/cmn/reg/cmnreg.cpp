@@ -33,6 +33,8 @@ constexpr int kRecordNumberField = -1;
 // Records keyed by a thread of a rebuild at the least: fewer would not pay for
 // starting it.
 constexpr qsizetype kIndexKeysPerThread = 20000;
+// Fewer than an index store's segments, so that the slices' stores join uncopied.
+constexpr qsizetype kIndexKeySlicesAtMost = 200;
 
 QSet<int> SystemAndUserFieldIds(const CCmnRegFieldsSettings &settings)
 {
@@ -401,40 +403,32 @@ void CCmnReg::RebuildIndexLists()
         lists.at(at)->BeginRebuild(m_FoldIndexAccents, at == whole ? 0 : counts[size_t(at)]);
 
     // Each record's keys are its own: a large register makes them on all cores,
-    // each slice of records into a store of its own, joined in id order after.
-    const qsizetype slices = (qsizetype(total) + kIndexKeysPerThread - 1) / kIndexKeysPerThread;
+    // each slice of records into a store of its own. The slices' stores are then
+    // joined in id order, their texts taken over uncopied, so that no second set
+    // of texts lives beside them at a read's largest moment.
+    const qsizetype perSlice = std::max(kIndexKeysPerThread, qsizetype(total) / kIndexKeySlicesAtMost + 1);
+    const qsizetype slices = (qsizetype(total) + perSlice - 1) / perSlice;
     std::vector<CCmnRegIndexStore> pieces(static_cast<size_t>(slices));
     CmnParallelFor(slices, 1, [&](qsizetype begin, qsizetype end) {
         for (qsizetype slice = begin; slice < end; ++slice) {
-            const qsizetype first = slice * kIndexKeysPerThread;
-            const qsizetype last = std::min(qsizetype(total), first + kIndexKeysPerThread);
-            CCmnRegIndexStore piece;
-            piece.Reserve(last - first, 0);
+            const qsizetype first = slice * perSlice;
+            const qsizetype last = std::min(qsizetype(total), first + perSlice);
+            CCmnRegIndexStore &piece = pieces[size_t(slice)];
+            piece.Reserve(last - first);
             for (qsizetype at = first; at < last; ++at) {
                 CCmnRegIndexEntry entry =
                     CmnRegMakeIndexKeys(GetRecord(ids[size_t(at)])->GetName(), m_FoldIndexAccents);
                 entry.m_Id = ids[size_t(at)];
                 piece.Append(entry);
             }
-            // Copied to its size, so that the pieces hold no spare room while joined.
-            CCmnRegIndexStore fitted;
-            fitted.Reserve(piece.Count(), piece.TextUnits());
-            fitted.AppendAll(std::move(piece));
-            pieces[size_t(slice)] = std::move(fitted);
+            piece.Fit();
         }
     });
     ids = std::vector<int>();
     CCmnRegIndexStore keyed;
-    if (slices == 1) {
-        keyed = std::move(pieces.front());
-    } else {
-        qsizetype units = 0;
-        for (const CCmnRegIndexStore &piece : pieces)
-            units += piece.TextUnits();
-        keyed.Reserve(qsizetype(total), units);
-        for (CCmnRegIndexStore &piece : pieces)
-            keyed.AppendAll(std::move(piece));
-    }
+    keyed.Reserve(qsizetype(total));
+    for (CCmnRegIndexStore &piece : pieces)
+        keyed.AppendAll(std::move(piece));
     pieces = std::vector<CCmnRegIndexStore>();
     // A record's place in each list it is copied into, in id order: bit order
     // within the record, records one after the other.

@@ -140,7 +140,7 @@ void CCmnRegIndexList::BeginRebuild(bool foldAccents, qsizetype expected)
         m_Rows.reserve(size_t(expected));
     } else {
         m_Store.Clear();
-        m_Store.Reserve(expected, 0);
+        m_Store.Reserve(expected);
     }
     m_FoldAccents = foldAccents;
 }
@@ -183,9 +183,7 @@ int CCmnRegIndexList::FindPrefixRow(const QString &text) const
     // The search ignores the exact name, so that a typed text reaches a name that
     // differs from it only in letter case even when that name sorts before it.
     const int row = FirstRowNotBefore([&typed](const CCmnRegIndexStore &store, qsizetype at) {
-        if (const int c = store.Key1(at).compare(typed.m_Key1))
-            return c < 0;
-        return store.Key2(at).compare(typed.m_Key2) < 0;
+        return store.CompareKeys(at, typed.m_Key1, typed.m_Key2) < 0;
     });
     if (row == Count())
         return -1;

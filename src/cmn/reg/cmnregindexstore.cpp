@@ -28,24 +28,44 @@ quint32 TakeIndexStoreCount(const char16_t *&at)
     }
 }
 
-bool SameIndexStoreText(const QString &a, const QString &b)
+bool SameIndexStoreText(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    return a.size() == b.size() && (a.data() == b.data() || a == b);
 }
 
-// Whether the name is the upper-case key with some ASCII letters in lower case,
-// so that a mask of those letters and the key give it back.
-bool IndexStoreNameFitsMask(const QString &name, const QString &key2)
+// Whether the name unit is the upper-case unit's lower-case letter, one of the
+// ASCII or Latin-1 letters whose cases lie 32 apart.
+bool IndexStoreLowerCaseOf(char16_t name, char16_t upper)
+{
+    return name == upper + 32 && ((upper >= u'A' && upper <= u'Z') || (upper >= 0xc0 && upper <= 0xde && upper != 0xd7));
+}
+
+// Whether the name is the upper-case key with some letters in lower case, so
+// that a mask of those letters and the key give it back.
+bool IndexStoreNameFitsMask(QStringView name, QStringView key2)
 {
     if (name.size() != key2.size())
         return false;
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t n = name.at(i).unicode();
-        const char16_t k = key2.at(i).unicode();
-        if (n != k && !(k >= u'A' && k <= u'Z' && n == k + 32))
+        const char16_t n = name[i].unicode();
+        const char16_t k = key2[i].unicode();
+        if (n != k && !IndexStoreLowerCaseOf(n, k))
             return false;
     }
     return true;
+}
+
+// The units where the upper-case key differs from the normalised key of the
+// same length (accents kept in one, folded in the other); -1 when it differs in
+// length or in too many units for replacing them to be shorter.
+qsizetype IndexStoreReplacedUnits(QStringView key1, QStringView key2)
+{
+    if (key1.size() != key2.size())
+        return -1;
+    qsizetype differ = 0;
+    for (qsizetype i = 0; i < key1.size(); ++i)
+        differ += key1[i] != key2[i];
+    return 2 * differ + 1 < key2.size() ? differ : -1;
 }
 
 } // namespace
@@ -53,60 +73,74 @@ bool IndexStoreNameFitsMask(const QString &name, const QString &key2)
 CCmnRegIndexStore::TBlock CCmnRegIndexStore::BlockAt(quint32 block) const
 {
     TBlock parts{};
-    const char16_t *at = m_Texts.data() + size_t(block) * kBlockUnits;
+    const char16_t *at = BlockStart(block);
     parts.m_Size1 = TakeIndexStoreCount(at);
     parts.m_Key1 = at;
     at += parts.m_Size1;
-    if (const quint32 code = TakeIndexStoreCount(at); code == 0) {
+    const quint32 code2 = TakeIndexStoreCount(at);
+    if (code2 == 0) {
+        parts.m_Key2Code = 0;
         parts.m_Key2 = parts.m_Key1;
         parts.m_Size2 = parts.m_Size1;
+    } else if (code2 == 1) {
+        parts.m_Key2Code = 1;
+        parts.m_Key2 = at;
+        parts.m_Size2 = parts.m_Size1;
+        const quint32 replaced = TakeIndexStoreCount(at);
+        for (quint32 i = 0; i < replaced; ++i) {
+            TakeIndexStoreCount(at);
+            ++at;
+        }
     } else {
-        parts.m_Size2 = code - 1;
+        parts.m_Key2Code = 2;
+        parts.m_Size2 = code2 - 2;
         parts.m_Key2 = at;
         at += parts.m_Size2;
     }
-    const quint32 code = TakeIndexStoreCount(at);
-    parts.m_NameCode = std::min(code, 2u);
+    const quint32 code3 = TakeIndexStoreCount(at);
+    parts.m_NameCode = std::min(code3, 2u);
     parts.m_Name = at;
-    if (code == 0) {
+    if (code3 == 0) {
         parts.m_NameSize = parts.m_Size2;
-    } else if (code == 1) {
+    } else if (code3 == 1) {
         parts.m_NameSize = parts.m_Size2;
         at += (parts.m_Size2 + 15) / 16;
     } else {
-        parts.m_NameSize = code - 2;
+        parts.m_NameSize = code3 - 2;
         at += parts.m_NameSize;
     }
-    parts.m_End = quint32(at - m_Texts.data());
+    parts.m_End = at;
     return parts;
 }
 
-namespace {
-
-// A name's unit as its block gives it.
-inline char16_t IndexStoreNameUnit(const char16_t *key2, quint32 nameCode, const char16_t *name, quint32 i)
+QStringView CCmnRegIndexStore::Key2Of(const TBlock &block, TScratch &scratch)
 {
-    switch (nameCode) {
-    case 0:
-        return key2[i];
-    case 1:
-        return char16_t(key2[i] + (((name[i / 16] >> (i % 16)) & 1) ? 32 : 0));
-    default:
-        return name[i];
+    if (block.m_Key2Code != 1)
+        return QStringView(block.m_Key2, qsizetype(block.m_Size2));
+    scratch.resize(qsizetype(block.m_Size1));
+    std::copy(block.m_Key1, block.m_Key1 + block.m_Size1, scratch.begin());
+    const char16_t *at = block.m_Key2;
+    const quint32 replaced = TakeIndexStoreCount(at);
+    for (quint32 i = 0; i < replaced; ++i) {
+        const quint32 place = TakeIndexStoreCount(at);
+        scratch[qsizetype(place)] = *at++;
     }
+    return QStringView(scratch.constData(), scratch.size());
 }
 
-} // namespace
-
-QString CCmnRegIndexStore::NameOf(const TBlock &block)
+QStringView CCmnRegIndexStore::NameOf(const TBlock &block, TScratch &key2Scratch, TScratch &scratch)
 {
     if (block.m_NameCode == 2)
-        return QString(reinterpret_cast<const QChar *>(block.m_Name), qsizetype(block.m_NameSize));
-    QString name(qsizetype(block.m_NameSize), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(name.data());
-    for (quint32 i = 0; i < block.m_NameSize; ++i)
-        out[i] = IndexStoreNameUnit(block.m_Key2, block.m_NameCode, block.m_Name, i);
-    return name;
+        return QStringView(block.m_Name, qsizetype(block.m_NameSize));
+    const QStringView key2 = Key2Of(block, key2Scratch);
+    if (block.m_NameCode == 0)
+        return key2;
+    scratch.resize(key2.size());
+    for (qsizetype i = 0; i < key2.size(); ++i) {
+        const bool lower = (block.m_Name[i / 16] >> (i % 16)) & 1;
+        scratch[i] = char16_t(key2[i].unicode() + (lower ? 32 : 0));
+    }
+    return QStringView(scratch.constData(), scratch.size());
 }
 
 QStringView CCmnRegIndexStore::Key1(qsizetype row) const
@@ -115,47 +149,51 @@ QStringView CCmnRegIndexStore::Key1(qsizetype row) const
     return QStringView(block.m_Key1, qsizetype(block.m_Size1));
 }
 
-QStringView CCmnRegIndexStore::Key2(qsizetype row) const
+QString CCmnRegIndexStore::Key2(qsizetype row) const
 {
-    const TBlock block = Block(row);
-    return QStringView(block.m_Key2, qsizetype(block.m_Size2));
+    TScratch scratch;
+    return Key2Of(Block(row), scratch).toString();
 }
 
 QString CCmnRegIndexStore::Name(qsizetype row) const
 {
-    return NameOf(Block(row));
+    TScratch key2;
+    TScratch name;
+    return NameOf(Block(row), key2, name).toString();
 }
 
 CCmnRegIndexEntry CCmnRegIndexStore::Entry(qsizetype row) const
 {
     const TBlock block = Block(row);
+    TScratch key2;
+    TScratch name;
     CCmnRegIndexEntry entry;
     entry.m_Key1 = QStringView(block.m_Key1, qsizetype(block.m_Size1)).toString();
-    entry.m_Key2 = block.m_Key2 == block.m_Key1 ? entry.m_Key1
-                                                : QStringView(block.m_Key2, qsizetype(block.m_Size2)).toString();
-    entry.m_Key3 = NameOf(block);
+    entry.m_Key2 = block.m_Key2Code == 0 ? entry.m_Key1 : Key2Of(block, key2).toString();
+    entry.m_Key3 = NameOf(block, key2, name).toString();
     entry.m_Id = Id(row);
     return entry;
 }
 
-namespace {
-
-int CompareIndexStoreUnits(const char16_t *a, quint32 aSize, const char16_t *b, quint32 bSize)
+int CCmnRegIndexStore::CompareKeys(qsizetype row, QStringView key1, QStringView key2) const
 {
-    return QStringView(a, qsizetype(aSize)).compare(QStringView(b, qsizetype(bSize)));
+    const TBlock block = Block(row);
+    if (const int c = QStringView(block.m_Key1, qsizetype(block.m_Size1)).compare(key1))
+        return c;
+    TScratch scratch;
+    return Key2Of(block, scratch).compare(key2);
 }
-
-} // namespace
 
 int CCmnRegIndexStore::Compare(qsizetype row, const CCmnRegIndexEntry &entry) const
 {
     const TBlock block = Block(row);
     if (const int c = QStringView(block.m_Key1, qsizetype(block.m_Size1)).compare(entry.m_Key1))
         return c;
-    if (const int c = QStringView(block.m_Key2, qsizetype(block.m_Size2)).compare(entry.m_Key2))
+    TScratch key2;
+    TScratch name;
+    if (const int c = Key2Of(block, key2).compare(entry.m_Key2))
         return c;
-    // Names that only differ where the keys cannot see: rare, so compared plainly.
-    if (const int c = NameOf(block).compare(entry.m_Key3))
+    if (const int c = NameOf(block, key2, name).compare(entry.m_Key3))
         return c;
     const int id = Id(row);
     return id < entry.m_Id ? -1 : (id > entry.m_Id ? 1 : 0);
@@ -165,70 +203,100 @@ bool CCmnRegIndexStore::Less(qsizetype a, qsizetype b) const
 {
     const TBlock x = Block(a);
     const TBlock y = Block(b);
-    if (const int c = CompareIndexStoreUnits(x.m_Key1, x.m_Size1, y.m_Key1, y.m_Size1))
+    if (const int c = QStringView(x.m_Key1, qsizetype(x.m_Size1)).compare(QStringView(y.m_Key1, qsizetype(y.m_Size1))))
         return c < 0;
-    if (const int c = CompareIndexStoreUnits(x.m_Key2, x.m_Size2, y.m_Key2, y.m_Size2))
+    // Equal normalised keys are common (unnamed animals, repeated names): the
+    // rest is made in scratch space on the stack, never on the heap.
+    TScratch key2x;
+    TScratch key2y;
+    if (const int c = Key2Of(x, key2x).compare(Key2Of(y, key2y)))
         return c < 0;
-    // Equal keys are common (unnamed animals, repeated names): the names are
-    // compared unit by unit where they lie, without making them.
-    const quint32 common = std::min(x.m_NameSize, y.m_NameSize);
-    for (quint32 i = 0; i < common; ++i) {
-        const char16_t u = IndexStoreNameUnit(x.m_Key2, x.m_NameCode, x.m_Name, i);
-        const char16_t v = IndexStoreNameUnit(y.m_Key2, y.m_NameCode, y.m_Name, i);
-        if (u != v)
-            return u < v;
-    }
-    if (x.m_NameSize != y.m_NameSize)
-        return x.m_NameSize < y.m_NameSize;
+    TScratch namex;
+    TScratch namey;
+    if (const int c = NameOf(x, key2x, namex).compare(NameOf(y, key2y, namey)))
+        return c < 0;
     return Id(a) < Id(b);
+}
+
+std::vector<char16_t> &CCmnRegIndexStore::SegmentForAppend()
+{
+    // A segment takes new blocks while their starts fit in its bits. Past the
+    // count of segments (many small ones joined), the texts are written afresh
+    // into full segments, far fewer than that on any machine.
+    const auto full = [this]() { return m_Segments.back().size() / kBlockUnits >= (1u << kSegmentShift); };
+    if (!m_Segments.empty() && m_Segments.size() >= kMaxSegments && full()) {
+        CCmnRegIndexStore compact;
+        compact.Reserve(Count());
+        for (qsizetype row = 0; row < Count(); ++row)
+            compact.AppendRowOf(*this, row);
+        *this = std::move(compact);
+    }
+    if (m_Segments.empty() || full())
+        m_Segments.emplace_back();
+    return m_Segments.back();
 }
 
 quint32 CCmnRegIndexStore::AppendUnits(const char16_t *units, size_t count)
 {
-    const size_t start = m_Texts.size();
-    m_Texts.insert(m_Texts.end(), units, units + count);
-    PadToBlock();
-    Q_ASSERT(start / kBlockUnits <= 0xffffffffu);
-    return quint32(start / kBlockUnits);
-}
-
-void CCmnRegIndexStore::PadToBlock()
-{
-    m_Texts.resize((m_Texts.size() + kBlockUnits - 1) / kBlockUnits * kBlockUnits, char16_t(0));
+    std::vector<char16_t> &texts = SegmentForAppend();
+    const size_t start = texts.size();
+    Q_ASSERT(start / kBlockUnits < (1u << kSegmentShift));
+    texts.insert(texts.end(), units, units + count);
+    texts.resize((texts.size() + kBlockUnits - 1) / kBlockUnits * kBlockUnits, char16_t(0));
+    return quint32(((m_Segments.size() - 1) << kSegmentShift) | (start / kBlockUnits));
 }
 
 quint32 CCmnRegIndexStore::AppendTexts(const CCmnRegIndexEntry &entry)
 {
-    const size_t start = m_Texts.size();
-    const auto put = [this](const QString &text) {
-        const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
-        m_Texts.insert(m_Texts.end(), units, units + text.size());
+    std::vector<char16_t> &texts = SegmentForAppend();
+    const size_t start = texts.size();
+    Q_ASSERT(start / kBlockUnits < (1u << kSegmentShift));
+    const auto put = [&texts](QStringView text) {
+        const char16_t *units = text.utf16();
+        texts.insert(texts.end(), units, units + text.size());
     };
-    PutIndexStoreCount(m_Texts, size_t(entry.m_Key1.size()));
-    put(entry.m_Key1);
-    if (SameIndexStoreText(entry.m_Key2, entry.m_Key1)) {
-        PutIndexStoreCount(m_Texts, 0);
-    } else {
-        PutIndexStoreCount(m_Texts, size_t(entry.m_Key2.size()) + 1);
-        put(entry.m_Key2);
-    }
-    if (SameIndexStoreText(entry.m_Key3, entry.m_Key2)) {
-        PutIndexStoreCount(m_Texts, 0);
-    } else if (IndexStoreNameFitsMask(entry.m_Key3, entry.m_Key2)) {
-        PutIndexStoreCount(m_Texts, 1);
-        const size_t maskAt = m_Texts.size();
-        m_Texts.resize(maskAt + size_t(entry.m_Key2.size() + 15) / 16, char16_t(0));
-        for (qsizetype i = 0; i < entry.m_Key3.size(); ++i) {
-            if (entry.m_Key3.at(i) != entry.m_Key2.at(i))
-                m_Texts[maskAt + size_t(i) / 16] |= char16_t(1u << (i % 16));
+    const QStringView key1 = entry.m_Key1;
+    const QStringView key2 = entry.m_Key2;
+    const QStringView name = entry.m_Key3;
+    PutIndexStoreCount(texts, size_t(key1.size()));
+    put(key1);
+    if (SameIndexStoreText(key2, key1)) {
+        PutIndexStoreCount(texts, 0);
+    } else if (const qsizetype replaced = IndexStoreReplacedUnits(key1, key2); replaced >= 0) {
+        PutIndexStoreCount(texts, 1);
+        PutIndexStoreCount(texts, size_t(replaced));
+        for (qsizetype i = 0; i < key2.size(); ++i) {
+            if (key1[i] != key2[i]) {
+                PutIndexStoreCount(texts, size_t(i));
+                texts.push_back(key2[i].unicode());
+            }
         }
     } else {
-        PutIndexStoreCount(m_Texts, size_t(entry.m_Key3.size()) + 2);
-        put(entry.m_Key3);
+        PutIndexStoreCount(texts, size_t(key2.size()) + 2);
+        put(key2);
     }
-    PadToBlock();
-    Q_ASSERT(start / kBlockUnits <= 0xffffffffu);
-    return quint32(start / kBlockUnits);
+    if (SameIndexStoreText(name, key2)) {
+        PutIndexStoreCount(texts, 0);
+    } else if (IndexStoreNameFitsMask(name, key2)) {
+        PutIndexStoreCount(texts, 1);
+        const size_t maskAt = texts.size();
+        texts.resize(maskAt + size_t(key2.size() + 15) / 16, char16_t(0));
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            if (name[i] != key2[i])
+                texts[maskAt + size_t(i) / 16] |= char16_t(1u << (i % 16));
+        }
+    } else {
+        PutIndexStoreCount(texts, size_t(name.size()) + 2);
+        put(name);
+    }
+    texts.resize((texts.size() + kBlockUnits - 1) / kBlockUnits * kBlockUnits, char16_t(0));
+    return quint32(((m_Segments.size() - 1) << kSegmentShift) | (start / kBlockUnits));
+}
+
+quint32 CCmnRegIndexStore::BlockUnits(quint32 block) const
+{
+    const size_t units = size_t(BlockAt(block).m_End - BlockStart(block));
+    return quint32((units + kBlockUnits - 1) / kBlockUnits * kBlockUnits);
 }
 
 void CCmnRegIndexStore::Insert(qsizetype row, const CCmnRegIndexEntry &entry)
@@ -245,68 +313,77 @@ void CCmnRegIndexStore::Append(const CCmnRegIndexEntry &entry)
 
 void CCmnRegIndexStore::Remove(qsizetype row)
 {
-    const TRow removed = m_Rows[size_t(row)];
+    m_DeadUnits += BlockUnits(m_Rows[size_t(row)].m_Block);
     m_Rows.erase(m_Rows.begin() + row);
-    const size_t start = size_t(removed.m_Block) * kBlockUnits;
-    const size_t end = (size_t(BlockAt(removed.m_Block).m_End) + kBlockUnits - 1) / kBlockUnits * kBlockUnits;
-    m_DeadUnits += end - start;
     CompactIfWasteful();
 }
 
 void CCmnRegIndexStore::CompactIfWasteful()
 {
     if (m_Rows.empty()) {
-        m_Texts = std::vector<char16_t>();
-        m_DeadUnits = 0;
+        Clear();
         return;
     }
     // Rewriting costs the live texts once; waiting until half is dead makes that
     // a constant share of each removal.
-    if (m_DeadUnits < 1024 || m_DeadUnits * 2 < m_Texts.size())
+    if (m_DeadUnits < 1024 || m_DeadUnits * 2 < size_t(TextUnits()))
         return;
-    std::vector<char16_t> texts;
-    texts.reserve(m_Texts.size() - m_DeadUnits);
-    for (TRow &row : m_Rows) {
-        const size_t start = size_t(row.m_Block) * kBlockUnits;
-        const size_t end = BlockAt(row.m_Block).m_End;
-        row.m_Block = quint32(texts.size() / kBlockUnits);
-        texts.insert(texts.end(), m_Texts.begin() + qsizetype(start), m_Texts.begin() + qsizetype(end));
-        texts.resize((texts.size() + kBlockUnits - 1) / kBlockUnits * kBlockUnits, char16_t(0));
-    }
-    m_Texts = std::move(texts);
-    m_DeadUnits = 0;
+    CCmnRegIndexStore compact;
+    compact.Reserve(Count());
+    for (qsizetype row = 0; row < Count(); ++row)
+        compact.AppendRowOf(*this, row);
+    *this = std::move(compact);
 }
 
 void CCmnRegIndexStore::AppendRowOf(const CCmnRegIndexStore &other, qsizetype row)
 {
     const TRow source = other.m_Rows[size_t(row)];
-    const char16_t *start = other.m_Texts.data() + size_t(source.m_Block) * kBlockUnits;
-    const char16_t *end = other.m_Texts.data() + other.BlockAt(source.m_Block).m_End;
-    m_Rows.push_back(TRow{AppendUnits(start, size_t(end - start)), source.m_Id});
+    const char16_t *start = other.BlockStart(source.m_Block);
+    m_Rows.push_back(TRow{AppendUnits(start, size_t(other.BlockAt(source.m_Block).m_End - start)), source.m_Id});
 }
 
 void CCmnRegIndexStore::AppendAll(CCmnRegIndexStore &&other)
 {
-    PadToBlock();
-    const size_t base = m_Texts.size() / kBlockUnits;
-    m_Texts.insert(m_Texts.end(), other.m_Texts.cbegin(), other.m_Texts.cend());
+    if (m_Segments.size() + other.m_Segments.size() > kMaxSegments) {
+        for (qsizetype row = 0; row < other.Count(); ++row)
+            AppendRowOf(other, row);
+        other.Clear();
+        return;
+    }
+    const quint32 base = quint32(m_Segments.size()) << kSegmentShift;
+    for (std::vector<char16_t> &segment : other.m_Segments)
+        m_Segments.push_back(std::move(segment));
     m_Rows.reserve(m_Rows.size() + other.m_Rows.size());
     for (const TRow &row : other.m_Rows)
-        m_Rows.push_back(TRow{quint32(base + row.m_Block), row.m_Id});
+        m_Rows.push_back(TRow{base + row.m_Block, row.m_Id});
     m_DeadUnits += other.m_DeadUnits;
     other.Clear();
 }
 
-void CCmnRegIndexStore::Reserve(qsizetype rows, qsizetype textUnits)
+void CCmnRegIndexStore::Reserve(qsizetype rows)
 {
     m_Rows.reserve(size_t(rows));
-    m_Texts.reserve(size_t(textUnits));
+}
+
+void CCmnRegIndexStore::Fit()
+{
+    m_Rows.shrink_to_fit();
+    for (std::vector<char16_t> &segment : m_Segments)
+        segment.shrink_to_fit();
+}
+
+qsizetype CCmnRegIndexStore::TextUnits() const
+{
+    size_t units = 0;
+    for (const std::vector<char16_t> &segment : m_Segments)
+        units += segment.size();
+    return qsizetype(units);
 }
 
 void CCmnRegIndexStore::Clear()
 {
     m_Rows = std::vector<TRow>();
-    m_Texts = std::vector<char16_t>();
+    m_Segments = std::vector<std::vector<char16_t>>();
     m_DeadUnits = 0;
 }
 
@@ -318,7 +395,7 @@ std::vector<quint32> CCmnRegIndexStore::Order() const
         const void *Place(quint32 at) const { return &store->m_Rows[at]; }
         std::pair<const char16_t *, quint32> Key1(quint32 at) const
         {
-            const char16_t *units = store->m_Texts.data() + size_t(store->m_Rows[at].m_Block) * kBlockUnits;
+            const char16_t *units = store->BlockStart(store->m_Rows[at].m_Block);
             const quint32 size = TakeIndexStoreCount(units);
             return {units, size};
         }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <vector>
 
@@ -19,12 +20,14 @@ public:
     qsizetype Count() const { return qsizetype(m_Rows.size()); }
     int Id(qsizetype row) const { return m_Rows[size_t(row)].m_Id; }
     QStringView Key1(qsizetype row) const;
-    QStringView Key2(qsizetype row) const;
+    QString Key2(qsizetype row) const;
     QString Name(qsizetype row) const;
     CCmnRegIndexEntry Entry(qsizetype row) const;
     // Where the row stands against the entry in index order: < 0, 0 or > 0, as
     // CmnRegIndexEntryLess orders them.
     int Compare(qsizetype row, const CCmnRegIndexEntry &entry) const;
+    // The row's normalised and upper-case keys against the given ones, by code units.
+    int CompareKeys(qsizetype row, QStringView key1, QStringView key2) const;
     bool Less(qsizetype a, qsizetype b) const;
 
     void Insert(qsizetype row, const CCmnRegIndexEntry &entry);
@@ -32,10 +35,14 @@ public:
     void Append(const CCmnRegIndexEntry &entry);
     // Appends the other store's row, its texts copied as they lie.
     void AppendRowOf(const CCmnRegIndexStore &other, qsizetype row);
-    // Appends every row of the other store, which is emptied.
+    // Appends every row of the other store, taking over its texts where it can
+    // (so that joining the stores of a register's slices copies no text); the
+    // other store is emptied.
     void AppendAll(CCmnRegIndexStore &&other);
-    void Reserve(qsizetype rows, qsizetype textUnits);
-    qsizetype TextUnits() const { return qsizetype(m_Texts.size()); }
+    void Reserve(qsizetype rows);
+    // Lets go of room reserved beyond what is stored.
+    void Fit();
+    qsizetype TextUnits() const;
     void Clear();
 
     // The rows in index order (see CmnRegIndexOrder).
@@ -44,38 +51,49 @@ public:
     void Permute(std::vector<quint32> &from);
 
 private:
-    // A row: the record's id and its block of texts, in steps of kBlockUnits
-    // units, so that 32 bits reach further than any buffer this machine holds.
+    // A row: the record's id and where its block of texts starts: the segment in
+    // the top bits, then the start in steps of kBlockUnits units.
     struct TRow
     {
         quint32 m_Block;
         qint32 m_Id;
     };
-    // A block's parts: the normalised key, the upper-case key, and the name
-    // (either its units, or the upper-case key's with a mask of its lower-case
-    // letters, or none when it is the upper-case key itself).
+    // A block's parts: the normalised key; the upper-case key (the normalised
+    // one, the normalised one with a few units replaced, or units of its own);
+    // and the name (the upper-case key, that key with a mask of the letters in
+    // lower case, or units of its own).
     struct TBlock
     {
         const char16_t *m_Key1;
         quint32 m_Size1;
-        const char16_t *m_Key2;
+        quint32 m_Key2Code; // 0 the normalised key, 1 replaced units, 2 its own units
+        const char16_t *m_Key2; // the replacements (count, then place and unit) or the units
         quint32 m_Size2;
         quint32 m_NameCode; // 0 the upper-case key, 1 a case mask, 2 its own units
         const char16_t *m_Name; // the mask or the units
-        quint32 m_NameSize;     // units of the name (for a mask, the key's)
-        quint32 m_End;          // the block's end, as an offset in the buffer
+        quint32 m_NameSize;
+        const char16_t *m_End;
     };
+    using TScratch = QVarLengthArray<char16_t, 64>;
     static constexpr quint32 kBlockUnits = 4;
+    static constexpr quint32 kSegmentShift = 24;
+    static constexpr quint32 kMaxSegments = 256;
 
+    const char16_t *BlockStart(quint32 block) const
+    {
+        return m_Segments[block >> kSegmentShift].data() + size_t(block & ((1u << kSegmentShift) - 1)) * kBlockUnits;
+    }
     TBlock Block(qsizetype row) const { return BlockAt(m_Rows[size_t(row)].m_Block); }
     TBlock BlockAt(quint32 block) const;
-    static QString NameOf(const TBlock &block);
+    static QStringView Key2Of(const TBlock &block, TScratch &scratch);
+    static QStringView NameOf(const TBlock &block, TScratch &key2Scratch, TScratch &scratch);
+    std::vector<char16_t> &SegmentForAppend();
     quint32 AppendTexts(const CCmnRegIndexEntry &entry);
     quint32 AppendUnits(const char16_t *units, size_t count);
-    void PadToBlock();
+    quint32 BlockUnits(quint32 block) const;
     void CompactIfWasteful();
 
     std::vector<TRow> m_Rows;
-    std::vector<char16_t> m_Texts;
+    std::vector<std::vector<char16_t>> m_Segments;
     size_t m_DeadUnits = 0;
 };
