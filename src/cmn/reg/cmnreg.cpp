@@ -410,18 +410,20 @@ void CCmnReg::RebuildIndexLists()
     const qsizetype slices = (qsizetype(total) + perSlice - 1) / perSlice;
     std::vector<CCmnRegIndexStore> pieces(static_cast<size_t>(slices));
     CmnParallelFor(slices, 1, [&](qsizetype begin, qsizetype end) {
+        // Filled slice after slice and copied out at its size: the room a store
+        // outgrows while it is filled is left behind once a thread, not once a slice.
+        CCmnRegIndexStore filling;
         for (qsizetype slice = begin; slice < end; ++slice) {
             const qsizetype first = slice * perSlice;
             const qsizetype last = std::min(qsizetype(total), first + perSlice);
-            CCmnRegIndexStore &piece = pieces[size_t(slice)];
-            piece.Reserve(last - first);
+            filling.Reserve(last - first);
             for (qsizetype at = first; at < last; ++at) {
                 CCmnRegIndexEntry entry =
                     CmnRegMakeIndexKeys(GetRecord(ids[size_t(at)])->GetName(), m_FoldIndexAccents);
                 entry.m_Id = ids[size_t(at)];
-                piece.Append(entry);
+                filling.Append(entry);
             }
-            piece.Fit();
+            pieces[size_t(slice)].TakeFitted(filling);
         }
     });
     ids = std::vector<int>();

@@ -365,11 +365,18 @@ void CCmnRegIndexStore::Reserve(qsizetype rows)
     m_Rows.reserve(size_t(rows));
 }
 
-void CCmnRegIndexStore::Fit()
+void CCmnRegIndexStore::TakeFitted(CCmnRegIndexStore &other)
 {
-    m_Rows.shrink_to_fit();
-    for (std::vector<char16_t> &segment : m_Segments)
-        segment.shrink_to_fit();
+    Clear();
+    m_Rows.assign(other.m_Rows.cbegin(), other.m_Rows.cend());
+    for (const std::vector<char16_t> &segment : other.m_Segments)
+        m_Segments.emplace_back(segment.cbegin(), segment.cend());
+    m_DeadUnits = other.m_DeadUnits;
+    other.m_Rows.clear();
+    other.m_Segments.resize(std::min<size_t>(other.m_Segments.size(), 1));
+    if (!other.m_Segments.empty())
+        other.m_Segments.front().clear();
+    other.m_DeadUnits = 0;
 }
 
 qsizetype CCmnRegIndexStore::TextUnits() const

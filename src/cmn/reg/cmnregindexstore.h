@@ -40,8 +40,11 @@ public:
     // other store is emptied.
     void AppendAll(CCmnRegIndexStore &&other);
     void Reserve(qsizetype rows);
-    // Lets go of room reserved beyond what is stored.
-    void Fit();
+    // Takes the other store's rows into room of their exact size, and empties
+    // the other store but keeps its room, for the next rows it is filled with:
+    // a thread that fills slice after slice of a register then leaves no room
+    // behind that it outgrew.
+    void TakeFitted(CCmnRegIndexStore &other);
     qsizetype TextUnits() const;
     void Clear();
 
