@@ -90,36 +90,3 @@ std::vector<quint32> CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry> en
         return CmnRegIndexEntryLess(entries[a], entries[b]);
     });
 }
-
-void CmnRegPermuteIndexEntries(std::span<CCmnRegIndexEntry> entries, std::vector<quint32> &from)
-{
-    Q_ASSERT(entries.size() == from.size());
-    // A large register's order is one long cycle through memory at random: the
-    // entries are asked for a few steps ahead along it, both cache lines of each.
-    constexpr int kAhead = 8;
-    const auto prefetch = [&entries](quint32 at) {
-        __builtin_prefetch(&entries[at]);
-        __builtin_prefetch(reinterpret_cast<const char *>(&entries[at] + 1) - 1);
-    };
-    for (size_t start = 0; start < from.size(); ++start) {
-        if (from[start] == start)
-            continue;
-        CCmnRegIndexEntry held = std::move(entries[start]);
-        size_t ahead = start;
-        for (int step = 0; step < kAhead; ++step)
-            ahead = from[ahead];
-        size_t at = start;
-        for (;;) {
-            const size_t source = from[at];
-            from[at] = quint32(at);
-            if (source == start) {
-                entries[at] = std::move(held);
-                break;
-            }
-            prefetch(quint32(ahead));
-            ahead = from[ahead];
-            entries[at] = std::move(entries[source]);
-            at = source;
-        }
-    }
-}
