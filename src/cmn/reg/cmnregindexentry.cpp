@@ -79,10 +79,14 @@ std::vector<quint32> CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry> en
     struct TKeys
     {
         const void *Place(quint32 at) const { return &entries[at]; }
-        std::pair<const char16_t *, quint32> Key1(quint32 at) const
+        const void *TextPlace(quint32 at, quint32 depth) const { return entries[at].m_Key1.constData() + depth; }
+        quint32 Load(quint32 at, quint32 depth, char16_t *units, quint32 count) const
         {
             const QString &key = entries[at].m_Key1;
-            return {reinterpret_cast<const char16_t *>(key.constData()), quint32(key.size())};
+            const quint32 size = quint32(key.size());
+            const quint32 length = depth < size ? std::min(size - depth, count) : 0;
+            std::copy_n(reinterpret_cast<const char16_t *>(key.constData()) + depth, length, units);
+            return length;
         }
         std::span<const CCmnRegIndexEntry> entries;
     };

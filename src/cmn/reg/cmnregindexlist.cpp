@@ -198,9 +198,9 @@ QVector<int> CCmnRegIndexList::FindByName(const QString &name) const
 {
     const QString key1 = MakeEntry(name, 0).m_Key1;
     const int first = FirstRowNotBefore(
-        [&key1](const CCmnRegIndexStore &store, qsizetype at) { return store.Key1(at).compare(key1) < 0; });
+        [&key1](const CCmnRegIndexStore &store, qsizetype at) { return store.CompareKey1(at, key1) < 0; });
     const int end = FirstRowNotBefore(
-        [&key1](const CCmnRegIndexStore &store, qsizetype at) { return store.Key1(at).compare(key1) <= 0; });
+        [&key1](const CCmnRegIndexStore &store, qsizetype at) { return store.CompareKey1(at, key1) <= 0; });
     QVector<int> ids;
     for (int row = first; row < end; ++row)
         ids.append(IdAt(row));

@@ -38,12 +38,12 @@ inline bool SameChunk(const THandle &a, const THandle &b)
     return a.high == b.high && a.low == b.low && a.length == b.length;
 }
 
-inline void LoadChunk(THandle &handle, const char16_t *text, quint32 size, quint32 depth)
+// `units` holds the key's `length` units from the handle's depth on.
+inline void LoadChunk(THandle &handle, const char16_t *text, quint32 length)
 {
-    const quint32 length = depth < size ? std::min(size - depth, kChunk) : 0;
     quint64 units[2] = {0, 0};
     for (quint32 i = 0; i < kChunk; ++i)
-        units[i / 4] = (units[i / 4] << 16) | (i < length ? text[depth + i] : 0u);
+        units[i / 4] = (units[i / 4] << 16) | (i < length ? text[i] : 0u);
     handle.high = units[0];
     handle.low = units[1];
     handle.length = length;
@@ -61,10 +61,12 @@ struct TRange
 
 } // namespace CmnRegIndexOrderDetail
 
-// The positions in index order. `keys` gives, for a position, where its
-// normalised key lies: `keys.Place(at)` an address worth asking for early (the
-// entry's slot) and `keys.Key1(at)` the key's units and their count as a pair;
-// `less(a, b)` orders two positions by all their keys and ids.
+// The positions in index order. `keys` gives, for a position, its normalised
+// key: `keys.Place(at)` and `keys.TextPlace(at, depth)` addresses worth asking
+// for early (the entry's slot, then its key's units from a depth on), and
+// `keys.Load(at, depth, units, count)` copies up to `count` units of the key
+// from `depth` on and returns how many it had; `less(a, b)` orders two
+// positions by all their keys and ids.
 template <typename TKeys, typename TLess>
 std::vector<quint32> CmnRegIndexOrder(size_t count, const TKeys &keys, TLess less)
 {
@@ -91,9 +93,10 @@ std::vector<quint32> CmnRegIndexOrder(size_t count, const TKeys &keys, TLess les
             if (i + kPlaceAhead < rangeCount)
                 __builtin_prefetch(keys.Place(range.first[i + kPlaceAhead].at));
             if (i + kTextAhead < rangeCount)
-                __builtin_prefetch(keys.Key1(range.first[i + kTextAhead].at).first + range.depth);
-            const auto [units, size] = keys.Key1(range.first[i].at);
-            LoadChunk(range.first[i], units, size, range.depth);
+                __builtin_prefetch(keys.TextPlace(range.first[i + kTextAhead].at, range.depth));
+            char16_t units[kChunk];
+            const quint32 length = keys.Load(range.first[i].at, range.depth, units, kChunk);
+            LoadChunk(range.first[i], units, length);
         }
         const bool alike = std::all_of(range.first + 1, range.last,
                                        [&range](const THandle &h) { return SameChunk(h, *range.first); });

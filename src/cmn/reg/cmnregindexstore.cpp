@@ -70,13 +70,24 @@ qsizetype IndexStoreReplacedUnits(QStringView key1, QStringView key2)
 
 } // namespace
 
-CCmnRegIndexStore::TBlock CCmnRegIndexStore::BlockAt(quint32 block) const
+CCmnRegIndexStore::TBlock CCmnRegIndexStore::BlockAt(quint32 block, TScratch *key1) const
 {
     TBlock parts{};
     const char16_t *at = BlockStart(block);
-    parts.m_Size1 = TakeIndexStoreCount(at);
-    parts.m_Key1 = at;
-    at += parts.m_Size1;
+    const quint32 code1 = TakeIndexStoreCount(at);
+    parts.m_Size1 = code1 >> 1;
+    if (code1 & 1) {
+        if (key1) {
+            key1->resize(qsizetype(parts.m_Size1));
+            for (quint32 i = 0; i < parts.m_Size1; ++i)
+                (*key1)[qsizetype(i)] = char16_t((at[i / 2] >> (8 * (i % 2))) & 0xff);
+            parts.m_Key1 = key1->constData();
+        }
+        at += (parts.m_Size1 + 1) / 2;
+    } else {
+        parts.m_Key1 = at;
+        at += parts.m_Size1;
+    }
     const quint32 code2 = TakeIndexStoreCount(at);
     if (code2 == 0) {
         parts.m_Key2Code = 0;
@@ -143,28 +154,39 @@ QStringView CCmnRegIndexStore::NameOf(const TBlock &block, TScratch &key2Scratch
     return QStringView(scratch.constData(), scratch.size());
 }
 
-QStringView CCmnRegIndexStore::Key1(qsizetype row) const
+QString CCmnRegIndexStore::Key1(qsizetype row) const
 {
-    const TBlock block = Block(row);
-    return QStringView(block.m_Key1, qsizetype(block.m_Size1));
+    TScratch key1;
+    const TBlock block = Block(row, key1);
+    return QStringView(block.m_Key1, qsizetype(block.m_Size1)).toString();
+}
+
+int CCmnRegIndexStore::CompareKey1(qsizetype row, QStringView key) const
+{
+    TScratch key1;
+    const TBlock block = Block(row, key1);
+    return QStringView(block.m_Key1, qsizetype(block.m_Size1)).compare(key);
 }
 
 QString CCmnRegIndexStore::Key2(qsizetype row) const
 {
+    TScratch key1;
     TScratch scratch;
-    return Key2Of(Block(row), scratch).toString();
+    return Key2Of(Block(row, key1), scratch).toString();
 }
 
 QString CCmnRegIndexStore::Name(qsizetype row) const
 {
+    TScratch key1;
     TScratch key2;
     TScratch name;
-    return NameOf(Block(row), key2, name).toString();
+    return NameOf(Block(row, key1), key2, name).toString();
 }
 
 CCmnRegIndexEntry CCmnRegIndexStore::Entry(qsizetype row) const
 {
-    const TBlock block = Block(row);
+    TScratch key1;
+    const TBlock block = Block(row, key1);
     TScratch key2;
     TScratch name;
     CCmnRegIndexEntry entry;
@@ -177,7 +199,8 @@ CCmnRegIndexEntry CCmnRegIndexStore::Entry(qsizetype row) const
 
 int CCmnRegIndexStore::CompareKeys(qsizetype row, QStringView key1, QStringView key2) const
 {
-    const TBlock block = Block(row);
+    TScratch key1Scratch;
+    const TBlock block = Block(row, key1Scratch);
     if (const int c = QStringView(block.m_Key1, qsizetype(block.m_Size1)).compare(key1))
         return c;
     TScratch scratch;
@@ -186,7 +209,8 @@ int CCmnRegIndexStore::CompareKeys(qsizetype row, QStringView key1, QStringView 
 
 int CCmnRegIndexStore::Compare(qsizetype row, const CCmnRegIndexEntry &entry) const
 {
-    const TBlock block = Block(row);
+    TScratch key1;
+    const TBlock block = Block(row, key1);
     if (const int c = QStringView(block.m_Key1, qsizetype(block.m_Size1)).compare(entry.m_Key1))
         return c;
     TScratch key2;
@@ -201,8 +225,10 @@ int CCmnRegIndexStore::Compare(qsizetype row, const CCmnRegIndexEntry &entry) co
 
 bool CCmnRegIndexStore::Less(qsizetype a, qsizetype b) const
 {
-    const TBlock x = Block(a);
-    const TBlock y = Block(b);
+    TScratch key1x;
+    TScratch key1y;
+    const TBlock x = Block(a, key1x);
+    const TBlock y = Block(b, key1y);
     if (const int c = QStringView(x.m_Key1, qsizetype(x.m_Size1)).compare(QStringView(y.m_Key1, qsizetype(y.m_Size1))))
         return c < 0;
     // Equal normalised keys are common (unnamed animals, repeated names): the
@@ -258,8 +284,17 @@ quint32 CCmnRegIndexStore::AppendTexts(const CCmnRegIndexEntry &entry)
     const QStringView key1 = entry.m_Key1;
     const QStringView key2 = entry.m_Key2;
     const QStringView name = entry.m_Key3;
-    PutIndexStoreCount(texts, size_t(key1.size()));
-    put(key1);
+    // Most normalised keys are plain letters: their units take a byte each.
+    const bool bytes = std::all_of(key1.cbegin(), key1.cend(), [](QChar unit) { return unit.unicode() < 0x100; });
+    PutIndexStoreCount(texts, size_t(key1.size()) * 2 + (bytes ? 1 : 0));
+    if (bytes) {
+        const size_t packedAt = texts.size();
+        texts.resize(packedAt + size_t(key1.size() + 1) / 2, char16_t(0));
+        for (qsizetype i = 0; i < key1.size(); ++i)
+            texts[packedAt + size_t(i) / 2] |= char16_t(key1[i].unicode() << (8 * (i % 2)));
+    } else {
+        put(key1);
+    }
     if (SameIndexStoreText(key2, key1)) {
         PutIndexStoreCount(texts, 0);
     } else if (const qsizetype replaced = IndexStoreReplacedUnits(key1, key2); replaced >= 0) {
@@ -295,7 +330,7 @@ quint32 CCmnRegIndexStore::AppendTexts(const CCmnRegIndexEntry &entry)
 
 quint32 CCmnRegIndexStore::BlockUnits(quint32 block) const
 {
-    const size_t units = size_t(BlockAt(block).m_End - BlockStart(block));
+    const size_t units = size_t(BlockAt(block, nullptr).m_End - BlockStart(block));
     return quint32((units + kBlockUnits - 1) / kBlockUnits * kBlockUnits);
 }
 
@@ -339,7 +374,7 @@ void CCmnRegIndexStore::AppendRowOf(const CCmnRegIndexStore &other, qsizetype ro
 {
     const TRow source = other.m_Rows[size_t(row)];
     const char16_t *start = other.BlockStart(source.m_Block);
-    m_Rows.push_back(TRow{AppendUnits(start, size_t(other.BlockAt(source.m_Block).m_End - start)), source.m_Id});
+    m_Rows.push_back(TRow{AppendUnits(start, size_t(other.BlockAt(source.m_Block, nullptr).m_End - start)), source.m_Id});
 }
 
 void CCmnRegIndexStore::AppendAll(CCmnRegIndexStore &&other)
@@ -400,11 +435,21 @@ std::vector<quint32> CCmnRegIndexStore::Order() const
     struct TKeys
     {
         const void *Place(quint32 at) const { return &store->m_Rows[at]; }
-        std::pair<const char16_t *, quint32> Key1(quint32 at) const
+        const void *TextPlace(quint32 at, quint32 depth) const
         {
-            const char16_t *units = store->BlockStart(store->m_Rows[at].m_Block);
-            const quint32 size = TakeIndexStoreCount(units);
-            return {units, size};
+            return store->BlockStart(store->m_Rows[at].m_Block) + depth / 2;
+        }
+        quint32 Load(quint32 at, quint32 depth, char16_t *units, quint32 count) const
+        {
+            const char16_t *texts = store->BlockStart(store->m_Rows[at].m_Block);
+            const quint32 code = TakeIndexStoreCount(texts);
+            const quint32 size = code >> 1;
+            const quint32 length = depth < size ? std::min(size - depth, count) : 0;
+            for (quint32 i = 0; i < length; ++i) {
+                const quint32 place = depth + i;
+                units[i] = (code & 1) ? char16_t((texts[place / 2] >> (8 * (place % 2))) & 0xff) : texts[place];
+            }
+            return length;
         }
         const CCmnRegIndexStore *store;
     };

@@ -19,7 +19,9 @@ class CCmnRegIndexStore
 public:
     qsizetype Count() const { return qsizetype(m_Rows.size()); }
     int Id(qsizetype row) const { return m_Rows[size_t(row)].m_Id; }
-    QStringView Key1(qsizetype row) const;
+    QString Key1(qsizetype row) const;
+    // The row's normalised key against the given one, by code units.
+    int CompareKey1(qsizetype row, QStringView key1) const;
     QString Key2(qsizetype row) const;
     QString Name(qsizetype row) const;
     CCmnRegIndexEntry Entry(qsizetype row) const;
@@ -61,7 +63,8 @@ private:
         quint32 m_Block;
         qint32 m_Id;
     };
-    // A block's parts: the normalised key; the upper-case key (the normalised
+    // A block's parts: the normalised key (its units, or one byte a unit where
+    // they all fit, the common case); the upper-case key (the normalised
     // one, the normalised one with a few units replaced, or units of its own);
     // and the name (the upper-case key, that key with a mask of the letters in
     // lower case, or units of its own).
@@ -86,8 +89,10 @@ private:
     {
         return m_Segments[block >> kSegmentShift].data() + size_t(block & ((1u << kSegmentShift) - 1)) * kBlockUnits;
     }
-    TBlock Block(qsizetype row) const { return BlockAt(m_Rows[size_t(row)].m_Block); }
-    TBlock BlockAt(quint32 block) const;
+    // The parts of a row's block, a normalised key kept in bytes made in
+    // `key1` (without one, only the block's extent is right).
+    TBlock Block(qsizetype row, TScratch &key1) const { return BlockAt(m_Rows[size_t(row)].m_Block, &key1); }
+    TBlock BlockAt(quint32 block, TScratch *key1) const;
     static QStringView Key2Of(const TBlock &block, TScratch &scratch);
     static QStringView NameOf(const TBlock &block, TScratch &key2Scratch, TScratch &scratch);
     std::vector<char16_t> &SegmentForAppend();
