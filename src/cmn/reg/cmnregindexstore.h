@@ -9,11 +9,13 @@
 #include <vector>
 
 // The entries of an index list in little memory: each row is the record's id
-// and where its keys lie in one text buffer that all rows share, instead of
-// three texts of its own. A plain name's keys take its units once, its letter
-// case a few bits beside them. A removed row's texts stay in the buffer until the
-// dead ones are half of it, when the buffer is written afresh in row order, so
-// each removal and insertion costs the same on average.
+// and where its keys lie in text buffers that all rows share, instead of three
+// texts of its own. A plain name's normalised key takes a byte a unit and its
+// name a few bits beside it; accents folded in the key are kept as the few units
+// that differ. The buffers are segments, so that stores filled apart (a large
+// register's slices, on all cores) join without copying their texts. A removed
+// row's texts stay until the dead ones are half of them, when they are written
+// afresh in row order, so each removal and insertion costs the same on average.
 class CCmnRegIndexStore
 {
 public:
