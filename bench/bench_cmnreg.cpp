@@ -86,11 +86,35 @@ void BM_DeleteRecords(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * deletions);
 }
 
+// The same with named records filed in the index, as a breeder's register has
+// them: each deletion also takes the record's row out of the sorted index.
+void BM_DeleteIndexedRecords(benchmark::State &state)
+{
+    const int records = int(state.range(0));
+    const int deletions = int(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto reg = MakeRegister(records);
+        QRandomGenerator random(17);
+        QVector<int> ids = reg->GetRecordIds();
+        std::shuffle(ids.begin(), ids.end(), random);
+        state.ResumeTiming();
+        for (int i = 0; i < deletions; ++i)
+            reg->DeleteRecord(ids.at(i), true);
+        benchmark::DoNotOptimize(reg->m_All.Count());
+        state.PauseTiming();
+        reg.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * deletions);
+}
+
 } // namespace
 
 BENCHMARK(BM_WriteRegister)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadRegister)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildIndexLists)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeleteRecords)->Args({100000, 10000})->Args({10000, 1000})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteIndexedRecords)->Args({100000, 10000})->Args({10000, 1000})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -33,6 +33,8 @@ constexpr int kRecordNumberField = -1;
 // Records keyed by a thread of a rebuild at the least: fewer would not pay for
 // starting it.
 constexpr qsizetype kIndexKeysPerThread = 20000;
+// Fewer than an index store's segments, so that the slices' stores join uncopied.
+constexpr qsizetype kIndexKeySlicesAtMost = 200;
 
 QSet<int> SystemAndUserFieldIds(const CCmnRegFieldsSettings &settings)
 {
@@ -360,13 +362,12 @@ void CCmnReg::RebuildIndexLists()
             parts |= 1u << at;
     }
     // Every record is keyed once, in id order, and the keys ordered once. A list
-    // that holds every record takes the keyed entries themselves, put in order in
-    // place, and its parts take their rows in it from the same order; every
-    // other list takes copies appended in id order (made in the new order, each
-    // copy would wait for its texts' reference counts at random) and then put in
-    // order in place. So the finished lists
-    // are all the entries there are: no second set of them lives beside the
-    // lists at the end of a read.
+    // that holds every record takes the keyed store itself, its rows put in
+    // order, and its parts take their rows in it from the same order; every
+    // other list takes copies of its records' rows appended in id order (their
+    // texts copied as they lie, one after the other) and then put in order. So
+    // the finished lists are all the entries there are: no second set of them
+    // lives beside the lists at the end of a read.
     const CCmnBitSet &used = m_Ids.GetUsed();
     std::vector<quint32> masks; // bit n: the record belongs in lists[n]
     std::vector<int> ids;
@@ -401,17 +402,36 @@ void CCmnReg::RebuildIndexLists()
     for (qsizetype at = 0; at < lists.size(); ++at)
         lists.at(at)->BeginRebuild(m_FoldIndexAccents, at == whole ? 0 : counts[size_t(at)]);
 
-    // Each record's keys are its own: a large register makes them on all cores.
-    QList<CCmnRegIndexEntry> entries(static_cast<qsizetype>(total));
-    CCmnRegIndexEntry *keyed = entries.data();
-    CmnParallelFor(qsizetype(total), kIndexKeysPerThread, [&](qsizetype begin, qsizetype end) {
-        for (qsizetype at = begin; at < end; ++at) {
-            CCmnRegIndexEntry &entry = keyed[at];
-            entry = CmnRegMakeIndexKeys(GetRecord(ids[size_t(at)])->GetName(), m_FoldIndexAccents);
-            entry.m_Id = ids[size_t(at)];
+    // Each record's keys are its own: a large register makes them on all cores,
+    // each slice of records into a store of its own. The slices' stores are then
+    // joined in id order, their texts taken over uncopied, so that no second set
+    // of texts lives beside them at a read's largest moment.
+    const qsizetype perSlice = std::max(kIndexKeysPerThread, qsizetype(total) / kIndexKeySlicesAtMost + 1);
+    const qsizetype slices = (qsizetype(total) + perSlice - 1) / perSlice;
+    std::vector<CCmnRegIndexStore> pieces(static_cast<size_t>(slices));
+    CmnParallelFor(slices, 1, [&](qsizetype begin, qsizetype end) {
+        // Filled slice after slice and copied out at its size: the room a store
+        // outgrows while it is filled is left behind once a thread, not once a slice.
+        CCmnRegIndexStore filling;
+        for (qsizetype slice = begin; slice < end; ++slice) {
+            const qsizetype first = slice * perSlice;
+            const qsizetype last = std::min(qsizetype(total), first + perSlice);
+            filling.Reserve(last - first);
+            for (qsizetype at = first; at < last; ++at) {
+                CCmnRegIndexEntry entry =
+                    CmnRegMakeIndexKeys(GetRecord(ids[size_t(at)])->GetName(), m_FoldIndexAccents);
+                entry.m_Id = ids[size_t(at)];
+                filling.Append(entry);
+            }
+            pieces[size_t(slice)].TakeFitted(filling);
         }
     });
     ids = std::vector<int>();
+    CCmnRegIndexStore keyed;
+    keyed.Reserve(qsizetype(total));
+    for (CCmnRegIndexStore &piece : pieces)
+        keyed.AppendAll(std::move(piece));
+    pieces = std::vector<CCmnRegIndexStore>();
     // A record's place in each list it is copied into, in id order: bit order
     // within the record, records one after the other.
     std::vector<quint32> places;
@@ -420,11 +440,10 @@ void CCmnReg::RebuildIndexLists()
         for (quint32 rest = masks[at] & copied; rest != 0; rest &= rest - 1) {
             const int list = std::countr_zero(rest);
             places.push_back(appended[size_t(list)]++);
-            lists.at(list)->Append(CCmnRegIndexEntry(entries.at(qsizetype(at))));
+            lists.at(list)->AppendRowOf(keyed, qsizetype(at));
         }
     }
-    std::vector<quint32> order =
-        CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry>(entries.constData(), total));
+    std::vector<quint32> order = keyed.Order();
 
     // The parts' rows in their whole, ascending as the order goes.
     if (filledParts != 0) {
@@ -462,8 +481,8 @@ void CCmnReg::RebuildIndexLists()
         }
     }
     if (whole >= 0) {
-        CmnRegPermuteIndexEntries(std::span<CCmnRegIndexEntry>(entries.data(), total), order);
-        lists.at(whole)->TakeEntries(std::move(entries));
+        keyed.Permute(order);
+        lists.at(whole)->TakeStore(std::move(keyed));
     }
     for (CCmnRegIndexList *list : lists)
         list->EndRebuild();

@@ -7,7 +7,8 @@
 
 // One record in one index list, under the keys its name gives: the normalised
 // key (white space collapsed, upper case, accents folded when the register asks),
-// the name upper-cased, and the name as the record holds it.
+// the name upper-cased, and the name as the record holds it. The lists keep
+// their entries far smaller (CCmnRegIndexStore) and give them back in this form.
 struct CCmnRegIndexEntry
 {
     QString m_Key1;
@@ -33,8 +34,3 @@ bool CmnRegIndexEntryLess(const CCmnRegIndexEntry &a, const CCmnRegIndexEntry &b
 // at a time, held beside small handles, so that each text is read from memory a
 // few times rather than at every comparison of a plain sort.
 std::vector<quint32> CmnRegIndexEntryOrder(std::span<const CCmnRegIndexEntry> entries);
-
-// Puts the entries in a new order in place: entry i becomes the one that stood at
-// from[i]. Each entry is moved once along the order's cycles (its texts' counts
-// untouched), so no second set of entries is made. `from` is used up.
-void CmnRegPermuteIndexEntries(std::span<CCmnRegIndexEntry> entries, std::vector<quint32> &from);

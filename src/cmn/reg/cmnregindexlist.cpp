@@ -27,14 +27,15 @@ CCmnRegIndexList::~CCmnRegIndexList()
         model->ListDestroyed();
 }
 
-template <typename TValue, typename TLess>
-int CCmnRegIndexList::FirstRowNotBefore(const TValue &value, TLess less) const
+template <typename TBefore>
+int CCmnRegIndexList::FirstRowNotBefore(TBefore before) const
 {
+    const CCmnRegIndexStore &store = Store();
     qsizetype first = 0;
     qsizetype count = Count();
     while (count > 0) {
         const qsizetype half = count / 2;
-        if (less(At(first + half), value)) {
+        if (before(store, StoreRow(first + half))) {
             first += half + 1;
             count -= half + 1;
         } else {
@@ -46,7 +47,8 @@ int CCmnRegIndexList::FirstRowNotBefore(const TValue &value, TLess less) const
 
 int CCmnRegIndexList::LowerBound(const CCmnRegIndexEntry &entry) const
 {
-    return FirstRowNotBefore(entry, CmnRegIndexEntryLess);
+    return FirstRowNotBefore(
+        [&entry](const CCmnRegIndexStore &store, qsizetype row) { return store.Compare(row, entry) < 0; });
 }
 
 int CCmnRegIndexList::PartRowOf(quint32 wholeRow) const
@@ -73,7 +75,7 @@ void CCmnRegIndexList::InsertRow(int row, const CCmnRegIndexEntry *entry, quint3
     if (m_Whole) {
         m_Rows.insert(m_Rows.begin() + row, wholeRow);
     } else {
-        m_Entries.insert(row, *entry);
+        m_Store.Insert(row, *entry);
         ShiftPartRows(quint32(row), 1);
     }
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
@@ -106,7 +108,7 @@ void CCmnRegIndexList::RemoveRow(int row)
     if (m_Whole) {
         m_Rows.erase(m_Rows.begin() + row);
     } else {
-        m_Entries.removeAt(row);
+        m_Store.Remove(row);
         ShiftPartRows(quint32(row) + 1, -1);
     }
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
@@ -137,20 +139,23 @@ void CCmnRegIndexList::BeginRebuild(bool foldAccents, qsizetype expected)
         m_Rows = std::vector<quint32>();
         m_Rows.reserve(size_t(expected));
     } else {
-        m_Entries = QList<CCmnRegIndexEntry>();
-        m_Entries.reserve(expected);
+        m_Store.Clear();
+        m_Store.Reserve(expected);
     }
     m_FoldAccents = foldAccents;
 }
 
 void CCmnRegIndexList::PutInOrder(std::vector<quint32> &from)
 {
-    CmnRegPermuteIndexEntries(std::span<CCmnRegIndexEntry>(m_Entries.data(), size_t(m_Entries.size())), from);
+    m_Store.Permute(from);
 }
 
 void CCmnRegIndexList::EndRebuild()
 {
-    Q_ASSERT(std::is_sorted(m_Entries.cbegin(), m_Entries.cend(), CmnRegIndexEntryLess));
+#ifdef QT_DEBUG
+    for (qsizetype row = 1; row < m_Store.Count(); ++row)
+        Q_ASSERT(m_Store.Less(row - 1, row));
+#endif
     Q_ASSERT(std::adjacent_find(m_Rows.cbegin(), m_Rows.cend(), std::greater_equal<quint32>()) == m_Rows.cend());
     Q_ASSERT(m_Rows.empty() || (m_Whole && m_Rows.back() < quint32(m_Whole->Count())));
     for (CCmnRegIndexListModel *model : std::as_const(m_Models))
@@ -167,7 +172,7 @@ int CCmnRegIndexList::FindRow(const CCmnRegIndexEntry &entry) const
         return row < Count() && m_Rows[size_t(row)] == quint32(wholeRow) ? row : -1;
     }
     const int row = LowerBound(entry);
-    return row < m_Entries.size() && m_Entries.at(row) == entry ? row : -1;
+    return row < m_Store.Count() && m_Store.Compare(row, entry) == 0 ? row : -1;
 }
 
 int CCmnRegIndexList::FindPrefixRow(const QString &text) const
@@ -177,16 +182,14 @@ int CCmnRegIndexList::FindPrefixRow(const QString &text) const
         return -1;
     // The search ignores the exact name, so that a typed text reaches a name that
     // differs from it only in letter case even when that name sorts before it.
-    const int row = FirstRowNotBefore(typed, [](const CCmnRegIndexEntry &entry, const CCmnRegIndexEntry &key) {
-        if (const int c = entry.m_Key1.compare(key.m_Key1))
-            return c < 0;
-        return entry.m_Key2 < key.m_Key2;
+    const int row = FirstRowNotBefore([&typed](const CCmnRegIndexStore &store, qsizetype at) {
+        return store.CompareKeys(at, typed.m_Key1, typed.m_Key2) < 0;
     });
     if (row == Count())
         return -1;
-    const CCmnRegIndexEntry &reached = At(row);
-    if (!reached.m_Key1.startsWith(typed.m_Key1)
-        || !(typed.m_Key2.isEmpty() || reached.m_Key2.startsWith(typed.m_Key2)))
+    const qsizetype reached = StoreRow(row);
+    if (!Store().Key1(reached).startsWith(typed.m_Key1)
+        || !(typed.m_Key2.isEmpty() || Store().Key2(reached).startsWith(typed.m_Key2)))
         return -1;
     return row;
 }
@@ -194,13 +197,13 @@ int CCmnRegIndexList::FindPrefixRow(const QString &text) const
 QVector<int> CCmnRegIndexList::FindByName(const QString &name) const
 {
     const QString key1 = MakeEntry(name, 0).m_Key1;
-    const int first =
-        FirstRowNotBefore(key1, [](const CCmnRegIndexEntry &entry, const QString &key) { return entry.m_Key1 < key; });
-    const int end =
-        FirstRowNotBefore(key1, [](const CCmnRegIndexEntry &entry, const QString &key) { return !(key < entry.m_Key1); });
+    const int first = FirstRowNotBefore(
+        [&key1](const CCmnRegIndexStore &store, qsizetype at) { return store.CompareKey1(at, key1) < 0; });
+    const int end = FirstRowNotBefore(
+        [&key1](const CCmnRegIndexStore &store, qsizetype at) { return store.CompareKey1(at, key1) <= 0; });
     QVector<int> ids;
     for (int row = first; row < end; ++row)
-        ids.append(At(row).m_Id);
+        ids.append(IdAt(row));
     return ids;
 }
 

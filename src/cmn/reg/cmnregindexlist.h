@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmnregindexentry.h"
+#include "cmnregindexstore.h"
 
 #include <QList>
 #include <QVector>
@@ -38,29 +39,32 @@ public:
     void Remove(const CCmnRegIndexEntry &entry);
     // A whole's parts are emptied with it.
     void Clear();
-    // Empties the list (its models reset once) for entries appended in index order
-    // (as CmnRegIndexEntryOrder gives it; nothing checks it again). Room is made for `expected` entries, so that a
-    // large register is not copied again and again while it is appended. A
+    // Empties the list (its models reset once) for entries appended and then put
+    // in index order. Room is made for `expected` rows, so that a large register
+    // is not copied again and again while it is appended. A
     // whole is rebuilt together with its parts, which take their rows after it
     // has its entries.
     void BeginRebuild(bool foldAccents, qsizetype expected = 0);
-    void Append(CCmnRegIndexEntry &&entry) { m_Entries.append(std::move(entry)); }
+    void Append(const CCmnRegIndexEntry &entry) { m_Store.Append(entry); }
+    // During a rebuild: appends a row of another store, its texts copied as they lie.
+    void AppendRowOf(const CCmnRegIndexStore &store, qsizetype row) { m_Store.AppendRowOf(store, row); }
     // During a rebuild: puts the entries appended so far in index order, entry i
     // becoming the one appended at from[i] (`from` is used up).
     void PutInOrder(std::vector<quint32> &from);
     // During a rebuild: takes entries already in index order as the whole list.
-    void TakeEntries(QList<CCmnRegIndexEntry> &&entries) { m_Entries = std::move(entries); }
+    void TakeStore(CCmnRegIndexStore &&store) { m_Store = std::move(store); }
     // During a part's rebuild: the next of its records, by its row in the whole
     // (ascending).
     void AppendRow(quint32 wholeRow) { m_Rows.push_back(wholeRow); }
     void EndRebuild();
 
-    qsizetype Count() const { return m_Whole ? qsizetype(m_Rows.size()) : m_Entries.size(); }
+    qsizetype Count() const { return m_Whole ? qsizetype(m_Rows.size()) : m_Store.Count(); }
     bool IsEmpty() const { return Count() == 0; }
-    const CCmnRegIndexEntry &At(qsizetype row) const
-    {
-        return m_Whole ? m_Whole->m_Entries.at(qsizetype(m_Rows[size_t(row)])) : m_Entries.at(row);
-    }
+    // The entry made afresh from the list's compact store; IdAt and NameAt give
+    // its parts without making the keys.
+    CCmnRegIndexEntry At(qsizetype row) const { return Store().Entry(StoreRow(row)); }
+    int IdAt(qsizetype row) const { return Store().Id(StoreRow(row)); }
+    QString NameAt(qsizetype row) const { return Store().Name(StoreRow(row)); }
     // Null for a list that is no part.
     const CCmnRegIndexList *Whole() const { return m_Whole; }
 
@@ -76,9 +80,12 @@ public:
 
 private:
     friend class CCmnRegIndexListModel;
-    // The first row whose entry is not before the value as `less` orders them.
-    template <typename TValue, typename TLess>
-    int FirstRowNotBefore(const TValue &value, TLess less) const;
+    // The first row for which `before(store, storeRow)` is false, where it holds
+    // for a leading run of rows.
+    template <typename TBefore>
+    int FirstRowNotBefore(TBefore before) const;
+    const CCmnRegIndexStore &Store() const { return m_Whole ? m_Whole->m_Store : m_Store; }
+    qsizetype StoreRow(qsizetype row) const { return m_Whole ? qsizetype(m_Rows[size_t(row)]) : row; }
     int LowerBound(const CCmnRegIndexEntry &entry) const;
     // A part's row of a row of its whole, or where it would go.
     int PartRowOf(quint32 wholeRow) const;
@@ -87,7 +94,7 @@ private:
     // Keeps the parts' rows in the whole in step with a row inserted or removed there.
     void ShiftPartRows(quint32 from, int by);
 
-    QList<CCmnRegIndexEntry> m_Entries;
+    CCmnRegIndexStore m_Store;
     CCmnRegIndexList *m_Whole = nullptr;
     std::vector<quint32> m_Rows;
     QList<CCmnRegIndexList *> m_Parts;

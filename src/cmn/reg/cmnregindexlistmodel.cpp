@@ -32,7 +32,7 @@ QVariant CCmnRegIndexListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     // A row shows a line; a damaged file's name of a megabyte would be measured
     // whole each time the row is drawn.
-    return CmnShownText(m_List->At(index.row()).m_Key3);
+    return CmnShownText(m_List->NameAt(index.row()));
 }
 
 Qt::ItemFlags CCmnRegIndexListModel::flags(const QModelIndex &index) const
@@ -79,7 +79,7 @@ int CCmnRegIndexListModel::RecordIdAtRow(int row) const
 {
     if (!m_List || row < 0 || row >= m_List->Count())
         return 0;
-    return m_List->At(row).m_Id;
+    return m_List->IdAt(row);
 }
 
 int CCmnRegIndexListModel::RowOfRecord(const CCmnReg *reg, int recordId) const

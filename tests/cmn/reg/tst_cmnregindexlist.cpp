@@ -66,6 +66,8 @@ private slots:
     void rebuildGivesTheInsertedLists_data();
     void rebuildGivesTheInsertedLists();
     void rebuildKeysALargeRegisterOnEveryCore();
+    void editsKeepTheListsAsARebuildGivesThem_data();
+    void editsKeepTheListsAsARebuildGivesThem();
     void modelOutlivesItsRegister();
 };
 
@@ -337,6 +339,103 @@ void TestCmnRegIndexList::rebuildKeysALargeRegisterOnEveryCore()
     std::copy_if(expected.cbegin(), expected.cend(), std::back_inserter(everyThird),
                  [](const CCmnRegIndexEntry &entry) { return entry.m_Id % 3 == 0; });
     QCOMPARE(Entries(reg.m_Groups[1]), everyThird);
+}
+
+void TestCmnRegIndexList::editsKeepTheListsAsARebuildGivesThem_data()
+{
+    QTest::addColumn<bool>("groupsAreParts");
+    QTest::addColumn<bool>("foldAccents");
+    QTest::newRow("own groups, accents folded") << false << true;
+    QTest::newRow("groups as parts, accents folded") << true << true;
+    QTest::newRow("groups as parts, accents kept") << true << false;
+}
+
+void TestCmnRegIndexList::editsKeepTheListsAsARebuildGivesThem()
+{
+    // Random filings, renames, moves between groups and deletions, long enough
+    // for the lists' text buffers to be rewritten several times: after each
+    // stretch the lists must be the plain sort of every record's keys, what a
+    // rebuild from scratch gives, and searched as that plain sort would be.
+    QFETCH(bool, groupsAreParts);
+    QFETCH(bool, foldAccents);
+    const QStringList words{"Élan", "elan", "ÉLAN", "Ace", "ace", "Smith & Jones <UK>", "straße", "STRASSE",
+                            "Øster", "ǅemal", "ıris", "Iris", "x", "", QString(300, QLatin1Char('m'))};
+    const QStringList blanks{" ", "  ", "\t", "\u00a0", " \t "};
+    QRandomGenerator random(73);
+    const auto randomName = [&]() {
+        QString name;
+        if (random.bounded(4) == 0)
+            name += blanks.at(random.bounded(int(blanks.size())));
+        const int count = random.bounded(4);
+        for (int w = 0; w < count; ++w) {
+            if (w > 0)
+                name += blanks.at(random.bounded(int(blanks.size())));
+            name += words.at(random.bounded(int(words.size())));
+        }
+        if (random.bounded(5) == 0)
+            name += QString::number(random.bounded(40));
+        return name;
+    };
+    CTestReg reg(groupsAreParts ? CTestReg::EGroupLists::PartsOfAll : CTestReg::EGroupLists::Own);
+    reg.SetIndexKeyFolding(foldAccents);
+    QList<int> ids;
+    const auto expected = [&reg, &ids](int group) {
+        QList<CCmnRegIndexEntry> entries;
+        for (const int id : std::as_const(ids)) {
+            if (group < 0 || reg.Record(id)->m_Group == group)
+                entries.append(reg.m_All.MakeEntry(reg.Record(id)->m_Name, id));
+        }
+        std::sort(entries.begin(), entries.end(), CmnRegIndexEntryLess);
+        return entries;
+    };
+    for (int stretch = 0; stretch < 12; ++stretch) {
+        for (int step = 0; step < 400; ++step) {
+            const int action = ids.size() < 50 ? 0 : random.bounded(4);
+            if (action == 0) {
+                auto record = QSharedPointer<CTestRecord>::create(&reg, randomName());
+                record->m_Group = random.bounded(2);
+                ids.append(reg.AddRecord(record, true));
+            } else if (action == 3) {
+                const int id = ids.takeAt(random.bounded(int(ids.size())));
+                QVERIFY(reg.DeleteRecord(id, true));
+            } else {
+                const int id = ids.at(random.bounded(int(ids.size())));
+                auto edited = reg.Record(id)->Clone();
+                if (action == 1)
+                    edited->m_Name = randomName();
+                else
+                    edited->m_Group ^= 1;
+                reg.ReplaceRecord(id, edited, true);
+            }
+        }
+        const QList<CCmnRegIndexEntry> all = expected(-1);
+        QCOMPARE(Entries(reg.m_All), all);
+        QCOMPARE(Entries(reg.m_Groups[0]), expected(0));
+        QCOMPARE(Entries(reg.m_Groups[1]), expected(1));
+        for (int probe = 0; probe < 20; ++probe) {
+            const QString name = randomName();
+            QVector<int> byName;
+            const QString key = reg.m_All.MakeEntry(name, 0).m_Key1;
+            for (const CCmnRegIndexEntry &entry : all) {
+                if (entry.m_Key1 == key)
+                    byName.append(entry.m_Id);
+            }
+            QCOMPARE(reg.m_All.FindByName(name), byName);
+            const QString typed = name.left(random.bounded(int(name.size()) + 1));
+            const int row = reg.m_All.FindPrefixRow(typed);
+            QVERIFY(row >= -1 && row < all.size());
+            if (row >= 0)
+                QVERIFY(all.at(row).m_Key1.startsWith(reg.m_All.MakeEntry(typed, 0).m_Key1));
+        }
+        for (const int id : std::as_const(ids)) {
+            const CCmnRegIndexEntry entry = reg.m_All.MakeEntry(reg.Record(id)->m_Name, id);
+            QCOMPARE(reg.m_All.FindRow(entry), int(all.indexOf(entry)));
+        }
+        reg.RebuildIndexLists();
+        QCOMPARE(Entries(reg.m_All), all);
+        QCOMPARE(Entries(reg.m_Groups[0]), expected(0));
+        QCOMPARE(Entries(reg.m_Groups[1]), expected(1));
+    }
 }
 
 void TestCmnRegIndexList::modelOutlivesItsRegister()
