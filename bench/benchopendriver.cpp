@@ -3,13 +3,16 @@
 // opens in one process hide.
 //
 //   bench_opendriver inflate|read|window <document>
+//   bench_opendriver write <animals> <user fields> <document>
 //
 // "inflate" only inflates the file, in 64 KiB pieces thrown away; "read" reads
 // the document file into a new document; "window" opens it in the program's main
 // window, already shown, until the window has painted it. Prints one line:
 // milliseconds, bytes allocated on the heap and resident bytes gained over the
 // open, the peak resident bytes over the open above those before it, and the
-// animals read (0 for the inflate).
+// animals read (0 for the inflate). "write" makes the benchmark's document, so
+// that two builds can be run in turn on the same file.
+#include "benchbiodocument.h"
 #include "bioreg.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
@@ -73,7 +76,8 @@ void ResetPeakResident()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
+    const bool write = argc == 5 && qstrcmp(argv[1], "write") == 0;
+    if (argc != 3 && !write) {
         std::fprintf(stderr, "usage: bench_opendriver read|window <document>\n");
         return 2;
     }
@@ -90,6 +94,14 @@ int main(int argc, char *argv[])
     CreateProgramSettings();
     QApplication application(argc, argv);
     QApplication::setStyle(new CCmnProxyStyleEx);
+
+    if (write) {
+        QFile file(QString::fromLocal8Bit(argv[4]));
+        const bool written = file.open(QIODevice::WriteOnly)
+                             && file.write(OrvBench::WriteDocument(atoi(argv[2]), atoi(argv[3]))) > 0 && file.flush();
+        DestroyProgramSettings();
+        return written ? 0 : 1;
+    }
 
     int animals = -1;
     qint64 elapsed = 0;

@@ -25,20 +25,25 @@ public:
     void SetRecord(const CCmnRegRecord *record);
     // The value of the i-th field, invalid when the record has none. Inline, as
     // an export asks it of every cell.
-    const QVariant &Value(qsizetype i) const
+    QVariant Value(qsizetype i) const
     {
         const qsizetype position = m_Positions[size_t(i)];
-        return m_Record && position >= 0 ? m_Record->GetValues().at(position).m_Value.m_Value : kNone;
+        return m_Record && position >= 0 ? m_Record->StoredValues().ValueAt(position) : QVariant();
     }
+    // Where the i-th field's value lies among the current record's values, -1
+    // for none.
+    qsizetype Position(qsizetype i) const { return m_Record ? m_Positions[size_t(i)] : -1; }
     // The value at the i-th field's position in another record, as if it had the
     // shape of the current one; null when it has no value there. Only a guess,
     // for asking memory early: a record of another shape gives another value.
+    // The value pointed at lasts until the next Peek.
     const QVariant *Peek(const CCmnRegRecord *record, qsizetype i) const
     {
         const qsizetype position = m_Positions[size_t(i)];
-        if (!record || position < 0 || position >= record->GetValues().size())
+        if (!record || position < 0 || position >= record->StoredValues().Size())
             return nullptr;
-        return &record->GetValues().at(position).m_Value.m_Value;
+        m_Peeked = record->StoredValues().ValueAt(position);
+        return &m_Peeked;
     }
     // Asks the processor early for records whose turn comes soon, as records lie
     // apart in memory and an export otherwise waits for each: where one keeps
@@ -47,12 +52,11 @@ public:
     static void Prefetch(const CCmnRegRecord *place, const CCmnRegRecord *values);
 
 private:
-    static inline const QVariant kNone;
-
     std::vector<std::pair<int, int>> m_Fields;
     // The (field id, kind) of each value of the record the positions were found in.
     std::vector<std::pair<int, int>> m_Shape;
     // Each field's value position in records of that shape, -1 for none.
     std::vector<qsizetype> m_Positions;
     const CCmnRegRecord *m_Record = nullptr;
+    mutable QVariant m_Peeked;
 };
