@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
+
+#include <vector>
 
 // Lets equal short texts share one copy. A register's values repeat (breeders,
 // colours, kennels) and every separate copy is an allocation of its own, held
@@ -19,5 +20,17 @@ public:
     void Share(QString &text);
 
 private:
-    QSet<QString> m_Texts;
+    struct CEntry
+    {
+        QString m_Text; // null for a free slot
+        size_t m_Hash = 0;
+    };
+
+    void Grow();
+
+    // Open addressing with linear probing, at most half full, so that a look-up
+    // (one for every text a register reads) costs a cheap hash and a probe or
+    // two; the toolkit's own string hash took a fifth of a large read.
+    std::vector<CEntry> m_Entries;
+    qsizetype m_Count = 0;
 };

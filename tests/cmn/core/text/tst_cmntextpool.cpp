@@ -1,5 +1,7 @@
 #include "cmntextpool.h"
 
+#include <QHash>
+#include <QRandomGenerator>
 #include <QTest>
 
 class TestCmnTextPool : public QObject
@@ -9,6 +11,7 @@ private slots:
     void sharesEqualShortTexts_data();
     void sharesEqualShortTexts();
     void stopsGrowingWhenFull();
+    void sharesExactlyTheEqualTexts();
 };
 
 void TestCmnTextPool::sharesEqualShortTexts_data()
@@ -53,6 +56,32 @@ void TestCmnTextPool::stopsGrowingWhenFull()
     QVERIFY(seven.isSharedWith(pooled));
     QCOMPARE(lateAgain, QStringLiteral("late"));
     QVERIFY(!lateAgain.isSharedWith(late));
+}
+
+// Random texts, many equal, many alike (few letters, every length around the
+// limit), far more distinct ones than the pool keeps: each text keeps its
+// characters, and shares the copy of the first equal text that joined.
+void TestCmnTextPool::sharesExactlyTheEqualTexts()
+{
+    QRandomGenerator random(4096);
+    CCmnTextPool pool;
+    QHash<QString, QString> joined;
+    for (int n = 0; n < 40000; ++n) {
+        QString expected(random.bounded(1, int(CCmnTextPool::kMaxLength) + 4), Qt::Uninitialized);
+        for (QChar &c : expected)
+            c = QChar(u"ab\u00e9\u4e2d"[random.bounded(random.bounded(2) == 0 ? 2 : 4)]);
+        QString text(expected.constData(), expected.size());
+        const auto first = joined.constFind(text);
+        const bool wasPooled = first != joined.cend();
+        const QString firstCopy = wasPooled ? *first : QString();
+        pool.Share(text);
+        QCOMPARE(text, expected);
+        if (wasPooled)
+            QVERIFY(text.isSharedWith(firstCopy));
+        else if (text.size() <= CCmnTextPool::kMaxLength && joined.size() < CCmnTextPool::kMaxTexts)
+            joined.insert(text, text);
+    }
+    QCOMPARE(joined.size(), CCmnTextPool::kMaxTexts);
 }
 
 QTEST_GUILESS_MAIN(TestCmnTextPool)
