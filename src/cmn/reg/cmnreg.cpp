@@ -679,10 +679,8 @@ bool CCmnReg::ReadValuesFromMemory(CCmnRegRecord &record, CCmnByteCursor &cursor
     CCmnRegFieldValue value;
     for (qint32 i = 0; i < count; ++i) {
         const qint32 fieldId = cursor.I32();
-        if (!CmnDecodeRegFieldValue(cursor, value))
+        if (!CmnDecodeRegFieldValue(cursor, value, m_ReadTexts))
             return false;
-        if (m_ReadTexts && value.m_Value.typeId() == QMetaType::QString)
-            m_ReadTexts->Share(*static_cast<QString *>(value.m_Value.data()));
         values.Append(fieldId, value.m_Kind, value.m_Value);
     }
     record.SetValues(std::move(values));

@@ -2,6 +2,7 @@
 
 #include "cmnbytecursor.h"
 #include "cmndate.h"
+#include "cmntextpool.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -114,7 +115,7 @@ QDataStream &operator>>(QDataStream &in, CCmnRegFieldValue &value)
     return in;
 }
 
-bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value)
+bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value, CCmnTextPool *texts)
 {
     const quint8 version = cursor.U8();
     const quint8 kind = cursor.U8();
@@ -145,7 +146,7 @@ bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value)
         variant = QVariant(cursor.Double());
         break;
     case QMetaType::QString:
-        variant = QVariant(cursor.String());
+        variant = QVariant(texts ? texts->Read(cursor) : cursor.String());
         break;
     case kOldUserType: {
         // The stream names a user type with its terminating NUL. The stream's

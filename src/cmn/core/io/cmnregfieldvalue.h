@@ -3,6 +3,7 @@
 #include <QVariant>
 
 class CCmnByteCursor;
+class CCmnTextPool;
 class QDataStream;
 
 // The stored value of one field of a register record: the register's code for
@@ -36,5 +37,6 @@ bool CmnNextVariantIsFlatValue(QDataStream &in);
 // register holds by the hundred thousand: numbers, texts and dates whose null
 // flag is clear. False, with the value untouched, for anything else (another
 // type, a null flag set, bytes that end early or look damaged): the stream's
-// reader then reads those bytes and decides.
-bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value);
+// reader then reads those bytes and decides. With `texts`, equal short texts
+// share the pool's copy.
+bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value, CCmnTextPool *texts = nullptr);
