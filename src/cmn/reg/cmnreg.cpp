@@ -676,12 +676,12 @@ bool CCmnReg::ReadValuesFromMemory(CCmnRegRecord &record, CCmnByteCursor &cursor
         return false;
     CCmnRegRecordValues values;
     values.Reserve(count);
-    CCmnRegFieldValue value;
+    CCmnRegDecodedValue value;
     for (qint32 i = 0; i < count; ++i) {
         const qint32 fieldId = cursor.I32();
-        if (!CmnDecodeRegFieldValue(cursor, value, m_ReadTexts))
+        if (!CmnDecodeRegFieldValueParts(cursor, value, m_ReadTexts))
             return false;
-        values.Append(fieldId, value.m_Kind, value.m_Value);
+        values.AppendDecoded(fieldId, value);
     }
     record.SetValues(std::move(values));
     return true;

@@ -93,55 +93,43 @@ CCmnRegRecordValues::CSlot *CCmnRegRecordValues::Slots() const
     return m_Block ? reinterpret_cast<CSlot *>(m_Block + 1) : nullptr;
 }
 
-void CCmnRegRecordValues::Store(CSlot &slot, int fieldId, int kind, const QVariant &value)
+bool CCmnRegRecordValues::StoreInline(CSlot &slot, int fieldId, int kind, int typeId, quint64 bits,
+                                      const QString &text)
 {
+    if (kind < 0 || kind > 0xFF)
+        return false;
     slot.m_FieldId = fieldId;
     slot.m_Kind = quint8(kind);
     slot.m_TextSize = 0;
-    slot.m_Bits = 0;
-    const auto box = [&] {
-        slot.m_Form = RecordValueBoxed;
-        slot.m_Boxed = new CCmnRegFieldValue{value, kind};
-    };
-    // A kind beyond a byte, or a variant whose null flag is set, only a box keeps.
-    if (kind < 0 || kind > 0xFF || value.isNull()) {
-        box();
-        return;
-    }
-    switch (value.metaType().id()) {
+    slot.m_Bits = bits;
+    switch (typeId) {
     case QMetaType::Bool:
         slot.m_Form = RecordValueBool;
-        slot.m_Bits = value.toBool() ? 1 : 0;
-        return;
+        return true;
     case QMetaType::Int:
         slot.m_Form = RecordValueInt;
-        slot.m_Bits = quint32(*static_cast<const int *>(value.constData()));
-        return;
+        return true;
     case QMetaType::UInt:
         slot.m_Form = RecordValueUInt;
-        slot.m_Bits = *static_cast<const uint *>(value.constData());
-        return;
+        return true;
     case QMetaType::LongLong:
         slot.m_Form = RecordValueLongLong;
-        slot.m_Bits = quint64(*static_cast<const qlonglong *>(value.constData()));
-        return;
+        return true;
     case QMetaType::ULongLong:
         slot.m_Form = RecordValueULongLong;
-        slot.m_Bits = *static_cast<const qulonglong *>(value.constData());
-        return;
+        return true;
     case QMetaType::Double:
         slot.m_Form = RecordValueDouble;
-        slot.m_Bits = std::bit_cast<quint64>(*static_cast<const double *>(value.constData()));
-        return;
+        return true;
     case QMetaType::QString: {
-        const QString &text = *static_cast<const QString *>(value.constData());
+        slot.m_Bits = 0;
         if (text.isNull()) {
             slot.m_Form = RecordValueNullText;
-            return;
+            return true;
         }
         if (text.isEmpty()) {
             slot.m_Form = RecordValueEmptyText;
-            return;
+            return true;
         }
         QArrayData *shared = RecordValueSharedText(text);
         QString copy;
@@ -150,25 +138,73 @@ void CCmnRegRecordValues::Store(CSlot &slot, int fieldId, int kind, const QVaria
             copy = QString(text.constData(), text.size());
             shared = RecordValueSharedText(copy);
         }
-        if (!shared) {
-            box();
-            return;
-        }
+        if (!shared)
+            return false;
         shared->ref();
         slot.m_Form = RecordValueText;
         slot.m_TextSize = quint16(text.size());
         slot.m_Text = shared;
-        return;
+        return true;
     }
     default:
-        if (value.metaType() == QMetaType::fromType<CCmnDate>()) {
-            slot.m_Form = RecordValueDate;
-            std::memcpy(&slot.m_Bits, value.constData(), sizeof(CCmnDate));
-            return;
+        if (typeId != QMetaType::fromType<CCmnDate>().id())
+            return false;
+        slot.m_Form = RecordValueDate;
+        return true;
+    }
+}
+
+void CCmnRegRecordValues::Store(CSlot &slot, int fieldId, int kind, const QVariant &value)
+{
+    // A variant whose null flag is set only a box keeps.
+    if (!value.isNull()) {
+        const int typeId = value.metaType().id();
+        const void *data = value.constData();
+        quint64 bits = 0;
+        switch (typeId) {
+        case QMetaType::Bool:
+            bits = *static_cast<const bool *>(data) ? 1 : 0;
+            break;
+        case QMetaType::Int:
+            bits = quint32(*static_cast<const int *>(data));
+            break;
+        case QMetaType::UInt:
+            bits = *static_cast<const uint *>(data);
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            std::memcpy(&bits, data, sizeof bits);
+            break;
+        case QMetaType::QString:
+            if (StoreInline(slot, fieldId, kind, typeId, 0, *static_cast<const QString *>(data)))
+                return;
+            break;
+        default:
+            if (value.metaType() == QMetaType::fromType<CCmnDate>())
+                std::memcpy(&bits, data, sizeof(CCmnDate));
+            break;
         }
-        box();
+        if (typeId != QMetaType::QString && StoreInline(slot, fieldId, kind, typeId, bits, QString()))
+            return;
+    }
+    slot.m_FieldId = fieldId;
+    slot.m_Kind = 0;
+    slot.m_TextSize = 0;
+    slot.m_Form = RecordValueBoxed;
+    slot.m_Boxed = new CCmnRegFieldValue{value, kind};
+}
+
+void CCmnRegRecordValues::AppendDecoded(int fieldId, const CCmnRegDecodedValue &value)
+{
+    const qsizetype size = Size();
+    if (!m_Block || m_Block->m_Size == m_Block->m_Capacity)
+        Reserve(size < 2 ? size + 1 : size + size / 2);
+    if (!StoreInline(Slots()[size], fieldId, value.m_Kind, value.m_TypeId, value.m_Bits, value.m_Text)) {
+        Append(fieldId, value.m_Kind, CmnRegDecodedValueVariant(value));
         return;
     }
+    m_Block->m_Size = quint32(size + 1);
 }
 
 void CCmnRegRecordValues::Release(CSlot &slot)

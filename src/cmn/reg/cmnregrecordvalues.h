@@ -45,6 +45,9 @@ public:
     qsizetype IndexOfField(int fieldId) const;
 
     void Append(int fieldId, int kind, const QVariant &value);
+    // The same for a value as the register's reader decodes it, without a
+    // variant made and thrown away for each.
+    void AppendDecoded(int fieldId, const CCmnRegDecodedValue &value);
     void Replace(qsizetype i, int kind, const QVariant &value);
     void RemoveAt(qsizetype i);
     // Room for that many values in all.
@@ -63,6 +66,9 @@ private:
     struct CBlock;
 
     static CBlock *Allocate(qsizetype capacity);
+    // Fills the slot with the value in a form of its own; false, with the slot
+    // undefined, for a value only a box keeps.
+    static bool StoreInline(CSlot &slot, int fieldId, int kind, int typeId, quint64 bits, const QString &text);
     static void Store(CSlot &slot, int fieldId, int kind, const QVariant &value);
     static void Release(CSlot &slot);
     static void CopySlot(CSlot &to, const CSlot &from);

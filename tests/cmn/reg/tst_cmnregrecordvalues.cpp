@@ -1,3 +1,4 @@
+#include "cmnbytecursor.h"
 #include "cmndate.h"
 #include "cmnframework.h"
 #include "cmnhighlight.h"
@@ -87,6 +88,8 @@ private slots:
     void initTestCase() { CmnRegisterValueTypes(); }
     void keepsEachValueExactly_data();
     void keepsEachValueExactly();
+    void keepsEachDecodedValueExactly_data() { keepsEachValueExactly_data(); }
+    void keepsEachDecodedValueExactly();
     void textsShareTheirCopyAndStayApart();
     void followsAListThroughEdits();
 };
@@ -114,6 +117,23 @@ void TestCmnRegRecordValues::keepsEachValueExactly()
         QCOMPARE(stored->ValueAt(0).isNull(), value.m_Value.m_Value.isNull());
         QCOMPARE(StoredBytes(*stored, 0), StoredBytes(value));
     }
+}
+
+// The reader's way: the bytes decoded without a variant, where the decoder
+// takes them, and stored as the variant itself would be.
+void TestCmnRegRecordValues::keepsEachDecodedValueExactly()
+{
+    QFETCH(CCmnRegStoredValue, value);
+    const QByteArray bytes = CmnTestStreamBytes([&](QDataStream &out) { out << value.m_Value; });
+    CCmnByteCursor cursor(bytes.constData(), bytes.size());
+    CCmnRegDecodedValue decoded;
+    if (!CmnDecodeRegFieldValueParts(cursor, decoded))
+        QSKIP("left to the stream's reader");
+    CCmnRegRecordValues values;
+    values.AppendDecoded(value.m_FieldId, decoded);
+    QCOMPARE(values.Size(), 1);
+    QCOMPARE(values.ValueAt(0).metaType(), value.m_Value.m_Value.metaType());
+    QCOMPARE(StoredBytes(values, 0), StoredBytes(value.m_FieldId, quint8(value.m_Value.m_Kind), value.m_Value.m_Value));
 }
 
 void TestCmnRegRecordValues::textsShareTheirCopyAndStayApart()
