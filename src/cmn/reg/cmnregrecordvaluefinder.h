@@ -36,13 +36,14 @@ public:
     // The value at the i-th field's position in another record, as if it had the
     // shape of the current one; null when it has no value there. Only a guess,
     // for asking memory early: a record of another shape gives another value.
-    // The value pointed at lasts until the next Peek.
+    // The value pointed at lasts until the next Peek, and a text in it only
+    // while the record is unchanged.
     const QVariant *Peek(const CCmnRegRecord *record, qsizetype i) const
     {
         const qsizetype position = m_Positions[size_t(i)];
         if (!record || position < 0 || position >= record->StoredValues().Size())
             return nullptr;
-        m_Peeked = record->StoredValues().ValueAt(position);
+        m_Peeked = record->StoredValues().PeekAt(position);
         return &m_Peeked;
     }
     // Asks the processor early for records whose turn comes soon, as records lie

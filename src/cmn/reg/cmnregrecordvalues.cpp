@@ -57,28 +57,9 @@ QArrayData *RecordValueSharedText(const QString &text)
 
 } // namespace
 
-struct CCmnRegRecordValues::CSlot
-{
-    qint32 m_FieldId;
-    quint8 m_Kind;
-    quint8 m_Form;
-    quint16 m_TextSize;
-    union {
-        quint64 m_Bits;
-        QArrayData *m_Text;
-        CCmnRegFieldValue *m_Boxed;
-    };
-};
-
-struct CCmnRegRecordValues::CBlock
-{
-    quint32 m_Size;
-    quint32 m_Capacity;
-};
-
 CCmnRegRecordValues::CBlock *CCmnRegRecordValues::Allocate(qsizetype capacity)
 {
-    static_assert(sizeof(CSlot) == 16 && sizeof(CBlock) == 8);
+    static_assert(sizeof(CSlot) == 16 && sizeof(CBlock) == 8 && kBoxedForm == RecordValueBoxed);
     void *memory = std::malloc(sizeof(CBlock) + size_t(capacity) * sizeof(CSlot));
     if (!memory)
         qBadAlloc();
@@ -86,11 +67,6 @@ CCmnRegRecordValues::CBlock *CCmnRegRecordValues::Allocate(qsizetype capacity)
     block->m_Size = 0;
     block->m_Capacity = quint32(capacity);
     return block;
-}
-
-CCmnRegRecordValues::CSlot *CCmnRegRecordValues::Slots() const
-{
-    return m_Block ? reinterpret_cast<CSlot *>(m_Block + 1) : nullptr;
 }
 
 bool CCmnRegRecordValues::StoreInline(CSlot &slot, int fieldId, int kind, int typeId, quint64 bits,
@@ -262,29 +238,6 @@ CCmnRegRecordValues::~CCmnRegRecordValues()
     std::free(m_Block);
 }
 
-qsizetype CCmnRegRecordValues::Size() const
-{
-    return m_Block ? qsizetype(m_Block->m_Size) : 0;
-}
-
-qsizetype CCmnRegRecordValues::DataBytes() const
-{
-    return m_Block ? qsizetype(sizeof(CBlock) + m_Block->m_Size * sizeof(CSlot)) : 0;
-}
-
-int CCmnRegRecordValues::FieldIdAt(qsizetype i) const
-{
-    Q_ASSERT(i >= 0 && i < Size());
-    return Slots()[i].m_FieldId;
-}
-
-int CCmnRegRecordValues::KindAt(qsizetype i) const
-{
-    Q_ASSERT(i >= 0 && i < Size());
-    const CSlot &slot = Slots()[i];
-    return slot.m_Form == RecordValueBoxed ? slot.m_Boxed->m_Kind : int(slot.m_Kind);
-}
-
 QVariant CCmnRegRecordValues::ValueAt(qsizetype i) const
 {
     Q_ASSERT(i >= 0 && i < Size());
@@ -312,13 +265,28 @@ QVariant CCmnRegRecordValues::ValueAt(qsizetype i) const
     case RecordValueEmptyText:
         return QVariant(QStringLiteral(""));
     case RecordValueText: {
-        slot.m_Text->ref();
+        // The variant takes its own reference; the text it copies only borrows
+        // the slot's, and is never destroyed, which saves a pair of atomic counts
+        // on every value an export or a save asks for.
         auto *data = static_cast<CRecordValueTextData *>(slot.m_Text);
-        return QVariant(QString(QString::DataPointer(data, RecordValueTextStart(data), slot.m_TextSize)));
+        alignas(QString) unsigned char place[sizeof(QString)];
+        const QString *borrowed =
+            new (place) QString(QString::DataPointer(data, RecordValueTextStart(data), slot.m_TextSize));
+        return QVariant(*borrowed);
     }
     default:
         return slot.m_Boxed->m_Value;
     }
+}
+
+QVariant CCmnRegRecordValues::PeekAt(qsizetype i) const
+{
+    Q_ASSERT(i >= 0 && i < Size());
+    const CSlot &slot = Slots()[i];
+    if (slot.m_Form != RecordValueText)
+        return ValueAt(i);
+    const char16_t *text = RecordValueTextStart(slot.m_Text);
+    return QVariant(QString::fromRawData(reinterpret_cast<const QChar *>(text), slot.m_TextSize));
 }
 
 CCmnRegStoredValue CCmnRegRecordValues::At(qsizetype i) const

@@ -30,11 +30,25 @@ public:
     CCmnRegRecordValues &operator=(CCmnRegRecordValues &&other) noexcept;
     ~CCmnRegRecordValues();
 
-    qsizetype Size() const;
+    // Inline, as an export asks them of every cell.
+    qsizetype Size() const { return m_Block ? qsizetype(m_Block->m_Size) : 0; }
     bool IsEmpty() const { return Size() == 0; }
-    int FieldIdAt(qsizetype i) const;
-    int KindAt(qsizetype i) const;
+    int FieldIdAt(qsizetype i) const
+    {
+        Q_ASSERT(i >= 0 && i < Size());
+        return Slots()[i].m_FieldId;
+    }
+    int KindAt(qsizetype i) const
+    {
+        Q_ASSERT(i >= 0 && i < Size());
+        const CSlot &slot = Slots()[i];
+        return slot.m_Form == kBoxedForm ? slot.m_Boxed->m_Kind : int(slot.m_Kind);
+    }
     QVariant ValueAt(qsizetype i) const;
+    // The same, but a text comes as a view of the stored characters, its count
+    // left alone: for asking memory early, where counting would wait for the
+    // memory. Valid while the values are neither changed nor destroyed.
+    QVariant PeekAt(qsizetype i) const;
     CCmnRegStoredValue At(qsizetype i) const;
 
     // The first value of the field stored under a kind that answers the one
@@ -59,11 +73,30 @@ public:
 
     // The block's bytes, for asking memory early; null when there are no values.
     const void *Data() const { return m_Block; }
-    qsizetype DataBytes() const;
+    qsizetype DataBytes() const { return m_Block ? qsizetype(sizeof(CBlock) + m_Block->m_Size * sizeof(CSlot)) : 0; }
 
 private:
-    struct CSlot;
-    struct CBlock;
+    // A value's slot: its field, its kind, how it holds the value, and the value
+    // or what it points at (a text's shared data, a boxed variant).
+    struct CSlot
+    {
+        qint32 m_FieldId;
+        quint8 m_Kind;
+        quint8 m_Form;
+        quint16 m_TextSize;
+        union {
+            quint64 m_Bits;
+            QArrayData *m_Text;
+            CCmnRegFieldValue *m_Boxed;
+        };
+    };
+    // The block's head; the slots follow it.
+    struct CBlock
+    {
+        quint32 m_Size;
+        quint32 m_Capacity;
+    };
+    static constexpr quint8 kBoxedForm = 10;
 
     static CBlock *Allocate(qsizetype capacity);
     // Fills the slot with the value in a form of its own; false, with the slot
@@ -72,7 +105,7 @@ private:
     static void Store(CSlot &slot, int fieldId, int kind, const QVariant &value);
     static void Release(CSlot &slot);
     static void CopySlot(CSlot &to, const CSlot &from);
-    CSlot *Slots() const;
+    CSlot *Slots() const { return m_Block ? reinterpret_cast<CSlot *>(m_Block + 1) : nullptr; }
 
     CBlock *m_Block = nullptr;
 };
