@@ -242,9 +242,6 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
     }
     // One set of texts per column, reused from row to row.
     std::vector<CCmnRegExportCellTexts> cells(plan.size(), CCmnRegExportCellTexts(true));
-    // The row's values, held until the next row: a cell's texts may be a stored
-    // text itself, handed over uncopied.
-    std::vector<QVariant> rowValues(plan.size());
     CCmnRegRecordValueFinder values(ExportValueFields(sources));
     // The columns whose texts read more than their value.
     std::vector<size_t> prefetched;
@@ -278,7 +275,9 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
         for (size_t c = 0; c < plan.size(); ++c) {
             const SColumn &column = plan[c];
             CCmnRegExportCellTexts &texts = cells[c];
-            const QVariant &value = rowValues[c] = values.Value(column.m_Field);
+            // Held by the finder until the next row: a cell's texts may be a
+            // stored text itself, handed over uncopied.
+            const QVariant &value = values.Value(column.m_Field);
             if (column.m_Make)
                 column.m_Make(*column.m_Source->m_Def, value, *row[c].m_Format, texts);
             else

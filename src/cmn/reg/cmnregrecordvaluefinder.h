@@ -20,16 +20,11 @@ public:
     // Each field's id and the kind its value is asked under.
     explicit CCmnRegRecordValueFinder(const QList<std::pair<int, int>> &fields);
 
-    // The record whose values Value gives from now on; null for none. The values
-    // stay valid while the record is neither changed nor destroyed.
+    // The record whose values Value gives from now on; null for none.
     void SetRecord(const CCmnRegRecord *record);
-    // The value of the i-th field, invalid when the record has none. Inline, as
-    // an export asks it of every cell.
-    QVariant Value(qsizetype i) const
-    {
-        const qsizetype position = m_Positions[size_t(i)];
-        return m_Record && position >= 0 ? m_Record->StoredValues().ValueAt(position) : QVariant();
-    }
+    // The value of the i-th field, invalid when the record has none; it lasts
+    // until the next SetRecord.
+    const QVariant &Value(qsizetype i) const { return m_Values[size_t(i)]; }
     // Where the i-th field's value lies among the current record's values, -1
     // for none.
     qsizetype Position(qsizetype i) const { return m_Record ? m_Positions[size_t(i)] : -1; }
@@ -53,11 +48,16 @@ public:
     static void Prefetch(const CCmnRegRecord *place, const CCmnRegRecord *values);
 
 private:
+    void FindPositions(const CCmnRegRecordValues &values);
+
     std::vector<std::pair<int, int>> m_Fields;
     // The (field id, kind) of each value of the record the positions were found in.
     std::vector<std::pair<int, int>> m_Shape;
     // Each field's value position in records of that shape, -1 for none.
     std::vector<qsizetype> m_Positions;
     const CCmnRegRecord *m_Record = nullptr;
+    // Each field's value in the current record, rewritten in place record after
+    // record.
+    std::vector<QVariant> m_Values;
     mutable QVariant m_Peeked;
 };

@@ -289,6 +289,43 @@ QVariant CCmnRegRecordValues::PeekAt(qsizetype i) const
     return QVariant(QString::fromRawData(reinterpret_cast<const QChar *>(text), slot.m_TextSize));
 }
 
+void CCmnRegRecordValues::AssignTo(qsizetype i, QVariant &target) const
+{
+    Q_ASSERT(i >= 0 && i < Size());
+    const CSlot &slot = Slots()[i];
+    const int held = target.isNull() ? QMetaType::UnknownType : target.metaType().id();
+    switch (slot.m_Form) {
+    case RecordValueInt:
+    case RecordValueDouble:
+    case RecordValueDate: {
+        const int typeId = slot.m_Form == RecordValueInt      ? int(QMetaType::Int)
+                           : slot.m_Form == RecordValueDouble ? int(QMetaType::Double)
+                                                              : QMetaType::fromType<CCmnDate>().id();
+        if (held != typeId)
+            break;
+        // Numbers and dates lie in the variant itself: their bits are rewritten.
+        if (slot.m_Form == RecordValueInt)
+            *static_cast<int *>(target.data()) = int(quint32(slot.m_Bits));
+        else
+            std::memcpy(target.data(), &slot.m_Bits, sizeof slot.m_Bits);
+        return;
+    }
+    case RecordValueText: {
+        if (held != QMetaType::QString)
+            break;
+        auto *data = static_cast<CRecordValueTextData *>(slot.m_Text);
+        alignas(QString) unsigned char place[sizeof(QString)];
+        const QString *borrowed =
+            new (place) QString(QString::DataPointer(data, RecordValueTextStart(data), slot.m_TextSize));
+        *static_cast<QString *>(target.data()) = *borrowed;
+        return;
+    }
+    default:
+        break;
+    }
+    target = ValueAt(i);
+}
+
 CCmnRegStoredValue CCmnRegRecordValues::At(qsizetype i) const
 {
     return CCmnRegStoredValue{CCmnRegFieldValue{ValueAt(i), KindAt(i)}, FieldIdAt(i)};

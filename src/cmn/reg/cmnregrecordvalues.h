@@ -49,6 +49,9 @@ public:
     // left alone: for asking memory early, where counting would wait for the
     // memory. Valid while the values are neither changed nor destroyed.
     QVariant PeekAt(qsizetype i) const;
+    // Sets the variant to ValueAt(i), in place where it already holds a value of
+    // that type: an export does so for every cell, row after row.
+    void AssignTo(qsizetype i, QVariant &target) const;
     CCmnRegStoredValue At(qsizetype i) const;
 
     // The first value of the field stored under a kind that answers the one

@@ -160,6 +160,7 @@ void TestCmnRegRecordValues::followsAListThroughEdits()
     QRandomGenerator random(79);
     CCmnRegRecordValues values;
     QList<CCmnRegStoredValue> expected;
+    QVariant assigned;
     for (int step = 0; step < 3000; ++step) {
         const CCmnRegStoredValue form = forms.at(random.bounded(forms.size()));
         const int fieldId = random.bounded(-4, 8);
@@ -208,6 +209,13 @@ void TestCmnRegRecordValues::followsAListThroughEdits()
         for (qsizetype i = 0; i < expected.size(); ++i) {
             QCOMPARE(values.FieldIdAt(i), expected.at(i).m_FieldId);
             QCOMPARE(StoredBytes(values, i), StoredBytes(expected.at(i)));
+        }
+        // A variant rewritten in place, value after value, as an export's are.
+        if (!expected.isEmpty()) {
+            const int at = random.bounded(int(expected.size()));
+            values.AssignTo(at, assigned);
+            QCOMPARE(assigned.metaType(), expected.at(at).m_Value.m_Value.metaType());
+            QCOMPARE(StoredBytes(values.FieldIdAt(at), values.KindAt(at), assigned), StoredBytes(expected.at(at)));
         }
         const int asked = random.bounded(-4, 8);
         const int kind = forms.at(random.bounded(forms.size())).m_Value.m_Kind;
