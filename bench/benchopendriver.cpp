@@ -3,6 +3,7 @@
 // opens in one process hide.
 //
 //   bench_opendriver inflate|read|window <document>
+//   bench_opendriver write <animals> <user fields> <document>
 //
 // "inflate" only inflates the file, in 64 KiB pieces thrown away; "read" reads
 // the document file into a new document; "window" opens it in the program's main
@@ -13,7 +14,9 @@
 // open above those before it, the animals read (0 for the inflate), the
 // process's CPU milliseconds (all its threads) to the same point, and the wall
 // and CPU milliseconds until the chart is painted (for the reads, the same
-// figures again).
+// figures again). "write" makes the benchmark's document, so that two builds
+// can be run in turn on the same file.
+#include "benchbiodocument.h"
 #include "bioreg.h"
 #include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
@@ -88,7 +91,8 @@ void ResetPeakResident()
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
+    const bool write = argc == 5 && qstrcmp(argv[1], "write") == 0;
+    if (argc != 3 && !write) {
         std::fprintf(stderr, "usage: bench_opendriver read|window <document>\n");
         return 2;
     }
@@ -105,6 +109,14 @@ int main(int argc, char *argv[])
     CreateProgramSettings();
     QApplication application(argc, argv);
     QApplication::setStyle(new CCmnProxyStyleEx);
+
+    if (write) {
+        QFile file(QString::fromLocal8Bit(argv[4]));
+        const bool written = file.open(QIODevice::WriteOnly)
+                             && file.write(OrvBench::WriteDocument(atoi(argv[2]), atoi(argv[3]))) > 0 && file.flush();
+        DestroyProgramSettings();
+        return written ? 0 : 1;
+    }
 
     int animals = -1;
     qint64 elapsed = 0;

@@ -640,10 +640,11 @@ bool CCmnReg::ReadRecordsInWindow(CCmnStreamWindow &window, int &decoded)
 void CCmnReg::WriteRecord(int recordId, QDataStream &stream) const
 {
     const CCmnRegRecord *record = GetRecord(recordId);
-    const QList<CCmnRegStoredValue> values = record ? record->GetValues() : QList<CCmnRegStoredValue>();
-    stream << kValuesTag << kValuesVersion << qint32(values.size());
-    for (const CCmnRegStoredValue &value : values)
-        stream << qint32(value.m_FieldId) << value.m_Value;
+    static const CCmnRegRecordValues none;
+    const CCmnRegRecordValues &values = record ? record->StoredValues() : none;
+    stream << kValuesTag << kValuesVersion << qint32(values.Size());
+    for (qsizetype i = 0; i < values.Size(); ++i)
+        stream << qint32(values.FieldIdAt(i)) << CCmnRegFieldValue{values.ValueAt(i), values.KindAt(i)};
 }
 
 // Most records of a file are read by ReadValuesFromMemory instead: a change to
@@ -692,13 +693,14 @@ bool CCmnReg::ReadValuesFromMemory(CCmnRegRecord &record, CCmnByteCursor &cursor
     if (!cursor.Ok() || tag != kValuesTag || version != kValuesVersion || count < 0
         || count > cursor.Left() / kMinValueBytes)
         return false;
-    QList<CCmnRegStoredValue> values(count);
-    for (CCmnRegStoredValue &value : values) {
-        value.m_FieldId = cursor.I32();
-        if (!CmnDecodeRegFieldValue(cursor, value.m_Value))
+    CCmnRegRecordValues values;
+    values.Reserve(count);
+    CCmnRegDecodedValue value;
+    for (qint32 i = 0; i < count; ++i) {
+        const qint32 fieldId = cursor.I32();
+        if (!CmnDecodeRegFieldValueParts(cursor, value, m_ReadTexts))
             return false;
-        if (m_ReadTexts && value.m_Value.m_Value.typeId() == QMetaType::QString)
-            m_ReadTexts->Share(*static_cast<QString *>(value.m_Value.m_Value.data()));
+        values.AppendDecoded(fieldId, value);
     }
     record.SetValues(std::move(values));
     return true;

@@ -275,6 +275,8 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
         for (size_t c = 0; c < plan.size(); ++c) {
             const SColumn &column = plan[c];
             CCmnRegExportCellTexts &texts = cells[c];
+            // Held by the finder until the next row: a cell's texts may be a
+            // stored text itself, handed over uncopied.
             const QVariant &value = values.Value(column.m_Field);
             if (column.m_Make)
                 column.m_Make(*column.m_Source->m_Def, value, *row[c].m_Format, texts);

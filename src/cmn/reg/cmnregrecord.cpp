@@ -1,17 +1,6 @@
 #include "cmnregrecord.h"
 
 #include "cmnreg.h"
-#include "cmnregvaluekind.h"
-
-namespace {
-
-bool KindAnswers(int storedKind, int askedKind)
-{
-    return storedKind == askedKind
-           || (askedKind == CmnRegValueInteger && storedKind == CmnRegValueInteger64);
-}
-
-} // namespace
 
 CCmnRegRecord::CCmnRegRecord(CCmnReg *reg)
     : m_Reg(reg)
@@ -22,14 +11,10 @@ CCmnRegRecord::CCmnRegRecord(CCmnReg *reg)
 
 CCmnRegRecord::~CCmnRegRecord() = default;
 
-const QVariant &CCmnRegRecord::GetValue(int fieldId, int kind) const
+QVariant CCmnRegRecord::GetValue(int fieldId, int kind) const
 {
-    static const QVariant none;
-    for (const CCmnRegStoredValue &stored : m_Values) {
-        if (stored.m_FieldId == fieldId && KindAnswers(stored.m_Value.m_Kind, kind))
-            return stored.m_Value.m_Value;
-    }
-    return none;
+    const qsizetype at = m_Values.Find(fieldId, kind);
+    return at < 0 ? QVariant() : m_Values.ValueAt(at);
 }
 
 void CCmnRegRecord::SetValue(int fieldId, int kind, const QVariant &value)
@@ -38,22 +23,18 @@ void CCmnRegRecord::SetValue(int fieldId, int kind, const QVariant &value)
         RemoveValue(fieldId);
         return;
     }
-    for (CCmnRegStoredValue &stored : m_Values) {
-        if (stored.m_FieldId == fieldId) {
-            stored.m_Value = CCmnRegFieldValue{value, kind};
-            return;
-        }
-    }
-    m_Values.append(CCmnRegStoredValue{CCmnRegFieldValue{value, kind}, fieldId});
+    const qsizetype at = m_Values.IndexOfField(fieldId);
+    if (at >= 0)
+        m_Values.Replace(at, kind, value);
+    else
+        m_Values.Append(fieldId, kind, value);
 }
 
 bool CCmnRegRecord::RemoveValue(int fieldId)
 {
-    for (qsizetype i = 0; i < m_Values.size(); ++i) {
-        if (m_Values.at(i).m_FieldId == fieldId) {
-            m_Values.removeAt(i);
-            return true;
-        }
-    }
-    return false;
+    const qsizetype at = m_Values.IndexOfField(fieldId);
+    if (at < 0)
+        return false;
+    m_Values.RemoveAt(at);
+    return true;
 }

@@ -1,19 +1,11 @@
 #pragma once
 
-#include "cmnregfieldvalue.h"
+#include "cmnregrecordvalues.h"
 
 #include <QList>
 #include <QString>
 
 class CCmnReg;
-
-// One stored value of a record: the field it belongs to and the value.
-struct CCmnRegStoredValue
-{
-    // Overlapping: the field id lies in the value's padding, 40 bytes instead of 48.
-    [[no_unique_address]] CCmnRegFieldValue m_Value;
-    int m_FieldId = 0;
-};
 
 // A record of the register with the values it stores. The record does not know
 // its own id: the id is its key in the register. Records are shared; an edit
@@ -34,19 +26,21 @@ public:
     // stored under another kind (before the field's type changed) is not found;
     // only a 64-bit integer answers for an integer, since imports store large
     // numbers that way.
-    const QVariant &GetValue(int fieldId, int kind) const;
+    QVariant GetValue(int fieldId, int kind) const;
     // An invalid value removes the field's value; otherwise the field's value is
     // replaced, whatever its kind was, or added.
     void SetValue(int fieldId, int kind, const QVariant &value);
     bool RemoveValue(int fieldId);
     // Room for that many values in all, so that a filler that knows how many it
     // adds makes one allocation instead of one per doubling.
-    void ReserveValues(qsizetype count) { m_Values.reserve(count); }
+    void ReserveValues(qsizetype count) { m_Values.Reserve(count); }
 
-    const QList<CCmnRegStoredValue> &GetValues() const { return m_Values; }
+    // The values as stored, in their compact form; GetValues copies them out.
+    const CCmnRegRecordValues &StoredValues() const { return m_Values; }
+    QList<CCmnRegStoredValue> GetValues() const { return m_Values.ToList(); }
     // For the register's reader: the values exactly as stored.
-    void SetValues(const QList<CCmnRegStoredValue> &values) { m_Values = values; }
-    void SetValues(QList<CCmnRegStoredValue> &&values) { m_Values = std::move(values); }
+    void SetValues(const QList<CCmnRegStoredValue> &values) { m_Values = CCmnRegRecordValues::FromList(values); }
+    void SetValues(CCmnRegRecordValues &&values) { m_Values = std::move(values); }
 
 protected:
     CCmnRegRecord(const CCmnRegRecord &) = default;
@@ -54,5 +48,5 @@ protected:
 
 private:
     CCmnReg *m_Reg;
-    QList<CCmnRegStoredValue> m_Values;
+    CCmnRegRecordValues m_Values;
 };

@@ -20,25 +20,26 @@ public:
     // Each field's id and the kind its value is asked under.
     explicit CCmnRegRecordValueFinder(const QList<std::pair<int, int>> &fields);
 
-    // The record whose values Value gives from now on; null for none. The values
-    // stay valid while the record is neither changed nor destroyed.
+    // The record whose values Value gives from now on; null for none.
     void SetRecord(const CCmnRegRecord *record);
-    // The value of the i-th field, invalid when the record has none. Inline, as
-    // an export asks it of every cell.
-    const QVariant &Value(qsizetype i) const
-    {
-        const qsizetype position = m_Positions[size_t(i)];
-        return m_Record && position >= 0 ? m_Record->GetValues().at(position).m_Value.m_Value : kNone;
-    }
+    // The value of the i-th field, invalid when the record has none; it lasts
+    // until the next SetRecord.
+    const QVariant &Value(qsizetype i) const { return m_Values[size_t(i)]; }
+    // Where the i-th field's value lies among the current record's values, -1
+    // for none.
+    qsizetype Position(qsizetype i) const { return m_Record ? m_Positions[size_t(i)] : -1; }
     // The value at the i-th field's position in another record, as if it had the
     // shape of the current one; null when it has no value there. Only a guess,
     // for asking memory early: a record of another shape gives another value.
+    // The value pointed at lasts until the next Peek, and a text in it only
+    // while the record is unchanged.
     const QVariant *Peek(const CCmnRegRecord *record, qsizetype i) const
     {
         const qsizetype position = m_Positions[size_t(i)];
-        if (!record || position < 0 || position >= record->GetValues().size())
+        if (!record || position < 0 || position >= record->StoredValues().Size())
             return nullptr;
-        return &record->GetValues().at(position).m_Value.m_Value;
+        m_Peeked = record->StoredValues().PeekAt(position);
+        return &m_Peeked;
     }
     // Asks the processor early for records whose turn comes soon, as records lie
     // apart in memory and an export otherwise waits for each: where one keeps
@@ -47,7 +48,7 @@ public:
     static void Prefetch(const CCmnRegRecord *place, const CCmnRegRecord *values);
 
 private:
-    static inline const QVariant kNone;
+    void FindPositions(const CCmnRegRecordValues &values);
 
     std::vector<std::pair<int, int>> m_Fields;
     // The (field id, kind) of each value of the record the positions were found in.
@@ -55,4 +56,8 @@ private:
     // Each field's value position in records of that shape, -1 for none.
     std::vector<qsizetype> m_Positions;
     const CCmnRegRecord *m_Record = nullptr;
+    // Each field's value in the current record, rewritten in place record after
+    // record.
+    std::vector<QVariant> m_Values;
+    mutable QVariant m_Peeked;
 };

@@ -1,6 +1,9 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
+#include "cmndate.h"
+#include "cmnframework.h"
+#include "cmnhighlight.h"
 #include "cmnregvaluekind.h"
 
 #include <QDataStream>
@@ -92,6 +95,7 @@ private slots:
     void refusesDamagedBlocks();
     void everyCutFailsCleanly();
     void roundTripsTenThousandAnimals();
+    void roundTripsValuesOfEveryKindByteForByte();
     void nameDisplayDefaultBytes();
     void nameDisplayBlocks_data();
     void nameDisplayBlocks();
@@ -99,6 +103,7 @@ private slots:
 
 void TestBioRegStream::initTestCase()
 {
+    CmnRegisterValueTypes();
     BioCreateTerminology();
 }
 
@@ -332,6 +337,103 @@ void TestBioRegStream::roundTripsTenThousandAnimals()
     QVERIFY(title(10).isSharedWith(title(count)));
     for (int filter = 0; filter < 4; ++filter)
         QCOMPARE(read.IndexListForSex(filter).Count(), reg.IndexListForSex(filter).Count());
+    QCOMPARE(Written(read), bytes);
+}
+
+// A register of every kind of value a file can hold, each record's values read
+// back as written: a save after an open gives the file's bytes again.
+void TestBioRegStream::roundTripsValuesOfEveryKindByteForByte()
+{
+    const QStringList words{"Bella", "Smith & Jones <UK>", QString::fromUtf8("Élan"), "of", "Kennel", "Rex"};
+    CCmnHighlight highlight;
+    highlight.m_Bold = true;
+    QRandomGenerator random(2026);
+    const auto randomValue = [&](int &kind) -> QVariant {
+        switch (random.bounded(14)) {
+        case 0:
+            kind = CmnRegValueText;
+            return QString();
+        case 1:
+            kind = CmnRegValueText;
+            return QStringLiteral("");
+        case 2:
+            kind = CmnRegValueText;
+            return QString(random.bounded(60, 200), QLatin1Char('w'));
+        case 3:
+            kind = CmnRegValueBoolean;
+            return random.bounded(2) == 1;
+        case 4:
+            kind = CmnRegValueInteger;
+            return int(random.generate());
+        case 5:
+            kind = CmnRegValueInteger64;
+            return qlonglong(random.generate64());
+        case 6:
+            kind = CmnRegValueNumber;
+            return random.generateDouble() * 1e6 - 5e5;
+        case 7: {
+            kind = CmnRegValueDate;
+            CCmnDate date;
+            if (random.bounded(4) != 0)
+                date.SetGregorianYmd(1 + random.bounded(28), 1 + random.bounded(12), 1900 + random.bounded(130));
+            return QVariant::fromValue(date);
+        }
+        case 8:
+            kind = CmnRegValueFraction;
+            return float(random.bounded(100)) / 8;
+        case 9:
+            kind = 42;
+            return QVariant::fromValue(highlight);
+        case 10:
+            kind = CmnRegValueInteger;
+            return QVariant(QMetaType::fromType<int>()); // its null flag set
+        default:
+            kind = CmnRegValueText;
+            return words.at(random.bounded(words.size())) + QLatin1Char(' ') + QString::number(random.bounded(50));
+        }
+    };
+    CBioReg reg{CCmnRegFieldsSettings()};
+    const int count = 3000;
+    for (int i = 1; i <= count; ++i) {
+        auto record = QSharedPointer<CBioRegRecord>::create(
+            i % 97 == 0 ? QString() : words.at(random.bounded(words.size())) + QString::number(i), &reg);
+        record->m_Sex = random.bounded(-1, 4);
+        if (i > 2) {
+            record->m_Sire = random.bounded(1, i);
+            record->m_Dam = random.bounded(1, i);
+        }
+        if (i % 13 == 0)
+            record->m_Photo.SetFilePath(QStringLiteral("/photos/%1.jpg").arg(i));
+        else if (i % 29 == 0)
+            record->m_Photo.SetImageBytes(QByteArray(random.bounded(1, 40), char(i)));
+        const int values = random.bounded(7);
+        for (int v = 0; v < values; ++v) {
+            int kind = 0;
+            const QVariant value = randomValue(kind);
+            record->SetValue(random.bounded(-108, 12), kind, value);
+        }
+        reg.AddRecord(record, false);
+    }
+    reg.RebuildIndexLists();
+    reg.RebuildParentIndex();
+    const QByteArray bytes = Written(reg);
+
+    CBioReg read{CCmnRegFieldsSettings()};
+    QVERIFY(ReadInto(read, bytes));
+    QCOMPARE(read.GetRecordCount(), count);
+    const auto valueBytes = [](const CBioRegRecord &record) {
+        return CmnTestStreamBytes([&](QDataStream &out) {
+            for (const CCmnRegStoredValue &value : record.GetValues())
+                out << qint32(value.m_FieldId) << value.m_Value;
+        });
+    };
+    for (int id = 1; id <= count; ++id) {
+        const CBioRegRecord *a = reg.GetBioRecord(id);
+        const CBioRegRecord *b = read.GetBioRecord(id);
+        QCOMPARE(b->GetValues().size(), a->GetValues().size());
+        QCOMPARE(valueBytes(*b), valueBytes(*a));
+        QCOMPARE(b->m_Photo, a->m_Photo);
+    }
     QCOMPARE(Written(read), bytes);
 }
 

@@ -63,7 +63,8 @@ void TestCmnRegRecordValueFinder::findsWhatTheRecordFinds()
         for (qsizetype f = 0; f < kFields.size(); ++f) {
             const QVariant &expected = record.GetValue(kFields.at(f).first, kFields.at(f).second);
             QCOMPARE(finder.Value(f), expected);
-            QCOMPARE(&finder.Value(f) == &expected, expected.isValid());
+            // The very value the record finds, not only an equal one.
+            QCOMPARE(finder.Position(f), record.StoredValues().Find(kFields.at(f).first, kFields.at(f).second));
         }
     }
 }

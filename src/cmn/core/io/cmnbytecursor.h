@@ -56,17 +56,28 @@ public:
     // stream's reader to call it damage.
     QString String()
     {
+        qsizetype units = 0;
+        const char *bytes = StringUnits(units);
+        if (!bytes)
+            return QString();
+        QString text(units, Qt::Uninitialized); // zero units give an empty, not a null, string
+        qFromBigEndian<char16_t>(bytes, units, text.data());
+        return text;
+    }
+    // The same string's code units where they lie, big-endian, and their count;
+    // null for a null string or when the cursor fails.
+    const char *StringUnits(qsizetype &units)
+    {
+        units = 0;
         const quint32 bytes = U32();
         if (!m_Ok || bytes == 0xffffffffu)
-            return QString();
+            return nullptr;
         if (bytes % 2 != 0 || qsizetype(bytes) > Left()) {
             m_Ok = false;
-            return QString();
+            return nullptr;
         }
-        const qsizetype units = qsizetype(bytes / 2);
-        QString text(units, Qt::Uninitialized); // zero units give an empty, not a null, string
-        qFromBigEndian<char16_t>(Take(qsizetype(bytes)), units, text.data());
-        return text;
+        units = qsizetype(bytes / 2);
+        return Take(qsizetype(bytes));
     }
 
     // A byte array as the stream writes it: the byte count (all ones for a null

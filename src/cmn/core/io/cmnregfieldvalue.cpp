@@ -2,16 +2,21 @@
 
 #include "cmnbytecursor.h"
 #include "cmndate.h"
+#include "cmntextpool.h"
 
 #include <QDataStream>
 #include <QIODevice>
 #include <QtEndian>
 
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
 constexpr quint8 kFieldValueVersion = 0;
+
+static_assert(std::is_trivially_copyable_v<CCmnDate> && sizeof(CCmnDate) == sizeof(quint64));
 
 // Streams before 5.0 number user types and the types added after 4.x the old way.
 constexpr quint32 kOldUserType = 127;
@@ -114,7 +119,7 @@ QDataStream &operator>>(QDataStream &in, CCmnRegFieldValue &value)
     return in;
 }
 
-bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value)
+bool CmnDecodeRegFieldValueParts(CCmnByteCursor &cursor, CCmnRegDecodedValue &value, CCmnTextPool *texts)
 {
     const quint8 version = cursor.U8();
     const quint8 kind = cursor.U8();
@@ -124,28 +129,28 @@ bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value)
     const qint8 isNull = cursor.I8();
     if (!cursor.Ok() || version != kFieldValueVersion || isNull != 0)
         return false;
-    QVariant variant;
+    int decodedType = int(typeId);
+    quint64 bits = 0;
+    QString text;
     switch (typeId) {
     case QMetaType::Bool:
-        variant = QVariant(cursor.U8() != 0);
+        bits = cursor.U8() != 0 ? 1 : 0;
         break;
     case QMetaType::Int:
-        variant = QVariant(cursor.I32());
+        bits = quint32(cursor.I32());
         break;
     case QMetaType::UInt:
-        variant = QVariant(cursor.U32());
+        bits = cursor.U32();
         break;
     case QMetaType::LongLong:
-        variant = QVariant(qlonglong(cursor.I64()));
-        break;
     case QMetaType::ULongLong:
-        variant = QVariant(qulonglong(cursor.U64()));
+        bits = cursor.U64();
         break;
     case QMetaType::Double:
-        variant = QVariant(cursor.Double());
+        bits = std::bit_cast<quint64>(cursor.Double());
         break;
     case QMetaType::QString:
-        variant = QVariant(cursor.String());
+        text = texts ? texts->Read(cursor) : cursor.String();
         break;
     case kOldUserType: {
         // The stream names a user type with its terminating NUL. The stream's
@@ -163,7 +168,8 @@ bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value)
         const QMetaType type = registered.isValid() ? registered : QMetaType::fromName(kDateName);
         if (type != QMetaType::fromType<CCmnDate>())
             return false;
-        variant = QVariant(type, &date);
+        decodedType = type.id();
+        std::memcpy(&bits, &date, sizeof date);
         break;
     }
     default:
@@ -172,6 +178,43 @@ bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value)
     if (!cursor.Ok())
         return false;
     value.m_Kind = kind;
-    value.m_Value = std::move(variant);
+    value.m_TypeId = decodedType;
+    value.m_Bits = bits;
+    value.m_Text = std::move(text);
+    return true;
+}
+
+QVariant CmnRegDecodedValueVariant(const CCmnRegDecodedValue &value)
+{
+    switch (value.m_TypeId) {
+    case QMetaType::Bool:
+        return QVariant(value.m_Bits != 0);
+    case QMetaType::Int:
+        return QVariant(int(quint32(value.m_Bits)));
+    case QMetaType::UInt:
+        return QVariant(uint(value.m_Bits));
+    case QMetaType::LongLong:
+        return QVariant(qlonglong(value.m_Bits));
+    case QMetaType::ULongLong:
+        return QVariant(qulonglong(value.m_Bits));
+    case QMetaType::Double:
+        return QVariant(std::bit_cast<double>(value.m_Bits));
+    case QMetaType::QString:
+        return QVariant(value.m_Text);
+    default: {
+        CCmnDate date;
+        std::memcpy(static_cast<void *>(&date), &value.m_Bits, sizeof date);
+        return QVariant::fromValue(date);
+    }
+    }
+}
+
+bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value, CCmnTextPool *texts)
+{
+    CCmnRegDecodedValue decoded;
+    if (!CmnDecodeRegFieldValueParts(cursor, decoded, texts))
+        return false;
+    value.m_Kind = decoded.m_Kind;
+    value.m_Value = CmnRegDecodedValueVariant(decoded);
     return true;
 }

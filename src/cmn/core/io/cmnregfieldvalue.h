@@ -3,6 +3,7 @@
 #include <QVariant>
 
 class CCmnByteCursor;
+class CCmnTextPool;
 class QDataStream;
 
 // The stored value of one field of a register record: the register's code for
@@ -36,5 +37,23 @@ bool CmnNextVariantIsFlatValue(QDataStream &in);
 // register holds by the hundred thousand: numbers, texts and dates whose null
 // flag is clear. False, with the value untouched, for anything else (another
 // type, a null flag set, bytes that end early or look damaged): the stream's
-// reader then reads those bytes and decides.
-bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value);
+// reader then reads those bytes and decides. With `texts`, equal short texts
+// share the pool's copy.
+bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value, CCmnTextPool *texts = nullptr);
+
+// A value decoded as CmnDecodeRegFieldValue decodes it, before any variant is
+// made of it: a register's reader stores most values without one. The type is
+// the toolkit's id (that of CCmnDate for a date); the bits hold a number's, a
+// flag's (0 or 1) or a date's bytes, the text a text.
+struct CCmnRegDecodedValue
+{
+    int m_Kind = 0;
+    int m_TypeId = 0;
+    quint64 m_Bits = 0;
+    QString m_Text;
+};
+
+bool CmnDecodeRegFieldValueParts(CCmnByteCursor &cursor, CCmnRegDecodedValue &value, CCmnTextPool *texts = nullptr);
+// The variant CmnDecodeRegFieldValue makes of such a value.
+QVariant CmnRegDecodedValueVariant(const CCmnRegDecodedValue &value);
+

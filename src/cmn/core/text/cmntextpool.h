@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QSet>
 #include <QString>
+#include <QStringView>
+
+#include <vector>
+
+class CCmnByteCursor;
 
 // Lets equal short texts share one copy. A register's values repeat (breeders,
 // colours, kennels) and every separate copy is an allocation of its own, held
@@ -17,7 +21,25 @@ public:
     // Makes text share the pool's equal copy; a text not seen before joins the
     // pool while there is room. Longer texts are left alone.
     void Share(QString &text);
+    // A string read off the cursor as CCmnByteCursor::String reads it, and
+    // shared as Share shares it; a text the pool holds costs no copy of its own.
+    QString Read(CCmnByteCursor &cursor);
 
 private:
-    QSet<QString> m_Texts;
+    struct CEntry
+    {
+        QString m_Text; // null for a free slot
+        size_t m_Hash = 0;
+    };
+
+    // The entry holding the text, or the free one where it would go.
+    CEntry &Place(QStringView text, size_t hash);
+    void Join(CEntry &place, const QString &text, size_t hash);
+    void Grow();
+
+    // Open addressing with linear probing, at most half full, so that a look-up
+    // (one for every text a register reads) costs a cheap hash and a probe or
+    // two; the toolkit's own string hash took a fifth of a large read.
+    std::vector<CEntry> m_Entries;
+    qsizetype m_Count = 0;
 };
