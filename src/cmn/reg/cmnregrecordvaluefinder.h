@@ -38,7 +38,7 @@ public:
         const qsizetype position = m_Positions[size_t(i)];
         if (!record || position < 0 || position >= record->StoredValues().Size())
             return nullptr;
-        m_Peeked = record->StoredValues().PeekAt(position);
+        record->StoredValues().PeekInto(position, m_Peeked);
         return &m_Peeked;
     }
     // Asks the processor early for records whose turn comes soon, as records lie

@@ -279,14 +279,21 @@ QVariant CCmnRegRecordValues::ValueAt(qsizetype i) const
     }
 }
 
-QVariant CCmnRegRecordValues::PeekAt(qsizetype i) const
+void CCmnRegRecordValues::PeekInto(qsizetype i, QVariant &target) const
 {
     Q_ASSERT(i >= 0 && i < Size());
     const CSlot &slot = Slots()[i];
-    if (slot.m_Form != RecordValueText)
-        return ValueAt(i);
+    if (slot.m_Form != RecordValueText) {
+        AssignTo(i, target);
+        return;
+    }
     const char16_t *text = RecordValueTextStart(slot.m_Text);
-    return QVariant(QString::fromRawData(reinterpret_cast<const QChar *>(text), slot.m_TextSize));
+    QString view = QString::fromRawData(reinterpret_cast<const QChar *>(text), slot.m_TextSize);
+    // A view holds no count, so rewriting one in place costs no more than its pointer.
+    if (target.metaType().id() == QMetaType::QString)
+        *static_cast<QString *>(target.data()) = std::move(view);
+    else
+        target = QVariant(std::move(view));
 }
 
 void CCmnRegRecordValues::AssignTo(qsizetype i, QVariant &target) const

@@ -47,8 +47,9 @@ public:
     QVariant ValueAt(qsizetype i) const;
     // The same, but a text comes as a view of the stored characters, its count
     // left alone: for asking memory early, where counting would wait for the
-    // memory. Valid while the values are neither changed nor destroyed.
-    QVariant PeekAt(qsizetype i) const;
+    // memory. Valid while the values are neither changed nor destroyed. Set in
+    // place where the variant already holds a value of that type, as AssignTo.
+    void PeekInto(qsizetype i, QVariant &target) const;
     // Sets the variant to ValueAt(i), in place where it already holds a value of
     // that type: an export does so for every cell, row after row.
     void AssignTo(qsizetype i, QVariant &target) const;
