@@ -2,6 +2,7 @@
 
 #include "cmnbytecursor.h"
 
+#include <QRandomGenerator>
 #include <QtEndian>
 
 #include <cstring>
@@ -12,11 +13,11 @@ constexpr size_t kTextPoolFirstSlots = 256;
 
 // A hash for short texts, four characters a step: good enough for a table that
 // compares the whole text on a match, and far cheaper than a keyed one.
-size_t TextPoolHash(QStringView text)
+size_t TextPoolHash(QStringView text, quint64 seed)
 {
     const char16_t *at = text.utf16();
     qsizetype left = text.size();
-    quint64 hash = quint64(left) * 0x9E3779B97F4A7C15ull;
+    quint64 hash = (seed ^ quint64(left)) * 0x9E3779B97F4A7C15ull;
     for (; left >= 4; left -= 4, at += 4) {
         quint64 word = 0;
         std::memcpy(&word, at, sizeof word);
@@ -34,6 +35,8 @@ bool TextPoolEqual(QStringView a, QStringView b)
 }
 
 } // namespace
+
+CCmnTextPool::CCmnTextPool() : m_Seed(QRandomGenerator::global()->generate64()) {}
 
 CCmnTextPool::CEntry &CCmnTextPool::Place(QStringView text, size_t hash)
 {
@@ -61,7 +64,7 @@ void CCmnTextPool::Share(QString &text)
 {
     if (text.isEmpty() || text.size() > kMaxLength)
         return;
-    const size_t hash = TextPoolHash(text);
+    const size_t hash = TextPoolHash(text, m_Seed);
     CEntry &entry = Place(text, hash);
     if (entry.m_Text.isNull())
         Join(entry, text, hash);
@@ -83,7 +86,7 @@ QString CCmnTextPool::Read(CCmnByteCursor &cursor)
     char16_t units16[kMaxLength];
     qFromBigEndian<char16_t>(bytes, units, units16);
     const QStringView view(units16, units);
-    const size_t hash = TextPoolHash(view);
+    const size_t hash = TextPoolHash(view, m_Seed);
     CEntry &entry = Place(view, hash);
     if (!entry.m_Text.isNull())
         return entry.m_Text;

@@ -15,6 +15,8 @@ class CCmnByteCursor;
 class CCmnTextPool
 {
 public:
+    CCmnTextPool();
+
     static constexpr qsizetype kMaxTexts = 4096;
     static constexpr qsizetype kMaxLength = 64;
 
@@ -42,4 +44,7 @@ private:
     // two; the toolkit's own string hash took a fifth of a large read.
     std::vector<CEntry> m_Entries;
     qsizetype m_Count = 0;
+    // Seeds the hash anew for every pool, so that a file cannot be made of texts
+    // that all land on one probe chain.
+    quint64 m_Seed;
 };
