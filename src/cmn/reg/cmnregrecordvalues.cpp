@@ -38,6 +38,20 @@ bool RecordValueKindAnswers(int storedKind, int askedKind)
            || (askedKind == CmnRegValueInteger && storedKind == CmnRegValueInteger64);
 }
 
+// The toolkit's type of a number's, a flag's or a date's form.
+int RecordValueTypeId(ERecordValueForm form)
+{
+    switch (form) {
+    case RecordValueBool: return QMetaType::Bool;
+    case RecordValueInt: return QMetaType::Int;
+    case RecordValueUInt: return QMetaType::UInt;
+    case RecordValueLongLong: return QMetaType::LongLong;
+    case RecordValueULongLong: return QMetaType::ULongLong;
+    case RecordValueDouble: return QMetaType::Double;
+    default: return QMetaType::fromType<CCmnDate>().id();
+    }
+}
+
 char16_t *RecordValueTextStart(QArrayData *data)
 {
     return CRecordValueTextData::dataStart(data, alignof(CRecordValueTextData::AlignmentDummy));
@@ -244,22 +258,13 @@ QVariant CCmnRegRecordValues::ValueAt(qsizetype i) const
     const CSlot &slot = Slots()[i];
     switch (slot.m_Form) {
     case RecordValueBool:
-        return QVariant(slot.m_Bits != 0);
     case RecordValueInt:
-        return QVariant(int(quint32(slot.m_Bits)));
     case RecordValueUInt:
-        return QVariant(uint(slot.m_Bits));
     case RecordValueLongLong:
-        return QVariant(qlonglong(slot.m_Bits));
     case RecordValueULongLong:
-        return QVariant(qulonglong(slot.m_Bits));
     case RecordValueDouble:
-        return QVariant(std::bit_cast<double>(slot.m_Bits));
-    case RecordValueDate: {
-        CCmnDate date;
-        std::memcpy(static_cast<void *>(&date), &slot.m_Bits, sizeof(CCmnDate));
-        return QVariant::fromValue(date);
-    }
+    case RecordValueDate:
+        return CmnRegVariantFromBits(RecordValueTypeId(ERecordValueForm(slot.m_Form)), slot.m_Bits);
     case RecordValueNullText:
         return QVariant(QString());
     case RecordValueEmptyText:
@@ -305,10 +310,7 @@ void CCmnRegRecordValues::AssignTo(qsizetype i, QVariant &target) const
     case RecordValueInt:
     case RecordValueDouble:
     case RecordValueDate: {
-        const int typeId = slot.m_Form == RecordValueInt      ? int(QMetaType::Int)
-                           : slot.m_Form == RecordValueDouble ? int(QMetaType::Double)
-                                                              : QMetaType::fromType<CCmnDate>().id();
-        if (held != typeId)
+        if (held != RecordValueTypeId(ERecordValueForm(slot.m_Form)))
             break;
         // Numbers and dates lie in the variant itself: their bits are rewritten.
         if (slot.m_Form == RecordValueInt)

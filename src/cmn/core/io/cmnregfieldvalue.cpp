@@ -184,29 +184,33 @@ bool CmnDecodeRegFieldValueParts(CCmnByteCursor &cursor, CCmnRegDecodedValue &va
     return true;
 }
 
-QVariant CmnRegDecodedValueVariant(const CCmnRegDecodedValue &value)
+QVariant CmnRegVariantFromBits(int typeId, quint64 bits)
 {
-    switch (value.m_TypeId) {
+    switch (typeId) {
     case QMetaType::Bool:
-        return QVariant(value.m_Bits != 0);
+        return QVariant(bits != 0);
     case QMetaType::Int:
-        return QVariant(int(quint32(value.m_Bits)));
+        return QVariant(int(quint32(bits)));
     case QMetaType::UInt:
-        return QVariant(uint(value.m_Bits));
+        return QVariant(uint(bits));
     case QMetaType::LongLong:
-        return QVariant(qlonglong(value.m_Bits));
+        return QVariant(qlonglong(bits));
     case QMetaType::ULongLong:
-        return QVariant(qulonglong(value.m_Bits));
+        return QVariant(qulonglong(bits));
     case QMetaType::Double:
-        return QVariant(std::bit_cast<double>(value.m_Bits));
-    case QMetaType::QString:
-        return QVariant(value.m_Text);
+        return QVariant(std::bit_cast<double>(bits));
     default: {
         CCmnDate date;
-        std::memcpy(static_cast<void *>(&date), &value.m_Bits, sizeof date);
+        std::memcpy(static_cast<void *>(&date), &bits, sizeof date);
         return QVariant::fromValue(date);
     }
     }
+}
+
+QVariant CmnRegDecodedValueVariant(const CCmnRegDecodedValue &value)
+{
+    return value.m_TypeId == QMetaType::QString ? QVariant(value.m_Text)
+                                                : CmnRegVariantFromBits(value.m_TypeId, value.m_Bits);
 }
 
 bool CmnDecodeRegFieldValue(CCmnByteCursor &cursor, CCmnRegFieldValue &value, CCmnTextPool *texts)

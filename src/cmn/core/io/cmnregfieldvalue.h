@@ -56,4 +56,6 @@ struct CCmnRegDecodedValue
 bool CmnDecodeRegFieldValueParts(CCmnByteCursor &cursor, CCmnRegDecodedValue &value, CCmnTextPool *texts = nullptr);
 // The variant CmnDecodeRegFieldValue makes of such a value.
 QVariant CmnRegDecodedValueVariant(const CCmnRegDecodedValue &value);
+// The variant of a number, a flag or a date (any other type id) kept as bits.
+QVariant CmnRegVariantFromBits(int typeId, quint64 bits);
 
