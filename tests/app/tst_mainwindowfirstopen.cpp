@@ -6,6 +6,7 @@
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmnframework.h"
+#include "cmnprogressdialog.h"
 #include "cmnprintpreviewgraphicsview.h"
 #include "cmnregindexlistmodel.h"
 #include "cmnregindexlistpanel.h"
@@ -28,9 +29,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // A document's first open in the shown main window: the record list shows at
@@ -48,6 +51,7 @@ private Q_SLOTS:
     void listShowsAtOnceAndChartAfterTheEvents();
     void chartIsBuiltForWhatNeedsItAtOnce_data();
     void chartIsBuiltForWhatNeedsItAtOnce();
+    void openThroughTheFileMenuWithProgress();
 
 private:
     // A saved family (the pup the pedigree's subject), opened anew in the
@@ -192,6 +196,31 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
     QVERIFY(!forms.ScreenFormPending());
     QVERIFY(forms.Pedigree());
     QCOMPARE(forms.Pedigree()->StickyState().data(), forms.PedigreeStickyState().data());
+}
+
+// The breeder's own road: File > Open with the file chosen, its reading shown
+// in a progress dialog at once; when the events have run the dialog is gone,
+// the window active, the list on the pup and its chart built.
+void TestMainWindowFirstOpen::openThroughTheFileMenuWithProgress()
+{
+    CMainWindow window;
+    const int pup = OpenFamily(window);
+    QVERIFY(pup > 0);
+    window.CloseAction()->trigger();
+
+    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    const CTestFileChooserScope chooser(m_Folder->filePath(QStringLiteral("family.orv")));
+    window.OpenAction()->trigger();
+    QVERIFY(window.Document());
+
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    QCOMPARE(forms.PedigreeAllRecords().GetCurrentRecordId(), pup);
+    QTRY_VERIFY(forms.Pedigree());
+    QCOMPARE(forms.PedigreeStickyState()->m_SubjectRecNo, pup);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    const auto dialogs = window.findChildren<CCmnProgressDialog *>();
+    QVERIFY(std::none_of(dialogs.cbegin(), dialogs.cend(), [](const QWidget *dialog) { return dialog->isVisible(); }));
 }
 
 int main(int argc, char *argv[])
