@@ -6,11 +6,13 @@
 #include "bioimportparentlinker.h"
 #include "bioimportreport.h"
 #include "bioimportrowreader.h"
+#include "bioimportrowshape.h"
 #include "bioreg.h"
 #include "bioregcheckoptions.h"
 #include "bioterminology.h"
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
@@ -48,19 +50,21 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
 {
     CImportFileStart start;
     CCmnCsvRecordReader records(format, &reader);
-    bool header = format.HeaderFlag();
+    CCmnCsvTablePlace place(format);
+    CBioImportRowShape shape;
     QList<QStringView> cells;
     while (!records.AtEnd() && !reader.HasFailed()) {
-        records.NextViews(cells, CBioImportRowReader::kBlankRowValues);
-        if (CBioImportRowReader::IsBlankRow(cells, records.LastFieldCount()))
+        records.NextViews(cells, CBioImportRowShape::kBlankRowValues);
+        const qsizetype values = records.LastFieldCount();
+        if (values == 0 || CBioImportRowShape::IsBlank(cells, values))
             continue;
-        if (header) {
-            header = false;
-            start.m_HeadingColumns = records.LastFieldCount();
-            continue;
+        const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());
+        if (at == CCmnCsvTablePlace::Heading) {
+            start.m_HeadingColumns = values;
+        } else if (at == CCmnCsvTablePlace::Row && shape.Kind(cells, values) == CBioImportRowShape::Row) {
+            start.m_HasRows = true;
+            break;
         }
-        start.m_HasRows = true;
-        break;
     }
     return start;
 }
@@ -87,6 +91,7 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows
     report.Summary(QStringLiteral("Read %1 %2 from the file, with %3 to a sire or dam.")
                        .arg(ImportCount(animals), ImportAnimals(animals),
                             links == 1 ? QStringLiteral("1 link") : QStringLiteral("%1 links").arg(ImportCount(links))));
+    rows.Ledger().Settle(animals, report);
     const auto &placeholders = linker.Placeholders();
     if (!placeholders.isEmpty()) {
         QStringList named;

@@ -5,7 +5,9 @@
 #include "bioimportheadings.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
+#include "bioimportrowshape.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
@@ -95,21 +97,32 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     if (QString error = text.Open(encoding, device); !error.isEmpty())
         return error;
     CCmnCsvRecordReader records(format, &text);
-    bool header = format.HeaderFlag();
+    CCmnCsvTablePlace place(format);
+    CBioImportRowShape shape;
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
     qsizetype sexColumn = -1;
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
-        records.NextViews(fields, kMaxColumns);
+        // Enough values to judge a record blank as every step judges it.
+        records.NextViews(fields, CBioImportRowShape::kBlankRowValues);
+        const qsizetype values = records.LastFieldCount();
+        if (values == 0)
+            continue;
+        // The whole file votes on its quote, line by line as the file has them.
+        for (qsizetype line = records.RecordLine(); line < records.LineIndex(); ++line)
+            m_QuoteVotes.AddLine(records.RecordLineText(line), format.Separator());
         // Deduced from the texts as the program's export had them.
         CmnDropSpreadsheetTextMarks(fields);
-        m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
-        if (fields.isEmpty())
+        if (CBioImportRowShape::IsBlank(fields, values))
             continue;
-        if (header) {
-            header = false;
+        if (fields.size() > kMaxColumns)
+            fields.resize(kMaxColumns);
+        const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());
+        if (at == CCmnCsvTablePlace::Title)
+            continue;
+        if (at == CCmnCsvTablePlace::Heading) {
             for (QStringView &name : fields)
                 name = name.trimmed();
             m_Headers = ImportFieldTexts(fields);
@@ -119,6 +132,9 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
             }
             continue;
         }
+        if (shape.Kind(fields, values) != CBioImportRowShape::Row)
+            continue;
+        m_WidestRow = qMax(m_WidestRow, values);
         AddRow(fields, sexWords, noParent, sexColumn);
         KeepSpreadRow(fields);
         if (progress && row % 4096 == 0) {

@@ -3,6 +3,7 @@
 #include "bioimportdatereading.h"
 #include "bioimportdistinctvalues.h"
 #include "cmncsvformat.h"
+#include "cmncsvquotevotes.h"
 #include "cmntextencoding.h"
 
 #include <QHash>
@@ -91,6 +92,8 @@ public:
     qsizetype RowCount() const { return qsizetype(m_RowSexes.size()); }
     // The most values a row had.
     qsizetype WidestRow() const { return m_WidestRow; }
+    // How the lines of the whole file vote on the character that encloses fields.
+    const CCmnCsvQuoteVotes &QuoteVotes() const { return m_QuoteVotes; }
     // Null past the columns surveyed.
     const SColumn *Column(qsizetype column) const;
 
@@ -123,6 +126,7 @@ private:
     QList<QStringList> m_SpreadRows;
     qsizetype m_SpreadStride = 1;
     qsizetype m_WidestRow = 0;
+    CCmnCsvQuoteVotes m_QuoteVotes;
     QList<SColumn> m_Columns;
     // 1 male, 2 female, 3 both, 0 neither.
     std::vector<quint8> m_RowSexes;

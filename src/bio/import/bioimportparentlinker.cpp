@@ -253,7 +253,8 @@ void CBioImportParentLinker::DropRowsWithoutId()
                                 .arg(QString::number(row.m_Line), row.m_Name, animal));
             continue;
         }
-        m_Report.Change(QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
+        m_Report.LineLeftOut(row.m_Line,
+                             QStringLiteral("Line %1, %2 with no ID, ignored").arg(row.m_Line).arg(animal));
         row.m_Record.reset();
     }
 }
@@ -279,9 +280,9 @@ bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
                 // Where the names are the IDs, the name as this line gives it.
                 const QString id =
                     m_Reader.NamesAreIds() && !row.m_Name.isEmpty() ? row.m_Name : m_Keys.Letters(row.m_Id);
-                m_Report.Change(QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
-                                    .arg(row.m_Line)
-                                    .arg(animal, id));
+                m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
+                                                     .arg(row.m_Line)
+                                                     .arg(animal, id));
                 row.m_Record.reset();
                 --m_KeptRows;
                 m_DroppedListedRows = true;

@@ -44,6 +44,18 @@ void CBioImportReport::Notice(ENoticeKind kind, const QString &line)
         ++notices.m_More;
 }
 
+void CBioImportReport::LineLeftOut(int line, const QString &message)
+{
+    m_LinesLeftOut.insert(line);
+    Change(message);
+}
+
+void CBioImportReport::LineLeftOut(ENoticeKind kind, int line, const QString &message)
+{
+    m_LinesLeftOut.insert(line);
+    Notice(kind, message);
+}
+
 void CBioImportReport::Summary(const QString &line)
 {
     m_Summary.append(CmnWithFullStop(line));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -32,12 +33,17 @@ public:
 
     void Change(const QString &line);
     void Notice(ENoticeKind kind, const QString &line);
+    // A change, or a notice of the kind, that says a line of the file made no
+    // animal: the account of the file's lines counts each such line once.
+    void LineLeftOut(int line, const QString &message);
+    void LineLeftOut(ENoticeKind kind, int line, const QString &message);
     // The closing summary, in order.
     void Summary(const QString &line);
 
     // Changes, then notices by kind in the order they came, then the summary.
     QStringList Lines() const;
     qsizetype ChangeCount() const { return m_Changes.size(); }
+    qsizetype LinesLeftOut() const { return m_LinesLeftOut.size(); }
     const QStringList &Changes() const { return m_Changes; }
 
 private:
@@ -47,6 +53,7 @@ private:
         qsizetype m_More = 0;
     };
     QStringList m_Changes;
+    QSet<int> m_LinesLeftOut;
     std::array<SKind, NoticeKindCount> m_Notices;
     // The kinds in the order of their first notice.
     QList<int> m_KindOrder;

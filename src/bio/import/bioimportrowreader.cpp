@@ -10,6 +10,7 @@
 #include "cmncalendars.h"
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
 #include "cmndateformats.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
@@ -31,21 +32,8 @@ constexpr int kRowReaderPerMille = 1000;
 // Values kept beyond a file's columns, enough to tell empty values that
 // spreadsheets leave after the last one from a row that is wider, and to judge
 // whether a row is blank by all its values.
-constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowReader::kBlankRowValues;
+constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowShape::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
-
-// A cell of only spaces and NUL characters, or none.
-bool IsBlankImportCell(QStringView cell)
-{
-    return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
-}
-
-// A row with nothing in it: no cells, or blank cells (a file of NUL bytes reads
-// as one such row).
-bool IsBlankImportRow(const QList<QStringView> &cells)
-{
-    return std::all_of(cells.cbegin(), cells.cend(), IsBlankImportCell);
-}
 
 QString OrderWords(bool dayFirst)
 {
@@ -90,11 +78,6 @@ bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
 
 } // namespace
 
-bool CBioImportRowReader::IsBlankRow(const QList<QStringView> &cells, qsizetype values)
-{
-    return values <= kBlankRowValues && IsBlankImportRow(cells);
-}
-
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
                                          const CBioImportUserFields &fields, CBioImportKeys &keys,
                                          CBioImportReport &report, qsizetype headingColumns, bool cellLineFeeds)
@@ -125,7 +108,8 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         progress->SetMaximum(size > 0 ? kRowReaderPerMille : 0);
     }
     CCmnCsvRecordReader records(format, &reader);
-    bool header = format.HeaderFlag();
+    CCmnCsvTablePlace place(format);
+    CBioImportRowShape shape;
     qsizetype shownAt = 0;
     // Views of the record's text: a row keeps copies of only the cells it stores.
     QList<QStringView> cells;
@@ -137,28 +121,54 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         // run as a formula is no part of the text.
         const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
         m_RowValues = records.LastFieldCount();
+        qsizetype lines = records.LineIndex() - firstLine;
         if (m_CellLineFeeds) {
             // A record over several of the file's lines joins them with a line
             // feed each; the other line feeds stood in the cells themselves.
             qsizetype feeds = 0;
             for (const QStringView cell : std::as_const(cells))
                 feeds += cell.count(QLatin1Char('\n'));
-            m_LineFeedsInCells += int(std::max<qsizetype>(0, feeds - (records.LineIndex() - firstLine - 1)));
+            const qsizetype inCells = std::max<qsizetype>(0, feeds - (lines - 1));
+            m_LineFeedsInCells += int(inCells);
+            lines += inCells;
         }
+        if (lines > 1)
+            NoteLongQuotedValue(format, line, lines);
         // A line the format takes for a comment is left out, and named: its first
         // cell may be a tag that begins with the comment mark.
         if (cells.isEmpty() && m_RowValues == 0) {
-            m_Report.Notice(CBioImportReport::NoticeReading,
-                            QStringLiteral("Line %1 begins with the comment mark \"%2\": it was left out as a comment")
-                                .arg(QString::number(line), QString(format.CommentChar())));
+            m_Ledger.Add(CBioImportLedger::Named, lines);
+            m_Report.LineLeftOut(
+                CBioImportReport::NoticeReading, line,
+                QStringLiteral("Line %1 begins with the comment mark \"%2\": it was left out as a comment")
+                    .arg(QString::number(line), QString(format.CommentChar())));
             continue;
         }
-        if (IsBlankRow(cells, m_RowValues))
-            continue;
-        if (header) {
-            header = false;
+        if (CBioImportRowShape::IsBlank(cells, m_RowValues)) {
+            m_Ledger.Add(CBioImportLedger::Blank, lines);
             continue;
         }
+        const CCmnCsvTablePlace::EPlace at = place.Next(firstLine);
+        if (at == CCmnCsvTablePlace::Title) {
+            m_Ledger.Add(CBioImportLedger::Title, lines);
+            m_Titles.append({line, TitleText(cells)});
+            continue;
+        }
+        if (!m_Titles.isEmpty())
+            NameTitles(at == CCmnCsvTablePlace::Heading, line);
+        if (at == CCmnCsvTablePlace::Heading) {
+            m_Ledger.Add(CBioImportLedger::Heading, lines);
+            continue;
+        }
+        if (shape.Kind(cells, m_RowValues) == CBioImportRowShape::Note) {
+            m_Ledger.Add(CBioImportLedger::Named, lines);
+            m_Report.LineLeftOut(line, QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold "
+                                                      "%3: it was not read as %4")
+                                           .arg(QString::number(line), cells.value(0).trimmed().toString(),
+                                                QString::number(shape.WidestRow()), AnimalWithArticle()));
+            continue;
+        }
+        m_Ledger.Add(CBioImportLedger::Row, lines);
         for (const qsizetype column : apostrophes) {
             // Values of columns left out are not read at all.
             if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)
@@ -180,7 +190,55 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
                 return false;
         }
     }
+    // Titles above a table that never came are named all the same.
+    if (!m_Titles.isEmpty())
+        NameTitles(false, 0);
     return true;
+}
+
+// A value in quotes over many lines, or in a quote other than the double quote,
+// is named: a quote character a name happens to hold would run on to the next.
+void CBioImportRowReader::NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines)
+{
+    constexpr qsizetype kFewLines = 3;
+    const QChar quote = format.EffectiveQuoteChar();
+    if (lines <= kFewLines && quote == QLatin1Char('"'))
+        return;
+    m_Report.Notice(CBioImportReport::NoticeReading,
+                    QStringLiteral("Line %1: a value enclosed in %2 runs over %3 lines, to line %4")
+                        .arg(QString::number(line), quote, QString::number(lines),
+                             QString::number(line + lines - 1)));
+}
+
+// The text of a title line: its values, as a spreadsheet spreads them over cells.
+QString CBioImportRowReader::TitleText(const QList<QStringView> &cells)
+{
+    QStringList values;
+    for (const QStringView cell : cells) {
+        if (!CCmnCsvTablePlace::IsBlankField(cell))
+            values.append(cell.trimmed().toString());
+    }
+    return values.join(QLatin1Char(' '));
+}
+
+// Titles are named once the line they stand above is known.
+void CBioImportRowReader::NameTitles(bool aboveHeadings, int tableLine)
+{
+    for (const auto &[line, text] : std::as_const(m_Titles)) {
+        const QString above = tableLine == 0 ? QStringLiteral("stands above the table")
+                              : aboveHeadings ? QStringLiteral("stands above the headings on line %1").arg(tableLine)
+                                              : QStringLiteral("stands above the first row on line %1").arg(tableLine);
+        m_Report.Change(QStringLiteral("Line %1, \"%2\", %3: it was left out as a title")
+                            .arg(QString::number(line), text, above));
+    }
+    m_Titles.clear();
+}
+
+QString CBioImportRowReader::AnimalWithArticle()
+{
+    const QString animal = GetBioTerm(kBioTermAnimal, BioTermLowerCase);
+    const bool vowel = !animal.isEmpty() && QStringView(u"aeiou").contains(animal.front());
+    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + animal;
 }
 
 // Once some rows are read, room for as many as the rest of the file holds at
@@ -355,7 +413,7 @@ void CBioImportRowReader::NoteWidth(int line, const QList<QStringView> &cells)
     // Values past those kept are counted as they are.
     const bool allKept = m_RowValues == cells.size();
     qsizetype width = m_RowValues;
-    while (allKept && width > m_WidestValues && IsBlankImportCell(cells.at(width - 1)))
+    while (allKept && width > m_WidestValues && CCmnCsvTablePlace::IsBlankField(cells.at(width - 1)))
         --width;
     if (width > m_WidestValues) {
         m_WidestValues = width;
@@ -369,7 +427,7 @@ void CBioImportRowReader::ReportValuesBeyondColumns(int line, const QList<QStrin
 {
     const bool allKept = m_RowValues == cells.size();
     qsizetype last = m_RowValues - 1;
-    while (allKept && last >= m_FileColumns && IsBlankImportCell(cells.at(last)))
+    while (allKept && last >= m_FileColumns && CCmnCsvTablePlace::IsBlankField(cells.at(last)))
         --last;
     const qsizetype beyond = last + 1 - m_FileColumns;
     if (beyond <= 0)

@@ -2,6 +2,8 @@
 
 #include "bioimportdatereading.h"
 #include "bioimportkeys.h"
+#include "bioimportledger.h"
+#include "bioimportrowshape.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
 
@@ -57,14 +59,6 @@ public:
                         CBioImportKeys &keys, CBioImportReport &report, qsizetype headingColumns,
                         bool cellLineFeeds);
 
-    // A row with nothing in it, which no step of the import reads: no values, or
-    // values of only spaces and NUL characters (a file of NUL bytes reads as one
-    // such row). A row of more values than kBlankRowValues is never blank, so
-    // that no value past those kept goes unseen, and every step judges a row alike
-    // whatever it keeps.
-    static constexpr qsizetype kBlankRowValues = 4096;
-    static bool IsBlankRow(const QList<QStringView> &cells, qsizetype values);
-
     // Reads from the reader's position to the end; false when cancelled.
     [[nodiscard]] bool Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
                             CCmnProgress *progress);
@@ -83,6 +77,8 @@ public:
     // The parents of the role are given by name alone, with no column of their IDs.
     bool ParentsByName(EBioImportRole role) const { return m_ByName[role]; }
 
+    // How each line of the file ended so far; the linker settles the rows'.
+    const CBioImportLedger &Ledger() const { return m_Ledger; }
     qsizetype WidestValues() const { return m_WidestValues; }
     int WidestLine() const { return m_WidestLine; }
     qsizetype SexesUnknown() const { return m_SexesUnknown; }
@@ -96,6 +92,10 @@ public:
 
 private:
     void ReadRow(int line, const QList<QStringView> &cells);
+    void NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines);
+    static QString TitleText(const QList<QStringView> &cells);
+    void NameTitles(bool aboveHeadings, int tableLine);
+    static QString AnimalWithArticle();
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
@@ -154,6 +154,9 @@ private:
     const bool m_NamesAreIds;
     const bool m_KeysAreNames;
     bool m_ByName[BioImportRoles] = {false, false, false};
+    CBioImportLedger m_Ledger;
+    // Titles above the table, named once the table's first line is known.
+    QList<std::pair<int, QString>> m_Titles;
     std::vector<CBioImportRow> m_Rows;
     std::vector<std::pair<size_t, QString>> m_ParentNames[BioImportRoles];
     std::vector<SUnread> m_Unread;

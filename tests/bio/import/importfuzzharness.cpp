@@ -5,6 +5,8 @@
 #include "bioimportcolumndeduction.h"
 #include "bioimportkeys.h"
 #include "bioimportrowreader.h"
+#include "bioimportrowshape.h"
+#include "cmncsvtableplace.h"
 #include "bionoparentwords.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -169,7 +171,8 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
     const bool cellLineFeeds = lineEnd == CmnLineEndingCR || lineEnd == CmnLineEndingCRLF;
     qsizetype feedsInCells = 0;
     CCmnCsvRecordReader records(m_Run.m_Format, &reader);
-    bool header = m_Run.m_Format.HeaderFlag();
+    // Titles above the table are no rows; notes below it are rows the import must name.
+    CCmnCsvTablePlace place(m_Run.m_Format);
     while (!records.AtEnd()) {
         const qsizetype first = records.LineIndex();
         const qsizetype line = first + 1 + feedsInCells;
@@ -181,12 +184,10 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
             feedsInCells += std::max<qsizetype>(0, feeds - (records.LineIndex() - first - 1));
         }
         // A row too wide to be judged by every value is no blank row for the import.
-        if (cells.size() <= CBioImportRowReader::kBlankRowValues && ImportFuzzBlankRow(cells))
+        if (cells.size() <= CBioImportRowShape::kBlankRowValues && ImportFuzzBlankRow(cells))
             continue;
-        if (header) {
-            header = false;
+        if (place.Next(first) != CCmnCsvTablePlace::Row)
             continue;
-        }
         SImportFuzzRow row{int(std::min<qsizetype>(line, INT_MAX)), {}};
         for (qsizetype i = 0; i < m_Cols.m_Cols.size(); ++i)
             row.m_Cells.append(i < cells.size() ? ImportFuzzCell(cells.at(i)) : QString());
@@ -201,7 +202,10 @@ QSet<int> CImportFuzzCellAccount::NamedLines() const
     const QRegularExpression named(QStringLiteral("\\bLine (\\d+)\\b"));
     QSet<int> lines;
     for (const QString &message : m_Run.m_Messages) {
-        for (QRegularExpressionMatchIterator it = named.globalMatch(message); it.hasNext();)
+        // A message quoting a lone surrogate of the file is no valid text for the
+        // expression, which then matches nothing: such halves become U+FFFD.
+        const QString valid = QString::fromUtf8(message.toUtf8());
+        for (QRegularExpressionMatchIterator it = named.globalMatch(valid); it.hasNext();)
             lines.insert(it.next().captured(1).toInt());
     }
     return lines;

@@ -1,7 +1,8 @@
 #include "cmncsvformat.h"
 
+#include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
-#include "cmnspreadsheettextmark.h"
+#include "cmncsvtableplace.h"
 
 #include <QStringView>
 
@@ -73,26 +74,6 @@ QList<QList<QStringView>> CsvSampleRows(const QStringList &lines, QChar comment,
     return rows;
 }
 
-bool IsEnclosedBy(QStringView field, QChar c)
-{
-    return field.size() >= 2 && field.front() == c && field.back() == c;
-}
-
-// 1 when the piece begins or ends with the quote (blanks around it aside), as the
-// part of an enclosed field that a separator or line break cut off does. An
-// apostrophe before a text that would read as a formula ("'=x", "'-Rex") is a
-// spreadsheet's sign for text, not an opening quote.
-int OpensOrCloses(QStringView piece, QChar quote)
-{
-    const QStringView trimmed = piece.trimmed();
-    if (trimmed.isEmpty())
-        return 0;
-    if (trimmed.back() == quote)
-        return 1;
-    const bool textSign = quote == QChar(kApostrophe) && CmnWithoutSpreadsheetTextMark(trimmed).size() < trimmed.size();
-    return trimmed.front() == quote && !textSign ? 1 : 0;
-}
-
 qsizetype CountPairs(QStringView text, QChar first, QChar second)
 {
     qsizetype count = 0;
@@ -125,17 +106,19 @@ QString CCmnCsvFormat::ToText() const
     else
         separator = QString(m_Separator);
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    return QStringList{CharToPiece(m_QuoteChar), flag(m_EscapeFlag), separator,
-                       CharToPiece(m_CommentChar), flag(m_HeaderFlag), flag(m_TrimFlag)}
-        .join(QChar(kComma));
+    QStringList items{CharToPiece(m_QuoteChar), flag(m_EscapeFlag),  separator,
+                      CharToPiece(m_CommentChar), flag(m_HeaderFlag), flag(m_TrimFlag)};
+    if (m_TableLine > 1)
+        items.append(QString::number(m_TableLine));
+    return items.join(QChar(kComma));
 }
 
 bool CCmnCsvFormat::FromText(const QString &text)
 {
-    // Only the first six pieces matter; a stored text of any length costs no more.
+    // Only the first seven pieces matter; a stored text of any length costs no more.
     QStringList pieces;
     qsizetype start = 0;
-    while (pieces.size() < 6) {
+    while (pieces.size() < 7) {
         const qsizetype comma = text.indexOf(QChar(kComma), start);
         if (comma < 0) {
             pieces.append(text.mid(start));
@@ -159,6 +142,9 @@ bool CCmnCsvFormat::FromText(const QString &text)
     m_CommentChar = CharFromPiece(pieces.at(3));
     m_HeaderFlag = FlagFromPiece(pieces.at(4));
     m_TrimFlag = FlagFromPiece(pieces.at(5));
+    bool lineRead = false;
+    const qsizetype line = pieces.size() > 6 ? pieces.at(6).toLongLong(&lineRead, 10) : 1;
+    SetTableLine(lineRead ? line : 1);
     return true;
 }
 
@@ -201,14 +187,13 @@ QStringList CCmnCsvFormat::SplitLine(const QString &line) const
 QList<QStringList> CCmnCsvFormat::ParseRows(const QStringList &lines) const
 {
     CCmnCsvRecordReader reader(*this, lines);
-    if (m_HeaderFlag) {
-        while (!reader.AtEnd() && reader.Next().isEmpty()) {
-        }
-    }
+    CCmnCsvTablePlace place(*this);
     QList<QStringList> rows;
     while (!reader.AtEnd()) {
+        const qsizetype line = reader.LineIndex();
         QStringList fields = reader.Next();
-        if (!fields.isEmpty())
+        // Comment lines give no fields, and blank ones nothing to read.
+        if (!CCmnCsvTablePlace::IsBlank(fields) && place.Next(line) == CCmnCsvTablePlace::Row)
             rows.append(std::move(fields));
     }
     return rows;
@@ -219,9 +204,11 @@ QStringList CCmnCsvFormat::ParseHeader(const QStringList &lines) const
     if (!m_HeaderFlag)
         return {};
     CCmnCsvRecordReader reader(*this, lines);
+    CCmnCsvTablePlace place(*this);
     while (!reader.AtEnd()) {
+        const qsizetype line = reader.LineIndex();
         QStringList names = reader.Next();
-        if (names.isEmpty())
+        if (CCmnCsvTablePlace::IsBlank(names) || place.Next(line) == CCmnCsvTablePlace::Title)
             continue;
         for (QString &name : names)
             name = name.trimmed();
@@ -279,31 +266,40 @@ bool CCmnCsvFormat::EscapesWithBackslashIn(QChar enclose) const
     return EscapesWithBackslash(m_EscapeFlag, enclose, m_Separator);
 }
 
-CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
+CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
 {
-    Deduce(lines, comment);
-    if (HeaderFlag() || !isHeadingLine)
-        return *this;
+    return Deduce(lines, comment, THeadingTest());
+}
+
+CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
+                                     const CCmnCsvQuoteVotes *wholeFile)
+{
+    m_CommentChar = comment;
+    DeduceSeparator(lines);
+    CCmnCsvQuoteVotes sample;
     for (const QString &line : lines) {
-        if (const QStringList fields = SplitLine(line); !fields.isEmpty()) {
-            SetHeaderFlag(isHeadingLine(fields));
-            break;
-        }
+        if (!IsCommentLine(line, comment))
+            sample.AddLine(line, m_Separator);
     }
+    // Without a clear vote the double quote of RFC 4180 stays: spreadsheets and
+    // the program's own exports enclose only the fields that need it, and the
+    // first of those may come long after the sample.
+    m_QuoteChar = (wholeFile ? *wholeFile : sample).Decide();
+    DeduceEscape(lines);
+    DeduceTable(lines, isHeadingLine);
+    m_TrimFlag = true;
     return *this;
 }
 
-CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
+void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
 {
-    m_CommentChar = comment;
-
     // A line votes for the separator it holds at least twice and more often than
     // each other; ";" is what spreadsheets write where the comma is the decimal
     // point. Without a clear winner the comma stays.
     const std::array<QChar, 3> separators{QChar(kTab), QChar(kComma), QChar(kSemicolon)};
     std::array<int, 3> votes{};
     for (const QString &line : lines) {
-        if (line.isEmpty() || IsCommentLine(line, comment))
+        if (line.isEmpty() || IsCommentLine(line, m_CommentChar))
             continue;
         std::array<qsizetype, 3> counts{};
         for (size_t i = 0; i < separators.size(); ++i)
@@ -318,69 +314,96 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
         if (votes[i] > votes[(i + 1) % 3] && votes[i] > votes[(i + 2) % 3])
             m_Separator = separators[i];
     }
+}
 
-    const QList<QList<QStringView>> sampleRows = CsvSampleRows(lines, comment, m_Separator);
-    int apostropheVotes = 0;
-    int doubleQuoteVotes = 0;
-    for (const QList<QStringView> &fields : sampleRows) {
-        // An enclosed field that holds a separator or a line break is cut into
-        // pieces here: its opening and its closing quote each count.
-        int apostrophes = 0;
-        int doubleQuotes = 0;
+void CCmnCsvFormat::DeduceEscape(const QStringList &lines)
+{
+    qsizetype backslashed = 0;
+    qsizetype doubled = 0;
+    for (const QList<QStringView> &fields : CsvSampleRows(lines, m_CommentChar, m_Separator)) {
         for (const QStringView field : fields) {
-            if (IsEnclosedBy(field, QChar(kApostrophe)))
-                apostrophes += 2;
-            else if (IsEnclosedBy(field, QChar(kDoubleQuote)))
-                doubleQuotes += 2;
-            else {
-                apostrophes += OpensOrCloses(field, QChar(kApostrophe));
-                doubleQuotes += OpensOrCloses(field, QChar(kDoubleQuote));
-            }
+            if (field.size() < 3)
+                continue;
+            const QStringView inner = field.mid(1, field.size() - 2);
+            backslashed += CountPairs(inner, QChar(kCmnCsvBackslash), m_QuoteChar);
+            doubled += CountPairs(inner, m_QuoteChar, m_QuoteChar);
         }
-        if (apostrophes > doubleQuotes)
-            ++apostropheVotes;
-        else if (doubleQuotes > apostrophes)
-            ++doubleQuoteVotes;
     }
-    // Without a clear vote the double quote of RFC 4180 stays: spreadsheets and
-    // the program's own exports enclose only the fields that need it, and the
-    // first of those may come long after the sample.
-    m_QuoteChar = apostropheVotes > doubleQuoteVotes ? QChar(kApostrophe) : QChar(kDoubleQuote);
+    // Doubled, as RFC 4180 has it, unless the sample shows backslashes.
+    m_EscapeFlag = backslashed > doubled;
+}
 
-    {
-        qsizetype backslashed = 0;
-        qsizetype doubled = 0;
-        for (const QList<QStringView> &fields : sampleRows) {
-            for (const QStringView field : fields) {
-                if (field.size() < 3)
-                    continue;
-                const QStringView inner = field.mid(1, field.size() - 2);
-                backslashed += CountPairs(inner, QChar(kCmnCsvBackslash), m_QuoteChar);
-                doubled += CountPairs(inner, m_QuoteChar, m_QuoteChar);
-            }
-        }
-        // Doubled, as RFC 4180 has it, unless the sample shows backslashes.
-        m_EscapeFlag = backslashed > doubled;
+namespace {
+
+// The records a look for the table's start takes in: a title above a table
+// fills a line or two.
+constexpr qsizetype kTableStartRecords = 10;
+
+struct STableStartRecord
+{
+    qsizetype m_Line = 0;
+    QStringList m_Fields;
+    qsizetype m_Values = 0; // fields that are not blank
+};
+
+// The rule of letters and blanks: no field empty, and at least half of them
+// name-like (a letter first, no blank).
+bool LettersMakeHeading(const QStringList &fields)
+{
+    qsizetype nameLike = 0;
+    for (const QString &field : fields) {
+        if (field.isEmpty())
+            return false;
+        if (field.at(0).isLetter() && !field.contains(QChar(u' ')))
+            ++nameLike;
     }
+    return nameLike >= fields.size() / 2;
+}
 
-    for (const QString &line : lines) {
-        const QStringList fields = SplitLine(line);
-        if (fields.isEmpty())
+} // namespace
+
+// The table begins on the first of the first lines whose fields are headings by
+// their words, or on the line of headings that stands above lines of its own
+// shape; lines above it that hold a value at most are titles a spreadsheet put
+// there. Anywhere else it begins on the first line that gives fields.
+void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine)
+{
+    m_TableLine = 1;
+    QList<STableStartRecord> records;
+    CCmnCsvRecordReader reader(*this, lines);
+    while (!reader.AtEnd() && records.size() < kTableStartRecords) {
+        STableStartRecord record;
+        record.m_Line = reader.LineIndex();
+        record.m_Fields = reader.Next();
+        if (CCmnCsvTablePlace::IsBlank(record.m_Fields))
             continue;
-        bool anyEmpty = false;
-        qsizetype nameLike = 0;
-        for (const QString &field : fields) {
-            if (field.isEmpty()) {
-                anyEmpty = true;
-                break;
-            }
-            if (field.at(0).isLetter() && !field.contains(QChar(u' ')))
-                ++nameLike;
-        }
-        m_HeaderFlag = !anyEmpty && nameLike >= fields.size() / 2;
-        break;
+        record.m_Values = std::count_if(record.m_Fields.cbegin(), record.m_Fields.cend(),
+                                        [](const QString &field) { return !CCmnCsvTablePlace::IsBlankField(field); });
+        records.append(std::move(record));
     }
-
-    m_TrimFlag = true;
-    return *this;
+    if (records.isEmpty())
+        return;
+    qsizetype table = 0;
+    bool headingByWords = false;
+    while (table < records.size() && records.at(table).m_Values <= 1) {
+        if (isHeadingLine && isHeadingLine(records.at(table).m_Fields))
+            break;
+        ++table;
+    }
+    if (table < records.size()) {
+        const STableStartRecord &start = records.at(table);
+        headingByWords = isHeadingLine && isHeadingLine(start.m_Fields);
+        const bool sameShapeBelow = table + 1 >= records.size()
+                                    || records.at(table + 1).m_Fields.size() == start.m_Fields.size();
+        if (table > 0 && !headingByWords && !(LettersMakeHeading(start.m_Fields) && sameShapeBelow))
+            table = 0;
+    } else {
+        table = 0;
+    }
+    const STableStartRecord &start = records.at(table);
+    // Blank and comment lines above the table need no title's line.
+    if (table > 0)
+        m_TableLine = start.m_Line + 1;
+    m_HeaderFlag = headingByWords || LettersMakeHeading(start.m_Fields)
+                   || (isHeadingLine && isHeadingLine(start.m_Fields));
 }

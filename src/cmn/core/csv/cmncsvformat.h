@@ -10,6 +10,8 @@
 #include <bit>
 #include <functional>
 
+class CCmnCsvQuoteVotes;
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -17,7 +19,8 @@
 // How the lines of a delimited text file break into fields: the separator, the
 // character that may enclose a field and how it is escaped inside one, the
 // comment character, whether the first line names the columns and whether
-// blanks around fields are dropped. A plain value, stored as one line of text.
+// blanks around fields are dropped, and the line the table begins on, below the
+// titles a spreadsheet may put above it. A plain value, stored as one line of text.
 //
 // A field that begins with the quote character is enclosed: inside it the
 // separator and line breaks are data, and an escaped quote character is one
@@ -28,7 +31,8 @@ public:
     CCmnCsvFormat();
 
     // Six items joined by ",": quote, escape flag, separator, comment, header flag,
-    // trim flag; the defaults read "none,1,tab,#,1,1".
+    // trim flag; the defaults read "none,1,tab,#,1,1". A table that begins below
+    // line 1 adds its line as a seventh item, which readers of six pass over.
     QString ToText() const;
     // False, leaving the format unchanged, when the text has fewer than six items.
     bool FromText(const QString &text);
@@ -41,8 +45,9 @@ public:
     // The fields of one line; the empty list for a comment line. An enclosed field
     // that is never closed falls back to plain splitting, its quote kept as text.
     QStringList SplitLine(const QString &line) const;
-    // The data rows of the lines, after the header line when there is one. A record
-    // whose enclosed field holds a line break spans several lines, joined with LF.
+    // The data rows of the lines, after the header line when there is one; titles
+    // above the table and blank lines are no rows. A record whose enclosed field
+    // holds a line break spans several lines, joined with LF.
     QList<QStringList> ParseRows(const QStringList &lines) const;
     // The column names (always trimmed), or the empty list without a header.
     QStringList ParseHeader(const QStringList &lines) const;
@@ -56,14 +61,18 @@ public:
     template <class TOut>
     void AppendFieldTo(TOut &out, QStringView field, bool first) const;
 
-    // Sets the comment character, deduces separator, quote character, escape flag
-    // and header flag from sample lines, and turns trimming on.
+    // Sets the comment character, deduces separator, quote character, escape flag,
+    // the line the table begins on and the header flag from sample lines, and
+    // turns trimming on.
     CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment);
-    // Deduce, where a first line that the rule of letters and blanks takes for
-    // data is still a line of headings when the caller's test of its words says
-    // so ("Date of birth" holds blanks).
+    // Deduce, where a line that the rule of letters and blanks takes for data is
+    // still a line of headings when the caller's test of its words says so ("Date
+    // of birth" holds blanks): the first such line among the first lines begins
+    // the table. The quote is the one the whole file's votes decide, where the
+    // caller has them; the sample's otherwise.
     using THeadingTest = std::function<bool(const QStringList &fields)>;
-    CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine);
+    CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
+                          const CCmnCsvQuoteVotes *wholeFile = nullptr);
 
     // The quote character as reading uses it: none when it equals the separator.
     QChar EffectiveQuoteChar() const;
@@ -84,10 +93,18 @@ public:
     void SetHeaderFlag(bool header) { m_HeaderFlag = header; }
     bool TrimFlag() const { return m_TrimFlag; }
     void SetTrimFlag(bool trim) { m_TrimFlag = trim; }
+    // The line (from 1) at or after which the first record that is not blank
+    // begins the table, its heading line where it has one; records above it are
+    // titles.
+    qsizetype TableLine() const { return m_TableLine; }
+    void SetTableLine(qsizetype line) { m_TableLine = std::max<qsizetype>(line, 1); }
 
     friend bool operator==(const CCmnCsvFormat &, const CCmnCsvFormat &) = default;
 
 private:
+    void DeduceSeparator(const QStringList &lines);
+    void DeduceEscape(const QStringList &lines);
+    void DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine);
     bool NeedsEnclosing(QStringView field, bool first) const;
     // The character a field is enclosed in, none when it goes out as it is.
     QChar EnclosingChar(QStringView field, bool first) const
@@ -120,6 +137,7 @@ private:
     QChar m_CommentChar;     // code 0: none
     bool m_HeaderFlag;
     bool m_TrimFlag;
+    qsizetype m_TableLine = 1;
 };
 
 template <class TOut>

@@ -80,6 +80,7 @@ void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFie
 template <typename TReserve, typename TPlain, typename TMade>
 void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made)
 {
+    m_RecordLine = m_Line;
     if (AtEnd())
         return;
     // The lines before the record are let go some at a time: dropped one by one,

@@ -45,6 +45,12 @@ public:
     void NextViews(QList<QStringView> &fields, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
     // The fields the last record had, kept or not (0 for a comment line).
     qsizetype LastFieldCount() const { return m_LastFieldCount; }
+    // The index of the line the last record began on: with LineIndex(), the
+    // lines it spans.
+    qsizetype RecordLine() const { return m_RecordLine; }
+    // One of the lines the last record spans, as the file has it; valid until the
+    // next record is read.
+    QStringView RecordLineText(qsizetype index) const { return Line(index); }
 
 private:
     void Init(const CCmnCsvFormat &format);
@@ -73,6 +79,7 @@ private:
     bool m_Backslash = false;
     bool m_Trim = false;
     qsizetype m_Line = 0;
+    qsizetype m_RecordLine = 0;
     qsizetype m_LastFieldCount = 0;   // rows are mostly alike: a good first guess
     bool m_Unclosed = false;
     // The fields of the last record that NextViews had to make.

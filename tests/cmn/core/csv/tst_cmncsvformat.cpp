@@ -1,5 +1,7 @@
 #include "cmncsvformat.h"
+#include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -28,6 +30,7 @@ private slots:
     void hostileInputStaysLinear();
     void deduce_data();
     void deduce();
+    void wholeFileVotesDecideTheQuote();
     void ownExportsReadBackUnchanged_data();
     void ownExportsReadBackUnchanged();
     void recordViewsAreTheRecords_data();
@@ -110,6 +113,9 @@ void TestCmnCsvFormat::fromText_data()
     QTest::newRow("none is case-sensitive") << "None,1,tab,NONE,1,1" << true << "N,1,tab,N,1,1";
     QTest::newRow("tab and comma words") << "none,0,comma,none,0,1" << true << "none,0,comma,none,0,1";
     QTest::newRow("long text") << QString(100000, u',') << true << "none,0,comma,none,0,0";
+    QTest::newRow("table line") << "none,1,tab,#,1,1,3" << true << "none,1,tab,#,1,1,3";
+    QTest::newRow("table line 1 or none written as six items") << "none,1,tab,#,1,1,1" << true << "none,1,tab,#,1,1";
+    QTest::newRow("table line not a line") << "none,1,tab,#,1,1,-4" << true << "none,1,tab,#,1,1";
 }
 
 void TestCmnCsvFormat::fromText()
@@ -218,9 +224,15 @@ void TestCmnCsvFormat::parseRowsAndHeader_data()
     QTest::newRow("comment, header, row")
         << "none,1,comma,#,1,1" << QStringList{"# exported", "Name,Sire", "Rex,Max"} << QStringList{"Name", "Sire"}
         << TRows{{"Rex", "Max"}};
-    QTest::newRow("empty line gives one empty field")
-        << "none,1,comma,#,1,1" << QStringList{"Name", "Rex", "", "Max"} << QStringList{"Name"}
-        << TRows{{"Rex"}, {""}, {"Max"}};
+    QTest::newRow("blank lines are no rows")
+        << "none,1,comma,#,1,1" << QStringList{"", "Name", "Rex", "", " , ", "Max"} << QStringList{"Name"}
+        << TRows{{"Rex"}, {"Max"}};
+    QTest::newRow("titles above the table")
+        << "none,1,comma,#,1,1,4" << QStringList{"Herd book", "", "by Smith, 2024", "Name,Sire", "Rex,Max"}
+        << QStringList{"Name", "Sire"} << TRows{{"Rex", "Max"}};
+    QTest::newRow("titles above a table without headings")
+        << "none,1,comma,#,0,1,2" << QStringList{"Herd book", "Rex,Max", "Bella,"} << QStringList{}
+        << TRows{{"Rex", "Max"}, {"Bella", ""}};
     QTest::newRow("no header flag: every line is data")
         << "none,1,comma,#,0,1" << QStringList{"Name,Sire", "#x", "Rex,Max"} << QStringList{}
         << TRows{{"Name", "Sire"}, {"Rex", "Max"}};
@@ -412,8 +424,27 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("tab, apostrophes before formulas")
         << fresh << QStringList{"Name\tSire\tDam", "'=Rex\t'-Max\tBella", "'@Zoe\tMax\t'+Ida"} << QChar(u'#')
         << "\",0,tab,#,1,1";
-    QTest::newRow("tab, apostrophes before formulas and closing")
-        << fresh << QStringList{"Name\tSire\tDam", "'=Rex'\t'-Max'\t'Bella'"} << QChar(u'#') << "',0,tab,#,1,1";
+    // Only fields enclosed at both ends in several lines make the apostrophe the quote.
+    QTest::newRow("tab, one line of apostrophes: the double quote stays")
+        << fresh << QStringList{"Name\tSire\tDam", "'=Rex'\t'-Max'\t'Bella'", "Rex\tMax\tBella"} << QChar(u'#')
+        << "\",0,tab,#,1,1";
+    QTest::newRow("comma, apostrophes in three lines")
+        << fresh << QStringList{"ID,Name,Owner", "1,'Rex','Smith, John'", "2,'Max',x", "3,'Bella',y", "4,Ida,z"}
+        << QChar(u'#') << "',0,comma,#,1,1";
+    QTest::newRow("comma, names beginning and ending with apostrophes")
+        << fresh
+        << QStringList{"ID,Name,Sex", "1,'t Zandje Bella,F", "2,Ann of the Smiths',F", "3,O'Brien,M", "4,'Lucky',M",
+                       "5,Rex 'Red',M", "6,'s Hertogenbosch Max,M"}
+        << QChar(u'#') << "\",0,comma,#,1,1";
+    // A title a spreadsheet puts above its table, and blank lines, are no headings.
+    QTest::newRow("title and blank line above the headings")
+        << fresh << QStringList{"Herd book of Smith & Jones <UK>", "", "Name,Sex,Sire,Dam", "Rex,M,,", "Bella,F,,"}
+        << QChar(u'#') << "\",0,comma,#,1,1,3";
+    QTest::newRow("titles spread over cells above the headings")
+        << fresh << QStringList{";;Herd book;;", "Exported 2024;;;;", "Name;Sex;Sire;Dam;Born", "Rex;M;;;2001"}
+        << QChar(u'#') << "\",0,;,#,1,1,3";
+    QTest::newRow("founders of one value above the rows are no titles")
+        << fresh << QStringList{"1,,,", "2,,,", "3,1,2,Rex"} << QChar(u'#') << "\",0,comma,#,0,1";
 }
 
 void TestCmnCsvFormat::deduce()
@@ -425,6 +456,19 @@ void TestCmnCsvFormat::deduce()
 
     CCmnCsvFormat format = FormatFrom(start);
     QCOMPARE(format.Deduce(lines, comment).ToText(), deduced);
+}
+
+// The sample's first lines may enclose names in apostrophes that the rest of the
+// file shows to be names: the whole file's votes decide.
+void TestCmnCsvFormat::wholeFileVotesDecideTheQuote()
+{
+    const QStringList sample{"ID,Name,Sex", "1,'Rex',M", "2,'Max',M", "3,'Ida',F"};
+    CCmnCsvQuoteVotes wholeFile;
+    for (const QString &line : sample + QStringList(5, "9,\"Smith, John\",M"))
+        wholeFile.AddLine(line, u',');
+    CCmnCsvFormat format;
+    QCOMPARE(format.Deduce(sample, u'#').QuoteChar(), QChar(u'\''));
+    QCOMPARE(format.Deduce(sample, u'#', {}, &wholeFile).QuoteChar(), QChar(u'"'));
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvFormat)
@@ -472,6 +516,8 @@ void TestCmnCsvFormat::ownExportsReadBackUnchanged()
         const QString context = QStringLiteral("trial %1, format %2").arg(trial).arg(read.ToText());
         QVERIFY2(read.HeaderFlag(), qPrintable(context));
         QCOMPARE(read.ParseHeader(lines), header);
+        // A row of blanks alone is no row, for every reader of the file alike.
+        rows.removeIf([](const QStringList &row) { return CCmnCsvTablePlace::IsBlank(row); });
         const QList<QList<QString>> parsed = read.ParseRows(lines);
         if (parsed != rows) {
             qDebug().noquote() << context << lines;

@@ -1,0 +1,54 @@
+#include "cmncsvquotevotes.h"
+
+namespace {
+
+constexpr char16_t kVoteApostrophe = 39;
+constexpr char16_t kVoteDoubleQuote = 34;
+
+bool VoteIsEnclosedBy(QStringView field, char16_t quote)
+{
+    return field.size() >= 2 && field.front() == quote && field.back() == quote;
+}
+
+// A piece a separator cut from a field enclosed in double quotes begins or ends
+// with one.
+bool VoteOpensOrCloses(QStringView piece, char16_t quote)
+{
+    return !piece.isEmpty() && (piece.front() == quote || piece.back() == quote);
+}
+
+} // namespace
+
+void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
+{
+    qsizetype fields = 0;
+    qsizetype apostrophes = 0;
+    qsizetype doubleQuotes = 0;
+    for (qsizetype start = 0;; ++fields) {
+        qsizetype end = line.indexOf(separator, start);
+        if (end < 0)
+            end = line.size();
+        const QStringView piece = line.mid(start, end - start).trimmed();
+        if (VoteIsEnclosedBy(piece, kVoteApostrophe))
+            ++apostrophes;
+        else if (VoteIsEnclosedBy(piece, kVoteDoubleQuote) || VoteOpensOrCloses(piece, kVoteDoubleQuote))
+            ++doubleQuotes;
+        if (end == line.size())
+            break;
+        start = end + 1;
+    }
+    if (fields + 1 < 3)
+        return;
+    ++m_Lines;
+    if (apostrophes > doubleQuotes)
+        ++m_ApostropheLines;
+    else if (doubleQuotes > apostrophes)
+        ++m_DoubleQuoteLines;
+}
+
+QChar CCmnCsvQuoteVotes::Decide() const
+{
+    const bool several =
+        m_ApostropheLines >= kFewestApostropheLines || (m_ApostropheLines >= 2 && m_ApostropheLines * 2 >= m_Lines);
+    return several && m_ApostropheLines > m_DoubleQuoteLines ? QChar(kVoteApostrophe) : QChar(kVoteDoubleQuote);
+}

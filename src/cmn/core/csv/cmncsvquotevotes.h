@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QChar>
+#include <QStringView>
+
+// The evidence of a file's lines for the character that encloses its fields,
+// gathered line by line, over a sample or over the whole file alike, so that both
+// decide by one rule.
+//
+// The double quote of RFC 4180 is taken unless the lines prove another. Only a
+// field enclosed at both ends speaks for the apostrophe, and only where several
+// lines hold one: breeders' names begin and end with apostrophes ("'t Zandje
+// Bella", "Ann of the Smiths'", "'Lucky'"), and a single such name taken for a
+// quote makes the reader run across lines to the next apostrophe of the file.
+class CCmnCsvQuoteVotes
+{
+public:
+    // Lines enclosing fields in apostrophes that make the apostrophe the quote,
+    // unless they are at least half of the lines that say anything.
+    static constexpr qsizetype kFewestApostropheLines = 3;
+
+    // Counts one line that is no comment, split plainly at the separator. Lines
+    // of fewer than three fields say nothing of quoting.
+    void AddLine(QStringView line, QChar separator);
+    // The apostrophe or the double quote.
+    QChar Decide() const;
+
+    qsizetype ApostropheLines() const { return m_ApostropheLines; }
+    qsizetype DoubleQuoteLines() const { return m_DoubleQuoteLines; }
+
+    friend bool operator==(const CCmnCsvQuoteVotes &, const CCmnCsvQuoteVotes &) = default;
+
+private:
+    qsizetype m_ApostropheLines = 0;
+    qsizetype m_DoubleQuoteLines = 0;
+    // Lines of at least three fields.
+    qsizetype m_Lines = 0;
+};
