@@ -1,5 +1,6 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
+#include "bioimportledger.h"
 #include "bioimportreport.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -140,6 +141,9 @@ private slots:
     void cleanup();
     void importsRows_data();
     void importsRows();
+    void accountsForEveryLine_data();
+    void accountsForEveryLine();
+    void unbalancedAccountIsAFault();
     void storesValuesInFields();
     void offersTheKeptRowsValues_data();
     void offersTheKeptRowsValues();
@@ -391,6 +395,75 @@ void TestBioRegImport::importsRows()
     QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
     QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Count(), reg.GetRecordIds().size());
+}
+
+void TestBioRegImport::accountsForEveryLine_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("titles, a blank line and a total")
+        << QByteArray("Herd book of Smith & Jones <UK>\n;;Exported;\n\nID;Name;Sex\n1;Rex;M\n2;Bella;F\nTotal: 2\n")
+        << "\",0,;,#,1,1,4" << "Rex/1// Bella/2//"
+        << "7 lines: 2 dogs, 2 titles, 1 heading, 1 blank, 1 named."
+        << QStringList{"Line 1, \"Herd book of Smith & Jones <UK>\", stands above the headings on line 4: it was left "
+                       "out as a title.",
+                       "Line 2, \"Exported\", stands above the headings on line 4: it was left out as a title.",
+                       "Line 7 holds one value, \"Total: 2\", where the file's rows hold 3: it was not read as a dog."};
+    QTest::newRow("a line of one value before wider rows stays a row")
+        << QByteArray("ID,Name,Sex\n1\n2,Bella,F\n") << "\",0,comma,#,1,1" << "1/0// Bella/2//"
+        << "3 lines: 2 dogs, 1 heading." << QStringList();
+    QTest::newRow("lines inside quoted cells, a long one named")
+        << QByteArray("ID,Name,Sex\n1,\"Rex\nof Ely\",M\n2,\"Bella\na\nb\nc\",F\n,,\n")
+        << "\",0,comma,#,1,1" << "Rex\nof Ely/1// Bella\na\nb\nc/2//"
+        << "8 lines: 2 dogs, 4 inside quoted cells, 1 heading, 1 blank."
+        << QStringList{"Line 4: a value enclosed in \" runs over 4 lines, to line 7."};
+    QTest::newRow("comments and rows left out are named")
+        << QByteArray("ID,Name,Sex\n# a note\n1,Rex,M\n1,Rex again,M\n,,F\n") << "\",0,comma,#,1,1"
+        << "Rex/1//" << "5 lines: 1 dog, 1 heading, 3 named."
+        << QStringList{"Line 5, dog with no ID, ignored.", "Line 4, dog with duplicate ID (1), ignored.",
+                       "Line 2 begins with the comment mark \"#\": it was left out as a comment."};
+}
+
+// Every line of the file ends as an animal, part of a quoted cell, a title, the
+// heading, a blank line or a named line, and the summary gives the account.
+void TestBioRegImport::accountsForEveryLine()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, format);
+    QFETCH(QString, animals);
+    QFETCH(QString, account);
+    QFETCH(QStringList, messages);
+    CCmnCsvFormat csv;
+    QVERIFY(csv.FromText(format));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(QStringLiteral("0;1:1,1,;2:6,1,;3:4,1,;male:M;female:F")), csv);
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Messages, messages);
+    QCOMPARE(run.m_Summary.value(1), account);
+}
+
+// A row that made no animal and that no message names leaves the account short.
+void TestBioRegImport::unbalancedAccountIsAFault()
+{
+    CBioImportLedger ledger;
+    ledger.Add(CBioImportLedger::Heading, 1);
+    ledger.Add(CBioImportLedger::Row, 1);
+    ledger.Add(CBioImportLedger::Row, 2);
+    CBioImportReport report;
+    ledger.Settle(1, report);
+    QCOMPARE(report.Lines(), (QStringList{"The account of the file's lines does not add up (3 of 4 lines): the import "
+                                          "may have left lines out without naming them. Please report this fault "
+                                          "with the file.",
+                                          "4 lines: 1 dog, 1 inside quoted cells, 1 heading."}));
+    CBioImportReport named;
+    named.LineLeftOut(2, QStringLiteral("Line 2, dog with duplicate ID (1), ignored"));
+    ledger.Settle(1, named);
+    QCOMPARE(named.Lines().last(), QStringLiteral("4 lines: 1 dog, 1 inside quoted cells, 1 heading, 1 named."));
 }
 
 void TestBioRegImport::storesValuesInFields()
