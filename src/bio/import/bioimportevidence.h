@@ -2,6 +2,7 @@
 
 #include "bioimportdatereading.h"
 #include "bioimportdistinctvalues.h"
+#include "bioimportfilereading.h"
 #include "cmncsvformat.h"
 #include "cmncsvquotevotes.h"
 #include "cmntextencoding.h"
@@ -80,6 +81,12 @@ public:
     [[nodiscard]] QString Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
                                  const QString &maleWords, const QString &femaleWords,
                                  CCmnProgress *progress = nullptr);
+    [[nodiscard]] QString Gather(QIODevice *device, const CBioImportFileReading &reading,
+                                 CCmnProgress *progress = nullptr)
+    {
+        return Gather(device, reading.m_Encoding, reading.m_Format, reading.m_MaleWords, reading.m_FemaleWords,
+                      progress);
+    }
     // Whether the evidence was gathered with that reading of the file and those sex words.
     bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format, const QString &maleWords,
                const QString &femaleWords) const;

@@ -23,7 +23,7 @@ CCmnImportCSVFormatPanel::CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomat
 void CCmnImportCSVFormatPanel::DeduceFormat()
 {
     CCmnCsvFormat format;
-    format.Deduce(*m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest);
+    format.Deduce(*m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest, m_QuoteVotes);
     m_Choice->SetDeduced(format);
 }
 

@@ -30,6 +30,8 @@ public:
     // deduction by letters and blanks takes them for data: the words are the
     // caller's to know.
     void SetHeadingTest(CCmnCsvFormat::THeadingTest test) { m_HeadingTest = std::move(test); }
+    // The whole file's votes on the quote, which decide over the sample's lines.
+    void SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes) { m_QuoteVotes = votes; }
 
 protected:
     // Deduces before a load and parses after a save.
@@ -41,4 +43,5 @@ private:
     QList<QStringList> *m_PreviewRows;
     QStringList *m_HeaderNames;
     CCmnCsvFormat::THeadingTest m_HeadingTest;
+    const CCmnCsvQuoteVotes *m_QuoteVotes = nullptr;
 };

@@ -28,6 +28,11 @@ void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile)
     m_EncodingPage->ChoicePanel()->SetWholeFile(wholeFile);
 }
 
+void CCmnImportCSVWizard::SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes)
+{
+    m_FormatPage->ChoicePanel()->SetWholeFileQuoteVotes(votes);
+}
+
 QString CCmnImportCSVWizard::ReadingNote() const
 {
     const QChar separator = CsvFormat().Effective().Separator();

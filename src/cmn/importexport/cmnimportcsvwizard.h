@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CCmnCsvQuoteVotes;
 class CCmnImportCSVFormatPage;
 class CCmnImportTextEncodingPage;
 class CCmnUtf8Scanner;
@@ -34,6 +35,9 @@ public:
     // A scan of the whole file, which decides on the encoding page whether the
     // file is UTF-8; the caller's, and it outlives the wizard.
     void SetWholeFile(const CCmnUtf8Scanner *wholeFile);
+    // How the whole file's lines vote on the quote, which the format page then
+    // takes over the sample's; the caller's, and it outlives the wizard.
+    void SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes);
     const QByteArray &SampleBytes() const { return m_SampleBytes; }
     // The sample decoded and cut into lines, as the encoding page left them.
     const QString &DecodedSample() const { return m_DecodedSample; }

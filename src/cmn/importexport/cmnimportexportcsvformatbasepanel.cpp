@@ -3,11 +3,13 @@
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnboxlayout.h"
 #include "cmncheckbox.h"
+#include "cmncontrolfactory.h"
 #include "cmndataexchange.h"
 #include "cmnexchangeflags.h"
 #include "cmnlabel.h"
 #include "cmnlineedit.h"
 #include "cmnradiobutton.h"
+#include "cmnspinbox.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -15,6 +17,9 @@
 namespace {
 
 constexpr qint32 kCharEditWidth = 5;
+// A title above a spreadsheet's table fills a few lines; the box lets a user go
+// much further down.
+constexpr qint32 kMostTableLine = 9999;
 
 CCmnLineEdit *NewCharEdit(qint32 maxLength)
 {
@@ -84,6 +89,13 @@ CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(qint32 pa
     grid->addWidget(m_HeaderCheckBox, row++, 1);
     SetWidgetHelpName(this, m_HeaderCheckBox, QStringLiteral("HeaderLine"));
 
+    if (pageFlags & CmnCsvFormatPageImportWording) {
+        m_TableLineSpinBox = CmnNewSpinBox(1, kMostTableLine);
+        AddRow(grid, row++, QStringLiteral("Table starts on line:"), m_TableLineSpinBox,
+               new CCmnLabel(QStringLiteral("lines above it are titles")));
+        SetWidgetHelpName(this, m_TableLineSpinBox, QStringLiteral("TableLine"));
+    }
+
     if (pageFlags & CmnCsvFormatPageStripSpaces) {
         m_StripSpacesCheckBox = new CCmnCheckBox(QStringLiteral("Strip spaces"));
         grid->addWidget(m_StripSpacesCheckBox, row++, 1);
@@ -106,6 +118,8 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
     QChar comment = format.CommentChar();
     bool header = format.HeaderFlag();
     bool trim = format.TrimFlag();
+    const auto shownLine = qint32(std::min<qsizetype>(format.TableLine(), kMostTableLine));
+    qint32 tableLine = shownLine;
     if (!context->ExchangeCharLineEdit(&separator, m_SeparatorEdit, CmnExchangeRequired | CmnExchangeTabEscape,
                                        QStringLiteral("Separator"))
         || !context->ExchangeCharLineEdit(&quote, m_QuoteEdit, CmnExchangeTrim, QStringLiteral("Quote character"))
@@ -113,6 +127,7 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
         || (m_CommentEdit
             && !context->ExchangeCharLineEdit(&comment, m_CommentEdit, CmnExchangeTrim, QStringLiteral("Comment")))
         || !context->ExchangeCheckBox(&header, m_HeaderCheckBox)
+        || (m_TableLineSpinBox && !context->ExchangeSpinBox(&tableLine, m_TableLineSpinBox))
         || (m_StripSpacesCheckBox && !context->ExchangeCheckBox(&trim, m_StripSpacesCheckBox)))
         return false;
     if (context->m_Save) {
@@ -122,6 +137,9 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
         format.SetCommentChar(comment);
         format.SetHeaderFlag(header);
         format.SetTrimFlag(trim);
+        // A line past the box's range stays as it was unless the user moved it.
+        if (tableLine != shownLine)
+            format.SetTableLine(tableLine);
         m_Choice->m_Custom = format;
     }
     return true;

@@ -6,6 +6,7 @@ class CCmnAutomaticOrCustomCsvFormat;
 class CCmnCheckBox;
 class CCmnLineEdit;
 class CCmnRadioButton;
+class CCmnSpinBox;
 
 // What the "Column Formatting" pages show beyond the import or export flag.
 enum ECmnCsvFormatPageFlag : qint32 {
@@ -39,6 +40,8 @@ public:
     // Null without their page flag.
     CCmnLineEdit *CommentEdit() const { return m_CommentEdit; }
     CCmnCheckBox *HeaderCheckBox() const { return m_HeaderCheckBox; }
+    // The line the table starts on, below a spreadsheet's titles; import only.
+    CCmnSpinBox *TableLineSpinBox() const { return m_TableLineSpinBox; }
     CCmnCheckBox *StripSpacesCheckBox() const { return m_StripSpacesCheckBox; }
 
 protected:
@@ -53,5 +56,6 @@ private:
     CCmnRadioButton *m_EscapedRadio;
     CCmnLineEdit *m_CommentEdit = nullptr;
     CCmnCheckBox *m_HeaderCheckBox;
+    CCmnSpinBox *m_TableLineSpinBox = nullptr;
     CCmnCheckBox *m_StripSpacesCheckBox = nullptr;
 };

@@ -14,6 +14,8 @@ class CBioReg;
 struct COrvAutomaticImport
 {
     QString m_Result;
+    // The encoding taken cannot read some line: the whole file was refused.
+    bool m_EncodingRefused = false;
     QStringList m_Messages;
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;
@@ -21,8 +23,8 @@ struct COrvAutomaticImport
 };
 
 // The bytes imported into the register as the import wizard does it with every
-// choice left to it, without its pages: the encoding from the whole file, the
-// format from the first bytes, the columns from the whole file, then the rows.
+// choice left to it, without its pages: its own automatic steps in its order,
+// then the rows.
 // With lineNumbers, each row's animal also keeps its line in a field of its own, as
 // the columns page offers: a check can then tell the rows' animals from the parents
 // added for them, whatever they are named.

@@ -274,6 +274,9 @@ QString CImportFuzzCellAccount::Fault(const QByteArray &bytes)
         // The import read nothing: every row must be named.
         if (m_Reg.GetRecordCount() > 0)
             return QStringLiteral("The import failed (%1) yet left animals").arg(m_Run.m_Result);
+        // A file the encoding cannot read is refused whole, its message naming the line.
+        if (m_Run.m_EncodingRefused)
+            return QString();
         for (const SImportFuzzRow &row : std::as_const(m_Rows)) {
             if (!m_NamedLines.contains(row.m_Line))
                 return QStringLiteral("Line %1 is a row, yet the import answered: %2").arg(row.m_Line).arg(m_Run.m_Result);

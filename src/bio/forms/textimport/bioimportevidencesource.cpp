@@ -45,8 +45,7 @@ std::unique_ptr<CCmnBackgroundJob> CBioImportEvidenceSource::StartReading(const 
         [evidence = m_Pending, file = m_File, reading](CCmnProgress &progress) {
             progress.NextPhase(QStringLiteral("Reading the whole file..."));
             progress.SetMaximum(1000);
-            return evidence->Gather(file, reading.m_Encoding, reading.m_Format, reading.m_MaleWords,
-                                    reading.m_FemaleWords, &progress);
+            return evidence->Gather(file, reading, &progress);
         });
 }
 
@@ -60,8 +59,7 @@ QString CBioImportEvidenceSource::Gather(CCmnProgress *progress, TPrepare prepar
         const CBioImportFileReading reading = prepare(reported);
         if (reported.WasCanceled())
             return QStringLiteral("Cancelled");
-        return evidence->Gather(file, reading.m_Encoding, reading.m_Format, reading.m_MaleWords,
-                                reading.m_FemaleWords, &reported);
+        return evidence->Gather(file, reading, &reported);
     };
     QString result;
     // Only a dialog can be shown from the GUI thread while the work runs apart;

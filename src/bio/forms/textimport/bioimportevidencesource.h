@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportevidence.h"
+#include "bioimportfilereading.h"
 #include "cmncsvformat.h"
 #include "cmntextencoding.h"
 
@@ -13,18 +14,6 @@
 class CCmnInlineProgress;
 class CCmnProgress;
 class QIODevice;
-
-// How the whole file is read for its evidence: the encoding and format the
-// wizard's pages give, and the sex words of the columns.
-struct CBioImportFileReading
-{
-    CCmnTextEncoding m_Encoding;
-    CCmnCsvFormat m_Format;
-    QString m_MaleWords;
-    QString m_FemaleWords;
-
-    bool operator==(const CBioImportFileReading &other) const = default;
-};
 
 // The evidence of the whole file the Columns page deduces from, read off the GUI
 // thread: a large file takes seconds. Before the wizard the reading shows the

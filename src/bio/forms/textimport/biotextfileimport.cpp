@@ -4,7 +4,7 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioautomaticorcustomimportcolspanel.h"
 #include "biodelimitedtextimport.h"
-#include "bioimportcolumndeduction.h"
+#include "bioimportautomaticsteps.h"
 #include "bioimportevidence.h"
 #include "bioimportevidencesource.h"
 #include "bioimportheadings.h"
@@ -13,21 +13,17 @@
 #include "cmnfilehiddensettings.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
+#include "cmncsvquotevotes.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnimporttextencodingpage.h"
 #include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
-#include "cmntextencoding.h"
-#include "cmntextencodingnotes.h"
-#include "cmntextfile.h"
-#include "cmnutf8scanner.h"
 
 #include <QDialog>
 #include <QIODevice>
 
 namespace {
 
-constexpr qint64 kSampleBytes = 10000;
 constexpr qint32 kFormatPageFlags = 0x1C;
 
 // A column set's text that reads becomes the custom set, which then stops
@@ -38,24 +34,6 @@ void FixColumns(CBioAutomaticOrCustomImportCols &choice, const QString &text)
     cols.SetDefaults();
     if (!text.isEmpty() && cols.FromString(text))
         choice.FixCustom(cols);
-}
-
-// Where the encoding chosen cannot read the file, nothing is imported: every
-// name after such a byte would be wrong. Lines that read differently in another
-// encoding are named in the notes.
-QString CheckEncoding(QIODevice *file, const CCmnTextEncoding &encoding, const CCmnUtf8Scanner &wholeFile,
-                      const QString &encodingPage, QStringList *notes)
-{
-    qint64 line = 0;
-    if (QString error = CmnFindUndecodableLine(file, encoding, &line); !error.isEmpty())
-        return error;
-    if (line > 0)
-        return QStringLiteral("Line %1 holds bytes that the %2 encoding cannot read. Nothing was imported: choose "
-                              "the file's encoding on the \"%3\" page of the import.")
-            .arg(line)
-            .arg(CmnCodecDisplayName(encoding.m_CodecName), encodingPage);
-    *notes = CmnTextEncodingNotes(wholeFile, encoding, file, encodingPage);
-    return QString();
 }
 
 // The names of the fields a column may fill: the register's user fields and a new
@@ -97,9 +75,8 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     if (memory && columns.m_Follow)
         FixColumns(columns, memory->Value(path, columnsKey).toString());
 
-    const QByteArray sample = file->read(kSampleBytes);
-    file->seek(0);
-    wizard.SetSampleBytes(sample);
+    CBioImportAutomaticSteps steps(file, headings);
+    wizard.SetSampleBytes(steps.Sample());
     wizard.LoadTextFile(path);
     FixColumns(columns, wizard.GetParameter(columnsKey));
     // The memory is stored only after the import has completed.
@@ -108,28 +85,30 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     // The whole file is read once before the wizard, as its pages will read it
     // unless the user changes them: whether it is UTF-8, and what its columns
     // hold. The first bytes alone only feed the pages' previews.
-    CCmnUtf8Scanner wholeFile;
     CBioImportEvidenceSource evidence(file);
     const CCmnAutomaticOrCustomTextEncoding encodingChoice = wizard.TextEncoding();
     const CCmnAutomaticOrCustomCsvFormat formatChoice = wizard.CsvFormat();
     const CBioImportCols &words = columns.Effective();
-    const QString read = evidence.Gather(progress, [&](CCmnProgress &) {
-        CBioImportFileReading reading{encodingChoice.m_Custom, formatChoice.m_Custom, words.m_MaleWords,
+    const CBioImportFileReading given{encodingChoice.m_Custom, formatChoice.m_Custom, words.m_MaleWords,
                                       words.m_FemaleWords};
-        if (!wholeFile.ScanDevice(file).isEmpty())
-            return reading;
-        if (encodingChoice.m_Automatic)
-            reading.m_Encoding = CmnDeduceTextEncoding(sample, &wholeFile);
-        if (formatChoice.m_Automatic) {
-            QString decoded;
-            reading.m_Format = CCmnCsvFormat().Deduce(CmnDecodeTextLines(sample, reading.m_Encoding, &decoded),
-                                                      formatChoice.m_Deduced.CommentChar(), isHeadingLine);
-        }
+    CBioImportFileReading reading = given;
+    QString read = evidence.Gather(progress, [&](CCmnProgress &) {
+        if (steps.ScanWholeFile().isEmpty())
+            reading = steps.Reading(given, encodingChoice.m_Automatic, formatChoice.m_Automatic,
+                                    formatChoice.m_Deduced.CommentChar());
         return reading;
     });
+    // The whole file decides the quote that its first bytes only suggested.
+    CCmnCsvQuoteVotes quoteVotes;
+    if (const CBioImportEvidence *found = read.isEmpty() ? evidence.Evidence(reading, nullptr) : nullptr) {
+        quoteVotes = found->QuoteVotes();
+        if (formatChoice.m_Automatic && steps.ReconsiderQuote(&reading, *found))
+            read = evidence.Gather(progress, [&](CCmnProgress &) { return reading; });
+    }
     if (!read.isEmpty())
         return read;
-    wizard.SetWholeFile(&wholeFile);
+    wizard.SetWholeFile(&steps.WholeFile());
+    wizard.SetWholeFileQuoteVotes(&quoteVotes);
     // The columns are deduced from the whole file, read as the earlier pages say.
     const auto readingNow = [&](const QString &maleWords, const QString &femaleWords) {
         return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,
@@ -147,11 +126,9 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     if (!wizard.ShowWizard() && columns.m_Automatic) {
         CBioImportCols deduced = columns.m_Deduced;
         QStringList notes;
-        const CBioImportEvidence *found =
-            evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr);
-        CBioImportColumnDeduction(headings).Deduce(&deduced, found ? found->Headers() : QStringList(),
-                                                   found ? found->SpreadRows() : QList<QStringList>(),
-                                                   deduced.m_DateFormat, found, &notes);
+        steps.DeduceColumns(&deduced, evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords),
+                                                        nullptr),
+                            &notes);
         columns.SetDeduced(deduced);
         panel->SetDeductionNotes(notes);
     }
@@ -161,8 +138,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     CBioTextImportExtras extras;
     extras.m_DocumentFields = documentFields;
     const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
-    if (QString error = CheckEncoding(file, encoding, wholeFile, wizard.EncodingPage()->title(),
-                                      &extras.m_EncodingNotes);
+    if (QString error = steps.CheckEncoding(encoding, wizard.EncodingPage()->title(), &extras.m_EncodingNotes);
         !error.isEmpty())
         return error;
     if (columns.m_Automatic)
