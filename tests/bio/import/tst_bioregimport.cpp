@@ -239,7 +239,11 @@ void TestBioRegImport::importsRows_data()
                        "\"Max\" was added as the sire; write the sire's ID to link the two."};
     QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
         << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/7/8 B/0/8/7 7/1// 8/2//"
-        << QStringList{"B: sire '8' is female.", "B: dam '7' is male."};
+        << QStringList{"Line 2, 7 is named as a sire and as a dam but has no line of its own: one dog was added for "
+                       "both, male as the sire on line 1.",
+                       "Line 2, 8 is named as a sire and as a dam but has no line of its own: one dog was added for "
+                       "both, female as the dam on line 1.",
+                       "B: sire '8' is female.", "B: dam '7' is male."};
     QTest::newRow("wide ID range") << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
                                                  "9000000000000000000,,,Again\n")
                                    << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
@@ -361,11 +365,19 @@ void TestBioRegImport::importsRows_data()
         << "4501/2// 4502/1// 4503/1/4501/4502"
         << QStringList{"Line 5, dog with duplicate ID (4502), ignored.", "4503: sire '4501' is female.",
                        "4503: dam '4502' is male."};
-    QTest::newRow("a name without a row as sire and dam is two animals")
+    // One parent outside the file, whichever column names it and whether IDs or names are the keys.
+    const QStringList bothRoles{"Line 2, Odin is named as a sire and as a dam but has no line of its own: one dog "
+                                "was added for both, male as the sire on line 1.",
+                                "Pup 2: dam 'Odin' is male.", "Pup 3: dam 'Odin' is male."};
+    QTest::newRow("a name without a row as sire and dam is one animal")
         << QByteArray("Pup,,Odin,\nPup 2,,,Odin\nPup 3,,Odin,Odin\n") << kNameKey << false
-        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1// Odin/2//"
-        << QStringList{"Line 2, Odin is named as a sire and as a dam but has no line of its own: a male and a female "
-                       "of that name were added."};
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
+    QTest::newRow("a parent's name without a row as sire and dam is one animal")
+        << QByteArray("1,Pup,Odin,\n2,Pup 2,,Odin\n3,Pup 3,Odin,Odin\n") << kIdNameParentNames << false
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
+    QTest::newRow("an ID without a row as sire and dam is one animal")
+        << QByteArray("1,Odin,,Pup\n2,,Odin,Pup 2\n3,Odin,Odin,Pup 3\n") << kIdSireDamName << false
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
     QTest::newRow("parents by name: the first of the role's sex")
         << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
         << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
