@@ -47,6 +47,24 @@ bool IsBlankImportRow(const QList<QStringView> &cells)
     return std::all_of(cells.cbegin(), cells.cend(), IsBlankImportCell);
 }
 
+QString RowReaderCount(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
+// Words met in a column, counted, in the order first met.
+void TallyRowReaderWord(QHash<QString, qsizetype> &counts, QStringList &order, QStringView word)
+{
+    const QString text = word.toString();
+    auto found = counts.find(text);
+    if (found == counts.end()) {
+        counts.insert(text, 1);
+        order.append(text);
+    } else {
+        ++*found;
+    }
+}
+
 QString OrderWords(bool dayFirst)
 {
     return dayFirst ? QStringLiteral("day first") : QStringLiteral("month first");
@@ -332,21 +350,17 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell)
 {
     if (cell.isEmpty())
         return;
-    record.m_Sex = m_SexWords.Sex(cell, true);
+    bool gelding = false;
+    record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
+    if (gelding)
+        TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell);
     if (record.m_Sex != 0)
         return;
     // A word that says the sex is not known is read as written: unknown.
     if (m_NoParent.IsNoParent(cell) || cell.compare(m_UnknownSexWord, Qt::CaseInsensitive) == 0
         || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
         return;
-    const QString word = cell.toString();
-    auto found = m_UnknownSexWords.find(word);
-    if (found == m_UnknownSexWords.end()) {
-        m_UnknownSexWords.insert(word, 1);
-        m_UnknownSexOrder.append(word);
-    } else {
-        ++*found;
-    }
+    TallyRowReaderWord(m_UnknownSexWords, m_UnknownSexOrder, cell);
 }
 
 // Empty values after the last one, as spreadsheets leave, make no column.
@@ -503,8 +517,16 @@ void CBioImportRowReader::ReportColumns()
         const qsizetype count = m_UnknownSexWords.value(word);
         m_Report.Change(count == 1 ? QStringLiteral("1 %1 has the sex '%2', read as unknown").arg(animal, word)
                                    : QStringLiteral("%1 %2 have the sex '%3', read as unknown")
-                                         .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX))),
-                                              animals, word));
+                                         .arg(RowReaderCount(count), animals, word));
+    }
+    // The register keeps the sex alone: that the animal was gelded is lost.
+    for (const QString &word : std::as_const(m_GeldingOrder)) {
+        const qsizetype count = m_GeldingWords.value(word);
+        m_Report.Change(QStringLiteral("%1 %2 the sex \"%3\", a gelding: read as male")
+                            .arg(RowReaderCount(count),
+                                 count == 1 ? QStringLiteral("%1 has").arg(animal)
+                                            : QStringLiteral("%1 have").arg(animals),
+                                 word));
     }
     const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
     const bool ordered = dayFirst || CBioImportDateReading::IsMonthFirst(m_Cols.m_DateFormat);

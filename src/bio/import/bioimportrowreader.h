@@ -44,8 +44,9 @@ struct CBioImportRow
 
 // Reads the data rows of a delimited text file with a column set: each cell goes
 // into the row's record as its column says, or the report names it (a date or
-// number that does not read, a sex word no table knows, values beyond the file's
-// columns). Parent cells that say "no parent" are none; IDs are keys as written.
+// number that does not read, a sex word no table knows or a gelding's, values
+// beyond the file's columns). Parent cells that say "no parent" are none; IDs are
+// keys as written.
 class CBioImportRowReader
 {
 public:
@@ -159,6 +160,8 @@ private:
     std::vector<SUnread> m_Unread;
     QHash<QString, qsizetype> m_UnknownSexWords;
     QStringList m_UnknownSexOrder;
+    QHash<QString, qsizetype> m_GeldingWords;
+    QStringList m_GeldingOrder;
     qsizetype m_SexesUnknown = 0;
     QHash<qsizetype, qsizetype> m_NotRead;
     QList<std::pair<QString, qsizetype>> m_NotReadByColumn;

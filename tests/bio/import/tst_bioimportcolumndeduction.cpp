@@ -251,6 +251,18 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
                        "of them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
                        "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("geldings under a heading nobody knows are sexes")
+        << FoundersFirst()
+               .replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;Pa;Ma;Art;Wann")
+               .replace(";M;", ";Wallach;")
+               .replace(";F;", ";Stute;")
+        << ";" << QStringList{"1,1,Wer", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Wann"}
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most "
+                       "of them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "of them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
     QTest::newRow("unknown headings beside known ones are read from their values")
         << FoundersFirst().replace("Name;Vater;Mutter;Geschlecht;Geburt", "Name;Vater;Mutter;Art;Wann") << ";"
         << QStringList{"1,1,Name", "2,1,Vater", "3,1,Mutter", "4,1,Art", "5,2,Wann"}

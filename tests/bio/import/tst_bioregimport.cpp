@@ -321,6 +321,12 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,,,Rex,,\n2,,,Max,x,,y,,\n3,,,Odin,z\n") << kIdSireDamName << false
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"The file has 7 columns (line 2), 3 more than the import was set up with: they were left out."};
+    QTest::newRow("geldings are males, named once per word")
+        << QByteArray("1,,,A,Wallach\n2,,,B,Wallach\n3,,,C,hongre\n4,,,D,castrated\n5,,,E,Wallach\n")
+        << kIdSireDamName + ";5:4,1," << false << "A/1// B/1// C/1// D/0// E/1//"
+        << QStringList{"1 dog has the sex 'castrated', read as unknown.",
+                       "3 dogs have the sex \"Wallach\", a gelding: read as male.",
+                       "1 dog has the sex \"hongre\", a gelding: read as male."};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
