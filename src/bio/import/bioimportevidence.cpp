@@ -1,6 +1,7 @@
 #include "bioimportevidence.h"
 
 #include "biofoldedwords.h"
+#include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bionoparentwords.h"
@@ -9,7 +10,6 @@
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
-#include "cmnspreadsheettextmark.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -103,8 +103,9 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     QList<QStringView> fields;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
         records.NextViews(fields, kMaxColumns);
-        // Deduced from the texts as the program's export had them.
-        CmnDropSpreadsheetTextMarks(fields);
+        // The values as the import's rows read them: without a line's byte-order
+        // mark, and as the program's export had them.
+        BioDropImportCellMarks(fields);
         m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
         if (fields.isEmpty())
             continue;

@@ -1,5 +1,6 @@
 #include "bioimportrowreader.h"
 
+#include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bioimportreport.h"
@@ -14,7 +15,6 @@
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
-#include "cmnspreadsheettextmark.h"
 #include "cmnregvaluekind.h"
 #include "cmntextreader.h"
 
@@ -151,9 +151,15 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         const qsizetype firstLine = records.LineIndex();
         const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
         records.NextViews(cells, m_FieldsKept);
-        // The mark the program's export puts before a text a spreadsheet would
-        // run as a formula is no part of the text.
-        const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
+        // A line's byte-order mark, and the mark the program's export puts before
+        // a text a spreadsheet would run as a formula, are no part of the text.
+        bool lineMark = false;
+        const QList<qsizetype> apostrophes = BioDropImportCellMarks(cells, &lineMark);
+        if (lineMark) {
+            if (m_MarkedLines++ == 0)
+                m_FirstMarkedLine = line;
+            m_LastMarkedLine = line;
+        }
         m_RowValues = records.LastFieldCount();
         if (m_CellLineFeeds) {
             // A record over several of the file's lines joins them with a line
@@ -501,6 +507,20 @@ void CBioImportRowReader::ReportUnreadValues(const CBioImportRow &row)
                                  unread.m_What));
     }
     m_Unread.clear();
+}
+
+QString CBioImportRowReader::LineMarksLeftOut() const
+{
+    if (m_MarkedLines == 0)
+        return QString();
+    if (m_MarkedLines == 1)
+        return QStringLiteral("Line %1 begins with a byte-order mark: it was left out").arg(m_FirstMarkedLine);
+    if (m_MarkedLines == m_LastMarkedLine - m_FirstMarkedLine + 1)
+        return QStringLiteral("Lines %1 to %2 begin with a byte-order mark: it was left out of each")
+            .arg(m_FirstMarkedLine)
+            .arg(m_LastMarkedLine);
+    return QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
+        .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine));
 }
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const

@@ -92,6 +92,9 @@ public:
     qsizetype TwoDigitYears() const { return m_TwoDigitYears; }
     // The cells that said "no parent" in words other than an empty cell.
     qsizetype NoParentWords() const { return m_NoParentCells; }
+    // The lines that began with a byte-order mark, left out of their first cell,
+    // in a sentence; empty for none.
+    QString LineMarksLeftOut() const;
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -169,4 +172,8 @@ private:
     QString m_FirstTwoDigitYear;
     qsizetype m_NoParentCells = 0;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
+    // The lines that began with a byte-order mark: how many, the first and the last.
+    qsizetype m_MarkedLines = 0;
+    int m_FirstMarkedLine = 0;
+    int m_LastMarkedLine = 0;
 };

@@ -173,7 +173,10 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
     while (!records.AtEnd()) {
         const qsizetype first = records.LineIndex();
         const qsizetype line = first + 1 + feedsInCells;
-        const QStringList cells = records.Next();
+        QStringList cells = records.Next();
+        // A byte-order mark that begins a line is no part of its first cell.
+        if (!cells.isEmpty() && cells.front().startsWith(QChar(0xFEFF)))
+            cells.front().remove(0, 1);
         if (cellLineFeeds) {
             qsizetype feeds = 0;
             for (const QString &cell : cells)

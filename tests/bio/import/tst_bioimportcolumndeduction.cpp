@@ -285,6 +285,12 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
         << numbered << "," << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
         << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
                        "and the parents' columns name them"};
+    // Each line begins with a byte-order mark, the heading too (the file's own first mark is the encoding's).
+    QTest::newRow("a numbered list of lines with a byte-order mark each")
+        << "\xEF\xBB\xBF\xEF\xBB\xBF" + QByteArray(numbered).replace("\n", "\n\xEF\xBB\xBF").chopped(3) << ","
+        << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
+                       "and the parents' columns name them"};
     QTest::newRow("a numbered list whose parents are names")
         << QByteArray(numbered).replace(",1,2\n", ",Rex,Bella\n").replace(",2\n", ",Bella\n") << ","
         << QStringList{"12,3,Lfd", "1,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"} << QStringList{};

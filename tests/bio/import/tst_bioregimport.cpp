@@ -140,6 +140,8 @@ private slots:
     void cleanup();
     void importsRows_data();
     void importsRows();
+    void leavesOutWhatNoValueHolds_data();
+    void leavesOutWhatNoValueHolds();
     void storesValuesInFields();
     void offersTheKeptRowsValues_data();
     void offersTheKeptRowsValues();
@@ -409,6 +411,46 @@ void TestBioRegImport::importsRows()
     QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
     QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Count(), reg.GetRecordIds().size());
+}
+
+void TestBioRegImport::leavesOutWhatNoValueHolds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("marks");
+
+    // The mark of the file's first line is its encoding's, and no line's.
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("a byte-order mark at every line")
+        << mark + "ID,Sire,Dam,Name\n" + mark + "1,,,Rex\n" + mark + "2,,,Bella\n" + mark + "3,1,2,Pup\n" << true
+        << "Rex/0// Bella/0// Pup/0/Rex/Bella" << QStringList{}
+        << QStringList{"Lines 2 to 4 begin with a byte-order mark: it was left out of each."};
+    QTest::newRow("a byte-order mark on some lines, one alone on its line")
+        << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n" << false
+        << "Rex/0// Max/0/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
+        << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each."};
+    QTest::newRow("a byte-order mark alone on a line before the heading")
+        << mark + mark + "\nID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith\n" << true << "Rex/0//"
+        << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out."}
+        << QStringList{"Line 1 begins with a byte-order mark: it was left out."};
+}
+
+// What no value holds is left out of every cell, so that IDs still match, and named.
+void TestBioRegImport::leavesOutWhatNoValueHolds()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, header);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, marks);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName), CommaFormat(header));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Messages, messages);
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("byte-order mark")), marks);
 }
 
 void TestBioRegImport::storesValuesInFields()
