@@ -101,11 +101,17 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     qsizetype sexColumn = -1;
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
+    // The fields that lost characters the import leaves out, made anew.
+    QStringList cleaned;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
         records.NextViews(fields, kMaxColumns);
         // The values as the import's rows read them: without a line's byte-order
-        // mark, and as the program's export had them.
+        // mark, the program's spreadsheet marks and the characters no value holds.
         BioDropImportCellMarks(fields);
+        if (cleaned.size() < fields.size())
+            cleaned.resize(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            BioCleanImportCell(fields[i], cleaned[i]);
         m_WidestRow = qMax(m_WidestRow, records.LastFieldCount());
         if (fields.isEmpty())
             continue;

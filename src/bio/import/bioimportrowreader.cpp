@@ -243,18 +243,21 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
     const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
     qsizetype idColumn = -1;
     for (qsizetype i = 0; i < count; ++i) {
-        QStringView cell = cells.at(i).trimmed();
-        // A NUL is no character of a name: it comes from a file read in the wrong encoding.
-        QString withoutNul;
-        if (cell.contains(QChar(0))) {
-            withoutNul = cell.toString();
-            withoutNul.remove(QChar(0));
-            withoutNul = withoutNul.trimmed();
-            cell = withoutNul;
+        QStringView cell = cells.at(i);
+        // A NUL is no character of a name: it comes from a file read in the wrong
+        // encoding. Control characters show nothing, or turn a name around on screen.
+        QString cleaned;
+        const int dropped = BioCleanImportCell(cell, cleaned);
+        cell = cell.trimmed();
+        if (dropped & BioImportCellDroppedNul)
             m_Report.Notice(CBioImportReport::NoticeEncoding,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
                                 .arg(QString::number(line), ColumnLabel(i)));
-        }
+        if (dropped & BioImportCellDroppedControl)
+            m_Report.Notice(CBioImportReport::NoticeEncoding,
+                            QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were left "
+                                           "out")
+                                .arg(QString::number(line), ColumnLabel(i)));
         switch (m_Cols.m_Cols.at(i).m_Field) {
         case BioImportFieldId:
             // The null ID stands for no ID, in an animal's own cell too.
@@ -320,8 +323,9 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
     // A row without a name is named by its ID as it writes it, not as a parent's
     // cell wrote the ID before, nor in the keys' folded letters.
     if (!m_NamesAreIds && row.m_Name.isEmpty() && idColumn >= 0) {
-        QString ownId = cells.at(idColumn).trimmed().toString();
-        ownId.remove(QChar(0));
+        QStringView ownId = cells.at(idColumn);
+        QString cleaned;
+        BioCleanImportCell(ownId, cleaned);
         m_Keys.KeepLetters(row.m_Id, ownId.trimmed(), true);
     }
     if (record.m_Sex == 0)

@@ -44,9 +44,9 @@ struct CBioImportRow
 
 // Reads the data rows of a delimited text file with a column set: each cell goes
 // into the row's record as its column says, or the report names it (a date or
-// number that does not read, a sex word no table knows or a gelding's, values
-// beyond the file's columns). Parent cells that say "no parent" are none; IDs are
-// keys as written.
+// number that does not read, a sex word no table knows or a gelding's, characters
+// no value holds, values beyond the file's columns). Parent cells that say "no
+// parent" are none; IDs are keys as written.
 class CBioImportRowReader
 {
 public:

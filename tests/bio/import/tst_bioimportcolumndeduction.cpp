@@ -291,6 +291,11 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
         << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
         << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
                        "and the parents' columns name them"};
+    QTest::newRow("a numbered list with control characters in its numbers")
+        << QByteArray(numbered).replace("\n1,", "\n1\x7F,").replace(",2\n", ",\xE2\x80\x8F" "2\n") << ","
+        << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
+                       "and the parents' columns name them"};
     QTest::newRow("a numbered list whose parents are names")
         << QByteArray(numbered).replace(",1,2\n", ",Rex,Bella\n").replace(",2\n", ",Bella\n") << ","
         << QStringList{"12,3,Lfd", "1,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"} << QStringList{};

@@ -435,6 +435,27 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
         << mark + mark + "\nID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith\n" << true << "Rex/0//"
         << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out."}
         << QStringList{"Line 1 begins with a byte-order mark: it was left out."};
+
+    // DEL, NEL (C1), a right-to-left override with its pop, isolates, a vertical tab.
+    QTest::newRow("control and bidirectional characters, in keys and names alike")
+        << QByteArray("1\x7F,,,Re\xC2\x85x\n2,1,,\xE2\x80\xAEMax\xE2\x80\xAC\n"
+                      "3,\xE2\x81\xA6" "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
+        << false << "Rex/0// Max/0/Rex/ Pup/0/Rex/Max"
+        << QStringList{"Line 1 holds control characters in the \"Dog ID\" column: they were left out.",
+                       "Line 1 holds control characters in the \"Name\" column: they were left out.",
+                       "Line 2 holds control characters in the \"Name\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Sire ID\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Dam ID\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Name\" column: they were left out."}
+        << QStringList{};
+    QTest::newRow("NUL and control characters in one cell are named each")
+        << QByteArray("1,,,R\0e\x1Fx\n", 12) << false << "Rex/0//"
+        << QStringList{"Line 1 holds NUL characters in the \"Name\" column: they were left out.",
+                       "Line 1 holds control characters in the \"Name\" column: they were left out."}
+        << QStringList{};
+    QTest::newRow("a zero-width space and a TAB stay")
+        << QByteArray("1,,,Li\xE2\x80\x8Bly\tII\n") << false << QString::fromUtf8("Li\u200Bly\tII/0//")
+        << QStringList{} << QStringList{};
 }
 
 // What no value holds is left out of every cell, so that IDs still match, and named.
