@@ -1,5 +1,6 @@
 #include "biodelimitedtextimport.h"
 
+#include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportcomputedcolumn.h"
 #include "bioimportkeys.h"
@@ -56,6 +57,8 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
     while (!records.AtEnd() && !reader.HasFailed()) {
         records.NextViews(cells, CBioImportRowShape::kBlankRowValues);
         const qsizetype values = records.LastFieldCount();
+        // A line of a byte-order mark alone is blank to the row reader too.
+        BioDropImportCellMarks(cells);
         if (values == 0 || CBioImportRowShape::IsBlank(cells, values))
             continue;
         const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());
@@ -115,6 +118,8 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows
             columns.append(QStringLiteral("%1 in \"%2\"").arg(ImportCount(count), label));
         report.Summary(QStringLiteral("Not read, as named above: %1.").arg(columns.join(QStringLiteral(", "))));
     }
+    if (const QString marks = rows.LineMarksLeftOut(); !marks.isEmpty())
+        report.Summary(marks);
     if (rows.SexesUnknown() > 0 && cols.IndexOfField(BioImportFieldSex) >= 0)
         report.Summary(QStringLiteral("Sex unknown: %1 %2.")
                            .arg(ImportCount(rows.SexesUnknown()), ImportAnimals(rows.SexesUnknown())));

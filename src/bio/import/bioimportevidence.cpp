@@ -1,6 +1,7 @@
 #include "bioimportevidence.h"
 
 #include "biofoldedwords.h"
+#include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bionoparentwords.h"
@@ -11,7 +12,6 @@
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
-#include "cmnspreadsheettextmark.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -104,6 +104,8 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     qsizetype sexColumn = -1;
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
+    // The fields that lost characters the import leaves out, made anew.
+    QStringList cleaned;
     for (qsizetype row = 0; !records.AtEnd(); ++row) {
         // Enough values to judge a record blank as every step judges it.
         records.NextViews(fields, CBioImportRowShape::kBlankRowValues);
@@ -113,12 +115,17 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         // The whole file votes on its quote, line by line as the file has them.
         for (qsizetype line = records.RecordLine(); line < records.LineIndex(); ++line)
             m_QuoteVotes.AddLine(records.RecordLineText(line), format.Separator());
-        // Deduced from the texts as the program's export had them.
-        CmnDropSpreadsheetTextMarks(fields);
+        // The values as the import's rows read them: without a line's byte-order
+        // mark, the program's spreadsheet marks and the characters no value holds.
+        BioDropImportCellMarks(fields);
         if (CBioImportRowShape::IsBlank(fields, values))
             continue;
         if (fields.size() > kMaxColumns)
             fields.resize(kMaxColumns);
+        if (cleaned.size() < fields.size())
+            cleaned.resize(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            BioCleanImportCell(fields[i], cleaned[i]);
         const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());
         if (at == CCmnCsvTablePlace::Title)
             continue;

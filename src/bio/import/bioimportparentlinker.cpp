@@ -10,7 +10,6 @@
 #include "cmnreglookuplists.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <bit>
@@ -68,13 +67,16 @@ QString OtherSexMessage(int line, const QString &name, const QList<int> &lines, 
              LinkerSexWord(sire ? 1 : 2));
 }
 
-// Where a name without a row of its own names a sire and a dam.
-QString BothRolesMessage(int line, const QString &name)
+// Where a parent without a row of its own is named as a sire and as a dam: it is
+// one animal, of the sex of the role it is first named in.
+QString BothRolesMessage(const CBioImportParentLinker::SPlaceholder &placeholder)
 {
-    return QStringLiteral("Line %1, %2 is named as a %3 and as a %4 but has no line of its own: a %5 and a %6 of "
-                          "that name were added")
-        .arg(QString::number(line), name, LinkerRoleWord(true), LinkerRoleWord(false), LinkerSexWord(1),
-             LinkerSexWord(2));
+    const bool sire = placeholder.m_Sex == 1;
+    return QStringLiteral("Line %1, %2 is named as a %3 and as a %4 but has no line of its own: one %5 was added "
+                          "for both, %6 as the %7 on line %8")
+        .arg(QString::number(placeholder.m_OtherRoleLine), placeholder.m_Name, LinkerRoleWord(true),
+             LinkerRoleWord(false), LinkerAnimalWord(), LinkerSexWord(placeholder.m_Sex), LinkerRoleWord(sire),
+             QString::number(placeholder.m_Line));
 }
 
 QString OwnParentMessage(int line, const QString &name, bool sire)
@@ -142,7 +144,6 @@ void CBioImportParentLinker::SeparateNamesBySex()
         quint8 m_Sexes = 0;
         qint8 m_First = -1;
         quint8 m_Roles = 0;
-        bool m_Told = false;
         int m_Lines[3] = {0, 0, 0};
     };
     const auto bit = [](int sex) { return quint8(1U << sex); };
@@ -168,8 +169,7 @@ void CBioImportParentLinker::SeparateNamesBySex()
         const int sexes = std::popcount(unsigned(name.m_Sexes));
         const int fittingSire = std::popcount(unsigned(name.m_Sexes & (bit(0) | bit(1))));
         const int fittingDam = std::popcount(unsigned(name.m_Sexes & (bit(0) | bit(2))));
-        shared = shared || sexes > 1 || (sexes == 0 && name.m_Roles == 3)
-                 || ((name.m_Roles & 1) && sexes == 1 && fittingSire == 0)
+        shared = shared || sexes > 1 || ((name.m_Roles & 1) && sexes == 1 && fittingSire == 0)
                  || ((name.m_Roles & 2) && sexes == 1 && fittingDam == 0);
     }
     if (!shared)
@@ -200,17 +200,9 @@ void CBioImportParentLinker::SeparateNamesBySex()
             SName &named = names[size_t(parent)];
             const bool sire = role == BioImportSire;
             const int roleSex = sire ? 1 : 2;
-            if (named.m_Sexes == 0) {
-                // Without a row, a sire's name and a dam's name are two animals.
-                if (named.m_Roles == 3 && !sire) {
-                    if (!named.m_Told)
-                        m_Report.Notice(CBioImportReport::NoticeName,
-                                        BothRolesMessage(row.m_Line, m_Keys.Letters(parent)));
-                    named.m_Told = true;
-                    parent = m_Keys.SexVariant(parent, roleSex);
-                }
+            // Without a row the name is one animal, whichever roles name it.
+            if (named.m_Sexes == 0)
                 continue;
-            }
             const quint8 fitting = named.m_Sexes & (bit(0) | bit(roleSex));
             if (!fitting) {
                 m_Report.Notice(CBioImportReport::NoticeName,
@@ -357,6 +349,11 @@ void CBioImportParentLinker::AddAndLink()
         record->m_Name = std::move(m_Entries[size_t(key)].m_Name);
         m_Placeholders[m_PlaceholderOf[size_t(key)]].m_Name = record->m_Name;
     }
+    // Named now, the parents met in both roles are told of.
+    for (const SPlaceholder &placeholder : std::as_const(m_Placeholders)) {
+        if (placeholder.m_OtherRoleLine)
+            m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(placeholder));
+    }
 }
 
 void CBioImportParentLinker::AddPlaceholder(int key, int sex, int line,
@@ -365,13 +362,23 @@ void CBioImportParentLinker::AddPlaceholder(int key, int sex, int line,
     if (key == CBioImportKeys::kNone)
         return;
     SEntry &entry = m_Entries[size_t(key)];
-    if (entry.m_RecordId)
+    if (entry.m_RecordId) {
+        if (const int index = m_PlaceholderOf[size_t(key)]; index >= 0)
+            MeetPlaceholder(m_Placeholders[index], sex, line);
         return;
+    }
     CBioRegRecord *placeholder = nullptr;
     entry.m_RecordId = AddPlaceholderRecord(sex, QString(), &placeholder);
     placeholders.emplace_back(key, placeholder);
     m_PlaceholderOf[size_t(key)] = int(m_Placeholders.size());
     m_Placeholders.append(SPlaceholder{QString(), sex, line});
+}
+
+// A placeholder met again, in a role of the other sex: it stays one animal.
+void CBioImportParentLinker::MeetPlaceholder(SPlaceholder &placeholder, int sex, int line)
+{
+    if (placeholder.m_Sex != sex && !placeholder.m_OtherRoleLine)
+        placeholder.m_OtherRoleLine = line;
 }
 
 // A parent that has no row of its own; its record id.
@@ -454,16 +461,11 @@ void CBioImportParentLinker::LinkByName()
         if (!name.isEmpty())
             named[FoldedName(name)].append(SNamed{m_RowRecords[i], row.m_Line, row.m_Record->m_Sex});
     }
-    // By role, the placeholders made for names, and the names met in each role without a row.
-    QHash<QString, int> placeholders[BioImportRoles];
-    QSet<QString> bothRolesTold;
-    QSet<QString> rolesMet[BioImportRoles];
-    for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
-        for (const auto &[i, name] : m_Reader.ParentNames(role)) {
-            if (m_Rows[i].m_Record)
-                rolesMet[role].insert(FoldedName(name));
-        }
-    }
+    // The placeholders made for names, each its record and its index among the
+    // placeholders: one for both roles where no row has the name, one for the
+    // role where its rows are all of the other sex.
+    QHash<QString, std::pair<int, int>> rowless;
+    QHash<QString, std::pair<int, int>> otherSex[BioImportRoles];
     // Both roles' names in line order, so that the messages come in that order.
     size_t next[BioImportRoles] = {};
     for (size_t i = 0; i < m_Rows.size(); ++i) {
@@ -506,17 +508,16 @@ void CBioImportParentLinker::LinkByName()
                 } else if (ownName && otherSexLines.isEmpty()) {
                     m_Report.Change(OwnParentMessage(row.m_Line, name, sire));
                 } else {
-                    if (!otherSexLines.isEmpty()) {
+                    if (!otherSexLines.isEmpty())
                         m_Report.Notice(CBioImportReport::NoticeName,
                                         OtherSexMessage(row.m_Line, name, otherSexLines, sire));
-                    } else if (!sire && rolesMet[BioImportSire].contains(key) && !bothRolesTold.contains(key)) {
-                        m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(row.m_Line, name));
-                        bothRolesTold.insert(key);
-                    }
-                    int &placeholder = placeholders[role][key];
+                    auto &[placeholder, index] = otherSexLines.isEmpty() ? rowless[key] : otherSex[role][key];
                     if (!placeholder) {
                         placeholder = AddPlaceholderRecord(roleSex, name, nullptr);
+                        index = int(m_Placeholders.size());
                         m_Placeholders.append(SPlaceholder{name, roleSex, row.m_Line});
+                    } else {
+                        MeetPlaceholder(m_Placeholders[index], roleSex, row.m_Line);
                     }
                     parent = placeholder;
                 }

@@ -18,9 +18,10 @@ class CCmnProgress;
 // Turns the rows read into the register's animals and links each to its parents:
 // one animal per row with an ID not seen before (or, without an ID, with a name),
 // one placeholder per distinct parent value that has no row of its own, named as
-// the file writes it. Never makes an animal its own parent; where names are the
-// keys, animals that share a name but differ in sex stay two. Every row left out,
-// parent cleared and placeholder added is in the report.
+// the file writes it, whether IDs or names are the keys, and though the file names
+// it as a sire and as a dam. Never makes an animal its own parent; where names are
+// the keys, animals with rows that share a name but differ in sex stay two. Every
+// row left out, parent cleared and placeholder added is in the report.
 class CBioImportParentLinker
 {
 public:
@@ -30,6 +31,7 @@ public:
         QString m_Name;
         int m_Sex = 0;
         int m_Line = 0; // the first line that names it
+        int m_OtherRoleLine = 0; // the first that names it in the role of the other sex, 0 for none
     };
 
     CBioImportParentLinker(CBioReg &reg, CBioImportRowReader &rows, CBioImportKeys &keys, CBioImportReport &report,
@@ -62,6 +64,7 @@ private:
     bool DropDuplicates(CCmnProgress *progress);
     void AddAndLink();
     void AddPlaceholder(int key, int sex, int line, std::vector<std::pair<int, CBioRegRecord *>> &placeholders);
+    static void MeetPlaceholder(SPlaceholder &placeholder, int sex, int line);
     int AddPlaceholderRecord(int sex, const QString &name, CBioRegRecord **record);
     void NameEntries();
     void LinkByName();

@@ -1,5 +1,6 @@
 #include "bioimportrowreader.h"
 
+#include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bioimportreport.h"
@@ -15,7 +16,6 @@
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
-#include "cmnspreadsheettextmark.h"
 #include "cmnregvaluekind.h"
 #include "cmntextreader.h"
 
@@ -34,6 +34,24 @@ constexpr int kRowReaderPerMille = 1000;
 // whether a row is blank by all its values.
 constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowShape::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
+
+QString RowReaderCount(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
+// Words met in a column, counted, in the order first met.
+void TallyRowReaderWord(QHash<QString, qsizetype> &counts, QStringList &order, QStringView word)
+{
+    const QString text = word.toString();
+    auto found = counts.find(text);
+    if (found == counts.end()) {
+        counts.insert(text, 1);
+        order.append(text);
+    } else {
+        ++*found;
+    }
+}
 
 QString OrderWords(bool dayFirst)
 {
@@ -117,9 +135,15 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         const qsizetype firstLine = records.LineIndex();
         const int line = int(std::min<qsizetype>(firstLine + 1 + m_LineFeedsInCells, INT_MAX));
         records.NextViews(cells, m_FieldsKept);
-        // The mark the program's export puts before a text a spreadsheet would
-        // run as a formula is no part of the text.
-        const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
+        // A line's byte-order mark, and the mark the program's export puts before
+        // a text a spreadsheet would run as a formula, are no part of the text.
+        bool lineMark = false;
+        const QList<qsizetype> apostrophes = BioDropImportCellMarks(cells, &lineMark);
+        if (lineMark) {
+            if (m_MarkedLines++ == 0)
+                m_FirstMarkedLine = line;
+            m_LastMarkedLine = line;
+        }
         m_RowValues = records.LastFieldCount();
         qsizetype lines = records.LineIndex() - firstLine;
         if (m_CellLineFeeds) {
@@ -277,18 +301,21 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
     const qsizetype count = std::min(cells.size(), m_Cols.m_Cols.size());
     qsizetype idColumn = -1;
     for (qsizetype i = 0; i < count; ++i) {
-        QStringView cell = cells.at(i).trimmed();
-        // A NUL is no character of a name: it comes from a file read in the wrong encoding.
-        QString withoutNul;
-        if (cell.contains(QChar(0))) {
-            withoutNul = cell.toString();
-            withoutNul.remove(QChar(0));
-            withoutNul = withoutNul.trimmed();
-            cell = withoutNul;
+        QStringView cell = cells.at(i);
+        // A NUL is no character of a name: it comes from a file read in the wrong
+        // encoding. Control characters show nothing, or turn a name around on screen.
+        QString cleaned;
+        const int dropped = BioCleanImportCell(cell, cleaned);
+        cell = cell.trimmed();
+        if (dropped & BioImportCellDroppedNul)
             m_Report.Notice(CBioImportReport::NoticeEncoding,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
                                 .arg(QString::number(line), ColumnLabel(i)));
-        }
+        if (dropped & BioImportCellDroppedControl)
+            m_Report.Notice(CBioImportReport::NoticeEncoding,
+                            QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were left "
+                                           "out")
+                                .arg(QString::number(line), ColumnLabel(i)));
         switch (m_Cols.m_Cols.at(i).m_Field) {
         case BioImportFieldId:
             // The null ID stands for no ID, in an animal's own cell too.
@@ -354,8 +381,9 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
     // A row without a name is named by its ID as it writes it, not as a parent's
     // cell wrote the ID before, nor in the keys' folded letters.
     if (!m_NamesAreIds && row.m_Name.isEmpty() && idColumn >= 0) {
-        QString ownId = cells.at(idColumn).trimmed().toString();
-        ownId.remove(QChar(0));
+        QStringView ownId = cells.at(idColumn);
+        QString cleaned;
+        BioCleanImportCell(ownId, cleaned);
         m_Keys.KeepLetters(row.m_Id, ownId.trimmed(), true);
     }
     if (record.m_Sex == 0)
@@ -390,21 +418,17 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell)
 {
     if (cell.isEmpty())
         return;
-    record.m_Sex = m_SexWords.Sex(cell, true);
+    bool gelding = false;
+    record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
+    if (gelding)
+        TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell);
     if (record.m_Sex != 0)
         return;
     // A word that says the sex is not known is read as written: unknown.
     if (m_NoParent.IsNoParent(cell) || cell.compare(m_UnknownSexWord, Qt::CaseInsensitive) == 0
         || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
         return;
-    const QString word = cell.toString();
-    auto found = m_UnknownSexWords.find(word);
-    if (found == m_UnknownSexWords.end()) {
-        m_UnknownSexWords.insert(word, 1);
-        m_UnknownSexOrder.append(word);
-    } else {
-        ++*found;
-    }
+    TallyRowReaderWord(m_UnknownSexWords, m_UnknownSexOrder, cell);
 }
 
 // Empty values after the last one, as spreadsheets leave, make no column.
@@ -547,6 +571,20 @@ void CBioImportRowReader::ReportUnreadValues(const CBioImportRow &row)
     m_Unread.clear();
 }
 
+QString CBioImportRowReader::LineMarksLeftOut() const
+{
+    if (m_MarkedLines == 0)
+        return QString();
+    if (m_MarkedLines == 1)
+        return QStringLiteral("Line %1 begins with a byte-order mark: it was left out").arg(m_FirstMarkedLine);
+    if (m_MarkedLines == m_LastMarkedLine - m_FirstMarkedLine + 1)
+        return QStringLiteral("Lines %1 to %2 begin with a byte-order mark: it was left out of each")
+            .arg(m_FirstMarkedLine)
+            .arg(m_LastMarkedLine);
+    return QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
+        .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine));
+}
+
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const
 {
     const CBioImportCol &col = m_Cols.m_Cols.at(column);
@@ -561,8 +599,16 @@ void CBioImportRowReader::ReportColumns()
         const qsizetype count = m_UnknownSexWords.value(word);
         m_Report.Change(count == 1 ? QStringLiteral("1 %1 has the sex '%2', read as unknown").arg(animal, word)
                                    : QStringLiteral("%1 %2 have the sex '%3', read as unknown")
-                                         .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX))),
-                                              animals, word));
+                                         .arg(RowReaderCount(count), animals, word));
+    }
+    // The register keeps the sex alone: that the animal was gelded is lost.
+    for (const QString &word : std::as_const(m_GeldingOrder)) {
+        const qsizetype count = m_GeldingWords.value(word);
+        m_Report.Change(QStringLiteral("%1 %2 the sex \"%3\", a gelding: read as male")
+                            .arg(RowReaderCount(count),
+                                 count == 1 ? QStringLiteral("%1 has").arg(animal)
+                                            : QStringLiteral("%1 have").arg(animals),
+                                 word));
     }
     const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
     const bool ordered = dayFirst || CBioImportDateReading::IsMonthFirst(m_Cols.m_DateFormat);

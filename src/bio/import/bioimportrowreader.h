@@ -46,8 +46,9 @@ struct CBioImportRow
 
 // Reads the data rows of a delimited text file with a column set: each cell goes
 // into the row's record as its column says, or the report names it (a date or
-// number that does not read, a sex word no table knows, values beyond the file's
-// columns). Parent cells that say "no parent" are none; IDs are keys as written.
+// number that does not read, a sex word no table knows or a gelding's, characters
+// no value holds, values beyond the file's columns). Parent cells that say "no
+// parent" are none; IDs are keys as written.
 class CBioImportRowReader
 {
 public:
@@ -87,6 +88,9 @@ public:
     qsizetype TwoDigitYears() const { return m_TwoDigitYears; }
     // The cells that said "no parent" in words other than an empty cell.
     qsizetype NoParentWords() const { return m_NoParentCells; }
+    // The lines that began with a byte-order mark, left out of their first cell,
+    // in a sentence; empty for none.
+    QString LineMarksLeftOut() const;
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -162,6 +166,8 @@ private:
     std::vector<SUnread> m_Unread;
     QHash<QString, qsizetype> m_UnknownSexWords;
     QStringList m_UnknownSexOrder;
+    QHash<QString, qsizetype> m_GeldingWords;
+    QStringList m_GeldingOrder;
     qsizetype m_SexesUnknown = 0;
     QHash<qsizetype, qsizetype> m_NotRead;
     QList<std::pair<QString, qsizetype>> m_NotReadByColumn;
@@ -169,4 +175,8 @@ private:
     QString m_FirstTwoDigitYear;
     qsizetype m_NoParentCells = 0;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
+    // The lines that began with a byte-order mark: how many, the first and the last.
+    qsizetype m_MarkedLines = 0;
+    int m_FirstMarkedLine = 0;
+    int m_LastMarkedLine = 0;
 };

@@ -14,6 +14,8 @@ enum ESexWordSource { SexWordListed, SexWordTable, SexWordTerminology };
 // Marks a word of digits alone, which is a sex only in the sex column: elsewhere
 // 1 and 2 are numbers.
 constexpr int kSexWordDigits = 0x4;
+// Marks a gelding's word: male, though not a word for a male that can sire.
+constexpr int kSexWordGelding = 0x8;
 constexpr int kSexWordSexMask = 0x3;
 
 // Male word, female word.
@@ -25,6 +27,10 @@ constexpr const char *kSexWordPairs[][2] = {
     {"Kater", "Kätzin"}, {"mâle", "femelle"},   {"mannelijk", "vrouwelijk"}, {"macho", "hembra"},
     {"1", "2"},
 };
+
+// German, English, French, Spanish. "castrated" is left out: it says what was
+// done, not which sex, and is read as unknown like any word no table knows.
+constexpr const char *kGeldingWords[] = {"Wallach", "gelding", "hongre", "castrado"};
 
 bool SexWordIsDigits(QStringView word)
 {
@@ -52,6 +58,8 @@ CBioSexWords::CBioSexWords(const QString &maleWords, const QString &femaleWords)
         add(QString::fromUtf8(male), 1, SexWordTable);
         add(QString::fromUtf8(female), 2, SexWordTable);
     }
+    for (const char *gelding : kGeldingWords)
+        add(QString::fromUtf8(gelding), 1 | kSexWordGelding, SexWordTable);
     // GetBioTerm answers "!" for a word the user left empty.
     const QString noWord = QStringLiteral("!");
     if (const QString male = GetBioTerm(BioTermMale); male != noWord)
@@ -61,10 +69,12 @@ CBioSexWords::CBioSexWords(const QString &maleWords, const QString &femaleWords)
     m_Words.Finish();
 }
 
-int CBioSexWords::Sex(QStringView value, bool sexColumn) const
+int CBioSexWords::Sex(QStringView value, bool sexColumn, bool *gelding) const
 {
-    const int found = m_Words.Find(value);
+    int found = m_Words.Find(value);
     if ((found & kSexWordDigits) && !sexColumn)
-        return 0;
+        found = 0;
+    if (gelding)
+        *gelding = (found & kSexWordGelding) != 0;
     return found & kSexWordSexMask;
 }

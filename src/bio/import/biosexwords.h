@@ -8,7 +8,8 @@
 // The one reading of sex words in the program: the words a column set lists (as
 // the Columns page shows and edits them) come first, then one table of the words
 // breeders write in English, German, French, Dutch and Spanish (M/F, Male/Female,
-// m/w, Dog/Bitch, Stallion/Mare, Rüde/Hündin, mâle/femelle ...) and the species'
+// m/w, Dog/Bitch, Stallion/Mare, Rüde/Hündin, mâle/femelle ...), the words for a
+// gelding, which are male (Wallach, gelding, hongre, castrado), and the species'
 // terminology words. A table word that the listed words give the other sex is
 // left to the listed words. Compared with letter case and accents folded.
 class CBioSexWords
@@ -20,8 +21,10 @@ public:
 
     // 1 male, 2 female, 0 for a value that is no sex word. The digits 1 and 2 are
     // sexes only in a column known to hold the sex; so is any word of digits alone
-    // that the column set lists.
-    int Sex(QStringView value, bool sexColumn = false) const;
+    // that the column set lists. gelding, where given, tells whether the table
+    // read the value as a gelding's word: the register keeps only the sex, so
+    // the import names such words.
+    int Sex(QStringView value, bool sexColumn = false, bool *gelding = nullptr) const;
 
 private:
     CBioFoldedWords m_Words;

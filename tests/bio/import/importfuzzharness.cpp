@@ -84,15 +84,21 @@ COrvAutomaticImport ImportWithFixedColumns(CBioReg &reg, const QByteArray &bytes
 }
 
 // A cell as the import takes it: trimmed, without the mark that the program's
-// export puts before a text like a formula, and without the NUL characters that
-// a file read in the wrong encoding holds.
+// export puts before a text like a formula, and without the characters no value
+// holds: the NULs of a file read in the wrong encoding, control characters (C0
+// but TAB, LF and CR; DEL; C1) and bidirectional formatting characters.
 QString ImportFuzzCell(const QString &cell)
 {
+    const auto unheld = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F) || u == 0x200E
+               || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    };
     QString text = cell.trimmed();
     if (const QStringView unmarked = CmnWithoutSpreadsheetTextMark(text); unmarked.size() < text.size())
         text = unmarked.trimmed().toString();
-    if (text.contains(QChar(0))) {
-        text.remove(QChar(0));
+    if (std::any_of(text.cbegin(), text.cend(), unheld)) {
+        text.removeIf(unheld);
         text = text.trimmed();
     }
     return text;
@@ -176,7 +182,10 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
     while (!records.AtEnd()) {
         const qsizetype first = records.LineIndex();
         const qsizetype line = first + 1 + feedsInCells;
-        const QStringList cells = records.Next();
+        QStringList cells = records.Next();
+        // A byte-order mark that begins a line is no part of its first cell.
+        if (!cells.isEmpty() && cells.front().startsWith(QChar(0xFEFF)))
+            cells.front().remove(0, 1);
         if (cellLineFeeds) {
             qsizetype feeds = 0;
             for (const QString &cell : cells)

@@ -251,6 +251,18 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
                        "of them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
                        "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("geldings under a heading nobody knows are sexes")
+        << FoundersFirst()
+               .replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;Pa;Ma;Art;Wann")
+               .replace(";M;", ";Wallach;")
+               .replace(";F;", ";Stute;")
+        << ";" << QStringList{"1,1,Wer", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Wann"}
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most "
+                       "of them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "of them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
     QTest::newRow("unknown headings beside known ones are read from their values")
         << FoundersFirst().replace("Name;Vater;Mutter;Geschlecht;Geburt", "Name;Vater;Mutter;Art;Wann") << ";"
         << QStringList{"1,1,Name", "2,1,Vater", "3,1,Mutter", "4,1,Art", "5,2,Wann"}
@@ -271,6 +283,17 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
                               "5,Odin,M,DE-4711,2\n");
     QTest::newRow("a numbered list whose parents are numbers")
         << numbered << "," << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
+                       "and the parents' columns name them"};
+    // Each line begins with a byte-order mark, the heading too (the file's own first mark is the encoding's).
+    QTest::newRow("a numbered list of lines with a byte-order mark each")
+        << "\xEF\xBB\xBF\xEF\xBB\xBF" + QByteArray(numbered).replace("\n", "\n\xEF\xBB\xBF").chopped(3) << ","
+        << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
+                       "and the parents' columns name them"};
+    QTest::newRow("a numbered list with control characters in its numbers")
+        << QByteArray(numbered).replace("\n1,", "\n1\x7F,").replace(",2\n", ",\xE2\x80\x8F" "2\n") << ","
+        << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
         << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
                        "and the parents' columns name them"};
     QTest::newRow("a numbered list whose parents are names")

@@ -144,6 +144,8 @@ private slots:
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
+    void leavesOutWhatNoValueHolds_data();
+    void leavesOutWhatNoValueHolds();
     void storesValuesInFields();
     void offersTheKeptRowsValues_data();
     void offersTheKeptRowsValues();
@@ -243,7 +245,11 @@ void TestBioRegImport::importsRows_data()
                        "\"Max\" was added as the sire; write the sire's ID to link the two."};
     QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
         << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/7/8 B/0/8/7 7/1// 8/2//"
-        << QStringList{"B: sire '8' is female.", "B: dam '7' is male."};
+        << QStringList{"Line 2, 7 is named as a sire and as a dam but has no line of its own: one dog was added for "
+                       "both, male as the sire on line 1.",
+                       "Line 2, 8 is named as a sire and as a dam but has no line of its own: one dog was added for "
+                       "both, female as the dam on line 1.",
+                       "B: sire '8' is female.", "B: dam '7' is male."};
     QTest::newRow("wide ID range") << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
                                                  "9000000000000000000,,,Again\n")
                                    << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
@@ -321,6 +327,12 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,,,Rex,,\n2,,,Max,x,,y,,\n3,,,Odin,z\n") << kIdSireDamName << false
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"The file has 7 columns (line 2), 3 more than the import was set up with: they were left out."};
+    QTest::newRow("geldings are males, named once per word")
+        << QByteArray("1,,,A,Wallach\n2,,,B,Wallach\n3,,,C,hongre\n4,,,D,castrated\n5,,,E,Wallach\n")
+        << kIdSireDamName + ";5:4,1," << false << "A/1// B/1// C/1// D/0// E/1//"
+        << QStringList{"1 dog has the sex 'castrated', read as unknown.",
+                       "3 dogs have the sex \"Wallach\", a gelding: read as male.",
+                       "1 dog has the sex \"hongre\", a gelding: read as male."};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
@@ -365,11 +377,19 @@ void TestBioRegImport::importsRows_data()
         << "4501/2// 4502/1// 4503/1/4501/4502"
         << QStringList{"Line 5, dog with duplicate ID (4502), ignored.", "4503: sire '4501' is female.",
                        "4503: dam '4502' is male."};
-    QTest::newRow("a name without a row as sire and dam is two animals")
+    // One parent outside the file, whichever column names it and whether IDs or names are the keys.
+    const QStringList bothRoles{"Line 2, Odin is named as a sire and as a dam but has no line of its own: one dog "
+                                "was added for both, male as the sire on line 1.",
+                                "Pup 2: dam 'Odin' is male.", "Pup 3: dam 'Odin' is male."};
+    QTest::newRow("a name without a row as sire and dam is one animal")
         << QByteArray("Pup,,Odin,\nPup 2,,,Odin\nPup 3,,Odin,Odin\n") << kNameKey << false
-        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1// Odin/2//"
-        << QStringList{"Line 2, Odin is named as a sire and as a dam but has no line of its own: a male and a female "
-                       "of that name were added."};
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
+    QTest::newRow("a parent's name without a row as sire and dam is one animal")
+        << QByteArray("1,Pup,Odin,\n2,Pup 2,,Odin\n3,Pup 3,Odin,Odin\n") << kIdNameParentNames << false
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
+    QTest::newRow("an ID without a row as sire and dam is one animal")
+        << QByteArray("1,Odin,,Pup\n2,,Odin,Pup 2\n3,Odin,Odin,Pup 3\n") << kIdSireDamName << false
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
     QTest::newRow("parents by name: the first of the role's sex")
         << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
         << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
@@ -464,6 +484,67 @@ void TestBioRegImport::unbalancedAccountIsAFault()
     named.LineLeftOut(2, QStringLiteral("Line 2, dog with duplicate ID (1), ignored"));
     ledger.Settle(1, named);
     QCOMPARE(named.Lines().last(), QStringLiteral("4 lines: 1 dog, 1 inside quoted cells, 1 heading, 1 named."));
+}
+
+void TestBioRegImport::leavesOutWhatNoValueHolds_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("marks");
+
+    // The mark of the file's first line is its encoding's, and no line's.
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("a byte-order mark at every line")
+        << mark + "ID,Sire,Dam,Name\n" + mark + "1,,,Rex\n" + mark + "2,,,Bella\n" + mark + "3,1,2,Pup\n" << true
+        << "Rex/0// Bella/0// Pup/0/Rex/Bella" << QStringList{}
+        << QStringList{"Lines 2 to 4 begin with a byte-order mark: it was left out of each."};
+    QTest::newRow("a byte-order mark on some lines, one alone on its line")
+        << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n" << false
+        << "Rex/0// Max/0/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
+        << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each."};
+    QTest::newRow("a byte-order mark alone on a line before the heading")
+        << mark + mark + "\nID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith\n" << true << "Rex/0//"
+        << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out."}
+        << QStringList{"Line 1 begins with a byte-order mark: it was left out."};
+
+    // DEL, NEL (C1), a right-to-left override with its pop, isolates, a vertical tab.
+    QTest::newRow("control and bidirectional characters, in keys and names alike")
+        << QByteArray("1\x7F,,,Re\xC2\x85x\n2,1,,\xE2\x80\xAEMax\xE2\x80\xAC\n"
+                      "3,\xE2\x81\xA6" "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
+        << false << "Rex/0// Max/0/Rex/ Pup/0/Rex/Max"
+        << QStringList{"Line 1 holds control characters in the \"Dog ID\" column: they were left out.",
+                       "Line 1 holds control characters in the \"Name\" column: they were left out.",
+                       "Line 2 holds control characters in the \"Name\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Sire ID\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Dam ID\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Name\" column: they were left out."}
+        << QStringList{};
+    QTest::newRow("NUL and control characters in one cell are named each")
+        << QByteArray("1,,,R\0e\x1Fx\n", 12) << false << "Rex/0//"
+        << QStringList{"Line 1 holds NUL characters in the \"Name\" column: they were left out.",
+                       "Line 1 holds control characters in the \"Name\" column: they were left out."}
+        << QStringList{};
+    QTest::newRow("a zero-width space and a TAB stay")
+        << QByteArray("1,,,Li\xE2\x80\x8Bly\tII\n") << false << QString::fromUtf8("Li\u200Bly\tII/0//")
+        << QStringList{} << QStringList{};
+}
+
+// What no value holds is left out of every cell, so that IDs still match, and named.
+void TestBioRegImport::leavesOutWhatNoValueHolds()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, header);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, marks);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName), CommaFormat(header));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Messages, messages);
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("byte-order mark")), marks);
 }
 
 void TestBioRegImport::storesValuesInFields()

@@ -40,6 +40,8 @@ private slots:
     void readsSex();
     void readsTheSpeciesWords_data();
     void readsTheSpeciesWords();
+    void readsGeldingsAsMales_data();
+    void readsGeldingsAsMales();
     void everyTableWordInAnyCase();
 };
 
@@ -135,6 +137,35 @@ void TestBioSexWords::readsTheSpeciesWords()
     QFETCH(int, sex);
     BioTestUseWords({{BioTermMale, maleWord}, {BioTermFemale, femaleWord}});
     QCOMPARE(CBioSexWords(kNoWords, kNoWords).Sex(value), sex);
+}
+
+void TestBioSexWords::readsGeldingsAsMales_data()
+{
+    QTest::addColumn<QString>("female");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("sex");
+    QTest::addColumn<bool>("gelding");
+
+    QTest::newRow("German") << kNoWords << "Wallach" << 1 << true;
+    QTest::newRow("English in capitals") << kNoWords << "GELDING" << 1 << true;
+    QTest::newRow("French with an accent added") << kNoWords << QString::fromUtf8("Hongré") << 1 << true;
+    QTest::newRow("Spanish with blanks") << kNoWords << " castrado " << 1 << true;
+    QTest::newRow("castrated says no sex") << kNoWords << "castrated" << 0 << false;
+    QTest::newRow("a male's word is no gelding's") << kNoWords << "Stallion" << 1 << false;
+    QTest::newRow("a longer word") << kNoWords << "Wallache" << 0 << false;
+    // The breeder's own list decides, as it does for every word of the table.
+    QTest::newRow("listed for the other sex") << "Wallach" << "wallach" << 2 << false;
+}
+
+void TestBioSexWords::readsGeldingsAsMales()
+{
+    QFETCH(QString, female);
+    QFETCH(QString, value);
+    QFETCH(int, sex);
+    QFETCH(bool, gelding);
+    bool read = !gelding;
+    QCOMPARE(CBioSexWords(kNoWords, female).Sex(value, false, &read), sex);
+    QCOMPARE(read, gelding);
 }
 
 void TestBioSexWords::everyTableWordInAnyCase()

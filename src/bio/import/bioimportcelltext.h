@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// The characters of a delimited file that are no part of any cell's value. Every
+// step of the import that reads cells (the evidence of the whole file with its
+// heading, the start of the file, the rows) leaves them out alike, so that an ID
+// reads the same wherever it stands and a parent's reference still finds it.
+
+// What BioCleanImportCell left out of a cell.
+enum EBioImportCellDropped { BioImportCellDroppedNul = 0x1, BioImportCellDroppedControl = 0x2 };
+
+// Drops the byte-order mark (U+FEFF) that begins the record's first cell, then
+// the spreadsheets' marks for text of every cell, giving the cells that lost an
+// apostrophe (see CmnDropSpreadsheetTextMarks). Files joined by a tool, or written
+// a line at a time with a mark each, begin every line with one; the file's own
+// first mark is the encoding's, which the decoder drops. lineMark, where given,
+// tells whether the record began with a mark.
+QList<qsizetype> BioDropImportCellMarks(QList<QStringView> &cells, bool *lineMark = nullptr);
+
+// Leaves out of the cell the NUL characters (a file read in the wrong encoding)
+// and the characters that show nothing or turn the text around on screen though
+// the text holds them: control characters (C0 but TAB, LF and CR; DEL; C1) and
+// bidirectional formatting characters (U+200E, U+200F, U+202A to U+202E, U+2066
+// to U+2069). The zero-width space stays: it is the spreadsheet mark of the
+// program's own exports. Where the cell held any, it is made anew in `made` and
+// the cell views that; the flags of what was left out, 0 for nothing. The cell
+// is not trimmed.
+int BioCleanImportCell(QStringView &cell, QString &made);
