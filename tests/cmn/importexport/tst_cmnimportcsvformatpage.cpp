@@ -8,6 +8,7 @@
 #include "cmnlabel.h"
 #include "cmnlineedit.h"
 #include "cmnradiobutton.h"
+#include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
 #include "testmessageboxscope.h"
 #include "usertexts.h"
@@ -62,6 +63,7 @@ private slots:
     void storesWhatIsTyped_data();
     void storesWhatIsTyped();
     void semicolonSplitsThePreview();
+    void tableStartsBelowTitles();
     void keepsTheCommentCharacterWhenDeducing();
     void editsSurviveCustomizeToggle();
     void refusedEditKeepsCustomize();
@@ -156,6 +158,32 @@ void TestCmnImportCSVFormatPage::semicolonSplitsThePreview()
     QCOMPARE(page.m_HeaderNames, (QStringList{"Name", "Sire", "Dam", "Owner"}));
     QCOMPARE(page.m_PreviewRows, (QList<QStringList>{{"Rex; Jr", "Max", "Bella", "Smith & Jones <UK>"},
                                                      {u"M\u00FCller"_qs, "", "", "Brandt"}}));
+}
+
+// A spreadsheet's title above its headings: the page shows where the table
+// starts, previews from there, and the user may move it.
+void TestCmnImportCSVFormatPage::tableStartsBelowTitles()
+{
+    CImportPage page({"Herd book of Smith & Jones <UK>", "", "Name;Sire;Dam", "Rex;Max;Bella", "Ida;;"});
+    QVERIFY(page.Exchange(false));
+    QCOMPARE(page.Panel()->TableLineSpinBox()->value(), 3);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_HeaderNames, (QStringList{"Name", "Sire", "Dam"}));
+    QCOMPARE(page.m_PreviewRows, (QList<QStringList>{{"Rex", "Max", "Bella"}, {"Ida", "", ""}}));
+
+    page.Panel()->CheckBox()->click();
+    page.Panel()->TableLineSpinBox()->setValue(4);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_Choice.m_Custom.ToText(), QStringLiteral("\",0,;,#,1,1,4"));
+    QCOMPARE(page.m_HeaderNames, (QStringList{"Rex", "Max", "Bella"}));
+
+    // A remembered line past the box's reach comes back as it was.
+    CCmnCsvFormat remembered = page.m_Choice.m_Custom;
+    remembered.SetTableLine(20000);
+    page.m_Choice.FixCustom(remembered);
+    QVERIFY(page.Exchange(false));
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_Choice.m_Custom.TableLine(), qsizetype(20000));
 }
 
 void TestCmnImportCSVFormatPage::keepsTheCommentCharacterWhenDeducing()
@@ -262,7 +290,8 @@ void TestCmnImportCSVFormatPage::controlsHaveHelp()
         for (const QWidget *widget :
              QList<const QWidget *>{panel->CheckBox(), panel->SeparatorEdit(), panel->QuoteEdit(),
                                     panel->DoubledRadio(), panel->EscapedRadio(), panel->CommentEdit(),
-                                    panel->HeaderCheckBox(), panel->StripSpacesCheckBox()}) {
+                                    panel->HeaderCheckBox(), panel->TableLineSpinBox(),
+                                    panel->StripSpacesCheckBox()}) {
             if (widget)
                 QVERIFY2(!widget->whatsThis().isEmpty(), qPrintable(panel->HelpPage()));
         }
