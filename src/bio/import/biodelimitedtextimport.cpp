@@ -1,6 +1,5 @@
 #include "biodelimitedtextimport.h"
 
-#include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportcomputedcolumn.h"
 #include "bioimportkeys.h"
@@ -15,6 +14,7 @@
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
+#include "cmnspreadsheettextmark.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
@@ -57,8 +57,7 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
     while (!records.AtEnd() && !reader.HasFailed()) {
         records.NextViews(cells, CBioImportRowShape::kBlankRowValues);
         const qsizetype values = records.LastFieldCount();
-        // A line of a byte-order mark alone is blank to the row reader too.
-        BioDropImportCellMarks(cells);
+        CmnDropSpreadsheetTextMarks(cells);
         if (values == 0 || CBioImportRowShape::IsBlank(cells, values))
             continue;
         const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());

@@ -1,12 +1,8 @@
 #include "bioimportcelltext.h"
 
-#include "cmnspreadsheettextmark.h"
-
 #include <algorithm>
 
 namespace {
-
-constexpr char16_t kImportLineMark = u'\uFEFF';
 
 // Most cells are ASCII text and digits: two comparisons tell them apart.
 constexpr bool IsDroppedImportChar(char16_t code)
@@ -22,16 +18,6 @@ constexpr bool IsDroppedImportChar(char16_t code)
 }
 
 } // namespace
-
-QList<qsizetype> BioDropImportCellMarks(QList<QStringView> &cells, bool *lineMark)
-{
-    const bool marked = !cells.isEmpty() && cells.front().startsWith(QChar(kImportLineMark));
-    if (marked)
-        cells.front() = cells.front().mid(1);
-    if (lineMark)
-        *lineMark = marked;
-    return CmnDropSpreadsheetTextMarks(cells);
-}
 
 int BioCleanImportCell(QStringView &cell, QString &made)
 {

@@ -6,19 +6,12 @@
 
 // The characters of a delimited file that are no part of any cell's value. Every
 // step of the import that reads cells (the evidence of the whole file with its
-// heading, the start of the file, the rows) leaves them out alike, so that an ID
-// reads the same wherever it stands and a parent's reference still finds it.
+// heading, the rows) leaves them out alike, so that an ID reads the same wherever
+// it stands and a parent's reference still finds it. (A byte-order mark that
+// begins a line is left out by the record reader itself.)
 
 // What BioCleanImportCell left out of a cell.
 enum EBioImportCellDropped { BioImportCellDroppedNul = 0x1, BioImportCellDroppedControl = 0x2 };
-
-// Drops the byte-order mark (U+FEFF) that begins the record's first cell, then
-// the spreadsheets' marks for text of every cell, giving the cells that lost an
-// apostrophe (see CmnDropSpreadsheetTextMarks). Files joined by a tool, or written
-// a line at a time with a mark each, begin every line with one; the file's own
-// first mark is the encoding's, which the decoder drops. lineMark, where given,
-// tells whether the record began with a mark.
-QList<qsizetype> BioDropImportCellMarks(QList<QStringView> &cells, bool *lineMark = nullptr);
 
 // Leaves out of the cell the NUL characters (a file read in the wrong encoding)
 // and the characters that show nothing or turn the text around on screen though

@@ -4,14 +4,15 @@
 #include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
+#include "bioimportrowshape.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
-#include "bioimportrowshape.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
+#include "cmnspreadsheettextmark.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -117,7 +118,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
             m_QuoteVotes.AddLine(records.RecordLineText(line), format.Separator());
         // The values as the import's rows read them: without a line's byte-order
         // mark, the program's spreadsheet marks and the characters no value holds.
-        BioDropImportCellMarks(fields);
+        CmnDropSpreadsheetTextMarks(fields);
         if (CBioImportRowShape::IsBlank(fields, values))
             continue;
         if (fields.size() > kMaxColumns)

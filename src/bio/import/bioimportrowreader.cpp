@@ -137,9 +137,8 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         records.NextViews(cells, m_FieldsKept);
         // A line's byte-order mark, and the mark the program's export puts before
         // a text a spreadsheet would run as a formula, are no part of the text.
-        bool lineMark = false;
-        const QList<qsizetype> apostrophes = BioDropImportCellMarks(cells, &lineMark);
-        if (lineMark) {
+        const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
+        if (records.LastRecordHadLineMark()) {
             if (m_MarkedLines++ == 0)
                 m_FirstMarkedLine = line;
             m_LastMarkedLine = line;

@@ -1,5 +1,7 @@
 #include "cmncsvquotevotes.h"
 
+#include "cmncsvrecordreader.h"
+
 namespace {
 
 constexpr char16_t kVoteApostrophe = 39;
@@ -21,6 +23,8 @@ bool VoteOpensOrCloses(QStringView piece, char16_t quote)
 
 void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
 {
+    if (line.startsWith(QChar(kCmnCsvLineMark)))
+        line = line.mid(1);
     qsizetype fields = 0;
     qsizetype apostrophes = 0;
     qsizetype doubleQuotes = 0;

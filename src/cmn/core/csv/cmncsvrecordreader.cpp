@@ -81,6 +81,7 @@ template <typename TReserve, typename TPlain, typename TMade>
 void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made)
 {
     m_RecordLine = m_Line;
+    m_LastLineMark = false;
     if (AtEnd())
         return;
     // The lines before the record are let go some at a time: dropped one by one,
@@ -91,7 +92,11 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     }
     reserve(qMin(m_LastFieldCount, maxFields));
     QStringView line = Line(m_Line);
-    if (!m_Comment.isNull() && line.startsWith(m_Comment)) {
+    // The mark is read past before anything, so that a quote or a comment mark
+    // after it still opens the field or the comment.
+    m_LastLineMark = line.startsWith(QChar(kCmnCsvLineMark));
+    qsizetype pos = m_LastLineMark ? 1 : 0;
+    if (!m_Comment.isNull() && line.mid(pos).startsWith(m_Comment)) {
         ++m_Line;
         m_LastFieldCount = 0;
         return;
@@ -99,7 +104,6 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     // An unenclosed field holding this character may hold an escaped quote.
     const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
     qsizetype count = 0;
-    qsizetype pos = 0;
     for (;; ++count) {
         // Fields past the most asked for are only passed over: a line of
         // millions of fields must not become millions of strings.

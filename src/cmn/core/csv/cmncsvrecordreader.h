@@ -11,6 +11,8 @@ class CCmnTextReader;
 
 // The escape character of delimited text that escapes with a backslash.
 inline constexpr char16_t kCmnCsvBackslash = u'\\';
+// The byte-order mark, which begins some files' every line.
+inline constexpr char16_t kCmnCsvLineMark = u'\uFEFF';
 
 // Reads the records of delimited text one at a time, from a list of lines or
 // straight from a text reader, so that a file of any size needs only the lines of
@@ -45,6 +47,10 @@ public:
     void NextViews(QList<QStringView> &fields, qsizetype maxFields = std::numeric_limits<qsizetype>::max());
     // The fields the last record had, kept or not (0 for a comment line).
     qsizetype LastFieldCount() const { return m_LastFieldCount; }
+    // Whether the last record's line began with a byte-order mark (U+FEFF), which
+    // is no part of its first field: files joined by a tool, or written a line at
+    // a time with a mark each, begin every line with one.
+    bool LastRecordHadLineMark() const { return m_LastLineMark; }
     // The index of the line the last record began on: with LineIndex(), the
     // lines it spans.
     qsizetype RecordLine() const { return m_RecordLine; }
@@ -81,6 +87,7 @@ private:
     qsizetype m_Line = 0;
     qsizetype m_RecordLine = 0;
     qsizetype m_LastFieldCount = 0;   // rows are mostly alike: a good first guess
+    bool m_LastLineMark = false;
     bool m_Unclosed = false;
     // The fields of the last record that NextViews had to make.
     QStringList m_MadeFields;
