@@ -4,7 +4,20 @@
 #include "cmndatetext.h"
 #include "cmndateprovider.h"
 
+#include <algorithm>
+
 namespace {
+
+// Registries began keeping studbooks in the nineteenth century: an eight-digit
+// number of an earlier year is no birth date but an ID.
+constexpr int kEarliestCompactYear = 1800;
+
+// The value of a digit, those of other scripts read as the date parser reads them; -1 for no digit.
+int DateReadingDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'0' && u <= u'9' ? u - u'0' : u >= 0x80 && c.isDigit() ? c.digitValue() : -1;
+}
 
 // A value cut into groups of digits: at most three groups of at most four digits,
 // all between one and the same separator, a run of white space counting as one
@@ -24,10 +37,7 @@ bool DateReadingCut(QStringView value, SDateReadingGroups *groups)
     const qsizetype size = value.size();
     for (qsizetype i = 0;; ++i) {
         if (i < size) {
-            const QChar c = value[i];
-            const char16_t u = c.unicode();
-            // Digits of other scripts read as the date parser reads them.
-            const int digit = u >= u'0' && u <= u'9' ? u - u'0' : u >= 0x80 && c.isDigit() ? c.digitValue() : -1;
+            const int digit = DateReadingDigit(value[i]);
             if (digit >= 0) {
                 if (++length > 4)
                     return false;
@@ -70,6 +80,23 @@ QString DateReadingDayFirst(QChar separator)
 QString DateReadingMonthFirst(QChar separator)
 {
     return QStringLiteral("[mm%1[dd%1]]yyyy").arg(separator);
+}
+
+QString DateReadingIso()
+{
+    return QStringLiteral("yyyy[-mm[-dd]]");
+}
+
+QString DateReadingCompact()
+{
+    return QStringLiteral("yyyy[mm[dd]]");
+}
+
+// Whether the format reads year, month and day as eight digits, whatever its
+// brackets leave out.
+bool DateReadingIsCompact(const QString &format)
+{
+    return CmnStripDateFormatBrackets(format.toLower()) == u"yyyymmdd";
 }
 
 } // namespace
@@ -119,6 +146,31 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
     return shape;
 }
 
+CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringView value, const QDate &today)
+{
+    SShape shape = ShapeOf(value);
+    const QStringView text = value.trimmed();
+    if (shape.m_Shape >= 0 || (text.size() != 4 && text.size() != 8))
+        return shape;
+    std::array<int, 3> parts{}; // year, month, day
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int digit = DateReadingDigit(text[i]);
+        if (digit < 0)
+            return shape;
+        int &part = parts[size_t(i < 4 ? 0 : i < 6 ? 1 : 2)];
+        part = part * 10 + digit;
+    }
+    const auto [year, month, day] = parts;
+    if (text.size() == 4) {
+        if (year > 0)
+            shape.m_Shape = ShapeYear;
+    } else if (year >= kEarliestCompactYear && DateReadingIsDay(day, month, year)
+               && QDate(year, month, day) <= today) {
+        shape.m_Shape = ShapeCompact;
+    }
+    return shape;
+}
+
 void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
 {
     if (shape.m_Shape < 0 || shape.m_Shape >= ShapeCount)
@@ -130,18 +182,20 @@ void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
 
 QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QString &given)
 {
-    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleNone };
+    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleNone };
     const qsizetype dayFirst = shapes[ShapeDayFirst];
     const qsizetype monthFirst = shapes[ShapeMonthFirst];
     const qsizetype ordered = dayFirst + monthFirst + shapes[ShapeEitherOrder] + shapes[ShapeSameEitherWay];
-    const std::array<qsizetype, 3> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered};
-    const qsizetype most = std::max({styles[0], styles[1], styles[2]});
+    const std::array<qsizetype, 4> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered, shapes[ShapeCompact]};
+    const qsizetype most = *std::max_element(styles.cbegin(), styles.cend());
     if (most == 0)
         return given;
 
     const SNumericFormat givenFormat = Analyse(given);
     EStyle givenStyle = StyleNone;
-    if (givenFormat.m_Numeric) {
+    if (DateReadingIsCompact(given)) {
+        givenStyle = StyleCompact;
+    } else if (givenFormat.m_Numeric) {
         const char16_t separator = givenFormat.m_Separator;
         if (givenFormat.m_Order == OrderYearMonthDay && separator == u'-')
             givenStyle = StyleIso;
@@ -160,9 +214,11 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
             style = EStyle(style + 1);
 
     if (style == StyleIso)
-        return givenStyle == StyleIso ? given : QStringLiteral("yyyy[-mm[-dd]]");
+        return givenStyle == StyleIso ? given : DateReadingIso();
     if (style == StyleDotted)
         return givenStyle == StyleDotted ? given : DateReadingDayFirst(QLatin1Char('.'));
+    if (style == StyleCompact)
+        return givenStyle == StyleCompact ? given : DateReadingCompact();
 
     const bool givenOrdered = givenStyle == StyleOrdered;
     const qsizetype dashed = std::min(shapes[kDashedSlot], ordered);

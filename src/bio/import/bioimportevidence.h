@@ -5,6 +5,7 @@
 #include "cmncsvformat.h"
 #include "cmntextencoding.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -56,6 +57,8 @@ public:
         qsizetype m_SexWords = 0;     // of them, sex words
         qsizetype m_NoParentWords = 0; // of them, words for no parent
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
+        // Whole numbers among them as years alone and compact dates (20190305),
+        // which they are only where the column holds dates.
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
@@ -119,6 +122,8 @@ private:
     bool m_Gathered = false;
     QString m_MaleWords;
     QString m_FemaleWords;
+    // Read once: compact dates end today, and the clock is too dear to read per value.
+    QDate m_Today;
     QStringList m_Headers;
     QList<QStringList> m_SpreadRows;
     qsizetype m_SpreadStride = 1;
