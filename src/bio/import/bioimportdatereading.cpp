@@ -1,8 +1,11 @@
 #include "bioimportdatereading.h"
 
 #include "cmncalendars.h"
+#include "cmndateformats.h"
 #include "cmndatetext.h"
 #include "cmndateprovider.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -97,6 +100,25 @@ QString DateReadingCompact()
 bool DateReadingIsCompact(const QString &format)
 {
     return CmnStripDateFormatBrackets(format.toLower()) == u"yyyymmdd";
+}
+
+// The format as the reading takes it: letter case aside, "d" and "dd" alike, "m"
+// and "mm" alike, and "yy" and "yyyy" (the parser reads either width under either name).
+QString DateReadingKey(const QString &format)
+{
+    const QString lower = format.toLower();
+    QString key;
+    for (qsizetype start = 0, end = 0; start < lower.size(); start = end) {
+        const QChar c = lower.at(start);
+        while (end < lower.size() && lower.at(end) == c)
+            ++end;
+        const qsizetype size = end - start;
+        if (((c == u'd' || c == u'm') && size <= 2) || (c == u'y' && (size == 2 || size == 4)))
+            key += c;
+        else
+            key += QStringView(lower).mid(start, size);
+    }
+    return key;
 }
 
 } // namespace
@@ -233,6 +255,22 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
         return given;
     return order == OrderDayMonthYear ? DateReadingDayFirst(QChar(separator))
                                       : DateReadingMonthFirst(QChar(separator));
+}
+
+QStringList CBioImportDateReading::Formats()
+{
+    QStringList formats{DateReadingDayFirst(QLatin1Char('/')), DateReadingMonthFirst(QLatin1Char('/')),
+                        DateReadingIso(), DateReadingDayFirst(QLatin1Char('.')), DateReadingCompact()};
+    QSet<QString> readings;
+    for (const QString &format : std::as_const(formats))
+        readings.insert(DateReadingKey(format));
+    for (const QString &format : CmnGetDateInputFormats()) {
+        if (!readings.contains(DateReadingKey(format))) {
+            readings.insert(DateReadingKey(format));
+            formats.append(format);
+        }
+    }
+    return formats;
 }
 
 bool CBioImportDateReading::IsDayFirst(const QString &format)

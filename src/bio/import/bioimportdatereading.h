@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -62,6 +63,12 @@ public:
     // the separator most of them use; the given format where nothing decides,
     // and wherever it reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
+    // The formats a file's dates can be read in, for the user to choose from: the
+    // usual ones first (those the deduction gives: day, month and year between
+    // slashes in either order, ISO, dotted, compact), then the program's input
+    // formats, each only where it reads otherwise than every one before it ("d"
+    // and "dd" read alike, as do "yy" and "yyyy").
+    static QStringList Formats();
     // Whether an input format reads day before month before year ("[[dd/]mm/]yyyy")
     // or month before day before year ("[mm/[dd/]]yyyy"), all three as numbers;
     // false for other formats (a month name leaves no order to choose).

@@ -2,6 +2,7 @@
 
 #include "bioautomaticorcustomimportcols.h"
 #include "bioimportcolumndeduction.h"
+#include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
 #include "bioimportcomboboxes.h"
@@ -22,6 +23,7 @@
 #include "cmnslotblocker.h"
 #include "cmntablewidget.h"
 
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -65,6 +67,24 @@ CCmnLabel *BuddyLabel(const QString &text, QWidget *buddy)
     auto *label = new CCmnLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+// A long list found by typing any part of an item, in any letter case: a breeder
+// knows how the file's dates look, not where their format stands in the list. A
+// text that names no item gives way to the chosen item's when the typing ends.
+void SearchByTyping(QComboBox *combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QCompleter *completer = combo->completer();
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, combo, [combo] {
+        const int current = combo->currentIndex();
+        if (current >= 0 && combo->currentText() != combo->itemText(current))
+            combo->setEditText(combo->itemText(current));
+    });
 }
 
 } // namespace
@@ -158,7 +178,8 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_FemaleWordsEdit = new CCmnLineEdit;
     m_FemaleWordsEdit->SetMinimumWidthInChars(kWordEditChars);
     m_DateFormatComboBox =
-        CmnCreateDateFormatComboBox(CmnGetDateOutputFormats(), true, false, CCmnDate::Today(), nullptr);
+        CmnCreateDateFormatComboBox(CBioImportDateReading::Formats(), true, false, CCmnDate::Today(), nullptr);
+    SearchByTyping(m_DateFormatComboBox);
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
     SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
     SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));

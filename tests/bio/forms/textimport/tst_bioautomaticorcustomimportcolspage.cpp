@@ -1,11 +1,13 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioimportcols.h"
+#include "bioimportdatereading.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmndataexchange.h"
+#include "cmndateprovider.h"
 #include "cmnframework.h"
 #include "cmnkeyeventeater.h"
 #include "cmnlabel.h"
@@ -18,7 +20,9 @@
 #include "testsettingsscope.h"
 #include "usertexts.h"
 
+#include <QCompleter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -109,6 +113,8 @@ private slots:
     void givesBackARememberedSetUnchanged();
     void dateChoicesShowNoFormatCode_data();
     void dateChoicesShowNoFormatCode();
+    void offersEachDateFormatOnceTheUsualFirst();
+    void findsADateFormatByTyping();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -343,10 +349,11 @@ void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode_data()
 {
     QTest::addColumn<QString>("dateFormat");
     QTest::newRow("offered, day first") << "[[dd/]mm/]yyyy";
-    // Formats the deduction takes that the list does not offer come in beside it.
+    // Formats the deduction takes, and one that no item offers, which comes in beside them.
     QTest::newRow("deduced, dotted") << "[[dd.]mm.]yyyy";
     QTest::newRow("deduced, year first") << "yyyy[-mm[-dd]]";
     QTest::newRow("remembered, written by hand") << "yyyy.mm.dd";
+    QTest::newRow("remembered, read as one offered") << "[[d/]MMM/]yy";
 }
 
 // Every date format the page offers reads in words, whatever format the
@@ -362,7 +369,7 @@ void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode()
     QVERIFY(page.Exchange(false));
     const CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
     QCOMPARE(combo->currentData().toString(), dateFormat);
-    QVERIFY(combo->count() > 100);
+    QCOMPARE_GE(combo->count(), CBioImportDateReading::Formats().size());
     const QRegularExpression code(QStringLiteral("[\\[\\]]|\\b(d|dd|m|mm|mmm|mmmm|yy|yyyy)\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < combo->count(); ++i) {
@@ -372,6 +379,52 @@ void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode()
     }
     QVERIFY(page.Exchange(true));
     QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, dateFormat);
+}
+
+// Formats that read alike ("d" and "dd", "mmm" and "MMM") are one choice, whose
+// text would show twice on a day and month of two digits.
+void TestBioAutomaticOrCustomImportColsPage::offersEachDateFormatOnceTheUsualFirst()
+{
+    const CCmnDateProviderScope today(CCmnDateProvider(QDate(2026, 12, 13), QLocale::c()));
+    CColumnsPage page(kHeaders, Rows(3));
+    const CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+    QStringList firsts;
+    QSet<QString> texts;
+    QSet<QString> formats;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i < 5)
+            firsts.append(combo->itemData(i).toString());
+        texts.insert(combo->itemText(i));
+        formats.insert(combo->itemData(i).toString().toLower());
+    }
+    QCOMPARE(firsts, (QStringList{"[[dd/]mm/]yyyy", "[mm/[dd/]]yyyy", "yyyy[-mm[-dd]]", "[[dd.]mm.]yyyy",
+                                  "yyyy[mm[dd]]"}));
+    QCOMPARE(texts.size(), combo->count());
+    QCOMPARE(formats.size(), combo->count());
+    QVERIFY(combo->findData(QStringLiteral("[[d ]mmmm ]yyyy")) >= 0);
+}
+
+// Any part of a choice's text finds it, in any letter case; a text that names
+// no choice leaves the one made.
+void TestBioAutomaticOrCustomImportColsPage::findsADateFormatByTyping()
+{
+    CColumnsPage page(kHeaders, Rows(3));
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+    QVERIFY(combo->isEditable());
+    QCompleter *completer = combo->completer();
+    completer->setCompletionPrefix(QStringLiteral("DAY.MONTH"));
+    QCOMPARE(completer->completionCount(), 1);
+    QVERIFY(completer->setCurrentRow(0));
+    emit completer->activated(completer->currentIndex());
+    QCOMPARE(combo->currentData().toString(), QStringLiteral("[[dd.]mm.]yyyy"));
+
+    combo->lineEdit()->setText(QStringLiteral("no such format"));
+    emit combo->lineEdit()->editingFinished();
+    QCOMPARE(combo->currentText(), combo->itemText(combo->currentIndex()));
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, QStringLiteral("[[dd.]mm.]yyyy"));
 }
 
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
