@@ -257,6 +257,33 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
                                       : DateReadingMonthFirst(QChar(separator));
 }
 
+qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format)
+{
+    qsizetype read = shapes[ShapeYear];
+    if (DateReadingIsCompact(format)) {
+        read += shapes[ShapeCompact];
+    } else {
+        const SNumericFormat numeric = Analyse(format);
+        if (!numeric.m_Numeric)
+            return -1;
+        const bool ordered = numeric.m_Order == OrderDayMonthYear || numeric.m_Order == OrderMonthDayYear;
+        const qsizetype byOrder = shapes[ShapeDayFirst] + shapes[ShapeMonthFirst] + shapes[ShapeEitherOrder]
+                                  + shapes[ShapeSameEitherWay];
+        const qsizetype dashed = std::min(shapes[kDashedSlot], byOrder);
+        if (numeric.m_Separator == u'-' && numeric.m_Order == OrderYearMonthDay)
+            read += shapes[ShapeIso];
+        else if (numeric.m_Separator == u'-' && ordered)
+            read += dashed;
+        else if (numeric.m_Separator == u'/' && ordered)
+            read += byOrder - dashed;
+        else if (numeric.m_Separator == u'.' && ordered)
+            read += shapes[ShapeDotted];
+        else
+            return -1;
+    }
+    return std::max<qsizetype>(values - read, 0);
+}
+
 QStringList CBioImportDateReading::Formats()
 {
     QStringList formats{DateReadingDayFirst(QLatin1Char('/')), DateReadingMonthFirst(QLatin1Char('/')),

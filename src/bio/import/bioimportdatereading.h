@@ -63,6 +63,11 @@ public:
     // the separator most of them use; the given format where nothing decides,
     // and wherever it reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
+    // How many of a column's values (the non-empty ones, their dates counted by
+    // shape) the format leaves unread; -1 where the shapes cannot tell: under month
+    // names, or numbers between blanks or colons, which no shape counts. Month and
+    // year alone ("03/2019") count as read under a format of day, month and year.
+    static qsizetype UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format);
     // The formats a file's dates can be read in, for the user to choose from: the
     // usual ones first (those the deduction gives: day, month and year between
     // slashes in either order, ISO, dotted, compact), then the program's input

@@ -80,6 +80,8 @@ private slots:
     void shapeInADateColumn();
     void deducesTheFormat_data();
     void deducesTheFormat();
+    void countsTheValuesAFormatLeavesUnread_data();
+    void countsTheValuesAFormatLeavesUnread();
     void tellsTheOrderOfAFormat_data();
     void tellsTheOrderOfAFormat();
     void reads_data();
@@ -262,6 +264,45 @@ void TestBioImportDateReading::deducesTheFormat()
     QFETCH(QString, format);
 
     QCOMPARE(CReading::DeduceFormat(counts, given), format);
+}
+
+void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
+{
+    QTest::addColumn<TCounts>("counts");
+    QTest::addColumn<qsizetype>("values");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<qsizetype>("unread");
+
+    const size_t dashed = CReading::kDashedSlot;
+    const TCounts compact = Counts({{CReading::ShapeCompact, 10}, {CReading::ShapeYear, 2}});
+    QTest::newRow("compact and years, compact") << compact << qsizetype(12) << kCompact << qsizetype(0);
+    QTest::newRow("compact and years, day first") << compact << qsizetype(12) << kDayFirst << qsizetype(10);
+    const TCounts slashed = Counts({{CReading::ShapeDayFirst, 5}, {CReading::ShapeEitherOrder, 3}});
+    QTest::newRow("slashes and two texts") << slashed << qsizetype(10) << kDayFirst << qsizetype(2);
+    QTest::newRow("slashes, either order") << slashed << qsizetype(8) << kMonthFirst << qsizetype(0);
+    QTest::newRow("slashes, dashes") << slashed << qsizetype(8) << kDashedDayFirst << qsizetype(8);
+    const TCounts mixed = Counts({{CReading::ShapeDayFirst, 5}, {CReading::ShapeEitherOrder, 3}, {dashed, 6}});
+    QTest::newRow("dashes among slashes, dashes") << mixed << qsizetype(8) << kDashedMonthFirst << qsizetype(2);
+    QTest::newRow("dashes among slashes, slashes") << mixed << qsizetype(8) << kDayFirst << qsizetype(6);
+    const TCounts iso = Counts({{CReading::ShapeIso, 4}});
+    QTest::newRow("iso") << iso << qsizetype(4) << kIso << qsizetype(0);
+    QTest::newRow("iso, day first") << iso << qsizetype(4) << kDayFirst << qsizetype(4);
+    QTest::newRow("dotted, month first")
+        << Counts({{CReading::ShapeDotted, 4}}) << qsizetype(4) << "[mm.[dd.]]yyyy" << qsizetype(0);
+    // Dates written so have no shape.
+    QTest::newRow("month names: cannot tell") << iso << qsizetype(4) << kMonthNames << qsizetype(-1);
+    QTest::newRow("blanks: cannot tell") << iso << qsizetype(4) << "[[dd ]mm ]yyyy" << qsizetype(-1);
+    QTest::newRow("year first between slashes: cannot tell") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(-1);
+}
+
+void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread()
+{
+    QFETCH(TCounts, counts);
+    QFETCH(qsizetype, values);
+    QFETCH(QString, format);
+    QFETCH(qsizetype, unread);
+
+    QCOMPARE(CReading::UnreadCount(counts, values, format), unread);
 }
 
 void TestBioImportDateReading::tellsTheOrderOfAFormat_data()

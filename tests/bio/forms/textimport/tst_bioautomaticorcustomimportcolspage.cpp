@@ -1,6 +1,7 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
+#include "bioimportevidence.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
@@ -20,6 +21,7 @@
 #include "testsettingsscope.h"
 #include "usertexts.h"
 
+#include <QBuffer>
 #include <QCompleter>
 #include <QRegularExpression>
 #include <QSet>
@@ -93,6 +95,24 @@ QList<QStringList> Rows(int count)
     return rows;
 }
 
+// The evidence of a whole file of comma-separated values under a header line.
+CBioImportEvidence EvidenceOf(QByteArray bytes)
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence evidence;
+    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
+                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return evidence;
+}
+
 } // namespace
 
 class TestBioAutomaticOrCustomImportColsPage : public QObject
@@ -115,6 +135,9 @@ private slots:
     void dateChoicesShowNoFormatCode();
     void offersEachDateFormatOnceTheUsualFirst();
     void findsADateFormatByTyping();
+    void saysWhichDatesTheFormatLeavesUnread_data();
+    void saysWhichDatesTheFormatLeavesUnread();
+    void warnsOfTheColumnsTheUserMakesDates();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -425,6 +448,73 @@ void TestBioAutomaticOrCustomImportColsPage::findsADateFormatByTyping()
     QCOMPARE(combo->currentText(), combo->itemText(combo->currentIndex()));
     QVERIFY(page.Exchange(true));
     QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, QStringLiteral("[[dd.]mm.]yyyy"));
+}
+
+void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("chosen"); // under Customize; empty for the deduced set
+    QTest::addColumn<QString>("warning"); // empty while hidden
+
+    QByteArray compact("ID,Born\n");
+    for (int i = 1; i <= 1200; ++i)
+        compact += QByteArray::number(i) + (i % 2 ? ",20120921\n" : ",20130105\n");
+    QTest::newRow("eight digits, deduced") << compact << "" << "";
+    QTest::newRow("eight digits, day first chosen")
+        << compact << "[[dd/]mm/]yyyy"
+        << "None of the 1,200 dates of the \"Born\" column reads as dd/mm/yyyy: choose their format below.";
+    QTest::newRow("no format reads them")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << ""
+        << "None of the 2 dates of the \"Born\" column reads as dd/mm/yyyy: tick Customize and choose their "
+           "format below.";
+    QTest::newRow("month names chosen: the shapes cannot tell")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << "[[dd ]mmm ]yyyy" << "";
+    QTest::newRow("one that no format reads")
+        << QByteArray("ID,Born\n1,25/03/2019\n2,05/03/2019\n3,?\n") << ""
+        << "1 of the 3 dates of the \"Born\" column does not read as dd/mm/yyyy and will be left out.";
+    QTest::newRow("two columns")
+        << QByteArray("ID,Born,Died\n1,2019-03-25,20200101\n2,2019-03-05,\n") << ""
+        << "The date of the \"Died\" column does not read as yyyy-mm-dd: tick Customize and choose its format "
+           "below.";
+}
+
+// By the evidence of the whole file, before Finish, and with each format chosen.
+void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, chosen);
+    QFETCH(QString, warning);
+    const CBioImportEvidence evidence = EvidenceOf(file);
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.m_Choice.m_Deduced.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    if (!chosen.isEmpty()) {
+        page.Customize();
+        CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+        combo->setCurrentIndex(combo->findData(chosen));
+    }
+    const CCmnLabel *label = page.Panel()->DateWarningLabel();
+    QCOMPARE(label->isHidden() ? QString() : label->text(), warning);
+    QVERIFY(label->isEnabled());
+}
+
+void TestBioAutomaticOrCustomImportColsPage::warnsOfTheColumnsTheUserMakesDates()
+{
+    const CBioImportEvidence evidence = EvidenceOf("ID,Wann\n1,20120921\n2,x\n");
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.m_Choice.m_Deduced.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    const CCmnLabel *label = page.Panel()->DateWarningLabel();
+    QVERIFY(label->isHidden());
+    page.ChooseType(1, BioImportTypeDate);
+    QCOMPARE(label->text(), QStringLiteral("None of the 2 dates of the \"Wann\" column reads as dd/mm/yyyy: choose "
+                                           "their format below."));
+    QVERIFY(!label->isHidden());
+    page.ChooseField(1, BioImportFieldIgnore);
+    QVERIFY(label->isHidden());
 }
 
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
