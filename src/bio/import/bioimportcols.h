@@ -39,6 +39,13 @@ struct CBioImportCol
     qint32 m_Type = BioImportTypeText;
     QString m_Label;
 
+    // Whether the import reads the column's values as dates.
+    bool ReadsDates() const
+    {
+        return m_Field == BioImportFieldDateOfBirth || m_Field == BioImportFieldDateOfDeath
+               || (m_Field == BioImportFieldUser && m_Type == BioImportTypeDate);
+    }
+
     bool operator==(const CBioImportCol &other) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include "bionoparentwords.h"
 #include "biosexwords.h"
 #include "bioterminology.h"
+#include "cmndateprovider.h"
 
 #include <QHash>
 #include <QSet>
@@ -26,6 +27,7 @@ struct SDeductionFacts
     bool m_Capped = false;
     qsizetype m_SexWords = 0;
     qsizetype m_LeadingZeros = 0;
+    qsizetype m_Compact = 0; // whole numbers that are dates of eight digits (20190305)
 
     bool Has(int kinds) const { return (m_Kinds & kinds) != 0; }
     // Plain values, all different, none empty: what a column of IDs holds.
@@ -33,11 +35,13 @@ struct SDeductionFacts
     {
         return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
                && !Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
-               && (m_Capped || m_Distinct == m_Values);
+               && (m_Capped || m_Distinct == m_Values) && !AllCompact();
     }
+    // Whole numbers hold dates only where every one is a date of eight digits.
+    bool AllCompact() const { return m_Values > 0 && m_Compact == m_Values; }
     bool OnlyDates() const
     {
-        return Has(CEvidence::KindDate)
+        return (Has(CEvidence::KindDate) || AllCompact())
                && !Has(~(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger));
     }
 };
@@ -125,10 +129,12 @@ private:
                 facts.m_Capped = column->m_Capped;
                 facts.m_SexWords = column->m_SexWords;
                 facts.m_LeadingZeros = column->m_LeadingZeros;
+                facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
             }
             return facts;
         }
         const CBioSexWords sexWords(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+        const QDate today = CmnGetDateProvider().Today();
         QSet<QString> distinct;
         for (const QStringList &row : m_Rows) {
             if (c >= row.size())
@@ -142,6 +148,10 @@ private:
             distinct.insert(value.toUpper());
             if (kind == CEvidence::KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
                 ++facts.m_LeadingZeros;
+            if (kind == CEvidence::KindInteger) {
+                const int shape = CBioImportDateReading::ShapeInDateColumn(value, today).m_Shape;
+                facts.m_Compact += shape == CBioImportDateReading::ShapeCompact ? 1 : 0;
+            }
             if (kind == CEvidence::KindText && sexWords.Sex(value) != 0) {
                 facts.m_Kinds |= CEvidence::KindSexWord;
                 ++facts.m_SexWords;
@@ -602,26 +612,29 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
                                        const CBioImportEvidence *evidence, QStringList *notes) const
 {
     cols->m_DateFormat = dateFormat;
+    const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
+    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence, notes).Run();
+    if (cols->m_Cols.isEmpty()) {
+        const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
+        cols->m_Cols = {
+            {BioImportFieldId, BioImportTypeText, QStringLiteral("ID")},
+            {BioImportFieldSireId, BioImportTypeText, term(kBioTermSire)},
+            {BioImportFieldDamId, BioImportTypeText, term(kBioTermDam)},
+            {BioImportFieldSex, BioImportTypeText, term(kBioTermSex)},
+            {BioImportFieldDateOfBirth, BioImportTypeDate, term(kBioTermDateOfBirth)},
+        };
+    }
+    // The format follows the columns read as dates alone: whole numbers are dates
+    // only there, and the dates of a column of text are never read as dates.
     if (evidence) {
         CBioImportDateReading::TShapeCounts shapes{};
-        for (qsizetype c = 0; const CEvidence::SColumn *column = evidence->Column(c); ++c) {
-            for (size_t s = 0; s < shapes.size(); ++s)
+        for (qsizetype c = 0; c < cols->m_Cols.size(); ++c) {
+            const CEvidence::SColumn *column = evidence->Column(c);
+            for (size_t s = 0; column && cols->m_Cols.at(c).ReadsDates() && s < shapes.size(); ++s)
                 shapes[s] += column->m_DateShapes[s];
         }
         cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
     }
-    const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
-    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence, notes).Run();
-    if (!cols->m_Cols.isEmpty())
-        return;
-    const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
-    cols->m_Cols = {
-        {BioImportFieldId, BioImportTypeText, QStringLiteral("ID")},
-        {BioImportFieldSireId, BioImportTypeText, term(kBioTermSire)},
-        {BioImportFieldDamId, BioImportTypeText, term(kBioTermDam)},
-        {BioImportFieldSex, BioImportTypeText, term(kBioTermSex)},
-        {BioImportFieldDateOfBirth, BioImportTypeDate, term(kBioTermDateOfBirth)},
-    };
 }
 
 void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,

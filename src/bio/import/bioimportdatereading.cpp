@@ -1,10 +1,26 @@
 #include "bioimportdatereading.h"
 
 #include "cmncalendars.h"
+#include "cmndateformats.h"
 #include "cmndatetext.h"
 #include "cmndateprovider.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 namespace {
+
+// Registries began keeping studbooks in the nineteenth century: an eight-digit
+// number of an earlier year is no birth date but an ID.
+constexpr int kEarliestCompactYear = 1800;
+
+// The value of a digit, those of other scripts read as the date parser reads them; -1 for no digit.
+int DateReadingDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= u'0' && u <= u'9' ? u - u'0' : u >= 0x80 && c.isDigit() ? c.digitValue() : -1;
+}
 
 // A value cut into groups of digits: at most three groups of at most four digits,
 // all between one and the same separator, a run of white space counting as one
@@ -24,10 +40,7 @@ bool DateReadingCut(QStringView value, SDateReadingGroups *groups)
     const qsizetype size = value.size();
     for (qsizetype i = 0;; ++i) {
         if (i < size) {
-            const QChar c = value[i];
-            const char16_t u = c.unicode();
-            // Digits of other scripts read as the date parser reads them.
-            const int digit = u >= u'0' && u <= u'9' ? u - u'0' : u >= 0x80 && c.isDigit() ? c.digitValue() : -1;
+            const int digit = DateReadingDigit(value[i]);
             if (digit >= 0) {
                 if (++length > 4)
                     return false;
@@ -70,6 +83,42 @@ QString DateReadingDayFirst(QChar separator)
 QString DateReadingMonthFirst(QChar separator)
 {
     return QStringLiteral("[mm%1[dd%1]]yyyy").arg(separator);
+}
+
+QString DateReadingIso()
+{
+    return QStringLiteral("yyyy[-mm[-dd]]");
+}
+
+QString DateReadingCompact()
+{
+    return QStringLiteral("yyyy[mm[dd]]");
+}
+
+// Whether the format reads year, month and day as eight digits, whatever its
+// brackets leave out.
+bool DateReadingIsCompact(const QString &format)
+{
+    return CmnStripDateFormatBrackets(format.toLower()) == u"yyyymmdd";
+}
+
+// The format as the reading takes it: letter case aside, "d" and "dd" alike, "m"
+// and "mm" alike, and "yy" and "yyyy" (the parser reads either width under either name).
+QString DateReadingKey(const QString &format)
+{
+    const QString lower = format.toLower();
+    QString key;
+    for (qsizetype start = 0, end = 0; start < lower.size(); start = end) {
+        const QChar c = lower.at(start);
+        while (end < lower.size() && lower.at(end) == c)
+            ++end;
+        const qsizetype size = end - start;
+        if (((c == u'd' || c == u'm') && size <= 2) || (c == u'y' && (size == 2 || size == 4)))
+            key += c;
+        else
+            key += QStringView(lower).mid(start, size);
+    }
+    return key;
 }
 
 } // namespace
@@ -119,6 +168,31 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
     return shape;
 }
 
+CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringView value, const QDate &today)
+{
+    SShape shape = ShapeOf(value);
+    const QStringView text = value.trimmed();
+    if (shape.m_Shape >= 0 || (text.size() != 4 && text.size() != 8))
+        return shape;
+    std::array<int, 3> parts{}; // year, month, day
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int digit = DateReadingDigit(text[i]);
+        if (digit < 0)
+            return shape;
+        int &part = parts[size_t(i < 4 ? 0 : i < 6 ? 1 : 2)];
+        part = part * 10 + digit;
+    }
+    const auto [year, month, day] = parts;
+    if (text.size() == 4) {
+        if (year > 0)
+            shape.m_Shape = ShapeYear;
+    } else if (year >= kEarliestCompactYear && DateReadingIsDay(day, month, year)
+               && QDate(year, month, day) <= today) {
+        shape.m_Shape = ShapeCompact;
+    }
+    return shape;
+}
+
 void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
 {
     if (shape.m_Shape < 0 || shape.m_Shape >= ShapeCount)
@@ -130,18 +204,20 @@ void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
 
 QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QString &given)
 {
-    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleNone };
+    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleNone };
     const qsizetype dayFirst = shapes[ShapeDayFirst];
     const qsizetype monthFirst = shapes[ShapeMonthFirst];
     const qsizetype ordered = dayFirst + monthFirst + shapes[ShapeEitherOrder] + shapes[ShapeSameEitherWay];
-    const std::array<qsizetype, 3> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered};
-    const qsizetype most = std::max({styles[0], styles[1], styles[2]});
+    const std::array<qsizetype, 4> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered, shapes[ShapeCompact]};
+    const qsizetype most = *std::max_element(styles.cbegin(), styles.cend());
     if (most == 0)
         return given;
 
     const SNumericFormat givenFormat = Analyse(given);
     EStyle givenStyle = StyleNone;
-    if (givenFormat.m_Numeric) {
+    if (DateReadingIsCompact(given)) {
+        givenStyle = StyleCompact;
+    } else if (givenFormat.m_Numeric) {
         const char16_t separator = givenFormat.m_Separator;
         if (givenFormat.m_Order == OrderYearMonthDay && separator == u'-')
             givenStyle = StyleIso;
@@ -160,9 +236,11 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
             style = EStyle(style + 1);
 
     if (style == StyleIso)
-        return givenStyle == StyleIso ? given : QStringLiteral("yyyy[-mm[-dd]]");
+        return givenStyle == StyleIso ? given : DateReadingIso();
     if (style == StyleDotted)
         return givenStyle == StyleDotted ? given : DateReadingDayFirst(QLatin1Char('.'));
+    if (style == StyleCompact)
+        return givenStyle == StyleCompact ? given : DateReadingCompact();
 
     const bool givenOrdered = givenStyle == StyleOrdered;
     const qsizetype dashed = std::min(shapes[kDashedSlot], ordered);
@@ -177,6 +255,49 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
         return given;
     return order == OrderDayMonthYear ? DateReadingDayFirst(QChar(separator))
                                       : DateReadingMonthFirst(QChar(separator));
+}
+
+qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format)
+{
+    qsizetype read = shapes[ShapeYear];
+    if (DateReadingIsCompact(format)) {
+        read += shapes[ShapeCompact];
+    } else {
+        const SNumericFormat numeric = Analyse(format);
+        if (!numeric.m_Numeric)
+            return -1;
+        const bool ordered = numeric.m_Order == OrderDayMonthYear || numeric.m_Order == OrderMonthDayYear;
+        const qsizetype byOrder = shapes[ShapeDayFirst] + shapes[ShapeMonthFirst] + shapes[ShapeEitherOrder]
+                                  + shapes[ShapeSameEitherWay];
+        const qsizetype dashed = std::min(shapes[kDashedSlot], byOrder);
+        if (numeric.m_Separator == u'-' && numeric.m_Order == OrderYearMonthDay)
+            read += shapes[ShapeIso];
+        else if (numeric.m_Separator == u'-' && ordered)
+            read += dashed;
+        else if (numeric.m_Separator == u'/' && ordered)
+            read += byOrder - dashed;
+        else if (numeric.m_Separator == u'.' && ordered)
+            read += shapes[ShapeDotted];
+        else
+            return -1;
+    }
+    return std::max<qsizetype>(values - read, 0);
+}
+
+QStringList CBioImportDateReading::Formats()
+{
+    QStringList formats{DateReadingDayFirst(QLatin1Char('/')), DateReadingMonthFirst(QLatin1Char('/')),
+                        DateReadingIso(), DateReadingDayFirst(QLatin1Char('.')), DateReadingCompact()};
+    QSet<QString> readings;
+    for (const QString &format : std::as_const(formats))
+        readings.insert(DateReadingKey(format));
+    for (const QString &format : CmnGetDateInputFormats()) {
+        if (!readings.contains(DateReadingKey(format))) {
+            readings.insert(DateReadingKey(format));
+            formats.append(format);
+        }
+    }
+    return formats;
 }
 
 bool CBioImportDateReading::IsDayFirst(const QString &format)

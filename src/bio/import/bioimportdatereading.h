@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -23,6 +24,7 @@ public:
     // 1000 up would otherwise look like dates. Read() still reads a year of four
     // digits alone in a date column. Month and year ("03/2019") take slashes and a
     // four-digit year: "2019-03" or "3/19" are as often a litter's code or a score.
+    // Whole numbers take the last two shapes only where the column holds dates.
     enum EShape : int {
         ShapeIso,           // 2019-03-05
         ShapeDotted,        // 05.03.2019, 5.3.19: day first, as those who write dots do
@@ -30,6 +32,8 @@ public:
         ShapeMonthFirst,    // 03/25/2019
         ShapeEitherOrder,   // 05/03/2019: the 5th of March or the 3rd of May
         ShapeSameEitherWay, // 05/05/2019, 03/2019: the same date in either order
+        ShapeYear,          // 2019: a year alone, which every format reads
+        ShapeCompact,       // 20190305: year, month and day in eight digits, as registries write them
         ShapeCount
     };
     struct SShape
@@ -41,6 +45,11 @@ public:
     // A day past the end of its month is no date; a two-digit year is taken in
     // this century for the length of February.
     static SShape ShapeOf(QStringView value);
+    // The shape of a value of a column that holds dates: that of ShapeOf, or for a
+    // whole number a year alone, or eight digits that write a day from 1800 up to
+    // today (of the date provider) year first. Elsewhere such numbers are IDs,
+    // tags or chip numbers.
+    static SShape ShapeInDateColumn(QStringView value, const QDate &today);
 
     // A file's dates counted by shape; the last place counts those of them written
     // with dashes between day and month, which picks the separator of the format.
@@ -48,12 +57,23 @@ public:
     using TShapeCounts = std::array<qsizetype, ShapeCount + 1>;
     // Counts one value's shape, and its dashes; nothing for no date.
     static void Count(const SShape &shape, TShapeCounts *counts);
-    // The input format of the dates counted by shape over a whole file: ISO or
-    // dotted where most dates are written so; for slashes, day first or month
-    // first by the majority of the values that can be read only one way, with
+    // The input format of the dates counted by shape over a whole file: ISO,
+    // dotted or compact where most dates are written so; for slashes, day first or
+    // month first by the majority of the values that can be read only one way, with
     // the separator most of them use; the given format where nothing decides,
     // and wherever it reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
+    // How many of a column's values (the non-empty ones, their dates counted by
+    // shape) the format leaves unread; -1 where the shapes cannot tell: under month
+    // names, or numbers between blanks or colons, which no shape counts. Month and
+    // year alone ("03/2019") count as read under a format of day, month and year.
+    static qsizetype UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format);
+    // The formats a file's dates can be read in, for the user to choose from: the
+    // usual ones first (those the deduction gives: day, month and year between
+    // slashes in either order, ISO, dotted, compact), then the program's input
+    // formats, each only where it reads otherwise than every one before it ("d"
+    // and "dd" read alike, as do "yy" and "yyyy").
+    static QStringList Formats();
     // Whether an input format reads day before month before year ("[[dd/]mm/]yyyy")
     // or month before day before year ("[mm/[dd/]]yyyy"), all three as numbers;
     // false for other formats (a month name leaves no order to choose).

@@ -9,6 +9,7 @@
 #include "biosexwords.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
+#include "cmndateprovider.h"
 #include "cmnfilenames.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
@@ -88,6 +89,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     m_Format = format;
     m_MaleWords = maleWords;
     m_FemaleWords = femaleWords;
+    m_Today = CmnGetDateProvider().Today();
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
     const CBioImportHeadings headings;
@@ -176,8 +178,11 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         ++column.m_Values;
         const int kind = KindOfValue(value);
         column.m_Kinds |= kind;
-        if (kind == KindDate)
-            CBioImportDateReading::Count(CBioImportDateReading::ShapeOf(value), &column.m_DateShapes);
+        // Whole numbers are counted as the dates they would be: only the deduction
+        // tells which columns hold dates.
+        if (kind == KindDate || kind == KindInteger)
+            CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, m_Today),
+                                         &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;
         const bool noParentWord = noParent.IsNoParent(value);

@@ -7,6 +7,7 @@
 #include "cmncsvquotevotes.h"
 #include "cmntextencoding.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -58,6 +59,8 @@ public:
         qsizetype m_SexWords = 0;     // of them, sex words
         qsizetype m_NoParentWords = 0; // of them, words for no parent
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
+        // Whole numbers among them as years alone and compact dates (20190305),
+        // which they are only where the column holds dates.
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
@@ -129,6 +132,8 @@ private:
     bool m_Gathered = false;
     QString m_MaleWords;
     QString m_FemaleWords;
+    // Read once: compact dates end today, and the clock is too dear to read per value.
+    QDate m_Today;
     QStringList m_Headers;
     QList<QStringList> m_SpreadRows;
     qsizetype m_SpreadStride = 1;

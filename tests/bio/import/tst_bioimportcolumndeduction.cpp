@@ -127,6 +127,9 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("parent names serve as IDs")
         << QStringList{"ID", "Sire Name", "Dam Name"} << CRows{{"Rex", "Max", "Bella"}}
         << QStringList{"1,1,ID", "2,1,Sire Name", "3,1,Dam Name"};
+    QTest::newRow("dates of eight digits in the sample")
+        << QStringList{"ID", "Wann", "Tag"} << CRows{{"1", "20120921", "20120921"}, {"2", "20130105", "12345678"}}
+        << QStringList{"1,1,ID", "5,2,Wann", "12,3,Tag"};
     QTest::newRow("own export: parents by name")
         << QStringList{"ID", "Name", "Sex", "Date of Birth", "Sire", "Dam"}
         << CRows{{"1", "Rex", "Male", "1/2/2003", "", ""}, {"2", "Bella", "Female", "", "", ""},
@@ -347,6 +350,19 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
         << QByteArray("ID,Sire,Dam,Chip\n981000000000001,,,1\n981000000000002,981000000000001,,"
                       "981000000000009\n")
         << "," << QStringList{"1,1,ID", "2,1,Sire", "3,1,Dam", "12,1,Chip"} << QStringList{};
+    // Eight digits are dates where every value is one, else numbers.
+    QTest::newRow("dates of eight digits under a heading nobody knows")
+        << QByteArray("ID,Name,Wann\n1,Rex,20120921\n2,Bella,20130105\n3,Max,20120921\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "5,2,Wann"}
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("eight digits that are not all dates")
+        << QByteArray("ID,Name,Tag\n1,Rex,20120921\n2,Bella,20121350\n3,Max,20130105\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "12,3,Tag"} << QStringList{};
+    QTest::newRow("dates of eight digits before the IDs")
+        << QByteArray("Wann,Lfd,Sex\n20120921,1,M\n20130105,2,F\n20100101,3,M\n") << ","
+        << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
     // A text ID beyond the sample makes every ID column text.
     QTest::newRow("text ID far into the file")
         << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","
@@ -397,6 +413,10 @@ void TestBioImportColumnDeduction::deducesTheDateFormat_data()
     QTest::newRow("most dates decide") << QStringList{"2019-03-05", "2018-12-24", "05.02.2018"} << kDayFirst
                                        << "yyyy[-mm[-dd]]" << false;
     QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true;
+    QTest::newRow("eight digits, year first")
+        << QStringList{"20120921", "20190305", "2019", ""} << kDayFirst << "yyyy[mm[dd]]" << true;
+    QTest::newRow("eight digits among slashes: most decide")
+        << QStringList{"20120921", "05/03/2019", "25/03/2019"} << kDayFirst << kDayFirst << false;
 }
 
 void TestBioImportColumnDeduction::deducesTheDateFormat()
@@ -406,9 +426,11 @@ void TestBioImportColumnDeduction::deducesTheDateFormat()
     QFETCH(QString, format);
     QFETCH(bool, allRead);
 
-    QByteArray file("ID,Born\n");
+    // Beside them tags of eight digits, some of which could be dates: outside a
+    // column of dates they are numbers, and sway no format.
+    QByteArray file("ID,Born,Tag\n");
     for (qsizetype i = 0; i < dates.size(); ++i)
-        file += QByteArray::number(i + 1) + ',' + dates.at(i).toUtf8() + '\n';
+        file += QByteArray::number(i + 1) + ',' + dates.at(i).toUtf8() + (i % 2 ? ",99999999\n" : ",20120921\n");
     const CBioImportEvidence evidence = Gathered(file);
     CBioImportCols cols;
     QStringList notes;
@@ -418,7 +440,7 @@ void TestBioImportColumnDeduction::deducesTheDateFormat()
     QCOMPARE(notes, QStringList());
     // Every date of the file reads in the format taken, where they agree.
     for (const QString &date : allRead ? dates : QStringList()) {
-        if (date.contains(QLatin1Char('/')) || date.contains(QLatin1Char('.')) || date.contains(QLatin1Char('-')))
+        if (!date.isEmpty())
             QVERIFY2(!CCmnDate::Parse(date, format, 1).IsEmpty(), qPrintable(date + QLatin1Char(' ') + format));
     }
 }

@@ -22,6 +22,7 @@ const QString kDashedMonthFirst = QStringLiteral("[mm-[dd-]]yyyy");
 const QString kDotted = QStringLiteral("[[dd.]mm.]yyyy");
 const QString kIso = QStringLiteral("yyyy[-mm[-dd]]");
 const QString kMonthNames = QStringLiteral("[[dd ]mmm ]yyyy");
+const QString kCompact = QStringLiteral("yyyy[mm[dd]]");
 
 // "5 Mar 2019", followed by what the reading says of it; empty for no date.
 QString Described(const CReading::SRead &read)
@@ -38,7 +39,8 @@ QString Described(const CReading::SRead &read)
 
 QString Described(const CReading::SShape &shape)
 {
-    static const char *const kNames[] = {"iso", "dotted", "day first", "month first", "either order", "same"};
+    static const char *const kNames[] = {"iso",          "dotted", "day first", "month first",
+                                         "either order", "same",   "year",      "compact"};
     if (shape.m_Shape < 0)
         return QStringLiteral("none");
     QString text = QLatin1String(kNames[shape.m_Shape]);
@@ -74,8 +76,12 @@ private slots:
     void cleanupTestCase();
     void shapeOf_data();
     void shapeOf();
+    void shapeInADateColumn_data();
+    void shapeInADateColumn();
     void deducesTheFormat_data();
     void deducesTheFormat();
+    void countsTheValuesAFormatLeavesUnread_data();
+    void countsTheValuesAFormatLeavesUnread();
     void tellsTheOrderOfAFormat_data();
     void tellsTheOrderOfAFormat();
     void reads_data();
@@ -161,6 +167,38 @@ void TestBioImportDateReading::shapeOf()
     QCOMPARE(Described(CReading::ShapeOf(value)), shape);
 }
 
+void TestBioImportDateReading::shapeInADateColumn_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shape");
+
+    // Today is 15 June 2026.
+    QTest::newRow("compact") << "20120921" << "compact";
+    QTest::newRow("compact, trimmed") << " 20120921\t" << "compact";
+    QTest::newRow("compact, today") << "20260615" << "compact";
+    QTest::newRow("compact, tomorrow: a number") << "20260616" << "none";
+    QTest::newRow("compact, 1800") << "18000101" << "compact";
+    QTest::newRow("compact, 1799: a number") << "17991231" << "none";
+    QTest::newRow("compact, no 29 Feb") << "20190229" << "none";
+    QTest::newRow("compact, no month 13") << "20191301" << "none";
+    QTest::newRow("compact, digits of another script") << QString::fromUtf8("٢٠١٢٠٩٢١") << "compact";
+    QTest::newRow("seven digits") << "2012092" << "none";
+    QTest::newRow("nine digits") << "201209210" << "none";
+    QTest::newRow("signed") << "+20120921" << "none";
+    QTest::newRow("year alone") << "2019" << "year";
+    QTest::newRow("year 0") << "0000" << "none";
+    QTest::newRow("two digits") << "19" << "none";
+    QTest::newRow("a shape of its own") << "25/03/2019" << "day first";
+}
+
+void TestBioImportDateReading::shapeInADateColumn()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, shape);
+
+    QCOMPARE(Described(CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today())), shape);
+}
+
 void TestBioImportDateReading::deducesTheFormat_data()
 {
     QTest::addColumn<TCounts>("counts");
@@ -211,6 +249,12 @@ void TestBioImportDateReading::deducesTheFormat_data()
         << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 3}}) << kMonthFirst << kMonthFirst;
     QTest::newRow("iso ties slashes, given month names")
         << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 3}}) << kMonthNames << kIso;
+    QTest::newRow("compact") << Counts({{CReading::ShapeCompact, 10}}) << kDayFirst << kCompact;
+    QTest::newRow("compact, given compact") << Counts({{CReading::ShapeCompact, 3}}) << "yyyymmdd" << "yyyymmdd";
+    QTest::newRow("years alone decide nothing")
+        << Counts({{CReading::ShapeYear, 50}, {CReading::ShapeCompact, 1}}) << kDayFirst << kCompact;
+    QTest::newRow("slashes outnumber compact")
+        << Counts({{CReading::ShapeCompact, 2}, {CReading::ShapeDayFirst, 3}}) << kMonthFirst << kDayFirst;
 }
 
 void TestBioImportDateReading::deducesTheFormat()
@@ -220,6 +264,45 @@ void TestBioImportDateReading::deducesTheFormat()
     QFETCH(QString, format);
 
     QCOMPARE(CReading::DeduceFormat(counts, given), format);
+}
+
+void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
+{
+    QTest::addColumn<TCounts>("counts");
+    QTest::addColumn<qsizetype>("values");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<qsizetype>("unread");
+
+    const size_t dashed = CReading::kDashedSlot;
+    const TCounts compact = Counts({{CReading::ShapeCompact, 10}, {CReading::ShapeYear, 2}});
+    QTest::newRow("compact and years, compact") << compact << qsizetype(12) << kCompact << qsizetype(0);
+    QTest::newRow("compact and years, day first") << compact << qsizetype(12) << kDayFirst << qsizetype(10);
+    const TCounts slashed = Counts({{CReading::ShapeDayFirst, 5}, {CReading::ShapeEitherOrder, 3}});
+    QTest::newRow("slashes and two texts") << slashed << qsizetype(10) << kDayFirst << qsizetype(2);
+    QTest::newRow("slashes, either order") << slashed << qsizetype(8) << kMonthFirst << qsizetype(0);
+    QTest::newRow("slashes, dashes") << slashed << qsizetype(8) << kDashedDayFirst << qsizetype(8);
+    const TCounts mixed = Counts({{CReading::ShapeDayFirst, 5}, {CReading::ShapeEitherOrder, 3}, {dashed, 6}});
+    QTest::newRow("dashes among slashes, dashes") << mixed << qsizetype(8) << kDashedMonthFirst << qsizetype(2);
+    QTest::newRow("dashes among slashes, slashes") << mixed << qsizetype(8) << kDayFirst << qsizetype(6);
+    const TCounts iso = Counts({{CReading::ShapeIso, 4}});
+    QTest::newRow("iso") << iso << qsizetype(4) << kIso << qsizetype(0);
+    QTest::newRow("iso, day first") << iso << qsizetype(4) << kDayFirst << qsizetype(4);
+    QTest::newRow("dotted, month first")
+        << Counts({{CReading::ShapeDotted, 4}}) << qsizetype(4) << "[mm.[dd.]]yyyy" << qsizetype(0);
+    // Dates written so have no shape.
+    QTest::newRow("month names: cannot tell") << iso << qsizetype(4) << kMonthNames << qsizetype(-1);
+    QTest::newRow("blanks: cannot tell") << iso << qsizetype(4) << "[[dd ]mm ]yyyy" << qsizetype(-1);
+    QTest::newRow("year first between slashes: cannot tell") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(-1);
+}
+
+void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread()
+{
+    QFETCH(TCounts, counts);
+    QFETCH(qsizetype, values);
+    QFETCH(QString, format);
+    QFETCH(qsizetype, unread);
+
+    QCOMPARE(CReading::UnreadCount(counts, values, format), unread);
 }
 
 void TestBioImportDateReading::tellsTheOrderOfAFormat_data()
@@ -323,6 +406,13 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("bare iso, no month and year") << "yyyy-mm-dd" << "2019-03" << "";
     QTest::newRow("month and year only: no full date") << "mm/yyyy" << "05/03/2019" << "";
 
+    QTest::newRow("compact") << kCompact << "20120921" << "21 Sep 2012";
+    QTest::newRow("compact, month") << kCompact << "201209" << "Sep 2012";
+    QTest::newRow("compact, year alone") << kCompact << "2012" << "2012";
+    QTest::newRow("compact, no 31 Sep") << kCompact << "20120931" << "";
+    QTest::newRow("compact, slashed value") << kCompact << "21/09/2012" << "";
+    QTest::newRow("compact, trimmed") << kCompact << " 20120921 " << "21 Sep 2012";
+
     QTest::newRow("month names") << kMonthNames << "05 Mar 2019" << "5 Mar 2019";
     QTest::newRow("month names, short year") << kMonthNames << "5 Mar 19" << "5 Mar 2019 yy";
     QTest::newRow("month names, month and year to come") << kMonthNames << "Mar 27" << "Mar 1927 yy";
@@ -409,6 +499,7 @@ void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder_data()
     QTest::newRow("blanks") << "[[dd ]mm ]yyyy" << "25 \t03 2019";
     QTest::newRow("two-digit field names, four-digit year") << "[[dd/]mm/]yy" << "05/03/2019";
     QTest::newRow("full month names") << "[[d ]mmmm ]yyyy" << "5 March 2019";
+    QTest::newRow("compact") << kCompact << "20190325";
 }
 
 // The formats the deduction returns, and those the user picks, read what the

@@ -2,6 +2,7 @@
 
 #include "bioautomaticorcustomimportcols.h"
 #include "bioimportcolumndeduction.h"
+#include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
 #include "bioimportcomboboxes.h"
@@ -12,22 +13,26 @@
 #include "cmndataexchange.h"
 #include "cmndate.h"
 #include "cmndateformats.h"
+#include "cmndatetext.h"
 #include "cmndatewidgets.h"
 #include "cmnexchangeflags.h"
 #include "cmninlineprogress.h"
 #include "cmnkeyeventeater.h"
 #include "cmnlabel.h"
 #include "cmnlineedit.h"
+#include "cmnnumbertext.h"
 #include "cmnpushbutton.h"
 #include "cmnslotblocker.h"
 #include "cmntablewidget.h"
 
+#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -65,6 +70,49 @@ CCmnLabel *BuddyLabel(const QString &text, QWidget *buddy)
     auto *label = new CCmnLabel(text);
     label->setBuddy(buddy);
     return label;
+}
+
+// A long list found by typing any part of an item, in any letter case: a breeder
+// knows how the file's dates look, not where their format stands in the list. A
+// text that names no item gives way to the chosen item's when the typing ends.
+void SearchByTyping(QComboBox *combo)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QCompleter *completer = combo->completer();
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    QObject::connect(combo->lineEdit(), &QLineEdit::editingFinished, combo, [combo] {
+        const int current = combo->currentIndex();
+        if (current >= 0 && combo->currentText() != combo->itemText(current))
+            combo->setEditText(combo->itemText(current));
+    });
+}
+
+QString CountText(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
+// How many of a date column's values the chosen format leaves unread, and what to
+// do; with the deduced set shown the format can be chosen only under Customize.
+QString UnreadDatesText(const QString &heading, int column, qsizetype unread, qsizetype values,
+                        const QString &format, bool custom)
+{
+    const QString where = heading.isEmpty() ? QStringLiteral("column %1").arg(column + 1)
+                                            : QStringLiteral("the \"%1\" column").arg(heading);
+    const QString shown = CmnStripDateFormatBrackets(format);
+    const QString choose = custom ? QStringLiteral("choose") : QStringLiteral("tick Customize and choose");
+    // One pass over each text, so that a heading holding "%1" stays as it is.
+    if (unread == values && values == 1)
+        return QStringLiteral("The date of %1 does not read as %2: %3 its format below.").arg(where, shown, choose);
+    if (unread == values)
+        return QStringLiteral("None of the %1 dates of %2 reads as %3: %4 their format below.")
+            .arg(CountText(values), where, shown, choose);
+    return QStringLiteral("%1 of the %2 dates of %3 %4 not read as %5 and will be left out.")
+        .arg(CountText(unread), CountText(values), where,
+             unread == 1 ? QStringLiteral("does") : QStringLiteral("do"), shown);
 }
 
 } // namespace
@@ -158,7 +206,12 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_FemaleWordsEdit = new CCmnLineEdit;
     m_FemaleWordsEdit->SetMinimumWidthInChars(kWordEditChars);
     m_DateFormatComboBox =
-        CmnCreateDateFormatComboBox(CmnGetDateOutputFormats(), true, false, CCmnDate::Today(), nullptr);
+        CmnCreateDateFormatComboBox(CBioImportDateReading::Formats(), true, false, CCmnDate::Today(), nullptr);
+    SearchByTyping(m_DateFormatComboBox);
+    m_DateWarningLabel = new CCmnLabel;
+    m_DateWarningLabel->setTextFormat(Qt::PlainText);
+    m_DateWarningLabel->setWordWrap(true);
+    m_DateWarningLabel->hide();
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
     SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
     SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));
@@ -196,7 +249,8 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     options->addWidget(m_DateFormatComboBox);
     options->addWidget(m_LineNumberCheckBox);
     options->addStretch(1);
-    grid->addLayout(options, 2, 0, 1, 2);
+    grid->addWidget(m_DateWarningLabel, 2, 0, 1, 2);
+    grid->addLayout(options, 3, 0, 1, 2);
 
     CreateControls(grid);
     // Outside the controls that "Customize" enables: its Cancel is always at hand.
@@ -220,11 +274,17 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     for (CCmnLineEdit *words : {m_MaleWordsEdit, m_FemaleWordsEdit})
         connect(words, &QLineEdit::editingFinished, this,
                 &CBioAutomaticOrCustomImportColsPanel::Slot_editingFinished_SexWords);
+    connect(m_DateFormatComboBox, &QComboBox::currentIndexChanged, this,
+            &CBioAutomaticOrCustomImportColsPanel::UpdateDateWarning);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::EnableCustomWidgets(bool on)
 {
     CCmnImportExportChoicePanel::EnableCustomWidgets(on);
+    // The warning stays legible over the deduced set, where it says to tick
+    // Customize; the box is ticked or cleared by now, so it says it rightly.
+    m_DateWarningLabel->setEnabled(true);
+    UpdateDateWarning();
     if (on)
         UpdateButtons();
 }
@@ -283,6 +343,9 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
                                                deduced.m_DateFormat, evidence, &m_DeductionNotes);
     m_Choice->SetDeduced(deduced);
+    // Also where the table the user edits stays: the file may have been read anew.
+    m_DeducedFrom = evidence;
+    UpdateDateWarning();
 }
 
 // The sex words decide which column holds the sexes and which rows are male or
@@ -360,6 +423,8 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
         cols.m_MaleWords = maleWords;
         cols.m_FemaleWords = femaleWords;
         cols.m_DateFormat = dateFormat;
+    } else {
+        UpdateDateWarning();
     }
     return true;
 }
@@ -396,6 +461,25 @@ bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, 
                    .arg(cols.m_Cols.size())
                    .arg(QStringLiteral("Columns"), BioImportFieldCaption(BioImportFieldId));
     return context->ShowInvalidWidget(message, QString(), QString(), note.toHtmlEscaped(), m_Table);
+}
+
+// The shapes the evidence counted per column tell how many values a format reads,
+// without another pass over the file.
+void CBioAutomaticOrCustomImportColsPanel::UpdateDateWarning()
+{
+    const QString format = m_DateFormatComboBox->currentData().toString();
+    QStringList lines;
+    for (int column = 0; m_DeducedFrom && column < m_Table->columnCount(); ++column) {
+        const CBioImportEvidence::SColumn *values = m_DeducedFrom->Column(column);
+        if (!values || !ReadColumn(column).ReadsDates())
+            continue;
+        const qsizetype unread = CBioImportDateReading::UnreadCount(values->m_DateShapes, values->m_Values, format);
+        if (unread > 0)
+            lines.append(UnreadDatesText(m_DeducedFrom->Headers().value(column).trimmed(), column, unread,
+                                         values->m_Values, format, IsCustom()));
+    }
+    m_DateWarningLabel->setText(lines.join(QLatin1Char('\n')));
+    m_DateWarningLabel->setVisible(!lines.isEmpty());
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
@@ -564,8 +648,13 @@ void CBioAutomaticOrCustomImportColsPanel::SetModelData(QWidget *editor, QAbstra
 
 void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *item)
 {
-    if (SlotsBlocked() || item->row() != FieldRow)
+    if (SlotsBlocked() || (item->row() != FieldRow && item->row() != TypeRow))
         return;
+    // A column made a date column, or no longer one, changes what the warning counts.
+    if (item->row() == TypeRow) {
+        UpdateDateWarning();
+        return;
+    }
     const CCmnSlotBlocker blocker(this);
     const int column = item->column();
     CBioImportCol col = ReadColumn(column);
@@ -587,6 +676,7 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *it
         }
     }
     SetTypeAndLabel(column, col);
+    UpdateDateWarning();
 }
 
 int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except) const
@@ -623,6 +713,7 @@ void CBioAutomaticOrCustomImportColsPanel::AfterColumnsChanged()
     UpdateButtons();
     UpdateColumnHeaders();
     UpdateRowHeaders();
+    UpdateDateWarning();
 }
 
 void CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn()

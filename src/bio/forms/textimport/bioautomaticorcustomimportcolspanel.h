@@ -19,6 +19,7 @@ class CCmnCheckBox;
 class CCmnComboBox;
 class CCmnInlineProgress;
 class CCmnKeyEventEater;
+class CCmnLabel;
 class CCmnLineEdit;
 class CCmnPushButton;
 class CCmnTableWidget;
@@ -48,6 +49,8 @@ private:
 // "Customize" ticked the custom set in a table with one table column per input
 // column (field, value type, label, then a preview of the file in blue), with
 // buttons to add, delete and move columns and the options of the whole import.
+// Above the date format a line names the date columns whose values it leaves
+// unread, by the evidence of the whole file, before the import would name them.
 class CBioAutomaticOrCustomImportColsPanel : public CCmnImportExportChoicePanel
 {
     Q_OBJECT
@@ -125,6 +128,8 @@ public:
     CCmnLineEdit *MaleWordsEdit() const { return m_MaleWordsEdit; }
     CCmnLineEdit *FemaleWordsEdit() const { return m_FemaleWordsEdit; }
     CCmnComboBox *DateFormatComboBox() const { return m_DateFormatComboBox; }
+    // Hidden while every date reads, or while the file's evidence cannot tell.
+    CCmnLabel *DateWarningLabel() const { return m_DateWarningLabel; }
     // On while a label is edited; the page filters its key presses through it.
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
 
@@ -149,6 +154,7 @@ private:
     void InsertColumn(int column, const CBioImportCol &col);
     void SelectColumn(int column);
     void AfterColumnsChanged();
+    void UpdateDateWarning();
     // False, having told the user why, when the set cannot be imported.
     bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
@@ -167,11 +173,15 @@ private:
     CCmnLineEdit *m_MaleWordsEdit;
     CCmnLineEdit *m_FemaleWordsEdit;
     CCmnComboBox *m_DateFormatComboBox;
+    CCmnLabel *m_DateWarningLabel;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     CCmnInlineProgress *m_InlineProgress;
     std::function<QString()> m_ReadingNote;
     TEvidenceSource m_Evidence;
     const CBioImportHeadings *m_Headings = nullptr;
+    // The evidence the last deduction read, by which the date columns are judged;
+    // the evidence source's, and null without one.
+    const CBioImportEvidence *m_DeducedFrom = nullptr;
     QStringList m_DeductionNotes;
 };

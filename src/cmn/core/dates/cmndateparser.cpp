@@ -44,6 +44,27 @@ int MonthFromText(const QString &text, int calendar, bool full)
     }
 }
 
+// Names written one after another without a separator ("yyyymmdd", as registries
+// write a date in eight digits): the names, where each run of one letter is a name
+// the parser knows; else the text as one field.
+QStringList AbuttingFieldNames(const QString &text)
+{
+    QStringList names;
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+        const QChar letter = text.at(start);
+        while (end < text.size() && text.at(end) == letter)
+            ++end;
+        const qsizetype size = end - start;
+        const bool known = letter == u'd'   ? size <= 2
+                           : letter == u'm' ? size <= 4
+                                            : letter == u'y' && (size == 2 || size == 4);
+        if (!known)
+            return {text};
+        names.append(text.mid(start, size));
+    }
+    return names;
+}
+
 } // namespace
 
 CCmnDateParser::CCmnDateParser(const QString &format)
@@ -88,24 +109,32 @@ CCmnDateParser::Form CCmnDateParser::Compile(const QString &format)
     }
     Form form;
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        Token token{EField::Separator, false, false, QString()};
         const QString &text = texts.at(i);
         if (!fields.at(i)) {
+            Token token{EField::Separator, false, false, 0, QString()};
             const QString trimmed = i + 1 < texts.size() ? text.trimmed() : text;
             token.m_Text = i + 1 < texts.size() && trimmed.isEmpty() ? QStringLiteral(" ") : trimmed;
-        } else if (text == QLatin1String("d") || text == QLatin1String("dd") || text == QLatin1String("m")
-                   || text == QLatin1String("mm")) {
-            token.m_Field = EField::DayOrMonth;
-            token.m_Day = text.startsWith(QLatin1Char('d'));
-        } else if (text == QLatin1String("mmm") || text == QLatin1String("mmmm")) {
-            token.m_Field = EField::MonthName;
-            token.m_FullName = text.size() == 4;
-        } else if (text == QLatin1String("yy") || text == QLatin1String("yyyy")) {
-            token.m_Field = EField::Year;
-        } else {
-            token.m_Field = EField::Unknown;
+            form.append(token);
+            continue;
         }
-        form.append(token);
+        const QStringList names = AbuttingFieldNames(text);
+        for (qsizetype n = 0; n < names.size(); ++n) {
+            const QString &name = names.at(n);
+            Token token{EField::Unknown, false, false, 0, QString()};
+            if (name == QLatin1String("d") || name == QLatin1String("dd") || name == QLatin1String("m")
+                || name == QLatin1String("mm")) {
+                token.m_Field = EField::DayOrMonth;
+                token.m_Day = name.startsWith(QLatin1Char('d'));
+            } else if (name == QLatin1String("mmm") || name == QLatin1String("mmmm")) {
+                token.m_Field = EField::MonthName;
+                token.m_FullName = name.size() == 4;
+            } else if (name == QLatin1String("yy") || name == QLatin1String("yyyy")) {
+                token.m_Field = EField::Year;
+                if (n + 1 < names.size())
+                    token.m_Width = int(name.size());
+            }
+            form.append(token);
+        }
     }
     return form;
 }
@@ -177,7 +206,17 @@ CCmnDate CCmnDateParser::ParseForm(const Form &form, const QString &text, int ca
         case EField::Year:
             // Either width under either name: "00" is a year of the two-digit window
             // like any other, and a year outside that window is written with four
-            // digits even where the format asks for two.
+            // digits even where the format asks for two. A year that another field
+            // follows at once has the width of its name: nothing marks where it ends.
+            if (token.m_Width > 0) {
+                if (digits < token.m_Width)
+                    return CCmnDate();
+                year = token.m_Width == 2 ? CenturyYear(DigitsValue(text, pos, 2)) : DigitsValue(text, pos, 4);
+                if (year == 0)
+                    return CCmnDate();
+                pos += token.m_Width;
+                break;
+            }
             if (digits == 2) {
                 year = CenturyYear(DigitsValue(text, pos, 2));
             } else if (digits == 4) {

@@ -27,6 +27,7 @@ private:
         EField m_Field;
         bool m_Day;        // a day rather than a month
         bool m_FullName;   // a full month name rather than an abbreviated one
+        int m_Width;       // a year that another field follows at once: the digits it takes
         QString m_Text;    // a separator's characters
     };
     using Form = QList<Token>;

@@ -1,11 +1,14 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioimportcols.h"
+#include "bioimportdatereading.h"
+#include "bioimportevidence.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmndataexchange.h"
+#include "cmndateprovider.h"
 #include "cmnframework.h"
 #include "cmnkeyeventeater.h"
 #include "cmnlabel.h"
@@ -18,7 +21,10 @@
 #include "testsettingsscope.h"
 #include "usertexts.h"
 
+#include <QBuffer>
+#include <QCompleter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -89,6 +95,24 @@ QList<QStringList> Rows(int count)
     return rows;
 }
 
+// The evidence of a whole file of comma-separated values under a header line.
+CBioImportEvidence EvidenceOf(QByteArray bytes)
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence evidence;
+    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
+                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return evidence;
+}
+
 } // namespace
 
 class TestBioAutomaticOrCustomImportColsPage : public QObject
@@ -109,6 +133,11 @@ private slots:
     void givesBackARememberedSetUnchanged();
     void dateChoicesShowNoFormatCode_data();
     void dateChoicesShowNoFormatCode();
+    void offersEachDateFormatOnceTheUsualFirst();
+    void findsADateFormatByTyping();
+    void saysWhichDatesTheFormatLeavesUnread_data();
+    void saysWhichDatesTheFormatLeavesUnread();
+    void warnsOfTheColumnsTheUserMakesDates();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -343,10 +372,11 @@ void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode_data()
 {
     QTest::addColumn<QString>("dateFormat");
     QTest::newRow("offered, day first") << "[[dd/]mm/]yyyy";
-    // Formats the deduction takes that the list does not offer come in beside it.
+    // Formats the deduction takes, and one that no item offers, which comes in beside them.
     QTest::newRow("deduced, dotted") << "[[dd.]mm.]yyyy";
     QTest::newRow("deduced, year first") << "yyyy[-mm[-dd]]";
     QTest::newRow("remembered, written by hand") << "yyyy.mm.dd";
+    QTest::newRow("remembered, read as one offered") << "[[d/]MMM/]yy";
 }
 
 // Every date format the page offers reads in words, whatever format the
@@ -362,7 +392,7 @@ void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode()
     QVERIFY(page.Exchange(false));
     const CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
     QCOMPARE(combo->currentData().toString(), dateFormat);
-    QVERIFY(combo->count() > 100);
+    QCOMPARE_GE(combo->count(), CBioImportDateReading::Formats().size());
     const QRegularExpression code(QStringLiteral("[\\[\\]]|\\b(d|dd|m|mm|mmm|mmmm|yy|yyyy)\\b"),
                                   QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < combo->count(); ++i) {
@@ -372,6 +402,119 @@ void TestBioAutomaticOrCustomImportColsPage::dateChoicesShowNoFormatCode()
     }
     QVERIFY(page.Exchange(true));
     QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, dateFormat);
+}
+
+// Formats that read alike ("d" and "dd", "mmm" and "MMM") are one choice, whose
+// text would show twice on a day and month of two digits.
+void TestBioAutomaticOrCustomImportColsPage::offersEachDateFormatOnceTheUsualFirst()
+{
+    const CCmnDateProviderScope today(CCmnDateProvider(QDate(2026, 12, 13), QLocale::c()));
+    CColumnsPage page(kHeaders, Rows(3));
+    const CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+    QStringList firsts;
+    QSet<QString> texts;
+    QSet<QString> formats;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i < 5)
+            firsts.append(combo->itemData(i).toString());
+        texts.insert(combo->itemText(i));
+        formats.insert(combo->itemData(i).toString().toLower());
+    }
+    QCOMPARE(firsts, (QStringList{"[[dd/]mm/]yyyy", "[mm/[dd/]]yyyy", "yyyy[-mm[-dd]]", "[[dd.]mm.]yyyy",
+                                  "yyyy[mm[dd]]"}));
+    QCOMPARE(texts.size(), combo->count());
+    QCOMPARE(formats.size(), combo->count());
+    QVERIFY(combo->findData(QStringLiteral("[[d ]mmmm ]yyyy")) >= 0);
+}
+
+// Any part of a choice's text finds it, in any letter case; a text that names
+// no choice leaves the one made.
+void TestBioAutomaticOrCustomImportColsPage::findsADateFormatByTyping()
+{
+    CColumnsPage page(kHeaders, Rows(3));
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+    QVERIFY(combo->isEditable());
+    QCompleter *completer = combo->completer();
+    completer->setCompletionPrefix(QStringLiteral("DAY.MONTH"));
+    QCOMPARE(completer->completionCount(), 1);
+    QVERIFY(completer->setCurrentRow(0));
+    emit completer->activated(completer->currentIndex());
+    QCOMPARE(combo->currentData().toString(), QStringLiteral("[[dd.]mm.]yyyy"));
+
+    combo->lineEdit()->setText(QStringLiteral("no such format"));
+    emit combo->lineEdit()->editingFinished();
+    QCOMPARE(combo->currentText(), combo->itemText(combo->currentIndex()));
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_Choice.m_Custom.m_DateFormat, QStringLiteral("[[dd.]mm.]yyyy"));
+}
+
+void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("chosen"); // under Customize; empty for the deduced set
+    QTest::addColumn<QString>("warning"); // empty while hidden
+
+    QByteArray compact("ID,Born\n");
+    for (int i = 1; i <= 1200; ++i)
+        compact += QByteArray::number(i) + (i % 2 ? ",20120921\n" : ",20130105\n");
+    QTest::newRow("eight digits, deduced") << compact << "" << "";
+    QTest::newRow("eight digits, day first chosen")
+        << compact << "[[dd/]mm/]yyyy"
+        << "None of the 1,200 dates of the \"Born\" column reads as dd/mm/yyyy: choose their format below.";
+    QTest::newRow("no format reads them")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << ""
+        << "None of the 2 dates of the \"Born\" column reads as dd/mm/yyyy: tick Customize and choose their "
+           "format below.";
+    QTest::newRow("month names chosen: the shapes cannot tell")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << "[[dd ]mmm ]yyyy" << "";
+    QTest::newRow("one that no format reads")
+        << QByteArray("ID,Born\n1,25/03/2019\n2,05/03/2019\n3,?\n") << ""
+        << "1 of the 3 dates of the \"Born\" column does not read as dd/mm/yyyy and will be left out.";
+    QTest::newRow("two columns")
+        << QByteArray("ID,Born,Died\n1,2019-03-25,20200101\n2,2019-03-05,\n") << ""
+        << "The date of the \"Died\" column does not read as yyyy-mm-dd: tick Customize and choose its format "
+           "below.";
+}
+
+// By the evidence of the whole file, before Finish, and with each format chosen.
+void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, chosen);
+    QFETCH(QString, warning);
+    const CBioImportEvidence evidence = EvidenceOf(file);
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.m_Choice.m_Deduced.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    if (!chosen.isEmpty()) {
+        page.Customize();
+        CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
+        combo->setCurrentIndex(combo->findData(chosen));
+    }
+    const CCmnLabel *label = page.Panel()->DateWarningLabel();
+    QCOMPARE(label->isHidden() ? QString() : label->text(), warning);
+    QVERIFY(label->isEnabled());
+}
+
+void TestBioAutomaticOrCustomImportColsPage::warnsOfTheColumnsTheUserMakesDates()
+{
+    const CBioImportEvidence evidence = EvidenceOf("ID,Wann\n1,20120921\n2,x\n");
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.m_Choice.m_Deduced.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    const CCmnLabel *label = page.Panel()->DateWarningLabel();
+    QVERIFY(label->isHidden());
+    page.ChooseType(1, BioImportTypeDate);
+    QCOMPARE(label->text(), QStringLiteral("None of the 2 dates of the \"Wann\" column reads as dd/mm/yyyy: choose "
+                                           "their format below."));
+    QVERIFY(!label->isHidden());
+    page.ChooseField(1, BioImportFieldIgnore);
+    QVERIFY(label->isHidden());
 }
 
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()

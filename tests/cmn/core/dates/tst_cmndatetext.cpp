@@ -267,6 +267,13 @@ void TestCmnDateText::parse_data()
     QTest::newRow("blank needed") << "dd mm yyyy" << "175 2001" << 1 << none;
     QTest::newRow("day without month") << "dd yyyy" << "17 2001" << 1 << none;
     QTest::newRow("unknown field") << "dd/mm/yyy" << "17/05/200" << 1 << none;
+    QTest::newRow("compact") << "yyyy[mm[dd]]" << "20010517" << 1 << may17;
+    QTest::newRow("compact month") << "yyyy[mm[dd]]" << "200105" << 1 << may;
+    QTest::newRow("compact year") << "yyyy[mm[dd]]" << "2001" << 1 << year;
+    QTest::newRow("compact day first") << "ddmmyyyy" << "17052001" << 1 << may17;
+    QTest::newRow("compact, a digit too many") << "yyyymmdd" << "200105170" << 1 << none;
+    QTest::newRow("compact 31 Feb refused") << "yyyymmdd" << "20010231" << 1 << none;
+    QTest::newRow("abutting unknown name") << "yyyymmq" << "200105" << 1 << none;
     QTest::newRow("hebrew Adar Sheni") << "d mmm yyyy" << "15 Ads 5784" << 3 << Ymd(3, 15, 7, 5784);
     QTest::newRow("hebrew whole Adar I") << "mmmm yyyy" << "Adar 5784" << 3 << Ymd(3, 0, 6, 5784);
     QTest::newRow("hebrew 30 Adar common refused") << "d mmmm yyyy" << "30 Adar 5783" << 3 << none;
@@ -341,6 +348,8 @@ void TestCmnDateText::format_data()
     QTest::newRow("Mmmm upper") << may17 << "Mmmm d, yyyy" << 1 << "MAY 17, 2001";
     QTest::newRow("mmmm as listed") << may17 << "mmmm d, yyyy" << 1 << "May 17, 2001";
     QTest::newRow("short fields") << Ymd(1, 5, 4, 2001) << "d/m/yy" << 1 << "5/4/01";
+    QTest::newRow("compact") << may17 << "yyyy[mm[dd]]" << 1 << "20010517";
+    QTest::newRow("compact month") << may << "yyyy[mm[dd]]" << 1 << "200105";
     QTest::newRow("99 days shows month") << Range(jan1, jan1 + 99) << kMonthFirst << 1 << "04/2001";
     QTest::newRow("100 days shows year") << Range(jan1, jan1 + 100) << kMonthFirst << 1 << "2001";
     QTest::newRow("hebrew") << Ymd(3, 15, 7, 5784) << "dd mmmm yyyy" << 3 << "15 AdarSheni 5784";
