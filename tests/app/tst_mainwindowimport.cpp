@@ -41,6 +41,8 @@ private slots:
 
     void breedersFiles_data();
     void breedersFiles();
+    void everyLineAndColumnIsAccountedFor_data();
+    void everyLineAndColumnIsAccountedFor();
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
@@ -277,6 +279,113 @@ void TestMainWindowImport::breedersFiles()
         QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
     for (const QString &text : std::as_const(unnamed))
         QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
+}
+
+void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("animals");
+    // Every value of a user field the register holds ("name: field=value"), and
+    // the user fields themselves.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("fieldNames");
+    // Texts that one message must hold.
+    QTest::addColumn<QStringList>("named");
+
+    // The shape of the file: its quote, its heading line, the lines that are no animals.
+    QTest::newRow("names beginning and ending with apostrophes")
+        << QByteArray("Name,Sex,Sire,Dam\n't Zandje Bella,F,,\nRex,M,,\nAnn of the Smiths',F,,\n"
+                      "O'Brien,M,Rex,'t Zandje Bella\n'Lucky',F,O'Brien,Ann of the Smiths'\n")
+        << QStringList{"'Lucky': 2, , O'Brien, Ann of the Smiths'", "'t Zandje Bella: 2, , , ",
+                       "Ann of the Smiths': 2, , , ", "O'Brien: 1, , Rex, 't Zandje Bella", "Rex: 1, , , "}
+        << QStringList() << QStringList() << QStringList{"6 lines: 5 animals, 1 heading."};
+    QTest::newRow("a title and a blank line above the headings")
+        << QByteArray("Herd book of Smith & Jones <UK>\n\nName,Sex,Sire,Dam\nDaisy,F,,\nBull,M,,\nCalf,F,Bull,Daisy\n")
+        << QStringList{"Bull: 1, , , ", "Calf: 2, , Bull, Daisy", "Daisy: 2, , , "} << QStringList()
+        << QStringList()
+        << QStringList{"Line 1, \"Herd book of Smith & Jones <UK>\", stands above the headings on line 3: it was "
+                       "left out as a title.",
+                       "6 lines: 3 animals, 1 title, 1 heading, 1 blank."};
+    QTest::newRow("a total under the rows, columns with neither heading nor value")
+        << QByteArray("Name,Sex,,,\nRex,M,,,\nBella,F,,,\nTotal: 2\n")
+        << QStringList{"Bella: 2, , , ", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QStringList{"Line 4 holds one value, \"Total: 2\", where the file's rows hold 5: it was not read as an "
+                       "animal.",
+                       "Not imported: column 3, which has neither heading nor value.",
+                       "4 lines: 2 animals, 1 heading, 1 named."};
+
+    // The columns: a registry's numbers are kept, a sex under a heading the table lacks is proven.
+    QTest::newRow("a registry's numbers, of the file's animals and outside parents")
+        << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-AB1234/19,Rex,M,KC-ZZ0001/15,KC-ZZ0002/16\n"
+                      "KC-AB1235/19,Bella,F,KC-ZZ0001/15,KC-ZZ0003/16\nKC-AB2000/21,Pup,M,KC-AB1234/19,KC-AB1235/19\n")
+        << QStringList{"Bella: 2, , KC-ZZ0001/15, KC-ZZ0003/16", "KC-ZZ0001/15: 1, , , ", "KC-ZZ0002/16: 2, , , ",
+                       "KC-ZZ0003/16: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , KC-ZZ0001/15, KC-ZZ0002/16"}
+        << QStringList{"Rex: Reg. No.=KC-AB1234/19", "Pup: Reg. No.=KC-AB2000/21",
+                       "KC-ZZ0002/16: Reg. No.=KC-ZZ0002/16"}
+        << QStringList{"Reg. No."}
+        << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 animals of the "
+                       "file and 3 outside it."};
+    QTest::newRow("a sex under a heading the table lacks, proven by the parents")
+        << QByteArray("Name,K\xC3\xB6n,Sire,Dam\nOdin,hane,,\nTor,hane,,\nFrigg,hona,,\nSif,hona,,\n"
+                      "Balder,hane,Odin,Frigg\nHel,hona,Tor,Sif\nVali,hane,Odin,Sif\n")
+        << QStringList{"Balder: 1, , Odin, Frigg", "Frigg: 2, , , ", "Hel: 2, , Tor, Sif", "Odin: 1, , , ",
+                       "Sif: 2, , , ", "Tor: 1, , , ", "Vali: 1, , Odin, Sif"}
+        << QStringList() << QStringList() << QStringList{u"The \"K\u00F6n\" column was taken as Sex"_qs};
+
+    // Dates and words.
+    QTest::newRow("dates of eight digits")
+        << QByteArray("Name,Sex,Born\nRex,M,20120921\nBella,F,20130105\n")
+        << QStringList{"Bella: 2, 05/01/2013, , ", "Rex: 1, 21/09/2012, , "} << QStringList() << QStringList()
+        << QStringList{"3 lines: 2 animals, 1 heading."};
+    QTest::newRow("a gelding")
+        << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\nFohlen;Wallach;Hengst A;Stute B\n")
+        << QStringList{"Fohlen: 1, , Hengst A, Stute B", "Hengst A: 1, , , ", "Stute B: 2, , , "} << QStringList()
+        << QStringList() << QStringList{"1 animal has the sex \"Wallach\", a gelding: read as male."};
+    QTest::newRow("a byte-order mark at every line's start")
+        << QByteArray("\xEF\xBB\xBFID,Name,Sex,Sire,Dam\n\xEF\xBB\xBF" "1,Rex,M,,\n\xEF\xBB\xBF" "2,Bella,F,,\n"
+                      "\xEF\xBB\xBF\"3\",Pup,M,1,2\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList{"Rex: ID=1", "Pup: ID=3"} << QStringList{"ID"}
+        << QStringList{"Lines 2 to 4 begin with a byte-order mark: it was left out of each."};
+    QTest::newRow("control characters and a right-to-left override in names")
+        << QByteArray("Name,Sex,Sire,Dam\nRe\x07x,M,,\nBel\xE2\x80\xAEla,F,,\nPup,M,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QStringList{"Line 2 holds control characters in the \"Name\" column: they were left out.",
+                       "Line 3 holds control characters in the \"Name\" column: they were left out."};
+    QTest::newRow("one parent outside the file named as sire and as dam, by name")
+        << QByteArray("Name,Sex,Sire,Dam\nA,M,Odin,Frigg\nB,F,Frigg,Odin\n")
+        << QStringList{"A: 1, , Odin, Frigg", "B: 2, , Frigg, Odin", "Frigg: 2, , , ", "Odin: 1, , , "}
+        << QStringList() << QStringList() << QStringList{"Frigg is named as a sire and as a dam"};
+}
+
+// Each kind of file a breeder met, through the main window with the wizard's
+// automatic choices: every line and column arrives, or a message names it.
+void TestMainWindowImport::everyLineAndColumnIsAccountedFor()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, animals);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, fieldNames);
+    QFETCH(QStringList, named);
+    const CCmnDateProviderScope today(CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
+    QVERIFY(!path.isEmpty());
+
+    CMainWindow window;
+    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
+    QVERIFY(window.HasDocument());
+    const CBioReg &reg = *window.Document()->GetRegister();
+    const QStringList messages = window.Messages();
+    const QString story = messages.join(QLatin1Char('\n'));
+    if (OrvPedigrees(reg) != animals)
+        qWarning().noquote() << story;
+    QCOMPARE(OrvPedigrees(reg), animals);
+    const QStringList values = UserFieldValues(reg);
+    for (const QString &value : std::as_const(fields))
+        QVERIFY2(values.contains(value), qPrintable(value + QStringLiteral(" not among:\n") + values.join(u'\n')));
+    QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), fieldNames);
+    for (const QString &text : std::as_const(named))
+        QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
 }
 
 void TestMainWindowImport::changesComeBeforeFoldedNotices()
