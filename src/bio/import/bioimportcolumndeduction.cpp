@@ -3,12 +3,7 @@
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
-#include "bionoparentwords.h"
-#include "biosexwords.h"
 #include "bioterminology.h"
-
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -51,10 +46,12 @@ QString DeductionTerm(int term)
 class CColumnDeductionRun
 {
 public:
+    // wholeFile: the evidence is of the whole file, not of the sample rows alone.
     CColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols, const QStringList &headers,
-                        const QList<QStringList> &rows, const CBioImportEvidence *evidence, QStringList *notes)
-        : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(evidence),
-          m_Notes(notes)
+                        const QList<QStringList> &rows, const CBioImportEvidence &evidence, bool wholeFile,
+                        QStringList *notes)
+        : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(&evidence),
+          m_WholeFile(wholeFile), m_Notes(notes)
     {
     }
 
@@ -66,9 +63,7 @@ public:
                                           [](const CBioHeadingMeaning &meaning) { return meaning.IsKnown(); });
         qsizetype count = m_Headers.size();
         if (!anyKnown) {
-            count = 0;
-            if (m_Evidence)
-                count = std::min(m_Evidence->WidestRow(), CEvidence::kMaxColumns);
+            count = std::min(m_Evidence->WidestRow(), CEvidence::kMaxColumns);
             for (const QStringList &row : m_Rows)
                 count = std::max(count, row.size());
         }
@@ -117,37 +112,14 @@ private:
     SDeductionFacts FactsOf(qsizetype c) const
     {
         SDeductionFacts facts;
-        if (m_Evidence) {
-            if (const CEvidence::SColumn *column = m_Evidence->Column(c)) {
-                facts.m_Kinds = column->m_Kinds;
-                facts.m_Values = column->m_Values;
-                facts.m_Distinct = column->m_Distinct.size();
-                facts.m_Capped = column->m_Capped;
-                facts.m_SexWords = column->m_SexWords;
-                facts.m_LeadingZeros = column->m_LeadingZeros;
-            }
-            return facts;
+        if (const CEvidence::SColumn *column = m_Evidence->Column(c)) {
+            facts.m_Kinds = column->m_Kinds;
+            facts.m_Values = column->m_Values;
+            facts.m_Distinct = column->m_Distinct.size();
+            facts.m_Capped = column->m_Capped;
+            facts.m_SexWords = column->m_SexWords;
+            facts.m_LeadingZeros = column->m_LeadingZeros;
         }
-        const CBioSexWords sexWords(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
-        QSet<QString> distinct;
-        for (const QStringList &row : m_Rows) {
-            if (c >= row.size())
-                continue;
-            const QString value = row.at(c).trimmed();
-            const int kind = CEvidence::KindOfValue(value);
-            facts.m_Kinds |= kind;
-            if (value.isEmpty())
-                continue;
-            ++facts.m_Values;
-            distinct.insert(value.toUpper());
-            if (kind == CEvidence::KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
-                ++facts.m_LeadingZeros;
-            if (kind == CEvidence::KindText && sexWords.Sex(value) != 0) {
-                facts.m_Kinds |= CEvidence::KindSexWord;
-                ++facts.m_SexWords;
-            }
-        }
-        facts.m_Distinct = distinct.size();
         return facts;
     }
 
@@ -247,7 +219,7 @@ private:
     // its parents: the names stay names.
     void TakeIdsTheParentsName(qsizetype nameColumn)
     {
-        if (!m_Evidence)
+        if (!m_WholeFile)
             return;
         const QList<qsizetype> parents = Claims(BioImportFieldSireId) + Claims(BioImportFieldDamId);
         const auto links = [&](qsizetype key) {
@@ -319,7 +291,7 @@ private:
     // animals it names are mostly male, the dam's where mostly female.
     bool DecideParentByLinks(qsizetype c)
     {
-        if (!m_Evidence)
+        if (!m_WholeFile)
             return false;
         const qint32 idColumn = IndexOf(BioImportFieldId);
         const qint32 nameColumn = IndexOf(BioImportFieldName);
@@ -374,43 +346,21 @@ private:
     SVotes Votes(qsizetype column, qsizetype idColumn, qsizetype nameColumn) const
     {
         SVotes votes;
-        if (m_Evidence) {
-            const CEvidence::SColumn *values = m_Evidence->Column(column);
-            const CEvidence::SColumn *ids = m_Evidence->Column(idColumn);
-            const CEvidence::SColumn *names = m_Evidence->Column(nameColumn);
-            if (!values || !ids || !names)
-                return votes;
-            for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
-                if (it->m_NoParent)
-                    continue;
-                const auto id = ids->m_Distinct.constFind(it.key());
-                const auto name = names->m_Distinct.constFind(it.key());
-                if (name != names->m_Distinct.cend())
-                    votes.m_Names += it->m_Count;
-                if (id != ids->m_Distinct.cend())
-                    votes.m_Ids += it->m_Count;
-                if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend()
-                    && id->m_FirstRow != name->m_FirstRow)
-                    votes.m_ReadingsDiffer = true;
-            }
+        const CEvidence::SColumn *values = m_Evidence->Column(column);
+        const CEvidence::SColumn *ids = m_Evidence->Column(idColumn);
+        const CEvidence::SColumn *names = m_Evidence->Column(nameColumn);
+        if (!values || !ids || !names)
             return votes;
-        }
-        const CBioNoParentWords noParent(m_Cols->m_NullId);
-        QHash<QString, qsizetype> idRows;
-        QHash<QString, qsizetype> nameRows;
-        for (qsizetype r = 0; r < m_Rows.size(); ++r) {
-            idRows.insert(m_Rows.at(r).value(idColumn).trimmed().toUpper(), r);
-            nameRows.insert(m_Rows.at(r).value(nameColumn).trimmed().toUpper(), r);
-        }
-        for (const QStringList &row : m_Rows) {
-            const QString value = row.value(column).trimmed();
-            if (value.isEmpty() || noParent.IsNoParent(value))
+        for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+            if (it->m_NoParent)
                 continue;
-            const auto id = idRows.constFind(value.toUpper());
-            const auto name = nameRows.constFind(value.toUpper());
-            votes.m_Names += name != nameRows.cend() ? 1 : 0;
-            votes.m_Ids += id != idRows.cend() ? 1 : 0;
-            if (id != idRows.cend() && name != nameRows.cend() && *id != *name)
+            const auto id = ids->m_Distinct.constFind(it.key());
+            const auto name = names->m_Distinct.constFind(it.key());
+            if (name != names->m_Distinct.cend())
+                votes.m_Names += it->m_Count;
+            if (id != ids->m_Distinct.cend())
+                votes.m_Ids += it->m_Count;
+            if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend() && id->m_FirstRow != name->m_FirstRow)
                 votes.m_ReadingsDiffer = true;
         }
         return votes;
@@ -449,7 +399,7 @@ private:
     // all of the other sex: the heading stands, and a note says so.
     void NoteContradictions()
     {
-        if (!m_Evidence)
+        if (!m_WholeFile)
             return;
         constexpr qsizetype kFewestSexed = 3;
         for (const qint32 field :
@@ -498,7 +448,7 @@ private:
         // The sample rows alone cannot show which columns name other rows: there
         // the columns after the ID are the parents by their place. The whole
         // file shows it, and a column that names no row is no parent.
-        const bool parentsByPlace = !m_Evidence;
+        const bool parentsByPlace = !m_WholeFile;
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
             if (m_Decided.at(c))
@@ -584,6 +534,7 @@ private:
     const QStringList &m_Headers;
     const QList<QStringList> &m_Rows;
     const CBioImportEvidence *m_Evidence;
+    const bool m_WholeFile;
     QStringList *m_Notes;
     QList<CBioHeadingMeaning> m_Meanings;
     QList<SDeductionFacts> m_Facts;
@@ -611,7 +562,12 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
         cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
     }
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
-    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence, notes).Run();
+    // Without the whole file, the sample rows stand for it, read as the file would be.
+    CBioImportEvidence sample;
+    if (!evidence)
+        sample.GatherRows(headers, sampleRows, cols->m_MaleWords, cols->m_FemaleWords);
+    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes)
+        .Run();
     if (!cols->m_Cols.isEmpty())
         return;
     const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };

@@ -1,6 +1,5 @@
 #include "bioimportevidence.h"
 
-#include "biofoldedwords.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bionoparentwords.h"
@@ -17,20 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-// The hash of a value as the import compares values: trimmed, letter case folded.
-size_t FoldedHash(QStringView value)
-{
-    size_t hash = 14695981039346656037ULL;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        // Most values are ASCII: folded without a look at the Unicode tables.
-        const char16_t folded = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : c.toUpper().unicode();
-        hash ^= folded;
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
 
 // Whether a text that CmnIsIntegerText accepts reads as an int. Nine ASCII
 // digits or fewer always do, and most IDs are such: they are not handed to the
@@ -87,7 +72,6 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     m_FemaleWords = femaleWords;
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
-    const CBioImportHeadings headings;
 
     if (!device->seek(0))
         return CmnDeviceReadErrorText(*device);
@@ -110,13 +94,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
             continue;
         if (header) {
             header = false;
-            for (QStringView &name : fields)
-                name = name.trimmed();
-            m_Headers = ImportFieldTexts(fields);
-            for (qsizetype i = 0; i < fields.size() && sexColumn < 0; ++i) {
-                if (headings.Meaning(m_Headers.at(i)).m_Field == BioImportFieldSex)
-                    sexColumn = i;
-            }
+            sexColumn = TakeHeaders(ImportFieldTexts(fields));
             continue;
         }
         AddRow(fields, sexWords, noParent, sexColumn);
@@ -133,6 +111,41 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         return CmnDeviceReadErrorText(*device);
     m_Gathered = true;
     return QString();
+}
+
+void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStringList> &rows,
+                                    const QString &maleWords, const QString &femaleWords)
+{
+    *this = CBioImportEvidence();
+    m_MaleWords = maleWords;
+    m_FemaleWords = femaleWords;
+    const CBioSexWords sexWords(maleWords, femaleWords);
+    const CBioNoParentWords noParent;
+    const qsizetype sexColumn = TakeHeaders(headers);
+    QList<QStringView> fields;
+    for (const QStringList &row : rows) {
+        m_WidestRow = qMax(m_WidestRow, row.size());
+        if (row.isEmpty())
+            continue;
+        fields.clear();
+        for (qsizetype i = 0; i < std::min(row.size(), kMaxColumns); ++i)
+            fields.append(row.at(i));
+        AddRow(fields, sexWords, noParent, sexColumn);
+        KeepSpreadRow(fields);
+    }
+}
+
+qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)
+{
+    for (QString &name : headers)
+        name = name.trimmed();
+    m_Headers = std::move(headers);
+    const CBioImportHeadings headings;
+    for (qsizetype i = 0; i < m_Headers.size(); ++i) {
+        if (headings.Meaning(m_Headers.at(i)).m_Field == BioImportFieldSex)
+            return i;
+    }
+    return -1;
 }
 
 void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords,
@@ -166,7 +179,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                 sex |= quint8(read);
             }
         }
-        if (SValue *distinct = column.m_Distinct.Count(FoldedHash(value), kMaxDistinct); !distinct) {
+        const size_t hash = CBioImportDistinctValues::Hash(value);
+        if (SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct); !distinct) {
             column.m_Capped = true;
         } else if (distinct->m_Count == 1) {
             distinct->m_FirstRow = row;

@@ -79,6 +79,11 @@ public:
     [[nodiscard]] QString Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
                                  const QString &maleWords, const QString &femaleWords,
                                  CCmnProgress *progress = nullptr);
+    // The evidence of rows at hand rather than of a file, as the first rows of a
+    // file stand for it before the whole was read: a deduction then learns what
+    // values show from one reading, whatever it has.
+    void GatherRows(const QStringList &headers, const QList<QStringList> &rows, const QString &maleWords,
+                    const QString &femaleWords);
     // Whether the evidence was gathered with that reading of the file and those sex words.
     bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format, const QString &maleWords,
                const QString &femaleWords) const;
@@ -110,6 +115,9 @@ public:
     static bool IsWholeNumber(QStringView value);
 
 private:
+    // Keeps the heading's texts, trimmed; the column whose heading says it holds
+    // the sex, -1 for none.
+    qsizetype TakeHeaders(QStringList headers);
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn);
     void KeepSpreadRow(const QList<QStringView> &fields);
