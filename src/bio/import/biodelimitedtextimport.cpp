@@ -79,7 +79,31 @@ qsizetype CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report)
     return found.size();
 }
 
-void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows,
+// Where the file's IDs were kept in a field: for how many animals of the file
+// and of the parents outside it.
+void SummariseKeptIds(const CBioImportCols &cols, const CBioImportUserFields &fields, const CBioImportRowReader &rows,
+                      const CBioImportParentLinker &linker, CBioImportReport &report)
+{
+    if (!fields.KeyField())
+        return;
+    qsizetype kept = 0;
+    const std::vector<CBioImportRow> &read = rows.Rows();
+    for (size_t i = 0; i < read.size(); ++i)
+        kept += read[i].m_Id != CBioImportKeys::kNone && linker.RowRecord(i) ? 1 : 0;
+    const qsizetype outside = rows.OutsideIdsKept();
+    if (kept + outside == 0)
+        return;
+    const CBioImportCol &idCol = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId));
+    const QString heading =
+        idCol.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(BioImportFieldId) : idCol.m_Label.trimmed();
+    report.Summary(QStringLiteral("The values of the \"%1\" column were kept in the field \"%2\", for %3 %4 of the "
+                                  "file%5.")
+                       .arg(heading, fields.KeyFieldName(), ImportCount(kept), ImportAnimals(kept),
+                            outside > 0 ? QStringLiteral(" and %1 outside it").arg(ImportCount(outside))
+                                        : QString()));
+}
+
+void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fields, const CBioImportRowReader &rows,
                      const CBioImportParentLinker &linker, qsizetype findings, CBioImportReport &report)
 {
     const qsizetype animals = linker.AnimalsFromRows();
@@ -104,6 +128,7 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows
                            .arg(ImportCount(placeholders.size()), ImportAnimals(placeholders.size()),
                                 named.join(QStringLiteral(", "))));
     }
+    SummariseKeptIds(cols, fields, rows, linker, report);
     if (!rows.ValuesNotRead().isEmpty()) {
         QStringList columns;
         for (const auto &[label, count] : rows.ValuesNotRead())
@@ -213,7 +238,7 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
             .Settle(reg, usageMask, report);
     }
     const qsizetype findings = CheckImportedAnimals(reg, report);
-    SummariseImport(cols, rows, linker, findings, report);
+    SummariseImport(cols, fields, rows, linker, findings, report);
     messages += report.Lines();
     return QString();
 }

@@ -55,7 +55,8 @@ QString OrderWords(bool dayFirst)
 // The most values a row stores besides the fields' defaults.
 qsizetype ImportValuesPerRow(const CBioImportCols &cols, const CBioImportUserFields &fields)
 {
-    qsizetype count = (fields.InputIdField() ? 1 : 0) + (fields.LineNumberField() ? 1 : 0);
+    qsizetype count =
+        (fields.KeyField() ? 1 : 0) + (fields.InputIdField() ? 1 : 0) + (fields.LineNumberField() ? 1 : 0);
     for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
         switch (cols.m_Cols.at(i).m_Field) {
         case BioImportFieldDateOfBirth:
@@ -243,6 +244,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                 if (!m_Keys.LastKeyWasNew())
                     row.m_Name = cell.toString();
             }
+            if (m_Fields.KeyField() && row.m_Id != CBioImportKeys::kNone)
+                record.SetValue(m_Fields.KeyField(), CmnRegValueText, cell.toString());
             if (m_Fields.InputIdField() && !cell.isEmpty())
                 StoreInputId(record, cell, line);
             idColumn = i;
@@ -470,6 +473,25 @@ void CBioImportRowReader::StoreInputId(CBioRegRecord &record, QStringView cell, 
     else
         m_Unread.push_back(
             SUnread{m_Cols.IndexOfField(BioImportFieldId), cell.toString(), QStringLiteral("a whole number")});
+}
+
+void CBioImportRowReader::StoreOutsideId(CBioRegRecord &record, const QString &id)
+{
+    if (m_Fields.KeyField()) {
+        record.SetValue(m_Fields.KeyField(), CmnRegValueText, id);
+        ++m_OutsideIdsKept;
+    }
+    if (m_Fields.InputIdField() && m_Fields.InputIdType() != CmnRegFieldInteger) {
+        record.SetValue(m_Fields.InputIdField(), CmnRegValueText, id);
+    } else if (m_Fields.InputIdField()) {
+        // A parent's ID that is no whole number is kept as its name alone.
+        bool ok = false;
+        if (const qint64 value = id.toLongLong(&ok, 10); ok)
+            record.SetValue(m_Fields.InputIdField(), CmnRegValueInteger64, value);
+    }
+    // The parent went into the lookup lists before it had these values.
+    if (m_Fields.KeyField() || m_Fields.InputIdField())
+        m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
 }
 
 // The values of the row that did not read as their column's type, named with the

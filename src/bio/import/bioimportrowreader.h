@@ -71,8 +71,11 @@ public:
     // What whole columns showed (sex words no table knows, dates that could be
     // read either way, two-digit years), once every row is read.
     void ReportColumns();
+    // Keeps the ID of a parent without a row of its own, as a row's is kept.
+    void StoreOutsideId(CBioRegRecord &record, const QString &id);
 
     std::vector<CBioImportRow> &Rows() { return m_Rows; }
+    const std::vector<CBioImportRow> &Rows() const { return m_Rows; }
     // The parents' names that columns of names gave, by row index, in row order.
     std::vector<std::pair<size_t, QString>> &ParentNames(EBioImportRole role) { return m_ParentNames[role]; }
     // Without a name column the IDs name the animals.
@@ -91,6 +94,8 @@ public:
     qsizetype TwoDigitYears() const { return m_TwoDigitYears; }
     // The cells that said "no parent" in words other than an empty cell.
     qsizetype NoParentWords() const { return m_NoParentCells; }
+    // The parents without rows of their own whose IDs the key field keeps.
+    qsizetype OutsideIdsKept() const { return m_OutsideIdsKept; }
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -166,4 +171,5 @@ private:
     QString m_FirstTwoDigitYear;
     qsizetype m_NoParentCells = 0;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
+    qsizetype m_OutsideIdsKept = 0;
 };
