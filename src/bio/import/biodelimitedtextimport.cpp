@@ -143,10 +143,17 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
                            .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")
                                                           : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
                                 rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say")));
-    for (const CBioImportCol &col : cols.m_Cols) {
-        if (col.m_Field == BioImportFieldIgnore && !col.m_Label.trimmed().isEmpty())
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        const CBioImportCol &col = cols.m_Cols.at(c);
+        if (col.m_Field != BioImportFieldIgnore)
+            continue;
+        if (!col.m_Label.trimmed().isEmpty())
             report.Summary(QStringLiteral("Not imported: the \"%1\" column, which the columns say to ignore.")
                                .arg(col.m_Label.trimmed()));
+        else if (rows.IgnoredValues(c) > 0)
+            report.Summary(QStringLiteral("Not imported: column %1, which the columns say to ignore.").arg(c + 1));
+        else
+            report.Summary(QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
     }
     if (findings > 0)
         report.Summary(QStringLiteral("The record check finds %1 %2 in the new %3, named above (a parent of the "

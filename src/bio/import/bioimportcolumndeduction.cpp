@@ -73,6 +73,11 @@ public:
             m_Cols->m_Cols.append(CBioImportCol{BioImportFieldUser, BioImportTypeText, Label(c)});
         for (qsizetype c = 0; c < count; ++c)
             m_Facts.append(FactsOf(c));
+        // A column with neither heading nor value has nothing to keep: it makes no field.
+        for (qsizetype c = 0; c < count; ++c) {
+            if (Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
+                Set(c, BioImportFieldIgnore);
+        }
         if (anyKnown)
             ByHeadings();
         else
@@ -476,7 +481,7 @@ private:
         }
         // Columns without a heading are labelled by what they were taken for.
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-            if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser)
+            if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
                 Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
         }
     }

@@ -110,7 +110,8 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
-      m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols))
+      m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
+      m_IgnoredValues(size_t(cols.m_Cols.size()), 0)
 {
     m_ByName[BioImportSire] = ParentGivenByName(cols, BioImportFieldSireId, BioImportFieldSireName);
     m_ByName[BioImportDam] = ParentGivenByName(cols, BioImportFieldDamId, BioImportFieldDamName);
@@ -291,6 +292,9 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         case BioImportFieldSuffix:
             if (!cell.isEmpty())
                 record.SetValue(CBioRegRecord::kNameSuffixField, CmnRegValueText, Repeated(i, cell));
+            break;
+        case BioImportFieldIgnore:
+            m_IgnoredValues[size_t(i)] += cell.isEmpty() ? 0 : 1;
             break;
         default:
             break;

@@ -96,6 +96,8 @@ public:
     qsizetype NoParentWords() const { return m_NoParentCells; }
     // The parents without rows of their own whose IDs the key field keeps.
     qsizetype OutsideIdsKept() const { return m_OutsideIdsKept; }
+    // The values of an ignored column, which were not read.
+    qsizetype IgnoredValues(qsizetype column) const { return m_IgnoredValues.at(size_t(column)); }
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -172,4 +174,5 @@ private:
     qsizetype m_NoParentCells = 0;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     qsizetype m_OutsideIdsKept = 0;
+    std::vector<qsizetype> m_IgnoredValues;
 };

@@ -145,9 +145,13 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{"ID", "Show Title", "Year", "Dam No", "Notes", "Unused"}
         << CRows{{"7", "Ch.", "1998", "3", "friendly", "x"}, {"8", "", "1999", "", "", ""}}
         << QStringList{"1,1,ID", "14,1,Show Title", "5,2,Year", "3,1,Dam No", "12,1,Notes", "13,1,Unused"};
+    // A column with neither heading nor value makes no field; one with either does.
     QTest::newRow("second title, empty heading")
         << QStringList{"ID", "Title", "Title", ""} << CRows{{"x1", "Ch.", "Smith & Jones <UK>", ""}}
-        << QStringList{"1,1,ID", "14,1,Title", "12,1,Title", "12,3,"};
+        << QStringList{"1,1,ID", "14,1,Title", "12,1,Title", "13,1,"};
+    QTest::newRow("empty columns after the last heading")
+        << QStringList{"ID", "Name", "Sex", "", "", "Notes", ""} << CRows{{"1", "Rex", "M", "", " ", "", "x"}}
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "13,1,", "13,1,", "12,3,Notes", "12,1,"};
     QTest::newRow("sex, dates, suffix")
         << QStringList{"Key", "Gender", "Date of Birth", "Died", "Suffix", "Weight"}
         << CRows{{"1", "M", "1/2/2003", "", "II", "12.5"}, {"2", "F", "", "", "", "9"}}
@@ -200,9 +204,9 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("every column has an empty value")
         << QStringList{} << CRows{{"", "a"}, {"1", ""}} << kDefaultColumns;
     QTest::newRow("nothing at all") << QStringList{} << CRows{} << kDefaultColumns;
-    QTest::newRow("empty and blank user fields")
-        << QStringList{} << CRows{{"1", "Rex", "", " "}, {"2", "Max", "", " "}}
-        << QStringList{"1,1,ID", "6,1,NAME", "12,3,User1", "12,3,User2"};
+    QTest::newRow("empty and blank columns")
+        << QStringList{} << CRows{{"1", "Rex", "", " ", "x"}, {"2", "Max", "", " ", ""}}
+        << QStringList{"1,1,ID", "6,1,NAME", "13,1,", "13,1,", "12,1,User1"};
     QTest::newRow("decimal user field")
         << QStringList{} << CRows{{"1", "2.5"}, {"2", "3"}} << QStringList{"1,1,ID", "12,4,User1"};
     QTest::newRow("15-digit IDs are text")

@@ -17,6 +17,7 @@
 #include "cmnregvaluekind.h"
 #include "cmntextencoding.h"
 #include "faildevice.h"
+#include "importautomatically.h"
 #include "importmessagestesting.h"
 #include "testsettingsscope.h"
 
@@ -170,6 +171,10 @@ private slots:
     void storesValuesInFields();
     void keepsTheIdsBesideTheNames_data();
     void keepsTheIdsBesideTheNames();
+    void keepsOrNamesEveryColumnByItself_data();
+    void keepsOrNamesEveryColumnByItself();
+    void namesTheColumnsLeftOut_data();
+    void namesTheColumnsLeftOut();
     void offersTheKeptRowsValues_data();
     void offersTheKeptRowsValues();
     void limitsUserFields_data();
@@ -536,6 +541,65 @@ void TestBioRegImport::keepsTheIdsBesideTheNames()
     held.sort();
     offered.sort();
     QCOMPARE(offered, held);
+}
+
+void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QStringList>("columns");
+
+    QTest::newRow("empty columns after the last heading")
+        << QByteArray("ID,Name,Sex,,\n1,Rex,M,,\n2,Bella,F,,\n") << QStringList{"ID"} << "Rex/1// Bella/2//"
+        << QStringList{"The values of the \"ID\" column were kept in the field \"ID\", for 2 dogs of the file.",
+                       "Not imported: column 4, which has neither heading nor value.",
+                       "Not imported: column 5, which has neither heading nor value."};
+    QTest::newRow("a registry's numbers, its parents outside the file")
+        << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-AB1234/19,Rex,M,KC-XY0001/15,KC-XY0002/16\n"
+                      "KC-AB1235/19,Bella,F,KC-XY0001/15,KC-XY0002/16\nKC-AB0007/21,Pup,M,KC-AB1234/19,KC-AB1235/19\n")
+        << QStringList{"Reg. No."} << "Rex/1/KC-XY0001/15/KC-XY0002/16 Bella/2/KC-XY0001/15/KC-XY0002/16 Pup/1/Rex/Bella "
+                                      "KC-XY0001/15/1// KC-XY0002/16/2//"
+        << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
+                       "file and 2 outside it."};
+}
+
+// The wizard's automatic choices: every column of the file lands in a field, or
+// the messages name it.
+void TestBioRegImport::keepsOrNamesEveryColumnByItself()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, columns);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(UserFieldNames(reg), fields);
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Messages.filter(QStringLiteral(" column")), columns);
+}
+
+void TestBioRegImport::namesTheColumnsLeftOut_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::newRow("by its heading") << kIdSireDamName + ";5:13,1,Unused;6:13,1,Void"
+                                    << QStringList{"Not imported: the \"Unused\" column, which the columns say to ignore.",
+                                                   "Not imported: the \"Void\" column, which the columns say to ignore."};
+    QTest::newRow("by its number") << kIdSireDamName + ";5:13,1,;6:13,1,"
+                                   << QStringList{"Not imported: column 5, which the columns say to ignore.",
+                                                  "Not imported: column 6, which has neither heading nor value."};
+}
+
+void TestBioRegImport::namesTheColumnsLeftOut()
+{
+    QFETCH(QString, columns);
+    QFETCH(QStringList, leftOut);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, "1,,,Rex,x,\n2,,,Max,,\n", Columns(columns));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("Not imported")), leftOut);
 }
 
 void TestBioRegImport::offersTheKeptRowsValues_data()
