@@ -138,6 +138,20 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
     if (rows.SexesUnknown() > 0 && cols.IndexOfField(BioImportFieldSex) >= 0)
         report.Summary(QStringLiteral("Sex unknown: %1 %2.")
                            .arg(ImportCount(rows.SexesUnknown()), ImportAnimals(rows.SexesUnknown())));
+    // Without a column of the sex, a column of two or three words may have been
+    // one in words the parents did not prove: the breeder learns why no sex is known.
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        const CBioImportFewValues *few = rows.FewValues(c);
+        if (!few || few->Size() < 2)
+            continue;
+        QStringList words;
+        for (qsizetype i = 0; i < few->Size(); ++i)
+            words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
+        report.Summary(QStringLiteral("The \"%1\" column holds %2 words (%3), kept as a text field; sexes unknown: "
+                                      "%4.")
+                           .arg(cols.m_Cols.at(c).m_Label.trimmed(), QString::number(few->Size()),
+                                words.join(QStringLiteral(", ")), ImportCount(linker.AnimalsFromRows())));
+    }
     if (rows.NoParentWords() > 0)
         report.Summary(QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\").")
                            .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")

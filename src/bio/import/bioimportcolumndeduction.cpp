@@ -3,6 +3,7 @@
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
+#include "biosexwords.h"
 #include "bioterminology.h"
 
 #include <algorithm>
@@ -215,6 +216,7 @@ private:
         GuessUnknownHeadings(parentsNamed);
         for (const auto &[column, nameField] : openParents)
             DecideIdsOrNames(column, nameField);
+        ProveSexByRoles();
         NoteContradictions();
     }
 
@@ -338,6 +340,84 @@ private:
         return false;
     }
 
+    // The words of a column of few values that the parents' roles prove: the one
+    // that nearly all sires with rows of their own hold there, and another that
+    // nearly all such dams hold; -1 for each where the file does not prove them.
+    std::pair<qsizetype, qsizetype> RoleWords(qsizetype c) const
+    {
+        // Fewer parents than this prove nothing: one sire is as likely a chance.
+        constexpr qsizetype kFewestParents = 2;
+        const auto word = [&](qint32 idField, qint32 nameField) -> qsizetype {
+            qint32 parent = IndexOf(idField);
+            qint32 key = IndexOf(BioImportFieldId);
+            if (parent < 0) {
+                parent = IndexOf(nameField);
+                key = IndexOf(BioImportFieldName);
+            }
+            if (parent < 0 || key < 0)
+                return -1;
+            const CEvidence::TFewCounts counts = m_Evidence->NamedRowsValues(parent, key, c);
+            qsizetype named = 0;
+            for (const qsizetype count : counts)
+                named += count;
+            const auto most = std::max_element(counts.cbegin(), counts.cbegin() + CBioImportFewValues::kMostValues);
+            if (named < kFewestParents || *most * 10 < named * 9)
+                return -1;
+            return most - counts.cbegin();
+        };
+        const qsizetype male = word(BioImportFieldSireId, BioImportFieldSireName);
+        const qsizetype female = word(BioImportFieldDamId, BioImportFieldDamName);
+        if (male < 0 || female < 0 || male == female)
+            return {-1, -1};
+        return {male, female};
+    }
+
+    // The sexes where the file writes them in words no list knows ("hane" and
+    // "hona"), in a column under a heading the table does not know or under the
+    // sex's own: the sires and dams of the file prove which word is which. The
+    // words join the set's sex words, so that the rows are read with them.
+    void ProveSexByRoles()
+    {
+        const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+        const qint32 sexColumn = IndexOf(BioImportFieldSex);
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            const SDeductionFacts &facts = m_Facts.at(c);
+            // A column left undecided is one of a heading the table does not know.
+            const bool candidate =
+                sexColumn >= 0 ? c == sexColumn : !m_Decided.at(c) && facts.Has(CEvidence::KindText);
+            // A column of listed words alone is read as it stands.
+            if (!candidate || facts.m_SexWords == facts.m_Values)
+                continue;
+            const auto [male, female] = RoleWords(c);
+            if (male < 0)
+                continue;
+            const CBioImportFewValues &few = m_Evidence->Column(c)->m_Few;
+            const QString maleWord = few.Text(male);
+            const QString femaleWord = few.Text(female);
+            const int maleRead = listed.Sex(maleWord, true);
+            const int femaleRead = listed.Sex(femaleWord, true);
+            // A word listed for the other sex, or one that would split the list, is
+            // left to the user; the sex's column needs no proof of words listed.
+            if ((maleRead != 0 && maleRead != 1) || (femaleRead != 0 && femaleRead != 2)
+                || maleWord.contains(QLatin1Char(',')) || femaleWord.contains(QLatin1Char(','))
+                || (c == sexColumn && maleRead != 0 && femaleRead != 0))
+                continue;
+            const auto addWord = [](QString &words, const QString &word) {
+                words += (words.isEmpty() ? QString() : QStringLiteral(",")) + word;
+            };
+            if (maleRead == 0)
+                addWord(m_Cols->m_MaleWords, maleWord);
+            if (femaleRead == 0)
+                addWord(m_Cols->m_FemaleWords, femaleWord);
+            if (c != sexColumn)
+                Set(c, BioImportFieldSex);
+            NoteTaken(c, QStringLiteral("\"%1\" is the word of the %2 of the file, \"%3\" of the %4")
+                             .arg(maleWord, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase), femaleWord,
+                                  GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+            return;
+        }
+    }
+
     // How the values of a parent column stand among the rows' IDs and names: the
     // cells that are IDs of rows, those that are names, and whether some value is
     // the ID of one row and the name of another. Words for no parent, and cells
@@ -450,6 +530,7 @@ private:
             if (!m_Decided.at(c))
                 DecideParentByLinks(c);
         }
+        ProveSexByRoles();
         // The sample rows alone cannot show which columns name other rows: there
         // the columns after the ID are the parents by their place. The whole
         // file shows it, and a column that names no row is no parent.

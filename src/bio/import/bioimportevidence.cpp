@@ -180,6 +180,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             }
         }
         const size_t hash = CBioImportDistinctValues::Hash(value);
+        column.m_Few.Add(row, hash, value);
         if (SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct); !distinct) {
             column.m_Capped = true;
         } else if (distinct->m_Count == 1) {
@@ -267,4 +268,25 @@ bool CBioImportEvidence::ReadingsDiffer(qsizetype column, qsizetype keyColumn, q
             return true;
     }
     return false;
+}
+
+CBioImportEvidence::TFewCounts CBioImportEvidence::NamedRowsValues(qsizetype column, qsizetype keyColumn,
+                                                                  qsizetype fewColumn) const
+{
+    TFewCounts counts{};
+    const SColumn *values = Column(column);
+    const SColumn *keys = Column(keyColumn);
+    const SColumn *few = Column(fewColumn);
+    if (!values || !keys || !few || !few->m_Few.IsFew())
+        return counts;
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (it->m_NoParent)
+            continue;
+        const auto key = keys->m_Distinct.constFind(it.key());
+        if (key == keys->m_Distinct.cend())
+            continue;
+        const qsizetype index = few->m_Few.IndexAt(key->m_FirstRow);
+        ++counts[size_t(index < 0 ? CBioImportFewValues::kMostValues : index)];
+    }
+    return counts;
 }

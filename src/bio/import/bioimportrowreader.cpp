@@ -1,6 +1,7 @@
 #include "bioimportrowreader.h"
 
 #include "bioimportcols.h"
+#include "bioimportdistinctvalues.h"
 #include "bioimportheadings.h"
 #include "bioimportreport.h"
 #include "bioimportuserfields.h"
@@ -89,6 +90,23 @@ bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
     return !label.isEmpty() && CBioImportHeadings().Meaning(label).m_Field == BioImportFieldId;
 }
 
+// By column, whether it is a text column under a heading no table knows in a
+// file without a column of the sex.
+std::vector<bool> ImportColumnsOfUnknownWords(const CBioImportCols &cols)
+{
+    std::vector<bool> unknown(size_t(cols.m_Cols.size()), false);
+    if (cols.IndexOfField(BioImportFieldSex) >= 0)
+        return unknown;
+    const CBioImportHeadings headings;
+    for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
+        const CBioImportCol &col = cols.m_Cols.at(i);
+        const QString label = col.m_Label.trimmed();
+        unknown[size_t(i)] = col.m_Field == BioImportFieldUser && col.m_Type == BioImportTypeText && !label.isEmpty()
+                             && !headings.Meaning(label).IsKnown();
+    }
+    return unknown;
+}
+
 } // namespace
 
 bool CBioImportRowReader::IsBlankRow(const QList<QStringView> &cells, qsizetype values)
@@ -111,7 +129,8 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
       m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
-      m_IgnoredValues(size_t(cols.m_Cols.size()), 0)
+      m_IgnoredValues(size_t(cols.m_Cols.size()), 0), m_FewValues(size_t(cols.m_Cols.size())),
+      m_KeepsFewValues(ImportColumnsOfUnknownWords(cols))
 {
     m_ByName[BioImportSire] = ParentGivenByName(cols, BioImportFieldSireId, BioImportFieldSireName);
     m_ByName[BioImportDam] = ParentGivenByName(cols, BioImportFieldDamId, BioImportFieldDamName);
@@ -280,6 +299,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             }
             break;
         case BioImportFieldUser:
+            if (m_KeepsFewValues[size_t(i)] && !cell.isEmpty())
+                m_FewValues[size_t(i)].Add(quint32(m_Rows.size()), CBioImportDistinctValues::Hash(cell), cell);
             if (i == m_Fields.ComputedColumn() && !cell.isEmpty())
                 m_ComputedValues.emplace_back(m_Rows.size(), cell.toString());
             else
@@ -496,6 +517,13 @@ void CBioImportRowReader::StoreOutsideId(CBioRegRecord &record, const QString &i
     // The parent went into the lookup lists before it had these values.
     if (m_Fields.KeyField() || m_Fields.InputIdField())
         m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
+}
+
+const CBioImportFewValues *CBioImportRowReader::FewValues(qsizetype column) const
+{
+    return column >= 0 && size_t(column) < m_KeepsFewValues.size() && m_KeepsFewValues[size_t(column)]
+               ? &m_FewValues[size_t(column)]
+               : nullptr;
 }
 
 // The values of the row that did not read as their column's type, named with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportdatereading.h"
+#include "bioimportfewvalues.h"
 #include "bioimportkeys.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
@@ -98,6 +99,10 @@ public:
     qsizetype OutsideIdsKept() const { return m_OutsideIdsKept; }
     // The values of an ignored column, which were not read.
     qsizetype IgnoredValues(qsizetype column) const { return m_IgnoredValues.at(size_t(column)); }
+    // Where no column holds the sex, the few values of a text column under a
+    // heading no table knows, which may be sexes in words of its own; null for
+    // any other column.
+    const CBioImportFewValues *FewValues(qsizetype column) const;
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -175,4 +180,7 @@ private:
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     qsizetype m_OutsideIdsKept = 0;
     std::vector<qsizetype> m_IgnoredValues;
+    // By column; only those FewValues names are kept.
+    std::vector<CBioImportFewValues> m_FewValues;
+    std::vector<bool> m_KeepsFewValues;
 };

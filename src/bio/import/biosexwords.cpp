@@ -3,6 +3,8 @@
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
+#include <QList>
+
 namespace {
 
 // Where a sex word comes from, first decides: the column set's words are the

@@ -562,6 +562,22 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
                                       "KC-XY0001/15/1// KC-XY0002/16/2//"
         << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
                        "file and 2 outside it."};
+    const QByteArray swedish("Name,Kön,Sire,Dam\nRex,hane,,\nOdin,hane,,\nBella,hona,,\nNora,hona,,\n"
+                             "Pup,hona,Rex,Bella\nPip,hane,Odin,Nora\n");
+    QTest::newRow("sexes in words of their own that the parents prove")
+        << swedish << QStringList{} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/2/Rex/Bella Pip/1/Odin/Nora"
+        << QStringList{"The \"Kön\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
+                       "\"hona\" of the dams."};
+    QTest::newRow("sexes in words of their own that one pair cannot prove")
+        << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
+        << QStringList{"Kön"} << "Rex/0// Bella/0// Pup/0/Rex/Bella Pip/0/Rex/Bella"
+        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4."};
+    QTest::newRow("a column of one word, or of many, is no sex")
+        << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
+        << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//" << QStringList{};
+    QTest::newRow("beside a sex column, two words are no sex")
+        << QByteArray("Name,Sex,Shown\nRex,M,yes\nBella,F,no\n") << QStringList{"Shown"} << "Rex/1// Bella/2//"
+        << QStringList{};
 }
 
 // The wizard's automatic choices: every column of the file lands in a field, or
