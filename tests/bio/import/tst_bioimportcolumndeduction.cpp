@@ -408,8 +408,8 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
     QTest::newRow("one sire and one dam prove nothing")
         << SwedishHerd(1) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
     QTest::newRow("sires and dams of one word")
-        << SwedishHerd(3, "Kön", {{"D0", "hane"}, {"D1", "hane"}, {"D2", "hane"}}) << "12,1,Kön" << "M,MALE" << "F,FEMALE"
-        << QStringList{};
+        << SwedishHerd(3, "Kön", {{"D0", "hane"}, {"D1", "hane"}, {"D2", "hane"}}) << "12,1,Kön" << "M,MALE"
+        << "F,FEMALE" << QStringList{};
     // Listed words need no proof; a word listed for the other sex is not overruled.
     QTest::newRow("words the lists know")
         << SwedishHerd(3).replace("hane", "M").replace("hona", "F") << "4,1,Kön" << "M,MALE" << "F,FEMALE"

@@ -558,8 +558,9 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
     QTest::newRow("a registry's numbers, its parents outside the file")
         << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-AB1234/19,Rex,M,KC-XY0001/15,KC-XY0002/16\n"
                       "KC-AB1235/19,Bella,F,KC-XY0001/15,KC-XY0002/16\nKC-AB0007/21,Pup,M,KC-AB1234/19,KC-AB1235/19\n")
-        << QStringList{"Reg. No."} << "Rex/1/KC-XY0001/15/KC-XY0002/16 Bella/2/KC-XY0001/15/KC-XY0002/16 Pup/1/Rex/Bella "
-                                      "KC-XY0001/15/1// KC-XY0002/16/2//"
+        << QStringList{"Reg. No."}
+        << "Rex/1/KC-XY0001/15/KC-XY0002/16 Bella/2/KC-XY0001/15/KC-XY0002/16 Pup/1/Rex/Bella KC-XY0001/15/1// "
+           "KC-XY0002/16/2//"
         << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
                        "file and 2 outside it."};
     const QByteArray swedish("Name,Kön,Sire,Dam\nRex,hane,,\nOdin,hane,,\nBella,hona,,\nNora,hona,,\n"
@@ -600,9 +601,10 @@ void TestBioRegImport::namesTheColumnsLeftOut_data()
 {
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QStringList>("leftOut");
-    QTest::newRow("by its heading") << kIdSireDamName + ";5:13,1,Unused;6:13,1,Void"
-                                    << QStringList{"Not imported: the \"Unused\" column, which the columns say to ignore.",
-                                                   "Not imported: the \"Void\" column, which the columns say to ignore."};
+    QTest::newRow("by its heading")
+        << kIdSireDamName + ";5:13,1,Unused;6:13,1,Void"
+        << QStringList{"Not imported: the \"Unused\" column, which the columns say to ignore.",
+                       "Not imported: the \"Void\" column, which the columns say to ignore."};
     QTest::newRow("by its number") << kIdSireDamName + ";5:13,1,;6:13,1,"
                                    << QStringList{"Not imported: column 5, which the columns say to ignore.",
                                                   "Not imported: column 6, which has neither heading nor value."};
@@ -656,8 +658,8 @@ void TestBioRegImport::limitsUserFields_data()
     const QString lead = QStringLiteral("The number of user defined fields exceeded the maximum allowed with Orvanta;  ");
     const QString note = QStringLiteral(" Orvanta has a maximum of 200 user fields.");
     // Beside the name, the IDs are kept in a field "ID" of their own, before the extras.
-    QTest::newRow("197 and both extras")
-        << 197 << ";addidfield:1;addlinenumberfield:1" << 0 << 3 << QStringList{lead + "5 input columns were discarded." + note};
+    QTest::newRow("197 and both extras") << 197 << ";addidfield:1;addlinenumberfield:1" << 0 << 3
+                                         << QStringList{lead + "5 input columns were discarded." + note};
     QTest::newRow("198 and both extras")
         << 198 << ";addidfield:1;addlinenumberfield:1" << 0 << 2
         << QStringList{lead + "5 input columns were discarded." + note,
