@@ -349,7 +349,7 @@ void TestMainWindowOpenSave::importedDocumentIsUntitledAndModified()
              window.DefaultDocumentSettings().m_GeneralSettings.m_EmbedPhotos);
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(Names(reg), (QStringList{"Bella", u"M\u00FCller"_qs, "Rex"}));
-    QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Breeder"});
+    QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), (QStringList{"Breeder", "ID"}));
     QCOMPARE(window.Document()->FileName(), QString());
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(window.MostRecentFile(), path);
@@ -363,7 +363,7 @@ void TestMainWindowOpenSave::importedDocumentIsUntitledAndModified()
     QVERIFY(window.OpenDocument(path, 0));
     QCOMPARE(customizeTicked, (QList<bool>{false, true}));
     QCOMPARE(OrvNamedListNames(window.Document()->GetRegister()->GetFieldsSettings().GetUserFields()),
-             QStringList{"Breeder"});
+             (QStringList{"Breeder", "ID"}));
 }
 
 void TestMainWindowOpenSave::olderProgramsFileImports_data()

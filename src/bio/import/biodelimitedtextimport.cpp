@@ -85,7 +85,31 @@ qsizetype CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report)
     return found.size();
 }
 
-void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows,
+// Where the file's IDs were kept in a field: for how many animals of the file
+// and of the parents outside it.
+void SummariseKeptIds(const CBioImportCols &cols, const CBioImportUserFields &fields, const CBioImportRowReader &rows,
+                      const CBioImportParentLinker &linker, CBioImportReport &report)
+{
+    if (!fields.KeyField())
+        return;
+    qsizetype kept = 0;
+    const std::vector<CBioImportRow> &read = rows.Rows();
+    for (size_t i = 0; i < read.size(); ++i)
+        kept += read[i].m_Id != CBioImportKeys::kNone && linker.RowRecord(i) ? 1 : 0;
+    const qsizetype outside = rows.OutsideIdsKept();
+    if (kept + outside == 0)
+        return;
+    const CBioImportCol &idCol = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId));
+    const QString heading =
+        idCol.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(BioImportFieldId) : idCol.m_Label.trimmed();
+    report.Summary(QStringLiteral("The values of the \"%1\" column were kept in the field \"%2\", for %3 %4 of the "
+                                  "file%5.")
+                       .arg(heading, fields.KeyFieldName(), ImportCount(kept), ImportAnimals(kept),
+                            outside > 0 ? QStringLiteral(" and %1 outside it").arg(ImportCount(outside))
+                                        : QString()));
+}
+
+void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fields, const CBioImportRowReader &rows,
                      const CBioImportParentLinker &linker, qsizetype findings, CBioImportReport &report)
 {
     const qsizetype animals = linker.AnimalsFromRows();
@@ -111,6 +135,7 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows
                            .arg(ImportCount(placeholders.size()), ImportAnimals(placeholders.size()),
                                 named.join(QStringLiteral(", "))));
     }
+    SummariseKeptIds(cols, fields, rows, linker, report);
     if (!rows.ValuesNotRead().isEmpty()) {
         QStringList columns;
         for (const auto &[label, count] : rows.ValuesNotRead())
@@ -122,15 +147,36 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportRowReader &rows
     if (rows.SexesUnknown() > 0 && cols.IndexOfField(BioImportFieldSex) >= 0)
         report.Summary(QStringLiteral("Sex unknown: %1 %2.")
                            .arg(ImportCount(rows.SexesUnknown()), ImportAnimals(rows.SexesUnknown())));
+    // Without a column of the sex, a column of two or three words may have been
+    // one in words the parents did not prove: the breeder learns why no sex is known.
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        const CBioImportFewValues *few = rows.FewValues(c);
+        if (!few || few->Size() < 2)
+            continue;
+        QStringList words;
+        for (qsizetype i = 0; i < few->Size(); ++i)
+            words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
+        report.Summary(QStringLiteral("The \"%1\" column holds %2 words (%3), kept as a text field; sexes unknown: "
+                                      "%4.")
+                           .arg(cols.m_Cols.at(c).m_Label.trimmed(), QString::number(few->Size()),
+                                words.join(QStringLiteral(", ")), ImportCount(linker.AnimalsFromRows())));
+    }
     if (rows.NoParentWords() > 0)
         report.Summary(QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\").")
                            .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")
                                                           : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
                                 rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say")));
-    for (const CBioImportCol &col : cols.m_Cols) {
-        if (col.m_Field == BioImportFieldIgnore && !col.m_Label.trimmed().isEmpty())
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        const CBioImportCol &col = cols.m_Cols.at(c);
+        if (col.m_Field != BioImportFieldIgnore)
+            continue;
+        if (!col.m_Label.trimmed().isEmpty())
             report.Summary(QStringLiteral("Not imported: the \"%1\" column, which the columns say to ignore.")
                                .arg(col.m_Label.trimmed()));
+        else if (rows.IgnoredValues(c) > 0)
+            report.Summary(QStringLiteral("Not imported: column %1, which the columns say to ignore.").arg(c + 1));
+        else
+            report.Summary(QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
     }
     if (findings > 0)
         report.Summary(QStringLiteral("The record check finds %1 %2 in the new %3, named above (a parent of the "
@@ -222,7 +268,7 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
             .Settle(reg, usageMask, report);
     }
     const qsizetype findings = CheckImportedAnimals(reg, report);
-    SummariseImport(cols, rows, linker, findings, report);
+    SummariseImport(cols, fields, rows, linker, findings, report);
     messages += report.Lines();
     return QString();
 }

@@ -32,6 +32,8 @@ struct CBioTextImportExtras
 // user fields the register may hold, the ID and line-number fields too; columns
 // beyond it are discarded with a message ending in the note), one animal per row,
 // a placeholder for each parent value without a row of its own, and names for all.
+// Beside a name column, the IDs as written are kept in a field of their own, the
+// placeholders' too.
 // Every cell goes into the register as written or is named in the messages: first
 // what differs from the file, then the readings taken, then a summary of what was
 // read, linked, added and left out, and what the record check finds in the new

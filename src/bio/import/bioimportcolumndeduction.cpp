@@ -3,13 +3,9 @@
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
-#include "bionoparentwords.h"
 #include "biosexwords.h"
 #include "bioterminology.h"
 #include "cmndateprovider.h"
-
-#include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -55,10 +51,12 @@ QString DeductionTerm(int term)
 class CColumnDeductionRun
 {
 public:
+    // wholeFile: the evidence is of the whole file, not of the sample rows alone.
     CColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols, const QStringList &headers,
-                        const QList<QStringList> &rows, const CBioImportEvidence *evidence, QStringList *notes)
-        : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(evidence),
-          m_Notes(notes)
+                        const QList<QStringList> &rows, const CBioImportEvidence &evidence, bool wholeFile,
+                        QStringList *notes)
+        : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(&evidence),
+          m_WholeFile(wholeFile), m_Notes(notes)
     {
     }
 
@@ -70,9 +68,7 @@ public:
                                           [](const CBioHeadingMeaning &meaning) { return meaning.IsKnown(); });
         qsizetype count = m_Headers.size();
         if (!anyKnown) {
-            count = 0;
-            if (m_Evidence)
-                count = std::min(m_Evidence->WidestRow(), CEvidence::kMaxColumns);
+            count = std::min(m_Evidence->WidestRow(), CEvidence::kMaxColumns);
             for (const QStringList &row : m_Rows)
                 count = std::max(count, row.size());
         }
@@ -82,6 +78,11 @@ public:
             m_Cols->m_Cols.append(CBioImportCol{BioImportFieldUser, BioImportTypeText, Label(c)});
         for (qsizetype c = 0; c < count; ++c)
             m_Facts.append(FactsOf(c));
+        // A column with neither heading nor value has nothing to keep: it makes no field.
+        for (qsizetype c = 0; c < count; ++c) {
+            if (Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
+                Set(c, BioImportFieldIgnore);
+        }
         if (anyKnown)
             ByHeadings();
         else
@@ -121,43 +122,15 @@ private:
     SDeductionFacts FactsOf(qsizetype c) const
     {
         SDeductionFacts facts;
-        if (m_Evidence) {
-            if (const CEvidence::SColumn *column = m_Evidence->Column(c)) {
-                facts.m_Kinds = column->m_Kinds;
-                facts.m_Values = column->m_Values;
-                facts.m_Distinct = column->m_Distinct.size();
-                facts.m_Capped = column->m_Capped;
-                facts.m_SexWords = column->m_SexWords;
-                facts.m_LeadingZeros = column->m_LeadingZeros;
-                facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
-            }
-            return facts;
+        if (const CEvidence::SColumn *column = m_Evidence->Column(c)) {
+            facts.m_Kinds = column->m_Kinds;
+            facts.m_Values = column->m_Values;
+            facts.m_Distinct = column->m_Distinct.size();
+            facts.m_Capped = column->m_Capped;
+            facts.m_SexWords = column->m_SexWords;
+            facts.m_LeadingZeros = column->m_LeadingZeros;
+            facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
         }
-        const CBioSexWords sexWords(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
-        const QDate today = CmnGetDateProvider().Today();
-        QSet<QString> distinct;
-        for (const QStringList &row : m_Rows) {
-            if (c >= row.size())
-                continue;
-            const QString value = row.at(c).trimmed();
-            const int kind = CEvidence::KindOfValue(value);
-            facts.m_Kinds |= kind;
-            if (value.isEmpty())
-                continue;
-            ++facts.m_Values;
-            distinct.insert(value.toUpper());
-            if (kind == CEvidence::KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
-                ++facts.m_LeadingZeros;
-            if (kind == CEvidence::KindInteger) {
-                const int shape = CBioImportDateReading::ShapeInDateColumn(value, today).m_Shape;
-                facts.m_Compact += shape == CBioImportDateReading::ShapeCompact ? 1 : 0;
-            }
-            if (kind == CEvidence::KindText && sexWords.Sex(value) != 0) {
-                facts.m_Kinds |= CEvidence::KindSexWord;
-                ++facts.m_SexWords;
-            }
-        }
-        facts.m_Distinct = distinct.size();
         return facts;
     }
 
@@ -248,6 +221,7 @@ private:
         GuessUnknownHeadings(parentsNamed);
         for (const auto &[column, nameField] : openParents)
             DecideIdsOrNames(column, nameField);
+        ProveSexByRoles();
         NoteContradictions();
     }
 
@@ -257,7 +231,7 @@ private:
     // its parents: the names stay names.
     void TakeIdsTheParentsName(qsizetype nameColumn)
     {
-        if (!m_Evidence)
+        if (!m_WholeFile)
             return;
         const QList<qsizetype> parents = Claims(BioImportFieldSireId) + Claims(BioImportFieldDamId);
         const auto links = [&](qsizetype key) {
@@ -329,7 +303,7 @@ private:
     // animals it names are mostly male, the dam's where mostly female.
     bool DecideParentByLinks(qsizetype c)
     {
-        if (!m_Evidence)
+        if (!m_WholeFile)
             return false;
         const qint32 idColumn = IndexOf(BioImportFieldId);
         const qint32 nameColumn = IndexOf(BioImportFieldName);
@@ -371,6 +345,84 @@ private:
         return false;
     }
 
+    // The words of a column of few values that the parents' roles prove: the one
+    // that nearly all sires with rows of their own hold there, and another that
+    // nearly all such dams hold; -1 for each where the file does not prove them.
+    std::pair<qsizetype, qsizetype> RoleWords(qsizetype c) const
+    {
+        // Fewer parents than this prove nothing: one sire is as likely a chance.
+        constexpr qsizetype kFewestParents = 2;
+        const auto word = [&](qint32 idField, qint32 nameField) -> qsizetype {
+            qint32 parent = IndexOf(idField);
+            qint32 key = IndexOf(BioImportFieldId);
+            if (parent < 0) {
+                parent = IndexOf(nameField);
+                key = IndexOf(BioImportFieldName);
+            }
+            if (parent < 0 || key < 0)
+                return -1;
+            const CEvidence::TFewCounts counts = m_Evidence->NamedRowsValues(parent, key, c);
+            qsizetype named = 0;
+            for (const qsizetype count : counts)
+                named += count;
+            const auto most = std::max_element(counts.cbegin(), counts.cbegin() + CBioImportFewValues::kMostValues);
+            if (named < kFewestParents || *most * 10 < named * 9)
+                return -1;
+            return most - counts.cbegin();
+        };
+        const qsizetype male = word(BioImportFieldSireId, BioImportFieldSireName);
+        const qsizetype female = word(BioImportFieldDamId, BioImportFieldDamName);
+        if (male < 0 || female < 0 || male == female)
+            return {-1, -1};
+        return {male, female};
+    }
+
+    // The sexes where the file writes them in words no list knows ("hane" and
+    // "hona"), in a column under a heading the table does not know or under the
+    // sex's own: the sires and dams of the file prove which word is which. The
+    // words join the set's sex words, so that the rows are read with them.
+    void ProveSexByRoles()
+    {
+        const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+        const qint32 sexColumn = IndexOf(BioImportFieldSex);
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            const SDeductionFacts &facts = m_Facts.at(c);
+            // A column left undecided is one of a heading the table does not know.
+            const bool candidate =
+                sexColumn >= 0 ? c == sexColumn : !m_Decided.at(c) && facts.Has(CEvidence::KindText);
+            // A column of listed words alone is read as it stands.
+            if (!candidate || facts.m_SexWords == facts.m_Values)
+                continue;
+            const auto [male, female] = RoleWords(c);
+            if (male < 0)
+                continue;
+            const CBioImportFewValues &few = m_Evidence->Column(c)->m_Few;
+            const QString maleWord = few.Text(male);
+            const QString femaleWord = few.Text(female);
+            const int maleRead = listed.Sex(maleWord, true);
+            const int femaleRead = listed.Sex(femaleWord, true);
+            // A word listed for the other sex, or one that would split the list, is
+            // left to the user; the sex's column needs no proof of words listed.
+            if ((maleRead != 0 && maleRead != 1) || (femaleRead != 0 && femaleRead != 2)
+                || maleWord.contains(QLatin1Char(',')) || femaleWord.contains(QLatin1Char(','))
+                || (c == sexColumn && maleRead != 0 && femaleRead != 0))
+                continue;
+            const auto addWord = [](QString &words, const QString &word) {
+                words += (words.isEmpty() ? QString() : QStringLiteral(",")) + word;
+            };
+            if (maleRead == 0)
+                addWord(m_Cols->m_MaleWords, maleWord);
+            if (femaleRead == 0)
+                addWord(m_Cols->m_FemaleWords, femaleWord);
+            if (c != sexColumn)
+                Set(c, BioImportFieldSex);
+            NoteTaken(c, QStringLiteral("\"%1\" is the word of the %2 of the file, \"%3\" of the %4")
+                             .arg(maleWord, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase), femaleWord,
+                                  GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+            return;
+        }
+    }
+
     // How the values of a parent column stand among the rows' IDs and names: the
     // cells that are IDs of rows, those that are names, and whether some value is
     // the ID of one row and the name of another. Words for no parent, and cells
@@ -384,43 +436,21 @@ private:
     SVotes Votes(qsizetype column, qsizetype idColumn, qsizetype nameColumn) const
     {
         SVotes votes;
-        if (m_Evidence) {
-            const CEvidence::SColumn *values = m_Evidence->Column(column);
-            const CEvidence::SColumn *ids = m_Evidence->Column(idColumn);
-            const CEvidence::SColumn *names = m_Evidence->Column(nameColumn);
-            if (!values || !ids || !names)
-                return votes;
-            for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
-                if (it->m_NoParent)
-                    continue;
-                const auto id = ids->m_Distinct.constFind(it.key());
-                const auto name = names->m_Distinct.constFind(it.key());
-                if (name != names->m_Distinct.cend())
-                    votes.m_Names += it->m_Count;
-                if (id != ids->m_Distinct.cend())
-                    votes.m_Ids += it->m_Count;
-                if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend()
-                    && id->m_FirstRow != name->m_FirstRow)
-                    votes.m_ReadingsDiffer = true;
-            }
+        const CEvidence::SColumn *values = m_Evidence->Column(column);
+        const CEvidence::SColumn *ids = m_Evidence->Column(idColumn);
+        const CEvidence::SColumn *names = m_Evidence->Column(nameColumn);
+        if (!values || !ids || !names)
             return votes;
-        }
-        const CBioNoParentWords noParent(m_Cols->m_NullId);
-        QHash<QString, qsizetype> idRows;
-        QHash<QString, qsizetype> nameRows;
-        for (qsizetype r = 0; r < m_Rows.size(); ++r) {
-            idRows.insert(m_Rows.at(r).value(idColumn).trimmed().toUpper(), r);
-            nameRows.insert(m_Rows.at(r).value(nameColumn).trimmed().toUpper(), r);
-        }
-        for (const QStringList &row : m_Rows) {
-            const QString value = row.value(column).trimmed();
-            if (value.isEmpty() || noParent.IsNoParent(value))
+        for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+            if (it->m_NoParent)
                 continue;
-            const auto id = idRows.constFind(value.toUpper());
-            const auto name = nameRows.constFind(value.toUpper());
-            votes.m_Names += name != nameRows.cend() ? 1 : 0;
-            votes.m_Ids += id != idRows.cend() ? 1 : 0;
-            if (id != idRows.cend() && name != nameRows.cend() && *id != *name)
+            const auto id = ids->m_Distinct.constFind(it.key());
+            const auto name = names->m_Distinct.constFind(it.key());
+            if (name != names->m_Distinct.cend())
+                votes.m_Names += it->m_Count;
+            if (id != ids->m_Distinct.cend())
+                votes.m_Ids += it->m_Count;
+            if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend() && id->m_FirstRow != name->m_FirstRow)
                 votes.m_ReadingsDiffer = true;
         }
         return votes;
@@ -459,7 +489,7 @@ private:
     // all of the other sex: the heading stands, and a note says so.
     void NoteContradictions()
     {
-        if (!m_Evidence)
+        if (!m_WholeFile)
             return;
         constexpr qsizetype kFewestSexed = 3;
         for (const qint32 field :
@@ -505,10 +535,11 @@ private:
             if (!m_Decided.at(c))
                 DecideParentByLinks(c);
         }
+        ProveSexByRoles();
         // The sample rows alone cannot show which columns name other rows: there
         // the columns after the ID are the parents by their place. The whole
         // file shows it, and a column that names no row is no parent.
-        const bool parentsByPlace = !m_Evidence;
+        const bool parentsByPlace = !m_WholeFile;
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
             if (m_Decided.at(c))
@@ -536,7 +567,7 @@ private:
         }
         // Columns without a heading are labelled by what they were taken for.
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-            if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser)
+            if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
                 Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
         }
     }
@@ -594,6 +625,7 @@ private:
     const QStringList &m_Headers;
     const QList<QStringList> &m_Rows;
     const CBioImportEvidence *m_Evidence;
+    const bool m_WholeFile;
     QStringList *m_Notes;
     QList<CBioHeadingMeaning> m_Meanings;
     QList<SDeductionFacts> m_Facts;
@@ -613,7 +645,12 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
 {
     cols->m_DateFormat = dateFormat;
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
-    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence, notes).Run();
+    // Without the whole file, the sample rows stand for it, read as the file would be.
+    CBioImportEvidence sample;
+    if (!evidence)
+        sample.GatherRows(headers, sampleRows, cols->m_MaleWords, cols->m_FemaleWords);
+    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes)
+        .Run();
     if (cols->m_Cols.isEmpty()) {
         const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
         cols->m_Cols = {

@@ -22,7 +22,10 @@ class CBioImportEvidence;
 //
 // IDs are read as text, as written: "0012" and "12" stay two animals. User
 // fields take the type of all their values (a number written with a leading zero
-// keeps it as text). With the evidence of the whole file, the date format follows
+// keeps it as text). A column with neither heading nor value is ignored. Sexes
+// in words no list knows ("hane", "hona") are read where the parents prove them:
+// nearly all sires hold one word, nearly all dams another; the words then join
+// the set's sex words. With the evidence of the whole file, the date format follows
 // how its dates are written. Notes name each reading taken where the file allowed
 // another, and each value guess that contradicts a heading.
 class CBioImportColumnDeduction

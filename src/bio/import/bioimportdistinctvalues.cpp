@@ -1,5 +1,7 @@
 #include "bioimportdistinctvalues.h"
 
+#include "biofoldedwords.h"
+
 #include <QHash>
 
 namespace {
@@ -11,6 +13,19 @@ constexpr size_t kDistinctFewestSlots = 16;
 CBioImportDistinctValues::CBioImportDistinctValues()
     : m_Seed(QHashSeed::globalSeed())
 {
+}
+
+size_t CBioImportDistinctValues::Hash(QStringView value)
+{
+    size_t hash = 14695981039346656037ULL;
+    for (const QChar c : value) {
+        const char16_t u = c.unicode();
+        // Most values are ASCII: folded without a look at the Unicode tables.
+        const char16_t folded = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : c.toUpper().unicode();
+        hash ^= folded;
+        hash *= 1099511628211ULL;
+    }
+    return hash;
 }
 
 size_t CBioImportDistinctValues::Place(size_t key) const

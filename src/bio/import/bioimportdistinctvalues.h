@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringView>
 #include <QtGlobal>
 
 #include <vector>
@@ -59,6 +60,11 @@ public:
     };
 
     CBioImportDistinctValues();
+
+    // The hash of a trimmed value as the import compares values: letter case
+    // folded. Every tally of a column's values keys them by it, so that no two
+    // of them tell values apart differently.
+    static size_t Hash(QStringView value);
 
     qsizetype size() const { return m_Size; }
     const_iterator cbegin() const { return {m_Slots.data(), m_Slots.data() + m_Slots.size()}; }

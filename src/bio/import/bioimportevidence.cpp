@@ -1,6 +1,5 @@
 #include "bioimportevidence.h"
 
-#include "biofoldedwords.h"
 #include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
@@ -21,20 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// The hash of a value as the import compares values: trimmed, letter case folded.
-size_t FoldedHash(QStringView value)
-{
-    size_t hash = 14695981039346656037ULL;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
-        // Most values are ASCII: folded without a look at the Unicode tables.
-        const char16_t folded = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : c.toUpper().unicode();
-        hash ^= folded;
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
 
 // Whether a text that CmnIsIntegerText accepts reads as an int. Nine ASCII
 // digits or fewer always do, and most IDs are such: they are not handed to the
@@ -92,7 +77,6 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     m_Today = CmnGetDateProvider().Today();
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
-    const CBioImportHeadings headings;
 
     if (!device->seek(0))
         return CmnDeviceReadErrorText(*device);
@@ -133,13 +117,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         if (at == CCmnCsvTablePlace::Title)
             continue;
         if (at == CCmnCsvTablePlace::Heading) {
-            for (QStringView &name : fields)
-                name = name.trimmed();
-            m_Headers = ImportFieldTexts(fields);
-            for (qsizetype i = 0; i < fields.size() && sexColumn < 0; ++i) {
-                if (headings.Meaning(m_Headers.at(i)).m_Field == BioImportFieldSex)
-                    sexColumn = i;
-            }
+            sexColumn = TakeHeaders(ImportFieldTexts(fields));
             continue;
         }
         if (shape.Kind(fields, values) != CBioImportRowShape::Row)
@@ -159,6 +137,52 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         return CmnDeviceReadErrorText(*device);
     m_Gathered = true;
     return QString();
+}
+
+void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStringList> &rows,
+                                    const QString &maleWords, const QString &femaleWords)
+{
+    *this = CBioImportEvidence();
+    m_Today = CmnGetDateProvider().Today();
+    m_MaleWords = maleWords;
+    m_FemaleWords = femaleWords;
+    const CBioSexWords sexWords(maleWords, femaleWords);
+    const CBioNoParentWords noParent;
+    const qsizetype sexColumn = TakeHeaders(headers);
+    CBioImportRowShape shape;
+    QList<QStringView> fields;
+    QStringList cleaned;
+    for (const QStringList &row : rows) {
+        fields.clear();
+        for (qsizetype i = 0; i < std::min(row.size(), CBioImportRowShape::kBlankRowValues); ++i)
+            fields.append(row.at(i));
+        // Each row as the file's rows are read: its cells cleaned alike, notes and blanks no rows.
+        CmnDropSpreadsheetTextMarks(fields);
+        if (fields.size() > kMaxColumns)
+            fields.resize(kMaxColumns);
+        if (cleaned.size() < fields.size())
+            cleaned.resize(fields.size());
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            BioCleanImportCell(fields[i], cleaned[i]);
+        if (shape.Kind(fields, row.size()) != CBioImportRowShape::Row)
+            continue;
+        m_WidestRow = qMax(m_WidestRow, row.size());
+        AddRow(fields, sexWords, noParent, sexColumn);
+        KeepSpreadRow(fields);
+    }
+}
+
+qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)
+{
+    for (QString &name : headers)
+        name = name.trimmed();
+    m_Headers = std::move(headers);
+    const CBioImportHeadings headings;
+    for (qsizetype i = 0; i < m_Headers.size(); ++i) {
+        if (headings.Meaning(m_Headers.at(i)).m_Field == BioImportFieldSex)
+            return i;
+    }
+    return -1;
 }
 
 void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords,
@@ -195,7 +219,9 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                 sex |= quint8(read);
             }
         }
-        if (SValue *distinct = column.m_Distinct.Count(FoldedHash(value), kMaxDistinct); !distinct) {
+        const size_t hash = CBioImportDistinctValues::Hash(value);
+        column.m_Few.Add(row, hash, value);
+        if (SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct); !distinct) {
             column.m_Capped = true;
         } else if (distinct->m_Count == 1) {
             distinct->m_FirstRow = row;
@@ -282,4 +308,25 @@ bool CBioImportEvidence::ReadingsDiffer(qsizetype column, qsizetype keyColumn, q
             return true;
     }
     return false;
+}
+
+CBioImportEvidence::TFewCounts CBioImportEvidence::NamedRowsValues(qsizetype column, qsizetype keyColumn,
+                                                                  qsizetype fewColumn) const
+{
+    TFewCounts counts{};
+    const SColumn *values = Column(column);
+    const SColumn *keys = Column(keyColumn);
+    const SColumn *few = Column(fewColumn);
+    if (!values || !keys || !few || !few->m_Few.IsFew())
+        return counts;
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (it->m_NoParent)
+            continue;
+        const auto key = keys->m_Distinct.constFind(it.key());
+        if (key == keys->m_Distinct.cend())
+            continue;
+        const qsizetype index = few->m_Few.IndexAt(key->m_FirstRow);
+        ++counts[size_t(index < 0 ? CBioImportFewValues::kMostValues : index)];
+    }
+    return counts;
 }

@@ -3,6 +3,7 @@
 #include "bioimportdatereading.h"
 #include "bioimportdistinctvalues.h"
 #include "bioimportfilereading.h"
+#include "bioimportfewvalues.h"
 #include "cmncsvformat.h"
 #include "cmncsvquotevotes.h"
 #include "cmntextencoding.h"
@@ -29,10 +30,10 @@ class QIODevice;
 // For each of the first columns it keeps the kinds of values seen (empty, whole
 // number, decimal, date, sex word, other text), how the dates are written, and the
 // distinct values (as hashes of their trimmed, upper-cased text, with the row they
-// first stand in and how often they stand there); for each row the sex its sex
-// words give; and rows spread evenly over the file. Memory stays within a small
-// multiple of the file's size: columns past the first 255, and distinct values
-// past a cap, are counted but not kept.
+// first stand in and how often they stand there), and while they are few each
+// row's value; for each row the sex its sex words give; and rows spread evenly
+// over the file. Memory stays within a small multiple of the file's size: columns
+// past the first 255, and distinct values past a cap, are counted but not kept.
 class CBioImportEvidence
 {
 public:
@@ -64,7 +65,13 @@ public:
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
+        // The texts of a column of at most three distinct values (sexes in words
+        // no list knows, say), and each row's.
+        CBioImportFewValues m_Few;
     };
+    // By the index of a few-valued column's value, rows that hold it; the last
+    // count is of the rows whose cell there is empty.
+    using TFewCounts = std::array<qsizetype, CBioImportFewValues::kMostValues + 1>;
     // How the values of a column stand among the values of a key column.
     struct SLinks
     {
@@ -90,6 +97,11 @@ public:
         return Gather(device, reading.m_Encoding, reading.m_Format, reading.m_MaleWords, reading.m_FemaleWords,
                       progress);
     }
+    // The evidence of rows at hand rather than of a file, as the first rows of a
+    // file stand for it before the whole was read: a deduction then learns what
+    // values show from one reading, whatever it has.
+    void GatherRows(const QStringList &headers, const QList<QStringList> &rows, const QString &maleWords,
+                    const QString &femaleWords);
     // Whether the evidence was gathered with that reading of the file and those sex words.
     bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format, const QString &maleWords,
                const QString &femaleWords) const;
@@ -113,6 +125,11 @@ public:
     // other rows than reading them as values of the other: some value is a value
     // of both, in different rows. Words for no parent are left out of both.
     bool ReadingsDiffer(qsizetype column, qsizetype keyColumn, qsizetype otherKeyColumn) const;
+    // What the rows that the column's values name (by the key column; each such
+    // row once, words for no parent left out) hold in a column of few values:
+    // what a sire column's animals hold where the file writes their sex. All
+    // zero when the few-valued column holds more.
+    TFewCounts NamedRowsValues(qsizetype column, qsizetype keyColumn, qsizetype fewColumn) const;
 
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column).
@@ -123,6 +140,9 @@ public:
     static bool IsWholeNumber(QStringView value);
 
 private:
+    // Keeps the heading's texts, trimmed; the column whose heading says it holds
+    // the sex, -1 for none.
+    qsizetype TakeHeaders(QStringList headers);
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn);
     void KeepSpreadRow(const QList<QStringView> &fields);

@@ -348,6 +348,7 @@ void CBioImportParentLinker::AddAndLink()
     for (const auto &[key, record] : placeholders) {
         record->m_Name = std::move(m_Entries[size_t(key)].m_Name);
         m_Placeholders[m_PlaceholderOf[size_t(key)]].m_Name = record->m_Name;
+        m_Reader.StoreOutsideId(*record, m_Keys.Letters(key));
     }
     // Named now, the parents met in both roles are told of.
     for (const SPlaceholder &placeholder : std::as_const(m_Placeholders)) {

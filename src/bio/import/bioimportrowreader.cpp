@@ -2,6 +2,7 @@
 
 #include "bioimportcelltext.h"
 #include "bioimportcols.h"
+#include "bioimportdistinctvalues.h"
 #include "bioimportheadings.h"
 #include "bioimportreport.h"
 #include "bioimportuserfields.h"
@@ -17,6 +18,7 @@
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
 #include "cmnregvaluekind.h"
+#include "cmnspreadsheettextmark.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -61,7 +63,8 @@ QString OrderWords(bool dayFirst)
 // The most values a row stores besides the fields' defaults.
 qsizetype ImportValuesPerRow(const CBioImportCols &cols, const CBioImportUserFields &fields)
 {
-    qsizetype count = (fields.InputIdField() ? 1 : 0) + (fields.LineNumberField() ? 1 : 0);
+    qsizetype count =
+        (fields.KeyField() ? 1 : 0) + (fields.InputIdField() ? 1 : 0) + (fields.LineNumberField() ? 1 : 0);
     for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
         switch (cols.m_Cols.at(i).m_Field) {
         case BioImportFieldDateOfBirth:
@@ -94,6 +97,23 @@ bool ImportIdHeadingNamesIds(const CBioImportCols &cols)
     return !label.isEmpty() && CBioImportHeadings().Meaning(label).m_Field == BioImportFieldId;
 }
 
+// By column, whether it is a text column under a heading no table knows in a
+// file without a column of the sex.
+std::vector<bool> ImportColumnsOfUnknownWords(const CBioImportCols &cols)
+{
+    std::vector<bool> unknown(size_t(cols.m_Cols.size()), false);
+    if (cols.IndexOfField(BioImportFieldSex) >= 0)
+        return unknown;
+    const CBioImportHeadings headings;
+    for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
+        const CBioImportCol &col = cols.m_Cols.at(i);
+        const QString label = col.m_Label.trimmed();
+        unknown[size_t(i)] = col.m_Field == BioImportFieldUser && col.m_Type == BioImportTypeText && !label.isEmpty()
+                             && !headings.Meaning(label).IsKnown();
+    }
+    return unknown;
+}
+
 } // namespace
 
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
@@ -110,7 +130,9 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
-      m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols))
+      m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
+      m_IgnoredValues(size_t(cols.m_Cols.size()), 0), m_FewValues(size_t(cols.m_Cols.size())),
+      m_KeepsFewValues(ImportColumnsOfUnknownWords(cols))
 {
     m_ByName[BioImportSire] = ParentGivenByName(cols, BioImportFieldSireId, BioImportFieldSireName);
     m_ByName[BioImportDam] = ParentGivenByName(cols, BioImportFieldDamId, BioImportFieldDamName);
@@ -327,6 +349,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                 if (!m_Keys.LastKeyWasNew())
                     row.m_Name = cell.toString();
             }
+            if (m_Fields.KeyField() && row.m_Id != CBioImportKeys::kNone)
+                record.SetValue(m_Fields.KeyField(), CmnRegValueText, cell.toString());
             if (m_Fields.InputIdField() && !cell.isEmpty())
                 StoreInputId(record, cell, line);
             idColumn = i;
@@ -360,6 +384,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             }
             break;
         case BioImportFieldUser:
+            if (m_KeepsFewValues[size_t(i)] && !cell.isEmpty())
+                m_FewValues[size_t(i)].Add(quint32(m_Rows.size()), CBioImportDistinctValues::Hash(cell), cell);
             if (i == m_Fields.ComputedColumn() && !cell.isEmpty())
                 m_ComputedValues.emplace_back(m_Rows.size(), cell.toString());
             else
@@ -372,6 +398,9 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         case BioImportFieldSuffix:
             if (!cell.isEmpty())
                 record.SetValue(CBioRegRecord::kNameSuffixField, CmnRegValueText, Repeated(i, cell));
+            break;
+        case BioImportFieldIgnore:
+            m_IgnoredValues[size_t(i)] += cell.isEmpty() ? 0 : 1;
             break;
         default:
             break;
@@ -551,6 +580,32 @@ void CBioImportRowReader::StoreInputId(CBioRegRecord &record, QStringView cell, 
     else
         m_Unread.push_back(
             SUnread{m_Cols.IndexOfField(BioImportFieldId), cell.toString(), QStringLiteral("a whole number")});
+}
+
+void CBioImportRowReader::StoreOutsideId(CBioRegRecord &record, const QString &id)
+{
+    if (m_Fields.KeyField()) {
+        record.SetValue(m_Fields.KeyField(), CmnRegValueText, id);
+        ++m_OutsideIdsKept;
+    }
+    if (m_Fields.InputIdField() && m_Fields.InputIdType() != CmnRegFieldInteger) {
+        record.SetValue(m_Fields.InputIdField(), CmnRegValueText, id);
+    } else if (m_Fields.InputIdField()) {
+        // A parent's ID that is no whole number is kept as its name alone.
+        bool ok = false;
+        if (const qint64 value = id.toLongLong(&ok, 10); ok)
+            record.SetValue(m_Fields.InputIdField(), CmnRegValueInteger64, value);
+    }
+    // The parent went into the lookup lists before it had these values.
+    if (m_Fields.KeyField() || m_Fields.InputIdField())
+        m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
+}
+
+const CBioImportFewValues *CBioImportRowReader::FewValues(qsizetype column) const
+{
+    return column >= 0 && size_t(column) < m_KeepsFewValues.size() && m_KeepsFewValues[size_t(column)]
+               ? &m_FewValues[size_t(column)]
+               : nullptr;
 }
 
 // The values of the row that did not read as their column's type, named with the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportdatereading.h"
+#include "bioimportfewvalues.h"
 #include "bioimportkeys.h"
 #include "bioimportledger.h"
 #include "bioimportrowshape.h"
@@ -66,8 +67,11 @@ public:
     // What whole columns showed (sex words no table knows, dates that could be
     // read either way, two-digit years), once every row is read.
     void ReportColumns();
+    // Keeps the ID of a parent without a row of its own, as a row's is kept.
+    void StoreOutsideId(CBioRegRecord &record, const QString &id);
 
     std::vector<CBioImportRow> &Rows() { return m_Rows; }
+    const std::vector<CBioImportRow> &Rows() const { return m_Rows; }
     // The parents' names that columns of names gave, by row index, in row order.
     std::vector<std::pair<size_t, QString>> &ParentNames(EBioImportRole role) { return m_ParentNames[role]; }
     // Without a name column the IDs name the animals.
@@ -91,6 +95,14 @@ public:
     // The lines that began with a byte-order mark, left out of their first cell,
     // in a sentence; empty for none.
     QString LineMarksLeftOut() const;
+    // The parents without rows of their own whose IDs the key field keeps.
+    qsizetype OutsideIdsKept() const { return m_OutsideIdsKept; }
+    // The values of an ignored column, which were not read.
+    qsizetype IgnoredValues(qsizetype column) const { return m_IgnoredValues.at(size_t(column)); }
+    // Where no column holds the sex, the few values of a text column under a
+    // heading no table knows, which may be sexes in words of its own; null for
+    // any other column.
+    const CBioImportFewValues *FewValues(qsizetype column) const;
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -179,4 +191,9 @@ private:
     qsizetype m_MarkedLines = 0;
     int m_FirstMarkedLine = 0;
     int m_LastMarkedLine = 0;
+    qsizetype m_OutsideIdsKept = 0;
+    std::vector<qsizetype> m_IgnoredValues;
+    // By column; only those FewValues names are kept.
+    std::vector<CBioImportFewValues> m_FewValues;
+    std::vector<bool> m_KeepsFewValues;
 };

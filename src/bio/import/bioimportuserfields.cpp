@@ -26,6 +26,12 @@ int ImportColumnFieldType(qint32 importType)
     }
 }
 
+// The types that keep a text as it is written.
+bool ImportKeepsText(int fieldType)
+{
+    return fieldType == CmnRegFieldText || fieldType == CmnRegFieldChoice;
+}
+
 // The types whose values an import can write as the field keeps them.
 bool ImportCanFill(int fieldType)
 {
@@ -60,6 +66,7 @@ public:
         return row;
     }
     const CCmnRegUserField &Field(int row) const { return m_Set.m_Items.at(row).second; }
+    const QString &Name(int row) const { return m_Set.m_Items.at(row).first; }
 
     // The id of the new field, 0 when no unique name was left.
     int Add(const QString &wanted, const CCmnRegFieldDef &def, const CCmnRegFieldContextMask &mask,
@@ -93,6 +100,19 @@ private:
     QList<CCmnRegNewFieldPlacement> m_Placements;
 };
 
+// Whether the ID column holds the record numbers of the program's own export: the
+// register's own heading for them ("ID"), beside parents given by name. The new
+// register numbers its records anew, and a field of the old numbers would grow
+// by one with every export and import.
+bool ImportIdsAreRecordNumbers(const CBioReg &reg, const CBioImportCols &cols, const QString &heading)
+{
+    const int identity = reg.FindIdentityField(heading, false);
+    const bool parentsByName =
+        cols.IndexOfField(BioImportFieldSireId) < 0 && cols.IndexOfField(BioImportFieldDamId) < 0
+        && (cols.IndexOfField(BioImportFieldSireName) >= 0 || cols.IndexOfField(BioImportFieldDamName) >= 0);
+    return identity != 0 && !BioFindBuiltInField(identity) && parentsByName;
+}
+
 const CBioImportDocumentField *ImportDocumentField(const QList<CBioImportDocumentField> &fields, const QString &name)
 {
     for (const CBioImportDocumentField &field : fields) {
@@ -109,13 +129,18 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
                                   const QList<CBioImportDocumentField> &documentFields)
 {
     CImportFieldMaker maker(reg);
-    const int extra = (cols.m_CreateIdField ? 1 : 0) + (cols.m_CreateLineNumberField ? 1 : 0);
+    const qint32 idColumn = cols.IndexOfField(BioImportFieldId);
+    const QString idHeading = idColumn >= 0 ? cols.m_Cols.at(idColumn).m_Label.trimmed() : QString();
+    // Where the names are the IDs, they are kept as the animals' names already.
+    const bool keepIds = idColumn >= 0 && cols.IndexOfField(BioImportFieldName) >= 0
+                         && !ImportIdsAreRecordNumbers(reg, cols, idHeading);
+    const int extra = (keepIds ? 1 : 0) + (cols.m_CreateIdField ? 1 : 0) + (cols.m_CreateLineNumberField ? 1 : 0);
     CCmnRegFieldContextMask columnMask = usageMask;
     columnMask.SetWord(0, columnMask.Word(0) | 6);
     CCmnRegFieldContextMask extraMask;
     extraMask.SetWord(0, 2);
 
-    const CBioImportHeadings headings;
+    const CBioImportHeadings headings(BioImportDocumentFieldNames(reg, documentFields));
     const QStringList computed{reg.GetFieldLabel(kBioInbreedingFieldId, false),
                                reg.GetFieldLabel(kBioInbreedingFieldId, true)};
     int unnamed = 0;
@@ -158,7 +183,26 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
         return maker.Add(name, CCmnRegFieldDef(type, CCmnRegFieldDef::kDefaultFlags), extraMask,
                          CCmnRegNewFieldPlacement{});
     };
-    const qint32 idColumn = cols.IndexOfField(BioImportFieldId);
+    if (keepIds) {
+        // Written as the file writes them, leading zeros, slashes and blanks too: a field of text.
+        const QString documentName = idHeading.isEmpty() ? QString() : headings.Meaning(idHeading).m_DocumentField;
+        const QString wanted =
+            !documentName.isEmpty() ? documentName : !idHeading.isEmpty() ? idHeading : QStringLiteral("ID");
+        const CBioImportDocumentField *own = ImportDocumentField(documentFields, wanted);
+        const CCmnRegFieldDef ownDef = own ? own->m_Options.MakeFieldDef() : CCmnRegFieldDef();
+        if (const int row = maker.Existing(wanted); row >= 0 && ImportKeepsText(maker.Field(row).m_Def.m_Type)) {
+            m_KeyField = maker.Field(row).m_Id;
+            m_KeyFieldName = maker.Name(row);
+        } else if (maker.Count() >= maxUserFields) {
+            m_NotCreated.append(wanted);
+        } else if (own && ImportKeepsText(ownDef.m_Type)) {
+            m_KeyField = maker.Add(own->m_Options.m_Name, ownDef, own->m_Options.m_Contexts, own->m_Placement,
+                                   &m_KeyFieldName);
+        } else {
+            m_KeyField = maker.Add(wanted, CCmnRegFieldDef(CmnRegFieldText, CCmnRegFieldDef::kDefaultFlags),
+                                   columnMask, CCmnRegNewFieldPlacement{}, &m_KeyFieldName);
+        }
+    }
     m_InputIdType = idColumn >= 0 && cols.m_Cols.at(idColumn).m_Type == BioImportTypeInteger ? CmnRegFieldInteger
                                                                                              : CmnRegFieldText;
     m_InputIdField = addExtra(cols.m_CreateIdField, QStringLiteral("Input ID"), m_InputIdType);
@@ -198,4 +242,14 @@ void CBioImportUserFields::ReportColumnsLeftOut(CBioImportReport &report, qsizet
     }
     for (const QString &name : m_NotCreated)
         reportLimit(QStringLiteral("the \"%1\" field was not created").arg(name));
+}
+
+QStringList BioImportDocumentFieldNames(const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields)
+{
+    QStringList names;
+    for (const auto &item : reg.GetFieldsSettings().GetUserFields().m_Items)
+        names.append(item.first);
+    for (const CBioImportDocumentField &field : documentFields)
+        names.append(field.m_Options.m_Name);
+    return names;
 }

@@ -22,7 +22,8 @@ struct CBioImportDocumentField
 };
 
 // The user fields an import fills: for each User Field column the field its values
-// go into, and the two extra fields of the row's ID and line number. A column
+// go into, the field that keeps the file's IDs where a name column names the
+// animals, and the two extra fields of the row's ID and line number. A column
 // labelled like a user field the register holds fills that field; one labelled
 // like a field of a new document's own ("Colour", "Breeder") makes that field as a
 // new document would have it; any other makes a plain field of its label. Columns
@@ -41,6 +42,13 @@ public:
     // (ECmnRegFieldType).
     int ColumnField(qsizetype column) const { return m_ColumnFields.value(column); }
     int ColumnFieldType(qsizetype column) const { return m_ColumnTypes.value(column); }
+    // The field of the ID column's values as written, where the file has a name
+    // column too: the IDs are then data of their own (a registry's numbers, ear
+    // tags) rather than the animals' names. The document's field where the
+    // heading names one ("Reg. No."), else a text field of the heading's name
+    // ("ID" without one); 0 for none.
+    int KeyField() const { return m_KeyField; }
+    const QString &KeyFieldName() const { return m_KeyFieldName; }
     int InputIdField() const { return m_InputIdField; }
     int InputIdType() const { return m_InputIdType; }
     int LineNumberField() const { return m_LineNumberField; }
@@ -58,6 +66,8 @@ public:
 private:
     QList<int> m_ColumnFields;
     QList<int> m_ColumnTypes;
+    int m_KeyField = 0;
+    QString m_KeyFieldName;
     int m_InputIdField = 0;
     int m_InputIdType = 0;
     int m_LineNumberField = 0;
@@ -67,3 +77,7 @@ private:
     int m_Discarded = 0;
     QStringList m_NotCreated;
 };
+
+// The names of the fields an import column may fill: the register's user fields,
+// then those of a new document's own.
+QStringList BioImportDocumentFieldNames(const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields);

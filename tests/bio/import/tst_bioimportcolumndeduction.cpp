@@ -7,6 +7,7 @@
 #include "cmndate.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QTest>
 
 namespace {
@@ -74,6 +75,28 @@ QByteArray FoundersFirst()
     return text;
 }
 
+// A Swedish breeder's list, the sexes in words no list knows: sires and dams
+// with rows of their own, then a pup of each pair. A row whose ID the last
+// argument holds has the sex given there instead.
+QByteArray SwedishHerd(int pairs, const QByteArray &heading = "Kön", const QHash<QByteArray, QByteArray> &sexes = {})
+{
+    QByteArray text("ID,Name," + heading + ",Sire,Dam\n");
+    const auto row = [&](const QByteArray &id, const QByteArray &name, const QByteArray &sex,
+                         const QByteArray &parents) {
+        text += id + ',' + name + ',' + sexes.value(id, sex) + ',' + parents + '\n';
+    };
+    for (int i = 0; i < pairs; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        row("S" + n, "Sire " + n, "hane", ",");
+        row("D" + n, "Dam " + n, "hona", ",");
+    }
+    for (int i = 0; i < pairs; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        row("P" + n, "Pup " + n, i % 2 ? "hane" : "hona", "S" + n + ",D" + n);
+    }
+    return text;
+}
+
 } // namespace
 
 class TestBioImportColumnDeduction : public QObject
@@ -87,6 +110,8 @@ private slots:
     void keepsOptionsAndGivenDateFormat();
     void deducesFromTheWholeFile_data();
     void deducesFromTheWholeFile();
+    void provesSexWordsByTheParents_data();
+    void provesSexWordsByTheParents();
     void deducesTheDateFormat_data();
     void deducesTheDateFormat();
     void evidenceStaysBounded_data();
@@ -148,9 +173,13 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{"ID", "Show Title", "Year", "Dam No", "Notes", "Unused"}
         << CRows{{"7", "Ch.", "1998", "3", "friendly", "x"}, {"8", "", "1999", "", "", ""}}
         << QStringList{"1,1,ID", "14,1,Show Title", "5,2,Year", "3,1,Dam No", "12,1,Notes", "13,1,Unused"};
+    // A column with neither heading nor value makes no field; one with either does.
     QTest::newRow("second title, empty heading")
         << QStringList{"ID", "Title", "Title", ""} << CRows{{"x1", "Ch.", "Smith & Jones <UK>", ""}}
-        << QStringList{"1,1,ID", "14,1,Title", "12,1,Title", "12,3,"};
+        << QStringList{"1,1,ID", "14,1,Title", "12,1,Title", "13,1,"};
+    QTest::newRow("empty columns after the last heading")
+        << QStringList{"ID", "Name", "Sex", "", "", "Notes", ""} << CRows{{"1", "Rex", "M", "", " ", "", "x"}}
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "13,1,", "13,1,", "12,3,Notes", "12,1,"};
     QTest::newRow("sex, dates, suffix")
         << QStringList{"Key", "Gender", "Date of Birth", "Died", "Suffix", "Weight"}
         << CRows{{"1", "M", "1/2/2003", "", "II", "12.5"}, {"2", "F", "", "", "", "9"}}
@@ -176,6 +205,13 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("texts beside IDs of numbers stay a field of their own")
         << QStringList{"Number", "Called", "Born", "Shown"} << NumberedHerd(1, 3)
         << QStringList{"1,1,Number", "12,1,Called", "5,2,Born", "12,2,Shown"};
+
+    // The sample rows prove the sexes' words as the whole file does.
+    QTest::newRow("sexes proven by the parents of the sample")
+        << QStringList{"ID", "Name", "Kön", "Sire", "Dam"}
+        << CRows{{"S1", "Rex", "hane", "", ""}, {"S2", "Max", "hane", "", ""}, {"D1", "Bella", "hona", "", ""},
+                 {"D2", "Nora", "hona", "", ""}, {"P1", "Pup", "hona", "S1", "D1"}, {"P2", "Odin", "hane", "S2", "D2"}}
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Kön", "2,1,Sire", "3,1,Dam"};
 
     // Classified by the values.
     QTest::newRow("names as IDs")
@@ -203,9 +239,9 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("every column has an empty value")
         << QStringList{} << CRows{{"", "a"}, {"1", ""}} << kDefaultColumns;
     QTest::newRow("nothing at all") << QStringList{} << CRows{} << kDefaultColumns;
-    QTest::newRow("empty and blank user fields")
-        << QStringList{} << CRows{{"1", "Rex", "", " "}, {"2", "Max", "", " "}}
-        << QStringList{"1,1,ID", "6,1,NAME", "12,3,User1", "12,3,User2"};
+    QTest::newRow("empty and blank columns")
+        << QStringList{} << CRows{{"1", "Rex", "", " ", "x"}, {"2", "Max", "", " ", ""}}
+        << QStringList{"1,1,ID", "6,1,NAME", "13,1,", "13,1,", "12,1,User1"};
     QTest::newRow("decimal user field")
         << QStringList{} << CRows{{"1", "2.5"}, {"2", "3"}} << QStringList{"1,1,ID", "12,4,User1"};
     QTest::newRow("15-digit IDs are text")
@@ -383,6 +419,63 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile()
     QStringList taken;
     BioDeduceImportCols(&cols, evidence.Headers(), evidence.SpreadRows().first(1), kDayFirst, &evidence, &taken);
     QCOMPARE(Described(cols), columns);
+    QCOMPARE(taken, notes);
+}
+
+void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("sex");
+    QTest::addColumn<QString>("maleWords");
+    QTest::addColumn<QString>("femaleWords");
+    QTest::addColumn<QStringList>("notes");
+
+    const QString proven = QStringLiteral("The \"%1\" column was taken as Sex: \"hane\" is the word of the sires of "
+                                          "the file, \"hona\" of the dams");
+    QTest::newRow("under a heading no table knows")
+        << SwedishHerd(2) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
+    QTest::newRow("under the sex's heading")
+        << SwedishHerd(3, "Sex") << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Sex")};
+    // Nine sires in ten share the word, and nine dams in ten the other.
+    QTest::newRow("one sire in ten of the other word")
+        << SwedishHerd(10, "Kön", {{"S0", "hona"}}) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona"
+        << QStringList{proven.arg("Kön")};
+    QTest::newRow("one sire in five of the other word")
+        << SwedishHerd(5, "Kön", {{"S0", "hona"}}) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
+    QTest::newRow("a sire without a word of its own")
+        << SwedishHerd(5, "Kön", {{"S0", ""}}) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
+    QTest::newRow("one sire and one dam prove nothing")
+        << SwedishHerd(1) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
+    QTest::newRow("sires and dams of one word")
+        << SwedishHerd(3, "Kön", {{"D0", "hane"}, {"D1", "hane"}, {"D2", "hane"}}) << "12,1,Kön" << "M,MALE"
+        << "F,FEMALE" << QStringList{};
+    // Listed words need no proof; a word listed for the other sex is not overruled.
+    QTest::newRow("words the lists know")
+        << SwedishHerd(3).replace("hane", "M").replace("hona", "F") << "4,1,Kön" << "M,MALE" << "F,FEMALE"
+        << QStringList{"The \"Kön\" column was taken as Sex: it holds only the words of the sexes"};
+    QTest::newRow("words the lists know, and another, under the sex's heading")
+        << SwedishHerd(3, "Sex", {{"P0", "U"}}).replace("hane", "M").replace("hona", "F") << "4,1,Sex" << "M,MALE"
+        << "F,FEMALE" << QStringList{};
+    QTest::newRow("the sires' word listed female")
+        << SwedishHerd(2, "Sex").replace("hane", "Female") << "4,1,Sex" << "M,MALE" << "F,FEMALE"
+        << QStringList{};
+}
+
+void TestBioImportColumnDeduction::provesSexWordsByTheParents()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, sex);
+    QFETCH(QString, maleWords);
+    QFETCH(QString, femaleWords);
+    QFETCH(QStringList, notes);
+
+    const CBioImportEvidence evidence = Gathered(file);
+    CBioImportCols cols;
+    QStringList taken;
+    BioDeduceImportCols(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
+    QCOMPARE(Described(cols).value(2), sex);
+    QCOMPARE(cols.m_MaleWords, maleWords);
+    QCOMPARE(cols.m_FemaleWords, femaleWords);
     QCOMPARE(taken, notes);
 }
 

@@ -18,6 +18,7 @@
 #include "cmnregvaluekind.h"
 #include "cmntextencoding.h"
 #include "faildevice.h"
+#include "importautomatically.h"
 #include "importmessagestesting.h"
 #include "testsettingsscope.h"
 
@@ -70,7 +71,7 @@ CBioImportCols Columns(const QString &text)
 
 CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &cols,
                   const CCmnCsvFormat &format = CommaFormat(false), CCmnProgress *progress = nullptr,
-                  int maxUserFields = 200)
+                  int maxUserFields = 200, const CBioTextImportExtras &extras = {})
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -79,7 +80,8 @@ CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &c
     QString warning;
     run.m_Result = BioImportDelimitedText(reg, progress, warning, run.m_Messages, CCmnRegFieldContextMask(),
                                            CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer,
-                                           maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."));
+                                           maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."),
+                                           extras);
     run.m_Summary = OrvImportSummary(run.m_Messages);
     run.m_Messages = OrvImportNotes(run.m_Messages);
     return run;
@@ -106,6 +108,32 @@ QStringList UserFieldNames(const CBioReg &reg)
     for (const auto &item : reg.GetFieldsSettings().GetUserFields().m_Items)
         names.append(item.first);
     return names;
+}
+
+// The texts of the user field of that name, by animal in id order.
+QList<std::pair<QString, QString>> FieldTexts(const CBioReg &reg, const QString &fieldName)
+{
+    const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
+    const qint32 index = set.FindField(fieldName, Qt::CaseSensitive);
+    QList<std::pair<QString, QString>> texts;
+    QVector<int> ids = reg.GetRecordIds();
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        texts.append({animal->m_Name, index < 0 ? QString()
+                                                : animal->GetValue(set.m_Items.at(index).second.m_Id, CmnRegValueText)
+                                                      .toString()});
+    }
+    return texts;
+}
+
+// "name=value" per animal in id order, of the user field of that name.
+QString FieldValues(const CBioReg &reg, const QString &fieldName)
+{
+    QStringList values;
+    for (const auto &[name, text] : FieldTexts(reg, fieldName))
+        values.append(QStringLiteral("%1=%2").arg(name, text));
+    return values.join(u' ');
 }
 
 // The texts the user field's own drop-down list offers, in list order.
@@ -147,6 +175,12 @@ private slots:
     void leavesOutWhatNoValueHolds_data();
     void leavesOutWhatNoValueHolds();
     void storesValuesInFields();
+    void keepsTheIdsBesideTheNames_data();
+    void keepsTheIdsBesideTheNames();
+    void keepsOrNamesEveryColumnByItself_data();
+    void keepsOrNamesEveryColumnByItself();
+    void namesTheColumnsLeftOut_data();
+    void namesTheColumnsLeftOut();
     void offersTheKeptRowsValues_data();
     void offersTheKeptRowsValues();
     void limitsUserFields_data();
@@ -586,6 +620,160 @@ void TestBioRegImport::storesValuesInFields()
     QCOMPARE(rex->GetValue(field("Input Line Number").m_Id, CmnRegValueInteger).toInt(), 2);
 }
 
+void TestBioRegImport::keepsTheIdsBesideTheNames_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("a registry's numbers in the document's field, the parents' outside the file too")
+        << QByteArray("Registration number,Name,Sire,Dam\nKC-AB1234/19,Rex,KC-XY0001/15,KC-XY0002/16\n"
+                      "KC-AB1235/19,Bella,KC-XY0001/15,\n")
+        << true << "0;1:1,1,Registration number;2:6,1,Name;3:2,1,Sire;4:3,1,Dam" << "Reg. No."
+        << "Rex=KC-AB1234/19 Bella=KC-AB1235/19 KC-XY0001/15=KC-XY0001/15 KC-XY0002/16=KC-XY0002/16"
+        << "The values of the \"Registration number\" column were kept in the field \"Reg. No.\", for 2 dogs of "
+           "the file and 2 outside it.";
+    QTest::newRow("ear tags as written, in a field of the heading's name")
+        << QByteArray("Ear tag,Name,Sire\n 0012 ,Rex,\nDE 0815/3,Max,0012\n") << true
+        << "0;1:1,1,Ear tag;2:6,1,Name;3:2,1,Sire" << "Ear tag" << "Rex=0012 Max=DE 0815/3"
+        << "The values of the \"Ear tag\" column were kept in the field \"Ear tag\", for 2 dogs of the file.";
+    QTest::newRow("a column without a heading, in a field \"ID\"")
+        << QByteArray("1,,,Rex\n2,1,9,Max\n") << false << kIdSireDamName << "ID" << "Rex=1 Max=2 9=9"
+        << "The values of the \"Dog ID\" column were kept in the field \"ID\", for 2 dogs of the file and 1 "
+           "outside it.";
+    QTest::newRow("not a duplicate's, nor the null ID")
+        << QByteArray("1,,,Rex\n1,,,Again\n0,,,NoId\n") << false << kIdSireDamName + ";nullid:0" << "ID"
+        << "Rex=1 NoId=" << "The values of the \"Dog ID\" column were kept in the field \"ID\", for 1 dog of "
+                            "the file.";
+    QTest::newRow("the Input ID field keeps the outside parents' too")
+        << QByteArray("a1,x9,,Rex\n") << false << kTextIds + ";addidfield:1" << "Input ID" << "Rex=a1 x9=x9"
+        << "The values of the \"Dog ID\" column were kept in the field \"ID\", for 1 dog of the file and 1 "
+           "outside it.";
+    // The program's own export numbers its records under "ID" and gives the
+    // parents by name: the new register numbers them anew.
+    QTest::newRow("the program's own record numbers")
+        << QByteArray("Name,ID,Sire,Dam\nMax,1,,\nBella,2,,\nPup,3,Max,Bella\n") << true
+        << "0;1:6,1,Name;2:1,1,ID;3:7,1,Sire;4:8,1,Dam" << "ID" << "Max= Bella= Pup=" << "";
+    QTest::newRow("ear tags beside parents by name")
+        << QByteArray("Name,Tag,Sire,Dam\nMax,1,,\nBella,2,,\nPup,3,Max,Bella\n") << true
+        << "0;1:6,1,Name;2:1,1,Tag;3:7,1,Sire;4:8,1,Dam" << "Tag" << "Max=1 Bella=2 Pup=3"
+        << "The values of the \"Tag\" column were kept in the field \"Tag\", for 3 dogs of the file.";
+    // Without a name column the IDs are the names.
+    QTest::newRow("IDs alone")
+        << QByteArray("ID,Sire\nRex,Odin\n") << true << "0;1:1,1,ID;2:2,1,Sire" << "ID" << "Rex= Odin=" << "";
+}
+
+void TestBioRegImport::keepsTheIdsBesideTheNames()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, header);
+    QFETCH(QString, columns);
+    QFETCH(QString, field);
+    QFETCH(QString, values);
+    QFETCH(QString, kept);
+    // The field a new document has for a registry's numbers, here with a list of them.
+    CBioTextImportExtras extras;
+    extras.m_DocumentFields.append(CBioImportDocumentField());
+    extras.m_DocumentFields.back().m_Options.m_Name = QStringLiteral("Reg. No.");
+    extras.m_DocumentFields.back().m_Options.m_Flags = CCmnRegNewFieldOptions::PrivateList;
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header), nullptr, 200, extras);
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(FieldValues(reg, field), values);
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("were kept in the field")),
+             kept.isEmpty() ? QStringList() : QStringList{kept});
+    // The field's own list offers every ID kept, the outside parents' too.
+    QStringList held;
+    for (const auto &[name, text] : FieldTexts(reg, field)) {
+        if (!text.isEmpty() && !held.contains(text))
+            held.append(text);
+    }
+    QStringList offered = Offered(reg, field);
+    held.sort();
+    offered.sort();
+    QCOMPARE(offered, held);
+}
+
+void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QStringList>("columns");
+
+    QTest::newRow("empty columns after the last heading")
+        << QByteArray("ID,Name,Sex,,\n1,Rex,M,,\n2,Bella,F,,\n") << QStringList{"ID"} << "Rex/1// Bella/2//"
+        << QStringList{"The values of the \"ID\" column were kept in the field \"ID\", for 2 dogs of the file.",
+                       "Not imported: column 4, which has neither heading nor value.",
+                       "Not imported: column 5, which has neither heading nor value."};
+    QTest::newRow("a registry's numbers, its parents outside the file")
+        << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-AB1234/19,Rex,M,KC-XY0001/15,KC-XY0002/16\n"
+                      "KC-AB1235/19,Bella,F,KC-XY0001/15,KC-XY0002/16\nKC-AB0007/21,Pup,M,KC-AB1234/19,KC-AB1235/19\n")
+        << QStringList{"Reg. No."}
+        << "Rex/1/KC-XY0001/15/KC-XY0002/16 Bella/2/KC-XY0001/15/KC-XY0002/16 Pup/1/Rex/Bella KC-XY0001/15/1// "
+           "KC-XY0002/16/2//"
+        << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
+                       "file and 2 outside it."};
+    const QByteArray swedish("Name,Kön,Sire,Dam\nRex,hane,,\nOdin,hane,,\nBella,hona,,\nNora,hona,,\n"
+                             "Pup,hona,Rex,Bella\nPip,hane,Odin,Nora\n");
+    QTest::newRow("sexes in words of their own that the parents prove")
+        << swedish << QStringList{} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/2/Rex/Bella Pip/1/Odin/Nora"
+        << QStringList{"The \"Kön\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
+                       "\"hona\" of the dams."};
+    QTest::newRow("sexes in words of their own that one pair cannot prove")
+        << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
+        << QStringList{"Kön"} << "Rex/0// Bella/0// Pup/0/Rex/Bella Pip/0/Rex/Bella"
+        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4."};
+    QTest::newRow("a column of one word, or of many, is no sex")
+        << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
+        << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//" << QStringList{};
+    QTest::newRow("beside a sex column, two words are no sex")
+        << QByteArray("Name,Sex,Shown\nRex,M,yes\nBella,F,no\n") << QStringList{"Shown"} << "Rex/1// Bella/2//"
+        << QStringList{};
+}
+
+// The wizard's automatic choices: every column of the file lands in a field, or
+// the messages name it.
+void TestBioRegImport::keepsOrNamesEveryColumnByItself()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, columns);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(UserFieldNames(reg), fields);
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Messages.filter(QStringLiteral(" column")), columns);
+}
+
+void TestBioRegImport::namesTheColumnsLeftOut_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::newRow("by its heading")
+        << kIdSireDamName + ";5:13,1,Unused;6:13,1,Void"
+        << QStringList{"Not imported: the \"Unused\" column, which the columns say to ignore.",
+                       "Not imported: the \"Void\" column, which the columns say to ignore."};
+    QTest::newRow("by its number") << kIdSireDamName + ";5:13,1,;6:13,1,"
+                                   << QStringList{"Not imported: column 5, which the columns say to ignore.",
+                                                  "Not imported: column 6, which has neither heading nor value."};
+}
+
+void TestBioRegImport::namesTheColumnsLeftOut()
+{
+    QFETCH(QString, columns);
+    QFETCH(QStringList, leftOut);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, "1,,,Rex,x,\n2,,,Max,,\n", Columns(columns));
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("Not imported")), leftOut);
+}
+
 void TestBioRegImport::offersTheKeptRowsValues_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -623,17 +811,21 @@ void TestBioRegImport::limitsUserFields_data()
     QTest::addColumn<QStringList>("messages");
     const QString lead = QStringLiteral("The number of user defined fields exceeded the maximum allowed with Orvanta;  ");
     const QString note = QStringLiteral(" Orvanta has a maximum of 200 user fields.");
+    // Beside the name, the IDs are kept in a field "ID" of their own, before the extras.
+    QTest::newRow("197 and both extras") << 197 << ";addidfield:1;addlinenumberfield:1" << 0 << 3
+                                         << QStringList{lead + "5 input columns were discarded." + note};
     QTest::newRow("198 and both extras")
-        << 198 << ";addidfield:1;addlinenumberfield:1" << 0 << 2 << QStringList{lead + "5 input columns were discarded." + note};
-    QTest::newRow("199 and both extras")
-        << 199 << ";addidfield:1;addlinenumberfield:1" << 0 << 1
+        << 198 << ";addidfield:1;addlinenumberfield:1" << 0 << 2
         << QStringList{lead + "5 input columns were discarded." + note,
                        lead + "the \"Input Line Number\" field was not created." + note};
-    QTest::newRow("196 without extras") << 196 << "" << 0 << 4
+    QTest::newRow("195 without extras") << 195 << "" << 0 << 5
                                         << QStringList{lead + "1 input column was discarded." + note};
-    QTest::newRow("196, the file wider than the columns") << 196 << "" << 3 << 4
+    QTest::newRow("195, the file wider than the columns") << 195 << "" << 3 << 5
                                                           << QStringList{lead + "4 input columns were discarded." + note};
-    QTest::newRow("100 without extras") << 100 << "" << 0 << 5 << QStringList{};
+    QTest::newRow("200 without extras") << 200 << "" << 0 << 0
+                                        << QStringList{lead + "5 input columns were discarded." + note,
+                                                       lead + "the \"ID\" field was not created." + note};
+    QTest::newRow("100 without extras") << 100 << "" << 0 << 6 << QStringList{};
 }
 
 void TestBioRegImport::limitsUserFields()
@@ -712,7 +904,7 @@ void TestBioRegImport::cancelLeavesNoRecords()
     QCOMPARE(run.m_Result, QStringLiteral("Cancelled"));
     QCOMPARE(progress.m_Phases.last(), phase);
     QCOMPARE(reg.GetRecordIds().size(), 0);
-    QCOMPARE(UserFieldNames(reg), QStringList{"Owner"});
+    QCOMPARE(UserFieldNames(reg), (QStringList{"ID", "Owner"}));
     QCOMPARE(Offered(reg, "Owner"), QStringList());
 }
 

@@ -36,18 +36,6 @@ void FixColumns(CBioAutomaticOrCustomImportCols &choice, const QString &text)
         choice.FixCustom(cols);
 }
 
-// The names of the fields a column may fill: the register's user fields and a new
-// document's own.
-QStringList DocumentFieldNames(const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields)
-{
-    QStringList names;
-    for (const auto &item : reg.GetFieldsSettings().GetUserFields().m_Items)
-        names.append(item.first);
-    for (const CBioImportDocumentField &field : documentFields)
-        names.append(field.m_Options.m_Name);
-    return names;
-}
-
 } // namespace
 
 QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress, QString &warning,
@@ -63,7 +51,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
         new CBioAutomaticOrCustomImportColsPage(&columns, &wizard.HeaderNames(), &wizard.PreviewRows());
     wizard.AddOwnPage(columnsPage);
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
-    const CBioImportHeadings headings(DocumentFieldNames(reg, documentFields));
+    const CBioImportHeadings headings(BioImportDocumentFieldNames(reg, documentFields));
     const CCmnCsvFormat::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
         return headings.IsHeadingLine(fields);
     };

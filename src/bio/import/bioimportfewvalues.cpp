@@ -1,0 +1,40 @@
+#include "bioimportfewvalues.h"
+
+namespace {
+
+constexpr quint32 kFewRowsPerByte = 4;
+constexpr int kFewCodeBits = 2;
+constexpr quint8 kFewCodeMask = 0x3;
+
+} // namespace
+
+void CBioImportFewValues::Add(quint32 row, size_t hash, QStringView value)
+{
+    if (m_Many)
+        return;
+    qsizetype index = 0;
+    while (index < Size() && m_Values[size_t(index)].m_Hash != hash)
+        ++index;
+    if (index == Size()) {
+        if (index == kMostValues) {
+            m_Many = true;
+            std::vector<SValue>().swap(m_Values);
+            std::vector<quint8>().swap(m_Codes);
+            return;
+        }
+        m_Values.push_back(SValue{hash, value.toString(), 0});
+    }
+    ++m_Values[size_t(index)].m_Count;
+    const size_t byte = row / kFewRowsPerByte;
+    if (m_Codes.size() <= byte)
+        m_Codes.resize(byte + 1);
+    m_Codes[byte] |= quint8((index + 1) << (row % kFewRowsPerByte * kFewCodeBits));
+}
+
+qsizetype CBioImportFewValues::IndexAt(quint32 row) const
+{
+    const size_t byte = row / kFewRowsPerByte;
+    if (byte >= m_Codes.size())
+        return -1;
+    return qsizetype((m_Codes[byte] >> (row % kFewRowsPerByte * kFewCodeBits)) & kFewCodeMask) - 1;
+}
