@@ -303,7 +303,7 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QByteArray("Herd book of Smith & Jones <UK>\n\nName,Sex,Sire,Dam\nDaisy,F,,\nBull,M,,\nCalf,F,Bull,Daisy\n")
         << QStringList{"Bull: 1, , , ", "Calf: 2, , Bull, Daisy", "Daisy: 2, , , "} << QStringList()
         << QStringList()
-        << QStringList{"Line 1, \"Herd book of Smith & Jones <UK>\", stands above the headings on line 3: it was "
+        << QStringList{"Line 1, \"Herd book of Smith & Jones <UK>\", stands before the headings on line 3: it was "
                        "left out as a title.",
                        "6 lines: 3 animals, 1 title, 1 heading, 1 blank."};
     QTest::newRow("a total under the rows, columns with neither heading nor value")

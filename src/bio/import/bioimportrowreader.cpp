@@ -270,9 +270,9 @@ QString CBioImportRowReader::TitleText(const QList<QStringView> &cells)
 void CBioImportRowReader::NameTitles(bool aboveHeadings, int tableLine)
 {
     for (const auto &[line, text] : std::as_const(m_Titles)) {
-        const QString above = tableLine == 0 ? QStringLiteral("stands above the table")
-                              : aboveHeadings ? QStringLiteral("stands above the headings on line %1").arg(tableLine)
-                                              : QStringLiteral("stands above the first row on line %1").arg(tableLine);
+        const QString above = tableLine == 0 ? QStringLiteral("stands before the table")
+                              : aboveHeadings ? QStringLiteral("stands before the headings on line %1").arg(tableLine)
+                                              : QStringLiteral("stands before the first row on line %1").arg(tableLine);
         m_Report.Change(QStringLiteral("Line %1, \"%2\", %3: it was left out as a title")
                             .arg(QString::number(line), text, above));
     }

@@ -463,9 +463,9 @@ void TestBioRegImport::accountsForEveryLine_data()
         << QByteArray("Herd book of Smith & Jones <UK>\n;;Exported;\n\nID;Name;Sex\n1;Rex;M\n2;Bella;F\nTotal: 2\n")
         << "\",0,;,#,1,1,4" << "Rex/1// Bella/2//"
         << "7 lines: 2 dogs, 2 titles, 1 heading, 1 blank, 1 named."
-        << QStringList{"Line 1, \"Herd book of Smith & Jones <UK>\", stands above the headings on line 4: it was left "
+        << QStringList{"Line 1, \"Herd book of Smith & Jones <UK>\", stands before the headings on line 4: it was left "
                        "out as a title.",
-                       "Line 2, \"Exported\", stands above the headings on line 4: it was left out as a title.",
+                       "Line 2, \"Exported\", stands before the headings on line 4: it was left out as a title.",
                        "Line 7 holds one value, \"Total: 2\", where the file's rows hold 3: it was not read as a dog."};
     QTest::newRow("a line of one value before wider rows stays a row")
         << QByteArray("ID,Name,Sex\n1\n2,Bella,F\n") << "\",0,comma,#,1,1" << "1/0// Bella/2//"
