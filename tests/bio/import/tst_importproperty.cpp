@@ -81,9 +81,14 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
 {
     const quint32 first = PropertySetting("ORV_IMPORT_PROPERTY_FIRST_SEED", 1);
     const quint32 seeds = PropertySetting("ORV_IMPORT_PROPERTY_SEEDS", 3000);
+    QString unknown;
+    const QString shapeNames = qEnvironmentVariable("ORV_IMPORT_PROPERTY_SHAPES", QStringLiteral("all"));
+    const quint32 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
+
     QStringList failed;
     for (quint32 seed = first; seed < first + seeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed, shapes);
         const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, sheet.m_Bytes);
@@ -101,10 +106,10 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
             qWarning().noquote() << sheet.m_Description << "\n" << faults.first();
         failed.append(QStringLiteral("seed %1: %2").arg(seed).arg(faults.first()));
     }
-    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 seeds fail:\n%3")
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3):\n%4")
                                               .arg(failed.size())
                                               .arg(seeds)
-                                              .arg(failed.mid(0, kNamedInSummary).join(u'\n'))));
+                                              .arg(shapeNames, failed.mid(0, kNamedInSummary).join(u'\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestImportProperty)
