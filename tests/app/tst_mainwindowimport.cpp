@@ -498,7 +498,11 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
     QTest::addColumn<quint32>("seed");
     // Files that differ in what the wizard has to find out: languages, ",", ";"
     // and TAB, Windows-1252, UTF-8 with and without a mark, two-digit years,
-    // parents by name and by ID, a few hundred animals.
+    // parents by name and by ID, a few hundred animals; and, of the generator's
+    // shapes, titles over the headings (1, 4, 5, 13), a total under the rows (7),
+    // empty columns (1, 5, 13, 18, 21), sex headings no table knows (4, 13, 18),
+    // dates of eight digits (1, 4, 20), marks at every line (18), control
+    // characters (5) and an outside parent written as sire and dam (13, 18).
     for (const quint32 seed : {1, 4, 5, 7, 13, 18, 20, 21})
         QTest::addRow("seed %u", seed) << seed;
 }

@@ -552,7 +552,15 @@ void CSheetGenerator::Write()
     const QString lineEnd = m_Sheet.m_LineEnding == u"CRLF" ? QStringLiteral("\r\n") : QStringLiteral("\n");
     const QString cellBreak = m_Sheet.m_CellLineBreak == u"CRLF" ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
-    int line = 1;
+    int line = 0;
+    // Begins a line of the file; the first one is begun as the text is.
+    const auto beginLine = [&]() {
+        if (line > 0)
+            text += lineEnd;
+        ++line;
+        if (m_Sheet.m_LineMarks)
+            text += QChar(0xFEFF);
+    };
     // Returns the line the record began on.
     const auto writeRecord = [&](const QStringList &cells, const QList<bool> &numbers) {
         const int first = line;
@@ -573,7 +581,27 @@ void CSheetGenerator::Write()
         }
         return first;
     };
+    // A line of one text, as wide as the rows where a spreadsheet pads it.
+    const qsizetype width = m_Sheet.m_Headings.size();
+    const auto writeLine = [&](const QString &cell, bool padded) {
+        QStringList cells{cell};
+        if (padded)
+            cells += QStringList(width - 1, QString());
+        writeRecord(cells, QList<bool>(cells.size(), false));
+    };
 
+    for (const QString &title : std::as_const(m_TitleTexts)) {
+        beginLine();
+        m_Sheet.m_Titles.append({line, title});
+        writeLine(title, m_TitlesPadded);
+    }
+    if (!m_TitleTexts.isEmpty()) {
+        beginLine();
+        m_Sheet.m_BlankLines.append(line);
+        writeLine(QString(), m_TitlesPadded);
+    }
+    beginLine();
+    m_Sheet.m_HeadingLine = line;
     writeRecord(m_Sheet.m_Headings, QList<bool>(m_Sheet.m_Headings.size(), false));
     for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
         CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
@@ -584,10 +612,10 @@ void CSheetGenerator::Write()
             bool number = false;
             switch (column) {
             case Id:
-                cells.append(animal.m_Id);
+                cells.append(m_WrittenIds.value(int(row), animal.m_Id));
                 break;
             case Name:
-                cells.append(WrittenName(animal.m_Name));
+                cells.append(m_WrittenNames.value(int(row), WrittenName(animal.m_Name)));
                 break;
             case Sex:
                 cells.append(animal.m_SexCell);
@@ -607,14 +635,22 @@ void CSheetGenerator::Write()
             case Extra:
                 cells.append(m_ExtraCells.at(row).at(extra++));
                 break;
+            case Empty:
+                cells.append(QString());
+                break;
             }
             numbers.append(number || SheetIsNumber(cells.last()));
         }
-        text += lineEnd;
-        ++line;
+        beginLine();
         animal.m_Line = writeRecord(cells, numbers);
         animal.m_Cells = cells;
     }
+    if (!m_TotalText.isEmpty()) {
+        beginLine();
+        m_Sheet.m_Total = {line, m_TotalText};
+        writeLine(m_TotalText, m_TotalPadded);
+    }
+    m_Sheet.m_LineCount = line;
     if (m_FinalLineEnd)
         text += lineEnd;
 
@@ -622,8 +658,307 @@ void CSheetGenerator::Write()
         m_Sheet.m_Bytes = SheetWindows1252(text);
     } else {
         m_Sheet.m_Bytes = text.toUtf8();
-        if (m_Sheet.m_ByteOrderMark)
+        // With a mark at every line, the first line's is the file's.
+        if (m_Sheet.m_ByteOrderMark && !m_Sheet.m_LineMarks)
             m_Sheet.m_Bytes.prepend("\xEF\xBB\xBF");
+    }
+}
+
+QSet<int> CSheetGenerator::RowParents(int sex) const
+{
+    QSet<int> rows;
+    for (const CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        const CTestSpreadsheetParent &parent = sex == 1 ? animal.m_Sire : animal.m_Dam;
+        if (parent.m_Kind == CTestSpreadsheetParent::RowParent)
+            rows.insert(parent.m_Row);
+    }
+    return rows;
+}
+
+void CSheetGenerator::ShapeRows()
+{
+    MakeRegistryIds();
+    MakeApostropheNames();
+    MakeNamelessRows();
+    MakeForeignSexWords();
+    MakeGeldings();
+    MakeParentInBothRoles();
+    MakeCompactDates();
+    // A parent's cell names its row as the row is now written.
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind != CTestSpreadsheetParent::RowParent)
+                continue;
+            const CTestSpreadsheetAnimal &row = m_Sheet.m_Animals.at(parent->m_Row);
+            parent->m_Cell = m_Sheet.m_ParentsByName ? row.m_Name : row.m_Id;
+        }
+    }
+}
+
+// Stud-book numbers as breeders copy them from papers: with slashes and blanks.
+void CSheetGenerator::MakeRegistryIds()
+{
+    CSheetRandom random = ShapeRandom(TestSheetRegistryIds);
+    if (!Asked(TestSheetRegistryIds) || !m_Sheet.m_HasIdColumn || !random.Chance(35))
+        return;
+    m_RegistryIds = true;
+    const bool all = random.Chance(50);
+    const auto digits = [&random](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(char16_t(u'0' + random.Roll(10)));
+        return text;
+    };
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (!all && random.Chance(50))
+            continue;
+        for (;;) {
+            QString id;
+            switch (random.Roll(4)) {
+            case 0:
+                id = QStringLiteral("KC-%1%2%3/%4")
+                         .arg(QChar(char16_t(u'A' + random.Roll(26))), QChar(char16_t(u'A' + random.Roll(26))),
+                              digits(4), digits(2));
+                break;
+            case 1:
+                id = QStringLiteral("NL %1 %2").arg(digits(3), digits(3));
+                break;
+            case 2:
+                id = QStringLiteral("SE%1/%2").arg(digits(5)).arg(2005 + random.Roll(20));
+                break;
+            default:
+                id = QStringLiteral("VDH-DD %1/%2").arg(digits(5), digits(2));
+                break;
+            }
+            if (Take(id)) {
+                Release(animal.m_Id);
+                animal.m_Id = id;
+                break;
+            }
+        }
+    }
+}
+
+void CSheetGenerator::MakeApostropheNames()
+{
+    CSheetRandom random = ShapeRandom(TestSheetApostropheNames);
+    if (!Asked(TestSheetApostropheNames) || !m_Sheet.m_HasNameColumn || !random.Chance(40))
+        return;
+    auto &animals = m_Sheet.m_Animals;
+    bool enclosed = false;
+    for (int names = 1 + random.Roll(3); names > 0; --names) {
+        CTestSpreadsheetAnimal &animal = animals[random.Roll(int(animals.size()))];
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const QString call = QString::fromUtf16(random.Pick(kSheetCallNames));
+            const int form = random.Roll(enclosed ? 2 : 3);
+            const QString name = form == 0   ? QString::fromUtf16(random.Pick(kSheetApostropheLeads)) + u' ' + call
+                                 : form == 1 ? call + u' ' + QString::fromUtf16(random.Pick(kSheetApostropheTails))
+                                             : u'\'' + call + u'\'';
+            if (Take(name)) {
+                enclosed = enclosed || form == 2;
+                Release(animal.m_Name);
+                animal.m_Name = name;
+                m_ShapedNames.append(name);
+                break;
+            }
+        }
+    }
+}
+
+// Rows named by their IDs in a file of names: the animal keeps the ID as
+// written, leading zeros too, so a row of such an ID is taken first.
+void CSheetGenerator::MakeNamelessRows()
+{
+    CSheetRandom random = ShapeRandom(TestSheetNamelessRows);
+    if (!Asked(TestSheetNamelessRows) || !m_Sheet.m_HasIdColumn || !m_Sheet.m_HasNameColumn || !random.Chance(35))
+        return;
+    // A parent's cell cannot name a row without a name.
+    const QSet<int> parents =
+        m_Sheet.m_ParentsByName ? RowParents(1).unite(RowParents(2)) : QSet<int>();
+    QList<int> zeros;
+    QList<int> others;
+    for (int row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        if (!parents.contains(row))
+            (m_Sheet.m_Animals.at(row).m_Id.startsWith(u'0') ? zeros : others).append(row);
+    }
+    for (int rows = 1 + random.Roll(3); rows > 0 && !(zeros.isEmpty() && others.isEmpty()); --rows) {
+        QList<int> &from = zeros.isEmpty() ? others : zeros;
+        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[from.takeAt(random.Roll(int(from.size())))];
+        Release(animal.m_Name);
+        animal.m_Name.clear();
+    }
+}
+
+void CSheetGenerator::MakeForeignSexWords()
+{
+    CSheetRandom random = ShapeRandom(TestSheetForeignSex);
+    if (!Asked(TestSheetForeignSex) || !random.Chance(25))
+        return;
+    m_ForeignSex = random.Roll(int(std::size(kSheetForeignSexes)));
+    const SSheetForeignSex &words = kSheetForeignSexes[m_ForeignSex];
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (animal.m_SexCell == m_Male)
+            animal.m_SexCell = QString::fromUtf16(words.m_Male);
+        else if (animal.m_SexCell == m_Female)
+            animal.m_SexCell = QString::fromUtf16(words.m_Female);
+    }
+    m_Male = QString::fromUtf16(words.m_Male);
+    m_Female = QString::fromUtf16(words.m_Female);
+    m_Sheet.m_SexWords = m_Male + u'/' + m_Female;
+    m_Sheet.m_SexHeadingKnown = false;
+}
+
+// Geldings sire no foals: their words stand in the cells of males no row has as sire.
+void CSheetGenerator::MakeGeldings()
+{
+    CSheetRandom random = ShapeRandom(TestSheetGeldings);
+    if (!Asked(TestSheetGeldings) || !random.Chance(30))
+        return;
+    const QSet<int> sires = RowParents(1);
+    QList<int> males;
+    for (int row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        if (m_Sheet.m_Animals.at(row).m_Sex == 1 && !sires.contains(row))
+            males.append(row);
+    }
+    for (int words = 1 + random.Roll(2); words > 0 && !males.isEmpty(); --words) {
+        const QString word = QString::fromUtf16(random.Pick(kSheetGeldingWords));
+        if (m_Geldings.contains(word, Qt::CaseInsensitive))
+            continue;
+        m_Geldings.append(word);
+        for (int rows = 1 + random.Roll(3); rows > 0 && !males.isEmpty(); --rows)
+            m_Sheet.m_Animals[males.takeAt(random.Roll(int(males.size())))].m_SexCell = word;
+    }
+}
+
+// One animal outside the file written as a sire in one row and a dam in another,
+// as a slip of the breeder's or an animal of unknown sex.
+void CSheetGenerator::MakeParentInBothRoles()
+{
+    CSheetRandom random = ShapeRandom(TestSheetBothRoles);
+    if (!Asked(TestSheetBothRoles) || !random.Chance(30))
+        return;
+    const bool fromSires = random.Chance(50);
+    auto &animals = m_Sheet.m_Animals;
+    QStringList values;
+    for (const CTestSpreadsheetAnimal &animal : std::as_const(animals)) {
+        const CTestSpreadsheetParent &parent = fromSires ? animal.m_Sire : animal.m_Dam;
+        if (parent.m_Kind == CTestSpreadsheetParent::OutsideParent && !values.contains(parent.m_Cell))
+            values.append(parent.m_Cell);
+    }
+    if (values.isEmpty())
+        return;
+    const QString value = values.at(random.Roll(int(values.size())));
+    QList<int> rows;
+    for (int row = 0; row < animals.size(); ++row) {
+        const CTestSpreadsheetAnimal &animal = animals.at(row);
+        const CTestSpreadsheetParent &own = fromSires ? animal.m_Sire : animal.m_Dam;
+        const CTestSpreadsheetParent &other = fromSires ? animal.m_Dam : animal.m_Sire;
+        if (own.m_Cell != value && other.m_Kind != CTestSpreadsheetParent::RowParent)
+            rows.append(row);
+    }
+    if (rows.isEmpty())
+        return;
+    CTestSpreadsheetAnimal &animal = animals[rows.at(random.Roll(int(rows.size())))];
+    (fromSires ? animal.m_Dam : animal.m_Sire) = {CTestSpreadsheetParent::OutsideParent, -1, value};
+    m_BothRoles.append(value);
+}
+
+void CSheetGenerator::MakeCompactDates()
+{
+    CSheetRandom random = ShapeRandom(TestSheetCompactDates);
+    if (!Asked(TestSheetCompactDates) || !m_HasDates || !random.Chance(25))
+        return;
+    m_DateFormat = {SSheetDateFormat::YearFirst, QChar(), false, true};
+    m_Sheet.m_DateFormat = m_DateFormat.Name();
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (animal.m_Birth.isValid())
+            animal.m_BirthCell = m_DateFormat.Write(animal.m_Birth);
+    }
+}
+
+// Control characters inside a name or an ID, where a trimmed cell keeps them, and
+// bidirectional marks anywhere; never in a name like a formula, whose mark must
+// stay first. A parent's cell writes the value without them.
+void CSheetGenerator::ShapeWrittenCells()
+{
+    CSheetRandom random = ShapeRandom(TestSheetControlChars);
+    if (!Asked(TestSheetControlChars) || !random.Chance(25))
+        return;
+    const auto &animals = m_Sheet.m_Animals;
+    for (int rows = 1 + random.Roll(3); rows > 0; --rows) {
+        const int row = random.Roll(int(animals.size()));
+        const CTestSpreadsheetAnimal &animal = animals.at(row);
+        const bool formula = !animal.m_Name.isEmpty() && QStringView(u"=+-@").contains(animal.m_Name.front());
+        const bool inName = !animal.m_Name.isEmpty() && !formula && (!m_Sheet.m_HasIdColumn || random.Chance(60));
+        if (!inName && !m_Sheet.m_HasIdColumn)
+            continue;
+        QString written = inName ? animal.m_Name : animal.m_Id;
+        const bool wide = !m_Windows1252 && random.Chance(50);
+        const QChar c = wide ? QChar(random.Pick(kSheetWideControlChars)) : QChar(random.Pick(kSheetControlChars));
+        const bool mark = c.unicode() >= 0x2000;
+        if (!mark && written.size() < 2)
+            continue;
+        const int at = mark && random.Chance(60) ? (random.Chance(50) ? 0 : int(written.size()))
+                                                 : 1 + random.Roll(int(written.size()) - 1);
+        written.insert(std::min(at, int(written.size())), c);
+        (inName ? m_WrittenNames : m_WrittenIds).insert(row, written);
+    }
+}
+
+void CSheetGenerator::ShapeColumns()
+{
+    if (m_ForeignSex >= 0) {
+        m_Sheet.m_Headings[m_Sheet.m_Columns.indexOf(Sex)] =
+            QString::fromUtf16(kSheetForeignSexes[m_ForeignSex].m_Heading);
+    }
+    CSheetRandom random = ShapeRandom(TestSheetEmptyColumns);
+    if (!Asked(TestSheetEmptyColumns) || !random.Chance(30))
+        return;
+    // Between the others, under a heading or none; after them, as a spreadsheet
+    // writes the cells of a column it once used, without a heading.
+    for (int columns = random.Roll(3); columns > 0; --columns) {
+        const int at = random.Roll(int(m_Sheet.m_Columns.size()) + 1);
+        const QString heading = random.Chance(50) ? LanguageText(kSheetEmptyHeadings, random) : QString();
+        if (!heading.isEmpty() && m_Sheet.m_Headings.contains(heading, Qt::CaseInsensitive))
+            continue;
+        m_Sheet.m_Columns.insert(at, Empty);
+        m_Sheet.m_Headings.insert(at, heading);
+    }
+    for (int columns = random.Chance(60) ? 1 + random.Roll(2) : 0; columns > 0; --columns) {
+        m_Sheet.m_Columns.append(Empty);
+        m_Sheet.m_Headings.append(QString());
+    }
+}
+
+QString CSheetGenerator::LanguageText(const char16_t *const (&texts)[SheetLanguageCount], CSheetRandom &random) const
+{
+    return QString::fromUtf16(texts[m_Mixed ? random.Roll(SheetLanguageCount) : m_Language]);
+}
+
+void CSheetGenerator::ShapeLines()
+{
+    CSheetRandom titles = ShapeRandom(TestSheetTitles);
+    if (Asked(TestSheetTitles) && titles.Chance(25)) {
+        const int language = m_Mixed ? titles.Roll(SheetLanguageCount) : m_Language;
+        const QDate &today = m_Sheet.m_Today;
+        for (int count = 1 + titles.Roll(2); count > 0; --count) {
+            QString title = QString::fromUtf16(titles.Pick(kSheetTitles[language]));
+            title.replace(QStringLiteral("%1"), QString::number(today.year()));
+            title.replace(QStringLiteral("%2"), today.toString(QStringLiteral("dd.MM.yyyy")));
+            if (!m_TitleTexts.contains(title))
+                m_TitleTexts.append(title);
+        }
+        m_TitlesPadded = titles.Chance(50);
+    }
+    CSheetRandom total = ShapeRandom(TestSheetTotalLine);
+    if (Asked(TestSheetTotalLine) && total.Chance(25)) {
+        m_TotalText = LanguageText(kSheetTotals, total).arg(m_Sheet.m_Animals.size());
+        m_TotalPadded = total.Chance(50);
+    }
+    CSheetRandom marks = ShapeRandom(TestSheetLineMarks);
+    if (Asked(TestSheetLineMarks) && !m_Windows1252 && marks.Chance(15)) {
+        m_Sheet.m_LineMarks = true;
+        m_Sheet.m_ByteOrderMark = true;
     }
 }
 
@@ -659,6 +994,42 @@ void CSheetGenerator::Describe()
     if (!m_FormulaMark.isNull())
         parts.append(QStringLiteral("names like formulas marked with U+%1").arg(m_FormulaMark.unicode(), 4, 16,
                                                                                   QLatin1Char('0')));
+    if (m_RegistryIds)
+        parts.append(QStringLiteral("stud-book numbers as IDs"));
+    const auto quoted = [](const QStringList &texts) {
+        QStringList shown;
+        for (const QString &text : texts)
+            shown.append(u'"' + text + u'"');
+        return shown.join(QStringLiteral(", "));
+    };
+    if (!m_ShapedNames.isEmpty())
+        parts.append(QStringLiteral("names with apostrophes %1").arg(quoted(m_ShapedNames)));
+    QStringList nameless;
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        if (sheet.m_HasNameColumn && animal.m_Name.isEmpty())
+            nameless.append(QString::number(animal.m_Line));
+    }
+    if (!nameless.isEmpty())
+        parts.append(QStringLiteral("no name on lines %1").arg(nameless.join(QStringLiteral(", "))));
+    if (!m_Geldings.isEmpty())
+        parts.append(QStringLiteral("geldings %1").arg(quoted(m_Geldings)));
+    if (!m_BothRoles.isEmpty())
+        parts.append(QStringLiteral("outside parent %1 as sire and dam").arg(quoted(m_BothRoles)));
+    QList<int> controlRows = m_WrittenNames.keys() + m_WrittenIds.keys();
+    std::sort(controlRows.begin(), controlRows.end());
+    QStringList controls;
+    for (const int row : std::as_const(controlRows))
+        controls.append(QString::number(sheet.m_Animals.at(row).m_Line));
+    if (!controls.isEmpty())
+        parts.append(QStringLiteral("control characters on lines %1").arg(controls.join(QStringLiteral(", "))));
+    if (sheet.m_LineMarks)
+        parts.append(QStringLiteral("a byte-order mark at every line"));
+    for (const CTestSpreadsheetLine &title : sheet.m_Titles)
+        parts.append(QStringLiteral("title on line %1").arg(title.m_Line));
+    if (!sheet.m_BlankLines.isEmpty())
+        parts.append(QStringLiteral("headings on line %1").arg(sheet.m_HeadingLine));
+    if (sheet.m_Total.m_Line > 0)
+        parts.append(QStringLiteral("total on line %1").arg(sheet.m_Total.m_Line));
     parts.append(QStringLiteral("headings: ") + sheet.m_Headings.join(QStringLiteral(" | ")));
     m_Sheet.m_Description = parts.join(QStringLiteral(", "));
 }

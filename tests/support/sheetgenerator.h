@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 #include <QSet>
@@ -38,33 +39,59 @@ struct SSheetDateFormat
                        m_TwoDigitYear ? QStringLiteral("yy") : QStringLiteral("yyyy"));
     }
 
-    // Day, month and year in the format's order, between its separators.
+    // Day, month and year in the format's order, between its separators; a null
+    // separator writes the digits together (20120921).
     QString InOrder(const QString &day, const QString &month, const QString &year) const
     {
+        const QString separator = m_Separator.isNull() ? QString() : QString(m_Separator);
         switch (m_Order) {
         case DayFirst:
-            return day + m_Separator + month + m_Separator + year;
+            return day + separator + month + separator + year;
         case MonthFirst:
-            return month + m_Separator + day + m_Separator + year;
+            return month + separator + day + separator + year;
         case YearFirst:
             break;
         }
-        return year + m_Separator + month + m_Separator + day;
+        return year + separator + month + separator + day;
     }
 
     // Slashes leave day and month to be told apart by the values.
     bool NeedsProof() const { return m_Order != YearFirst && m_Separator == u'/'; }
 };
 
+// The draws of a generated spreadsheet from a generator of their own.
+class CSheetRandom
+{
+public:
+    explicit CSheetRandom(quint32 seed)
+        : m_Random(seed)
+    {
+    }
+
+    int Roll(int bound) { return bound > 0 ? int(m_Random.bounded(bound)) : 0; }
+    bool Chance(int percent) { return Roll(100) < percent; }
+    template <class T, qsizetype N>
+    const T &Pick(const T (&items)[N])
+    {
+        return items[Roll(int(N))];
+    }
+
+private:
+    QRandomGenerator m_Random;
+};
+
 // Makes one spreadsheet from a seed: the file's conventions first, then the
-// animals and what their cells say, then the text and its bytes.
+// animals and what their cells say, then the text and its bytes. The shapes asked
+// for change the rows, the columns and the lines around them, each by draws of
+// its own.
 class CSheetGenerator
 {
 public:
-    CSheetGenerator(quint32 seed, const QDate &today)
+    CSheetGenerator(quint32 seed, quint32 shapes, const QDate &today)
         : m_Random(seed)
     {
         m_Sheet.m_Seed = seed;
+        m_Sheet.m_Shapes = shapes;
         m_Sheet.m_Today = today;
     }
 
@@ -78,21 +105,29 @@ public:
         MakeParents(count);
         MakeBirths(count);
         MakeFormulaNames();
+        ShapeRows();
         SortRows();
+        ShapeWrittenCells();
         ChooseColumns();
+        ShapeColumns();
+        ShapeLines();
         Write();
         Describe();
         return m_Sheet;
     }
 
 private:
-    int Roll(int bound) { return bound > 0 ? int(m_Random.bounded(bound)) : 0; }
-    bool Chance(int percent) { return Roll(100) < percent; }
+    int Roll(int bound) { return m_Random.Roll(bound); }
+    bool Chance(int percent) { return m_Random.Chance(percent); }
     template <class T, qsizetype N>
     const T &Pick(const T (&items)[N])
     {
-        return items[Roll(int(N))];
+        return m_Random.Pick(items);
     }
+    // Whether the shape was asked for, and then the draws that decide it: the
+    // seed's own for each shape, apart from the file's other draws.
+    bool Asked(quint32 shape) const { return (m_Sheet.m_Shapes & shape) != 0; }
+    CSheetRandom ShapeRandom(quint32 shape) const { return CSheetRandom(m_Sheet.m_Seed ^ (shape * 0x9E3779B9u)); }
 
     // Whether the file's encoding can hold the text.
     bool Fits(const QString &text) const;
@@ -128,7 +163,23 @@ private:
     void Write();
     void Describe();
 
-    QRandomGenerator m_Random;
+    // The shapes: of the rows before they are sorted, of what their cells write,
+    // of the columns, and of the lines around the rows.
+    void ShapeRows();
+    void MakeRegistryIds();
+    void MakeApostropheNames();
+    void MakeNamelessRows();
+    void MakeForeignSexWords();
+    void MakeGeldings();
+    void MakeParentInBothRoles();
+    void MakeCompactDates();
+    QSet<int> RowParents(int sex) const;
+    void ShapeWrittenCells();
+    void ShapeColumns();
+    void ShapeLines();
+    QString LanguageText(const char16_t *const (&texts)[SheetLanguageCount], CSheetRandom &random) const;
+
+    CSheetRandom m_Random;
     CTestSpreadsheet m_Sheet;
     QSet<QString> m_Taken;
 
@@ -153,4 +204,17 @@ private:
     // nothing, as a spreadsheet saves its text, or the mark of the program's own
     // export (a zero-width space, or an apostrophe where the encoding lacks it).
     QChar m_FormulaMark;
+
+    // What the shapes made, for the writing and the description.
+    int m_ForeignSex = -1;           // into kSheetForeignSexes
+    bool m_RegistryIds = false;
+    QStringList m_ShapedNames;       // with an apostrophe at an end
+    QStringList m_Geldings;          // the words written
+    QStringList m_BothRoles;         // outside values written as sire and as dam
+    QHash<int, QString> m_WrittenNames;   // by row, where control characters are written in
+    QHash<int, QString> m_WrittenIds;
+    QStringList m_TitleTexts;
+    bool m_TitlesPadded = false;     // titles and blank line end with the row's separators
+    QString m_TotalText;
+    bool m_TotalPadded = false;
 };

@@ -3,10 +3,12 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "cmndate.h"
+#include "cmnregvaluekind.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 
 QString SheetQuoted(const QString &value)
 {
@@ -15,6 +17,52 @@ QString SheetQuoted(const QString &value)
     QString shown = value;
     shown.replace(u'\n', QStringLiteral("\\n"));
     return u'\'' + shown + u'\'';
+}
+
+bool SheetNamesLine(const QStringList &messages, int line, const QString &value)
+{
+    const QRegularExpression named(QStringLiteral("\\bline\\s+%1\\b").arg(line),
+                                   QRegularExpression::CaseInsensitiveOption);
+    return std::any_of(messages.begin(), messages.end(), [&](const QString &message) {
+        return message.contains(named) && message.contains(value);
+    });
+}
+
+bool SSheetHeld::Is(const QString &cell) const
+{
+    if (cell.isEmpty() || m_Text.isNull())
+        return cell.isEmpty() && m_Text.isNull();
+    if (!m_IsNumber)
+        return m_Text == cell;
+    QString number = cell;
+    number.replace(u',', u'.');
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    return ok && std::abs(value - m_Number) <= 1e-9 * std::max(1.0, std::abs(value));
+}
+
+QString SSheetHeld::Shown() const
+{
+    return m_Text.isNull() ? QStringLiteral("nothing") : SheetQuoted(m_Text);
+}
+
+SSheetHeld SheetHeldValue(const CBioRegRecord &record, int fieldId)
+{
+    SSheetHeld held;
+    if (const QVariant text = record.GetValue(fieldId, CmnRegValueText); text.isValid()) {
+        held.m_Text = text.toString();
+    } else if (const QVariant whole = record.GetValue(fieldId, CmnRegValueInteger); whole.isValid()) {
+        held.m_Text = QString::number(whole.toInt());
+    } else if (const QVariant wide = record.GetValue(fieldId, CmnRegValueInteger64); wide.isValid()) {
+        held.m_Text = QString::number(wide.toLongLong());
+    } else if (const QVariant number = record.GetValue(fieldId, CmnRegValueNumber); number.isValid()) {
+        held.m_IsNumber = true;
+        held.m_Number = number.toDouble();
+        held.m_Text = QString::number(held.m_Number, 'g', 15);
+    } else if (const QVariant date = record.GetValue(fieldId, CmnRegValueDate); date.isValid()) {
+        held.m_Text = date.value<CCmnDate>().DefaultText(CmnDateCalendarGregorian);
+    }
+    return held;
 }
 
 namespace {
@@ -42,11 +90,13 @@ QString SheetDateText(const CCmnDate &date)
 } // namespace
 
 CSheetRowCheck::CSheetRowCheck(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages,
-                               const QList<int> &rowRecords, QStringList &violations)
+                               const CSheetReading &reading, const QList<int> &rowRecords, QStringList &violations)
     : m_Sheet(sheet)
     , m_Reg(reg)
     , m_Messages(messages)
+    , m_Reading(reading)
     , m_RowRecords(rowRecords)
+    , m_BothRoles(sheet.OutsideInBothRoles())
     , m_Violations(violations)
 {
 }
@@ -59,6 +109,7 @@ void CSheetRowCheck::Check(int row)
     CheckParent(animal, animal.m_Sire, record->m_Sire, 1);
     CheckParent(animal, animal.m_Dam, record->m_Dam, 2);
     CheckBirth(animal, *record);
+    CheckFields(animal, *record);
 }
 
 void CSheetRowCheck::Add(const CTestSpreadsheetAnimal &animal, const QString &field, const QString &says,
@@ -79,12 +130,13 @@ QString CSheetRowCheck::Held(int id) const
 
 void CSheetRowCheck::CheckSex(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record)
 {
+    // Words kept as text say no sex.
+    const int sex = m_Reading.m_SexesFromColumn ? animal.m_Sex : 0;
     const QString cell = SheetQuoted(animal.m_SexCell);
-    const QString says =
-        animal.m_SexCell.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(cell, SheetSexText(animal.m_Sex));
-    if (record.m_Sex != animal.m_Sex)
+    const QString says = animal.m_SexCell.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(cell, SheetSexText(sex));
+    if (record.m_Sex != sex)
         Add(animal, QStringLiteral("sex"), says, SheetSexText(record.m_Sex));
-    if (!animal.HasUnknownSexWord())
+    if (!animal.HasUnknownSexWord() || !m_Reading.m_SexesFromColumn)
         return;
     const QString named = u'\'' + animal.m_SexCell + u'\'';
     const bool said = std::any_of(m_Messages.begin(), m_Messages.end(),
@@ -125,7 +177,7 @@ void CSheetRowCheck::CheckParent(const CTestSpreadsheetAnimal &animal, const CTe
         Add(animal, field, says, Held(heldId));
         return;
     }
-    if (held->m_Sex != sex)
+    if (held->m_Sex != sex && !m_BothRoles.contains(parent.m_Cell))
         Add(animal, field, says, QStringLiteral("%1 of sex %2").arg(Held(heldId), SheetSexText(held->m_Sex)));
     m_OutsideRecords[parent.m_Cell].insert(heldId);
     m_OutsideLines[parent.m_Cell].append(animal.m_Line);
@@ -137,12 +189,7 @@ void CSheetRowCheck::CheckBirth(const CTestSpreadsheetAnimal &animal, const CBio
     const QString field = QStringLiteral("date of birth");
     if (animal.HasNoDateValue()) {
         // The value stays unread or is read some way of the import's own, so long as it says so.
-        const QRegularExpression line(QStringLiteral("\\bline\\s+%1\\b").arg(animal.m_Line),
-                                      QRegularExpression::CaseInsensitiveOption);
-        const bool said = std::any_of(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
-            return message.contains(line) && message.contains(animal.m_BirthCell);
-        });
-        if (!said)
+        if (!SheetNamesLine(m_Messages, animal.m_Line, animal.m_BirthCell))
             Add(animal, field, SheetQuoted(animal.m_BirthCell) + QStringLiteral(", which is no date,"),
                 SheetDateText(held) + QStringLiteral(" and no message names the line with the value"));
         return;
@@ -157,5 +204,22 @@ void CSheetRowCheck::CheckBirth(const CTestSpreadsheetAnimal &animal, const CBio
                                                                  animal.m_Birth.toString(Qt::ISODate))
                                  : SheetQuoted(animal.m_BirthCell);
         Add(animal, field, says, SheetDateText(held));
+    }
+}
+
+// Each value of a column kept as written, or, but for an ID, named with its line.
+void CSheetRowCheck::CheckFields(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record)
+{
+    for (auto it = m_Reading.m_Fields.cbegin(); it != m_Reading.m_Fields.cend(); ++it) {
+        const int column = it.key();
+        if (it.value() == 0)
+            continue;
+        const bool id = m_Sheet.m_Columns.at(column) == ETestSpreadsheetColumn::Id;
+        const QString &cell = id ? animal.m_Id : animal.m_Cells.at(column);
+        const SSheetHeld held = SheetHeldValue(record, it.value());
+        if (held.Is(cell) || (!id && !cell.isEmpty() && SheetNamesLine(m_Messages, animal.m_Line, cell)))
+            continue;
+        Add(animal, QStringLiteral("the \"%1\" column").arg(m_Sheet.m_Headings.at(column)), SheetQuoted(cell),
+            held.Shown());
     }
 }

@@ -130,3 +130,53 @@ inline constexpr const char16_t *kSheetIdPrefixes[] = {u"DE-", u"NL ", u"\u00D6H
 
 inline constexpr const char16_t *kSheetNoDates[] = {u"spring %1", u"ca. %1", u"Fr\u00FChjahr %1", u"printemps %1",
                                                     u"voorjaar %1", u"primavera %1"};
+
+// Lines a spreadsheet holds besides its rows, by language: titles above the
+// headings ("%1" a year, "%2" a day), the heading of a column left empty, and a
+// total under the rows ("%1" the count).
+inline constexpr const char16_t *kSheetTitles[SheetLanguageCount][3] = {
+    {u"Breeding register", u"Kennel list %1", u"Stock as of %2"},
+    {u"Zuchtbuch", u"Bestandsliste %1", u"Stand: %2"},
+    {u"Registre d'\u00E9levage", u"Liste du cheptel %1", u"\u00C9tat au %2"},
+    {u"Fokregister", u"Dierenlijst %1", u"Stand per %2"},
+    {u"Registro de cr\u00EDa", u"Inventario %1", u"Estado al %2"},
+};
+inline constexpr const char16_t *kSheetEmptyHeadings[SheetLanguageCount] = {u"Remarks", u"Bemerkungen", u"Remarques",
+                                                                            u"Opmerkingen", u"Observaciones"};
+inline constexpr const char16_t *kSheetTotals[SheetLanguageCount] = {u"Total: %1", u"Gesamt: %1", u"Total : %1",
+                                                                     u"Totaal: %1", u"Total: %1"};
+
+// A sex column under a heading in a language the import's table lacks.
+struct SSheetForeignSex
+{
+    const char16_t *m_Heading;
+    const char16_t *m_Male;
+    const char16_t *m_Female;
+};
+inline constexpr SSheetForeignSex kSheetForeignSexes[] = {{u"K\u00F6n", u"hane", u"hona"},
+                                                          {u"Kj\u00F8nn", u"hann", u"hunn"}};
+
+// A castrated male's word, which is a male's sex.
+inline constexpr const char16_t *kSheetGeldingWords[] = {u"Wallach", u"gelding", u"Gelding", u"hongre", u"castrado"};
+
+// Names with an apostrophe at one end, as Dutch and English write them; at most
+// one name of a file is enclosed in apostrophes.
+inline constexpr const char16_t *kSheetApostropheLeads[] = {u"'t Zandje", u"'t Hofje", u"'t Veldje", u"'s Heeren"};
+inline constexpr const char16_t *kSheetApostropheTails[] = {u"of the Smiths'", u"of the Joneses'", u"of the Millers'",
+                                                            u"of the Browns'"};
+
+// Characters a name copied from another program may carry unseen: C0 controls but
+// TAB, LF and CR, DEL, C1 controls, and the bidirectional formatting marks, which
+// Windows-1252 cannot hold.
+inline constexpr char16_t kSheetControlChars[] = {0x01, 0x02, 0x07, 0x08, 0x0B, 0x0C, 0x1B, 0x1F, 0x7F};
+inline constexpr char16_t kSheetWideControlChars[] = {0x80,   0x8D,   0x9B,   0x200E, 0x200F, 0x202A, 0x202B,
+                                                      0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+
+// Whether an import leaves the character out of a cell, and names it: the
+// characters above and the rest of their ranges.
+inline bool SheetIsControlChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F) || u == 0x200E
+           || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}

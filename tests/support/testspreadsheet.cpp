@@ -2,16 +2,155 @@
 
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmnnumbertext.h"
+#include "sheetfilecheck.h"
 #include "sheetgenerator.h"
 #include "sheetrowcheck.h"
 
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
+namespace {
+
+struct SShapeName
+{
+    quint32 m_Shape;
+    const char *m_Name;
+};
+
+constexpr SShapeName kShapeNames[] = {
+    {TestSheetApostropheNames, "apostrophes"}, {TestSheetTitles, "titles"},
+    {TestSheetTotalLine, "total"},             {TestSheetEmptyColumns, "empty-columns"},
+    {TestSheetRegistryIds, "registry-ids"},    {TestSheetCompactDates, "compact-dates"},
+    {TestSheetForeignSex, "foreign-sex"},      {TestSheetGeldings, "geldings"},
+    {TestSheetLineMarks, "line-marks"},        {TestSheetControlChars, "control-chars"},
+    {TestSheetBothRoles, "both-roles"},        {TestSheetNamelessRows, "nameless-rows"},
+    {TestSheetLedger, "ledger"},               {TestSheetKeyField, "key-field"},
+};
+
+} // namespace
+
+quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error)
+{
+    quint32 shapes = 0;
+    QStringList unknown;
+    for (QString name : text.split(u',', Qt::SkipEmptyParts)) {
+        name = name.trimmed();
+        const bool without = name.startsWith(u'-');
+        if (without)
+            name.remove(0, 1);
+        quint32 named = name == u"all" ? quint32(TestSheetAllShapes) : 0;
+        for (const SShapeName &shape : kShapeNames) {
+            if (name == QLatin1String(shape.m_Name))
+                named = shape.m_Shape;
+        }
+        if (named == 0 && name != u"none")
+            unknown.append(name);
+        shapes = without ? shapes & ~named : shapes | named;
+    }
+    if (error && !unknown.isEmpty()) {
+        QStringList known{QStringLiteral("all"), QStringLiteral("none")};
+        for (const SShapeName &shape : kShapeNames)
+            known.append(QLatin1String(shape.m_Name));
+        *error = QStringLiteral("Unknown shapes %1; the shapes are %2")
+                     .arg(unknown.join(QStringLiteral(", ")), known.join(QStringLiteral(", ")));
+    }
+    return shapes;
+}
+
 QString CTestSpreadsheet::RecordName(int row) const
 {
     const CTestSpreadsheetAnimal &animal = m_Animals.at(row);
-    return m_HasNameColumn ? animal.m_Name : animal.m_Id;
+    return m_HasNameColumn && !animal.m_Name.isEmpty() ? animal.m_Name : animal.m_Id;
+}
+
+int CTestSpreadsheet::LinesInsideCells() const
+{
+    int lines = 0;
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        for (const QString &cell : animal.m_Cells)
+            lines += int(cell.count(u'\n'));
+    }
+    return lines;
+}
+
+QString CTestSpreadsheet::LedgerText() const
+{
+    const auto count = [](qsizetype value) { return CmnInt64WithThousands(value); };
+    const qsizetype animals = m_Animals.size();
+    QStringList parts{count(animals) + u' '
+                      + GetBioTerm(kBioTermAnimal, (animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase)};
+    if (const int inside = LinesInsideCells(); inside > 0)
+        parts.append(QStringLiteral("%1 inside quoted cells").arg(count(inside)));
+    if (!m_Titles.isEmpty())
+        parts.append(m_Titles.size() == 1 ? QStringLiteral("1 title")
+                                          : QStringLiteral("%1 titles").arg(count(m_Titles.size())));
+    parts.append(QStringLiteral("1 heading"));
+    if (!m_BlankLines.isEmpty())
+        parts.append(QStringLiteral("%1 blank").arg(count(m_BlankLines.size())));
+    if (m_Total.m_Line > 0)
+        parts.append(QStringLiteral("1 named"));
+    return QStringLiteral("%1 lines: %2.").arg(count(m_LineCount), parts.join(QStringLiteral(", ")));
+}
+
+ETestSpreadsheetSexProof CTestSpreadsheet::SexProof() const
+{
+    QSet<int> sires;
+    QSet<int> dams;
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent)
+            sires.insert(animal.m_Sire.m_Row);
+        if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::RowParent)
+            dams.insert(animal.m_Dam.m_Row);
+    }
+    if (sires.size() < 2 || dams.size() < 2)
+        return ETestSpreadsheetSexProof::Unproven;
+    const QStringList words = m_SexWords.split(u'/');
+    // The share of the rows that write the word, in tenths: fewest with empty cells
+    // counted against it, most without them.
+    const auto tenths = [this](const QSet<int> &rows, const QString &word, bool countEmpty) {
+        int same = 0;
+        int all = 0;
+        for (const int row : rows) {
+            const QString &cell = m_Animals.at(row).m_SexCell;
+            if (cell.isEmpty() && !countEmpty)
+                continue;
+            ++all;
+            same += cell == word ? 1 : 0;
+        }
+        return all == 0 ? 0.0 : 10.0 * same / all;
+    };
+    const double fewest = std::min(tenths(sires, words.value(0), true), tenths(dams, words.value(1), true));
+    const double most = std::min(tenths(sires, words.value(0), false), tenths(dams, words.value(1), false));
+    if (fewest > 9)
+        return ETestSpreadsheetSexProof::Proven;
+    return most < 9 ? ETestSpreadsheetSexProof::Unproven : ETestSpreadsheetSexProof::Either;
+}
+
+QList<int> CTestSpreadsheet::ColumnsOf(ETestSpreadsheetColumn column) const
+{
+    QList<int> columns;
+    for (int c = 0; c < m_Columns.size(); ++c) {
+        if (m_Columns.at(c) == column)
+            columns.append(c);
+    }
+    return columns;
+}
+
+QSet<QString> CTestSpreadsheet::OutsideInBothRoles() const
+{
+    QSet<QString> sires;
+    QSet<QString> dams;
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::OutsideParent)
+            sires.insert(animal.m_Sire.m_Cell);
+        if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::OutsideParent)
+            dams.insert(animal.m_Dam.m_Cell);
+    }
+    return sires.intersect(dams);
 }
 
 QString CTestSpreadsheet::Report() const
@@ -35,14 +174,21 @@ QString CTestSpreadsheet::Report() const
     return report;
 }
 
-CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, const QDate &today)
+CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes, const QDate &today)
 {
-    return CSheetGenerator(seed, today).Make();
+    return CSheetGenerator(seed, shapes, today).Make();
 }
 
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages)
 {
     QStringList violations;
+    // What is wrong with the whole file comes first: it often explains the rows.
+    CSheetFileCheck file(sheet, reg, messages, violations);
+    const CSheetReading reading = file.Reading();
+    file.CheckLines();
+    file.CheckColumns(reading);
+    file.CheckWords(reading);
+
     QHash<QString, QList<int>> byName;
     const QVector<int> ids = reg.GetRecordIds();
     for (const int id : ids)
@@ -66,7 +212,7 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
         }
     }
 
-    CSheetRowCheck check(sheet, reg, messages, rowRecords, violations);
+    CSheetRowCheck check(sheet, reg, messages, reading, rowRecords, violations);
     for (int row = 0; row < rows; ++row) {
         if (rowRecords.at(row) > 0)
             check.Check(row);
@@ -82,6 +228,7 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
         }
         accounted.unite(it.value());
     }
+    file.CheckOutsideParents(check, reading);
     for (const int id : ids) {
         if (!accounted.contains(id))
             violations.append(QStringLiteral("The register holds %1, which is neither a row nor an outside parent")

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QDate>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +29,10 @@ struct CTestSpreadsheetAnimal
     // The physical line the row begins on, from 1, as an editor counts: a line
     // break inside a quoted cell makes a row span lines.
     int m_Line = 0;
-    QString m_Id;     // as written; empty in a file without an ID column
-    QString m_Name;   // as written, less a mark before a name like a formula; empty in
-                      // a file without a name column
+    QString m_Id;     // as written, less control characters; empty in a file without an ID column
+    QString m_Name;   // as written, less a mark before a name like a formula and control
+                      // characters; empty in a file without a name column, and in a row
+                      // named by its ID
     int m_Sex = 0;    // 1 male, 2 female; 0 for an empty cell or a word no table knows
     QString m_SexCell;
     CTestSpreadsheetParent m_Sire;
@@ -38,7 +40,8 @@ struct CTestSpreadsheetAnimal
     QDate m_Birth;    // invalid for an empty cell or a value that is no date
     QString m_BirthCell;
     // Every cell of the row in column order, as a reader of the file gives it
-    // (a line break inside a cell as LF, whatever the file's line ends).
+    // (a line break inside a cell as LF, whatever the file's line ends), less a
+    // byte-order mark at the start of the line.
     QStringList m_Cells;
 
     // A sex cell that is neither empty nor a sex word.
@@ -47,14 +50,56 @@ struct CTestSpreadsheetAnimal
     bool HasNoDateValue() const { return !m_Birth.isValid() && !m_BirthCell.isEmpty(); }
 };
 
-// What a column of a generated spreadsheet holds.
-enum class ETestSpreadsheetColumn { Id, Name, Sex, Sire, Dam, Birth, Extra };
+// What a column of a generated spreadsheet holds; an Empty column holds no value,
+// under a heading or none.
+enum class ETestSpreadsheetColumn { Id, Name, Sex, Sire, Dam, Birth, Extra, Empty };
+
+// What a generated spreadsheet may hold besides rows under a line of headings,
+// each drawn with a chance of its own, so that most files mix a few; a file holds
+// those it can take (a file of names alone has no rows named by their IDs). The
+// last two change no byte: they are what the check asks of the import's account.
+enum ETestSpreadsheetShape : quint32 {
+    TestSheetApostropheNames = 0x1,  // "'t Zandje Bella", "Ann of the Smiths'", at most one "'Lucky'"
+    TestSheetTitles = 0x2,           // one or two titles and a blank line before the headings
+    TestSheetTotalLine = 0x4,        // "Total: 47" in a line of its own after the rows
+    TestSheetEmptyColumns = 0x8,     // columns without values, with a heading or none, trailing ones too
+    TestSheetRegistryIds = 0x10,     // IDs such as "KC-AB1234/19" and "NL 123 456"
+    TestSheetCompactDates = 0x20,    // dates of eight digits, year first: 20120921
+    TestSheetForeignSex = 0x40,      // the sex column under "Kön" (hane/hona) or "Kjønn" (hann/hunn)
+    TestSheetGeldings = 0x80,        // "Wallach", "gelding", "hongre", "castrado" in some sex cells
+    TestSheetLineMarks = 0x100,      // a byte-order mark at the start of every line of a UTF-8 file
+    TestSheetControlChars = 0x200,   // control and bidirectional formatting characters in a few names and IDs
+    TestSheetBothRoles = 0x400,      // an outside parent written as a sire in one row and a dam in another
+    TestSheetNamelessRows = 0x800,   // rows with an ID and an empty name, beside a name column
+    TestSheetLedger = 0x1000,        // the summary must account for every line
+    TestSheetKeyField = 0x2000,      // the ID column's values must be kept beside a name column
+    TestSheetAllShapes = 0x3FFF,
+};
+
+// The shapes a text names: "all", "none" or names joined with commas
+// ("titles,total"), each taken away when it begins with "-" ("all,-ledger").
+// Unknown names go to the error, which lists the known ones.
+quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error);
+
+// A line of a generated spreadsheet that holds no row: a title or a total.
+struct CTestSpreadsheetLine
+{
+    int m_Line = 0;   // 0 for none
+    QString m_Text;
+};
+
+// How far the parents' roles prove the words of a sex column whose heading no
+// table knows: at least two sires and two dams with rows of their own, nine in ten
+// of the sires sharing one word and nine in ten of the dams another. Either where
+// the answer hangs on whether empty cells count, or on a share of exactly nine in ten.
+enum class ETestSpreadsheetSexProof { Proven, Unproven, Either };
 
 // A breeder's spreadsheet as a spreadsheet program saves it as delimited text,
 // with what each of its rows says, to check an import against.
 struct CTestSpreadsheet
 {
     quint32 m_Seed = 0;
+    quint32 m_Shapes = 0;   // as asked for
     // The day the file is written: two-digit years mean the latest such year not
     // after it, and no animal is born after it.
     QDate m_Today;
@@ -79,10 +124,32 @@ struct CTestSpreadsheet
     bool m_HasIdColumn = false;
     bool m_HasNameColumn = false;
     bool m_ParentsByName = false;   // else by ID
+    bool m_SexHeadingKnown = true;  // else the sex column's heading is in a language no table has
+    bool m_LineMarks = false;       // a byte-order mark begins every line but those inside a cell
+
+    // The lines as an editor counts them (a line break inside a quoted cell
+    // counts; a final line end makes no line of its own) and what they are besides
+    // the rows: titles and blank lines before the headings, and a total after the rows.
+    int m_LineCount = 0;
+    int m_HeadingLine = 1;
+    QList<CTestSpreadsheetLine> m_Titles;
+    QList<int> m_BlankLines;
+    CTestSpreadsheetLine m_Total;
 
     // The name the row's animal has in a register: its name as written, or its ID
-    // in a file without a name column.
+    // where it has no name.
     QString RecordName(int row) const;
+    // The lines of the rows' quoted cells after the rows' first lines.
+    int LinesInsideCells() const;
+    // The summary's line that accounts for every line of the file, as the import
+    // must write it: "1,204 lines: 1,200 animals, 1 heading, 2 blank, 1 named.".
+    QString LedgerText() const;
+    // For a sex column whose heading no table knows.
+    ETestSpreadsheetSexProof SexProof() const;
+    // The columns of the kind, in order.
+    QList<int> ColumnsOf(ETestSpreadsheetColumn column) const;
+    // Outside parents' values written as a sire in one row and a dam in another.
+    QSet<QString> OutsideInBothRoles() const;
     // The description, then the bytes with what is not printable ASCII escaped:
     // what a failing test prints.
     QString Report() const;
@@ -95,16 +162,28 @@ struct CTestSpreadsheet
 // both, sex, sire and dam. Names and IDs are unique, letter case aside. Some
 // names begin with "=", "+", "-" or "@"; some files put the mark of the program's
 // own export before them (see cmnspreadsheettextmark.h), which a reader drops.
-CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, const QDate &today = QDate(2025, 3, 10));
+// Each shape draws from a generator of its own: without the shapes a seed's
+// file is what it was before they were made.
+CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheetAllShapes,
+                                        const QDate &today = QDate(2025, 3, 10));
 
 // Whether a register made from the spreadsheet holds what each row says, or the
 // messages name what it does not hold: a line per violation, naming the row's line,
 // the field, what the file says and what the register holds; empty when there is
 // none. The animal of a row is the one named as the row's RecordName, found exactly
 // once. An outside parent is one animal named as its cell is written, with the
-// parent's sex, whichever rows name it. A sex word no table knows must be read as
-// unknown and named in a message in single quotes; a date cell that is no date must
-// be named in a message with "Line <line>" and the value. The register holds no
-// animals besides the rows and the outside parents.
+// parent's sex, whichever rows name it; written as a sire and as a dam, it is one
+// animal of either sex, named in a message. A sex word no table knows must be read
+// as unknown and named in a message in single quotes; a gelding's word is male and
+// named with its count; a date cell that is no date must be named in a message with
+// "Line <line>" and the value. The register holds no animals besides the rows and
+// the outside parents.
+// Every extra column's values are in the field named as its heading (or the
+// document's field the heading stands for), as written, or a message names the
+// line and the value; a column without heading or value makes no field and is
+// named, and no other field is made. Beside a name column the IDs are kept as
+// written too, for the rows and the outside parents named by ID. Titles, a total
+// line, byte-order marks at every line and control characters are named as the
+// import's messages say them, and the summary accounts for every line.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

@@ -7,6 +7,7 @@
 #include "cmnappdescriptor.h"
 #include "cmndateprovider.h"
 #include "cmnframework.h"
+#include "cmnsystemsettings.h"
 #include "testsettingsscope.h"
 #include "testspreadsheet.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-// How many seeds a run takes, and from which: the suite's few hundred by
+// How many seeds a run takes, and from which: the suite's few thousand by
 // default; ORV_IMPORT_PROPERTY_SEEDS and ORV_IMPORT_PROPERTY_FIRST_SEED make a
 // longer run (see tests/README.md).
 quint32 PropertySetting(const char *name, quint32 fallback)
@@ -22,6 +23,15 @@ quint32 PropertySetting(const char *name, quint32 fallback)
     bool ok = false;
     const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
     return ok ? value : fallback;
+}
+
+// Failing seeds whose whole story goes to the log; later ones get a line each.
+constexpr int kToldInFull = 3;
+constexpr int kNamedInSummary = 10;
+
+QLocale PropertyLocale()
+{
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 } // namespace
@@ -33,6 +43,7 @@ class TestImportProperty : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void everyCellArrivesOrIsNamed();
@@ -43,7 +54,16 @@ private:
 
 void TestImportProperty::initTestCase()
 {
+    const CCmnDateProviderScope locale(CCmnDateProvider(QDate(2025, 3, 10), PropertyLocale()));
     CmnInitFramework(CCmnAppDescriptor());
+    // The record check that ends an import writes dates (a parent born after its
+    // offspring) in the format the program's settings hold from its start.
+    CmnCreateSystemSettings();
+}
+
+void TestImportProperty::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
 }
 
 void TestImportProperty::init()
@@ -60,22 +80,36 @@ void TestImportProperty::cleanup()
 void TestImportProperty::everyCellArrivesOrIsNamed()
 {
     const quint32 first = PropertySetting("ORV_IMPORT_PROPERTY_FIRST_SEED", 1);
-    const quint32 seeds = PropertySetting("ORV_IMPORT_PROPERTY_SEEDS", 300);
+    const quint32 seeds = PropertySetting("ORV_IMPORT_PROPERTY_SEEDS", 3000);
+    QString unknown;
+    const QString shapeNames = qEnvironmentVariable("ORV_IMPORT_PROPERTY_SHAPES", QStringLiteral("all"));
+    const quint32 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
+
+    QStringList failed;
     for (quint32 seed = first; seed < first + seeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
-        const CCmnDateProviderScope today(
-            CCmnDateProvider(sheet.m_Today, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed, shapes);
+        const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, sheet.m_Bytes);
-        QVERIFY2(run.m_Result.isEmpty(), qPrintable(run.m_Result + QLatin1Char('\n') + sheet.Report()));
-        const QStringList faults = OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages);
+        const QStringList faults = run.m_Result.isEmpty()
+                                       ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
+                                       : QStringList{QStringLiteral("The import failed: ") + run.m_Result};
+        if (faults.isEmpty())
+            continue;
         // The test's own message is cut short: the whole story goes to the log.
-        if (!faults.isEmpty())
+        if (failed.size() < kToldInFull)
             qWarning().noquote() << faults.join(QLatin1Char('\n')) << "\n\ncolumns:" << run.m_Cols.ToString()
                                  << "\nmessages:\n" << run.m_Messages.join(QLatin1Char('\n')) << "\n"
                                  << sheet.Report();
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(faults.value(0))));
+        else if (failed.size() < kToldInFull + kNamedInSummary)
+            qWarning().noquote() << sheet.m_Description << "\n" << faults.first();
+        failed.append(QStringLiteral("seed %1: %2").arg(seed).arg(faults.first()));
     }
+    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3):\n%4")
+                                              .arg(failed.size())
+                                              .arg(seeds)
+                                              .arg(shapeNames, failed.mid(0, kNamedInSummary).join(u'\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestImportProperty)

@@ -4,14 +4,18 @@
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
 #include "cmndate.h"
+#include "cmnnumbertext.h"
 #include "cmnregfieldssettings.h"
+#include "cmnreguserfieldset.h"
 #include "cmnregvaluekind.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
+#include "sheetvocabulary.h"
 #include "testspreadsheet.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -20,18 +24,53 @@
 namespace {
 
 constexpr quint32 kSeeds = 300;
+// Files a fault must be made in, and the seeds that may take.
+constexpr int kFaultsMade = 20;
+constexpr quint32 kRareSeeds = 3000;
+
+// The lines of the bytes as an editor counts them: CR LF, LF and CR each end one,
+// and a final line end begins none.
+int EditorLines(const QByteArray &bytes)
+{
+    int ends = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n' || (bytes.at(i) == '\r' && (i + 1 == bytes.size() || bytes.at(i + 1) != '\n')))
+            ++ends;
+    }
+    const bool ended = bytes.endsWith('\n') || bytes.endsWith('\r');
+    return ends + (bytes.isEmpty() || ended ? 0 : 1);
+}
 
 // What the program's delimited-text reader makes of the bytes, against what the
-// generator says it wrote: empty when every record, cell and line agrees.
+// generator says it wrote: empty when every record, cell and line agrees. Titles,
+// the blank line and the total may be padded with empty cells as wide as the rows.
 QString SplitDifference(const CTestSpreadsheet &sheet)
 {
+    QByteArray bytes = sheet.m_Bytes;
+    if (sheet.m_LineMarks) {
+        // A mark begins every line but those inside a quoted cell, and nothing else holds one.
+        const qsizetype marks = bytes.count("\xEF\xBB\xBF");
+        const int lines = sheet.m_LineCount - sheet.LinesInsideCells();
+        if (!bytes.startsWith("\xEF\xBB\xBF") || marks != lines)
+            return QStringLiteral("%1 byte-order marks for %2 lines that are no lines of a cell")
+                .arg(marks)
+                .arg(lines);
+        bytes.replace("\xEF\xBB\xBF", "");
+    }
+    if (const int lines = EditorLines(bytes); lines != sheet.m_LineCount)
+        return QStringLiteral("the file has %1 lines, the generator counts %2").arg(lines).arg(sheet.m_LineCount);
+    const int parts = int(sheet.m_Animals.size()) + sheet.LinesInsideCells() + int(sheet.m_Titles.size()) + 1
+                      + int(sheet.m_BlankLines.size()) + (sheet.m_Total.m_Line > 0 ? 1 : 0);
+    if (parts != sheet.m_LineCount)
+        return QStringLiteral("the ledger's parts add up to %1 lines of %2").arg(parts).arg(sheet.m_LineCount);
+
     QBuffer buffer;
-    buffer.setData(sheet.m_Bytes);
+    buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CCmnTextReader text;
     // Lines as an editor counts them: CR LF, LF and CR alike, also inside a cell.
-    const QString error = text.Open(CCmnTextEncoding(sheet.m_Codec, QStringLiteral("LOCALE"), sheet.m_ByteOrderMark),
-                                    &buffer);
+    const bool mark = sheet.m_ByteOrderMark && !sheet.m_LineMarks;
+    const QString error = text.Open(CCmnTextEncoding(sheet.m_Codec, QStringLiteral("LOCALE"), mark), &buffer);
     if (!error.isEmpty())
         return error;
     CCmnCsvFormat format;
@@ -42,14 +81,25 @@ QString SplitDifference(const CTestSpreadsheet &sheet)
     format.SetTrimFlag(false);
     CCmnCsvRecordReader records(format, &text);
 
-    QList<QPair<int, QStringList>> expected{{1, sheet.m_Headings}};
+    QList<QPair<int, QStringList>> expected;
+    for (const CTestSpreadsheetLine &title : sheet.m_Titles)
+        expected.append({title.m_Line, {title.m_Text}});
+    for (const int blank : sheet.m_BlankLines)
+        expected.append({blank, {QString()}});
+    expected.append({sheet.m_HeadingLine, sheet.m_Headings});
     for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals)
         expected.append({animal.m_Line, animal.m_Cells});
+    if (sheet.m_Total.m_Line > 0)
+        expected.append({sheet.m_Total.m_Line, {sheet.m_Total.m_Text}});
     for (const auto &[line, cells] : expected) {
         if (records.AtEnd())
             return QStringLiteral("the records end before line %1").arg(line);
         const int read = int(records.LineIndex()) + 1;
-        const QStringList fields = records.Next();
+        QStringList fields = records.Next();
+        // A line of one cell padded as wide as the rows.
+        if (cells.size() == 1 && fields.size() == sheet.m_Headings.size()
+            && std::all_of(fields.begin() + 1, fields.end(), [](const QString &field) { return field.isEmpty(); }))
+            fields = fields.mid(0, 1);
         if (read != line || fields != cells)
             return QStringLiteral("line %1 reads [%2] at line %3, written [%4]")
                 .arg(line)
@@ -70,24 +120,137 @@ struct CHandImport
     QStringList m_Messages;
     QList<int> m_Rows;             // record id by row
     QHash<QString, int> m_Outside; // record id by outside value
+    QHash<int, int> m_Fields;      // by column, the field that keeps its values
 };
+
+// A text field named as each column's heading that keeps its values: the extra
+// columns, those left empty under a heading, the IDs beside the names, and a sex
+// column whose words are not proven.
+QHash<int, int> MakeHandFields(const CTestSpreadsheet &sheet, bool sexes, CBioReg &reg)
+{
+    QHash<int, int> fields;
+    CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
+    CCmnRegUserFieldSet set = settings.GetUserFields();
+    int next = settings.GetMaxUserFieldId() + 1;
+    for (int c = 0; c < sheet.m_Columns.size(); ++c) {
+        const ETestSpreadsheetColumn column = sheet.m_Columns.at(c);
+        const QString &heading = sheet.m_Headings.at(c);
+        const bool kept = column == ETestSpreadsheetColumn::Extra
+                          || (column == ETestSpreadsheetColumn::Empty && !heading.isEmpty())
+                          || (column == ETestSpreadsheetColumn::Id && sheet.m_HasNameColumn)
+                          || (column == ETestSpreadsheetColumn::Sex && !sexes);
+        if (!kept)
+            continue;
+        set.AddField(heading, CCmnRegUserField(next, CCmnRegFieldDef()));
+        fields.insert(c, next++);
+    }
+    settings.SetUserFields(set);
+    reg.SetFieldsSettings(settings, false);
+    return fields;
+}
+
+// What a right import says of the file as a whole.
+QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
+{
+    QStringList messages;
+    const QString sexHeading = sheet.m_Headings.at(sheet.ColumnsOf(ETestSpreadsheetColumn::Sex).first());
+    QMap<QString, int> words;
+    QMap<QString, int> geldings;
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        if (!animal.m_SexCell.isEmpty())
+            ++words[animal.m_SexCell];
+        if (std::any_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
+                        [&animal](const char16_t *word) { return animal.m_SexCell == QStringView(word); }))
+            ++geldings[animal.m_SexCell];
+        for (int c = 0; c < animal.m_Cells.size(); ++c) {
+            const QString &cell = animal.m_Cells.at(c);
+            if (std::any_of(cell.begin(), cell.end(), SheetIsControlChar))
+                messages.append(QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were "
+                                               "left out.")
+                                    .arg(QString::number(animal.m_Line), sheet.m_Headings.at(c)));
+        }
+    }
+    if (!sheet.m_SexHeadingKnown && sexes) {
+        messages.append(QStringLiteral("The \"%1\" column was read as the sex: %2.")
+                            .arg(sexHeading, sheet.m_SexWords.split(u'/').join(QStringLiteral(" for males, "))
+                                                 + QStringLiteral(" for females")));
+    } else if (!sheet.m_SexHeadingKnown) {
+        QStringList counted;
+        for (auto it = words.cbegin(); it != words.cend(); ++it)
+            counted.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+        const QString count = CmnCountText(qint32(words.size()), QStringLiteral("word"), QStringLiteral("words"));
+        messages.append(QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4.")
+                            .arg(sexHeading, count, counted.join(QStringLiteral(", ")))
+                            .arg(sheet.m_Animals.size()));
+    }
+    for (auto it = geldings.cbegin(); sexes && it != geldings.cend(); ++it)
+        messages.append(QStringLiteral("%1 the sex \"%2\", a gelding: read as male.")
+                            .arg(it.value() == 1 ? QStringLiteral("1 animal has")
+                                                 : QStringLiteral("%1 animals have").arg(it.value()),
+                                 it.key()));
+    if (sheet.m_LineMarks)
+        messages.append(QStringLiteral("Every line begins with a byte-order mark (U+FEFF): it was left out."));
+    for (const CTestSpreadsheetLine &title : sheet.m_Titles)
+        messages.append(QStringLiteral("Line %1, \"%2\", stands before the headings on line %3: it was left out as "
+                                       "a title.")
+                            .arg(QString::number(title.m_Line), title.m_Text, QString::number(sheet.m_HeadingLine)));
+    if (sheet.m_Total.m_Line > 0)
+        messages.append(QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold %3: it was not "
+                                       "read as an animal.")
+                            .arg(QString::number(sheet.m_Total.m_Line), sheet.m_Total.m_Text,
+                                 QString::number(sheet.m_Columns.size())));
+    for (int c = 0; c < sheet.m_Columns.size(); ++c) {
+        if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::Empty && sheet.m_Headings.at(c).isEmpty())
+            messages.append(
+                QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
+    }
+    QStringList both = sheet.OutsideInBothRoles().values();
+    both.sort();
+    for (const QString &value : std::as_const(both))
+        messages.append(QStringLiteral("\"%1\" is written as a sire and as a dam: it is one animal.").arg(value));
+    if (sheet.m_HasIdColumn && sheet.m_HasNameColumn) {
+        QSet<QString> outside;
+        for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+            for (const CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+                if (parent->m_Kind == CTestSpreadsheetParent::OutsideParent && !sheet.m_ParentsByName)
+                    outside.insert(parent->m_Cell);
+            }
+        }
+        const QString heading = sheet.m_Headings.at(sheet.ColumnsOf(ETestSpreadsheetColumn::Id).first());
+        messages.append(QStringLiteral("The values of the \"%1\" column were kept in the field \"%1\", for %2 "
+                                       "animals of the file and %3 outside it.")
+                            .arg(heading)
+                            .arg(sheet.m_Animals.size())
+                            .arg(outside.size()));
+    }
+    messages.append(sheet.LedgerText());
+    return messages;
+}
 
 CHandImport ImportByHand(const CTestSpreadsheet &sheet)
 {
     CHandImport made;
     CBioReg &reg = *made.m_Reg;
+    const bool sexes = sheet.m_SexHeadingKnown || sheet.SexProof() != ETestSpreadsheetSexProof::Unproven;
+    made.m_Fields = MakeHandFields(sheet, sexes, reg);
+    const int idColumn = int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id));
     QMap<QString, int> unknownWords;
     for (int row = 0; row < sheet.m_Animals.size(); ++row) {
         const CTestSpreadsheetAnimal &animal = sheet.m_Animals.at(row);
         const int id = reg.AddNamedRecord(sheet.RecordName(row), false);
         CBioRegRecord *record = reg.GetBioRecord(id);
-        record->m_Sex = animal.m_Sex;
+        record->m_Sex = sexes ? animal.m_Sex : 0;
         if (animal.m_Birth.isValid()) {
             CCmnDate born;
             born.SetGregorianYmd(animal.m_Birth.day(), animal.m_Birth.month(), animal.m_Birth.year());
             record->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(born));
         }
-        if (animal.HasUnknownSexWord())
+        for (auto it = made.m_Fields.cbegin(); it != made.m_Fields.cend(); ++it) {
+            const QString value = it.key() == idColumn ? animal.m_Id : animal.m_Cells.at(it.key());
+            if (!value.isEmpty())
+                record->SetValue(it.value(), CmnRegValueText, value);
+        }
+        if (animal.HasUnknownSexWord() && sexes)
             ++unknownWords[animal.m_SexCell];
         if (animal.HasNoDateValue())
             made.m_Messages.append(QStringLiteral("Line %1: the date of birth '%2' is no date, left empty.")
@@ -98,6 +261,7 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
     for (auto it = unknownWords.cbegin(); it != unknownWords.cend(); ++it)
         made.m_Messages.append(
             QStringLiteral("%1 animals have the sex '%2', read as unknown.").arg(it.value()).arg(it.key()));
+    const int keyField = sheet.m_HasNameColumn && !sheet.m_ParentsByName ? made.m_Fields.value(idColumn) : 0;
     const auto parentId = [&](const CTestSpreadsheetParent &parent, int sex) {
         switch (parent.m_Kind) {
         case CTestSpreadsheetParent::NoParent:
@@ -110,6 +274,8 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
         if (!made.m_Outside.contains(parent.m_Cell)) {
             const int id = reg.AddNamedRecord(parent.m_Cell, false);
             reg.GetBioRecord(id)->m_Sex = sex;
+            if (keyField)
+                reg.GetBioRecord(id)->SetValue(keyField, CmnRegValueText, parent.m_Cell);
             made.m_Outside.insert(parent.m_Cell, id);
         }
         return made.m_Outside.value(parent.m_Cell);
@@ -119,6 +285,7 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
         record->m_Sire = parentId(sheet.m_Animals.at(row).m_Sire, 1);
         record->m_Dam = parentId(sheet.m_Animals.at(row).m_Dam, 2);
     }
+    made.m_Messages += HandFileMessages(sheet, sexes);
     return made;
 }
 
@@ -137,6 +304,26 @@ enum EImportFault {
     UnknownSexWordUnnamed,
     NoDateValueUnnamed,
     StrayAnimal,
+    NoteCutAtItsLineBreak,
+    ExtraValueDropped,
+    NamelessRowLosesItsZeros,
+    KeptIdLosesItsZeros,
+    OutsideIdNotKept,
+    KeySummaryMissing,
+    LedgerMiscounted,
+    TitleUnnamed,
+    TotalReadAsAnimal,
+    EmptyColumnMadeAField,
+    EmptyColumnUnnamed,
+    UnprovenSexWordsRead,
+    SexWordsSummaryMiscounted,
+    GeldingReadAsUnknown,
+    GeldingUnnamed,
+    ControlCharactersKept,
+    ControlCharactersUnnamed,
+    LineMarksUnnamed,
+    BothRolesDoubled,
+    BothRolesUnnamed,
 };
 
 const QString kStrayName = QStringLiteral("Stray from another file");
@@ -153,14 +340,85 @@ QList<int> ShuffledRows(const CTestSpreadsheet &sheet)
     return rows;
 }
 
-// Does the fault to the register: the line of the row it wrongs, -1 when it wrongs
-// no row, 0 when the spreadsheet has nothing to do it to.
-int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &made)
+// Drops the messages that hold the text; whether there were any.
+bool Unsay(CHandImport &made, const QString &text)
 {
+    return made.m_Messages.removeIf([&text](const QString &message) { return message.contains(text); }) > 0;
+}
+
+// Does to the register or its messages what a fault of the whole file does: what
+// the violations must then hold, empty when the spreadsheet has nothing to do it to.
+QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &made)
+{
+    CBioReg &reg = *made.m_Reg;
+    switch (fault) {
+    case KeySummaryMissing:
+        return Unsay(made, QStringLiteral("The values of the")) ? QStringLiteral("No message says where") : QString();
+    case LedgerMiscounted: {
+        const qsizetype at = made.m_Messages.indexOf(sheet.LedgerText());
+        made.m_Messages[at].replace(QStringLiteral(" 1 heading"), QStringLiteral(" 2 headings"));
+        return QStringLiteral("The summary says");
+    }
+    case TitleUnnamed:
+        return !sheet.m_Titles.isEmpty() && Unsay(made, QStringLiteral("as a title"))
+                   ? QStringLiteral("Line %1, title").arg(sheet.m_Titles.first().m_Line)
+                   : QString();
+    case TotalReadAsAnimal:
+        if (sheet.m_Total.m_Line == 0)
+            return QString();
+        Unsay(made, QStringLiteral("holds one value"));
+        reg.AddNamedRecord(sheet.m_Total.m_Text, false);
+        return QStringLiteral("Line %1, total").arg(sheet.m_Total.m_Line);
+    case EmptyColumnMadeAField: {
+        if (!sheet.m_Columns.contains(ETestSpreadsheetColumn::Empty))
+            return QString();
+        CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
+        CCmnRegUserFieldSet set = settings.GetUserFields();
+        set.AddField(QStringLiteral("User1"), CCmnRegUserField(settings.GetMaxUserFieldId() + 1, CCmnRegFieldDef()));
+        settings.SetUserFields(set);
+        reg.SetFieldsSettings(settings, false);
+        return QStringLiteral("the field \"User1\"");
+    }
+    case EmptyColumnUnnamed:
+        for (int c = 0; c < sheet.m_Columns.size(); ++c) {
+            const QString named = QStringLiteral("Not imported: column %1,").arg(c + 1);
+            if (Unsay(made, named))
+                return QStringLiteral("Column %1 has neither").arg(c + 1);
+        }
+        return QString();
+    case SexWordsSummaryMiscounted:
+        for (QString &message : made.m_Messages) {
+            if (message.contains(QStringLiteral("kept as a text field"))) {
+                message.replace(QStringLiteral("sexes unknown: "), QStringLiteral("sexes unknown: 1"));
+                return QStringLiteral("The summary says the");
+            }
+        }
+        return QString();
+    case GeldingUnnamed:
+        return Unsay(made, QStringLiteral("a gelding: read as male")) ? QStringLiteral("a gelding, and no message")
+                                                                       : QString();
+    case LineMarksUnnamed:
+        return Unsay(made, QStringLiteral("byte-order mark")) ? QStringLiteral("byte-order mark") : QString();
+    case BothRolesUnnamed:
+        return Unsay(made, QStringLiteral("as a sire and as a dam")) ? QStringLiteral("and no message names it")
+                                                                       : QString();
+    default:
+        break;
+    }
+    return QString();
+}
+
+// Does the fault to the register: what the violations must then hold, empty when
+// the spreadsheet has nothing to do it to.
+QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &made)
+{
+    if (const QString named = MakeFileFault(fault, sheet, made); !named.isEmpty())
+        return named;
     CBioReg &reg = *made.m_Reg;
     const auto record = [&](int row) { return reg.GetBioRecord(made.m_Rows.at(row)); };
     const auto &animals = sheet.m_Animals;
     const QList<int> rows = ShuffledRows(sheet);
+    const auto line = [&animals](int row) { return QStringLiteral("Line %1,").arg(animals.at(row).m_Line); };
     const auto outsideChildren = [&](const QString &value) {
         QList<int> children;
         for (int row = 0; row < animals.size(); ++row) {
@@ -171,6 +429,8 @@ int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &ma
         }
         return children;
     };
+    const int idColumn = int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id));
+    const QSet<QString> both = sheet.OutsideInBothRoles();
     for (const int row : rows) {
         const CTestSpreadsheetAnimal &animal = animals.at(row);
         CBioRegRecord *own = record(row);
@@ -179,20 +439,20 @@ int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &ma
             for (const int other : rows) {
                 if (other != row && made.m_Rows.at(other) != own->m_Sire) {
                     own->m_Sire = made.m_Rows.at(other);
-                    return animal.m_Line;
+                    return line(row);
                 }
             }
             break;
         case DamDropped:
             if (own->m_Dam > 0) {
                 own->m_Dam = 0;
-                return animal.m_Line;
+                return line(row);
             }
             break;
         case SexChanged:
             if (own->m_Sex != 0) {
                 own->m_Sex = 3 - own->m_Sex;
-                return animal.m_Line;
+                return line(row);
             }
             break;
         case DateChanged: {
@@ -202,11 +462,11 @@ int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &ma
             const QDate day = animal.m_Birth.isValid() ? animal.m_Birth.addDays(1) : QDate(2001, 2, 3);
             changed.SetGregorianYmd(day.day(), day.month(), day.year());
             own->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(changed));
-            return animal.m_Line;
+            return line(row);
         }
         case NameChanged:
             own->m_Name += QStringLiteral(" II");
-            return animal.m_Line;
+            return line(row);
         case PlaceholderShared:
             for (auto it = made.m_Outside.cbegin(); it != made.m_Outside.cend(); ++it) {
                 if (it.key() == animal.m_Sire.m_Cell || animal.m_Sire.m_Kind != CTestSpreadsheetParent::OutsideParent)
@@ -222,19 +482,19 @@ int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &ma
                         childRecord->m_Dam = kept;
                 }
                 reg.DeleteRecord(gone, false);
-                return animal.m_Line;
+                return line(row);
             }
             break;
         case PlaceholderOfTheOtherSex:
-            if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::OutsideParent) {
+            if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::OutsideParent && !both.contains(animal.m_Dam.m_Cell)) {
                 reg.GetBioRecord(own->m_Dam)->m_Sex = 1;
-                return animal.m_Line;
+                return line(row);
             }
             break;
         case OutsideParentDropped:
             if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::OutsideParent) {
                 own->m_Sire = 0;
-                return animal.m_Line;
+                return line(row);
             }
             break;
         case NoParentWordMadeAnAnimal:
@@ -242,7 +502,7 @@ int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &ma
                 const QString name = animal.m_Dam.m_Cell.isEmpty() ? QStringLiteral("Unknown") : animal.m_Dam.m_Cell;
                 own->m_Dam = reg.AddNamedRecord(name, false);
                 reg.GetBioRecord(own->m_Dam)->m_Sex = 2;
-                return animal.m_Line;
+                return line(row);
             }
             break;
         case ParentRowDoubled:
@@ -250,29 +510,153 @@ int MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport &ma
             if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent) {
                 own->m_Sire = reg.AddNamedRecord(sheet.RecordName(animal.m_Sire.m_Row), false);
                 reg.GetBioRecord(own->m_Sire)->m_Sex = 1;
-                return animals.at(animal.m_Sire.m_Row).m_Line;
+                return line(animal.m_Sire.m_Row);
             }
             break;
         case UnknownSexWordUnnamed:
-            if (animal.HasUnknownSexWord()) {
-                const QString named = u'\'' + animal.m_SexCell + u'\'';
-                made.m_Messages.removeIf([&named](const QString &message) { return message.contains(named); });
-                return animal.m_Line;
-            }
+            if (animal.HasUnknownSexWord() && Unsay(made, u'\'' + animal.m_SexCell + u'\''))
+                return line(row);
             break;
         case NoDateValueUnnamed:
             if (animal.HasNoDateValue()) {
-                const QString line = QStringLiteral("Line %1:").arg(animal.m_Line);
-                made.m_Messages.removeIf([&line](const QString &message) { return message.startsWith(line); });
-                return animal.m_Line;
+                const QString said = QStringLiteral("Line %1:").arg(animal.m_Line);
+                made.m_Messages.removeIf([&said](const QString &message) { return message.startsWith(said); });
+                return line(row);
             }
             break;
         case StrayAnimal:
             reg.AddNamedRecord(kStrayName, false);
-            return -1;
+            return u'\'' + kStrayName + u'\'';
+        case NoteCutAtItsLineBreak:
+        case ExtraValueDropped:
+            for (auto it = made.m_Fields.cbegin(); it != made.m_Fields.cend(); ++it) {
+                const QString &cell = animal.m_Cells.at(it.key());
+                if (sheet.m_Columns.at(it.key()) != ETestSpreadsheetColumn::Extra || cell.isEmpty()
+                    || (fault == NoteCutAtItsLineBreak && !cell.contains(u'\n')))
+                    continue;
+                if (fault == NoteCutAtItsLineBreak)
+                    own->SetValue(it.value(), CmnRegValueText, cell.section(u'\n', 0, 0));
+                else
+                    own->SetValue(it.value(), CmnRegValueText, QVariant());
+                return line(row);
+            }
+            break;
+        case NamelessRowLosesItsZeros:
+        case KeptIdLosesItsZeros: {
+            const bool nameless = fault == NamelessRowLosesItsZeros;
+            if (!animal.m_Id.startsWith(u'0') || (nameless && !animal.m_Name.isEmpty())
+                || !made.m_Fields.contains(idColumn))
+                break;
+            QString bare = animal.m_Id;
+            while (bare.size() > 1 && bare.startsWith(u'0'))
+                bare.remove(0, 1);
+            if (nameless)
+                own->m_Name = bare;
+            else
+                own->SetValue(made.m_Fields.value(idColumn), CmnRegValueText, bare);
+            return line(row);
+        }
+        case OutsideIdNotKept:
+            if (made.m_Fields.contains(idColumn) && !sheet.m_ParentsByName
+                && animal.m_Sire.m_Kind == CTestSpreadsheetParent::OutsideParent) {
+                reg.GetBioRecord(own->m_Sire)->SetValue(made.m_Fields.value(idColumn), CmnRegValueText, QVariant());
+                return QStringLiteral("the outside parent '%1' holds nothing").arg(animal.m_Sire.m_Cell);
+            }
+            break;
+        case UnprovenSexWordsRead:
+            if (!sheet.m_SexHeadingKnown && sheet.SexProof() == ETestSpreadsheetSexProof::Unproven
+                && animal.m_Sex != 0) {
+                own->m_Sex = animal.m_Sex;
+                return line(row);
+            }
+            break;
+        case GeldingReadAsUnknown:
+            if (animal.m_Sex == 1 && own->m_Sex == 1
+                && std::any_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
+                               [&animal](const char16_t *word) { return animal.m_SexCell == QStringView(word); })) {
+                own->m_Sex = 0;
+                return line(row);
+            }
+            break;
+        case ControlCharactersKept:
+        case ControlCharactersUnnamed: {
+            const int column = int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Name));
+            const QString cell = column < 0 ? QString() : animal.m_Cells.at(column);
+            if (animal.m_Name.isEmpty() || std::none_of(cell.begin(), cell.end(), SheetIsControlChar))
+                break;
+            if (fault == ControlCharactersKept)
+                own->m_Name = animal.m_Cells.at(column);
+            else
+                Unsay(made, QStringLiteral("Line %1 holds control characters").arg(animal.m_Line));
+            return line(row);
+        }
+        case BothRolesDoubled:
+            if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::OutsideParent && both.contains(animal.m_Dam.m_Cell)) {
+                own->m_Dam = reg.AddNamedRecord(animal.m_Dam.m_Cell, false);
+                reg.GetBioRecord(own->m_Dam)->m_Sex = 2;
+                return QStringLiteral("the outside parent '%1' is 2 animals").arg(animal.m_Dam.m_Cell);
+            }
+            break;
+        default:
+            break;
         }
     }
-    return 0;
+    return QString();
+}
+
+// The cases of the shapes a file holds.
+QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
+{
+    QSet<QString> seen;
+    static const QRegularExpression studBook(QStringLiteral("^KC-[A-Z]{2}\\d{4}/\\d{2}$"));
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        if (animal.m_Id.contains(studBook))
+            seen.insert(QStringLiteral("stud-book number"));
+        if (sheet.m_HasNameColumn && animal.m_Name.isEmpty())
+            seen.insert(animal.m_Id.startsWith(u'0') ? QStringLiteral("no name, ID with leading zeros")
+                                                     : QStringLiteral("no name"));
+        const QString &name = animal.m_Name;
+        if (name.size() > 2 && name.startsWith(u'\'') && name.endsWith(u'\''))
+            seen.insert(QStringLiteral("name in apostrophes"));
+        else if (name.startsWith(QStringLiteral("'t ")) || name.startsWith(QStringLiteral("'s ")))
+            seen.insert(QStringLiteral("name beginning with an apostrophe"));
+        else if (name.endsWith(u'\''))
+            seen.insert(QStringLiteral("name ending with an apostrophe"));
+        for (int c = 0; c < animal.m_Cells.size(); ++c) {
+            for (const QChar ch : animal.m_Cells.at(c)) {
+                if (ch.unicode() < 0x20 && ch != u'\n')
+                    seen.insert(QStringLiteral("control character"));
+                else if (ch.unicode() >= 0x200E && ch.unicode() <= 0x2069)
+                    seen.insert(QStringLiteral("bidirectional mark"));
+            }
+        }
+        if (std::any_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
+                        [&animal](const char16_t *word) { return animal.m_SexCell == QStringView(word); }))
+            seen.insert(QStringLiteral("gelding"));
+    }
+    if (!sheet.OutsideInBothRoles().isEmpty())
+        seen.insert(sheet.m_ParentsByName ? QStringLiteral("outside parent in both roles by name")
+                                          : QStringLiteral("outside parent in both roles by ID"));
+    if (!sheet.m_Titles.isEmpty())
+        seen.insert(QStringLiteral("%1 title(s) and a blank line").arg(sheet.m_Titles.size()));
+    if (sheet.m_Total.m_Line > 0)
+        seen.insert(QStringLiteral("total line"));
+    for (int c = 0; c < sheet.m_Columns.size(); ++c) {
+        if (sheet.m_Columns.at(c) != ETestSpreadsheetColumn::Empty)
+            continue;
+        seen.insert(!sheet.m_Headings.at(c).isEmpty()  ? QStringLiteral("empty column under a heading")
+                    : c + 1 < sheet.m_Columns.size() ? QStringLiteral("empty column without a heading")
+                                                       : QStringLiteral("empty column last"));
+    }
+    if (sheet.m_DateFormat == u"yyyymmdd")
+        seen.insert(QStringLiteral("dates of eight digits"));
+    if (!sheet.m_SexHeadingKnown)
+        seen.insert(sheet.SexProof() == ETestSpreadsheetSexProof::Unproven
+                        ? QStringLiteral("sex heading unknown, words unproven")
+                        : QStringLiteral("sex heading unknown, words proven"));
+    if (sheet.m_LineMarks)
+        seen.insert(QStringLiteral("byte-order mark at every line"));
+    return seen;
 }
 
 } // namespace
@@ -281,16 +665,31 @@ class TestTestSpreadsheet : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { BioCreateTerminology(); }
+    void initTestCase();
     void cleanupTestCase() { BioDestroyTerminology(); }
     void sameSeedSameFile();
+    void shapesAreNamed_data();
+    void shapesAreNamed();
+    void eachShapeComesAlone_data();
+    void eachShapeComesAlone();
     void readerSplitsWhatWasWritten();
     void filesKeepTheirPromises();
     void filesHoldEveryCase();
     void rightImportPasses();
-    void faultyImportIsNamedByLine_data();
-    void faultyImportIsNamedByLine();
+    void faultyImportIsNamed_data();
+    void faultyImportIsNamed();
+
+private:
+    // The files of the first seeds, which every test reads.
+    QList<CTestSpreadsheet> m_Sheets;
 };
+
+void TestTestSpreadsheet::initTestCase()
+{
+    BioCreateTerminology();
+    for (quint32 seed = 1; seed <= kSeeds; ++seed)
+        m_Sheets.append(OrvGenerateSpreadsheet(seed));
+}
 
 void TestTestSpreadsheet::sameSeedSameFile()
 {
@@ -300,10 +699,74 @@ void TestTestSpreadsheet::sameSeedSameFile()
     QVERIFY(OrvGenerateSpreadsheet(8).m_Bytes != first.m_Bytes);
 }
 
+void TestTestSpreadsheet::shapesAreNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("shapes");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("all") << "all" << quint32(TestSheetAllShapes) << false;
+    QTest::newRow("none") << "none" << quint32(0) << false;
+    QTest::newRow("two") << "titles, total" << quint32(TestSheetTitles | TestSheetTotalLine) << false;
+    QTest::newRow("all but one") << "all,-ledger" << quint32(TestSheetAllShapes & ~TestSheetLedger) << false;
+    QTest::newRow("unknown") << "titles,tittles" << quint32(TestSheetTitles) << true;
+}
+
+void TestTestSpreadsheet::shapesAreNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(quint32, shapes);
+    QFETCH(bool, error);
+    QString unknown;
+    QCOMPARE(OrvTestSpreadsheetShapes(text, &unknown), shapes);
+    QCOMPARE(unknown.contains(QStringLiteral("tittles")), error);
+}
+
+// A shape asked for alone turns up, and no other does: each can be tried alone.
+void TestTestSpreadsheet::eachShapeComesAlone_data()
+{
+    QTest::addColumn<quint32>("shape");
+    QTest::addColumn<QStringList>("cases");
+    QTest::newRow("apostrophes") << quint32(TestSheetApostropheNames)
+                                 << QStringList{"name in apostrophes", "name beginning with an apostrophe",
+                                                "name ending with an apostrophe"};
+    QTest::newRow("titles") << quint32(TestSheetTitles)
+                            << QStringList{"1 title(s) and a blank line", "2 title(s) and a blank line"};
+    QTest::newRow("total") << quint32(TestSheetTotalLine) << QStringList{"total line"};
+    QTest::newRow("empty columns") << quint32(TestSheetEmptyColumns)
+                                   << QStringList{"empty column under a heading", "empty column without a heading",
+                                                  "empty column last"};
+    QTest::newRow("registry IDs") << quint32(TestSheetRegistryIds) << QStringList{"stud-book number"};
+    QTest::newRow("compact dates") << quint32(TestSheetCompactDates) << QStringList{"dates of eight digits"};
+    QTest::newRow("foreign sex") << quint32(TestSheetForeignSex)
+                                 << QStringList{"sex heading unknown, words unproven",
+                                                "sex heading unknown, words proven"};
+    QTest::newRow("geldings") << quint32(TestSheetGeldings) << QStringList{"gelding"};
+    QTest::newRow("line marks") << quint32(TestSheetLineMarks) << QStringList{"byte-order mark at every line"};
+    QTest::newRow("control characters") << quint32(TestSheetControlChars)
+                                        << QStringList{"control character", "bidirectional mark"};
+    QTest::newRow("both roles") << quint32(TestSheetBothRoles)
+                                << QStringList{"outside parent in both roles by name",
+                                               "outside parent in both roles by ID"};
+    QTest::newRow("nameless rows") << quint32(TestSheetNamelessRows)
+                                   << QStringList{"no name", "no name, ID with leading zeros"};
+}
+
+void TestTestSpreadsheet::eachShapeComesAlone()
+{
+    QFETCH(quint32, shape);
+    QFETCH(QStringList, cases);
+    QSet<QString> seen;
+    for (quint32 seed = 1; seed <= kSeeds / 3; ++seed)
+        seen.unite(ShapeCases(OrvGenerateSpreadsheet(seed, shape)));
+    QSet<QString> others = seen;
+    others.subtract(QSet<QString>(cases.begin(), cases.end()));
+    QCOMPARE(others, QSet<QString>());
+    QVERIFY2(seen.intersects(QSet<QString>(cases.begin(), cases.end())), qPrintable(cases.join(u'|')));
+}
+
 void TestTestSpreadsheet::readerSplitsWhatWasWritten()
 {
-    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
         const QString difference = SplitDifference(sheet);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + u'\n' + sheet.Report()));
     }
@@ -313,24 +776,36 @@ void TestTestSpreadsheet::readerSplitsWhatWasWritten()
 // the generator's fault.
 void TestTestSpreadsheet::filesKeepTheirPromises()
 {
-    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
         QStringList broken;
         QSet<QString> keys;
         QSet<QString> outside;
+        qsizetype values = 0;
         int provingDays = 0;
         int dates = 0;
+        int enclosed = 0;
         for (int row = 0; row < sheet.m_Animals.size(); ++row) {
             const CTestSpreadsheetAnimal &animal = sheet.m_Animals.at(row);
-            for (const QString &value : {sheet.RecordName(row), animal.m_Id}) {
+            for (const QString &value : {animal.m_Name, animal.m_Id}) {
                 if (!value.isEmpty())
                     keys.insert(value.toCaseFolded());
+                values += value.isEmpty() ? 0 : 1;
             }
+            enclosed += animal.m_Name.size() > 2 && animal.m_Name.startsWith(u'\'') && animal.m_Name.endsWith(u'\'');
             for (const auto &[parent, sex] : {std::pair{animal.m_Sire, 1}, std::pair{animal.m_Dam, 2}}) {
                 if (parent.m_Kind == CTestSpreadsheetParent::RowParent && sheet.m_Animals.at(parent.m_Row).m_Sex != sex)
                     broken.append(QStringLiteral("line %1 has a parent of the wrong sex").arg(animal.m_Line));
+                if (parent.m_Kind == CTestSpreadsheetParent::RowParent && sheet.m_ParentsByName
+                    && sheet.m_Animals.at(parent.m_Row).m_Name.isEmpty())
+                    broken.append(QStringLiteral("line %1 names a parent that has no name").arg(animal.m_Line));
                 if (parent.m_Kind == CTestSpreadsheetParent::OutsideParent)
                     outside.insert(parent.m_Cell.toCaseFolded());
+                if (sex == 1 && parent.m_Kind == CTestSpreadsheetParent::RowParent
+                    && std::any_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
+                                   [&](const char16_t *word) {
+                                       return sheet.m_Animals.at(parent.m_Row).m_SexCell == QStringView(word);
+                                   }))
+                    broken.append(QStringLiteral("line %1 has a gelding as its sire").arg(animal.m_Line));
             }
             if (animal.m_Birth > sheet.m_Today)
                 broken.append(QStringLiteral("line %1 is born after today").arg(animal.m_Line));
@@ -339,8 +814,13 @@ void TestTestSpreadsheet::filesKeepTheirPromises()
                 provingDays += animal.m_Birth.day() > 12 ? 1 : 0;
             }
         }
-        if (keys.size() != sheet.m_Animals.size() * (sheet.m_HasIdColumn && sheet.m_HasNameColumn ? 2 : 1))
+        if (keys.size() != values)
             broken.append(QStringLiteral("a name or an ID twice, letter case aside, or a name that is an ID"));
+        // Several would make the apostrophe a quote.
+        if (enclosed > 1)
+            broken.append(QStringLiteral("%1 names enclosed in apostrophes").arg(enclosed));
+        if (sheet.m_LineMarks && sheet.m_Codec != u"UTF-8")
+            broken.append(QStringLiteral("byte-order marks in a file of %1").arg(sheet.m_Codec));
         if (keys.intersects(outside))
             broken.append(QStringLiteral("an outside parent that is a row"));
         // Slashes leave the order of day and month to the values.
@@ -355,13 +835,16 @@ void TestTestSpreadsheet::filesKeepTheirPromises()
 void TestTestSpreadsheet::filesHoldEveryCase()
 {
     QSet<QString> seen;
-    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
         QSet<QString> ids;
         for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
             ids.insert(animal.m_Id);
             if (animal.m_Cells.join(u'|').contains(u'\n'))
                 seen.insert(QStringLiteral("line break in a cell"));
+            for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::Extra)) {
+                if (animal.m_Cells.at(c).contains(u'\n'))
+                    seen.insert(QStringLiteral("note of two lines"));
+            }
             if (animal.HasUnknownSexWord())
                 seen.insert(QStringLiteral("unknown sex word"));
             if (animal.HasNoDateValue())
@@ -395,6 +878,8 @@ void TestTestSpreadsheet::filesHoldEveryCase()
                                                  : QStringLiteral("names alone"));
         if (sheet.m_Animals.size() > 60)
             seen.insert(QStringLiteral("more than 60 animals"));
+
+        seen.unite(ShapeCases(sheet));
     }
     const QStringList expected{
         "English", "German", "French", "Dutch", "Spanish", "mixed", "UTF-8", "UTF-8 BOM", "windows-1252", "CRLF/CRLF",
@@ -403,22 +888,27 @@ void TestTestSpreadsheet::filesHoldEveryCase()
         u"r\u00FCde/h\u00FCndin"_qs, u"m\u00E2le/femelle"_qs, "macho/hembra", "quotes around text",
         "quotes where needed", "parents by ID", "parents by name beside IDs", "names alone", "more than 60 animals",
         "line break in a cell", "unknown sex word", "no date", "outside parent", "markup", "80 characters",
-        "tag with and without leading zeros"};
+        "tag with and without leading zeros", "stud-book number", "no name", "no name, ID with leading zeros",
+        "name in apostrophes", "name beginning with an apostrophe", "name ending with an apostrophe",
+        "control character", "bidirectional mark", "note of two lines", "gelding",
+        "outside parent in both roles by name", "outside parent in both roles by ID", "1 title(s) and a blank line",
+        "2 title(s) and a blank line", "total line", "empty column under a heading", "empty column without a heading",
+        "empty column last", "dates of eight digits", "sex heading unknown, words unproven",
+        "sex heading unknown, words proven", "byte-order mark at every line"};
     for (const QString &item : expected)
         QVERIFY2(seen.contains(item), qPrintable(QStringLiteral("no file has: ") + item));
 }
 
 void TestTestSpreadsheet::rightImportPasses()
 {
-    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
         const CHandImport made = ImportByHand(sheet);
         const QStringList violations = OrvCheckImportedSpreadsheet(sheet, *made.m_Reg, made.m_Messages);
         QVERIFY2(violations.isEmpty(), qPrintable(violations.join(u'\n') + u'\n' + sheet.Report()));
     }
 }
 
-void TestTestSpreadsheet::faultyImportIsNamedByLine_data()
+void TestTestSpreadsheet::faultyImportIsNamed_data()
 {
     QTest::addColumn<int>("fault");
     QTest::newRow("sire changed") << int(SireChanged);
@@ -434,25 +924,45 @@ void TestTestSpreadsheet::faultyImportIsNamedByLine_data()
     QTest::newRow("unknown sex word not named") << int(UnknownSexWordUnnamed);
     QTest::newRow("value that is no date not named") << int(NoDateValueUnnamed);
     QTest::newRow("stray animal") << int(StrayAnimal);
+    QTest::newRow("note cut at its line break") << int(NoteCutAtItsLineBreak);
+    QTest::newRow("extra value dropped") << int(ExtraValueDropped);
+    QTest::newRow("row without a name loses its ID's zeros") << int(NamelessRowLosesItsZeros);
+    QTest::newRow("kept ID loses its zeros") << int(KeptIdLosesItsZeros);
+    QTest::newRow("outside parent's ID not kept") << int(OutsideIdNotKept);
+    QTest::newRow("kept IDs not summed up") << int(KeySummaryMissing);
+    QTest::newRow("lines miscounted") << int(LedgerMiscounted);
+    QTest::newRow("title not named") << int(TitleUnnamed);
+    QTest::newRow("total read as an animal") << int(TotalReadAsAnimal);
+    QTest::newRow("empty column made a field") << int(EmptyColumnMadeAField);
+    QTest::newRow("empty column not named") << int(EmptyColumnUnnamed);
+    QTest::newRow("unproven sex words read") << int(UnprovenSexWordsRead);
+    QTest::newRow("sex words kept as text miscounted") << int(SexWordsSummaryMiscounted);
+    QTest::newRow("gelding read as unknown") << int(GeldingReadAsUnknown);
+    QTest::newRow("gelding not named") << int(GeldingUnnamed);
+    QTest::newRow("control characters kept") << int(ControlCharactersKept);
+    QTest::newRow("control characters not named") << int(ControlCharactersUnnamed);
+    QTest::newRow("byte-order marks not named") << int(LineMarksUnnamed);
+    QTest::newRow("outside parent in both roles doubled") << int(BothRolesDoubled);
+    QTest::newRow("outside parent in both roles not named") << int(BothRolesUnnamed);
 }
 
-void TestTestSpreadsheet::faultyImportIsNamedByLine()
+void TestTestSpreadsheet::faultyImportIsNamed()
 {
     QFETCH(int, fault);
     int done = 0;
-    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+    // A fault of a rare shape takes more seeds than the first.
+    for (quint32 seed = 1; seed <= kSeeds || (done < kFaultsMade && seed <= kRareSeeds); ++seed) {
+        const CTestSpreadsheet sheet = seed <= kSeeds ? m_Sheets.at(seed - 1) : OrvGenerateSpreadsheet(seed);
         CHandImport made = ImportByHand(sheet);
-        const int line = MakeFault(EImportFault(fault), sheet, made);
-        if (line == 0)
+        const QString named = MakeFault(EImportFault(fault), sheet, made);
+        if (named.isEmpty())
             continue;
         ++done;
         const QString violations = OrvCheckImportedSpreadsheet(sheet, *made.m_Reg, made.m_Messages).join(u'\n');
-        const QString named = line > 0 ? QStringLiteral("Line %1,").arg(line) : u'\'' + kStrayName + u'\'';
         QVERIFY2(violations.contains(named),
                  qPrintable(QStringLiteral("nothing names %1 in:\n%2\n%3").arg(named, violations, sheet.Report())));
     }
-    QVERIFY2(done >= 20, qPrintable(QStringLiteral("the fault was made in %1 files only").arg(done)));
+    QVERIFY2(done >= kFaultsMade, qPrintable(QStringLiteral("the fault was made in %1 files only").arg(done)));
 }
 
 QTEST_GUILESS_MAIN(TestTestSpreadsheet)

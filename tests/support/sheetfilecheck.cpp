@@ -1,0 +1,412 @@
+#include "sheetfilecheck.h"
+
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmnreguserfieldset.h"
+#include "sheetvocabulary.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// A count as the import's messages write it ("1,204"); -1 for none.
+qsizetype SheetCountValue(const QString &text)
+{
+    QString digits = text;
+    digits.remove(u',');
+    bool ok = false;
+    const qsizetype value = digits.toLongLong(&ok);
+    return ok ? value : -1;
+}
+
+QStringList SheetUserFieldNames(const CBioReg &reg)
+{
+    QStringList names;
+    for (const auto &item : reg.GetFieldsSettings().GetUserFields().m_Items)
+        names.append(item.first);
+    return names;
+}
+
+QString SheetLines(const QList<int> &lines)
+{
+    QStringList texts;
+    for (const int line : lines)
+        texts.append(QString::number(line));
+    return texts.join(QStringLiteral(", "));
+}
+
+bool SheetContainsAll(const QString &message, const QStringList &texts)
+{
+    return std::all_of(texts.begin(), texts.end(),
+                       [&message](const QString &text) { return message.contains(text, Qt::CaseInsensitive); });
+}
+
+} // namespace
+
+CSheetFileCheck::CSheetFileCheck(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages,
+                                 QStringList &violations)
+    : m_Sheet(sheet)
+    , m_Reg(reg)
+    , m_Messages(messages)
+    , m_Violations(violations)
+    , m_KeyColumn((sheet.m_Shapes & TestSheetKeyField) && sheet.m_HasIdColumn && sheet.m_HasNameColumn
+                      ? int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id))
+                      : -1)
+{
+}
+
+QString CSheetFileCheck::Message(const QString &text) const
+{
+    const auto found = std::find_if(m_Messages.begin(), m_Messages.end(),
+                                    [&text](const QString &message) { return message.contains(text); });
+    return found == m_Messages.end() ? QString() : *found;
+}
+
+int CSheetFileCheck::ColumnField(const QString &heading) const
+{
+    const CCmnRegUserFieldSet &fields = m_Reg.GetFieldsSettings().GetUserFields();
+    const QString trimmed = heading.trimmed();
+    qint32 row = fields.FindField(trimmed, Qt::CaseInsensitive);
+    if (row < 0) {
+        // Made only when needed: the table takes longer to make than a file to check.
+        if (!m_Headings)
+            m_Headings.emplace(SheetUserFieldNames(m_Reg));
+        const QString own = m_Headings->Meaning(trimmed).m_DocumentField;
+        row = own.isEmpty() ? -1 : fields.FindField(own, Qt::CaseInsensitive);
+    }
+    return row >= 0 ? fields.m_Items.at(row).second.m_Id : 0;
+}
+
+QString CSheetFileCheck::FieldName(int fieldId) const
+{
+    for (const auto &[name, field] : m_Reg.GetFieldsSettings().GetUserFields().m_Items) {
+        if (field.m_Id == fieldId)
+            return name;
+    }
+    return QString();
+}
+
+QRegularExpressionMatch CSheetFileCheck::KeyMessage() const
+{
+    const QRegularExpression kept(
+        QStringLiteral("The values of the \"%1\" column were kept in the field \"(.*)\", for ([\\d,]+) .+ of the "
+                       "file and ([\\d,]+) outside it")
+            .arg(QRegularExpression::escape(m_Sheet.m_Headings.at(m_KeyColumn))));
+    for (const QString &message : m_Messages) {
+        if (QRegularExpressionMatch match = kept.match(message); match.hasMatch())
+            return match;
+    }
+    return QRegularExpressionMatch();
+}
+
+CSheetReading CSheetFileCheck::Reading() const
+{
+    CSheetReading reading;
+    const QList<int> sexColumns = m_Sheet.ColumnsOf(ETestSpreadsheetColumn::Sex);
+    if (!m_Sheet.m_SexHeadingKnown) {
+        switch (m_Sheet.SexProof()) {
+        case ETestSpreadsheetSexProof::Proven:
+            break;
+        case ETestSpreadsheetSexProof::Unproven:
+            reading.m_SexesFromColumn = false;
+            break;
+        case ETestSpreadsheetSexProof::Either:
+            // Either reading holds, so long as the import says which it took.
+            reading.m_SexesFromColumn =
+                Message(QStringLiteral("The \"%1\" column holds ").arg(m_Sheet.m_Headings.at(sexColumns.first())))
+                    .isEmpty();
+            break;
+        }
+    }
+    for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
+        const ETestSpreadsheetColumn column = m_Sheet.m_Columns.at(c);
+        const QString &heading = m_Sheet.m_Headings.at(c);
+        if (column == ETestSpreadsheetColumn::Extra
+            || (column == ETestSpreadsheetColumn::Sex && !reading.m_SexesFromColumn)) {
+            reading.m_Fields.insert(c, ColumnField(heading));
+        } else if (c == m_KeyColumn) {
+            const QRegularExpressionMatch kept = KeyMessage();
+            const QString named = kept.captured(1);
+            reading.m_Fields.insert(c, named.isEmpty() ? ColumnField(heading) : ColumnField(named));
+        }
+    }
+    return reading;
+}
+
+void CSheetFileCheck::CheckLines()
+{
+    if (m_Sheet.m_Shapes & TestSheetLedger) {
+        const QString expected = m_Sheet.LedgerText();
+        static const QRegularExpression ledger(QStringLiteral("^[\\d,]+ lines: "));
+        const auto found = std::find_if(m_Messages.begin(), m_Messages.end(),
+                                        [](const QString &message) { return message.contains(ledger); });
+        if (found == m_Messages.end())
+            m_Violations.append(QStringLiteral("No message accounts for the file's lines, which hold: \"%1\"")
+                                    .arg(expected));
+        else if (*found != expected)
+            m_Violations.append(
+                QStringLiteral("The summary says \"%1\", the file holds \"%2\"").arg(*found, expected));
+    }
+    const QString heading = QString::number(m_Sheet.m_HeadingLine);
+    for (const CTestSpreadsheetLine &title : m_Sheet.m_Titles) {
+        const QString line = QString::number(title.m_Line);
+        const QString named =
+            QStringLiteral("Line %1, \"%2\", stands before the headings on line %3: it was left out as a title")
+                .arg(line, title.m_Text, heading);
+        if (Message(named).isEmpty())
+            m_Violations.append(QStringLiteral("Line %1, title: the file says %2 before the headings on line %3, "
+                                               "and no message leaves it out as a title")
+                                    .arg(line, SheetQuoted(title.m_Text), heading));
+    }
+    if (m_Sheet.m_Total.m_Line > 0) {
+        const QString line = QString::number(m_Sheet.m_Total.m_Line);
+        const QString named = QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold ")
+                                  .arg(line, m_Sheet.m_Total.m_Text);
+        const bool said = std::any_of(m_Messages.begin(), m_Messages.end(), [&named](const QString &message) {
+            return message.contains(named) && message.contains(QStringLiteral(": it was not read as a"));
+        });
+        if (!said)
+            m_Violations.append(QStringLiteral("Line %1, total: the file says %2 after the rows, and no message says "
+                                               "it was not read as an animal")
+                                    .arg(line, SheetQuoted(m_Sheet.m_Total.m_Text)));
+    }
+}
+
+void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
+{
+    for (auto it = reading.m_Fields.cbegin(); it != reading.m_Fields.cend(); ++it) {
+        if (it.value() != 0)
+            continue;
+        const QString &heading = m_Sheet.m_Headings.at(it.key());
+        if (it.key() == m_KeyColumn) {
+            m_Violations.append(QStringLiteral("The values of the \"%1\" column, beside the names, are kept in no "
+                                               "field")
+                                    .arg(heading));
+            continue;
+        }
+        // Values named one by one need no field.
+        for (const CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+            const QString &cell = animal.m_Cells.at(it.key());
+            if (!cell.isEmpty() && !SheetNamesLine(m_Messages, animal.m_Line, cell)) {
+                m_Violations.append(QStringLiteral("Line %1, the \"%2\" column: the file says %3, and the register "
+                                                   "has no field of the column, nor does a message name the value")
+                                        .arg(QString::number(animal.m_Line), heading, SheetQuoted(cell)));
+                break;
+            }
+        }
+    }
+
+    QStringList headings;
+    for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
+        const QString &heading = m_Sheet.m_Headings.at(c);
+        const ETestSpreadsheetColumn column = m_Sheet.m_Columns.at(c);
+        // The columns that may make a field; no other makes one.
+        if (column == ETestSpreadsheetColumn::Extra || column == ETestSpreadsheetColumn::Empty
+            || column == ETestSpreadsheetColumn::Id
+            || (column == ETestSpreadsheetColumn::Sex && !m_Sheet.m_SexHeadingKnown)) {
+            if (!heading.isEmpty())
+                headings.append(heading);
+        }
+        if (column == ETestSpreadsheetColumn::Empty && heading.isEmpty()
+            && Message(QStringLiteral("Not imported: column %1, which has neither heading nor value").arg(c + 1))
+                   .isEmpty())
+            m_Violations.append(QStringLiteral("Column %1 has neither heading nor value, and no message says it was "
+                                               "not imported")
+                                    .arg(c + 1));
+    }
+    // The fields the import makes when asked, which the wizard offers.
+    const QStringList asked{QStringLiteral("Input ID"), QStringLiteral("Input Line Number")};
+    for (const auto &[name, field] : m_Reg.GetFieldsSettings().GetUserFields().m_Items) {
+        const int id = field.m_Id;
+        // A field not named as a heading may be the document's own that a heading stands for.
+        if (asked.contains(name) || headings.contains(name, Qt::CaseInsensitive)
+            || id == reading.m_Fields.value(m_KeyColumn)
+            || std::any_of(headings.begin(), headings.end(),
+                           [this, id](const QString &heading) { return ColumnField(heading) == id; }))
+            continue;
+        m_Violations.append(
+            QStringLiteral("The register holds the field \"%1\", which no column of the file makes").arg(name));
+    }
+    CheckKeySummary(reading);
+}
+
+void CSheetFileCheck::CheckKeySummary(const CSheetReading &reading)
+{
+    if (m_KeyColumn < 0)
+        return;
+    const QString &heading = m_Sheet.m_Headings.at(m_KeyColumn);
+    const QRegularExpressionMatch kept = KeyMessage();
+    if (!kept.hasMatch()) {
+        m_Violations.append(
+            QStringLiteral("No message says where the values of the \"%1\" column were kept").arg(heading));
+        return;
+    }
+    const int field = reading.m_Fields.value(m_KeyColumn);
+    if (field != ColumnField(heading))
+        m_Violations.append(QStringLiteral("The values of the \"%1\" column were kept in the field \"%2\", which is "
+                                           "not the field of the heading")
+                                .arg(heading, kept.captured(1)));
+    QSet<QString> outside;
+    for (const CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        for (const CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind == CTestSpreadsheetParent::OutsideParent && !m_Sheet.m_ParentsByName)
+                outside.insert(parent->m_Cell);
+        }
+    }
+    const qsizetype rows = m_Sheet.m_Animals.size();
+    if (SheetCountValue(kept.captured(2)) != rows || SheetCountValue(kept.captured(3)) != outside.size())
+        m_Violations.append(QStringLiteral("The values of the \"%1\" column were kept for %2 animals of the file and "
+                                           "%3 outside it, the file has %4 and %5")
+                                .arg(heading, kept.captured(2), kept.captured(3), QString::number(rows),
+                                     QString::number(outside.size())));
+}
+
+void CSheetFileCheck::CheckWords(const CSheetReading &reading)
+{
+    CheckSexWords(reading);
+    if (reading.m_SexesFromColumn)
+        CheckGeldings();
+    if (m_Sheet.m_LineMarks) {
+        static const QRegularExpression mark(QStringLiteral("byte.order mark|U\\+FEFF"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        const auto count = std::count_if(m_Messages.begin(), m_Messages.end(),
+                                         [](const QString &message) { return message.contains(mark); });
+        if (count != 1)
+            m_Violations.append(QStringLiteral("Every line begins with a byte-order mark, and %1 messages name it, "
+                                               "not one")
+                                    .arg(count));
+    }
+    CheckControlCharacters();
+}
+
+void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
+{
+    if (m_Sheet.m_SexHeadingKnown)
+        return;
+    const int column = m_Sheet.ColumnsOf(ETestSpreadsheetColumn::Sex).first();
+    const QString &heading = m_Sheet.m_Headings.at(column);
+    const QStringList words = m_Sheet.m_SexWords.split(u'/');
+    if (reading.m_SexesFromColumn) {
+        const QStringList named{u'"' + heading + u'"', words.value(0), words.value(1)};
+        if (std::none_of(m_Messages.begin(), m_Messages.end(),
+                         [&named](const QString &message) { return SheetContainsAll(message, named); }))
+            m_Violations.append(QStringLiteral("The parents' roles prove the words of the \"%1\" column (%2 for "
+                                               "sires, %3 for dams), and no message names them")
+                                    .arg(heading, words.value(0), words.value(1)));
+        return;
+    }
+    QMap<QString, int> counts;
+    for (const CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (!animal.m_SexCell.isEmpty())
+            ++counts[animal.m_SexCell];
+    }
+    QStringList expected;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        expected.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
+    const QString rows = QString::number(m_Sheet.m_Animals.size());
+    const QRegularExpression summary(
+        QStringLiteral("The \"%1\" column holds ([\\d,]+) words? \\((.*)\\), kept as a text field; sexes unknown: "
+                       "([\\d,]+)")
+            .arg(QRegularExpression::escape(heading)));
+    for (const QString &message : m_Messages) {
+        const QRegularExpressionMatch match = summary.match(message);
+        if (!match.hasMatch())
+            continue;
+        QStringList found = match.captured(2).split(QStringLiteral(", "));
+        found.sort();
+        if (SheetCountValue(match.captured(1)) != counts.size() || found != expected
+            || SheetCountValue(match.captured(3)) != m_Sheet.m_Animals.size())
+            m_Violations.append(QStringLiteral("The summary says the \"%1\" column holds %2 words (%3), sexes unknown "
+                                               "%4; the file has %5 (%6), sexes unknown %7")
+                                    .arg(heading, match.captured(1), match.captured(2), match.captured(3),
+                                         QString::number(counts.size()), expected.join(QStringLiteral(", ")), rows));
+        return;
+    }
+    m_Violations.append(QStringLiteral("The parents' roles do not prove the words of the \"%1\" column (%2), and no "
+                                       "summary names them kept as a text field")
+                            .arg(heading, expected.join(QStringLiteral(", "))));
+}
+
+void CSheetFileCheck::CheckGeldings()
+{
+    QMap<QString, int> counts;
+    for (const CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (std::any_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
+                        [&animal](const char16_t *word) { return animal.m_SexCell == QStringView(word); }))
+            ++counts[animal.m_SexCell];
+    }
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QRegularExpression read(
+            QStringLiteral("^([\\d,]+) .+ ha(?:s|ve) the sex \"%1\", a gelding: read as male")
+                .arg(QRegularExpression::escape(it.key())));
+        const auto found = std::find_if(m_Messages.begin(), m_Messages.end(),
+                                        [&read](const QString &message) { return message.contains(read); });
+        const QString rows =
+            it.value() == 1 ? QStringLiteral("1 row has") : QStringLiteral("%1 rows have").arg(it.value());
+        if (found == m_Messages.end())
+            m_Violations.append(QStringLiteral("%1 the sex \"%2\", a gelding, and no message says it was read as male")
+                                    .arg(rows, it.key()));
+        else if (SheetCountValue(read.match(*found).captured(1)) != it.value())
+            m_Violations.append(QStringLiteral("%1 the sex \"%2\", a gelding, and a message says: %3")
+                                    .arg(rows, it.key(), *found));
+    }
+}
+
+void CSheetFileCheck::CheckControlCharacters()
+{
+    for (const CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        for (int c = 0; c < animal.m_Cells.size(); ++c) {
+            const QString &cell = animal.m_Cells.at(c);
+            QStringList codes;
+            for (const QChar ch : cell) {
+                if (SheetIsControlChar(ch))
+                    codes.append(QStringLiteral("U+%1").arg(ch.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+            }
+            if (codes.isEmpty())
+                continue;
+            const QString line = QString::number(animal.m_Line);
+            const QString &heading = m_Sheet.m_Headings.at(c);
+            const QString named = QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were "
+                                                 "left out")
+                                      .arg(line, heading);
+            if (Message(named).isEmpty())
+                m_Violations.append(QStringLiteral("Line %1, the \"%2\" column: the cell holds %3, and no message "
+                                                   "says they were left out")
+                                        .arg(line, heading, codes.join(QStringLiteral(", "))));
+        }
+    }
+}
+
+void CSheetFileCheck::CheckOutsideParents(const CSheetRowCheck &rows, const CSheetReading &reading)
+{
+    const QStringList roles{GetBioTerm(kBioTermSire, BioTermLowerCase), GetBioTerm(kBioTermDam, BioTermLowerCase)};
+    QStringList both = m_Sheet.OutsideInBothRoles().values();
+    both.sort();
+    for (const QString &value : std::as_const(both)) {
+        const QStringList named = QStringList{u'"' + value + u'"'} + roles;
+        if (std::none_of(m_Messages.begin(), m_Messages.end(),
+                         [&named](const QString &message) { return SheetContainsAll(message, named); }))
+            m_Violations.append(QStringLiteral("Lines %1: the outside parent %2 is written as a sire and as a dam, "
+                                               "and no message names it")
+                                    .arg(SheetLines(rows.m_OutsideLines.value(value)), SheetQuoted(value)));
+    }
+    const int field = reading.m_Fields.value(m_KeyColumn);
+    if (m_KeyColumn < 0 || m_Sheet.m_ParentsByName || field == 0)
+        return;
+    QStringList values = rows.m_OutsideRecords.keys();
+    values.sort();
+    for (const QString &value : std::as_const(values)) {
+        for (const int id : rows.m_OutsideRecords.value(value)) {
+            const SSheetHeld held = SheetHeldValue(*m_Reg.GetBioRecord(id), field);
+            if (!held.Is(value))
+                m_Violations.append(QStringLiteral("Lines %1: the outside parent %2 holds %3 in the field \"%4\", "
+                                                   "not its ID as written")
+                                        .arg(SheetLines(rows.m_OutsideLines.value(value)), SheetQuoted(value),
+                                             held.Shown(), FieldName(field)));
+        }
+    }
+}

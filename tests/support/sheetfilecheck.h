@@ -1,0 +1,59 @@
+#pragma once
+
+#include "bioimportheadings.h"
+#include "sheetrowcheck.h"
+#include "testspreadsheet.h"
+
+#include <QRegularExpressionMatch>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CBioReg;
+
+// Checks what a register made from a generated spreadsheet, and the import's
+// messages, say of the file as a whole: the summary's account of every line,
+// titles and a total line, the columns and the fields they make, how a sex column
+// under a heading no table knows was read, geldings, byte-order marks at every
+// line, control characters, an outside parent written in both roles, and where
+// the ID column's values went.
+class CSheetFileCheck
+{
+public:
+    CSheetFileCheck(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages,
+                    QStringList &violations);
+
+    // How the import read the file where it may choose, and where the columns
+    // kept as written went: what the row check needs.
+    CSheetReading Reading() const;
+    void CheckLines();
+    void CheckColumns(const CSheetReading &reading);
+    void CheckWords(const CSheetReading &reading);
+    // Once the rows are checked: the outside parents they led to.
+    void CheckOutsideParents(const CSheetRowCheck &rows, const CSheetReading &reading);
+
+private:
+    // The first message that holds the text; empty for none.
+    QString Message(const QString &text) const;
+    // The field a column under the heading fills: one so named, or the field of
+    // the document's own the heading stands for ("Farbe" fills "Colour"); 0 for none.
+    int ColumnField(const QString &heading) const;
+    QString FieldName(int fieldId) const;
+    // The summary's line that says where the ID column's values were kept: the
+    // field, then the counts of the file's animals and of those outside it.
+    QRegularExpressionMatch KeyMessage() const;
+    void CheckKeySummary(const CSheetReading &reading);
+    void CheckSexWords(const CSheetReading &reading);
+    void CheckGeldings();
+    void CheckControlCharacters();
+
+    const CTestSpreadsheet &m_Sheet;
+    const CBioReg &m_Reg;
+    const QStringList &m_Messages;
+    QStringList &m_Violations;
+    // The headings of the import, with the register's fields as the document's own.
+    mutable std::optional<CBioImportHeadings> m_Headings;
+    // The ID column beside a name column, whose values the check asks to be kept; -1 for none.
+    const int m_KeyColumn;
+};
