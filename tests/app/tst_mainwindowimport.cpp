@@ -355,7 +355,7 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
     QTest::newRow("one parent outside the file named as sire and as dam, by name")
         << QByteArray("Name,Sex,Sire,Dam\nA,M,Odin,Frigg\nB,F,Frigg,Odin\n")
         << QStringList{"A: 1, , Odin, Frigg", "B: 2, , Frigg, Odin", "Frigg: 2, , , ", "Odin: 1, , , "}
-        << QStringList() << QStringList() << QStringList{"Frigg is named as a sire and as a dam"};
+        << QStringList() << QStringList() << QStringList{"\"Frigg\" is named as a sire and as a dam"};
 }
 
 // Each kind of file a breeder met, through the main window with the wizard's

@@ -57,6 +57,15 @@ CSheetFileCheck::CSheetFileCheck(const CTestSpreadsheet &sheet, const CBioReg &r
                       ? int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id))
                       : -1)
 {
+    // "ID" beside parents given by name is how the program's own export writes
+    // its record numbers, which a new file gives anew: they need not be kept, so
+    // long as a message says so.
+    if (m_KeyColumn < 0 || !sheet.m_ParentsByName)
+        return;
+    const QString &heading = sheet.m_Headings.at(m_KeyColumn);
+    if (heading.compare(QStringLiteral("ID"), Qt::CaseInsensitive) == 0
+        && !Message(QStringLiteral("The values of the \"%1\" column were not kept").arg(heading)).isEmpty())
+        m_KeyColumn = -1;
 }
 
 QString CSheetFileCheck::Message(const QString &text) const
@@ -94,7 +103,7 @@ QRegularExpressionMatch CSheetFileCheck::KeyMessage() const
 {
     const QRegularExpression kept(
         QStringLiteral("The values of the \"%1\" column were kept in the field \"(.*)\", for ([\\d,]+) .+ of the "
-                       "file and ([\\d,]+) outside it")
+                       "file(?: and ([\\d,]+) outside it)?\\.")
             .arg(QRegularExpression::escape(m_Sheet.m_Headings.at(m_KeyColumn))));
     for (const QString &message : m_Messages) {
         if (QRegularExpressionMatch match = kept.match(message); match.hasMatch())
@@ -258,10 +267,12 @@ void CSheetFileCheck::CheckKeySummary(const CSheetReading &reading)
         }
     }
     const qsizetype rows = m_Sheet.m_Animals.size();
-    if (SheetCountValue(kept.captured(2)) != rows || SheetCountValue(kept.captured(3)) != outside.size())
+    // No parent outside the file leaves that part out.
+    const qsizetype keptOutside = kept.captured(3).isEmpty() ? 0 : SheetCountValue(kept.captured(3));
+    if (SheetCountValue(kept.captured(2)) != rows || keptOutside != outside.size())
         m_Violations.append(QStringLiteral("The values of the \"%1\" column were kept for %2 animals of the file and "
                                            "%3 outside it, the file has %4 and %5")
-                                .arg(heading, kept.captured(2), kept.captured(3), QString::number(rows),
+                                .arg(heading, kept.captured(2), QString::number(keptOutside), QString::number(rows),
                                      QString::number(outside.size())));
 }
 
@@ -326,6 +337,9 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
                                          QString::number(counts.size()), expected.join(QStringLiteral(", ")), rows));
         return;
     }
+    // One word alone tells no sex from another: the column is only text, kept as such.
+    if (counts.size() < 2)
+        return;
     m_Violations.append(QStringLiteral("The parents' roles do not prove the words of the \"%1\" column (%2), and no "
                                        "summary names them kept as a text field")
                             .arg(heading, expected.join(QStringLiteral(", "))));

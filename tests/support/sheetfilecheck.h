@@ -55,5 +55,7 @@ private:
     // The headings of the import, with the register's fields as the document's own.
     mutable std::optional<CBioImportHeadings> m_Headings;
     // The ID column beside a name column, whose values the check asks to be kept; -1 for none.
-    const int m_KeyColumn;
+    // -1 where the file has none, or where it holds record numbers as the
+    // program's own export writes them and a message says they were not kept.
+    int m_KeyColumn;
 };

@@ -90,6 +90,14 @@ qsizetype CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report)
 void SummariseKeptIds(const CBioImportCols &cols, const CBioImportUserFields &fields, const CBioImportRowReader &rows,
                       const CBioImportParentLinker &linker, CBioImportReport &report)
 {
+    if (fields.IdsAreRecordNumbers()) {
+        const CBioImportCol &idCol = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId));
+        report.Summary(QStringLiteral("The values of the \"%1\" column were not kept: beside parents given by name "
+                                      "they are record numbers, as the program's own export writes them, and the new "
+                                      "file numbers its %2 anew.")
+                           .arg(idCol.m_Label.trimmed(), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
+        return;
+    }
     if (!fields.KeyField())
         return;
     qsizetype kept = 0;
@@ -147,18 +155,19 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
     if (rows.SexesUnknown() > 0 && cols.IndexOfField(BioImportFieldSex) >= 0)
         report.Summary(QStringLiteral("Sex unknown: %1 %2.")
                            .arg(ImportCount(rows.SexesUnknown()), ImportAnimals(rows.SexesUnknown())));
-    // Without a column of the sex, a column of two or three words may have been
-    // one in words the parents did not prove: the breeder learns why no sex is known.
+    // Without a column of the sex, a column of a few words that repeat may have
+    // been one in words the parents did not prove: the breeder learns why no sex
+    // is known. One word alone tells no sex from another.
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const CBioImportFewValues *few = rows.FewValues(c);
-        if (!few || few->Size() < 2)
+        if (!few || few->Size() < 2 || !few->Repeats())
             continue;
         QStringList words;
         for (qsizetype i = 0; i < few->Size(); ++i)
             words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
-        report.Summary(QStringLiteral("The \"%1\" column holds %2 words (%3), kept as a text field; sexes unknown: "
-                                      "%4.")
-                           .arg(cols.m_Cols.at(c).m_Label.trimmed(), QString::number(few->Size()),
+        report.Summary(QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4.")
+                           .arg(cols.m_Cols.at(c).m_Label.trimmed(),
+                                QStringLiteral("%1 words").arg(few->Size()),
                                 words.join(QStringLiteral(", ")), ImportCount(linker.AnimalsFromRows())));
     }
     if (rows.NoParentWords() > 0)

@@ -88,7 +88,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     CBioImportRowShape shape;
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
-    qsizetype sexColumn = -1;
+    SRowContext context{sexWords, noParent, -1, {}};
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
     // The fields that lost characters the import leaves out, made anew.
@@ -117,14 +117,10 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         if (at == CCmnCsvTablePlace::Title)
             continue;
         if (at == CCmnCsvTablePlace::Heading) {
-            sexColumn = TakeHeaders(ImportFieldTexts(fields));
+            context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
             continue;
         }
-        if (shape.Kind(fields, values) != CBioImportRowShape::Row)
-            continue;
-        m_WidestRow = qMax(m_WidestRow, values);
-        AddRow(fields, sexWords, noParent, sexColumn);
-        KeepSpreadRow(fields);
+        AddShapedRow(shape.Kind(fields, values), fields, values, context);
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
             if (progress->WasCanceled())
@@ -148,7 +144,7 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
     m_FemaleWords = femaleWords;
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
-    const qsizetype sexColumn = TakeHeaders(headers);
+    SRowContext context{sexWords, noParent, TakeHeaders(headers), {}};
     CBioImportRowShape shape;
     QList<QStringView> fields;
     QStringList cleaned;
@@ -164,12 +160,34 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
             cleaned.resize(fields.size());
         for (qsizetype i = 0; i < fields.size(); ++i)
             BioCleanImportCell(fields[i], cleaned[i]);
-        if (shape.Kind(fields, row.size()) != CBioImportRowShape::Row)
-            continue;
-        m_WidestRow = qMax(m_WidestRow, row.size());
-        AddRow(fields, sexWords, noParent, sexColumn);
-        KeepSpreadRow(fields);
+        AddShapedRow(shape.Kind(fields, row.size()), fields, row.size(), context);
     }
+}
+
+// A row of one filled cell under wider rows is held until a row follows it: at
+// the end of the file it is a total or a note, which the rows leave out too.
+void CBioImportEvidence::AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields,
+                                      qsizetype values, SRowContext &context)
+{
+    if (kind == CBioImportRowShape::Tail) {
+        context.m_Held.append(ImportFieldTexts(fields));
+        return;
+    }
+    if (kind != CBioImportRowShape::Row)
+        return;
+    for (const QStringList &held : std::as_const(context.m_Held)) {
+        const QList<QStringView> views(held.cbegin(), held.cend());
+        AddRow(views, held.size(), context);
+    }
+    context.m_Held.clear();
+    AddRow(fields, values, context);
+}
+
+void CBioImportEvidence::AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context)
+{
+    m_WidestRow = qMax(m_WidestRow, values);
+    AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn);
+    KeepSpreadRow(fields);
 }
 
 qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)

@@ -3,6 +3,7 @@
 #include "bioimportdatereading.h"
 #include "bioimportdistinctvalues.h"
 #include "bioimportfilereading.h"
+#include "bioimportrowshape.h"
 #include "bioimportfewvalues.h"
 #include "cmncsvformat.h"
 #include "cmncsvquotevotes.h"
@@ -143,6 +144,18 @@ private:
     // Keeps the heading's texts, trimmed; the column whose heading says it holds
     // the sex, -1 for none.
     qsizetype TakeHeaders(QStringList headers);
+    // What adding a row takes besides the row: the words it is read by, the
+    // column that holds the sex, and the rows held until a row follows them.
+    struct SRowContext
+    {
+        const CBioSexWords &m_SexWords;
+        const CBioNoParentWords &m_NoParent;
+        qsizetype m_SexColumn;
+        QList<QStringList> m_Held;
+    };
+    void AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields, qsizetype values,
+                      SRowContext &context);
+    void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn);
     void KeepSpreadRow(const QList<QStringView> &fields);

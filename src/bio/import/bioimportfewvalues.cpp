@@ -1,10 +1,12 @@
 #include "bioimportfewvalues.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr quint32 kFewRowsPerByte = 4;
-constexpr int kFewCodeBits = 2;
-constexpr quint8 kFewCodeMask = 0x3;
+constexpr quint32 kFewRowsPerByte = 2;
+constexpr int kFewCodeBits = 4;
+constexpr quint8 kFewCodeMask = 0xF;
 
 } // namespace
 
@@ -37,4 +39,11 @@ qsizetype CBioImportFewValues::IndexAt(quint32 row) const
     if (byte >= m_Codes.size())
         return -1;
     return qsizetype((m_Codes[byte] >> (row % kFewRowsPerByte * kFewCodeBits)) & kFewCodeMask) - 1;
+}
+
+bool CBioImportFewValues::Repeats() const
+{
+    return !m_Many && std::any_of(m_Values.cbegin(), m_Values.cend(), [](const SValue &value) {
+        return value.m_Count > 1;
+    });
 }

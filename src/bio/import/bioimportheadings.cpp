@@ -227,9 +227,13 @@ void CBioImportHeadings::AddPhrase(const QString &phrase, const CBioHeadingMeani
 
 bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
 {
+    // Three headings the table knows, words not letters, are headings whatever
+    // the fields of a breeder's own beside them ("Opmerkingen", "Box"): no row
+    // of animals holds three such words.
+    constexpr qsizetype kKnownWordsEnough = 3;
     qsizetype texts = 0;
     qsizetype known = 0;
-    bool word = false;
+    qsizetype words = 0;
     for (const QString &field : fields) {
         const QString trimmed = field.trimmed();
         if (trimmed.isEmpty())
@@ -237,10 +241,10 @@ bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
         ++texts;
         if (Meaning(trimmed).IsKnown()) {
             ++known;
-            word = word || trimmed.size() > 1;
+            words += trimmed.size() > 1 ? 1 : 0;
         }
     }
-    return word && known * 2 >= texts;
+    return words >= kKnownWordsEnough || (words > 0 && known * 2 >= texts);
 }
 
 CBioHeadingMeaning CBioImportHeadings::Meaning(const QString &heading) const

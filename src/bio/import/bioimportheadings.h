@@ -53,7 +53,8 @@ public:
 
     // Whether a file's first line is a line of headings by its words: at least
     // half of its texts are headings the table knows, one of them more than a
-    // letter long ("Date of birth", which a rule of letters and blanks misses).
+    // letter long ("Date of birth", which a rule of letters and blanks misses),
+    // or three of them are, whatever stands beside them.
     bool IsHeadingLine(const QStringList &fields) const;
 
     // The heading as compared: upper case, accents removed, every run of

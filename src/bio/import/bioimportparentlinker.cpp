@@ -72,8 +72,9 @@ QString OtherSexMessage(int line, const QString &name, const QList<int> &lines, 
 QString BothRolesMessage(const CBioImportParentLinker::SPlaceholder &placeholder)
 {
     const bool sire = placeholder.m_Sex == 1;
-    return QStringLiteral("Line %1, %2 is named as a %3 and as a %4 but has no line of its own: one %5 was added "
-                          "for both, %6 as the %7 on line %8")
+    // Quoted: an ID's zeros and a name's commas stay plain to see.
+    return QStringLiteral("Line %1, \"%2\" is named as a %3 and as a %4 but has no line of its own: one %5 was "
+                          "added for both, %6 as the %7 on line %8")
         .arg(QString::number(placeholder.m_OtherRoleLine), placeholder.m_Name, LinkerRoleWord(true),
              LinkerRoleWord(false), LinkerAnimalWord(), LinkerSexWord(placeholder.m_Sex), LinkerRoleWord(sire),
              QString::number(placeholder.m_Line));

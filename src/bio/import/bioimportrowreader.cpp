@@ -205,27 +205,29 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
             m_Ledger.Add(CBioImportLedger::Heading, lines);
             continue;
         }
-        if (shape.Kind(cells, m_RowValues) == CBioImportRowShape::Note) {
-            m_Ledger.Add(CBioImportLedger::Named, lines);
-            m_Report.LineLeftOut(line, QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold "
-                                                      "%3: it was not read as %4")
-                                           .arg(QString::number(line), cells.value(0).trimmed().toString(),
-                                                QString::number(shape.WidestRow()), AnimalWithArticle()));
+        const CBioImportRowShape::EKind kind = shape.Kind(cells, m_RowValues);
+        if (kind == CBioImportRowShape::Note) {
+            NameNote(SRecord{line, lines, m_RowValues, cells.value(0).trimmed().toString(), {}}, shape.WidestRow());
             continue;
         }
-        m_Ledger.Add(CBioImportLedger::Row, lines);
-        for (const qsizetype column : apostrophes) {
-            // Values of columns left out are not read at all.
-            if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)
-                continue;
-            m_Report.Notice(CBioImportReport::NoticeReading,
-                            QStringLiteral("Line %1: the apostrophe before \"%2\" in the \"%3\" column was read "
-                                           "as a spreadsheet's mark for text and left out")
-                                .arg(QString::number(line), cells.at(column).toString(), ColumnLabel(column)));
+        if (kind == CBioImportRowShape::Tail) {
+            QStringList copies;
+            for (const QStringView cell : std::as_const(cells))
+                copies.append(cell.toString());
+            m_Held.push_back(SRecord{line, lines, m_RowValues, {}, copies});
+            continue;
         }
-        if (m_Rows.size() == m_Rows.capacity())
-            ReserveRows(device->pos(), size);
-        ReadRow(line, cells);
+        // A row that follows held lines makes them rows too, in their order.
+        if (!m_Held.empty()) {
+            const qsizetype values = m_RowValues;
+            for (const SRecord &held : std::exchange(m_Held, {})) {
+                const QList<QStringView> heldCells(held.m_Cells.cbegin(), held.m_Cells.cend());
+                m_RowValues = held.m_Values;
+                TakeRow(held.m_Line, held.m_Lines, heldCells, {}, device, size);
+            }
+            m_RowValues = values;
+        }
+        TakeRow(line, lines, cells, apostrophes, device, size);
         if (progress && records.LineIndex() / kRowReaderProgressLines != shownAt) {
             shownAt = records.LineIndex() / kRowReaderProgressLines;
             if (size > 0)
@@ -235,10 +237,50 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
                 return false;
         }
     }
-    // Titles above a table that never came are named all the same.
+    // Titles above a table that never came are named all the same, and lines of
+    // one value that no row followed close the file as notes.
     if (!m_Titles.isEmpty())
         NameTitles(false, 0);
+    for (const SRecord &held : std::exchange(m_Held, {}))
+        NameNote(SRecord{held.m_Line, held.m_Lines, held.m_Values, FirstFilled(held.m_Cells), {}}, shape.WidestRow());
     return true;
+}
+
+QString CBioImportRowReader::FirstFilled(const QStringList &cells)
+{
+    for (const QString &cell : cells) {
+        if (!CCmnCsvTablePlace::IsBlankField(cell))
+            return cell.trimmed();
+    }
+    return QString();
+}
+
+void CBioImportRowReader::NameNote(const SRecord &note, qsizetype widestRow)
+{
+    m_Ledger.Add(CBioImportLedger::Named, note.m_Lines);
+    m_Report.LineLeftOut(note.m_Line, QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold %3: "
+                                                     "it was not read as %4")
+                                          .arg(QString::number(note.m_Line), note.m_Value,
+                                               QString::number(widestRow), AnimalWithArticle()));
+}
+
+// One of the file's rows, from its first line on.
+void CBioImportRowReader::TakeRow(int line, qsizetype lines, const QList<QStringView> &cells,
+                                  const QList<qsizetype> &apostrophes, QIODevice *device, qint64 size)
+{
+    m_Ledger.Add(CBioImportLedger::Row, lines);
+    for (const qsizetype column : apostrophes) {
+        // Values of columns left out are not read at all.
+        if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)
+            continue;
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        QStringLiteral("Line %1: the apostrophe before \"%2\" in the \"%3\" column was read "
+                                       "as a spreadsheet's mark for text and left out")
+                            .arg(QString::number(line), cells.at(column).toString(), ColumnLabel(column)));
+    }
+    if (m_Rows.size() == m_Rows.capacity())
+        ReserveRows(device->pos(), size);
+    ReadRow(line, cells);
 }
 
 // A value in quotes over many lines, or in a quote other than the double quote,

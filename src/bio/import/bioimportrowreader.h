@@ -107,6 +107,19 @@ public:
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
 private:
+    // A record the reader names or holds before it knows what it is.
+    struct SRecord
+    {
+        int m_Line = 0;
+        qsizetype m_Lines = 0;
+        qsizetype m_Values = 0;
+        QString m_Value;     // a note's one value
+        QStringList m_Cells; // a held line's cells
+    };
+    void TakeRow(int line, qsizetype lines, const QList<QStringView> &cells, const QList<qsizetype> &apostrophes,
+                 QIODevice *device, qint64 size);
+    void NameNote(const SRecord &note, qsizetype widestRow);
+    static QString FirstFilled(const QStringList &cells);
     void ReadRow(int line, const QList<QStringView> &cells);
     void NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines);
     static QString TitleText(const QList<QStringView> &cells);
@@ -171,6 +184,8 @@ private:
     const bool m_KeysAreNames;
     bool m_ByName[BioImportRoles] = {false, false, false};
     CBioImportLedger m_Ledger;
+    // Lines of one value under wider rows, held until a row follows them.
+    std::vector<SRecord> m_Held;
     // Titles above the table, named once the table's first line is known.
     QList<std::pair<int, QString>> m_Titles;
     std::vector<CBioImportRow> m_Rows;

@@ -6,9 +6,12 @@
 // Which records of a delimited text file are rows an animal can be made of,
 // judged alike by every step of the import (the evidence, the check for rows,
 // the row reader): a blank line is blank for all of them, and a line of one value
-// after rows of several ("Total: 47" under a spreadsheet's rows) is a note, never
-// an animal. A line of one value before any such row stays a row: a list of IDs
-// alone under a wider heading is still a list of animals.
+// under rows of several is a note, never an animal: a line without a separator
+// wherever it stands, and a line of one filled cell that labels a count among
+// empty ones ("Total: 47,,,,", as a spreadsheet saves its total) where no row
+// follows it. Before
+// any row of several values such lines stay rows: a list of IDs alone under a
+// wider heading is still a list of animals.
 class CBioImportRowShape
 {
 public:
@@ -19,7 +22,9 @@ public:
     // The fewest values of a file's rows for which a line of one value is a note.
     static constexpr qsizetype kNoteColumns = 3;
 
-    enum EKind { Blank, Note, Row };
+    // A Tail is a note where no row follows it, else a row: the caller holds it
+    // until it knows.
+    enum EKind { Blank, Note, Tail, Row };
 
     // The record's cells as kept, and how many values it had in all.
     EKind Kind(const QList<QStringView> &cells, qsizetype values);
@@ -30,4 +35,6 @@ public:
 
 private:
     qsizetype m_WidestRow = 0;
+    // The most cells a row filled so far.
+    qsizetype m_MostFilled = 0;
 };

@@ -132,8 +132,8 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
     const qint32 idColumn = cols.IndexOfField(BioImportFieldId);
     const QString idHeading = idColumn >= 0 ? cols.m_Cols.at(idColumn).m_Label.trimmed() : QString();
     // Where the names are the IDs, they are kept as the animals' names already.
-    const bool keepIds = idColumn >= 0 && cols.IndexOfField(BioImportFieldName) >= 0
-                         && !ImportIdsAreRecordNumbers(reg, cols, idHeading);
+    m_IdsAreRecordNumbers = idColumn >= 0 && ImportIdsAreRecordNumbers(reg, cols, idHeading);
+    const bool keepIds = idColumn >= 0 && cols.IndexOfField(BioImportFieldName) >= 0 && !m_IdsAreRecordNumbers;
     const int extra = (keepIds ? 1 : 0) + (cols.m_CreateIdField ? 1 : 0) + (cols.m_CreateLineNumberField ? 1 : 0);
     CCmnRegFieldContextMask columnMask = usageMask;
     columnMask.SetWord(0, columnMask.Word(0) | 6);

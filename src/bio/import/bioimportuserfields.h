@@ -49,6 +49,9 @@ public:
     // ("ID" without one); 0 for none.
     int KeyField() const { return m_KeyField; }
     const QString &KeyFieldName() const { return m_KeyFieldName; }
+    // The ID column holds the record numbers of the program's own export, which
+    // the new register gives anew: no field keeps them.
+    bool IdsAreRecordNumbers() const { return m_IdsAreRecordNumbers; }
     int InputIdField() const { return m_InputIdField; }
     int InputIdType() const { return m_InputIdType; }
     int LineNumberField() const { return m_LineNumberField; }
@@ -68,6 +71,7 @@ private:
     QList<int> m_ColumnTypes;
     int m_KeyField = 0;
     QString m_KeyFieldName;
+    bool m_IdsAreRecordNumbers = false;
     int m_InputIdField = 0;
     int m_InputIdType = 0;
     int m_LineNumberField = 0;

@@ -440,6 +440,10 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
     QTest::newRow("one sire in ten of the other word")
         << SwedishHerd(10, "Kön", {{"S0", "hona"}}) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona"
         << QStringList{proven.arg("Kön")};
+    // Words no sex is known by stand beside the two, as breeders write them.
+    QTest::newRow("beside stray words")
+        << SwedishHerd(3, "Kön", {{"P0", "X"}, {"P1", "castrated"}, {"P2", "?"}}) << "4,1,Kön" << "M,MALE,hane"
+        << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("one sire in five of the other word")
         << SwedishHerd(5, "Kön", {{"S0", "hona"}}) << "12,1,Kön" << "M,MALE" << "F,FEMALE" << QStringList{};
     QTest::newRow("a sire without a word of its own")

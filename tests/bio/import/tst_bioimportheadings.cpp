@@ -106,6 +106,8 @@ private slots:
     void readsTheSpeciesWords_data();
     void readsTheSpeciesWords();
     void meaningSurvivesRewriting();
+    void tellsLinesOfHeadings_data();
+    void tellsLinesOfHeadings();
 };
 
 void TestBioImportHeadings::init()
@@ -445,6 +447,27 @@ void TestBioImportHeadings::meaningSurvivesRewriting()
             QCOMPARE(std::make_pair(rewritten, headings.Meaning(rewritten)), std::make_pair(rewritten, meaning));
         }
     }
+}
+
+void TestBioImportHeadings::tellsLinesOfHeadings_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("headings");
+    QTest::newRow("every heading known") << QStringList{"Name", "Sex", "Sire", "Dam"} << true;
+    QTest::newRow("half known, one a word") << QStringList{"Date of birth", "Weight"} << true;
+    // A breeder's own columns beside them, and empty ones after them.
+    QTest::newRow("three known beside many of the breeder's own")
+        << QStringList{"ID", "K\u00F6n", "Vader", "Moeder", "Opmerkingen", "Weight", "Litter", "Box", "", ""} << true;
+    QTest::newRow("two known beside many") << QStringList{"ID", "Vader", "Weight", "Litter", "Box"} << false;
+    QTest::newRow("a row of animals") << QStringList{"Rex", "M", "Max", "Bella"} << false;
+    QTest::newRow("letters, no words") << QStringList{"S", "D", "M"} << false;
+}
+
+void TestBioImportHeadings::tellsLinesOfHeadings()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, headings);
+    QCOMPARE(CBioImportHeadings().IsHeadingLine(fields), headings);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportHeadings)

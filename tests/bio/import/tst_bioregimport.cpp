@@ -23,6 +23,7 @@
 #include "testsettingsscope.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -279,10 +280,10 @@ void TestBioRegImport::importsRows_data()
                        "\"Max\" was added as the sire; write the sire's ID to link the two."};
     QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
         << QByteArray("1,7,8,A\n2,8,7,B\n") << kIdSireDamName << false << "A/0/7/8 B/0/8/7 7/1// 8/2//"
-        << QStringList{"Line 2, 7 is named as a sire and as a dam but has no line of its own: one dog was added for "
-                       "both, male as the sire on line 1.",
-                       "Line 2, 8 is named as a sire and as a dam but has no line of its own: one dog was added for "
-                       "both, female as the dam on line 1.",
+        << QStringList{"Line 2, \"7\" is named as a sire and as a dam but has no line of its own: one dog was added "
+                       "for both, male as the sire on line 1.",
+                       "Line 2, \"8\" is named as a sire and as a dam but has no line of its own: one dog was added "
+                       "for both, female as the dam on line 1.",
                        "B: sire '8' is female.", "B: dam '7' is male."};
     QTest::newRow("wide ID range") << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
                                                  "9000000000000000000,,,Again\n")
@@ -412,8 +413,8 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 5, dog with duplicate ID (4502), ignored.", "4503: sire '4501' is female.",
                        "4503: dam '4502' is male."};
     // One parent outside the file, whichever column names it and whether IDs or names are the keys.
-    const QStringList bothRoles{"Line 2, Odin is named as a sire and as a dam but has no line of its own: one dog "
-                                "was added for both, male as the sire on line 1.",
+    const QStringList bothRoles{"Line 2, \"Odin\" is named as a sire and as a dam but has no line of its own: one "
+                                "dog was added for both, male as the sire on line 1.",
                                 "Pup 2: dam 'Odin' is male.", "Pup 3: dam 'Odin' is male."};
     QTest::newRow("a name without a row as sire and dam is one animal")
         << QByteArray("Pup,,Odin,\nPup 2,,,Odin\nPup 3,,Odin,Odin\n") << kNameKey << false
@@ -467,6 +468,18 @@ void TestBioRegImport::accountsForEveryLine_data()
                        "out as a title.",
                        "Line 2, \"Exported\", stands before the headings on line 4: it was left out as a title.",
                        "Line 7 holds one value, \"Total: 2\", where the file's rows hold 3: it was not read as a dog."};
+    QTest::newRow("a spreadsheet's total under the rows, in cells of its own")
+        << QByteArray("ID,Name,Sex\n1,Rex,M\n2,Bella,F\nTotal: 2,,\n\n") << "\",0,comma,#,1,1" << "Rex/1// Bella/2//"
+        << "5 lines: 2 dogs, 1 heading, 1 blank, 1 named."
+        << QStringList{"Line 4 holds one value, \"Total: 2\", where the file's rows hold 3: it was not read as a dog."};
+    QTest::newRow("a line of one value that a row follows stays a row")
+        << QByteArray("ID,Name,Sex\n1,Rex,M\nSum: 1,,\n2,Bella,F\n") << "\",0,comma,#,1,1"
+        << "Rex/1// Sum: 1/0// Bella/2//" << "4 lines: 3 dogs, 1 heading." << QStringList();
+    QTest::newRow("a last row of a name alone is an animal")
+        << QByteArray("ID,Name,Sex\n1,Rex,M\n,Asta du Bois Joli 713,\n") << "\",0,comma,#,1,1"
+        << "Rex/1// Asta du Bois Joli 713/0//" << "3 lines: 2 dogs, 1 heading."
+        << QStringList{"Line 3, Asta du Bois Joli 713 has no ID: the dog was imported, but no line can name it as a "
+                       "parent by its ID."};
     QTest::newRow("a line of one value before wider rows stays a row")
         << QByteArray("ID,Name,Sex\n1\n2,Bella,F\n") << "\",0,comma,#,1,1" << "1/0// Bella/2//"
         << "3 lines: 2 dogs, 1 heading." << QStringList();
@@ -656,7 +669,9 @@ void TestBioRegImport::keepsTheIdsBesideTheNames_data()
     // parents by name: the new register numbers them anew.
     QTest::newRow("the program's own record numbers")
         << QByteArray("Name,ID,Sire,Dam\nMax,1,,\nBella,2,,\nPup,3,Max,Bella\n") << true
-        << "0;1:6,1,Name;2:1,1,ID;3:7,1,Sire;4:8,1,Dam" << "ID" << "Max= Bella= Pup=" << "";
+        << "0;1:6,1,Name;2:1,1,ID;3:7,1,Sire;4:8,1,Dam" << "ID" << "Max= Bella= Pup="
+        << "The values of the \"ID\" column were not kept: beside parents given by name they are record numbers, "
+           "as the program's own export writes them, and the new file numbers its dogs anew.";
     QTest::newRow("ear tags beside parents by name")
         << QByteArray("Name,Tag,Sire,Dam\nMax,1,,\nBella,2,,\nPup,3,Max,Bella\n") << true
         << "0;1:6,1,Name;2:1,1,Tag;3:7,1,Sire;4:8,1,Dam" << "Tag" << "Max=1 Bella=2 Pup=3"
@@ -683,7 +698,7 @@ void TestBioRegImport::keepsTheIdsBesideTheNames()
     const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header), nullptr, 200, extras);
     QCOMPARE(run.m_Result, QString());
     QCOMPARE(FieldValues(reg, field), values);
-    QCOMPARE(run.m_Summary.filter(QStringLiteral("were kept in the field")),
+    QCOMPARE(run.m_Summary.filter(QRegularExpression(QStringLiteral("were (not )?kept"))),
              kept.isEmpty() ? QStringList() : QStringList{kept});
     // The field's own list offers every ID kept, the outside parents' too.
     QStringList held;

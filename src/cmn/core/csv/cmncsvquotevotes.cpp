@@ -52,7 +52,6 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
 
 QChar CCmnCsvQuoteVotes::Decide() const
 {
-    const bool several =
-        m_ApostropheLines >= kFewestApostropheLines || (m_ApostropheLines >= 2 && m_ApostropheLines * 2 >= m_Lines);
-    return several && m_ApostropheLines > m_DoubleQuoteLines ? QChar(kVoteApostrophe) : QChar(kVoteDoubleQuote);
+    const bool most = m_ApostropheLines >= kFewestApostropheLines && m_ApostropheLines * 2 >= m_Lines;
+    return most && m_ApostropheLines > m_DoubleQuoteLines ? QChar(kVoteApostrophe) : QChar(kVoteDoubleQuote);
 }

@@ -8,16 +8,16 @@
 // decide by one rule.
 //
 // The double quote of RFC 4180 is taken unless the lines prove another. Only a
-// field enclosed at both ends speaks for the apostrophe, and only where several
-// lines hold one: breeders' names begin and end with apostrophes ("'t Zandje
-// Bella", "Ann of the Smiths'", "'Lucky'"), and a single such name taken for a
-// quote makes the reader run across lines to the next apostrophe of the file.
+// field enclosed at both ends speaks for the apostrophe, and only where at least
+// half of the lines hold one, as where a program encloses every text in them:
+// breeders' names begin and end with apostrophes ("'t Zandje Bella", "Ann of the
+// Smiths'", "'Lucky'" on its own line and its pups'), and one such name taken for
+// a quote makes the reader run across lines to the next apostrophe of the file.
 class CCmnCsvQuoteVotes
 {
 public:
-    // Lines enclosing fields in apostrophes that make the apostrophe the quote,
-    // unless they are at least half of the lines that say anything.
-    static constexpr qsizetype kFewestApostropheLines = 3;
+    // The fewest lines enclosing fields in apostrophes that make it the quote.
+    static constexpr qsizetype kFewestApostropheLines = 2;
 
     // Counts one line that is no comment, split plainly at the separator. Lines
     // of fewer than three fields say nothing of quoting.

@@ -428,9 +428,14 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("tab, one line of apostrophes: the double quote stays")
         << fresh << QStringList{"Name\tSire\tDam", "'=Rex'\t'-Max'\t'Bella'", "Rex\tMax\tBella"} << QChar(u'#')
         << "\",0,tab,#,1,1";
-    QTest::newRow("comma, apostrophes in three lines")
+    QTest::newRow("comma, apostrophes in most lines")
         << fresh << QStringList{"ID,Name,Owner", "1,'Rex','Smith, John'", "2,'Max',x", "3,'Bella',y", "4,Ida,z"}
         << QChar(u'#') << "',0,comma,#,1,1";
+    QTest::newRow("comma, one name in apostrophes on its line and its pups'")
+        << fresh
+        << QStringList{"Name,Sex,Sire,Dam", "'Kira',F,,", "Rex,M,,", "Pup,M,Rex,'Kira'", "Pup 2,F,Rex,'Kira'",
+                       "Ida,F,,", "Max,M,,", "Pup 3,F,Max,Ida"}
+        << QChar(u'#') << "\",0,comma,#,1,1";
     QTest::newRow("comma, names beginning and ending with apostrophes")
         << fresh
         << QStringList{"ID,Name,Sex", "1,'t Zandje Bella,F", "2,Ann of the Smiths',F", "3,O'Brien,M", "4,'Lucky',M",
