@@ -337,8 +337,9 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
                                          QString::number(counts.size()), expected.join(QStringLiteral(", ")), rows));
         return;
     }
-    // One word alone tells no sex from another: the column is only text, kept as such.
-    if (counts.size() < 2)
+    // One word alone tells no sex from another, nor do words each of one animal
+    // from names: the column is only text, kept as such.
+    if (counts.size() < 2 || std::none_of(counts.cbegin(), counts.cend(), [](int count) { return count > 1; }))
         return;
     m_Violations.append(QStringLiteral("The parents' roles do not prove the words of the \"%1\" column (%2), and no "
                                        "summary names them kept as a text field")

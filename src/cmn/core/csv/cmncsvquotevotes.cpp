@@ -2,6 +2,10 @@
 
 #include "cmncsvrecordreader.h"
 
+#include <QHashFunctions>
+
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t kVoteApostrophe = 39;
@@ -33,8 +37,10 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
         if (end < 0)
             end = line.size();
         const QStringView piece = line.mid(start, end - start).trimmed();
-        if (VoteIsEnclosedBy(piece, kVoteApostrophe))
+        if (VoteIsEnclosedBy(piece, kVoteApostrophe)) {
             ++apostrophes;
+            NoteApostropheText(piece);
+        }
         else if (VoteIsEnclosedBy(piece, kVoteDoubleQuote) || VoteOpensOrCloses(piece, kVoteDoubleQuote))
             ++doubleQuotes;
         if (end == line.size())
@@ -50,8 +56,19 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
         ++m_DoubleQuoteLines;
 }
 
+void CCmnCsvQuoteVotes::NoteApostropheText(QStringView piece)
+{
+    if (m_ApostropheTextCount == kFewestApostropheTexts)
+        return;
+    const size_t hash = qHash(piece);
+    const auto end = m_ApostropheTexts + m_ApostropheTextCount;
+    if (std::find(m_ApostropheTexts, end, hash) == end)
+        m_ApostropheTexts[m_ApostropheTextCount++] = hash;
+}
+
 QChar CCmnCsvQuoteVotes::Decide() const
 {
-    const bool most = m_ApostropheLines >= kFewestApostropheLines && m_ApostropheLines * 2 >= m_Lines;
+    const bool most = m_ApostropheLines >= kFewestApostropheLines && m_ApostropheLines * 2 >= m_Lines
+                      && m_ApostropheTextCount == kFewestApostropheTexts;
     return most && m_ApostropheLines > m_DoubleQuoteLines ? QChar(kVoteApostrophe) : QChar(kVoteDoubleQuote);
 }

@@ -436,6 +436,9 @@ void TestCmnCsvFormat::deduce_data()
         << QStringList{"Name,Sex,Sire,Dam", "'Kira',F,,", "Rex,M,,", "Pup,M,Rex,'Kira'", "Pup 2,F,Rex,'Kira'",
                        "Ida,F,,", "Max,M,,", "Pup 3,F,Max,Ida"}
         << QChar(u'#') << "\",0,comma,#,1,1";
+    QTest::newRow("comma, one name in apostrophes in most lines of a small file")
+        << fresh << QStringList{"Name,Sex,Sire,Dam", "'Sam',M,,", "Pup,M,'Sam',", "Pip,F,'Sam',"} << QChar(u'#')
+        << "\",0,comma,#,1,1";
     QTest::newRow("comma, names beginning and ending with apostrophes")
         << fresh
         << QStringList{"ID,Name,Sex", "1,'t Zandje Bella,F", "2,Ann of the Smiths',F", "3,O'Brien,M", "4,'Lucky',M",
