@@ -800,11 +800,13 @@ void TestTestSpreadsheet::filesKeepTheirPromises()
                     broken.append(QStringLiteral("line %1 names a parent that has no name").arg(animal.m_Line));
                 if (parent.m_Kind == CTestSpreadsheetParent::OutsideParent)
                     outside.insert(parent.m_Cell.toCaseFolded());
+                // The cell outside the lambda: a structured binding is no variable it may capture.
+                const QString parentSex =
+                    parent.m_Kind == CTestSpreadsheetParent::RowParent ? sheet.m_Animals.at(parent.m_Row).m_SexCell
+                                                                       : QString();
                 if (sex == 1 && parent.m_Kind == CTestSpreadsheetParent::RowParent
                     && std::any_of(std::begin(kSheetGeldingWords), std::end(kSheetGeldingWords),
-                                   [&](const char16_t *word) {
-                                       return sheet.m_Animals.at(parent.m_Row).m_SexCell == QStringView(word);
-                                   }))
+                                   [&parentSex](const char16_t *word) { return parentSex == QStringView(word); }))
                     broken.append(QStringLiteral("line %1 has a gelding as its sire").arg(animal.m_Line));
             }
             if (animal.m_Birth > sheet.m_Today)
