@@ -323,8 +323,8 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QStringList{"Rex: Reg. No.=KC-AB1234/19", "Pup: Reg. No.=KC-AB2000/21",
                        "KC-ZZ0002/16: Reg. No.=KC-ZZ0002/16"}
         << QStringList{"Reg. No."}
-        << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 animals of the "
-                       "file and 3 outside it."};
+        << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 animals of "
+                       "the file and 3 outside it."};
     QTest::newRow("a sex under a heading the table lacks, proven by the parents")
         << QByteArray("Name,K\xC3\xB6n,Sire,Dam\nOdin,hane,,\nTor,hane,,\nFrigg,hona,,\nSif,hona,,\n"
                       "Balder,hane,Odin,Frigg\nHel,hona,Tor,Sif\nVali,hane,Odin,Sif\n")
@@ -338,7 +338,8 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QStringList{"Bella: 2, 05/01/2013, , ", "Rex: 1, 21/09/2012, , "} << QStringList() << QStringList()
         << QStringList{"3 lines: 2 animals, 1 heading."};
     QTest::newRow("a gelding")
-        << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\nFohlen;Wallach;Hengst A;Stute B\n")
+        << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\n"
+                      "Fohlen;Wallach;Hengst A;Stute B\n")
         << QStringList{"Fohlen: 1, , Hengst A, Stute B", "Hengst A: 1, , , ", "Stute B: 2, , , "} << QStringList()
         << QStringList() << QStringList{"1 animal has the sex \"Wallach\", a gelding: read as male."};
     QTest::newRow("a byte-order mark at every line's start")
@@ -367,7 +368,8 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, fieldNames);
     QFETCH(QStringList, named);
-    const CCmnDateProviderScope today(CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const CCmnDateProviderScope today(
+        CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
     QVERIFY(!path.isEmpty());
 
