@@ -27,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 // A breeder's files as the main window imports them: opened, the import wizard
 // run with every automatic choice, Finish; what the register holds and what the
@@ -50,6 +51,20 @@ private slots:
     void generatedSpreadsheetsArriveThroughTheWizard();
 
 private:
+    // What an import through the window must leave: the animals as OrvPedigrees
+    // gives them, values of user fields ("name: field=value") and, where given,
+    // the user fields themselves; texts one message holds, and texts none does.
+    struct CImportExpected
+    {
+        QStringList m_Animals;
+        QStringList m_Fields;
+        std::optional<QStringList> m_FieldNames;
+        QStringList m_Named;
+        QStringList m_Unnamed;
+    };
+    // Imports the bytes through the window with the wizard's own choices.
+    void ImportAndCheck(const QByteArray &bytes, const CImportExpected &expected);
+
     std::unique_ptr<CTestSettingsScope> m_Settings;
     std::unique_ptr<QTemporaryDir> m_Folder;
 };
@@ -258,6 +273,11 @@ void TestMainWindowImport::breedersFiles()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, named);
     QFETCH(QStringList, unnamed);
+    ImportAndCheck(bytes, CImportExpected{animals, fields, std::nullopt, named, unnamed});
+}
+
+void TestMainWindowImport::ImportAndCheck(const QByteArray &bytes, const CImportExpected &expected)
+{
     const CCmnDateProviderScope today(CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
     QVERIFY(!path.isEmpty());
@@ -268,16 +288,18 @@ void TestMainWindowImport::breedersFiles()
     const CBioReg &reg = *window.Document()->GetRegister();
     const QStringList messages = window.Messages();
     const QString story = messages.join(QLatin1Char('\n'));
-    if (OrvPedigrees(reg) != animals)
+    if (OrvPedigrees(reg) != expected.m_Animals)
         qWarning().noquote() << story;
-    QCOMPARE(OrvPedigrees(reg), animals);
+    QCOMPARE(OrvPedigrees(reg), expected.m_Animals);
     const QStringList values = UserFieldValues(reg);
-    for (const QString &value : std::as_const(fields))
+    for (const QString &value : expected.m_Fields)
         QVERIFY2(values.contains(value), qPrintable(value + QStringLiteral(" not among:\n") + values.join(u'\n')));
+    if (expected.m_FieldNames)
+        QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), *expected.m_FieldNames);
     // Named once: a reading repeated line by line would bury the rest.
-    for (const QString &text : std::as_const(named))
+    for (const QString &text : expected.m_Named)
         QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
-    for (const QString &text : std::as_const(unnamed))
+    for (const QString &text : expected.m_Unnamed)
         QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
 }
 
@@ -368,26 +390,7 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor()
     QFETCH(QStringList, fields);
     QFETCH(QStringList, fieldNames);
     QFETCH(QStringList, named);
-    const CCmnDateProviderScope today(
-        CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
-    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
-    QVERIFY(!path.isEmpty());
-
-    CMainWindow window;
-    QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
-    QVERIFY(window.HasDocument());
-    const CBioReg &reg = *window.Document()->GetRegister();
-    const QStringList messages = window.Messages();
-    const QString story = messages.join(QLatin1Char('\n'));
-    if (OrvPedigrees(reg) != animals)
-        qWarning().noquote() << story;
-    QCOMPARE(OrvPedigrees(reg), animals);
-    const QStringList values = UserFieldValues(reg);
-    for (const QString &value : std::as_const(fields))
-        QVERIFY2(values.contains(value), qPrintable(value + QStringLiteral(" not among:\n") + values.join(u'\n')));
-    QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), fieldNames);
-    for (const QString &text : std::as_const(named))
-        QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
+    ImportAndCheck(bytes, CImportExpected{animals, fields, fieldNames, named, {}});
 }
 
 void TestMainWindowImport::changesComeBeforeFoldedNotices()

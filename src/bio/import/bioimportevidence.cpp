@@ -107,12 +107,7 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         CmnDropSpreadsheetTextMarks(fields);
         if (CBioImportRowShape::IsBlank(fields, values))
             continue;
-        if (fields.size() > kMaxColumns)
-            fields.resize(kMaxColumns);
-        if (cleaned.size() < fields.size())
-            cleaned.resize(fields.size());
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            BioCleanImportCell(fields[i], cleaned[i]);
+        KeepSurveyedFields(fields, cleaned);
         const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());
         if (at == CCmnCsvTablePlace::Title)
             continue;
@@ -154,14 +149,21 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
             fields.append(row.at(i));
         // Each row as the file's rows are read: its cells cleaned alike, notes and blanks no rows.
         CmnDropSpreadsheetTextMarks(fields);
-        if (fields.size() > kMaxColumns)
-            fields.resize(kMaxColumns);
-        if (cleaned.size() < fields.size())
-            cleaned.resize(fields.size());
-        for (qsizetype i = 0; i < fields.size(); ++i)
-            BioCleanImportCell(fields[i], cleaned[i]);
+        KeepSurveyedFields(fields, cleaned);
         AddShapedRow(shape.Kind(fields, row.size()), fields, row.size(), context);
     }
+}
+
+// The fields of the columns surveyed, without the characters no value holds;
+// those that lost some are made anew in `cleaned`.
+void CBioImportEvidence::KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned)
+{
+    if (fields.size() > kMaxColumns)
+        fields.resize(kMaxColumns);
+    if (cleaned.size() < fields.size())
+        cleaned.resize(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        BioCleanImportCell(fields[i], cleaned[i]);
 }
 
 // A row of one filled cell under wider rows is held until a row follows it: at

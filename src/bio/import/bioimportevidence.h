@@ -153,6 +153,7 @@ private:
         qsizetype m_SexColumn;
         QList<QStringList> m_Held;
     };
+    static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
     void AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields, qsizetype values,
                       SRowContext &context);
     void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);

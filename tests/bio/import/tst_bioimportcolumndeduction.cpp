@@ -1,12 +1,12 @@
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
+#include "importevidencetesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
 #include "cmndate.h"
 
-#include <QBuffer>
 #include <QHash>
 #include <QTest>
 
@@ -38,25 +38,6 @@ CRows NumberedHerd(int first, int count)
     return rows;
 }
 
-// The evidence of a whole file: UTF-8, a header line, the separator given.
-CBioImportEvidence Gathered(QByteArray bytes, QChar separator = QLatin1Char(','))
-{
-    QBuffer file(&bytes);
-    file.open(QIODevice::ReadOnly);
-    CCmnCsvFormat format;
-    format.SetCommaSeparated(true);
-    format.SetSeparator(separator);
-    format.SetHeaderFlag(true);
-    format.SetTrimFlag(true);
-    CBioImportCols defaults;
-    defaults.SetDefaults();
-    CBioImportEvidence evidence;
-    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
-                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return evidence;
-}
 
 // A breeder's own list: founders first (more of them than a sample holds),
 // then animals whose parents are named by the names of the rows.
@@ -412,7 +393,7 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile()
     QFETCH(QStringList, columns);
     QFETCH(QStringList, notes);
 
-    const CBioImportEvidence evidence = Gathered(file, separator.at(0));
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file, separator.at(0));
     QVERIFY(evidence.IsGathered());
     // The sample the wizard reads holds the first rows only.
     CBioImportCols cols;
@@ -473,7 +454,7 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents()
     QFETCH(QString, femaleWords);
     QFETCH(QStringList, notes);
 
-    const CBioImportEvidence evidence = Gathered(file);
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CBioImportCols cols;
     QStringList taken;
     BioDeduceImportCols(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
@@ -528,7 +509,7 @@ void TestBioImportColumnDeduction::deducesTheDateFormat()
     QByteArray file("ID,Born,Tag\n");
     for (qsizetype i = 0; i < dates.size(); ++i)
         file += QByteArray::number(i + 1) + ',' + dates.at(i).toUtf8() + (i % 2 ? ",99999999\n" : ",20120921\n");
-    const CBioImportEvidence evidence = Gathered(file);
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CBioImportCols cols;
     QStringList notes;
     BioDeduceImportCols(&cols, evidence.Headers(), {}, given, &evidence, &notes);
@@ -563,7 +544,7 @@ void TestBioImportColumnDeduction::evidenceStaysBounded()
     QFETCH(qsizetype, rows);
     QFETCH(qsizetype, widest);
 
-    const CBioImportEvidence evidence = Gathered(file);
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     QCOMPARE(evidence.RowCount(), rows);
     QCOMPARE(evidence.WidestRow(), widest);
     QVERIFY(evidence.SpreadRows().size() <= 2 * CBioImportEvidence::kSpreadRows);

@@ -2,6 +2,7 @@
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
+#include "importevidencetesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
@@ -21,7 +22,6 @@
 #include "testsettingsscope.h"
 #include "usertexts.h"
 
-#include <QBuffer>
 #include <QCompleter>
 #include <QRegularExpression>
 #include <QSet>
@@ -95,23 +95,6 @@ QList<QStringList> Rows(int count)
     return rows;
 }
 
-// The evidence of a whole file of comma-separated values under a header line.
-CBioImportEvidence EvidenceOf(QByteArray bytes)
-{
-    QBuffer file(&bytes);
-    file.open(QIODevice::ReadOnly);
-    CCmnCsvFormat format;
-    format.SetCommaSeparated(true);
-    format.SetHeaderFlag(true);
-    CBioImportCols defaults;
-    defaults.SetDefaults();
-    CBioImportEvidence evidence;
-    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
-                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return evidence;
-}
 
 } // namespace
 
@@ -484,7 +467,7 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
     QFETCH(QByteArray, file);
     QFETCH(QString, chosen);
     QFETCH(QString, warning);
-    const CBioImportEvidence evidence = EvidenceOf(file);
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.m_Choice.m_Deduced.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
@@ -501,7 +484,7 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
 
 void TestBioAutomaticOrCustomImportColsPage::warnsOfTheColumnsTheUserMakesDates()
 {
-    const CBioImportEvidence evidence = EvidenceOf("ID,Wann\n1,20120921\n2,x\n");
+    const CBioImportEvidence evidence = OrvGatheredEvidence("ID,Wann\n1,20120921\n2,x\n");
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.m_Choice.m_Deduced.m_DateFormat = QStringLiteral("[[dd/]mm/]yyyy");
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });

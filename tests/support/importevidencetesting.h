@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bioimportcols.h"
+#include "bioimportevidence.h"
+#include "cmncsvformat.h"
+#include "cmntextencoding.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QChar>
+#include <QtDebug>
+
+// The evidence of a whole file of delimited text as the import gathers it: UTF-8,
+// a header line, the separator given, the column set's default sex words.
+inline CBioImportEvidence OrvGatheredEvidence(QByteArray bytes, QChar separator = QLatin1Char(','))
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetSeparator(separator);
+    format.SetHeaderFlag(true);
+    format.SetTrimFlag(true);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence evidence;
+    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
+                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return evidence;
+}
