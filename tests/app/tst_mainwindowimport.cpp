@@ -321,6 +321,23 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QStringList{"'Lucky': 2, , O'Brien, Ann of the Smiths'", "'t Zandje Bella: 2, , , ",
                        "Ann of the Smiths': 2, , , ", "O'Brien: 1, , Rex, 't Zandje Bella", "Rex: 1, , , "}
         << QStringList() << QStringList() << QStringList{"6 lines: 5 animals, 1 heading."};
+    // The first bytes, which the format's deduction sees, hold no quote; most of
+    // the rest of the file encloses every text in apostrophes.
+    QByteArray quotedLater("Name,Sex,Owner\n");
+    QStringList quotedLaterAnimals;
+    for (int i = 0; quotedLater.size() < 12000; ++i) {
+        quotedLater += "Early " + QByteArray::number(i) + ",M,Brandt\n";
+        quotedLaterAnimals << QStringLiteral("Early %1: 1, , , ").arg(i);
+    }
+    for (int i = 0; i < 1500; ++i) {
+        quotedLater += "'Late " + QByteArray::number(i) + "','F','Smith, John'\n";
+        quotedLaterAnimals << QStringLiteral("Late %1: 2, , , ").arg(i);
+    }
+    quotedLaterAnimals.sort();
+    QTest::newRow("apostrophes that enclose every text after the first bytes")
+        << quotedLater << quotedLaterAnimals
+        << QStringList{"Late 0: Owner=Smith, John", "Late 1499: Owner=Smith, John"}
+        << QStringList{"Owner"} << QStringList();
     QTest::newRow("a title and a blank line above the headings")
         << QByteArray("Herd book of Smith & Jones <UK>\n\nName,Sex,Sire,Dam\nDaisy,F,,\nBull,M,,\nCalf,F,Bull,Daisy\n")
         << QStringList{"Bull: 1, , , ", "Calf: 2, , Bull, Daisy", "Daisy: 2, , , "} << QStringList()

@@ -180,6 +180,7 @@ private slots:
     void keepsTheIdsBesideTheNames();
     void keepsOrNamesEveryColumnByItself_data();
     void keepsOrNamesEveryColumnByItself();
+    void wholeFileDecidesTheQuote();
     void namesTheColumnsLeftOut_data();
     void namesTheColumnsLeftOut();
     void offersTheKeptRowsValues_data();
@@ -1043,6 +1044,23 @@ void TestBioRegImport::countsProgressPerMille()
              (QStringList{"Scanning file...", "Detecting duplicate IDs...", "Building ID list..."}));
     QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000}));
     QCOMPARE(reg.GetRecordIds().size(), 3000);
+}
+
+// The first bytes hold no quote; most of the file's lines enclose every text in
+// apostrophes. The wizard's own steps read the file again with the quote the
+// whole file proves.
+void TestBioRegImport::wholeFileDecidesTheQuote()
+{
+    QByteArray file("Name,Sex,Owner\n");
+    for (int i = 0; file.size() < 12000; ++i)
+        file += "Early " + QByteArray::number(i) + ",M,Brandt\n";
+    for (int i = 0; i < 1500; ++i)
+        file += "'Late " + QByteArray::number(i) + "','F','Smith, John'\n";
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Format.QuoteChar(), QChar(u'\''));
+    QCOMPARE(FieldValues(reg, QStringLiteral("Owner")).count(QStringLiteral("=Smith, John")), 1500);
 }
 
 QTEST_GUILESS_MAIN(TestBioRegImport)
