@@ -45,6 +45,8 @@ struct CImportFileStart
 {
     qsizetype m_HeadingColumns = 0;
     bool m_HasRows = false;
+    // Lines above the line the table is set to start on, taken for titles.
+    bool m_Titles = false;
 };
 
 CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader &reader)
@@ -61,6 +63,7 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
         if (values == 0 || CBioImportRowShape::IsBlank(cells, values))
             continue;
         const CCmnCsvTablePlace::EPlace at = place.Next(records.RecordLine());
+        start.m_Titles = start.m_Titles || at == CCmnCsvTablePlace::Title;
         if (at == CCmnCsvTablePlace::Heading) {
             start.m_HeadingColumns = values;
         } else if (at == CCmnCsvTablePlace::Row && shape.Kind(cells, values) == CBioImportRowShape::Row) {
@@ -214,6 +217,12 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
     const CImportFileStart start = ReadImportFileStart(format, reader);
     if (reader.HasFailed())
         return reader.ErrorText();
+    // A table set to start below the file's every line leaves only titles.
+    if (!start.m_HasRows && start.m_Titles)
+        return QStringLiteral("There are no %1 in this file from line %2 on, where the table is set to start: the "
+                              "lines above it are taken for titles. Set the line on the \"Column Formatting\" page "
+                              "of the import.")
+            .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), QString::number(format.TableLine()));
     if (!start.m_HasRows)
         return QStringLiteral("There are no %1 in this file: it is empty or holds only a heading.")
             .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));

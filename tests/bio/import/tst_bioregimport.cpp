@@ -960,28 +960,37 @@ void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("header");
+    QTest::addColumn<int>("tableLine");
     QTest::addColumn<QString>("result");
     const QString none = QStringLiteral("There are no dogs in this file: it is empty or holds only a heading.");
-    QTest::newRow("empty") << QByteArray() << true << none;
-    QTest::newRow("only a heading") << QByteArray("ID,Sire,Dam,Name\r\n") << true << none;
-    QTest::newRow("a heading and blank lines") << QByteArray("ID,Sire,Dam,Name\n\n,,,\n  \n") << true << none;
-    QTest::newRow("only NUL bytes") << QByteArray(5000, '\0') << false << none;
+    QTest::newRow("empty") << QByteArray() << true << 1 << none;
+    QTest::newRow("only a heading") << QByteArray("ID,Sire,Dam,Name\r\n") << true << 1 << none;
+    QTest::newRow("a heading and blank lines") << QByteArray("ID,Sire,Dam,Name\n\n,,,\n  \n") << true << 1 << none;
+    QTest::newRow("only NUL bytes") << QByteArray(5000, '\0') << false << 1 << none;
     QTest::newRow("no row with an ID")
-        << QByteArray("ID,Sire,Dam,Name\n,,,Rex\n,,,Max\n") << true
+        << QByteArray("ID,Sire,Dam,Name\n,,,Rex\n,,,Max\n") << true << 1
         << "No dog could be read from this file:\nLine 2, dog with no ID, ignored.\nLine 3, dog with no ID, ignored.";
+    // A line typed on the Column Formatting page below the file's last.
+    QTest::newRow("the table set to start below the file")
+        << QByteArray("ID,Sire,Dam,Name\n1,,,Rex\n") << true << 9
+        << "There are no dogs in this file from line 9 on, where the table is set to start: the lines above it are "
+           "taken for titles. Set the line on the \"Column Formatting\" page of the import.";
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo()
 {
     QFETCH(QByteArray, file);
     QFETCH(bool, header);
+    QFETCH(int, tableLine);
     QFETCH(QString, result);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     AddAnimal(reg, "Before", 1);
-    const CImportRun run = Import(reg, file, Columns(kIdSireDamName), CommaFormat(header));
+    CCmnCsvFormat format = CommaFormat(header);
+    format.SetTableLine(tableLine);
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName), format);
     QCOMPARE(run.m_Result, result);
-    QCOMPARE(reg.GetRecordCount(), result == QStringLiteral("There are no dogs in this file: it is empty or holds "
-                                                            "only a heading.") ? 1 : 0);
+    // Nothing changes where the file has no row; the rows left out were read.
+    QCOMPARE(reg.GetRecordCount(), result.startsWith(QStringLiteral("There are no dogs")) ? 1 : 0);
 }
 
 void TestBioRegImport::refusesBeforeChangingAnything_data()
