@@ -570,7 +570,7 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
                        "Line 3 holds control characters in the \"Name\" column: they were left out."}
         << QStringList{};
     QTest::newRow("NUL and control characters in one cell are named each")
-        << QByteArray("1,,,R\0e\x1Fx\n", 12) << false << "Rex/0//"
+        << QByteArray("1,,,R\0e\x1Fx\n", 10) << false << "Rex/0//"
         << QStringList{"Line 1 holds NUL characters in the \"Name\" column: they were left out.",
                        "Line 1 holds control characters in the \"Name\" column: they were left out."}
         << QStringList{};
