@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+// Records, for its scope, the largest gap between the ticks of a timer that fires
+// as often as the event loop lets it: work that lets no event through for a while
+// shows as a long gap. The first gap counts from the recorder's start, so work that
+// holds the events from its first moment shows too.
+class CTestEventGapRecorder
+{
+public:
+    CTestEventGapRecorder();
+    CTestEventGapRecorder(const CTestEventGapRecorder &) = delete;
+    CTestEventGapRecorder &operator=(const CTestEventGapRecorder &) = delete;
+
+    // The largest gap so far, in milliseconds, counting the one still open.
+    qint64 LargestGapMs() const;
+    int Ticks() const { return m_Ticks; }
+
+private:
+    void Tick();
+
+    QTimer m_Timer;
+    QElapsedTimer m_Clock;
+    qint64 m_LastTickMs = 0;
+    qint64 m_LargestGapMs = 0;
+    int m_Ticks = 0;
+};
