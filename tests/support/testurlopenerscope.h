@@ -17,7 +17,9 @@ public:
         : m_PreviousCache(qgetenv("XDG_CACHE_HOME"))
         , m_Previous(CmnSetUrlOpener([this](const QUrl &url) {
             m_Urls << url;
-            return m_Opens;
+            if (!m_Answers)
+                return ECmnUrlOpenAnswer::NoAnswer;
+            return m_Opens ? ECmnUrlOpenAnswer::Opened : ECmnUrlOpenAnswer::NotOpened;
         }))
     {
         qputenv("XDG_CACHE_HOME", m_Cache.path().toLocal8Bit());
@@ -34,6 +36,8 @@ public:
     QList<QUrl> m_Urls;
     // False plays a desktop with no program to open what it is given.
     bool m_Opens = true;
+    // False plays a desktop whose launcher hangs: it never says whether it opened.
+    bool m_Answers = true;
 
 private:
     QTemporaryDir m_Cache;

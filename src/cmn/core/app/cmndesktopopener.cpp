@@ -14,10 +14,6 @@
 
 namespace {
 
-// Long enough for a launcher that finds no program to say so; a launcher that
-// runs the viewer in the foreground is let go after it.
-constexpr int kLauncherWaitMs = 3000;
-
 // A launcher still running is let go on purpose: it deletes itself when it ends,
 // and one still running when the program ends stays with the viewer it started.
 // The leak checker is told so, as it cannot see an owner.
@@ -37,22 +33,36 @@ TCmnUrlOpener &CurrentOpener()
 
 } // namespace
 
-bool CmnOpenUrl(const QUrl &url)
+ECmnUrlOpenAnswer CmnOpenUrl(const QUrl &url)
 {
     const TCmnUrlOpener &opener = CurrentOpener();
-    return opener ? opener(url) : CmnOpenUrlWithDesktop(url, kLauncherWaitMs);
+    return opener ? opener(url) : CmnOpenUrlWithDesktop(url, kCmnUrlOpenerWaitMs);
 }
 
 QString CmnOpenUrlOrSayWhere(const QUrl &url, const QString &what, const QString &program)
 {
-    if (CmnOpenUrl(url))
+    return CmnWhereItIs(url, CmnOpenUrl(url), what, program);
+}
+
+QString CmnWhereItIs(const QUrl &url, ECmnUrlOpenAnswer answer, const QString &what, const QString &program)
+{
+    if (answer == ECmnUrlOpenAnswer::Opened)
         return QString();
-    QString text = url.isLocalFile()
-        ? QStringLiteral("No program was found to open %1. It was written to %2")
-              .arg(what, QDir::toNativeSeparators(url.toLocalFile()))
-        : QStringLiteral("No program was found to open %1. Its address is %2").arg(what, url.toString());
-    if (!program.isEmpty())
-        text += QStringLiteral(": open it with %1").arg(program);
+    // A launcher that hangs leaves the user with nothing on the screen, as one that
+    // fails does; one that runs the viewer in the foreground costs a needless word.
+    QString text = answer == ECmnUrlOpenAnswer::NoAnswer
+        ? QStringLiteral("The desktop did not say within %1 seconds whether a program opened %2.")
+              .arg(kCmnUrlOpenerWaitMs / 1000)
+              .arg(what)
+        : QStringLiteral("No program was found to open %1.").arg(what);
+    text += url.isLocalFile()
+        ? QStringLiteral(" It was written to %1").arg(QDir::toNativeSeparators(url.toLocalFile()))
+        : QStringLiteral(" Its address is %1").arg(url.toString());
+    if (!program.isEmpty()) {
+        text += answer == ECmnUrlOpenAnswer::NoAnswer
+            ? QStringLiteral(": if it does not show, open it with %1").arg(program)
+            : QStringLiteral(": open it with %1").arg(program);
+    }
     return text + QLatin1Char('.');
 }
 
@@ -61,15 +71,24 @@ TCmnUrlOpener CmnSetUrlOpener(TCmnUrlOpener opener)
     return std::exchange(CurrentOpener(), std::move(opener));
 }
 
-bool CmnOpenUrlWithDesktop(const QUrl &url, int waitMs)
+TCmnUrlOpener CmnSetUrlOpener(const TCmnUrlYesNoOpener &opener)
+{
+    if (!opener)
+        return CmnSetUrlOpener(TCmnUrlOpener());
+    return CmnSetUrlOpener([opener](const QUrl &url) {
+        return opener(url) ? ECmnUrlOpenAnswer::Opened : ECmnUrlOpenAnswer::NotOpened;
+    });
+}
+
+ECmnUrlOpenAnswer CmnOpenUrlWithDesktop(const QUrl &url, int waitMs)
 {
     if (!url.isValid())
-        return false;
+        return ECmnUrlOpenAnswer::NotOpened;
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     // The toolkit starts its launcher detached and so reports success whenever
     // the launcher starts, even when it then finds no program for the file.
     if (launcher.isEmpty())
-        return QDesktopServices::openUrl(url);
+        return QDesktopServices::openUrl(url) ? ECmnUrlOpenAnswer::Opened : ECmnUrlOpenAnswer::NotOpened;
     // Without a parent: a launcher still running when the program ends is left
     // running, with the viewer it started.
     auto *process = new QProcess;
@@ -82,15 +101,15 @@ bool CmnOpenUrlWithDesktop(const QUrl &url, int waitMs)
     process->start();
     if (!process->waitForStarted()) {
         delete process;
-        return false;
+        return ECmnUrlOpenAnswer::NotOpened;
     }
     if (!process->waitForFinished(waitMs)) {
         LetLauncherGo(process);
-        return true;
+        return ECmnUrlOpenAnswer::NoAnswer;
     }
     const bool opened = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
     delete process;
-    return opened;
+    return opened ? ECmnUrlOpenAnswer::Opened : ECmnUrlOpenAnswer::NotOpened;
 }
 
 QUrl CmnCreatedFileUrl(const QString &path)

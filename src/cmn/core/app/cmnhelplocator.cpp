@@ -59,16 +59,27 @@ QString CmnHelpPageUrl(const QString &page)
     return WrittenPageUrl(page, QString(), &error);
 }
 
-QString CmnShowHelpPage(QWidget *parent, const QString &page)
+QString CmnShowHelpPage(QWidget *parent, const QString &page, const TCmnHelpPageViewer &viewer)
 {
     if (page.isEmpty())
         return QString();
     const QString title = parent ? parent->window()->windowTitle() : QString();
     QString error;
-    const QString url = WrittenPageUrl(page, title, &error);
+    const QUrl url(WrittenPageUrl(page, title, &error));
     if (!error.isEmpty())
         return error;
-    return CmnOpenUrlOrSayWhere(QUrl(url), QStringLiteral("the help page"), QStringLiteral("a web browser"));
+    return CmnOpenHelpPageUrl(url, viewer);
+}
+
+QString CmnOpenHelpPageUrl(const QUrl &url, const TCmnHelpPageViewer &viewer)
+{
+    // The desktop first: a breeder with a browser reads the help where other pages
+    // are read, and keeps it open beside the program. The program's own viewer
+    // serves where no program takes the page or none answers.
+    const ECmnUrlOpenAnswer answer = CmnOpenUrl(url);
+    if (answer == ECmnUrlOpenAnswer::Opened || (viewer && viewer(url)))
+        return QString();
+    return CmnWhereItIs(url, answer, QStringLiteral("the help page"), QStringLiteral("a web browser"));
 }
 
 bool CmnUserGuideExists()

@@ -32,9 +32,10 @@ QSet<QString> &WrittenThisRun()
 QStringList OrderedKeys()
 {
     QStringList keys = CmnWhatsThisKeyOrder();
+    const QSet<QString> ordered(keys.cbegin(), keys.cend());
     QStringList rest;
     for (auto it = CmnWhatsThisTexts().cbegin(); it != CmnWhatsThisTexts().cend(); ++it) {
-        if (!keys.contains(it.key()))
+        if (!ordered.contains(it.key()))
             rest << it.key();
     }
     std::sort(rest.begin(), rest.end());
@@ -74,6 +75,36 @@ QString PageSections(const QString &page, int headingLevel)
     if (sections.isEmpty())
         sections = QStringLiteral("<p>There is no help for this window yet.</p>\n");
     return sections;
+}
+
+// "Animal Details: General" gives "animal-details-general": ASCII letters and
+// digits only, so that the name is safe on every file system and in a URL as it is.
+QString FileNameWords(const QString &title)
+{
+    QString words;
+    bool gap = false;
+    for (const QChar c : title) {
+        const char16_t u = c.unicode();
+        const bool kept = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
+        if (!kept) {
+            gap = !words.isEmpty();
+            continue;
+        }
+        if (gap)
+            words += QLatin1Char('-');
+        gap = false;
+        words += c.toLower();
+    }
+    return words.isEmpty() ? QStringLiteral("page") : words;
+}
+
+// The words with the first free "-N" when they are taken, and ".html".
+QString FreeFileName(const QString &words, const QSet<QString> &taken)
+{
+    QString name = words + QStringLiteral(".html");
+    for (int n = 2; taken.contains(name); ++n)
+        name = QStringLiteral("%1-%2.html").arg(words).arg(n);
+    return name;
 }
 
 QString CannotWriteMessage(const QString &path, const QString &reason)
@@ -162,12 +193,29 @@ QString CmnHelpPageTitle(const QString &page)
     return SplitWords(name);
 }
 
+QString CmnHelpPageFileName(const QString &page)
+{
+    if (page == kHelpIndexPage)
+        return page;
+    // The help file's order decides who keeps a name that two titles give, so that
+    // a page's file keeps its name from run to run.
+    QSet<QString> taken{kHelpIndexPage};
+    for (const QString &listed : CmnHelpPageNames()) {
+        const QString name = FreeFileName(FileNameWords(CmnHelpPageTitle(listed)), taken);
+        if (listed == page)
+            return name;
+        taken.insert(name);
+    }
+    return FreeFileName(FileNameWords(CmnHelpPageTitle(page)), taken);
+}
+
 QString CmnHelpIndexHtml()
 {
     QString links;
     for (const QString &page : CmnHelpIndexPages()) {
         links += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n")
-                     .arg(CmnHtmlEscapeChars(page, false), CmnHtmlEscapeChars(CmnHelpPageTitle(page), false));
+                     .arg(CmnHtmlEscapeChars(CmnHelpPageFileName(page), false),
+                          CmnHtmlEscapeChars(CmnHelpPageTitle(page), false));
     }
     const QString body =
         QStringLiteral("<p>The help of each window, by the window's title. A window's Help button opens its page; "
@@ -187,7 +235,7 @@ QString CmnWriteHelpPage(const QString &page, const QString &title, QString *pat
     if (page.isEmpty() || QFileInfo(page).fileName() != page || page == QLatin1String("..")
         || page == QLatin1String("."))
         return QStringLiteral("'%1' is not the name of a help page").arg(page);
-    *path = CmnGeneratedHelpFolder() + page;
+    *path = CmnGeneratedHelpFolder() + CmnHelpPageFileName(page);
     if (WrittenThisRun().contains(*path) && QFileInfo::exists(*path))
         return QString();
     if (const QString error = MakeFolder(); !error.isEmpty())

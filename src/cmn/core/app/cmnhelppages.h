@@ -10,6 +10,10 @@
 // a page without texts says so in one line. The index page "index.html" links every
 // page by its title. Pages, the index and the guide are written on first use in a
 // run into the user's cache folder, so that they always match the program.
+//
+// A page's name is the help file's key, which the windows name in code; its file
+// is named after its window's title (CmnHelpPageFileName), which a breeder who
+// finds the folder can read.
 
 // The user's cache folder and "/help/".
 QString CmnGeneratedHelpFolder();
@@ -28,6 +32,13 @@ QStringList CmnHelpIndexPages();
 // the page name: "CCmnSystemSettingsTab.html" gives "System Settings Tab".
 QString CmnHelpPageTitle(const QString &page);
 
+// The name of the page's file in the help folder: the words of its window's title
+// (CmnHelpPageTitle), in small letters joined by "-", with ".html":
+// "Animal Details: General" gives "animal-details-general.html". A page whose
+// title gives a name taken by a page before it in the help file, or by the index,
+// gets "-2", "-3" ... The index keeps its name.
+QString CmnHelpPageFileName(const QString &page);
+
 // The HTML of the index: a link to each of CmnHelpIndexPages under its title.
 QString CmnHelpIndexHtml();
 
@@ -35,7 +46,7 @@ QString CmnHelpIndexHtml();
 QString CmnHelpPageHtml(const QString &page, const QString &title);
 
 // Writes the page under the title (when empty, CmnHelpPageTitle), unless it was
-// written earlier in this run, and gives its path. The index is written with every
+// written earlier in this run, and gives its path (named by CmnHelpPageFileName). The index is written with every
 // page it links. "" on success, else the message. A name holding a folder
 // or ".." is refused.
 [[nodiscard]] QString CmnWriteHelpPage(const QString &page, const QString &title, QString *path);

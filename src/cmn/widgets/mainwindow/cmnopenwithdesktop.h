@@ -13,7 +13,8 @@ class QWidget;
 // CmnOpenUrlOrSayWhere for what and program). True when it opened.
 bool CmnOpenUrlOrWarn(QWidget *parent, const QUrl &url, const QString &what, const QString &program);
 
-// Opens a link of a message or a label: a page, for a web browser.
+// Opens a link of a message or a label: a page, for a web browser; a written help
+// page that no program opens shows in the program's help window.
 bool CmnOpenLinkOrWarn(QWidget *parent, const QUrl &url);
 
 // Has the label's links opened by CmnOpenLinkOrWarn rather than by the toolkit,

@@ -2,6 +2,7 @@
 
 #include "cmndataexchange.h"
 #include "cmnhelplocator.h"
+#include "cmnhelpwindow.h"
 #include "cmnhtmlescape.h"
 #include "cmnmessageboxes.h"
 #include "cmnwhatsthistexts.h"
@@ -88,7 +89,8 @@ bool CmnOpenWhatsThisLink(QEvent *event, QWidget *parent)
 
 void CmnShowHelpPageOrWarn(QWidget *parent, const QString &page)
 {
-    const QString error = CmnShowHelpPage(parent, page);
+    const QString error =
+        CmnShowHelpPage(parent, page, [parent](const QUrl &url) { return CmnShowHelpInWindow(parent, url); });
     if (!error.isEmpty())
         ShowRememberedMessage(QMessageBox::Warning, parent, QString(), CmnHtmlEscapedParagraph(error));
 }

@@ -17,7 +17,7 @@ private slots:
     void cleanup();
     void launcherStatusTellsWhetherItOpened_data();
     void launcherStatusTellsWhetherItOpened();
-    void launcherStillRunningCountsAsOpened();
+    void launcherStillRunningGivesNoAnswer();
     void messageSaysWhereTheFileIs_data();
     void messageSaysWhereTheFileIs();
 
@@ -88,41 +88,53 @@ void TestCmnDesktopOpener::launcherStatusTellsWhetherItOpened()
     QFETCH(QString, argument);
 
     InstallLauncher(commands);
-    QCOMPARE(CmnOpenUrlWithDesktop(QUrl(url), 10000), opened);
+    QCOMPARE(CmnOpenUrlWithDesktop(QUrl(url), 10000) == ECmnUrlOpenAnswer::Opened, opened);
     QCOMPARE(Argument(), argument);
 }
 
-void TestCmnDesktopOpener::launcherStillRunningCountsAsOpened()
+void TestCmnDesktopOpener::launcherStillRunningGivesNoAnswer()
 {
-    // A launcher that runs the viewer in the foreground returns when the viewer ends.
+    // A launcher that hangs, or that runs the viewer in the foreground and returns
+    // when the viewer ends: the program cannot tell which.
     InstallLauncher("exec sleep 2");
-    QVERIFY(CmnOpenUrlWithDesktop(QUrl::fromLocalFile(QStringLiteral("/tmp/herd.pdf")), 100));
+    QCOMPARE(CmnOpenUrlWithDesktop(QUrl::fromLocalFile(QStringLiteral("/tmp/herd.pdf")), 100),
+             ECmnUrlOpenAnswer::NoAnswer);
 }
 
 void TestCmnDesktopOpener::messageSaysWhereTheFileIs_data()
 {
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<ECmnUrlOpenAnswer>("answer");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("message");
 
+    using enum ECmnUrlOpenAnswer;
     const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/Smith & Jones <UK>/herd.pdf"));
-    QTest::newRow("opened") << true << file.toString() << "a PDF viewer" << "";
+    QTest::newRow("opened") << Opened << file.toString() << "a PDF viewer" << "";
     QTest::newRow("file, with a program")
-        << false << file.toString() << "a PDF viewer"
+        << NotOpened << file.toString() << "a PDF viewer"
         << "No program was found to open the file. It was written to /tmp/Smith & Jones <UK>/herd.pdf: open it "
            "with a PDF viewer.";
     QTest::newRow("file, no program named")
-        << false << file.toString() << ""
+        << NotOpened << file.toString() << ""
         << "No program was found to open the file. It was written to /tmp/Smith & Jones <UK>/herd.pdf.";
-    QTest::newRow("web page") << false << "https://orvanta.example/faq" << "a web browser"
+    QTest::newRow("web page") << NotOpened << "https://orvanta.example/faq" << "a web browser"
                               << "No program was found to open the file. Its address is "
                                  "https://orvanta.example/faq: open it with a web browser.";
+    // A launcher that hangs leaves nothing on the screen either.
+    QTest::newRow("file, no answer")
+        << NoAnswer << file.toString() << "a PDF viewer"
+        << "The desktop did not say within 3 seconds whether a program opened the file. It was written to "
+           "/tmp/Smith & Jones <UK>/herd.pdf: if it does not show, open it with a PDF viewer.";
+    QTest::newRow("web page, no answer")
+        << NoAnswer << "https://orvanta.example/faq" << ""
+        << "The desktop did not say within 3 seconds whether a program opened the file. Its address is "
+           "https://orvanta.example/faq.";
 }
 
 void TestCmnDesktopOpener::messageSaysWhereTheFileIs()
 {
-    QFETCH(bool, opens);
+    QFETCH(ECmnUrlOpenAnswer, answer);
     QFETCH(QString, url);
     QFETCH(QString, program);
     QFETCH(QString, message);
@@ -130,7 +142,7 @@ void TestCmnDesktopOpener::messageSaysWhereTheFileIs()
     QList<QUrl> asked;
     const TCmnUrlOpener previous = CmnSetUrlOpener([&](const QUrl &opened) {
         asked << opened;
-        return opens;
+        return answer;
     });
     const QString text = CmnOpenUrlOrSayWhere(QUrl(url), QStringLiteral("the file"), program);
     CmnSetUrlOpener(previous);

@@ -37,6 +37,9 @@ private slots:
     void refusesNamesOutsideTheFolder();
     void titleFromPageName_data();
     void titleFromPageName();
+    void fileNamedAfterTheWindow_data();
+    void fileNamedAfterTheWindow();
+    void everyPageHasAFileOfItsOwn();
     void indexLinksEveryWindowOnce();
     void locatorOpensWrittenPages();
     void withoutAProgramToOpenItTheFileIsNamed_data();
@@ -150,6 +153,50 @@ void TestCmnHelpPages::titleFromPageName()
     QTEST(CmnHelpPageTitle(page), "title");
 }
 
+void TestCmnHelpPages::fileNamedAfterTheWindow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("tab") << "CBioRegRecordGeneralTab.html" << "animal-details-general.html";
+    QTest::newRow("brackets") << "CBioRegCoverSheetReverseBoxPropertiesDialog_Text.html"
+                              << "reverse-back-page-settings-text.html";
+    QTest::newRow("dash and slash") << "CCmnRegExportColsPage.html" << "export-text-csv-columns.html";
+    QTest::newRow("variant") << "CCmnEnumRadioSelectDialog_Welcome.html" << "orvanta-welcome.html";
+    QTest::newRow("topic page") << "importing_csv.html" << "importing-text-and-csv-files.html";
+    // Two pages of one window: the first in the help file keeps the name.
+    QTest::newRow("first of one title") << "CSystemSettingsTab.html" << "preferences-system.html";
+    QTest::newRow("second of one title") << "CCmnSystemSettingsTab.html" << "preferences-system-2.html";
+    QTest::newRow("untitled page") << "design_unwritten.html" << "design-unwritten.html";
+    QTest::newRow("index") << "index.html" << "index.html";
+}
+
+void TestCmnHelpPages::fileNamedAfterTheWindow()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, file);
+    const CTestUrlOpenerScope scope;
+    QCOMPARE(CmnHelpPageFileName(page), file);
+    QString path;
+    QCOMPARE(CmnWriteHelpPage(page, QString(), &path), QString());
+    QCOMPARE(path, CmnHelpFolder() + file);
+    QVERIFY(QFileInfo::exists(path));
+}
+
+// Every page the help file names gets a readable file name, safe on any file
+// system, that no other page shares.
+void TestCmnHelpPages::everyPageHasAFileOfItsOwn()
+{
+    const QRegularExpression safe(QStringLiteral("^[a-z0-9]+(-[a-z0-9]+)*\\.html$"));
+    QHash<QString, QString> pageOfFile{{CmnHelpIndexPageName(), CmnHelpIndexPageName()}};
+    for (const QString &page : CmnHelpPageNames()) {
+        const QString file = CmnHelpPageFileName(page);
+        QVERIFY2(safe.match(file).hasMatch(), qPrintable(page + " gives " + file));
+        QVERIFY2(!pageOfFile.contains(file), qPrintable(page + " and " + pageOfFile.value(file) + " give " + file));
+        pageOfFile.insert(file, page);
+    }
+    QVERIFY(pageOfFile.size() > 70);
+}
+
 void TestCmnHelpPages::indexLinksEveryWindowOnce()
 {
     CTestUrlOpenerScope scope;
@@ -176,13 +223,16 @@ void TestCmnHelpPages::indexLinksEveryWindowOnce()
         const QString page = ReadAll(QFileInfo(path).dir().filePath(match.captured(1)));
         QVERIFY2(page.contains(QStringLiteral("<h1>%1</h1>").arg(match.captured(2))), qPrintable(match.captured(1)));
     }
-    QCOMPARE(linked, CmnHelpIndexPages());
-    QCOMPARE(linked.first(), QStringLiteral("CMainWindow.html"));
+    QStringList files;
+    for (const QString &page : CmnHelpIndexPages())
+        files << CmnHelpPageFileName(page);
+    QCOMPARE(linked, files);
+    QCOMPARE(linked.first(), QStringLiteral("main-window.html"));
     QVERIFY(titles.contains(QStringLiteral("Select Animal")));
     QVERIFY(titles.contains(QStringLiteral("Import CSV: Columns")));
     // Two pages of one window are linked once: the program's own.
     QCOMPARE(titles.count(QStringLiteral("Preferences: System")), 1);
-    QVERIFY(linked.contains(QStringLiteral("CSystemSettingsTab.html")));
+    QVERIFY(linked.contains(CmnHelpPageFileName(QStringLiteral("CSystemSettingsTab.html"))));
     QCOMPARE(QSet<QString>(titles.cbegin(), titles.cend()).size(), titles.size());
     for (const QString &page : CmnHelpPageNames())
         QVERIFY2(titles.contains(CmnHelpPageTitle(page).toHtmlEscaped()), qPrintable(page));
@@ -211,25 +261,39 @@ void TestCmnHelpPages::locatorOpensWrittenPages()
 void TestCmnHelpPages::withoutAProgramToOpenItTheFileIsNamed_data()
 {
     QTest::addColumn<bool>("guide");
+    QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("start");
 
-    QTest::newRow("help page") << false << "CBioRegRecordPicTab.html" << "a web browser";
-    QTest::newRow("user guide") << true << "userguide.pdf" << "a PDF viewer";
+    const QString none = QStringLiteral("No program was found to open");
+    // A launcher that hangs leaves nothing on the screen either.
+    const QString silent = QStringLiteral("The desktop did not say within 3 seconds whether a program opened");
+    QTest::newRow("help page") << false << "CBioRegRecordPicTab.html" << "animal-details-photo.html"
+                               << "a web browser" << true << none;
+    QTest::newRow("user guide") << true << "" << "userguide.pdf" << "a PDF viewer" << true << none;
+    QTest::newRow("help page, no answer") << false << "CBioRegRecordPicTab.html" << "animal-details-photo.html"
+                                          << "a web browser" << false << silent;
+    QTest::newRow("user guide, no answer") << true << "" << "userguide.pdf" << "a PDF viewer" << false << silent;
 }
 
 void TestCmnHelpPages::withoutAProgramToOpenItTheFileIsNamed()
 {
     QFETCH(bool, guide);
+    QFETCH(QString, page);
     QFETCH(QString, file);
     QFETCH(QString, program);
+    QFETCH(bool, answers);
+    QFETCH(QString, start);
 
     CTestUrlOpenerScope scope;
     scope.m_Opens = false;
-    const QString error = guide ? CmnShowUserGuide() : CmnShowHelpPage(nullptr, file);
+    scope.m_Answers = answers;
+    const QString error = guide ? CmnShowUserGuide() : CmnShowHelpPage(nullptr, page);
     const QString path = QDir::toNativeSeparators(CmnHelpFolder() + file);
     QVERIFY2(error.contains(path), qPrintable(error));
-    QVERIFY2(error.startsWith(QStringLiteral("No program was found to open")), qPrintable(error));
+    QVERIFY2(error.startsWith(start), qPrintable(error));
     QVERIFY2(error.endsWith(QStringLiteral("open it with %1.").arg(program)), qPrintable(error));
     QVERIFY(QFileInfo::exists(path));
 }

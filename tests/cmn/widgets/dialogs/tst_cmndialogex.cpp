@@ -2,6 +2,7 @@
 #include "cmndesktopopener.h"
 #include "cmndialogbuttonbox.h"
 #include "cmndialogex.h"
+#include "cmnhelppages.h"
 #include "cmnexchangeflags.h"
 #include "cmnwaitcursor.h"
 #include "cmnwhatsthistexts.h"
@@ -234,7 +235,8 @@ void TestCmnDialogEx::helpButtonOpensPage()
 
     help->click();
     QCOMPARE(m_Opened.size(), 1);
-    QVERIFY2(m_Opened.first().toString().endsWith("/help/" + kHelpPage), qPrintable(m_Opened.first().toString()));
+    // The page's file is named after its window.
+    QVERIFY2(m_Opened.first().toString().endsWith("/help/breed-dialog.html"), qPrintable(m_Opened.first().toString()));
 }
 
 void TestCmnDialogEx::noHelpPageNoHelpButton()
@@ -254,7 +256,8 @@ void TestCmnDialogEx::whatsThisLinkOpensPage()
     QWhatsThisClickedEvent empty("");
     QVERIFY(QCoreApplication::sendEvent(&dialog, &empty));
     QCOMPARE(m_Opened.size(), 1);
-    QVERIFY(m_Opened.first().toString().endsWith("/help/CBioRegRecordGeneralTab.html"));
+    const QString file = CmnHelpPageFileName(QStringLiteral("CBioRegRecordGeneralTab.html"));
+    QVERIFY2(m_Opened.first().toString().endsWith("/help/" + file), qPrintable(m_Opened.first().toString()));
 }
 
 void TestCmnDialogEx::initialFocusOnlyOnce()

@@ -95,7 +95,7 @@ void TestCmnPanelDialog::takesHelpFromPanel()
     CmnSetUrlOpener(previous);
 
     QCOMPARE(opened.size(), 1);
-    QVERIFY2(opened.first().toString().endsWith("/help/CsvColumnsPanel.html"), qPrintable(opened.first().toString()));
+    QVERIFY2(opened.first().toString().endsWith("/help/csv-columns-panel.html"), qPrintable(opened.first().toString()));
     QCOMPARE(dialog.focusWidget(), dialog.m_Panel->m_Edit);
 }
 

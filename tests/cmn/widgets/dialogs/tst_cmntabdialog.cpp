@@ -243,7 +243,7 @@ void TestCmnTabDialog::helpFollowsCurrentTab()
     CmnSetUrlOpener(previous);
 
     QCOMPARE(opened.size(), 1);
-    QVERIFY2(opened.first().toString().endsWith("/help/Notes.html"), qPrintable(opened.first().toString()));
+    QVERIFY2(opened.first().toString().endsWith("/help/notes.html"), qPrintable(opened.first().toString()));
     // Only the Notes tab has a What's This text, and that is enough for the button.
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 }

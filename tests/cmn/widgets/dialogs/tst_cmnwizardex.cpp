@@ -439,7 +439,7 @@ void TestCmnWizardEx::helpFollowsThePage()
     CmnSetUrlOpener(previous);
 
     QCOMPARE(opened.size(), 1);
-    QVERIFY2(opened.first().toString().endsWith(QString("/help/") + kLittersHelp),
+    QVERIFY2(opened.first().toString().endsWith(QString("/help/breed-wizard-litters.html")),
              qPrintable(opened.first().toString()));
     QVERIFY(!enabledOnSecond);
     QVERIFY(enabledAfterBack);
@@ -511,7 +511,7 @@ void TestCmnWizardEx::panelPageWorksThroughItsPanel()
     wizard.button(QWizard::HelpButton)->click();
     CmnSetUrlOpener(previous);
     QCOMPARE(opened.size(), 1);
-    QVERIFY2(opened.first().toString().endsWith(QString("/help/") + kColumnsHelp),
+    QVERIFY2(opened.first().toString().endsWith(QString("/help/csv-columns-panel.html")),
              qPrintable(opened.first().toString()));
 
     page->m_Panel->m_Edit->clear();
