@@ -14,6 +14,7 @@
 #include "cmndockwidget.h"
 #include "cmnelidedlabel.h"
 #include "cmnframework.h"
+#include "cmnhelpwindow.h"
 #include "cmnspinbox.h"
 #include "cmnwhatsthistexts.h"
 #include "document.h"
@@ -336,13 +337,14 @@ void TestMainWindow::helpReachesTheIndexAndEveryControl()
     page.setSource(QUrl::fromLocalFile(index));
     QVERIFY(OrvRenderForReview(page, QSize(560, 1400), QStringLiteral("help-index.png")));
 
-    // Without a program to open it the user learns where it was written.
+    // Without a program to open it the program shows it in its own window.
     opener.m_Opens = false;
     CTestMessageBoxScope boxes;
     window.HelpIndexAction()->trigger();
     QCOMPARE(opener.m_Urls.size(), 2);
-    QCOMPARE(boxes.Texts().size(), 1);
-    QVERIFY2(boxes.Texts().first().contains(QDir::toNativeSeparators(index)), qPrintable(boxes.Texts().first()));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(CCmnHelpWindow::Find());
+    QCOMPARE(CCmnHelpWindow::Find()->Page().toLocalFile(), index);
 }
 
 void TestMainWindow::extraButtonsStandForTheirCommands()
