@@ -20,6 +20,8 @@ CCmnHelpWindow::CCmnHelpWindow(QWidget *parent)
     m_Browser = new QTextBrowser(this);
     // Links to written pages are followed here; others go to the desktop.
     m_Browser->setOpenLinks(false);
+    // The pages carry no style of their own; text against the frame is hard to read.
+    m_Browser->document()->setDocumentMargin(12);
 
     auto *bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
