@@ -55,6 +55,11 @@ QString SplitWords(const QString &name)
         }
         if (i > 0 && c.isUpper() && (name.at(i - 1).isLower() || name.at(i - 1).isDigit()))
             words += QLatin1Char(' ');
+        // The controls' names keep "of" in lower case ("DateofBirth"), so no
+        // capital marks where it begins.
+        if (i > 0 && name.at(i - 1).isLower() && QStringView(name).mid(i, 3).size() == 3
+            && QStringView(name).mid(i, 2) == u"of" && name.at(i + 2).isUpper())
+            words += QLatin1Char(' ');
         words += c;
     }
     return words.simplified();

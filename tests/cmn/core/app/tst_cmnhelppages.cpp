@@ -101,6 +101,11 @@ void TestCmnHelpPages::pageHoldsTheTextsInTheWindowsOrder()
     const qsizetype reset = html.indexOf(QStringLiteral("<h2>Reset Message Prompts</h2>"));
     QVERIFY(date > 0 && date < unit && unit < reset);
     QVERIFY(html.contains(CmnWhatsThisTexts().value(kSettingsPage + QStringLiteral(":DateFormat"))));
+
+    QCOMPARE(CmnWriteHelpPage(QStringLiteral("CBioRegRecordGeneralTab.html"), QString(), &path), QString());
+    const QString animal = ReadAll(path);
+    QVERIFY2(animal.contains(QStringLiteral("<h2>Date of Birth</h2>")), qPrintable(animal));
+    QVERIFY(animal.contains(QStringLiteral("<h2>Date of Death</h2>")));
 }
 
 void TestCmnHelpPages::pageWithoutTextsSaysSo()
