@@ -2,7 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,34 +18,40 @@ QByteArray CmnFileDigest(QIODevice &device)
     return hash.result();
 }
 
+// The system's own figures, to the nanosecond: the toolkit's file information
+// keeps what it read once and rounds the time to milliseconds.
+void CmnFillFromStat(const struct stat &status, bool &exists, qint64 &size, qint64 &modified)
+{
+    exists = true;
+    size = qint64(status.st_size);
+    modified = qint64(status.st_mtim.tv_sec) * 1000000000 + qint64(status.st_mtim.tv_nsec);
+}
+
 } // namespace
 
 CCmnFileIdentity CCmnFileIdentity::OfPath(const QString &path)
 {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        return OfOpenFile(file);
     CCmnFileIdentity identity;
     identity.m_Valid = true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QFileInfo info(path);
-        identity.m_Exists = info.exists();
-        if (identity.m_Exists) {
-            identity.m_Size = info.size();
-            identity.m_Modified = info.lastModified().toUTC();
-        }
-        return identity;
-    }
-    return OfOpenFile(file);
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        CmnFillFromStat(status, identity.m_Exists, identity.m_Size, identity.m_Modified);
+    return identity;
 }
 
 CCmnFileIdentity CCmnFileIdentity::OfOpenFile(QFileDevice &file)
 {
     CCmnFileIdentity identity;
     identity.m_Valid = true;
-    identity.m_Exists = true;
     // Taken from the open file, not its name: the name may lead to another file
     // by now, and the digest must be of the bytes this identity stands for.
-    identity.m_Size = file.size();
-    identity.m_Modified = file.fileTime(QFileDevice::FileModificationTime).toUTC();
+    struct stat status;
+    if (::fstat(file.handle(), &status) != 0)
+        return identity;
+    CmnFillFromStat(status, identity.m_Exists, identity.m_Size, identity.m_Modified);
     identity.m_Digest = CmnFileDigest(file);
     return identity;
 }

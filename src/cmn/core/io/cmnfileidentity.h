@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QString>
 
 class QFileDevice;
@@ -21,7 +20,8 @@ public:
     bool IsValid() const { return m_Valid; }
     bool Exists() const { return m_Exists; }
     qint64 Size() const { return m_Size; }
-    QDateTime Modified() const { return m_Modified; }
+    // Nanoseconds since the epoch.
+    qint64 Modified() const { return m_Modified; }
     QByteArray Digest() const { return m_Digest; }
 
     bool operator==(const CCmnFileIdentity &other) const = default;
@@ -30,6 +30,6 @@ private:
     bool m_Valid = false;
     bool m_Exists = false;
     qint64 m_Size = -1;
-    QDateTime m_Modified;
+    qint64 m_Modified = 0;
     QByteArray m_Digest;
 };

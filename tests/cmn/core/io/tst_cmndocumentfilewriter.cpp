@@ -83,8 +83,8 @@ char *toString(const CCmnFileIdentity &identity)
         return qstrdup(identity.IsValid() ? "no file" : "none");
     return qstrdup(QStringLiteral("%1 bytes, %2, %3")
                        .arg(identity.Size())
-                       .arg(identity.Modified().toString(Qt::ISODateWithMs),
-                            QString::fromLatin1(identity.Digest().toHex()))
+                       .arg(identity.Modified())
+                       .arg(QString::fromLatin1(identity.Digest().toHex()))
                        .toUtf8()
                        .constData());
 }
