@@ -87,7 +87,6 @@ CMainWindow::CMainWindow()
 
 CMainWindow::~CMainWindow()
 {
-    SetDocumentFile(QString(), CCmnFileIdentity(), nullptr, false);
     // The document widget lets go of the document before either goes.
     SetDocument(nullptr, nullptr, m_DefaultDocumentSettings, CDocumentStickyStates());
 }
