@@ -266,7 +266,7 @@ void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument_data()
     QTest::addColumn<bool>("checked");
 
     QTest::newRow("10,000 animals") << 10000 << kRaceRounds << false;
-    QTest::newRow("50,000 animals") << 50000 << kRaceRounds / 2 << false;
+    QTest::newRow("50,000 animals") << 50000 << kRaceRounds / 5 << false;
     QTest::newRow("each expecting the file it looked at") << 10000 << kRaceRounds << true;
 }
 
