@@ -4,6 +4,7 @@
 #include "cmnappdescriptor.h"
 #include "cmncombobox.h"
 #include "cmndocumentfilewriter.h"
+#include "cmndocumentlock.h"
 #include "cmnfilechooser.h"
 #include "cmnfilenames.h"
 #include "cmnhtmlescape.h"
@@ -34,6 +35,9 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace {
 
@@ -302,6 +306,9 @@ bool CMainWindow::HasDocument() const
 void CMainWindow::SetDocument(CCmnProgressDialog *progress, const QSharedPointer<CDocument> &document,
                               const CDocumentSettings &settings, const CDocumentStickyStates &states)
 {
+    // Another document has no file yet; an open names its own afterwards.
+    if (document != m_Document)
+        SetDocumentFile(QString(), CCmnFileIdentity(), nullptr, false);
     m_Document = document;
     m_DocumentWidget->InstallDocument(progress, m_Document, settings, states);
 }
@@ -404,6 +411,12 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     CCmnWaitCursorScope waitCursor;
     if (!(flags & OpenWithoutAsking) && !MayCloseDocument())
         return false;
+    const CCmnMappedPath mapped(path);
+    const bool isDocumentFile = !(flags & OpenAsExample) && IsDocumentExtension(CmnFileExtension(path));
+    std::unique_ptr<CCmnDocumentLock> lock;
+    bool readOnly = false;
+    if (isDocumentFile && !MayOpenDocumentFile(mapped.m_MappedPath, &lock, &readOnly))
+        return false;
     CDocumentSettings settings = m_DefaultDocumentSettings;
     QString warning;
     QStringList messages;
@@ -412,16 +425,18 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     progress.Setup(tr("Loading"));
     progress.EnablePhases();
 
-    const CCmnMappedPath mapped(path);
     QFile file(mapped.m_MappedPath);
     QString error;
     bool imported = false;
+    CCmnFileIdentity identity;
     if (!file.open(QIODevice::ReadOnly)) {
         error = mapped.MessageText(tr("Unable to open file"));
         if (const QString note = CCmnDocumentFileWriter::InterruptedSaveNote(mapped); !note.isEmpty())
             error += QStringLiteral("\n\n") + note;
     } else if (IsDocumentExtension(CmnFileExtension(path))) {
         document->SetFileName(path);
+        // Of the very bytes read, whatever the name leads to while they are.
+        identity = CCmnFileIdentity::OfOpenFile(file);
         error = CDocumentFile::Read(file, *document, settings, &progress, warning, messages);
     } else {
         error = document->ImportFile(&progress, warning, messages, path, &file, settings, this);
@@ -429,6 +444,10 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     }
     file.close();
     if (!error.isEmpty()) {
+        // The document that stays keeps its file's lock, which a reopening took up.
+        if (lock && !m_DocumentLock && m_Document && !m_DocumentFilePath.isEmpty()
+            && lock->IsFor(CCmnMappedPath(m_DocumentFilePath).m_MappedPath))
+            m_DocumentLock = std::move(lock);
         progress.close();
         // The reader's and importer's messages say what is wrong; the file they
         // are about is named after them.
@@ -448,15 +467,55 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     if (flags & OpenAsExample) {
         SetTitle(QString(), tr("Example"));
     } else {
-        SetTitle(path, QString());
+        SetTitle(path, readOnly ? tr("%1 (read-only)").arg(QFileInfo(path).fileName()) : QString());
         AddRecentFile(path);
     }
     InstallOpenedDocument(&progress, document, settings, states, messages, warning,
                           CmnMessagesHeadingNow(imported ? tr("Import") : tr("Opening"), mapped.m_MappedPath));
+    if (isDocumentFile)
+        SetDocumentFile(path, identity, std::move(lock), readOnly);
     // Closing asks to save what came from elsewhere.
     if (imported)
         document->SetModified(true);
     return true;
+}
+
+bool CMainWindow::MayOpenDocumentFile(const QString &path, std::unique_ptr<CCmnDocumentLock> *lock, bool *readOnly)
+{
+    *readOnly = false;
+    // The file open here already stays held through its reopening.
+    if (m_DocumentLock && m_DocumentLock->IsFor(path)) {
+        *lock = std::move(m_DocumentLock);
+        return true;
+    }
+    *lock = std::make_unique<CCmnDocumentLock>(path);
+    const CCmnDocumentLock::EState state = (*lock)->TryHold();
+    if (state == CCmnDocumentLock::Held)
+        return true;
+    const QString holder = (*lock)->Holder();
+    lock->reset();
+    // A folder that takes no lock file (read-only) opens as it always did.
+    if (state == CCmnDocumentLock::NotHeld)
+        return true;
+    const CCmnAppDescriptor &app = CmnGetAppDescriptor();
+    const QString text =
+        tr("<p>'%1' is open in another running %2%3.</p><p>Do you want to open it read-only? Your changes can then "
+           "be saved only under another name.</p>")
+            .arg(CmnHtmlEscapeChars(QDir::toNativeSeparators(path), true), app.m_ProductDisplayName,
+                 holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(CmnHtmlEscapeChars(holder, true)));
+    if (AskYesNo(QMessageBox::Question, false, this, app.m_ProductDisplayName, text) != QMessageBox::Yes)
+        return false;
+    *readOnly = true;
+    return true;
+}
+
+void CMainWindow::SetDocumentFile(const QString &path, const CCmnFileIdentity &identity,
+                                  std::unique_ptr<CCmnDocumentLock> lock, bool readOnly)
+{
+    m_DocumentFilePath = path;
+    m_DocumentFileIdentity = identity;
+    m_DocumentLock = std::move(lock);
+    m_ReadOnly = readOnly;
 }
 
 void CMainWindow::InstallOpenedDocument(CCmnProgressDialog *progress, const QSharedPointer<CDocument> &document,
@@ -476,35 +535,87 @@ void CMainWindow::InstallOpenedDocument(CCmnProgressDialog *progress, const QSha
     }
 }
 
+bool CMainWindow::SaveDocument(const QString &path, qint32 flags)
+{
+    // Never over the file another instance has open: the user names another.
+    if (m_ReadOnly && path == m_DocumentFilePath) {
+        if (!m_InSaveAs)
+            return SaveDocumentAs();
+        ShowFileMessage(tr("'%1' is open in another running %2, so it cannot be replaced from this window. Choose "
+                           "another name.")
+                            .arg(QDir::toNativeSeparators(path), CmnGetAppDescriptor().m_ProductDisplayName));
+        return false;
+    }
+    if (CCmnMainWindowEx::SaveDocument(path, flags))
+        return true;
+    return std::exchange(m_SaveAsAfterChange, false) && SaveDocumentAs();
+}
+
+bool CMainWindow::SaveDocumentAs()
+{
+    const QScopedValueRollback inSaveAs(m_InSaveAs, true);
+    return CCmnMainWindowEx::SaveDocumentAs();
+}
+
 bool CMainWindow::WriteDocument(const QString &path)
 {
     if (!m_Document)
         return true;
     CDocumentSettings settings;
     m_DocumentWidget->GetSettings(settings);
-    CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
+    const CCmnMappedPath mapped(path);
+    // Save As names a file the user chose and agreed to replace; Save replaces
+    // only the file as this window knows it.
+    const bool checked = !m_InSaveAs && path == m_DocumentFilePath && m_DocumentFileIdentity.IsValid();
+    CCmnFileIdentity expected = m_DocumentFileIdentity;
+    CCmnDocumentFileWriter writer{mapped};
     writer.SetFileSteps(m_DocumentFileSteps);
-    const QString error = writer.Write([&](QIODevice &file) {
-        CCmnWaitCursorScope waitCursor;
-        CCmnProgressDialog progress(this);
-        progress.Setup(tr("Saving"));
-        progress.EnablePhases();
-        m_Document->SetFileName(path);
-        m_Document->BeginModify();
-        const QString streamError = CDocumentFile::Write(file, *m_Document, settings);
-        m_Document->EndModify();
-        return streamError;
-    });
+    QString error;
+    for (;;) {
+        if (checked)
+            writer.SetExpectedIdentity(expected);
+        error = writer.Write([&](QIODevice &file) {
+            CCmnWaitCursorScope waitCursor;
+            CCmnProgressDialog progress(this);
+            progress.Setup(tr("Saving"));
+            progress.EnablePhases();
+            m_Document->SetFileName(path);
+            m_Document->BeginModify();
+            const QString streamError = CDocumentFile::Write(file, *m_Document, settings);
+            m_Document->EndModify();
+            return streamError;
+        });
+        if (!writer.ChangedOnDisk())
+            break;
+        const QString text = QStringLiteral("<p>") + CmnHtmlEscapeChars(error, true)
+            + tr("</p><p>Save anyway to replace it with this window's %1 and lose the other program's changes, or "
+                 "Save As... to keep both.</p>")
+                  .arg(CmnGetAppDescriptor().m_DocumentNoun);
+        const qint32 answer = AskTwoChoicesOrCancel(QMessageBox::Warning, 2, this, QString(), text, nullptr,
+                                                    tr("Save anyway"), tr("Save As..."));
+        if (answer == QMessageBox::Yes) {
+            expected = writer.FoundIdentity();
+            continue;
+        }
+        m_SaveAsAfterChange = answer == QMessageBox::No;
+        return false;
+    }
     if (!error.isEmpty()) {
         ShowFileMessage(error);
         return false;
     }
+    std::unique_ptr<CCmnDocumentLock> lock;
+    if (m_DocumentLock && m_DocumentLock->IsFor(mapped.m_MappedPath)) {
+        lock = std::move(m_DocumentLock);
+    } else {
+        lock = std::make_unique<CCmnDocumentLock>(mapped.m_MappedPath);
+        if (lock->TryHold() != CCmnDocumentLock::Held)
+            lock.reset();
+    }
+    SetDocumentFile(path, writer.WrittenIdentity(), std::move(lock), false);
     SetTitle(path, QString());
     AddRecentFile(path);
     m_Document->SetModified(false);
     m_DocumentWidget->SetSettingsModified(false);
-    // The document is saved; only a backup was left behind.
-    if (!writer.Warning().isEmpty())
-        ShowFileMessage(writer.Warning());
     return true;
 }

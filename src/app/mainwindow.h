@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmndocumentfilewriter.h"
+#include "cmnfileidentity.h"
 #include "cmnlayoutitem.h"
 #include "cmnmainwindowex.h"
 #include "documentsettings.h"
@@ -8,6 +9,9 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include <memory>
+
+class CCmnDocumentLock;
 class CCmnProgressDialog;
 class CCmnPushButton;
 class CDocument;
@@ -34,6 +38,10 @@ public:
     bool OpenDocument(const QString &path, qint32 flags) override;
     void CloseDocument() override;
     bool HasDocument() const override;
+    // A document open read-only is saved only under another name; a file that
+    // another program changed since it was read asks first.
+    bool SaveDocument(const QString &path, qint32 flags) override;
+    bool SaveDocumentAs() override;
     // Replaces the file only once the new one is complete on disk.
     bool WriteDocument(const QString &path) override;
     // Remembers the forms' states for the file, whatever became of its changes.
@@ -93,6 +101,13 @@ private:
                                const QStringList &messages, const QString &warning,
                                const QString &messagesHeading = QString());
     void ShowFileMessage(const QString &text, bool warning = true);
+    // Whether the file may be opened here, and how: false when the user declined
+    // to open a file another instance holds; *lock is this window's hold on it
+    // (null when it holds none) and *readOnly says the user chose a read-only copy.
+    bool MayOpenDocumentFile(const QString &path, std::unique_ptr<CCmnDocumentLock> *lock, bool *readOnly);
+    // The file the document came from or was last saved to, as now on disk.
+    void SetDocumentFile(const QString &path, const CCmnFileIdentity &identity,
+                         std::unique_ptr<CCmnDocumentLock> lock, bool readOnly);
 
     CDocumentWidget *m_DocumentWidget = nullptr;
     // Shown by the document widget beside its forms.
@@ -100,6 +115,17 @@ private:
     QSharedPointer<CDocument> m_Document;
     CDocumentSettings m_DefaultDocumentSettings;
     CCmnDocumentFileWriter::TFileSteps m_DocumentFileSteps = CCmnDocumentFileWriter::SystemFileSteps();
+    // The document's file as this window read or last wrote it (its path empty
+    // when the document has no file of its own), this window's lock on it, and
+    // whether it is open read-only because another instance holds it.
+    QString m_DocumentFilePath;
+    CCmnFileIdentity m_DocumentFileIdentity;
+    std::unique_ptr<CCmnDocumentLock> m_DocumentLock;
+    bool m_ReadOnly = false;
+    // Set while Save As runs: the user chose the file and confirmed replacing it.
+    bool m_InSaveAs = false;
+    // The user answered a changed file with Save As.
+    bool m_SaveAsAfterChange = false;
     CCmnPushButton *m_PreferencesButton = nullptr;
     CCmnPushButton *m_DocumentSettingsButton = nullptr;
     QAction *m_PreferencesAction = nullptr;

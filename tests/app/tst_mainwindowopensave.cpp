@@ -47,6 +47,8 @@
 #include <QWindow>
 #include <QWizard>
 
+#include <cerrno>
+
 // The window's document commands: new, open (a document, or another file through
 // its import), save and close, the question before a changed document goes, the
 // progress of a long read, and what the title and the recent list show.
@@ -63,7 +65,6 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void failedSaveOnYesKeepsTheWindowOpen();
-    void backupLeftBehindIsOnlyAWarning();
     void saveAsWarnsWhileSaveIsOffered();
     void importedDocumentIsUntitledAndModified();
     void olderProgramsFileImports_data();
@@ -123,6 +124,17 @@ QStringList ShownProgressDialogs()
             titles << widget->windowTitle();
     }
     return titles;
+}
+
+// The system's steps, but the new file never takes the document's name.
+CCmnDocumentFileWriter::TFileSteps FailingRename()
+{
+    CCmnDocumentFileWriter::TFileSteps steps = CCmnDocumentFileWriter::SystemFileSteps();
+    steps.m_Rename = [](const QString &, const QString &) {
+        errno = EXDEV;
+        return false;
+    };
+    return steps;
 }
 
 QByteArray FileBytes(const QString &path)
@@ -249,7 +261,7 @@ void TestMainWindowOpenSave::failedSaveOnYesKeepsTheWindowOpen()
     const QString path = PathOf(QStringLiteral("kennel.orv"));
     SaveDocumentAs(window, path, {QStringLiteral("Rex")});
     window.Document()->SetModified(true);
-    QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("kennel.orv_1")));
+    window.SetDocumentFileSteps(FailingRename());
     window.setWindowState(Qt::WindowNoState);
     window.show();
     CTestMessageBoxScope boxes;
@@ -259,30 +271,8 @@ void TestMainWindowOpenSave::failedSaveOnYesKeepsTheWindowOpen()
     QVERIFY(window.HasDocument());
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(boxes.Texts().size(), 2);
-    QVERIFY2(boxes.Texts().last().contains(QStringLiteral("Cannot open file for writing")), qPrintable(boxes.Texts().last()));
-}
-
-void TestMainWindowOpenSave::backupLeftBehindIsOnlyAWarning()
-{
-    CMainWindow window;
-    const QString path = PathOf(QStringLiteral("kennel.orv"));
-    SaveDocumentAs(window, path, {QStringLiteral("Rex")});
-    CCmnDocumentFileWriter::TFileSteps steps = CCmnDocumentFileWriter::SystemFileSteps();
-    steps.m_Remove = [](const QString &) { return false; };
-    window.SetDocumentFileSteps(steps);
-    AddAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
-    window.Document()->SetModified(true);
-    window.DocumentWidget()->SetSettingsModified(true);
-
-    CTestMessageBoxScope boxes;
-    QVERIFY(window.SaveDocument(path, 0));
-    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to delete file '%1'</p>").arg(Native(path + "_2"))});
-    QCOMPARE(boxes.Requests().first().m_Icon, QMessageBox::Warning);
-    QVERIFY(!window.Document()->IsModified());
-    QVERIFY(!window.DocumentWidget()->IsSettingsModified());
-    CMainWindow reader;
-    QVERIFY(reader.OpenDocument(path, 0));
-    QCOMPARE(Names(*reader.Document()->GetRegister()), (QStringList{"Bella", "Rex"}));
+    QVERIFY2(boxes.Texts().last().contains(QStringLiteral("Cannot save '%1'").arg(Native(path))),
+             qPrintable(boxes.Texts().last()));
 }
 
 void TestMainWindowOpenSave::saveAsWarnsWhileSaveIsOffered()
@@ -603,8 +593,8 @@ void TestMainWindowOpenSave::failuresNameTheFileAndKeepTheDocument()
     damaged.write(bytes.left(bytes.size() / 2));
     damaged.close();
     QVERIFY(!window.OpenDocument(QStringLiteral("/moved/Kennel/damaged.orv"), 0));
-    // A temporary name that cannot be written: the save fails before any rename.
-    QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("kennel.orv_1")));
+    // The new file cannot take the name: the older one stays.
+    window.SetDocumentFileSteps(FailingRename());
     window.Document()->SetModified(true);
     QVERIFY(!window.SaveDocument(path, 0));
 
@@ -614,8 +604,9 @@ void TestMainWindowOpenSave::failuresNameTheFileAndKeepTheDocument()
                                       .arg(Native("/moved/Kennel/missing.orv"), Native(PathOf("missing.orv")))),
              qPrintable(texts.at(0)));
     QVERIFY2(texts.at(1).contains(Native(PathOf("damaged.orv"))), qPrintable(texts.at(1)));
-    QVERIFY2(texts.at(2).contains(QStringLiteral("Cannot open file for writing")), qPrintable(texts.at(2)));
-    QVERIFY2(texts.at(2).contains(Native(PathOf("kennel.orv_1"))), qPrintable(texts.at(2)));
+    QVERIFY2(texts.at(2).contains(QStringLiteral("Cannot save '%1': the new file could not take its name")
+                                      .arg(Native(path))),
+             qPrintable(texts.at(2)));
     QCOMPARE(window.Document(), document);
     QVERIFY(window.Document()->IsModified());
     QFile kept(path);

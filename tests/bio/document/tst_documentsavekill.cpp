@@ -7,9 +7,14 @@
 #include "testherd.h"
 #include "../reg/bioregtesting.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,10 +24,18 @@
 
 // A process saving a large document is killed at random moments; every time the
 // document's name must open as a complete document, the one saved before or the
-// one being saved.
+// one being saved. Two processes saving one document at the same moment leave it
+// whole too.
 namespace {
 
 const char kChildVariable[] = "ORV_SAVE_KILL_CHILD";
+// The racing saver's document path, its name for itself and its herd's size.
+const char kRaceChildVariable[] = "ORV_SAVE_RACE_CHILD";
+const char kRaceTagVariable[] = "ORV_SAVE_RACE_TAG";
+const char kRaceAnimalsVariable[] = "ORV_SAVE_RACE_ANIMALS";
+// Set when each saver expects the file it looked at just before, as a window does.
+const char kRaceCheckedVariable[] = "ORV_SAVE_RACE_CHECKED";
+constexpr int kRaceRounds = 50;
 constexpr int kKills = 20;
 constexpr qint64 kChunkBytes = 64 * 1024;
 
@@ -87,12 +100,11 @@ int RunSavingChild(const QString &path)
     const CDocumentSettings settings;
     const CCmnDocumentFileWriter::TFileSteps system = CCmnDocumentFileWriter::SystemFileSteps();
     CCmnDocumentFileWriter::TFileSteps steps;
-    steps.m_Link = [system](const QString &from, const QString &to) { Report("link"); return system.m_Link(from, to); };
     steps.m_Rename = [system](const QString &from, const QString &to) {
         Report("rename");
         return system.m_Rename(from, to);
     };
-    steps.m_Remove = [system](const QString &path) { Report("remove"); return system.m_Remove(path); };
+    steps.m_Remove = system.m_Remove;
     for (int save = 1;; ++save) {
         document.GetRegister()->GetBioRecord(1)->m_Name = QStringLiteral("save %1").arg(save);
         CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
@@ -105,6 +117,56 @@ int RunSavingChild(const QString &path)
             return 3;
         Report("saved " + QByteArray::number(save));
     }
+}
+
+// The digest of the file's bytes; empty when there is none.
+QByteArray FileDigest(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
+                                          : QByteArray();
+}
+
+// A racing saver: on each "save N" line from the parent it saves its herd with
+// the first animal named after itself and the round, and answers "saved" and the
+// digest of the file it looked at first, or "failed" and the message, on one line.
+// The two savers' herds differ throughout, as two breeders' edits would, so that
+// their bytes mixed make no document.
+int RunRacingChild(const QString &path, const QString &tag, int animals, bool checked)
+{
+    CDocument document(false);
+    if (!FillPedigree(*document.GetRegister(), MakeTestHerd(animals, 9, 140 + qHash(tag))))
+        return 2;
+    const CDocumentSettings settings;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    for (;;) {
+        const QByteArray line = input.readLine().trimmed();
+        if (line.isEmpty())
+            return 0;
+        document.GetRegister()->GetBioRecord(1)->m_Name = tag + QLatin1Char(' ') + QString::fromLatin1(line.mid(5));
+        const QByteArray looked = FileDigest(path);
+        CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
+        if (checked)
+            writer.SetExpectedIdentity(CCmnFileIdentity::OfPath(path));
+        const QString error = writer.Write([&](QIODevice &device) {
+            return CDocumentFile::Write(device, document, settings);
+        });
+        Report(error.isEmpty() ? "saved " + looked : "failed " + error.simplified().toUtf8());
+    }
+}
+
+// The paths inside the folder that the message names and that are not there.
+QStringList MissingNamedFiles(const QString &message, const QString &folder)
+{
+    QStringList missing;
+    const QRegularExpression named(QRegularExpression::escape(QDir::toNativeSeparators(folder)) + "[^'\\s)\\]]*");
+    for (const QRegularExpressionMatch &match : named.globalMatch(message)) {
+        if (!QFileInfo::exists(match.captured()))
+            missing << match.captured();
+    }
+    return missing;
 }
 
 // The name of the first animal of the document at the path; empty when it does
@@ -131,6 +193,8 @@ class TestDocumentSaveKill : public QObject
     Q_OBJECT
 private slots:
     void documentSurvivesAKillAtAnyMoment();
+    void twoSavesAtOnceLeaveAWholeDocument_data();
+    void twoSavesAtOnceLeaveAWholeDocument();
 };
 
 void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
@@ -144,7 +208,7 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
     QRandomGenerator random(seed);
     // The save's moments in the order they come; the chunks are many, so a kill
     // lands among them as often as at a rename.
-    const QByteArrayList moments{"chunk", "link", "rename", "remove", "saved"};
+    const QByteArrayList moments{"chunk", "rename", "saved"};
     for (int kill = 0; kill < kKills; ++kill) {
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -195,12 +259,105 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
     }
 }
 
+void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument_data()
+{
+    QTest::addColumn<int>("animals");
+    QTest::addColumn<int>("rounds");
+    QTest::addColumn<bool>("checked");
+
+    QTest::newRow("10,000 animals") << 10000 << kRaceRounds << false;
+    QTest::newRow("50,000 animals") << 50000 << kRaceRounds / 5 << false;
+    QTest::newRow("each expecting the file it looked at") << 10000 << kRaceRounds << true;
+}
+
+void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument()
+{
+    QFETCH(int, animals);
+    QFETCH(int, rounds);
+    QFETCH(bool, checked);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kennel.orv"));
+    const QStringList tags{QStringLiteral("A"), QStringLiteral("B")};
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (const QString &tag : tags) {
+        auto child = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kRaceChildVariable), path);
+        environment.insert(QString::fromLatin1(kRaceTagVariable), tag);
+        environment.insert(QString::fromLatin1(kRaceAnimalsVariable), QString::number(animals));
+        if (checked)
+            environment.insert(QString::fromLatin1(kRaceCheckedVariable), QStringLiteral("1"));
+        child->setProcessEnvironment(environment);
+        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child->start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child->waitForStarted());
+        savers.push_back(std::move(child));
+    }
+    const auto finish = qScopeGuard([&savers] {
+        for (const auto &child : savers) {
+            child->closeWriteChannel();
+            if (!child->waitForFinished(30000))
+                child->kill();
+        }
+    });
+    // Counted over every round rather than stopped at the first, to show how
+    // often a fault strikes.
+    int broken = 0;
+    int noneSaved = 0;
+    int lostSaves = 0;
+    QStringList wrongMessages;
+    for (int round = 1; round <= rounds; ++round) {
+        // Both orders go out before either answer is awaited: the savers start together.
+        for (const auto &child : savers)
+            child->write("save " + QByteArray::number(round) + '\n');
+        for (const auto &child : savers)
+            QVERIFY(child->waitForBytesWritten(10000));
+        QStringList saved;
+        QByteArrayList looked;
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            QProcess &child = *savers.at(i);
+            while (!child.canReadLine())
+                QVERIFY2(child.waitForReadyRead(60000), "a saver did not answer");
+            const QString answer = QString::fromUtf8(child.readLine().trimmed());
+            if (answer.startsWith(QLatin1String("saved"))) {
+                saved << QStringLiteral("%1 %2").arg(tags.at(i)).arg(round);
+                looked << answer.mid(6).toLatin1();
+            } else if (!MissingNamedFiles(answer, folder.path()).isEmpty()
+                       || (checked && !answer.contains(QLatin1String("has been changed by another program")))) {
+                wrongMessages << answer;
+            }
+        }
+        if (saved.isEmpty())
+            ++noneSaved;
+        // Two saves that both found the file they expected: one threw the other away.
+        if (checked && looked.size() == 2 && looked.first() == looked.last())
+            ++lostSaves;
+        // The document is the one saved by a saver that says it saved.
+        if (!saved.contains(OpenedFirstName(path, animals)))
+            ++broken;
+    }
+    qInfo("%d of %d rounds left a broken document, %d saved nothing, %d lost a save, %d messages were wrong",
+          broken, rounds, noneSaved, lostSaves, int(wrongMessages.size()));
+    QCOMPARE(broken, 0);
+    QCOMPARE(noneSaved, 0);
+    QCOMPARE(lostSaves, 0);
+    QVERIFY2(wrongMessages.isEmpty(), qPrintable(wrongMessages.join(QLatin1Char('\n'))));
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QString childPath = qEnvironmentVariable(kChildVariable);
     if (!childPath.isEmpty())
         return RunSavingChild(childPath);
+    const QString racePath = qEnvironmentVariable(kRaceChildVariable);
+    if (!racePath.isEmpty()) {
+        return RunRacingChild(racePath, qEnvironmentVariable(kRaceTagVariable),
+                              qEnvironmentVariableIntValue(kRaceAnimalsVariable),
+                              qEnvironmentVariableIsSet(kRaceCheckedVariable));
+    }
     TestDocumentSaveKill test;
     return QTest::qExec(&test, argc, argv);
 }

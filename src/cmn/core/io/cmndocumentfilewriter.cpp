@@ -5,13 +5,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// Another save of the same document holds the replacement only for a check and a
+// rename; waiting longer means it hangs.
+constexpr std::chrono::seconds kDocumentSaveLockWait{20};
+constexpr int kDocumentTemporaryTries = 100;
 
 QString DocumentFileNativePath(const QString &path)
 {
@@ -27,8 +35,8 @@ bool DocumentFileSync(int handle)
     return true;
 }
 
-// Makes the renames themselves survive a power cut; a folder that cannot be
-// opened or synced (some network shares) is no reason to call the save failed.
+// Makes the rename itself survive a power cut; a folder that cannot be opened or
+// synced (some network shares) is no reason to call the save failed.
 void DocumentFolderSync(const QString &path)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -57,28 +65,41 @@ QString DocumentFileLinkTarget(const QString &path)
     return path;
 }
 
+// A name no other save has: hidden, so that one left by a killed save does not
+// clutter the folder.
+QString DocumentTemporaryCandidate(const QString &target)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString random;
+    for (int i = 0; i < 8; ++i)
+        random += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+    return CmnHiddenSidePath(target, QLatin1Char('.') + random + QStringLiteral(".tmp"));
+}
+
+// The names an older version's save used for the new and the previous document.
+QString OlderTemporaryPath(const QString &path)
+{
+    return path + QStringLiteral("_1");
+}
+
+QString OlderBackupPath(const QString &path)
+{
+    return path + QStringLiteral("_2");
+}
+
 } // namespace
 
 CCmnDocumentFileWriter::CCmnDocumentFileWriter(const CCmnMappedPath &path)
     : m_Path(path)
     , m_Target(DocumentFileLinkTarget(path.m_MappedPath))
-    , m_Temporary(path)
-    , m_Backup(BackupPath(m_Target))
     , m_Steps(SystemFileSteps())
 {
-    // Beside a linked file, the temporary file is named where it really is.
-    m_Temporary.m_Path = TemporaryPath(m_Target == path.m_MappedPath ? path.m_Path : m_Target);
-    m_Temporary.m_MappedPath = TemporaryPath(m_Target);
-    m_Temporary.m_Device.reset();
     m_Path.m_Device.reset();
 }
 
 CCmnDocumentFileWriter::TFileSteps CCmnDocumentFileWriter::SystemFileSteps()
 {
     TFileSteps steps;
-    steps.m_Link = [](const QString &from, const QString &to) {
-        return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-    };
     steps.m_Rename = [](const QString &from, const QString &to) {
         return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
     };
@@ -86,25 +107,15 @@ CCmnDocumentFileWriter::TFileSteps CCmnDocumentFileWriter::SystemFileSteps()
     return steps;
 }
 
-QString CCmnDocumentFileWriter::TemporaryPath(const QString &path)
-{
-    return path + QStringLiteral("_1");
-}
-
-QString CCmnDocumentFileWriter::BackupPath(const QString &path)
-{
-    return path + QStringLiteral("_2");
-}
-
 QString CCmnDocumentFileWriter::InterruptedSaveNote(const CCmnMappedPath &path)
 {
     const QString target = DocumentFileLinkTarget(path.m_MappedPath);
-    const QString backup = BackupPath(target);
+    const QString backup = OlderBackupPath(target);
     if (QFileInfo::exists(target) || !QFileInfo::exists(backup))
         return QString();
     QString note = QStringLiteral("A save of this file was interrupted. The previous version is kept as '%1'.")
                        .arg(DocumentFileNativePath(backup));
-    const QString temporary = TemporaryPath(target);
+    const QString temporary = OlderTemporaryPath(target);
     if (QFileInfo::exists(temporary))
         note += QStringLiteral(" The version being saved is kept as '%1'.").arg(DocumentFileNativePath(temporary));
     return note + QStringLiteral(" Rename one of them to '%1' to open it.").arg(QFileInfo(target).fileName());
@@ -112,32 +123,67 @@ QString CCmnDocumentFileWriter::InterruptedSaveNote(const CCmnMappedPath &path)
 
 QString CCmnDocumentFileWriter::Write(const TStreamWriter &writeStream)
 {
-    m_Warning.clear();
-    m_TemporaryOpened = false;
-    const bool existed = QFileInfo::exists(m_Target);
-    QString error = WriteTemporary(writeStream, existed);
+    m_ChangedOnDisk = false;
+    m_Found = CCmnFileIdentity();
+    m_Written = CCmnFileIdentity();
+    m_Temporary.clear();
+    // A file changed long before this save is found before the long write.
+    QString error;
+    if (!StillExpected(error))
+        return error;
+    error = WriteTemporary(writeStream, QFileInfo::exists(m_Target));
     if (error.isEmpty())
-        error = PutInPlace(existed);
+        error = PutInPlace();
+    if (!error.isEmpty() && !m_Temporary.isEmpty())
+        m_Steps.m_Remove(m_Temporary);
     return error;
+}
+
+bool CCmnDocumentFileWriter::StillExpected(QString &error)
+{
+    if (!m_Expected.IsValid())
+        return true;
+    const CCmnFileIdentity found = CCmnFileIdentity::OfPath(m_Target);
+    if (found == m_Expected)
+        return true;
+    m_ChangedOnDisk = true;
+    m_Found = found;
+    error = ChangedMessage();
+    return false;
+}
+
+QString CCmnDocumentFileWriter::ChangedMessage() const
+{
+    const QString named = DocumentFileNativePath(m_Path.m_Path);
+    if (!m_Found.Exists())
+        return QStringLiteral("'%1' has been removed or renamed by another program since it was opened or last saved "
+                              "here.").arg(named);
+    return QStringLiteral("'%1' has been changed by another program since it was opened or last saved here.")
+        .arg(named);
 }
 
 QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream, bool existed)
 {
-    const QString temporary = m_Temporary.m_MappedPath;
-    QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        // The user chose the file, not the temporary one beside it: a folder that
-        // takes no new file (read-only, another owner's) is what to mend.
-        const QString folder = QFileInfo(temporary).absolutePath();
+    QFile file;
+    // Created only where no file was, so that no other save ever writes into it.
+    for (int tries = 0; tries < kDocumentTemporaryTries && !file.isOpen(); ++tries) {
+        file.setFileName(DocumentTemporaryCandidate(m_Target));
+        if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly) && !QFileInfo::exists(file.fileName()))
+            break;
+    }
+    if (!file.isOpen()) {
+        // The user chose the file, not the temporary one beside it, which was
+        // never made: the folder is what to mend.
+        const QString folder = QFileInfo(m_Target).absolutePath();
+        const QString named = DocumentFileNativePath(m_Path.m_Path);
         if (!QFileInfo(folder).isWritable()) {
             return QStringLiteral("Cannot save '%1': the folder '%2' is not writable (%3)")
-                .arg(DocumentFileNativePath(m_Path.m_Path), DocumentFileNativePath(folder), file.errorString());
+                .arg(named, DocumentFileNativePath(folder), file.errorString());
         }
-        // Something else under the temporary name is in the way: it is named too.
-        return m_Temporary.MessageText(QStringLiteral("Cannot open file for writing"), file.errorString())
-            + QStringLiteral(", so '%1' could not be saved").arg(DocumentFileNativePath(m_Path.m_Path));
+        return QStringLiteral("Cannot save '%1': no new file can be made in the folder '%2' (%3)")
+            .arg(named, DocumentFileNativePath(folder), file.errorString());
     }
-    m_TemporaryOpened = true;
+    m_Temporary = file.fileName();
     // The new file takes the old one's place, and so its permissions: a file
     // shared with a group stays shared. Where that cannot be done (some network
     // shares) the save goes on with the folder's defaults.
@@ -160,56 +206,38 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream,
         error = writeFailed(CmnGivenUpFileWriteErrorText(file));
     else if (error.isEmpty() && !DocumentFileSync(file.handle()))
         error = writeFailed(qt_error_string(errno));
+    // The rename keeps the file's time, so this is the document's identity once
+    // it takes the name.
+    if (error.isEmpty())
+        m_Written = CCmnFileIdentity::OfOpenFile(file);
     file.close();
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
         error = QStringLiteral("Error writing file '%1': %2.").arg(named, file.errorString());
-    if (!error.isEmpty())
-        m_Steps.m_Remove(temporary);
     return error;
 }
 
-QString CCmnDocumentFileWriter::PutInPlace(bool existed)
+QString CCmnDocumentFileWriter::PutInPlace()
 {
-    const QString target = m_Target;
-    const QString temporary = m_Temporary.m_MappedPath;
-    // With a link the document keeps its name throughout, and the rename below
-    // replaces it in one step; where links are not supported the old file moves
-    // aside and has to be moved back should the rename fail.
-    bool movedAside = false;
-    if (existed) {
-        // A backup left by an earlier crash is stale: the file under the name is
-        // complete, or the earlier save would not have gone on to the renames.
-        if (QFileInfo::exists(m_Backup) && !m_Steps.m_Remove(m_Backup)) {
-            m_Steps.m_Remove(temporary);
-            return QStringLiteral("Cannot save '%1': failed to delete the old backup '%2'")
-                .arg(DocumentFileNativePath(m_Path.m_Path), DocumentFileNativePath(m_Backup));
-        }
-        if (!m_Steps.m_Link(target, m_Backup)) {
-            if (!m_Steps.m_Rename(target, m_Backup)) {
-                m_Steps.m_Remove(temporary);
-                return RenameMessage(target, m_Backup);
-            }
-            movedAside = true;
-        }
+    const QString named = DocumentFileNativePath(m_Path.m_Path);
+    // The check and the rename are one step for every save of this document that
+    // checks: otherwise two could both find the file they expect and the later
+    // rename would throw away the earlier save. A lock left by a process that
+    // died is taken over; where none can be made, the rename goes on unguarded.
+    QLockFile lock(CmnHiddenSidePath(m_Target, QStringLiteral(".saving")));
+    if (m_Expected.IsValid()) {
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(kDocumentSaveLockWait) && lock.error() == QLockFile::LockFailedError)
+            return QStringLiteral("Cannot save '%1': another program is saving it at this moment.").arg(named);
+        QString error;
+        if (!StillExpected(error))
+            return error;
     }
-    if (!m_Steps.m_Rename(temporary, target)) {
-        QString error = RenameMessage(temporary, target);
-        if (movedAside && !m_Steps.m_Rename(m_Backup, target)) {
-            return error
-                + QStringLiteral(" The new file is kept as '%1' and the previous one as '%2'.")
-                      .arg(DocumentFileNativePath(temporary), DocumentFileNativePath(m_Backup));
-        }
-        if (existed && !movedAside)
-            m_Steps.m_Remove(m_Backup);
-        return error + QStringLiteral(" The new file is kept as '%1'.").arg(DocumentFileNativePath(temporary));
+    if (!m_Steps.m_Rename(m_Temporary, m_Target)) {
+        const int reason = errno;
+        return QStringLiteral("Cannot save '%1': the new file could not take its name (%2). The file is unchanged.")
+            .arg(named, qt_error_string(reason));
     }
-    DocumentFolderSync(target);
-    if (existed && !m_Steps.m_Remove(m_Backup))
-        m_Warning = QStringLiteral("Failed to delete file '%1'").arg(DocumentFileNativePath(m_Backup));
+    m_Temporary.clear();
+    DocumentFolderSync(m_Target);
     return QString();
-}
-
-QString CCmnDocumentFileWriter::RenameMessage(const QString &from, const QString &to) const
-{
-    return QStringLiteral("Failed to rename file '%1' as '%2'.").arg(DocumentFileNativePath(from), DocumentFileNativePath(to));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmnfileidentity.h"
 #include "cmnmappedpath.h"
 
 #include <QString>
@@ -9,22 +10,20 @@
 class QIODevice;
 
 // Writes a document file so that its name always holds a complete document, the
-// previous one or the new one, whatever fails and whenever the process dies. The
-// new document goes to the temporary file beside it (name + "_1"), is flushed and
-// synced to disk and checked; only then does the old file step aside under the
-// backup name (name + "_2") and the temporary file take the name. A name that is
-// a link is saved through it: the file it leads to is replaced, beside itself.
+// previous one or the new one, whatever fails and whenever the process dies, and
+// so that two saves of one document at the same moment, in this process or
+// another, never mix: each writes a hidden temporary file of its own beside the
+// document, created where no file was, flushes, syncs and checks it, and only
+// then lets it take the document's name in one rename. A name that is a link is
+// saved through it: the file it leads to is replaced, beside itself.
 class CCmnDocumentFileWriter
 {
 public:
     // The file-system steps after the temporary file is written, each true on
-    // success. Tests replace them to make one step fail; the defaults are the
-    // system's own.
+    // success (errno saying why not). Tests replace them to make one step fail;
+    // the defaults are the system's own.
     struct TFileSteps
     {
-        // A second name for the file, as a hard link; fails where links are not
-        // supported, and the writer then moves the file instead.
-        std::function<bool(const QString &from, const QString &to)> m_Link;
         // Replaces the target when it exists, in one step.
         std::function<bool(const QString &from, const QString &to)> m_Rename;
         std::function<bool(const QString &path)> m_Remove;
@@ -39,42 +38,49 @@ public:
     void SetFileSteps(const TFileSteps &steps) { m_Steps = steps; }
     static TFileSteps SystemFileSteps();
 
+    // The file this save may replace, as the caller read or last wrote it. When
+    // another file is under the name (changed, replaced or removed since), the
+    // save replaces nothing and ChangedOnDisk() says so. Without it, whatever is
+    // under the name is replaced.
+    void SetExpectedIdentity(const CCmnFileIdentity &identity) { m_Expected = identity; }
+
     // Writes the file: "" when the document is under its name. A failure keeps
-    // the previous file under the name and leaves no temporary file, except when
-    // the last rename fails: the new document then stays in the temporary file
-    // and the message names both files.
+    // the previous file under the name and leaves no temporary file.
     [[nodiscard]] QString Write(const TStreamWriter &writeStream);
 
-    // After a successful write: what went wrong in tidying up (a backup that could
-    // not be removed); the document itself is saved.
-    QString Warning() const { return m_Warning; }
-    // Whether the temporary file was opened (and so may have been left behind).
-    bool TemporaryOpened() const { return m_TemporaryOpened; }
+    // After a Write that failed because another file than the expected one was
+    // under the name; FoundIdentity() is that file, to expect when the user
+    // decides to replace it all the same.
+    bool ChangedOnDisk() const { return m_ChangedOnDisk; }
+    const CCmnFileIdentity &FoundIdentity() const { return m_Found; }
+    // After a successful Write: the file now under the name, to expect next time.
+    const CCmnFileIdentity &WrittenIdentity() const { return m_Written; }
 
-    // The temporary and backup names of a path.
-    static QString TemporaryPath(const QString &path);
-    static QString BackupPath(const QString &path);
-
-    // Where links are not supported, a save cut off between its two renames leaves
-    // no file under the name: the previous document is under the backup name and
-    // the new one, complete, under the temporary name. For the message that the
+    // Older versions of the program moved the previous document aside (name +
+    // "_2") before the new one (name + "_1") took the name, so a save of theirs
+    // cut off in between left no file under the name. For the message that the
     // file cannot be opened: which of them are there, or "" when the name holds a
-    // file or no backup is left.
+    // file or no such copy is left.
     static QString InterruptedSaveNote(const CCmnMappedPath &path);
 
 private:
     QString WriteTemporary(const TStreamWriter &writeStream, bool existed);
-    QString PutInPlace(bool existed);
-    QString RenameMessage(const QString &from, const QString &to) const;
+    QString PutInPlace();
+    // False, with the message set, when the file under the name is not the one
+    // expected.
+    bool StillExpected(QString &error);
+    QString ChangedMessage() const;
 
     // The file as the user named it: what messages about writing it name, rather
     // than the temporary file they never chose.
     CCmnMappedPath m_Path;
     // The file written: the mapped path, or the file its links lead to.
     QString m_Target;
-    CCmnMappedPath m_Temporary;
-    QString m_Backup;
+    // The temporary file of this save, once made.
+    QString m_Temporary;
     TFileSteps m_Steps;
-    QString m_Warning;
-    bool m_TemporaryOpened = false;
+    CCmnFileIdentity m_Expected;
+    CCmnFileIdentity m_Found;
+    CCmnFileIdentity m_Written;
+    bool m_ChangedOnDisk = false;
 };

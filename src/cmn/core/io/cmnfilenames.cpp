@@ -87,6 +87,12 @@ bool CmnIsHtmlExtension(const QString &extension)
         || extension.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
 }
 
+QString CmnHiddenSidePath(const QString &path, const QString &suffix)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + suffix);
+}
+
 QString CmnSafeFileName(const QString &name, const QString &fallback)
 {
     static constexpr QStringView kRefused = u"/\\:*?\"<>|";

@@ -33,6 +33,9 @@ QString CmnFileExtension(const QString &fileName);
 // The whole name when it has no extension.
 QString CmnFileNameWithoutExtension(const QString &fileName);
 bool CmnIsHtmlExtension(const QString &extension);
+// A hidden file of the program's own beside the file at the path: "." and the
+// file's name and the suffix, in the same folder.
+QString CmnHiddenSidePath(const QString &path, const QString &suffix);
 
 // A name a user gave (an animal's, a kennel's) made fit to propose as a file's
 // name on any system the file may travel to: each of / \ : * ? " < > | and each

@@ -1,10 +1,16 @@
 #include "cmndocumentfilewriter.h"
+#include "cmnfileidentity.h"
 #include "cmnmappedfoldersstore.h"
+#include "testfullfolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 // The safe replacement of a document file: whatever fails, the document's name
 // holds a complete file, and a save that worked is never reported as failed.
@@ -14,15 +20,16 @@ class TestCmnDocumentFileWriter : public QObject
 private slots:
     void init();
     void cleanup();
-    void newFileNeverMakesABackup();
-    void existingFileIsReplacedAndBackupRemoved();
+    void newFileTakesTheNameInOneRename();
+    void existingFileIsReplacedInOneRename();
     void failureBeforeRenamesKeepsTheOldFile_data();
     void failureBeforeRenamesKeepsTheOldFile();
-    void staleBackupDoesNotBlockTheSave();
+    void olderVersionsCopiesAreLeftAlone();
     void backupWithoutDocumentIsLeftAlone();
-    void failedFinalRenameKeepsTheOldFile_data();
     void failedFinalRenameKeepsTheOldFile();
-    void failedBackupRemovalIsOnlyAWarning();
+    void fileChangedSinceItWasReadIsNotReplaced_data();
+    void fileChangedSinceItWasReadIsNotReplaced();
+    void fileAsExpectedIsReplacedAndItsIdentityKept();
     void mappedPathIsWrittenAndNamed();
     void linkedFileIsReplacedWhereItLies_data();
     void linkedFileIsReplacedWhereItLies();
@@ -33,8 +40,13 @@ private slots:
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
-    QStringList Files() const { return QDir(m_Folder->path()).entryList(QDir::Files | QDir::System, QDir::Name); }
-    // The system's steps, with every call noted and the named ones failing.
+    // Hidden ones too: a temporary file left behind is one.
+    QStringList Files() const
+    {
+        return QDir(m_Folder->path()).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+    }
+    // The system's steps, with every call noted (a temporary file as "<temporary>")
+    // and the named ones failing.
     CCmnDocumentFileWriter::TFileSteps RecordingSteps(const QStringList &failing = {});
 
     std::unique_ptr<QTemporaryDir> m_Folder;
@@ -65,6 +77,18 @@ CCmnDocumentFileWriter::TStreamWriter Writes(const QByteArray &bytes)
 
 } // namespace
 
+char *toString(const CCmnFileIdentity &identity)
+{
+    if (!identity.Exists())
+        return qstrdup(identity.IsValid() ? "no file" : "none");
+    return qstrdup(QStringLiteral("%1 bytes, %2, %3")
+                       .arg(identity.Size())
+                       .arg(identity.Modified())
+                       .arg(QString::fromLatin1(identity.Digest().toHex()))
+                       .toUtf8()
+                       .constData());
+}
+
 void TestCmnDocumentFileWriter::init()
 {
     m_Folder = std::make_unique<QTemporaryDir>();
@@ -85,13 +109,14 @@ CCmnDocumentFileWriter::TFileSteps TestCmnDocumentFileWriter::RecordingSteps(con
     const auto note = [this, folder, failing](const QString &step) {
         QString call = step;
         call.replace(folder, QString());
+        call.replace(QRegularExpression(QStringLiteral("\\.a\\.orv\\.[a-z0-9]{8}\\.tmp")), QStringLiteral("<temporary>"));
         m_Steps << call;
-        return !failing.contains(call);
+        if (!failing.contains(call))
+            return true;
+        errno = EXDEV;
+        return false;
     };
     CCmnDocumentFileWriter::TFileSteps steps;
-    steps.m_Link = [=](const QString &from, const QString &to) {
-        return note(QStringLiteral("link %1 %2").arg(from, to)) && system.m_Link(from, to);
-    };
     steps.m_Rename = [=](const QString &from, const QString &to) {
         return note(QStringLiteral("rename %1 %2").arg(from, to)) && system.m_Rename(from, to);
     };
@@ -101,25 +126,24 @@ CCmnDocumentFileWriter::TFileSteps TestCmnDocumentFileWriter::RecordingSteps(con
     return steps;
 }
 
-void TestCmnDocumentFileWriter::newFileNeverMakesABackup()
+void TestCmnDocumentFileWriter::newFileTakesTheNameInOneRename()
 {
     CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
     writer.SetFileSteps(RecordingSteps());
     QCOMPARE(writer.Write(Writes("new")), QString());
-    QCOMPARE(m_Steps, QStringList{"rename a.orv_1 a.orv"});
+    QCOMPARE(m_Steps, QStringList{"rename <temporary> a.orv"});
     QCOMPARE(Files(), QStringList{"a.orv"});
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
-    QCOMPARE(writer.Warning(), QString());
 }
 
-void TestCmnDocumentFileWriter::existingFileIsReplacedAndBackupRemoved()
+void TestCmnDocumentFileWriter::existingFileIsReplacedInOneRename()
 {
     PutFile(PathOf("a.orv"), "old");
     CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
     writer.SetFileSteps(RecordingSteps());
     QCOMPARE(writer.Write(Writes("new")), QString());
     // The old file keeps the name until the new one takes it in one step.
-    QCOMPARE(m_Steps, (QStringList{"link a.orv a.orv_2", "rename a.orv_1 a.orv", "remove a.orv_2"}));
+    QCOMPARE(m_Steps, QStringList{"rename <temporary> a.orv"});
     QCOMPARE(Files(), QStringList{"a.orv"});
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
 }
@@ -128,64 +152,73 @@ void TestCmnDocumentFileWriter::failureBeforeRenamesKeepsTheOldFile_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QString>("errorStart");
-    // The file the message names: the user's, except the temporary file in the way.
-    QTest::addColumn<QString>("named");
 
-    QTest::newRow("stream fails part-way") << "stream" << "Write error (" << "a.orv";
-    QTest::newRow("disk full when flushed") << "full" << "Error writing " << "a.orv";
-    QTest::newRow("temporary file cannot be opened") << "unopenable" << "Cannot open file for writing (" << "a.orv_1";
+    QTest::newRow("stream fails part-way") << "stream" << "Write error (";
+    QTest::newRow("disk full when flushed") << "full" << "Error writing ";
+    QTest::newRow("no new file can be made") << "read-only" << "Cannot save '";
 }
 
 void TestCmnDocumentFileWriter::failureBeforeRenamesKeepsTheOldFile()
 {
     QFETCH(QString, failure);
     QFETCH(QString, errorStart);
-    QFETCH(QString, named);
 
+    // The disk's own failures on a small file system of the test's own.
+    std::unique_ptr<CTestFullFolder> disk;
+    QString path = PathOf("a.orv");
+    if (failure != QLatin1String("stream")) {
+        disk = std::make_unique<CTestFullFolder>();
+        if (!disk->Failure().isEmpty())
+            QSKIP(qPrintable(disk->Failure()));
+        path = disk->FilePath(QStringLiteral("a.orv"));
+    }
     const QByteArray old(5000, 'o');
-    PutFile(PathOf("a.orv"), old);
-    CCmnDocumentFileWriter::TStreamWriter stream = Writes(QByteArray(100000, 'n'));
+    PutFile(path, old);
+    CCmnDocumentFileWriter::TStreamWriter stream = Writes("new");
     if (failure == QLatin1String("stream")) {
         stream = [](QIODevice &device) {
             device.write(QByteArray(3000, 'n'));
             return QStringLiteral("Write error");
         };
     } else if (failure == QLatin1String("full")) {
-        // The full device takes writes into the file's buffer and refuses them on flush.
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no full device on this system");
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), PathOf("a.orv_1")));
-        stream = Writes("new");
+        // The few bytes wait in the file's buffer and are refused when flushed.
+        QVERIFY(disk->Fill());
     } else {
-        QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("a.orv_1")));
+        QVERIFY(disk->MakeReadOnly());
     }
-    CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
+    CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
     writer.SetFileSteps(RecordingSteps());
     const QString error = writer.Write(stream);
     QVERIFY2(error.startsWith(errorStart), qPrintable(error));
-    QVERIFY2(error.contains(QDir::toNativeSeparators(PathOf(named))), qPrintable(error));
-    QCOMPARE(error.contains(QStringLiteral("a.orv_1")), named.endsWith(QStringLiteral("_1")));
-    QCOMPARE(FileBytes(PathOf("a.orv")), old);
-    QCOMPARE(Files(), QStringList{"a.orv"});
+    // The user's file, never the temporary one, which is gone.
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY2(!error.contains(QLatin1String(".tmp")), qPrintable(error));
+    QCOMPARE(FileBytes(path), old);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("a.orv")),
+             QStringList{"a.orv"});
     QVERIFY(!m_Steps.join(' ').contains(QLatin1String("rename")));
 }
 
-void TestCmnDocumentFileWriter::staleBackupDoesNotBlockTheSave()
+void TestCmnDocumentFileWriter::olderVersionsCopiesAreLeftAlone()
 {
+    // Copies an older version's interrupted save left beside a document are the
+    // user's to keep or delete; they neither block a save nor are touched by it.
     PutFile(PathOf("a.orv"), "old");
+    PutFile(PathOf("a.orv_1"), "being saved");
     PutFile(PathOf("a.orv_2"), "left by a crash");
     for (const QByteArray &bytes : {QByteArray("first"), QByteArray("second")}) {
         CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
         QCOMPARE(writer.Write(Writes(bytes)), QString());
         QCOMPARE(FileBytes(PathOf("a.orv")), bytes);
-        QCOMPARE(Files(), QStringList{"a.orv"});
+        QCOMPARE(Files(), (QStringList{"a.orv", "a.orv_1", "a.orv_2"}));
     }
+    QCOMPARE(FileBytes(PathOf("a.orv_2")), QByteArray("left by a crash"));
 }
 
 void TestCmnDocumentFileWriter::backupWithoutDocumentIsLeftAlone()
 {
-    // A crash between the old file's move and the new file's rename leaves the
-    // only copy of the previous document in the backup.
+    // A crash of an older version between the old file's move and the new file's
+    // rename leaves the only copy of the previous document in the backup.
     PutFile(PathOf("a.orv_2"), "previous");
     CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
     QCOMPARE(writer.Write(Writes("new")), QString());
@@ -193,46 +226,90 @@ void TestCmnDocumentFileWriter::backupWithoutDocumentIsLeftAlone()
     QCOMPARE(FileBytes(PathOf("a.orv_2")), QByteArray("previous"));
 }
 
-void TestCmnDocumentFileWriter::failedFinalRenameKeepsTheOldFile_data()
-{
-    QTest::addColumn<QStringList>("failing");
-    QTest::addColumn<QStringList>("steps");
-
-    QTest::newRow("linked backup")
-        << QStringList{"rename a.orv_1 a.orv"}
-        << QStringList{"link a.orv a.orv_2", "rename a.orv_1 a.orv", "remove a.orv_2"};
-    QTest::newRow("no links: old file moved aside and back")
-        << QStringList{"link a.orv a.orv_2", "rename a.orv_1 a.orv"}
-        << QStringList{"link a.orv a.orv_2", "rename a.orv a.orv_2", "rename a.orv_1 a.orv",
-                       "rename a.orv_2 a.orv"};
-}
-
 void TestCmnDocumentFileWriter::failedFinalRenameKeepsTheOldFile()
 {
-    QFETCH(QStringList, failing);
-    QFETCH(QStringList, steps);
-
     PutFile(PathOf("a.orv"), "old");
     CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
-    writer.SetFileSteps(RecordingSteps(failing));
+    writer.SetFileSteps(RecordingSteps({"rename <temporary> a.orv"}));
     const QString error = writer.Write(Writes("new"));
-    QCOMPARE(m_Steps, steps);
-    QCOMPARE(error, QStringLiteral("Failed to rename file '%1' as '%2'. The new file is kept as '%1'.")
-                        .arg(QDir::toNativeSeparators(PathOf("a.orv_1")), QDir::toNativeSeparators(PathOf("a.orv"))));
+    QCOMPARE(m_Steps, (QStringList{"rename <temporary> a.orv", "remove <temporary>"}));
+    // Only the user's file is named: the new one is gone with the failure.
+    QCOMPARE(error, QStringLiteral("Cannot save '%1': the new file could not take its name (%2). The file is unchanged.")
+                        .arg(QDir::toNativeSeparators(PathOf("a.orv")), qt_error_string(EXDEV)));
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("old"));
-    QCOMPARE(FileBytes(PathOf("a.orv_1")), QByteArray("new"));
-    QCOMPARE(Files(), (QStringList{"a.orv", "a.orv_1"}));
+    QCOMPARE(Files(), QStringList{"a.orv"});
 }
 
-void TestCmnDocumentFileWriter::failedBackupRemovalIsOnlyAWarning()
+void TestCmnDocumentFileWriter::fileChangedSinceItWasReadIsNotReplaced_data()
 {
-    PutFile(PathOf("a.orv"), "old");
-    CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
-    writer.SetFileSteps(RecordingSteps({"remove a.orv_2"}));
-    QCOMPARE(writer.Write(Writes("new")), QString());
-    QCOMPARE(writer.Warning(),
-             QStringLiteral("Failed to delete file '%1'").arg(QDir::toNativeSeparators(PathOf("a.orv_2"))));
-    QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+
+    const QString changed = QStringLiteral("'%1' has been changed by another program since it was opened or last "
+                                           "saved here.");
+    QTest::newRow("rewritten") << "rewrite" << changed;
+    QTest::newRow("same size and time, other bytes") << "same size and time" << changed;
+    QTest::newRow("only its time changed") << "touch" << changed;
+    QTest::newRow("removed") << "remove"
+                             << QStringLiteral("'%1' has been removed or renamed by another program since it was "
+                                               "opened or last saved here.");
+}
+
+void TestCmnDocumentFileWriter::fileChangedSinceItWasReadIsNotReplaced()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+
+    const QString path = PathOf("a.orv");
+    PutFile(path, "as read");
+    const CCmnFileIdentity read = CCmnFileIdentity::OfPath(path);
+    const QDateTime time = QFileInfo(path).lastModified();
+    if (change == QLatin1String("rewrite")) {
+        PutFile(path, "another program's");
+    } else if (change == QLatin1String("same size and time")) {
+        PutFile(path, "as READ");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    } else if (change == QLatin1String("touch")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time.addSecs(-60), QFileDevice::FileModificationTime));
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+    const QByteArray onDisk = FileBytes(path);
+
+    CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
+    writer.SetExpectedIdentity(read);
+    QCOMPARE(writer.Write(Writes("this window's")), message.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(writer.ChangedOnDisk());
+    QCOMPARE(FileBytes(path), onDisk);
+    QCOMPARE(Files(), change == QLatin1String("remove") ? QStringList() : QStringList{"a.orv"});
+
+    // Told, the user saves all the same: what was found is what may be replaced.
+    QCOMPARE(writer.FoundIdentity(), CCmnFileIdentity::OfPath(path));
+    writer.SetExpectedIdentity(writer.FoundIdentity());
+    QCOMPARE(writer.Write(Writes("this window's")), QString());
+    QVERIFY(!writer.ChangedOnDisk());
+    QCOMPARE(FileBytes(path), QByteArray("this window's"));
+}
+
+void TestCmnDocumentFileWriter::fileAsExpectedIsReplacedAndItsIdentityKept()
+{
+    const QString path = PathOf("a.orv");
+    PutFile(path, "as read");
+    CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
+    writer.SetExpectedIdentity(CCmnFileIdentity::OfPath(path));
+    for (const QByteArray &bytes : {QByteArray("first save"), QByteArray("second save")}) {
+        QCOMPARE(writer.Write(Writes(bytes)), QString());
+        QCOMPARE(FileBytes(path), bytes);
+        // What the next save expects is the file as it now lies on disk.
+        QCOMPARE(writer.WrittenIdentity(), CCmnFileIdentity::OfPath(path));
+        writer.SetExpectedIdentity(writer.WrittenIdentity());
+    }
+    // The guard of the check and the rename is gone with the save.
+    QCOMPARE(Files(), QStringList{"a.orv"});
 }
 
 void TestCmnDocumentFileWriter::mappedPathIsWrittenAndNamed()
@@ -245,12 +322,12 @@ void TestCmnDocumentFileWriter::mappedPathIsWrittenAndNamed()
     QCOMPARE(writer.Write(Writes("new")), QString());
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
 
-    QVERIFY(QDir(m_Folder->path()).mkdir(QStringLiteral("a.orv_1")));
+    // A failure names the file as the user knows it.
+    writer.SetFileSteps(RecordingSteps({"rename <temporary> a.orv"}));
     const QString error = writer.Write(Writes("newer"));
-    const QString named = QStringLiteral("(%1 [mapped to %2])")
-                              .arg(QDir::toNativeSeparators(QStringLiteral("/elsewhere/Data/a.orv_1")),
-                                   QDir::toNativeSeparators(PathOf("a.orv_1")));
-    QVERIFY2(error.startsWith(QStringLiteral("Cannot open file for writing ") + named), qPrintable(error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot save '%1'")
+                                  .arg(QDir::toNativeSeparators(QStringLiteral("/elsewhere/Data/a.orv")))),
+             qPrintable(error));
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
 }
 

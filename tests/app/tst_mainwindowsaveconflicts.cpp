@@ -1,0 +1,287 @@
+#include "bioreg.h"
+#include "cmndocumentlock.h"
+#include "document.h"
+#include "mainwindow.h"
+#include "mainwindowdocumentfixture.h"
+#include "testfilechooserscope.h"
+#include "testfullfolder.h"
+#include "testmessageboxscope.h"
+#include "testscreen.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+
+// What the window does where its document's file is not its own alone: another
+// program changed the file behind its back, or another running instance of the
+// program has it open.
+class TestMainWindowSaveConflicts : public QObject, private CMainWindowDocumentFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void saveOverAChangedFileAsks_data();
+    void saveOverAChangedFileAsks();
+    void fileAnotherInstanceHoldsOpensReadOnly_data();
+    void fileAnotherInstanceHoldsOpensReadOnly();
+    void lockOfADeadInstanceDoesNotBlock();
+    void folderWithoutRoomForALockOpensAsUsual();
+
+private:
+    // The document of Rex the window opens from the file, as a user does.
+    void OpenRex(CMainWindow &window, const QString &path);
+    // Another instance of the program holding the document open, started as a
+    // child process; it holds until its input closes.
+    bool StartHolder(QProcess &holder, const QString &path);
+};
+
+namespace {
+
+const char kHolderVariable[] = "ORV_DOCUMENT_LOCK_HOLDER";
+
+QByteArray FileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool PutFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The child: holds the document's lock as a running instance does.
+int RunHolder(const QString &path)
+{
+    CCmnDocumentLock lock(path);
+    std::fputs(lock.TryHold() == CCmnDocumentLock::Held ? "held\n" : "not held\n", stdout);
+    std::fflush(stdout);
+    QFile input;
+    if (input.open(stdin, QIODevice::ReadOnly))
+        input.readAll();
+    return 0;
+}
+
+} // namespace
+
+void TestMainWindowSaveConflicts::initTestCase()
+{
+    InitFramework();
+}
+
+void TestMainWindowSaveConflicts::init()
+{
+    InitFolder();
+}
+
+void TestMainWindowSaveConflicts::cleanup()
+{
+    CleanupFolder();
+}
+
+void TestMainWindowSaveConflicts::OpenRex(CMainWindow &window, const QString &path)
+{
+    {
+        CMainWindow writer;
+        SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
+    }
+    QVERIFY(window.OpenDocument(path, 0));
+}
+
+bool TestMainWindowSaveConflicts::StartHolder(QProcess &holder, const QString &path)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHolderVariable), path);
+    holder.setProcessEnvironment(environment);
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    return holder.waitForStarted() && holder.waitForReadyRead(30000) && holder.readLine() == "held\n";
+}
+
+void TestMainWindowSaveConflicts::saveOverAChangedFileAsks_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("answer");
+    // The animals then under the document's name and the one Save As names.
+    QTest::addColumn<QStringList>("inFile");
+    QTest::addColumn<QStringList>("inCopy");
+
+    const QStringList window{"Bella", "Rex"};
+    const QStringList other{"Other program's"};
+    QTest::newRow("Save anyway") << "rewrite" << "Save anyway" << window << QStringList();
+    QTest::newRow("Save As...") << "rewrite" << "Save As..." << other << window;
+    QTest::newRow("Cancel") << "rewrite" << "Cancel" << other << QStringList();
+    QTest::newRow("removed, Save anyway") << "remove" << "Save anyway" << window << QStringList();
+}
+
+void TestMainWindowSaveConflicts::saveOverAChangedFileAsks()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, inFile);
+    QFETCH(QStringList, inCopy);
+
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    const QString copy = PathOf(QStringLiteral("copy.orv"));
+    CMainWindow window;
+    OpenRex(window, path);
+    AddAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    window.Document()->SetModified(true);
+    // Behind the window's back.
+    if (change == QLatin1String("rewrite")) {
+        CMainWindow other;
+        SaveDocumentAs(other, PathOf(QStringLiteral("other.orv")), {QStringLiteral("Other program's")});
+        QVERIFY(PutFile(path, FileBytes(PathOf(QStringLiteral("other.orv")))));
+    } else {
+        QVERIFY(QFile::remove(path));
+    }
+
+    const CTestFileChooserScope chooser(copy);
+    CTestMessageBoxScope boxes;
+    boxes.AnswerWithText(answer);
+    window.SaveAction()->trigger();
+
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString what = change == QLatin1String("rewrite") ? QStringLiteral("changed") : QStringLiteral("removed");
+    QVERIFY2(boxes.Texts().first().startsWith(QStringLiteral("<p>'%1' has been %2").arg(Native(path), what)),
+             qPrintable(boxes.Texts().first()));
+    QCOMPARE(boxes.Requests().first().m_Icon, QMessageBox::Warning);
+    QCOMPARE(chooser.Requests().size(), answer == QLatin1String("Save As...") ? 1 : 0);
+    const auto animalsIn = [](const QString &file) {
+        CMainWindow reader;
+        return QFileInfo::exists(file) && reader.OpenDocument(file, 0) ? Names(*reader.Document()->GetRegister())
+                                                                       : QStringList();
+    };
+    QCOMPARE(animalsIn(path), inFile);
+    QCOMPARE(animalsIn(copy), inCopy);
+    QCOMPARE(window.Document()->IsModified(), answer == QLatin1String("Cancel"));
+    QCOMPARE(window.CurrentPath(), inCopy.isEmpty() ? path : copy);
+    if (answer == QLatin1String("Cancel"))
+        return;
+    // The file as written is what the next Save expects: it asks nothing.
+    window.Document()->SetModified(true);
+    window.SaveAction()->trigger();
+    QCOMPARE(boxes.Texts().size(), 1);
+    QVERIFY(!window.Document()->IsModified());
+}
+
+void TestMainWindowSaveConflicts::fileAnotherInstanceHoldsOpensReadOnly_data()
+{
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("read-only") << int(QMessageBox::Yes);
+    QTest::newRow("not opened") << int(QMessageBox::No);
+}
+
+void TestMainWindowSaveConflicts::fileAnotherInstanceHoldsOpensReadOnly()
+{
+    QFETCH(int, answer);
+
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    {
+        CMainWindow writer;
+        SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
+    }
+    const QByteArray saved = FileBytes(path);
+    QProcess holder;
+    QVERIFY(StartHolder(holder, path));
+    const auto release = qScopeGuard([&holder] {
+        holder.closeWriteChannel();
+        holder.waitForFinished();
+    });
+
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    boxes.Answer(answer);
+    QCOMPARE(window.OpenDocument(path, 0), answer == int(QMessageBox::Yes));
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString question = boxes.Texts().first();
+    QVERIFY2(question.startsWith(QStringLiteral("<p>'%1' is open in another running Orvanta (process %2 on ")
+                                     .arg(Native(path))
+                                     .arg(holder.processId())),
+             qPrintable(question));
+    if (answer != int(QMessageBox::Yes)) {
+        QVERIFY(!window.HasDocument());
+        return;
+    }
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvanta - kennel.orv (read-only)"));
+    QCOMPARE(Names(*window.Document()->GetRegister()), QStringList{"Rex"});
+
+    // Save names another file and never writes over the other's.
+    AddAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    window.Document()->SetModified(true);
+    {
+        const CTestFileChooserScope chooser(path);
+        window.SaveAction()->trigger();
+        QCOMPARE(chooser.Requests().size(), 1);
+        QCOMPARE(boxes.Texts().size(), 2);
+        QVERIFY2(boxes.Texts().last().contains(QStringLiteral("cannot be replaced from this window")),
+                 qPrintable(boxes.Texts().last()));
+    }
+    QCOMPARE(FileBytes(path), saved);
+    QVERIFY(window.Document()->IsModified());
+    const QString copy = PathOf(QStringLiteral("copy.orv"));
+    const CTestFileChooserScope chooser(copy);
+    window.SaveAction()->trigger();
+    QCOMPARE(FileBytes(path), saved);
+    QVERIFY(!window.Document()->IsModified());
+    QCOMPARE(window.windowFilePath(), copy);
+}
+
+void TestMainWindowSaveConflicts::lockOfADeadInstanceDoesNotBlock()
+{
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    QProcess holder;
+    QVERIFY(StartHolder(holder, path));
+    ::kill(pid_t(holder.processId()), SIGKILL);
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(QFileInfo::exists(CCmnDocumentLock::LockPath(path)));
+
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    OpenRex(window, path);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(window.windowFilePath(), path);
+    // The window holds the document now, and lets it go with the document.
+    QVERIFY(QFileInfo::exists(CCmnDocumentLock::LockPath(path)));
+    window.CloseDocument();
+    QVERIFY(!QFileInfo::exists(CCmnDocumentLock::LockPath(path)));
+}
+
+void TestMainWindowSaveConflicts::folderWithoutRoomForALockOpensAsUsual()
+{
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    const QString path = disk.FilePath(QStringLiteral("kennel.orv"));
+    {
+        CMainWindow writer;
+        SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
+    }
+    QVERIFY(disk.MakeReadOnly());
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, 0));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(Names(*window.Document()->GetRegister()), QStringList{"Rex"});
+}
+
+int main(int argc, char *argv[])
+{
+    const QString holderPath = qEnvironmentVariable(kHolderVariable);
+    if (!holderPath.isEmpty()) {
+        QCoreApplication application(argc, argv);
+        return RunHolder(holderPath);
+    }
+    return OrvExecOnScreen<TestMainWindowSaveConflicts>(QSize(1366, 768), argc, argv);
+}
+#include "tst_mainwindowsaveconflicts.moc"
