@@ -144,7 +144,7 @@ bool CCmnDocumentFileWriter::StillExpected(QString &error)
     if (!m_Expected.IsValid())
         return true;
     const CCmnFileIdentity found = CCmnFileIdentity::OfPath(m_Target);
-    if (found == m_Expected)
+    if (found.SameContentAs(m_Expected))
         return true;
     m_ChangedOnDisk = true;
     m_Found = found;

@@ -55,3 +55,16 @@ CCmnFileIdentity CCmnFileIdentity::OfOpenFile(QFileDevice &file)
     identity.m_Digest = CmnFileDigest(file);
     return identity;
 }
+
+bool CCmnFileIdentity::SameContentAs(const CCmnFileIdentity &other) const
+{
+    if (m_Valid != other.m_Valid || m_Exists != other.m_Exists)
+        return false;
+    if (!m_Exists)
+        return true;
+    if (m_Size != other.m_Size)
+        return false;
+    if (!m_Digest.isEmpty() && !other.m_Digest.isEmpty())
+        return m_Digest == other.m_Digest;
+    return m_Modified == other.m_Modified;
+}

@@ -25,6 +25,9 @@ public:
     QByteArray Digest() const { return m_Digest; }
 
     bool operator==(const CCmnFileIdentity &other) const = default;
+    // Whether the file holds what it held: the same bytes are nobody's lost work,
+    // whatever touched the file's time. Without a digest the time must match too.
+    bool SameContentAs(const CCmnFileIdentity &other) const;
 
 private:
     bool m_Valid = false;

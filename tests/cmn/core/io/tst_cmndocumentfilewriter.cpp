@@ -29,6 +29,7 @@ private slots:
     void failedFinalRenameKeepsTheOldFile();
     void fileChangedSinceItWasReadIsNotReplaced_data();
     void fileChangedSinceItWasReadIsNotReplaced();
+    void touchedFileWithItsBytesIsReplacedWithoutAsking();
     void fileAsExpectedIsReplacedAndItsIdentityKept();
     void mappedPathIsWrittenAndNamed();
     void linkedFileIsReplacedWhereItLies_data();
@@ -249,7 +250,6 @@ void TestCmnDocumentFileWriter::fileChangedSinceItWasReadIsNotReplaced_data()
                                            "saved here.");
     QTest::newRow("rewritten") << "rewrite" << changed;
     QTest::newRow("same size and time, other bytes") << "same size and time" << changed;
-    QTest::newRow("only its time changed") << "touch" << changed;
     QTest::newRow("removed") << "remove"
                              << QStringLiteral("'%1' has been removed or renamed by another program since it was "
                                                "opened or last saved here.");
@@ -271,10 +271,6 @@ void TestCmnDocumentFileWriter::fileChangedSinceItWasReadIsNotReplaced()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
-    } else if (change == QLatin1String("touch")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(time.addSecs(-60), QFileDevice::FileModificationTime));
     } else {
         QVERIFY(QFile::remove(path));
     }
@@ -290,6 +286,23 @@ void TestCmnDocumentFileWriter::fileChangedSinceItWasReadIsNotReplaced()
     // Told, the user saves all the same: what was found is what may be replaced.
     QCOMPARE(writer.FoundIdentity(), CCmnFileIdentity::OfPath(path));
     writer.SetExpectedIdentity(writer.FoundIdentity());
+    QCOMPARE(writer.Write(Writes("this window's")), QString());
+    QVERIFY(!writer.ChangedOnDisk());
+    QCOMPARE(FileBytes(path), QByteArray("this window's"));
+}
+
+void TestCmnDocumentFileWriter::touchedFileWithItsBytesIsReplacedWithoutAsking()
+{
+    const QString path = PathOf("a.orv");
+    PutFile(path, "as read");
+    const CCmnFileIdentity read = CCmnFileIdentity::OfPath(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QFileInfo(path).lastModified().addSecs(-60), QFileDevice::FileModificationTime));
+    file.close();
+
+    CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
+    writer.SetExpectedIdentity(read);
     QCOMPARE(writer.Write(Writes("this window's")), QString());
     QVERIFY(!writer.ChangedOnDisk());
     QCOMPARE(FileBytes(path), QByteArray("this window's"));
