@@ -1,4 +1,5 @@
 #include "../bio/reg/bioregtesting.h"
+#include "cmnfilenames.h"
 #include "cmnregexportcolumns.h"
 #include "mainwindowdocumentfixture.h"
 #include "testdialogrunnerscope.h"
@@ -13,10 +14,17 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <QWizard>
 
+#include <algorithm>
 #include <optional>
+
+// Large enough that a debug build exports it for seconds, small enough for the
+// suite.
+constexpr int kHerdAnimals = 600000;
 
 // A large register's table written as text through the window's File > Export
 // Data...: the windows keep answering from the moment the export's questions are
@@ -33,22 +41,22 @@ private slots:
     void exportKeepsAnswering_data();
     void exportKeepsAnswering();
     void cancelDropsTheUnwrittenFile();
+    void slowDiskKeepsAnswering();
 
 private:
-    // A new document of the window holding the herd, its table's columns chosen.
-    bool FillWithHerd(CMainWindow &window) const;
+    // A new document of the window holding the herd's first animals, its table's
+    // columns chosen.
+    bool FillWithHerd(CMainWindow &window, int animals = kHerdAnimals) const;
 
     CTestPedigreeFile m_Herd;
 };
 
 namespace {
 
-// Large enough that a debug build exports it for seconds, small enough for the
-// suite; the benchmark measures six times as many in a release build.
-constexpr int kHerdAnimals = 600000;
-// Bounds for a debug build on a loaded machine: ten times the dialog's refresh
-// interval, a quarter of the time a debug build takes for the whole table.
-constexpr qint64 kLongestGapMs = 500;
+// The longest the events may wait, for a debug build on a loaded machine: a
+// second, and a third of the whole export, whose time stretches with the load as
+// the waits do. Holding them from start to end would reach either.
+constexpr qint64 kLongestGapMs = 1000;
 // The progress shows after 750 ms of work: that, and room for a loaded machine.
 constexpr qint64 kShownWithinMs = 1200;
 
@@ -61,6 +69,7 @@ struct CExportWatch
     qint64 m_WorkFrom = -1;
     // The progress first stood on the screen.
     qint64 m_ShownAt = -1;
+    QString m_ShownLabel;
     qint64 m_CancelledAt = -1;
     qint64 m_EndedAt = -1;
     qint64 m_LongestGapMs = -1;
@@ -97,6 +106,7 @@ CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel)
             if (!progress || !progress->isVisible() || watch.m_ShownAt >= 0)
                 continue;
             watch.m_ShownAt = clock.elapsed();
+            watch.m_ShownLabel = progress->labelText();
             if (cancel) {
                 progress->findChild<QPushButton *>()->click();
                 watch.m_CancelledAt = clock.elapsed();
@@ -110,6 +120,11 @@ CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel)
         watch.m_LongestGapMs = gaps->LargestGapMs();
     watch.m_Messages = boxes.Texts();
     return watch;
+}
+
+qint64 LongestGapAllowedMs(const CExportWatch &watch)
+{
+    return std::min(kLongestGapMs, (watch.m_EndedAt - watch.m_WorkFrom) / 3);
 }
 
 QString Describe(const CExportWatch &watch)
@@ -130,12 +145,12 @@ void TestMainWindowLongExport::initTestCase()
     QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
 }
 
-bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window) const
+bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals) const
 {
     if (!ShowWithNewDocument(window))
         return false;
     CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, m_Herd.Count()))
+    if (!AddPedigreeAnimals(reg, m_Herd, animals))
         return false;
     reg.RebuildIndexLists();
     reg.RebuildParentIndex();
@@ -167,7 +182,7 @@ void TestMainWindowLongExport::exportKeepsAnswering()
     QVERIFY(QFile(path).size() > kHerdAnimals * 10);
 
     QVERIFY(watch.m_WorkFrom >= 0);
-    QVERIFY2(watch.m_LongestGapMs < kLongestGapMs, qPrintable(Describe(watch)));
+    QVERIFY2(watch.m_LongestGapMs < LongestGapAllowedMs(watch), qPrintable(Describe(watch)));
     // Work that outlasts the bound must have shown its progress within it.
     if (watch.m_EndedAt - watch.m_WorkFrom > kShownWithinMs)
         QVERIFY2(watch.m_ShownAt >= 0 && watch.m_ShownAt - watch.m_WorkFrom < kShownWithinMs,
@@ -199,6 +214,30 @@ void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), older);
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"herd.csv"});
+}
+
+// A disk that takes seconds to sync the written file, as a slow stick or a busy
+// share does: the windows keep answering meanwhile, and the wait shows.
+void TestMainWindowLongExport::slowDiskKeepsAnswering()
+{
+    CMainWindow window;
+    QVERIFY(FillWithHerd(window, 1000));
+    TCmnFileCommitSteps slow = CmnSystemFileCommitSteps();
+    slow.m_Sync = [sync = slow.m_Sync](int handle) {
+        QThread::msleep(2000);
+        return sync(handle);
+    };
+    const TCmnFileCommitSteps before = CmnSetFileCommitSteps(slow);
+    const auto restore = qScopeGuard([&before] { CmnSetFileCommitSteps(before); });
+
+    const QString path = PathOf(QStringLiteral("herd.csv"));
+    const CExportWatch watch = ExportAsUser(window, path, false);
+    QCOMPARE(watch.m_Messages, QStringList{kOfferToView});
+    QVERIFY(QFile(path).size() > 1000 * 10);
+    QVERIFY2(watch.m_LongestGapMs < LongestGapAllowedMs(watch), qPrintable(Describe(watch)));
+    QVERIFY2(watch.m_ShownAt >= 0 && watch.m_ShownAt - watch.m_WorkFrom < kShownWithinMs,
+             qPrintable(Describe(watch)));
+    QCOMPARE(watch.m_ShownLabel, QStringLiteral("Writing the file to the disk"));
 }
 
 QTEST_MAIN(TestMainWindowLongExport)
