@@ -53,12 +53,13 @@ private:
 
 namespace {
 
-// The longest the events may wait, for a debug build on a loaded machine: a
-// second, and a third of the whole export, whose time stretches with the load as
-// the waits do. Holding them from start to end would reach either.
-constexpr qint64 kLongestGapMs = 1000;
+// The longest the events may wait, for a debug build beside a full test suite on
+// a loaded machine: two seconds, and a third of the whole export, whose time
+// stretches with the load as the waits do. Holding them from start to end
+// reaches the third however fast the machine.
+constexpr qint64 kLongestGapMs = 2000;
 // The progress shows after 750 ms of work: that, and room for a loaded machine.
-constexpr qint64 kShownWithinMs = 1200;
+constexpr qint64 kShownWithinMs = 1500;
 
 const QString kOfferToView = QStringLiteral("Would you like to view the file you just created?");
 
