@@ -11,11 +11,10 @@
 // beside the project or in the folder ORV_PEDIGREE_DIR names; without it both
 // sides are skipped. Both report wall time and the process's CPU time: the
 // wizard gathers its evidence on a thread of its own.
+#include "benchprogramscope.h"
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioreg.h"
-#include "cmnappdescriptor.h"
 #include "cmncsvformat.h"
-#include "cmnframework.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnregfieldssettings.h"
 #include "cmntextencoding.h"
@@ -23,11 +22,9 @@
 #include "document.h"
 #include "importautomatically.h"
 #include "mainwindow.h"
-#include "programstartup.h"
 #include "testdialogrunnerscope.h"
 #include "testmessageboxscope.h"
 #include "testpedigreefiles.h"
-#include "testsettingsscope.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -37,6 +34,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+
+using OrvBench::CProgramScope;
 
 constexpr int kGenea140Animals = 41523;
 
@@ -51,26 +50,6 @@ QByteArray FileBytes(const QString &path)
     QFile file(path);
     return !path.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Settings of their own in a temporary folder, and the program's stores, for the
-// benchmark's lifetime.
-class CProgramScope
-{
-public:
-    CProgramScope()
-    {
-        CCmnAppDescriptor descriptor;
-        FillAppDescriptor(descriptor);
-        CmnInitFramework(descriptor);
-        CreateProgramSettings();
-    }
-    ~CProgramScope() { DestroyProgramSettings(); }
-    CProgramScope(const CProgramScope &) = delete;
-    CProgramScope &operator=(const CProgramScope &) = delete;
-
-private:
-    CTestSettingsScope m_Settings;
-};
 
 void BM_ReadAndParseRows(benchmark::State &state)
 {

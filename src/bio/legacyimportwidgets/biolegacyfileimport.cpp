@@ -8,7 +8,6 @@
 #include "biolegacyregimport.h"
 #include "cmnprogressdialog.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -21,28 +20,16 @@ class CProgressOnDialog : public CBioLegacyImportProgress
 public:
     explicit CProgressOnDialog(CCmnProgressDialog &dialog) : m_Dialog(dialog) {}
 
+    // The dialog lets the events through, without the user's input until it shows.
     void NextPhase(const QString &text, int maximum) override
     {
         m_Dialog.NextPhase(text);
         m_Dialog.SetMaximum(maximum);
-        ShowChanges();
     }
-    void SetProgress(int value) override
-    {
-        m_Dialog.SetProgress(value);
-        ShowChanges();
-    }
+    void SetProgress(int value) override { m_Dialog.SetProgress(value); }
     bool WasCanceled() override { return m_Dialog.WasCanceled(); }
 
 private:
-    // Only a shown modal dialog may let events through: before it shows, the
-    // window behind it would take the user's clicks in the middle of the import.
-    void ShowChanges()
-    {
-        if (m_Dialog.isVisible())
-            QCoreApplication::processEvents();
-    }
-
     CCmnProgressDialog &m_Dialog;
 };
 

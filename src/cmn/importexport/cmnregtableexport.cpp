@@ -20,6 +20,7 @@
 #include "cmnprinter.h"
 #include "cmnprintpreviewdialogex.h"
 #include "cmnprogressdialog.h"
+#include "cmnrunwithprogressdialog.h"
 #include "cmnreg.h"
 #include "cmnregexportcolsdialog.h"
 #include "cmnregexportcolspage.h"
@@ -112,7 +113,10 @@ void ReportCancel(QWidget *parent)
 }
 
 // Writes the table through a file controller (when it opened its file) and puts
-// the file in place; true when it was written, else the error was told.
+// the file in place; true when it was written, else the error was told. Putting
+// it in place syncs it to the disk, which takes seconds on a slow or busy one: that
+// runs apart while the windows keep answering, under a dialog without Cancel, as
+// nothing is left to drop by then.
 bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
                 CCmnExportTableController_TextFile &controller, bool opened)
 {
@@ -120,7 +124,16 @@ bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
         CProgress progress(controller.Parent());
         reg.WriteDataRows(controller, columns, &progress);
     }
-    controller.Close();
+    CCmnProgressDialog closing(controller.Parent());
+    closing.Setup(QStringLiteral("Export"));
+    closing.setCancelButton(nullptr);
+    (void)CmnRunWithProgressDialog(&closing, [&controller](CCmnProgress &progress) {
+        progress.NextPhase(QStringLiteral("Writing the file to the disk"));
+        // No steps to count: the bar shows that the work goes on.
+        progress.SetMaximum(0);
+        controller.Close();
+        return QString();
+    });
     return ReportControllerError(controller);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProgressBar>
 
 #include <utility>
@@ -19,8 +20,7 @@ CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
     , m_Bar(new QProgressBar)
 {
-    if (g_NewDialogsMinimumDuration >= 0)
-        setMinimumDuration(g_NewDialogsMinimumDuration);
+    setMinimumDuration(NewDialogsMinimumDuration());
     // Values go to the bar directly: the toolkit's value change would start its
     // own timer to show the dialog.
     setBar(m_Bar);
@@ -36,9 +36,7 @@ CCmnProgressDialog::~CCmnProgressDialog()
 
 int CCmnProgressDialog::NewDialogsMinimumDuration()
 {
-    // The toolkit's own default, which a dialog keeps unless told otherwise.
-    constexpr int kToolkitMinimumDuration = 4000;
-    return g_NewDialogsMinimumDuration >= 0 ? g_NewDialogsMinimumDuration : kToolkitMinimumDuration;
+    return g_NewDialogsMinimumDuration >= 0 ? g_NewDialogsMinimumDuration : kDefaultMinimumDurationMs;
 }
 
 int CCmnProgressDialog::SetNewDialogsMinimumDuration(int milliseconds)
@@ -169,10 +167,12 @@ qint64 CCmnProgressDialog::ElapsedMilliseconds() const
 void CCmnProgressDialog::RefreshValue(int value)
 {
     m_Bar->setValue(value);
-    // As the toolkit's own value change does: a shown modal dialog repaints and
-    // sees Cancel.
-    if (isVisible() && isModal())
-        QCoreApplication::processEvents();
+    if (m_EventsLeftToCaller)
+        return;
+    // A dialog not shown yet, or one that does not keep the input to itself,
+    // must not let a click reach the windows behind it mid-work.
+    QCoreApplication::processEvents(isVisible() && isModal() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
 }
 
 void CCmnProgressDialog::SetLabel(const QString &text)

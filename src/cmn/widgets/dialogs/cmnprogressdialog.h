@@ -13,14 +13,19 @@
 // its count inside the same phase, so the user sees progress even when the bar
 // runs from the start several times.
 //
-// A modal progress dialog lets the toolkit process pending events at every value
-// change; an operation that reports each of a hundred thousand steps would spend
-// most of its time repainting. So the value reaches the bar, with its event
-// processing, only every so often, plus whenever the label has changed and when a
-// pass reaches its maximum.
+// The work holds the GUI thread, so the dialog lets the toolkit process pending
+// events whenever the value reaches the bar: from the first value on, shown or
+// not, so that the windows keep painting, timers fire and Cancel is seen within a
+// fraction of a second. Until the dialog shows, the user's input waits: the work
+// may read what the windows would change, and a click on the window behind must
+// not start other work in the middle of it. An operation that reports each of a
+// hundred thousand steps would spend most of its time in that processing; so the
+// value reaches the bar only every so often, plus whenever the label has changed
+// and when a pass reaches its maximum.
 //
 // The dialog shows itself only from a value: once the work has run for the
-// minimum duration since its first value. The toolkit's own timer would show it
+// minimum duration since its first value, short enough that work which may
+// take seconds is seen to run within one. The toolkit's own timer would show it
 // after that time even when no work runs, over a wizard or a question that an
 // operation asks between its passes, and block them. A modal dialog that opens
 // meanwhile hides it, and the time starts again with the next value.
@@ -28,14 +33,20 @@ class CCmnProgressDialog : public QProgressDialog, public CCmnSlotBlockingMixin,
 {
     Q_OBJECT
 public:
-    // The shortest time between two refreshes in the middle of a pass.
-    static constexpr qint64 kRefreshIntervalMs = 100;
+    // The shortest time between two refreshes in the middle of a pass, counted
+    // from the end of the last: half the longest the work may keep events waiting,
+    // leaving the other half to the step that reports it.
+    static constexpr qint64 kRefreshIntervalMs = 50;
+    // How long a dialog waits from the work's first value before it shows, unless
+    // told otherwise: the toolkit's four seconds left the user wondering whether
+    // anything was happening at all.
+    static constexpr int kDefaultMinimumDurationMs = 750;
 
     explicit CCmnProgressDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~CCmnProgressDialog() override;
 
     // The minimum duration of the dialogs made from now on, in milliseconds, or
-    // -1 for the toolkit's; returns the one before. Lets a test reach Cancel
+    // -1 for the default; returns the one before. Lets a test reach Cancel
     // without waiting seconds.
     static int SetNewDialogsMinimumDuration(int milliseconds);
     // The minimum duration a dialog made now takes, in milliseconds: work shorter
@@ -54,6 +65,10 @@ public:
     // when the previous pass had got above 0.
     void SetMaximum(int maximum) override;
     [[nodiscard]] bool WasCanceled() const override;
+    // For a caller that lets events through itself while the work runs elsewhere:
+    // the values then only reach the bar. Events run from inside a value may close
+    // the window the dialog belongs to, and the dialog with it, under the caller.
+    void SetEventsLeftToCaller(bool left) { m_EventsLeftToCaller = left; }
 
     // Showing is left to the values (see above): show() alone does nothing.
     // Hiding hands the keyboard back to the window that was active before the
@@ -69,8 +84,9 @@ protected:
 
     // Milliseconds from a fixed start; paces the refreshes.
     [[nodiscard]] virtual qint64 ElapsedMilliseconds() const;
-    // Shows the value on the bar; once the dialog is shown, that lets the toolkit
-    // process pending events, so the dialog repaints and Cancel is seen.
+    // Shows the value on the bar and lets the toolkit process pending events: all
+    // of them once the modal dialog is shown, so that it repaints and Cancel is
+    // seen; before that all but the user's input.
     virtual void RefreshValue(int value);
 
 private:
@@ -91,6 +107,7 @@ private:
     qint64 m_LastRefreshMs = 0;
     // When the first value since the start, or since a dialog opened, was set; -1 before.
     qint64 m_WorkSinceMs = -1;
+    bool m_EventsLeftToCaller = false;
     // Only ShowWhenDue may show the dialog.
     bool m_ShowAllowed = false;
     // The window that had the keyboard when the dialog showed.

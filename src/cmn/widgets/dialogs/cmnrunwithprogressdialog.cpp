@@ -20,6 +20,8 @@ QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::
     CCmnBackgroundJob job(std::move(work));
     // Events may close the dialog's window, and the dialog with it.
     const QPointer<CCmnProgressDialog> alive(dialog);
+    if (dialog)
+        dialog->SetEventsLeftToCaller(true);
     while (dialog && !job.Wait(kRunWithProgressPollMs)) {
         if (!alive) {
             // Nobody waits for the work any more.
@@ -32,5 +34,7 @@ QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::
                                                                     : QEventLoop::ExcludeUserInputEvents);
     }
     job.Wait(-1);
+    if (alive)
+        alive->SetEventsLeftToCaller(false);
     return job.Result();
 }

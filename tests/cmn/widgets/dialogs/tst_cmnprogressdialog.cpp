@@ -1,4 +1,5 @@
 #include "cmnprogressdialog.h"
+#include "testeventgaprecorder.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDialog>
@@ -96,6 +97,7 @@ private slots:
     void dialogOpenedMeanwhileHidesIt_data();
     void dialogOpenedMeanwhileHidesIt();
     void showsPastTheMinimumInRealTimeAndCancelStops();
+    void eventsRunBeforeItShows();
 };
 
 void TestCmnProgressDialog::setupMakesModalDialogThatStaysAtMaximum()
@@ -184,10 +186,11 @@ void TestCmnProgressDialog::refreshesPacedByClock_data()
     QTest::addColumn<QList<int>>("refreshed");
 
     // Values 0 to 12 of a pass of 12; the pass's start and end always show.
+    constexpr int interval = int(CCmnProgressDialog::kRefreshIntervalMs);
     QTest::newRow("frozen clock") << 0 << QList<int>{0, 12};
-    QTest::newRow("30 ms a step") << 30 << QList<int>{0, 4, 8, 12};
-    QTest::newRow("99 ms a step") << 99 << QList<int>{0, 2, 4, 6, 8, 10, 12};
-    QTest::newRow("100 ms a step") << 100 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    QTest::newRow("0.3 interval a step") << interval * 3 / 10 << QList<int>{0, 4, 8, 12};
+    QTest::newRow("just under the interval a step") << interval - 1 << QList<int>{0, 2, 4, 6, 8, 10, 12};
+    QTest::newRow("the interval a step") << interval << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 }
 
 void TestCmnProgressDialog::refreshesPacedByClock()
@@ -399,6 +402,31 @@ void TestCmnProgressDialog::showsPastTheMinimumInRealTimeAndCancelStops()
     QVERIFY2(stoppedAt - shownAt < 20 * CCmnProgressDialog::kRefreshIntervalMs,
              qPrintable(QStringLiteral("shown at %1 ms, stopped at %2 ms").arg(shownAt).arg(stoppedAt)));
     QVERIFY(step < steps);
+}
+
+void TestCmnProgressDialog::eventsRunBeforeItShows()
+{
+    // Work that reports often but has not yet run long enough for the dialog:
+    // the windows behind it must keep painting and their timers firing.
+    constexpr qint64 kWorkMs = 1500;
+    CProbeProgressDialog dialog(true);
+    dialog.setMinimumDuration(int(10 * kWorkMs));
+    dialog.Setup(QStringLiteral("Exporting"));
+    const CTestEventGapRecorder gaps;
+    QElapsedTimer clock;
+    clock.start();
+    dialog.NextPhase(QStringLiteral("Writing rows"));
+    dialog.SetMaximum(1000000);
+    for (int step = 1; clock.elapsed() < kWorkMs; ++step) {
+        QThread::usleep(200); // a step's work
+        dialog.SetProgress(step % 1000000);
+        QVERIFY(!dialog.isVisible());
+    }
+    // The bound leaves room for a loaded machine: holding the events for the
+    // whole work would reach it three times over.
+    const qint64 largest = gaps.LargestGapMs();
+    QVERIFY2(largest < kWorkMs / 3, qPrintable(QStringLiteral("events held for %1 ms").arg(largest)));
+    QVERIFY(gaps.Ticks() > 0);
 }
 
 QTEST_MAIN(TestCmnProgressDialog)

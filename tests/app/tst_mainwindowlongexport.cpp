@@ -1,0 +1,245 @@
+#include "../bio/reg/bioregtesting.h"
+#include "cmnfilenames.h"
+#include "cmnregexportcolumns.h"
+#include "mainwindowdocumentfixture.h"
+#include "testdialogrunnerscope.h"
+#include "testeventgaprecorder.h"
+#include "testfilechooserscope.h"
+#include "testherd.h"
+#include "testmessageboxscope.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+#include <QWizard>
+
+#include <algorithm>
+#include <optional>
+
+// Large enough that a debug build exports it for seconds, small enough for the
+// suite.
+constexpr int kHerdAnimals = 600000;
+
+// A large register's table written as text through the window's File > Export
+// Data...: the windows keep answering from the moment the export's questions are
+// answered, its progress shows within a second, and its Cancel drops the file
+// being written at once.
+class TestMainWindowLongExport : public QObject, private CMainWindowDocumentFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { InitFolder(); }
+    void cleanup() { CleanupFolder(); }
+
+    void exportKeepsAnswering_data();
+    void exportKeepsAnswering();
+    void cancelDropsTheUnwrittenFile();
+    void slowDiskKeepsAnswering();
+
+private:
+    // A new document of the window holding the herd's first animals, its table's
+    // columns chosen.
+    bool FillWithHerd(CMainWindow &window, int animals = kHerdAnimals) const;
+
+    CTestPedigreeFile m_Herd;
+};
+
+namespace {
+
+// The longest the events may wait, for a debug build beside a full test suite on
+// a loaded machine: two seconds, and a third of the whole export, whose time
+// stretches with the load as the waits do. Holding them from start to end
+// reaches the third however fast the machine.
+constexpr qint64 kLongestGapMs = 2000;
+// The progress shows after 750 ms of work: that, and room for a loaded machine.
+constexpr qint64 kShownWithinMs = 1500;
+
+const QString kOfferToView = QStringLiteral("Would you like to view the file you just created?");
+
+// What the user met while the export ran, in milliseconds from its start.
+struct CExportWatch
+{
+    // The last of the export's questions answered: the work starts.
+    qint64 m_WorkFrom = -1;
+    // The progress first stood on the screen.
+    qint64 m_ShownAt = -1;
+    QString m_ShownLabel;
+    qint64 m_CancelledAt = -1;
+    qint64 m_EndedAt = -1;
+    qint64 m_LongestGapMs = -1;
+    QStringList m_Messages;
+};
+
+// Exports the table as the file through File > Export Data..., walking the text
+// wizard or accepting the columns, and declining to view the file; with `cancel`,
+// presses Cancel on the progress as soon as it shows. A timer looks at the screen
+// as often as the export lets it.
+CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel)
+{
+    CExportWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    if (!cancel)
+        boxes.Answer(QMessageBox::No);
+    // Timed from the last answer: the scripted questions hold the events as a
+    // user's never do.
+    std::optional<CTestEventGapRecorder> gaps;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        const int result = qobject_cast<QWizard *>(&dialog) ? OrvFinishWizard(dialog) : OrvAcceptDialog(dialog);
+        watch.m_WorkFrom = clock.elapsed();
+        gaps.emplace();
+        return result;
+    });
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || !progress->isVisible() || watch.m_ShownAt >= 0)
+                continue;
+            watch.m_ShownAt = clock.elapsed();
+            watch.m_ShownLabel = progress->labelText();
+            if (cancel) {
+                progress->findChild<QPushButton *>()->click();
+                watch.m_CancelledAt = clock.elapsed();
+            }
+        }
+    });
+    look.start();
+    window.ExportAction()->trigger();
+    watch.m_EndedAt = clock.elapsed();
+    if (gaps)
+        watch.m_LongestGapMs = gaps->LargestGapMs();
+    watch.m_Messages = boxes.Texts();
+    return watch;
+}
+
+qint64 LongestGapAllowedMs(const CExportWatch &watch)
+{
+    return std::min(kLongestGapMs, (watch.m_EndedAt - watch.m_WorkFrom) / 3);
+}
+
+QString Describe(const CExportWatch &watch)
+{
+    return QStringLiteral("work from %1 ms, progress shown at %2 ms, ended at %3 ms, longest gap %4 ms")
+        .arg(watch.m_WorkFrom)
+        .arg(watch.m_ShownAt)
+        .arg(watch.m_EndedAt)
+        .arg(watch.m_LongestGapMs);
+}
+
+} // namespace
+
+void TestMainWindowLongExport::initTestCase()
+{
+    InitFramework();
+    m_Herd = MakeTestHerd(kHerdAnimals, 17, 85);
+    QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
+}
+
+bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals) const
+{
+    if (!ShowWithNewDocument(window))
+        return false;
+    CBioReg &reg = *window.Document()->GetRegister();
+    if (!AddPedigreeAnimals(reg, m_Herd, animals))
+        return false;
+    reg.RebuildIndexLists();
+    reg.RebuildParentIndex();
+    // Name, sex, sire and dam, as a breeder's list of animals has them.
+    CCmnRegExportColumns columns;
+    const QString key = QStringLiteral("exportdatacolumns");
+    columns.Load(key, reg);
+    columns.m_FieldIds = {-101, -102, -105, -106};
+    columns.Save(key, reg);
+    return true;
+}
+
+void TestMainWindowLongExport::exportKeepsAnswering_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("CSV") << QStringLiteral("herd.csv");
+    QTest::newRow("HTML") << QStringLiteral("herd.html");
+}
+
+void TestMainWindowLongExport::exportKeepsAnswering()
+{
+    QFETCH(QString, name);
+
+    CMainWindow window;
+    QVERIFY(FillWithHerd(window));
+    const QString path = PathOf(name);
+    const CExportWatch watch = ExportAsUser(window, path, false);
+    QCOMPARE(watch.m_Messages, QStringList{kOfferToView});
+    QVERIFY(QFile(path).size() > kHerdAnimals * 10);
+
+    QVERIFY(watch.m_WorkFrom >= 0);
+    QVERIFY2(watch.m_LongestGapMs < LongestGapAllowedMs(watch), qPrintable(Describe(watch)));
+    // Work that outlasts the bound must have shown its progress within it.
+    if (watch.m_EndedAt - watch.m_WorkFrom > kShownWithinMs)
+        QVERIFY2(watch.m_ShownAt >= 0 && watch.m_ShownAt - watch.m_WorkFrom < kShownWithinMs,
+                 qPrintable(Describe(watch)));
+}
+
+// Cancel as soon as the progress shows: the export stops at once, the older file
+// of the name stays as it was, no part of the new one is left beside it, and the
+// cancel is told.
+void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
+{
+    CMainWindow window;
+    QVERIFY(FillWithHerd(window));
+    const QString path = PathOf(QStringLiteral("herd.csv"));
+    const QByteArray older("name,sex\nthe breeder's older table,F\n");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(older), older.size());
+    }
+
+    const CExportWatch watch = ExportAsUser(window, path, true);
+    if (watch.m_CancelledAt < 0 && watch.m_EndedAt - watch.m_WorkFrom < kShownWithinMs)
+        QSKIP(qPrintable(QStringLiteral("The export ended before a user could cancel it: ") + Describe(watch)));
+    QVERIFY2(watch.m_CancelledAt >= 0, qPrintable(Describe(watch)));
+    QCOMPARE(watch.m_Messages, QStringList{"<p>Cancelled</p>"});
+    QVERIFY2(watch.m_EndedAt - watch.m_CancelledAt < kLongestGapMs, qPrintable(Describe(watch)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), older);
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"herd.csv"});
+}
+
+// A disk that takes seconds to sync the written file, as a slow stick or a busy
+// share does: the windows keep answering meanwhile, and the wait shows.
+void TestMainWindowLongExport::slowDiskKeepsAnswering()
+{
+    CMainWindow window;
+    QVERIFY(FillWithHerd(window, 1000));
+    TCmnFileCommitSteps slow = CmnSystemFileCommitSteps();
+    slow.m_Sync = [sync = slow.m_Sync](int handle) {
+        QThread::msleep(2000);
+        return sync(handle);
+    };
+    const TCmnFileCommitSteps before = CmnSetFileCommitSteps(slow);
+    const auto restore = qScopeGuard([&before] { CmnSetFileCommitSteps(before); });
+
+    const QString path = PathOf(QStringLiteral("herd.csv"));
+    const CExportWatch watch = ExportAsUser(window, path, false);
+    QCOMPARE(watch.m_Messages, QStringList{kOfferToView});
+    QVERIFY(QFile(path).size() > 1000 * 10);
+    QVERIFY2(watch.m_LongestGapMs < LongestGapAllowedMs(watch), qPrintable(Describe(watch)));
+    QVERIFY2(watch.m_ShownAt >= 0 && watch.m_ShownAt - watch.m_WorkFrom < kShownWithinMs,
+             qPrintable(Describe(watch)));
+    QCOMPARE(watch.m_ShownLabel, QStringLiteral("Writing the file to the disk"));
+}
+
+QTEST_MAIN(TestMainWindowLongExport)
+#include "tst_mainwindowlongexport.moc"
