@@ -11,11 +11,24 @@
 // beside the project or in the folder ORV_PEDIGREE_DIR names; without it both
 // sides are skipped. Both report wall time and the process's CPU time: the
 // wizard gathers its evidence on a thread of its own.
+//
+// BM_WindowImportLargeHerd imports a generated herd of a million animals the same
+// way, and reports beside its times the longest the window went without
+// processing its events (largest_gap_ms), its progress dialog shown from the
+// first value.
+//
+// BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
+// generated herd of a million animals as a table export asks for them, its step
+// processing the events, on twice as many threads as there are cores: the longest
+// the events waited (largest_gap_ms), while the threads crowd each other out.
 #include "benchprogramscope.h"
 #include "bioautomaticorcustomimportcolspage.h"
+#include "bioinbreedingcalculator.h"
+#include "bioinbreedingpass.h"
 #include "bioreg.h"
 #include "cmncsvformat.h"
 #include "cmnimportcsvwizard.h"
+#include "cmnprogressdialog.h"
 #include "cmnregfieldssettings.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
@@ -23,15 +36,21 @@
 #include "importautomatically.h"
 #include "mainwindow.h"
 #include "testdialogrunnerscope.h"
+#include "testeventgaprecorder.h"
+#include "testherd.h"
 #include "testmessageboxscope.h"
 #include "testpedigreefiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWizard>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -151,8 +170,94 @@ void BM_WindowImport(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kGenea140Animals);
 }
 
+void BM_WindowImportLargeHerd(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    const CProgramScope program;
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("herd.csv"));
+    // Some 2,000 animals a generation, as in a large breed's herd book.
+    if (!WriteTestPedigree(source, MakeTestHerd(animals, std::max(1, animals / 2000), 11))) {
+        state.SkipWithError("the herd could not be written");
+        return;
+    }
+    // Shown from the first value, the dialog lets events through from then on.
+    const int minimumDuration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    CMainWindow window;
+    int copy = 0;
+    qint64 largestGap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = folder.filePath(QStringLiteral("herd-%1.csv").arg(++copy));
+        const bool copied = QFile::copy(source, path);
+        state.ResumeTiming();
+        bool automatic = false;
+        CTestMessageBoxScope boxes;
+        const CTestDialogRunnerScope runner([&automatic](QDialog &dialog) { return FinishWizard(dialog, &automatic); });
+        const CTestEventGapRecorder gaps;
+        const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
+        largestGap = std::max(largestGap, gaps.LargestGapMs());
+
+        state.PauseTiming();
+        if (!opened || !automatic || !boxes.Texts().isEmpty()
+            || window.Document()->GetRegister()->GetRecordCount() != animals) {
+            state.SkipWithError("the import did not read every animal with the wizard's own choices");
+            break;
+        }
+        {
+            CTestMessageBoxScope closing;
+            closing.Answer(QMessageBox::No);
+            window.CloseDocument();
+        }
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    CCmnProgressDialog::SetNewDialogsMinimumDuration(minimumDuration);
+    state.counters["largest_gap_ms"] = double(largestGap);
+    state.SetItemsProcessed(state.iterations() * animals);
+}
+
+void BM_CoefficientsLargestGap(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    const CTestPedigreeFile herd = MakeTestHerd(animals, std::max(1, animals / 2000), 11);
+    CBioPedigree pedigree;
+    pedigree.Grow(herd.Count(), 0);
+    for (int n = 1; n <= herd.Count(); ++n)
+        pedigree.SetParents(n, herd.sires.at(n), herd.dams.at(n));
+    qint64 largestGap = 0;
+    for (auto _ : state) {
+        CBioInbreedingCalculator calculator(pedigree);
+        CBioInbreedingPass pass(pedigree, calculator, 8, 2 * QThread::idealThreadCount());
+        const CTestEventGapRecorder gaps;
+        const bool computed = pass.ComputeAnimalsCoefficients([](qsizetype, qsizetype) {
+            QCoreApplication::processEvents();
+            return false;
+        });
+        largestGap = std::max(largestGap, gaps.LargestGapMs());
+        if (!computed) {
+            state.SkipWithError("the coefficients were not computed");
+            break;
+        }
+    }
+    state.counters["largest_gap_ms"] = double(largestGap);
+    state.SetItemsProcessed(state.iterations() * animals);
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadAndParseRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_AutomaticImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_WindowImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WindowImportLargeHerd)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_CoefficientsLargestGap)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);

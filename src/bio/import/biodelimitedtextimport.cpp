@@ -10,10 +10,12 @@
 #include "bioreg.h"
 #include "bioregcheckoptions.h"
 #include "bioterminology.h"
+#include "cmnbackgroundjob.h"
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
+#include "cmnprogressticker.h"
 #include "cmnspreadsheettextmark.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
@@ -76,16 +78,22 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
 
 // The record check's rules that a file can break, run on the new animals: a
 // sire that is female, a dam that is male, a parent born after its offspring.
-qsizetype CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report)
+// False when cancelled.
+bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProgressTicker &ticker,
+                          qsizetype &findings)
 {
     CBioRegCheckOptions options;
     options.m_CheckLoops = false;
     QStringList found;
-    for (const int id : reg.GetRecordIds())
+    for (const int id : reg.GetRecordIds()) {
         reg.CheckRecords(options, found, id, true);
+        if (ticker.Tick())
+            return false;
+    }
     for (const QString &line : std::as_const(found))
         report.Notice(CBioImportReport::NoticeCheck, line);
-    return found.size();
+    findings = found.size();
+    return true;
 }
 
 // Where the file's IDs were kept in a field: for how many animals of the file
@@ -255,11 +263,18 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
         reg.RebuildLookupLists();
         return reader.ErrorText();
     }
-    CBioImportParentLinker linker(reg, rows, keys, report, cols);
-    if (!read || !linker.Link(progress)) {
+    // A Cancel leaves none of the animals built so far.
+    const auto dropImport = [&reg] {
+        reg.BeginBulkImport();
         reg.RebuildLookupLists();
         return QStringLiteral("Cancelled");
-    }
+    };
+    CBioImportParentLinker linker(reg, rows, keys, report, cols);
+    if (!read || !linker.Link(progress))
+        return dropImport();
+    // What follows has no count of its own: the progress is told again at short
+    // intervals and asked about Cancel.
+    CCmnProgressTicker ticker(progress, 0);
     rows.ReportColumns();
     if (start.m_HeadingColumns == 0)
         fields.ReportColumnsLeftOut(report, cols.m_Cols.size(), 0, rows.WidestValues(), rows.WidestLine(),
@@ -275,7 +290,19 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
             .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
                  QStringList(report.Changes().mid(0, kReasons)).join(QLatin1Char('\n')));
     }
-    reg.EndBulkImport();
+    // Filing the animals in the register's lists is one long step of its own:
+    // it runs on a thread of its own while this one tells the progress. The
+    // register is the import's alone meanwhile; a Cancel drops it after the step.
+    {
+        CCmnBackgroundJob filing([&reg](CCmnProgress &) {
+            reg.EndBulkImport();
+            return QString();
+        });
+        while (!filing.Wait(int(CCmnProgressTicker::kIntervalMs)))
+            (void)ticker.TickNow();
+    }
+    if (ticker.TickNow())
+        return dropImport();
     if (const qsizetype computed = fields.ComputedColumn(); computed >= 0) {
         std::vector<std::pair<int, QString>> values;
         for (const auto &[row, text] : rows.ComputedValues()) {
@@ -285,7 +312,9 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
         CBioImportComputedColumn(cols.m_Cols.at(computed).m_Label.trimmed(), std::move(values))
             .Settle(reg, usageMask, report);
     }
-    const qsizetype findings = CheckImportedAnimals(reg, report);
+    qsizetype findings = 0;
+    if (!CheckImportedAnimals(reg, report, ticker, findings))
+        return dropImport();
     SummariseImport(cols, fields, rows, linker, findings, report);
     messages += report.Lines();
     return QString();

@@ -38,7 +38,9 @@ struct CBioTextImportExtras
 // what differs from the file, then the readings taken, then a summary of what was
 // read, linked, added and left out, and what the record check finds in the new
 // animals. Empty on success, "Cancelled", or the column set's or the reader's
-// message; before the reading nothing is changed. The warning text is left untouched.
+// message; before the reading nothing is changed, and a Cancel leaves no animal.
+// To its end the progress is told at short intervals and asked about Cancel. The
+// warning text is left untouched.
 [[nodiscard]] QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &warning,
                                              QStringList &messages, const CCmnRegFieldContextMask &usageMask,
                                              const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,

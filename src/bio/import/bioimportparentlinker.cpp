@@ -7,6 +7,7 @@
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmnprogress.h"
+#include "cmnprogressticker.h"
 #include "cmnreglookuplists.h"
 
 #include <QHash>
@@ -103,10 +104,11 @@ bool CBioImportParentLinker::Link(CCmnProgress *progress)
     StartPass(progress, QStringLiteral("Building ID list..."));
     if (!Pass(progress, 0))
         return false;
-    AddAndLink();
+    CCmnProgressTicker ticker(progress, 0);
+    if (!AddAndLink(ticker))
+        return false;
     NoteNamesGivenAsIds();
-    ReportLoops();
-    return true;
+    return ReportLoops(ticker);
 }
 
 bool CBioImportParentLinker::Cancelled(CCmnProgress *progress) const
@@ -296,7 +298,7 @@ bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
     return true;
 }
 
-void CBioImportParentLinker::AddAndLink()
+bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
 {
     m_Entries.assign(size_t(m_Keys.Count()), SEntry());
     m_PlaceholderOf.assign(size_t(m_Keys.Count()), -1);
@@ -313,6 +315,8 @@ void CBioImportParentLinker::AddAndLink()
             m_Entries[size_t(row.m_Id)].m_RecordId = id;
         m_RecordLines.emplace_back(id, row.m_Line);
         ++m_AnimalsFromRows;
+        if (ticker.Tick())
+            return false;
     }
     // A parent without a row of its own takes the sex of the role it is first met in.
     std::vector<std::pair<int, CBioRegRecord *>> placeholders;
@@ -321,6 +325,8 @@ void CBioImportParentLinker::AddAndLink()
             continue;
         AddPlaceholder(row.m_Sire, 1, row.m_Line, placeholders);
         AddPlaceholder(row.m_Dam, 2, row.m_Line, placeholders);
+        if (ticker.Tick())
+            return false;
     }
     NameEntries();
     LinkByName();
@@ -345,6 +351,8 @@ void CBioImportParentLinker::AddAndLink()
         // The row lets go of the record while it is in the caches: left to the
         // rows' destructor, that would be one more visit to every record.
         row.m_Record.reset();
+        if (ticker.Tick())
+            return false;
     }
     for (const auto &[key, record] : placeholders) {
         record->m_Name = std::move(m_Entries[size_t(key)].m_Name);
@@ -356,6 +364,7 @@ void CBioImportParentLinker::AddAndLink()
         if (placeholder.m_OtherRoleLine)
             m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(placeholder));
     }
+    return !ticker.TickNow();
 }
 
 void CBioImportParentLinker::AddPlaceholder(int key, int sex, int line,
@@ -561,7 +570,7 @@ void CBioImportParentLinker::NoteNamesGivenAsIds()
 
 // A loop of parents is the file's own data and stays as written; the report
 // names the animals in it, so that the breeder can find and mend it.
-void CBioImportParentLinker::ReportLoops()
+bool CBioImportParentLinker::ReportLoops(CCmnProgressTicker &ticker)
 {
     // The records were added in row order, so their ids rise with the rows.
     const auto lineOf = [this](int id) {
@@ -569,7 +578,11 @@ void CBioImportParentLinker::ReportLoops()
         return it != m_RecordLines.cend() && it->first == id ? it->second : 0;
     };
     // Placeholders have no parents, so no loop goes through them.
-    for (const QVector<int> &loop : CBioParentLoops::FindAll(std::move(m_Links))) {
+    QList<QVector<int>> loops;
+    if (!CBioParentLoops::FindAll(std::move(m_Links), [&ticker](qsizetype, qsizetype) { return ticker.Tick(); },
+                                  loops))
+        return false;
+    for (const QVector<int> &loop : std::as_const(loops)) {
         QStringList members;
         for (const int id : loop) {
             const QString name = m_Reg.GetBioRecord(id)->m_Name;
@@ -580,4 +593,5 @@ void CBioImportParentLinker::ReportLoops()
                         QStringLiteral("Self-parenting loop, imported as the file gives it: %1")
                             .arg(members.join(QStringLiteral(" -> "))));
     }
+    return true;
 }

@@ -14,6 +14,7 @@ class CBioImportKeys;
 class CBioImportReport;
 class CBioReg;
 class CCmnProgress;
+class CCmnProgressTicker;
 
 // Turns the rows read into the register's animals and links each to its parents:
 // one animal per row with an ID not seen before (or, without an ID, with a name),
@@ -38,7 +39,9 @@ public:
                            const CBioImportCols &cols);
 
     // Adds the animals to the register, without filing them; false when cancelled,
-    // with nothing added.
+    // the animals added so far then left for the caller to drop. While the animals are added, linked and
+    // searched for loops, the progress is told again at short intervals and
+    // asked about Cancel.
     [[nodiscard]] bool Link(CCmnProgress *progress);
     // Rows whose values went into the lookup lists and were then left out.
     bool DroppedListedRows() const { return m_DroppedListedRows; }
@@ -62,14 +65,14 @@ private:
     void SeparateNamesBySex();
     void DropRowsWithoutId();
     bool DropDuplicates(CCmnProgress *progress);
-    void AddAndLink();
+    bool AddAndLink(CCmnProgressTicker &ticker);
     void AddPlaceholder(int key, int sex, int line, std::vector<std::pair<int, CBioRegRecord *>> &placeholders);
     static void MeetPlaceholder(SPlaceholder &placeholder, int sex, int line);
     int AddPlaceholderRecord(int sex, const QString &name, CBioRegRecord **record);
     void NameEntries();
     void LinkByName();
     void NoteNamesGivenAsIds();
-    void ReportLoops();
+    bool ReportLoops(CCmnProgressTicker &ticker);
     QString RowName(const CBioImportRow &row) const;
     QString FoldedName(const QString &name) const;
 

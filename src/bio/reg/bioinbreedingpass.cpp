@@ -5,8 +5,9 @@
 #include "biostepcounter.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -24,65 +25,83 @@ quint64 InbreedingPassPairKey(int sireId, int damId)
 // Hands the reports of a planning on another thread to the calling thread,
 // which alone may tell the step. While the caller waits for the planning, each
 // report waits until the caller has told it: no more than one report's work
-// passes unseen, however the threads are scheduled.
+// passes unseen, however the threads are scheduled. The caller waits for the
+// reports in slices and tells its step again between them, so that its progress
+// keeps answering while the planning thread is held back.
 class CInbreedingPassPlanningRelay
 {
 public:
-    using TStep = CBioInbreedingPass::TStep;
-
     // On the planning thread; true when the caller's step asked to stop.
     bool Report(qsizetype done, qsizetype total)
     {
-        m_Total.store(total);
-        m_Reported.store(done);
-        m_Reported.notify_one();
-        if (m_Waiting.load()) {
-            for (qsizetype told = m_Told.load(); told < done; told = m_Told.load())
-                m_Told.wait(told);
-        }
-        return m_Stop.load();
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Total = total;
+        m_Reported = done;
+        m_Changed.notify_all();
+        if (m_Waiting)
+            m_Changed.wait(lock, [&] { return m_Told >= done; });
+        return m_Stop;
     }
     // On the planning thread, when it is over.
     void Finish()
     {
-        m_Reported.store(kFinished);
-        m_Reported.notify_one();
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Reported = kFinished;
+        m_Changed.notify_all();
     }
-    void Stop() { m_Stop.store(true); }
-    // On the calling thread: tells the step each report until the planning is
-    // over, and its end even when it was over before; true when the step asked
-    // to stop.
-    bool Relay(const TStep &step)
+    void Stop()
     {
-        m_Waiting.store(true);
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Stop = true;
+    }
+    // On the calling thread: tells the step each report until the planning is
+    // over, and its end even when it was over before (not after a stop); true
+    // when the step asked to stop.
+    bool Relay(CBioStepRepeater &step)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        m_Waiting = true;
         qsizetype seen = -1;
         for (;;) {
-            const qsizetype now = m_Reported.load();
-            if (now == kFinished) {
-                const qsizetype total = m_Total.load();
-                if (seen != total && total > 0 && !m_Stop.load())
-                    (void)step(total, total);
-                return m_Stop.load();
+            if (m_Reported == kFinished) {
+                const qsizetype total = m_Total;
+                const bool stop = m_Stop;
+                lock.unlock();
+                if (seen != total && total > 0 && !stop)
+                    (void)step.Tell(total, total);
+                return stop;
             }
-            if (now != seen) {
-                seen = now;
-                if (!m_Stop.load() && step(now, m_Total.load()))
-                    m_Stop.store(true);
-                m_Told.store(now);
-                m_Told.notify_one();
+            if (m_Reported != seen) {
+                seen = m_Reported;
+                const qsizetype total = m_Total;
+                const bool stopped = m_Stop;
+                lock.unlock();
+                const bool stop = !stopped && step.Tell(seen, total);
+                lock.lock();
+                m_Stop = m_Stop || stop;
+                m_Told = seen;
+                m_Changed.notify_all();
+                continue;
             }
-            m_Reported.wait(seen);
+            if (!m_Changed.wait_for(lock, kBioStepSilenceLimit, [&] { return m_Reported != seen; })) {
+                lock.unlock();
+                const bool stop = step.Repeat();
+                lock.lock();
+                m_Stop = m_Stop || stop;
+            }
         }
     }
 
 private:
     static constexpr qsizetype kFinished = std::numeric_limits<qsizetype>::max();
 
-    std::atomic<qsizetype> m_Reported {-1};
-    std::atomic<qsizetype> m_Told {-1};
-    std::atomic<qsizetype> m_Total {0};
-    std::atomic<bool> m_Waiting {false};
-    std::atomic<bool> m_Stop {false};
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    qsizetype m_Reported = -1;
+    qsizetype m_Told = -1;
+    qsizetype m_Total = 0;
+    bool m_Waiting = false;
+    bool m_Stop = false;
 };
 
 } // namespace
@@ -283,10 +302,14 @@ bool CBioInbreedingPass::ComputeShallowCoefficients(const TStep &step)
             ComputeInbreedingCoefficients(shallow.data(), int(shallow.size()) - 1, m_ShallowCoefficients.data(),
                                           work, step);
         if (planning.joinable()) {
+            // Until the planning reports, the step is told again what it was
+            // told at the end of the coefficients. Stopped, the planning ends at
+            // its next report, which nothing tells.
             if (!computed)
                 relay.Stop();
-            else if (step)
-                (void)relay.Relay(step);
+            const qsizetype shallowCount = qsizetype(shallow.size()) - 1;
+            CBioStepRepeater told(computed ? step : TStep(), shallowCount, shallowCount);
+            (void)relay.Relay(told);
             planning.join();
         }
         if (computed) {

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 #include <cstring>
 #include <memory>
@@ -74,6 +74,42 @@ SLimitedInbreedingRun LimitedInbreedingListRun(const quint32 *list, int generati
     const quint32 from = ends[generation - 1];
     return {ids + from, lines + from, size_t(ends[generation] - from)};
 }
+
+// The threads computing families, which the calling thread waits for in slices,
+// telling its step between them.
+class CLimitedInbreedingWorkers
+{
+public:
+    // Before a thread starts.
+    void Start()
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        ++m_Running;
+    }
+    // On a thread that is done, or in its place when it could not start.
+    void Finish()
+    {
+        const std::lock_guard<std::mutex> lock(m_Mutex);
+        --m_Running;
+        m_Changed.notify_all();
+    }
+    // Returns once every thread is done, calling `between` at least once a slice meanwhile.
+    template <class TBetween>
+    void AwaitAll(const TBetween &between)
+    {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        while (!m_Changed.wait_for(lock, kBioStepSilenceLimit, [this] { return m_Running == 0; })) {
+            lock.unlock();
+            between();
+            lock.lock();
+        }
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_Running = 0;
+};
 
 } // namespace
 
@@ -961,9 +997,17 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         flag.store(kLimitedInbreedingDone, std::memory_order_relaxed);
     for (const int first : queue)
         done[size_t(first)].store(kLimitedInbreedingPending, std::memory_order_relaxed);
-    if (step && step(0, qsizetype(queue.size())))
+    // The calling thread alone tells the step.
+    const qsizetype total = qsizetype(queue.size());
+    CBioStepRepeater told(step);
+    if (told.Tell(0, total))
         return false;
     std::atomic<size_t> next {0};
+    // The families computed so far, counted a batch at a time.
+    std::atomic<size_t> computed {0};
+    // Asked to stop: the families left are passed over, but still marked done,
+    // so that no thread waits for them.
+    std::atomic<bool> stop {false};
     // The family whose coefficients a cut through this parent reads first. A
     // parent with one known parent has no family of its own, but the cut goes
     // on to the ancestors beyond it: their nearest family up the line, within
@@ -992,64 +1036,76 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
                     state = parentDone.load(std::memory_order_acquire);
                 }
             }
-            if (!worker.failed)
+            if (!worker.failed && !stop.load(std::memory_order_relaxed))
                 worker.failed = !ComputeFamily(worker, first);
             // Marked also after a failure, so that no thread waits for ever.
             if (done[size_t(first)].exchange(kLimitedInbreedingDone, std::memory_order_acq_rel)
                 == kLimitedInbreedingAwaited)
                 done[size_t(first)].notify_all();
         }
+        computed.fetch_add(to - from, std::memory_order_relaxed);
     };
-    // With a step, the families go in rounds of kFamiliesPerStep: every
-    // thread finishes its part of a round, then the calling thread reports
-    // and the round after starts, or all stop. A family waits only for
-    // families of its own round or earlier ones, so no round waits for ever.
-    const size_t round = step ? size_t(kFamiliesPerStep) : std::max<size_t>(queue.size(), 1);
-    size_t roundEnd = std::min(queue.size(), round);
-    std::atomic<bool> stop {false};
-    std::barrier<> rounds {std::ptrdiff_t(threads)};
-    const auto work = [&](SWorker &worker, bool caller) {
+    // The families in order of depth, taken in batches by whichever thread is
+    // free. `between` runs after each batch.
+    const auto work = [&](SWorker &worker, const auto &between) {
         // Each thread makes its own room while the others start. One that cannot
-        // leaves the families to the others, but keeps to the rounds.
+        // leaves the families to the others.
         const bool ready = worker.Prepare(m_Pedigree.Highest(), m_Generations);
         worker.failed = !ready;
-        for (;;) {
-            while (ready) {
-                const size_t from = next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
-                if (from >= roundEnd)
-                    break;
-                computeBatch(worker, from, std::min(roundEnd, from + kLimitedInbreedingBatch));
-            }
-            rounds.arrive_and_wait();
-            if (caller) {
-                const bool last = roundEnd >= queue.size();
-                if (step && step(qsizetype(roundEnd), qsizetype(queue.size())) && !last)
-                    stop.store(true, std::memory_order_relaxed);
-                next.store(roundEnd, std::memory_order_relaxed);
-                roundEnd = last ? queue.size() + 1 : std::min(queue.size(), roundEnd + round);
-            }
-            rounds.arrive_and_wait();
-            if (roundEnd > queue.size() || stop.load(std::memory_order_relaxed))
-                return;
+        while (ready) {
+            const size_t from = next.fetch_add(kLimitedInbreedingBatch, std::memory_order_relaxed);
+            if (from >= queue.size())
+                break;
+            computeBatch(worker, from, std::min(queue.size(), from + kLimitedInbreedingBatch));
+            between();
         }
     };
+    // On the calling thread: the step is told of each kFamiliesPerStep families
+    // done, and told again while nothing more is; a stop it asks for before
+    // the end passes the families left over.
+    qsizetype reported = 0;
+    const auto report = [&] {
+        const qsizetype now = qsizetype(computed.load(std::memory_order_relaxed));
+        while (reported + kFamiliesPerStep <= now && reported + kFamiliesPerStep < total) {
+            reported += kFamiliesPerStep;
+            if (!stop.load(std::memory_order_relaxed) && told.Tell(reported, total))
+                stop.store(true, std::memory_order_relaxed);
+        }
+        if (told.Repeat() && now < total)
+            stop.store(true, std::memory_order_relaxed);
+    };
+    // With several threads the calling one computes nothing: it waits for the
+    // others in slices and tells the step between them, so that its progress
+    // keeps answering however long the system holds another thread back.
+    CLimitedInbreedingWorkers running;
     std::vector<std::thread> started;
-    for (int t = 1; t < threads; ++t) {
-        try {
-            started.emplace_back(work, std::ref(*workers[size_t(t)]), false);
-        } catch (const std::system_error &) {
-            // The threads that could not start leave their share to the others,
-            // and the rounds wait for them no more.
-            for (int missing = t; missing < threads; ++missing)
-                rounds.arrive_and_drop();
-            break;
+    if (threads > 1) {
+        started.reserve(size_t(threads));
+        for (int t = 0; t < threads; ++t) {
+            try {
+                running.Start();
+                started.emplace_back([&, t] {
+                    work(*workers[size_t(t)], [] {});
+                    running.Finish();
+                });
+            } catch (const std::system_error &) {
+                running.Finish();
+                break;
+            }
         }
     }
-    work(*workers[0], true);
+    if (started.empty())
+        work(*workers[0], report);
+    else
+        running.AwaitAll(report);
     for (std::thread &thread : started)
         thread.join();
+    // The families done since the last slice.
+    report();
     if (stop.load(std::memory_order_relaxed))
         return false;
+    // A stop asked now comes too late to matter.
+    (void)told.Tell(total, total);
     // Lists left by a family that failed, or read by none.
     m_Lists = std::vector<quint32 *>();
     m_ListReaders = std::vector<int>();

@@ -74,8 +74,10 @@ public:
 
     // Computes every loop-free animal deeper than the limit, on `threads` threads
     // (0: the machine's cores, one for a small pedigree). False when memory runs
-    // out, or when the step asked to stop; the step is told each time another
-    // kFamiliesPerStep families are done, and at the end.
+    // out, or when the step asked to stop; the step is told, on the calling
+    // thread, of each kFamiliesPerStep families done, and at the end. With more
+    // than one thread the calling one only waits, in slices: between them it
+    // tells the step, told again what it was last told when nothing more is done.
     [[nodiscard]] bool Compute(int threads, const TStep &step = {});
     // The coefficient of an animal deeper than the limit, after Compute.
     double CoefficientOf(int id) const { return m_Coefficients[m_Start[size_t(id)] + m_Limits[size_t(id)] + 1]; }

@@ -213,6 +213,22 @@ QList<QVector<int>> CBioParentLoops::FindAll(std::vector<SLinks> animals)
     return FindAll(std::move(animals), uncounted, stopped);
 }
 
+bool CBioParentLoops::FindAll(std::vector<SLinks> animals, const TStep &step, QList<QVector<int>> &loops)
+{
+    loops.clear();
+    // The parents placed, and the walks from each.
+    CBioStepCounter counter(step, 2 * qsizetype(animals.size()), kBioSweepUnitsPerStep);
+    bool stopped = counter.Start();
+    if (!stopped)
+        loops = FindAll(std::move(animals), counter, stopped);
+    if (stopped) {
+        loops.clear();
+        return false;
+    }
+    counter.Finish();
+    return true;
+}
+
 QList<QVector<int>> CBioParentLoops::FindAll(std::vector<SLinks> animals, CBioStepCounter &counter, bool &stopped)
 {
     QList<QVector<int>> loops;

@@ -34,6 +34,9 @@ public:
     // The same over links a caller already holds, in any order: an import has
     // them at hand and need not visit every record again.
     static QList<QVector<int>> FindAll(std::vector<SLinks> animals);
+    // As above, telling the step as the work goes; false, with no loops, when
+    // it asked to stop.
+    static bool FindAll(std::vector<SLinks> animals, const TStep &step, QList<QVector<int>> &loops);
     // The shortest such path from the animal back to itself; empty when it is
     // not its own ancestor.
     static QVector<int> Through(const CBioReg &reg, int recordId);

@@ -134,13 +134,18 @@ bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *
     // the progress shown, rather than at the first row, with none. The
     // animals whose whole ancestry counts, then the deeper ones, each fill
     // the bar.
+    // A pass begins where the count changes or goes back; a value told again
+    // while the work waits only keeps the progress answering.
     qsizetype maximum = -1;
-    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &maximum](qsizetype done, qsizetype total) {
+    qsizetype last = -1;
+    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &maximum, &last](qsizetype done,
+                                                                                    qsizetype total) {
         if (!progress)
             return false;
-        if (total != maximum || done == 0)
+        if (total != maximum || done < last)
             progress->Begin(QStringLiteral("Computing Coefficients of Inbreeding"), int(total));
         maximum = total;
+        last = done;
         return progress->Step(int(done));
     });
 }

@@ -3,6 +3,7 @@
 #include "bioinbreedingcoefficients.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 // The units of a sweep over the animals between two steps, at most: a unit of
@@ -60,4 +61,56 @@ private:
     qsizetype m_Done = 0;
     qsizetype m_Next;
     bool m_Stopped = false;
+};
+
+// The longest a thread that tells a step goes without telling it while it waits
+// for other threads or works between two reports: a progress told often enough
+// lets events through and sees Cancel, however long the others are held back.
+inline constexpr std::chrono::milliseconds kBioStepSilenceLimit{25};
+
+// Tells a step, and tells it again what it was last told once kBioStepSilenceLimit
+// has passed without a telling, so that a thread waiting for others keeps its
+// progress answering. A repeat says nothing new: the value stays where it was.
+class CBioStepRepeater
+{
+public:
+    // `done` and `total`: what the step was last told before, repeated until the
+    // next telling.
+    explicit CBioStepRepeater(const TBioInbreedingStep &step, qsizetype done = 0, qsizetype total = 0)
+        : m_Step(step)
+        , m_Done(done)
+        , m_Total(total)
+        , m_Last(std::chrono::steady_clock::now())
+    {
+    }
+
+    // Tells the step; true when it asked to stop.
+    bool Tell(qsizetype done, qsizetype total)
+    {
+        m_Done = done;
+        m_Total = total;
+        return TellAgain();
+    }
+    // Tells the last values again when the silence has lasted too long; true when
+    // the step asked to stop then.
+    bool Repeat()
+    {
+        if (!m_Step || std::chrono::steady_clock::now() - m_Last < kBioStepSilenceLimit)
+            return false;
+        return TellAgain();
+    }
+    explicit operator bool() const { return bool(m_Step); }
+
+private:
+    bool TellAgain()
+    {
+        const bool stop = m_Step && m_Step(m_Done, m_Total);
+        m_Last = std::chrono::steady_clock::now();
+        return stop;
+    }
+
+    const TBioInbreedingStep m_Step;
+    qsizetype m_Done;
+    qsizetype m_Total;
+    std::chrono::steady_clock::time_point m_Last;
 };

@@ -20,11 +20,15 @@
 #include "faildevice.h"
 #include "importautomatically.h"
 #include "importmessagestesting.h"
+#include "testeventgaprecorder.h"
 #include "testsettingsscope.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -35,9 +39,15 @@ public:
     void NextPhase(const QString &text) override { m_Phases.append(text); }
     void SetMaximum(int maximum) override { m_Maximums.append(maximum); }
     void SetProgress(int value) override { m_Last = value; }
-    bool WasCanceled() const override { return !m_CancelIn.isEmpty() && m_Phases.contains(m_CancelIn); }
+    bool WasCanceled() const override
+    {
+        return !m_CancelIn.isEmpty() && m_Phases.contains(m_CancelIn) && ++m_QueriesInPhase >= m_CancelAtQuery;
+    }
 
     QString m_CancelIn;
+    // Cancelled from this question about Cancel in the phase on.
+    int m_CancelAtQuery = 1;
+    mutable int m_QueriesInPhase = 0;
     QStringList m_Phases;
     QList<int> m_Maximums;
     int m_Last = -1;
@@ -199,6 +209,7 @@ private slots:
     void refusesBeforeChangingAnything();
     void reportsAReadError();
     void countsProgressPerMille();
+    void lastPhaseLetsEventsThrough();
 
 private:
     CTestSettingsScope m_Settings;
@@ -901,14 +912,19 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
 void TestBioRegImport::cancelLeavesNoRecords_data()
 {
     QTest::addColumn<QString>("phase");
-    QTest::newRow("scanning") << "Scanning file...";
-    QTest::newRow("duplicates") << "Detecting duplicate IDs...";
-    QTest::newRow("ID list") << "Building ID list...";
+    QTest::addColumn<int>("query");
+    QTest::newRow("scanning") << "Scanning file..." << 1;
+    QTest::newRow("duplicates") << "Detecting duplicate IDs..." << 1;
+    QTest::newRow("ID list") << "Building ID list..." << 1;
+    // Once the animals are being added, and later in the last phase.
+    QTest::newRow("adding the animals") << "Building ID list..." << 2;
+    QTest::newRow("after the animals were added") << "Building ID list..." << 3;
 }
 
 void TestBioRegImport::cancelLeavesNoRecords()
 {
     QFETCH(QString, phase);
+    QFETCH(int, query);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     AddAnimal(reg, "Before", 1);
     QByteArray file;
@@ -916,7 +932,9 @@ void TestBioRegImport::cancelLeavesNoRecords()
         file += QByteArray::number(i) + ",,,Dog" + QByteArray::number(i) + ",x\n";
     CScriptedProgress progress;
     progress.m_CancelIn = phase;
+    progress.m_CancelAtQuery = query;
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:12,1,Owner"), CommaFormat(false), &progress);
+    QCOMPARE(progress.m_QueriesInPhase, query);
     QCOMPARE(run.m_Result, QStringLiteral("Cancelled"));
     QCOMPARE(progress.m_Phases.last(), phase);
     QCOMPARE(reg.GetRecordIds().size(), 0);
@@ -1053,6 +1071,44 @@ void TestBioRegImport::countsProgressPerMille()
              (QStringList{"Scanning file...", "Detecting duplicate IDs...", "Building ID list..."}));
     QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000}));
     QCOMPARE(reg.GetRecordIds().size(), 3000);
+}
+
+// After the rows are read, the animals are added, linked, searched for loops,
+// filed and checked: all of it tells the progress often, which a shown dialog
+// takes to process the events.
+void TestBioRegImport::lastPhaseLetsEventsThrough()
+{
+    class CAnsweringProgress : public CScriptedProgress
+    {
+    public:
+        void NextPhase(const QString &text) override
+        {
+            CScriptedProgress::NextPhase(text);
+            if (text == QStringLiteral("Building ID list..."))
+                m_Gaps.emplace();
+        }
+        void SetProgress(int value) override
+        {
+            CScriptedProgress::SetProgress(value);
+            QCoreApplication::processEvents();
+        }
+        std::optional<CTestEventGapRecorder> m_Gaps;
+    };
+    constexpr int kRows = 300000;
+    QByteArray file;
+    for (int i = 1; i <= kRows; ++i) {
+        const QByteArray sire = i > 60 ? QByteArray::number(i - 60) : QByteArray();
+        const QByteArray dam = i > 61 ? QByteArray::number(i - 61) : QByteArray();
+        file += QByteArray::number(i) + ',' + sire + ',' + dam + ",Dog " + QByteArray::number(i) + '\n';
+    }
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    CAnsweringProgress progress;
+    QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, QString());
+    QVERIFY(progress.m_Gaps);
+    const qint64 largestGap = progress.m_Gaps->LargestGapMs();
+    QCOMPARE(reg.GetRecordIds().size(), kRows);
+    // Generous for a loaded machine and a debug build.
+    QVERIFY2(largestGap < 1000, qPrintable(QStringLiteral("%1 ms").arg(largestGap)));
 }
 
 // The first bytes hold no quote; most of the file's lines enclose every text in

@@ -2,14 +2,25 @@
 #include "bioinbreedingpass.h"
 #include "bioregtesting.h"
 #include "pedigreetesting.h"
+#include "testeventgaprecorder.h"
 #include "testherd.h"
 #include "testpedigreefiles.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDir>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
+
+#include <sched.h>
 
 namespace {
 
@@ -124,6 +135,102 @@ QString FirstDifference(const CBioPedigree &pedigree, CBioInbreedingPass &expect
     return QString();
 }
 
+// Holds back the threads that start after it, for a while each time it finds
+// new ones, as a loaded machine now and then holds a thread back: pinned to one
+// core at the lowest priority beside a thread that keeps that core busy, they get
+// no time until it rests. The constructing thread keeps the other cores.
+class CHeldBackThreads
+{
+public:
+    static constexpr qint64 kHoldMs = 2000;
+
+    CHeldBackThreads()
+    {
+        cpu_set_t all;
+        if (sched_getaffinity(0, sizeof(all), &all) != 0 || CPU_COUNT(&all) < 2)
+            return;
+        m_Before = all;
+        int busy = -1;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            busy = CPU_ISSET(cpu, &all) ? cpu : busy;
+        CPU_ZERO(&m_BusyCore);
+        CPU_SET(busy, &m_BusyCore);
+        cpu_set_t others = all;
+        CPU_CLR(busy, &others);
+        if (sched_setaffinity(0, sizeof(others), &others) != 0)
+            return;
+        m_Known = Threads();
+        m_Busy = std::thread([this] { Run(); });
+        while (!m_Ready.load())
+            std::this_thread::yield();
+    }
+    ~CHeldBackThreads()
+    {
+        m_Quit.store(true);
+        if (m_Busy.joinable())
+            m_Busy.join();
+        if (m_Ready.load())
+            (void)sched_setaffinity(0, sizeof(m_Before), &m_Before);
+    }
+    Q_DISABLE_COPY_MOVE(CHeldBackThreads)
+
+    bool Ready() const { return m_Ready.load(); }
+    int TimesHeld() const { return m_TimesHeld.load(); }
+
+private:
+    static QSet<QString> Threads()
+    {
+        const QStringList threads =
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QSet<QString>(threads.begin(), threads.end());
+    }
+
+    void Run()
+    {
+        (void)sched_setaffinity(0, sizeof(m_BusyCore), &m_BusyCore);
+        m_Known.unite(Threads());
+        m_Ready.store(true);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 holdUntil = 0;
+        while (!m_Quit.load()) {
+            if (clock.elapsed() < holdUntil)
+                continue;
+            if (HoldNewThreads()) {
+                holdUntil = clock.elapsed() + kHoldMs;
+                ++m_TimesHeld;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+    }
+    // True when it found threads started since it last looked, and holds them back now.
+    bool HoldNewThreads()
+    {
+        bool found = false;
+        for (const QString &thread : Threads()) {
+            if (m_Known.contains(thread))
+                continue;
+            m_Known.insert(thread);
+            const pid_t id = pid_t(thread.toInt());
+            const sched_param lowest {};
+            found = (sched_setaffinity(id, sizeof(m_BusyCore), &m_BusyCore) == 0
+                     && sched_setscheduler(id, SCHED_IDLE, &lowest) == 0)
+                    || found;
+        }
+        return found;
+    }
+
+    cpu_set_t m_Before {};
+    cpu_set_t m_BusyCore {};
+    // The busy thread's alone once it runs.
+    QSet<QString> m_Known;
+    std::thread m_Busy;
+    std::atomic<bool> m_Ready {false};
+    std::atomic<bool> m_Quit {false};
+    std::atomic<int> m_TimesHeld {0};
+};
+
 } // namespace
 
 class TestBioInbreedingPass : public QObject
@@ -140,6 +247,7 @@ private slots:
     void sameValuesFromReusedListBlocks();
     void registerPassSeesChangesMadeWhileItRuns_data();
     void registerPassSeesChangesMadeWhileItRuns();
+    void stepsAnswerWhileThreadsAreHeldBack();
 };
 
 void TestBioInbreedingPass::agreesWithThePerAnimalMethod_data()
@@ -381,6 +489,38 @@ void TestBioInbreedingPass::registerPassSeesChangesMadeWhileItRuns()
         ReplaceWith(reg, grandsire, [&](CBioRegRecord &record) { record.m_Dam = daughter; });
     }
     QCOMPARE(coefficientText(), after);
+}
+
+void TestBioInbreedingPass::stepsAnswerWhileThreadsAreHeldBack()
+{
+    // Thousands of families beyond the limit, planned on a thread of their own
+    // while the whole-ancestry coefficients are computed.
+    const CBioPedigree pedigree = PedigreeOf(MakeTestHerd(30000, 30, 7));
+    constexpr int kLimit = 6;
+    CHeldBackThreads heldBack;
+    if (!heldBack.Ready())
+        QSKIP("Threads cannot be held back on one core here.");
+    CBioInbreedingCalculator calculator(pedigree);
+    // More threads than cores, as on a loaded machine.
+    CBioInbreedingPass pass(pedigree, calculator, kLimit, 2 * QThread::idealThreadCount());
+    qint64 largestGap = 0;
+    {
+        const CTestEventGapRecorder gaps;
+        QVERIFY(pass.ComputeAnimalsCoefficients([](qsizetype, qsizetype) {
+            QCoreApplication::processEvents();
+            return false;
+        }));
+        largestGap = gaps.LargestGapMs();
+    }
+    // Both the planning's thread and the families' threads were held back.
+    QVERIFY2(heldBack.TimesHeld() >= 2, qPrintable(QString::number(heldBack.TimesHeld())));
+    // Generous for a loaded machine and a debug build, and well below the hold.
+    QVERIFY2(largestGap < CHeldBackThreads::kHoldMs / 2, qPrintable(QStringLiteral("%1 ms").arg(largestGap)));
+    // The very same bits as on one thread.
+    CBioInbreedingCalculator oneCoreCalculator(pedigree);
+    CBioInbreedingPass oneCore(pedigree, oneCoreCalculator, kLimit, 1);
+    const QString difference = FirstDifference(pedigree, oneCore, pass);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 QTEST_GUILESS_MAIN(TestBioInbreedingPass)
