@@ -2,7 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QTextCursor>
 #include <QTextTable>
 
 namespace {
@@ -35,7 +35,6 @@ CCmnExportTableController_TextDocument::CCmnExportTableController_TextDocument(c
                                                                                QWidget *parent)
     : CCmnExportTableController(title, parent)
     , m_Document(std::make_unique<QTextDocument>())
-    , m_Scratch(std::make_unique<QTextDocument>())
 {
     m_Document->setDocumentLayout(new CUnshownDocumentLayout(m_Document.get()));
 }
@@ -44,14 +43,15 @@ CCmnExportTableController_TextDocument::~CCmnExportTableController_TextDocument(
 
 void CCmnExportTableController_TextDocument::BeginTable(bool leadingCell, int rows, int columns)
 {
-    m_Cursor = QTextCursor(m_Document.get());
-    m_ScratchCursor = QTextCursor(m_Scratch.get());
     QTextTableFormat format;
     format.setCellPadding(2);
     format.setCellSpacing(0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    // A table needs a column even when no field was chosen.
-    m_Table = m_ScratchCursor.insertTable(rows + 1, qMax(1, columns + (leadingCell ? 1 : 0)), format);
+    // Every row at once: a table grown by rows works out its grid of cells
+    // anew each time, which costs the square of a large register's rows. A
+    // table needs a column even when no field was chosen.
+    const int cells = qMax(1, columns + (leadingCell ? 1 : 0));
+    m_Table = QTextCursor(m_Document.get()).insertTable(rows + 1, cells, format);
     m_Row = 0;
     m_Column = 0;
 }
@@ -136,7 +136,9 @@ void CCmnExportTableController_TextDocument::EndTable()
 {
     if (!m_Table)
         return;
-    m_Cursor.insertFragment(QTextDocumentFragment(m_Scratch.get()));
     m_Table = nullptr;
-    m_Scratch->clear();
+    // A stopped table is no output: what was built goes at once, not printed
+    // or written after the Cancel.
+    if (!ErrorText().isEmpty())
+        m_Document->clear();
 }

@@ -3,7 +3,6 @@
 #include "cmnexporttablecontroller.h"
 
 #include <QStringList>
-#include <QTextCursor>
 
 #include <memory>
 
@@ -11,8 +10,8 @@ class QTextDocument;
 class QTextTable;
 
 // Builds the table as a rich-text document, for printing, previewing and
-// writing as PDF, PostScript or Open Document text. The table is filled in a
-// document of its own and moved into the output document in one step at the end.
+// writing as PDF, PostScript or Open Document text. The table is filled in the
+// output document itself, never copied whole; a cancelled table is dropped.
 class CCmnExportTableController_TextDocument : public CCmnExportTableController
 {
 public:
@@ -42,9 +41,6 @@ private:
     void AddCell(const QString &text, bool bold, bool whole);
 
     std::unique_ptr<QTextDocument> m_Document;
-    QTextCursor m_Cursor;
-    std::unique_ptr<QTextDocument> m_Scratch;
-    QTextCursor m_ScratchCursor;
     QTextTable *m_Table = nullptr;
     int m_Row = 0;
     int m_Column = 0;
