@@ -270,10 +270,10 @@ void BM_ExportPdf(benchmark::State &state)
         fixture.m_Reg->WriteDataRows(controller, fixture.m_Columns);
         // As the program prints its tables: at screen resolution.
         CCmnPrinter printer(QPrinter::ScreenResolution);
-        QTextDocument *document = controller.Document();
+        const CCmnPrintTable &table = controller.Table();
         const QString error = CmnWritePdfFile(fixture.m_Path, printer.pageLayout(), printer.resolution(), QString(),
-                                              [document](QPagedPaintDevice &device) {
-                                                  return CCmnTableDocumentPrinter(*document).Print(device);
+                                              [&table](QPagedPaintDevice &device) {
+                                                  return CCmnTableDocumentPrinter(table).Print(device);
                                               });
         if (!error.isEmpty())
             state.SkipWithError("export failed");
@@ -343,11 +343,11 @@ void BM_CancelPdf(benchmark::State &state)
             fixture.m_Reg->WriteDataRows(controller, fixture.m_Columns, &progress);
             if (controller.ErrorText().isEmpty()) {
                 CCmnPrinter printer(QPrinter::ScreenResolution);
-                QTextDocument *document = controller.Document();
+                const CCmnPrintTable &table = controller.Table();
                 const auto pages = progress.Pages();
                 (void)CmnWritePdfFile(fixture.m_Path, printer.pageLayout(), printer.resolution(), QString(),
-                                      [document, &pages](QPagedPaintDevice &device) {
-                                          CCmnTableDocumentPrinter printer(*document);
+                                      [&table, &pages](QPagedPaintDevice &device) {
+                                          CCmnTableDocumentPrinter printer(table);
                                           printer.SetProgress(pages);
                                           return printer.Print(device);
                                       });
@@ -388,10 +388,10 @@ void BM_ExportAnimalsTable(benchmark::State &state)
             if (documentOnly)
                 continue;
             CCmnPrinter printer(QPrinter::ScreenResolution);
-            QTextDocument *document = controller.Document();
+            const CCmnPrintTable &table = controller.Table();
             error = CmnWritePdfFile(path, printer.pageLayout(), printer.resolution(), QString(),
-                                    [document](QPagedPaintDevice &device) {
-                                        return CCmnTableDocumentPrinter(*document).Print(device);
+                                    [&table](QPagedPaintDevice &device) {
+                                        return CCmnTableDocumentPrinter(table).Print(device);
                                     });
         } else {
             CCmnAutomaticOrCustomTextEncoding encoding;

@@ -708,7 +708,8 @@ void TestCmnExportTableControllers::textDocumentHoldsTheHeaderAndEveryRecord()
     CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
     reg->WriteDataRows(controller, Columns({kName, 999, kLitters}));
 
-    QTextTable *table = FirstTable(controller.Document());
+    const std::unique_ptr<QTextDocument> document = controller.MakeDocument();
+    QTextTable *table = FirstTable(document.get());
     QVERIFY(table);
     QCOMPARE(table->rows(), 4);
     QCOMPARE(table->columns(), 2);
@@ -727,7 +728,8 @@ void TestCmnExportTableControllers::textDocumentShowsCellsAsTheWindowsDo()
     CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
     reg->WriteDataRows(controller, Columns({kName, kCoefficient, kWeight}));
 
-    QTextTable *table = FirstTable(controller.Document());
+    const std::unique_ptr<QTextDocument> document = controller.MakeDocument();
+    QTextTable *table = FirstTable(document.get());
     QVERIFY(table);
     const auto cell = [table](int row, int column) {
         return table->cellAt(row, column).firstCursorPosition().block().text();
@@ -769,13 +771,14 @@ void TestCmnExportTableControllers::textDocumentPrintsAsWithTheToolkitsLayout()
         AddExportAnimal(*reg, names.at(i), notes, i, QStringLiteral("15/03/2020"));
     CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
     reg->WriteDataRows(controller, Columns({kName, kNotes, kLitters, kBorn}));
-    const std::unique_ptr<QTextDocument> copy(controller.Document()->clone());
+    const std::unique_ptr<QTextDocument> made = controller.MakeDocument();
+    const std::unique_ptr<QTextDocument> copy(made->clone());
 
     QTemporaryDir folder;
     CCmnPrinter printer(QPrinter::HighResolution);
     QStringList pages;
     QList<QImage> firstPages;
-    for (QTextDocument *document : {controller.Document(), copy.get()}) {
+    for (QTextDocument *document : {made.get(), copy.get()}) {
         const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(pages.size()));
         const QString error = CmnWritePdfFile(path, printer.pageLayout(), printer.resolution(), QString(),
                                               [document](QPagedPaintDevice &device) {
@@ -828,11 +831,10 @@ void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile()
         CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), nullptr);
         reg->WriteDataRows(controller, Columns({kName, kNotes, kLitters, kBorn}), &progress);
         if (controller.ErrorText().isEmpty()) {
-            const QTextDocument *document = controller.Document();
             CCmnPrinter printer(QPrinter::ScreenResolution);
             const QString error = CmnWritePdfOrPostScriptFile(
                 path, printer.pageLayout(), printer.resolution(), QString(), [&](QPagedPaintDevice &device) {
-                    CCmnTableDocumentPrinter pages(*document);
+                    CCmnTableDocumentPrinter pages(controller.Table());
                     pages.SetProgress(progress.Pages());
                     return pages.Print(device);
                 });

@@ -294,7 +294,7 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
     // pages must break alike.
     if (QTextTable *table = OnlyTable(*document)) {
         QTextTableFormat format = table->format();
-        format.setColumnWidthConstraints(CCmnTableDocumentPrinter::ColumnWidths(*document, *table, 600, &toolkit));
+        format.setColumnWidthConstraints(CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(*table), 600, &toolkit));
         table->setFormat(format);
     }
     document->print(&toolkit);
@@ -415,7 +415,7 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
     QFETCH(QString, fit);
     const std::unique_ptr<QTextDocument> document = RegisterTable(names, dateColumns, numberHeading, emptyColumn);
     const QTextTable &table = *OnlyTable(*document);
-    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(*document, table, available, nullptr);
+    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(table), available, nullptr);
     QCOMPARE(widths.size(), table.columns());
     // What a column's cell leaves its text: the padding on both sides.
     QList<qreal> text;
@@ -536,7 +536,7 @@ void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom()
     QVERIFY(!font.family().isEmpty());
     const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
     const CCmnTableDocumentPrinter::STableFit fit =
-        CCmnTableDocumentPrinter::FitTable(*document, *OnlyTable(*document), available, nullptr, 0.7);
+        CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
     QCOMPARE(fit.m_Widths.size(), table.m_Headings.size());
     QCOMPARE(fit.m_Font.pointSizeF() < font.pointSizeF(), smaller);
     QVERIFY(fit.m_Font.pointSizeF() >= 0.7 * font.pointSizeF());
@@ -592,7 +592,7 @@ void TestCmnTableDocumentPrinter::generatedTablesFitAndKeepTheirWords()
         const qreal available = random.bounded(300, 1200);
         const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
         const CCmnTableDocumentPrinter::STableFit fit =
-            CCmnTableDocumentPrinter::FitTable(*document, *OnlyTable(*document), available, nullptr, 0.7);
+            CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
         const QString name = QStringLiteral("round %1: %2 columns, %3 rows, %4 wide")
                                  .arg(round).arg(columns).arg(rows).arg(available);
         const qreal overhead = 2 * (columns + 1);
