@@ -307,6 +307,8 @@ public:
     }
 
     qint64 m_LargestGapMs = 0;
+    // When the longest time without a call ended.
+    qint64 m_LargestGapEndMs = 0;
     qint64 m_CancelledAtMs = -1;
     QElapsedTimer m_Clock;
 
@@ -314,6 +316,8 @@ private:
     bool Call()
     {
         const qint64 now = m_Clock.elapsed();
+        if (now - m_LastMs > m_LargestGapMs)
+            m_LargestGapEndMs = now;
         m_LargestGapMs = qMax(m_LargestGapMs, now - m_LastMs);
         m_LastMs = now;
         const qint64 since = m_InPages ? m_PagesSinceMs : 0;
@@ -337,7 +341,7 @@ void BM_CancelPdf(benchmark::State &state)
     CFixture fixture(kRecords);
     const bool inPages = state.range(0) != 0;
     for (auto _ : state) {
-        CCancellingProgress progress(inPages, inPages ? 3000 : 40000);
+        CCancellingProgress progress(inPages, inPages ? 3000 : 500);
         {
             CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), nullptr);
             fixture.m_Reg->WriteDataRows(controller, fixture.m_Columns, &progress);
@@ -355,6 +359,7 @@ void BM_CancelPdf(benchmark::State &state)
         }
         const qint64 end = progress.m_Clock.elapsed();
         state.counters["CancelToReturnMs"] = double(end - progress.m_CancelledAtMs);
+        state.counters["GapEndMs"] = double(progress.m_LargestGapEndMs);
         state.counters["LargestGapMs"] = double(qMax(progress.m_LargestGapMs, end - progress.m_CancelledAtMs));
         if (progress.m_CancelledAtMs < 0 || QFile::exists(fixture.m_Path))
             state.SkipWithError("the export was not cancelled");

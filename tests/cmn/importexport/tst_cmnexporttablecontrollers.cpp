@@ -808,7 +808,7 @@ void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile()
     QFETCH(bool, printing);
     QFETCH(QString, name);
     auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
-    constexpr int kAnimals = 30000;
+    constexpr int kAnimals = 100000;
     for (int i = 1; i <= kAnimals; ++i)
         AddExportAnimal(*reg, QStringLiteral("Lewandowska & Smith <UK> %1").arg(i), QStringLiteral("Kennel %1").arg(i),
                         i % 7, QStringLiteral("%1/03/2020").arg(i % 28 + 1));
@@ -842,11 +842,12 @@ void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile()
         }
     }
     QVERIFY(progress.m_PressedMs >= 0);
-    // Generous for a loaded machine and a Debug build; a Release build stops
-    // within a tenth of these.
+    // Generous for a loaded machine and a Debug build, where the events wait
+    // some 80 ms at most; a herd's whole table made as one rich-text table
+    // held them for a second or more.
     const qint64 stopping = progress.m_Clock.elapsed() - progress.m_PressedMs;
-    QVERIFY2(stopping < 3000, qPrintable(QStringLiteral("%1 ms from Cancel to the end").arg(stopping)));
-    QVERIFY2(gaps.LargestGapMs() < 3000, qPrintable(QStringLiteral("events held for %1 ms").arg(gaps.LargestGapMs())));
+    QVERIFY2(stopping < 800, qPrintable(QStringLiteral("%1 ms from Cancel to the end").arg(stopping)));
+    QVERIFY2(gaps.LargestGapMs() < 800, qPrintable(QStringLiteral("events held for %1 ms").arg(gaps.LargestGapMs())));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
