@@ -396,6 +396,13 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
         manyNames << QStringLiteral("Rex %1").arg(i);
     manyNames[2] = u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
     QTest::newRow("one long name in thousands") << manyNames << 3 << false << 600.0 << litters << "words";
+    // Past the rows measured in full, a name of wide letters after longer
+    // ones of narrow letters.
+    QStringList narrowNames;
+    for (int i = 0; i < 2400; ++i)
+        narrowNames << QStringLiteral("Rex illiilliilliilli %1").arg(i);
+    narrowNames[2002] = QStringLiteral("WMWMWMWMWMW");
+    QTest::newRow("one wide name in thousands") << narrowNames << 3 << false << 600.0 << litters << "unbroken";
     QTest::newRow("an empty column keeps to its heading")
         << longNames << 3 << true << 640.0 << litters << "words";
     QTest::newRow("a heading's word stays whole") << longNames << 3 << false << 480.0 << longHeading << "names";
