@@ -4,6 +4,7 @@
 #include "benchregister.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnbytewriter.h"
+#include "cmnexportprogress.h"
 #include "cmnexporttablecontroller_csv.h"
 #include "cmnexporttablecontroller_html.h"
 #include "cmnexporttablecontroller_textdocument.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -268,15 +270,100 @@ void BM_ExportPdf(benchmark::State &state)
         fixture.m_Reg->WriteDataRows(controller, fixture.m_Columns);
         // As the program prints its tables: at screen resolution.
         CCmnPrinter printer(QPrinter::ScreenResolution);
-        QTextDocument *document = controller.Document();
+        const CCmnPrintTable &table = controller.Table();
         const QString error = CmnWritePdfFile(fixture.m_Path, printer.pageLayout(), printer.resolution(), QString(),
-                                              [document](QPagedPaintDevice &device) {
-                                                  return CCmnTableDocumentPrinter(*document).Print(device);
+                                              [&table](QPagedPaintDevice &device) {
+                                                  return CCmnTableDocumentPrinter(table).Print(device);
                                               });
         if (!error.isEmpty())
             state.SkipWithError("export failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Stands for the progress dialog: counts the longest time between its calls
+// (where the dialog lets the events through) and presses Cancel once the
+// phase asked for has run for a while.
+class CCancellingProgress : public CCmnExportProgress
+{
+public:
+    CCancellingProgress(bool inPages, qint64 afterMs)
+        : m_InPages(inPages)
+        , m_AfterMs(afterMs)
+    {
+        m_Clock.start();
+    }
+
+    void Begin(const QString &, int) override { Call(); }
+    bool Step(int) override { return Call(); }
+    void End() override { Call(); }
+    CCmnTableDocumentPrinter::TProgress Pages()
+    {
+        return [this](int, int) {
+            if (m_PagesSinceMs < 0)
+                m_PagesSinceMs = m_Clock.elapsed();
+            return Call();
+        };
+    }
+
+    qint64 m_LargestGapMs = 0;
+    // When the longest time without a call ended.
+    qint64 m_LargestGapEndMs = 0;
+    qint64 m_CancelledAtMs = -1;
+    QElapsedTimer m_Clock;
+
+private:
+    bool Call()
+    {
+        const qint64 now = m_Clock.elapsed();
+        if (now - m_LastMs > m_LargestGapMs)
+            m_LargestGapEndMs = now;
+        m_LargestGapMs = qMax(m_LargestGapMs, now - m_LastMs);
+        m_LastMs = now;
+        const qint64 since = m_InPages ? m_PagesSinceMs : 0;
+        if (m_CancelledAtMs < 0 && since >= 0 && now - since >= m_AfterMs)
+            m_CancelledAtMs = now;
+        return m_CancelledAtMs >= 0;
+    }
+
+    bool m_InPages;
+    qint64 m_AfterMs;
+    qint64 m_LastMs = 0;
+    qint64 m_PagesSinceMs = -1;
+};
+
+// A PDF of 300,000 records cancelled while its rows are made (range 0) or
+// while its pages are printed (range 1): how long the export takes to stop,
+// and the longest time it went without a call of its progress.
+void BM_CancelPdf(benchmark::State &state)
+{
+    constexpr int kRecords = 300000;
+    CFixture fixture(kRecords);
+    const bool inPages = state.range(0) != 0;
+    for (auto _ : state) {
+        CCancellingProgress progress(inPages, inPages ? 3000 : 500);
+        {
+            CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), nullptr);
+            fixture.m_Reg->WriteDataRows(controller, fixture.m_Columns, &progress);
+            if (controller.ErrorText().isEmpty()) {
+                CCmnPrinter printer(QPrinter::ScreenResolution);
+                const CCmnPrintTable &table = controller.Table();
+                const auto pages = progress.Pages();
+                (void)CmnWritePdfFile(fixture.m_Path, printer.pageLayout(), printer.resolution(), QString(),
+                                      [&table, &pages](QPagedPaintDevice &device) {
+                                          CCmnTableDocumentPrinter printer(table);
+                                          printer.SetProgress(pages);
+                                          return printer.Print(device);
+                                      });
+            }
+        }
+        const qint64 end = progress.m_Clock.elapsed();
+        state.counters["CancelToReturnMs"] = double(end - progress.m_CancelledAtMs);
+        state.counters["GapEndMs"] = double(progress.m_LargestGapEndMs);
+        state.counters["LargestGapMs"] = double(qMax(progress.m_LargestGapMs, end - progress.m_CancelledAtMs));
+        if (progress.m_CancelledAtMs < 0 || QFile::exists(fixture.m_Path))
+            state.SkipWithError("the export was not cancelled");
+    }
 }
 
 // A breeder's register of 41,523 animals as a table of name, sex, dates of
@@ -306,10 +393,10 @@ void BM_ExportAnimalsTable(benchmark::State &state)
             if (documentOnly)
                 continue;
             CCmnPrinter printer(QPrinter::ScreenResolution);
-            QTextDocument *document = controller.Document();
+            const CCmnPrintTable &table = controller.Table();
             error = CmnWritePdfFile(path, printer.pageLayout(), printer.resolution(), QString(),
-                                    [document](QPagedPaintDevice &device) {
-                                        return CCmnTableDocumentPrinter(*document).Print(device);
+                                    [&table](QPagedPaintDevice &device) {
+                                        return CCmnTableDocumentPrinter(table).Print(device);
                                     });
         } else {
             CCmnAutomaticOrCustomTextEncoding encoding;
@@ -349,4 +436,5 @@ BENCHMARK(BM_ExportAnimalsCsv)
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CancelPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportAnimalsTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);

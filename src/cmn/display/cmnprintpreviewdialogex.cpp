@@ -260,9 +260,18 @@ void CCmnPrintPreviewDialogEx::SetTextDocument(QTextDocument *document)
             &CCmnPrintPreviewDialogEx::Slot_paintRequested_printPreviewTextDocument, Qt::UniqueConnection);
 }
 
+void CCmnPrintPreviewDialogEx::SetPrintTable(const CCmnPrintTable *table)
+{
+    m_Table = table;
+    connect(this, &CCmnPrintPreviewDialogEx::paintRequested, this,
+            &CCmnPrintPreviewDialogEx::Slot_paintRequested_printPreviewTextDocument, Qt::UniqueConnection);
+}
+
 void CCmnPrintPreviewDialogEx::Slot_paintRequested_printPreviewTextDocument(QPrinter *printer)
 {
-    if (m_Document)
+    if (m_Table)
+        CCmnTableDocumentPrinter(*m_Table).Print(*printer);
+    else if (m_Document)
         CCmnTableDocumentPrinter(*m_Document).Print(*printer);
 }
 

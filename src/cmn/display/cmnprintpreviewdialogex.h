@@ -10,6 +10,7 @@
 
 class CCmnComboBox;
 class CCmnLabel;
+class CCmnPrintTable;
 class CCmnLineEdit;
 class CCmnPrinter;
 class CCmnPrintPreviewWidgetEx;
@@ -80,6 +81,8 @@ public:
     void SetFileStart(ECmnFileKind kind, const QString &proposedName);
     // Previews (and prints) the document; the dialog does not own it.
     void SetTextDocument(QTextDocument *document);
+    // A table of texts, printed a slice of rows at a time.
+    void SetPrintTable(const CCmnPrintTable *table);
 
     void setVisible(bool visible) override;
 
@@ -133,6 +136,7 @@ private:
     CCmnPrintPreviewWidgetEx *m_Preview = nullptr;
     bool m_FirstShow = true;
     QTextDocument *m_Document = nullptr;
+    const CCmnPrintTable *m_Table = nullptr;
     std::array<QAction *, ActionCount> m_Actions{};
     QActionGroup *m_NavGroup = nullptr;
     QActionGroup *m_FitGroup = nullptr;

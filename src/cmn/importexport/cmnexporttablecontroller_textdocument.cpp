@@ -1,89 +1,35 @@
 #include "cmnexporttablecontroller_textdocument.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextTable>
-
-namespace {
-
-// The layout of a document that is printed or written but never shown: it
-// lays out nothing. Printing lays out a copy of the document for the printer
-// with the toolkit's own layout; the toolkit would otherwise first lay out the
-// whole table of the document itself for the screen (a sixth of a table's
-// printing time), only to throw it away. The table holds text only, so the
-// copy needs no object handlers from this layout.
-class CUnshownDocumentLayout : public QAbstractTextDocumentLayout
-{
-public:
-    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
-
-    void draw(QPainter *, const PaintContext &) override {}
-    int hitTest(const QPointF &, Qt::HitTestAccuracy) const override { return -1; }
-    int pageCount() const override { return 0; }
-    QSizeF documentSize() const override { return {}; }
-    QRectF frameBoundingRect(QTextFrame *) const override { return {}; }
-    QRectF blockBoundingRect(const QTextBlock &) const override { return {}; }
-
-protected:
-    void documentChanged(int, int, int) override {}
-};
-
-} // namespace
 
 CCmnExportTableController_TextDocument::CCmnExportTableController_TextDocument(const QString &title,
                                                                                QWidget *parent)
     : CCmnExportTableController(title, parent)
-    , m_Document(std::make_unique<QTextDocument>())
-    , m_Scratch(std::make_unique<QTextDocument>())
 {
-    m_Document->setDocumentLayout(new CUnshownDocumentLayout(m_Document.get()));
 }
 
 CCmnExportTableController_TextDocument::~CCmnExportTableController_TextDocument() = default;
 
-void CCmnExportTableController_TextDocument::BeginTable(bool leadingCell, int rows, int columns)
+void CCmnExportTableController_TextDocument::BeginTable(bool leadingCell, int, int columns)
 {
-    m_Cursor = QTextCursor(m_Document.get());
-    m_ScratchCursor = QTextCursor(m_Scratch.get());
-    QTextTableFormat format;
-    format.setCellPadding(2);
-    format.setCellSpacing(0);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     // A table needs a column even when no field was chosen.
-    m_Table = m_ScratchCursor.insertTable(rows + 1, qMax(1, columns + (leadingCell ? 1 : 0)), format);
-    m_Row = 0;
-    m_Column = 0;
-}
-
-void CCmnExportTableController_TextDocument::AddCell(const QString &text, bool bold, bool whole)
-{
-    if (!m_Table || m_Row >= m_Table->rows() || m_Column >= m_Table->columns())
-        return;
-    QTextCharFormat format;
-    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    QTextCursor cursor = m_Table->cellAt(m_Row, m_Column++).firstCursorPosition();
-    if (whole) {
-        QTextBlockFormat lines;
-        lines.setNonBreakableLines(true);
-        cursor.mergeBlockFormat(lines);
-    }
-    cursor.insertText(text, format);
+    m_Table.Reset(columns + (leadingCell ? 1 : 0));
+    m_Table.SetHeadingRows(1);
+    m_Table.AddRow();
+    m_Begun = true;
 }
 
 void CCmnExportTableController_TextDocument::AddPlainHeaderCell(const QString &text)
 {
-    AddCell(text, true, false);
+    if (m_Begun)
+        m_Table.AddCell(text, CCmnPrintTable::Bold);
 }
 
-void CCmnExportTableController_TextDocument::BeginHeaderRow()
-{
-    m_Column = 0;
-}
+void CCmnExportTableController_TextDocument::BeginHeaderRow() {}
 
 void CCmnExportTableController_TextDocument::AddHeaderCell(const CCmnExportCellFormat &, const QString &text)
 {
-    AddCell(text, true, false);
+    AddPlainHeaderCell(text);
     m_LastHeading = text;
 }
 
@@ -94,31 +40,27 @@ void CCmnExportTableController_TextDocument::AddHeaderNote(const QString &note)
 
 void CCmnExportTableController_TextDocument::EndHeaderRow()
 {
-    ++m_Row;
-    if (m_NoteLines.isEmpty() || !m_Table)
+    if (m_NoteLines.isEmpty() || !m_Begun)
         return;
     // The notes in a row of their own under the headings, across the table:
-    // the document stays one table, which prints a slice of rows at a time.
-    m_Table->insertRows(m_Row, 1);
-    m_Table->mergeCells(m_Row, 0, 1, m_Table->columns());
-    QTextCursor cursor = m_Table->cellAt(m_Row, 0).firstCursorPosition();
-    QTextCharFormat format;
-    format.setFontItalic(true);
-    cursor.insertText(m_NoteLines.join(QLatin1Char('\n')), format);
+    // it stays one table, which prints a slice of rows at a time.
+    m_Table.AddSpanningRow(m_NoteLines.join(QLatin1Char('\n')), CCmnPrintTable::Italic);
+    m_Table.SetHeadingRows(2);
     m_NoteLines.clear();
-    ++m_Row;
 }
 
 void CCmnExportTableController_TextDocument::BeginDataRow()
 {
-    m_Column = 0;
+    if (m_Begun)
+        m_Table.AddRow();
 }
 
 void CCmnExportTableController_TextDocument::AddDataCell(const CCmnExportCellFormat &format, const QString &,
                                                          const QString &displayText)
 {
     // A date or a number split over two lines reads as two values.
-    AddCell(displayText, false, format.m_Kind >= 2 && format.m_Kind <= 8);
+    if (m_Begun)
+        m_Table.AddCell(displayText, format.m_Kind >= 2 && format.m_Kind <= 8 ? CCmnPrintTable::Whole : 0);
 }
 
 int CCmnExportTableController_TextDocument::DataCellTexts(const CCmnExportCellFormat &) const
@@ -127,16 +69,13 @@ int CCmnExportTableController_TextDocument::DataCellTexts(const CCmnExportCellFo
     return CmnExportCellDisplayText;
 }
 
-void CCmnExportTableController_TextDocument::EndDataRow()
-{
-    ++m_Row;
-}
+void CCmnExportTableController_TextDocument::EndDataRow() {}
 
 void CCmnExportTableController_TextDocument::EndTable()
 {
-    if (!m_Table)
-        return;
-    m_Cursor.insertFragment(QTextDocumentFragment(m_Scratch.get()));
-    m_Table = nullptr;
-    m_Scratch->clear();
+    m_Begun = false;
+    // A stopped table is no output: what was built goes at once, not printed
+    // or written after the Cancel.
+    if (!ErrorText().isEmpty())
+        m_Table.Clear();
 }

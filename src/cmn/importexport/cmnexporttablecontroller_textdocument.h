@@ -1,18 +1,19 @@
 #pragma once
 
 #include "cmnexporttablecontroller.h"
+#include "cmnprinttable.h"
 
 #include <QStringList>
-#include <QTextCursor>
 
 #include <memory>
 
 class QTextDocument;
-class QTextTable;
 
-// Builds the table as a rich-text document, for printing, previewing and
-// writing as PDF, PostScript or Open Document text. The table is filled in a
-// document of its own and moved into the output document in one step at the end.
+// Builds the table of texts that is printed, previewed and written as PDF or
+// PostScript, and made a rich-text document for an Open Document text. Its
+// rows are kept as plain texts: a large register's table as a document took
+// tens of seconds to make in one step, and seconds to free. A cancelled table
+// is dropped at once.
 class CCmnExportTableController_TextDocument : public CCmnExportTableController
 {
 public:
@@ -32,22 +33,14 @@ public:
     void EndDataRow() override;
     void EndTable() override;
 
-    // The output; it holds the table once the table has ended. It is for
-    // printing and writing only: it has no layout of its own, so its size and
-    // page count are known only to a printed copy.
-    QTextDocument *Document() const { return m_Document.get(); }
+    // The output, once the table has ended.
+    const CCmnPrintTable &Table() const { return m_Table; }
+    // The output as a rich-text document: a table of the texts in their formats.
+    std::unique_ptr<QTextDocument> MakeDocument() const { return m_Table.ToTextDocument(); }
 
 private:
-    // A whole text keeps its line: the paragraph's lines never break.
-    void AddCell(const QString &text, bool bold, bool whole);
-
-    std::unique_ptr<QTextDocument> m_Document;
-    QTextCursor m_Cursor;
-    std::unique_ptr<QTextDocument> m_Scratch;
-    QTextCursor m_ScratchCursor;
-    QTextTable *m_Table = nullptr;
-    int m_Row = 0;
-    int m_Column = 0;
+    CCmnPrintTable m_Table;
+    bool m_Begun = false;
     // The heading added last, and each heading with its note, written in a
     // row under the headings.
     QString m_LastHeading;

@@ -33,8 +33,6 @@
 #include <QSaveFile>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
-#include <QTextFrame>
-#include <QTextTable>
 
 namespace {
 
@@ -147,12 +145,12 @@ bool MakeDocument(const CCmnReg &reg, const CCmnRegExportColumns &columns,
     return ReportControllerError(controller);
 }
 
-// Prints the document's pages; with a progress, they show on it, and its
+// Prints the table's pages; with a progress, they show on it, and its
 // Cancel stops them.
-TCmnPagePainter DocumentPainter(const QTextDocument *document, CProgress *progress = nullptr)
+TCmnPagePainter TablePainter(const CCmnPrintTable &table, CProgress *progress = nullptr)
 {
-    return [document, progress](QPagedPaintDevice &device) {
-        CCmnTableDocumentPrinter printer(*document);
+    return [&table, progress](QPagedPaintDevice &device) {
+        CCmnTableDocumentPrinter printer(table);
         if (progress)
             printer.SetProgress(progress->Pages(QStringLiteral("Writing Pages")));
         return printer.Print(device);
@@ -205,10 +203,9 @@ bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const
         return false;
     CCmnPrinter printer(kTablePrinterMode);
     CmnSetPrinterCreator(printer);
-    const QTextDocument *document = controller.Document();
-    const TCmnPagePainter paint = DocumentPainter(document, &progress);
-    const QString title = document->metaInformation(QTextDocument::DocumentTitle);
-    const QString error = CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), title, paint);
+    const TCmnPagePainter paint = TablePainter(controller.Table(), &progress);
+    const QString error =
+        CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), QString(), paint);
     progress.End();
     if (progress.WasCanceled()) {
         ReportCancel(parent);
@@ -229,22 +226,20 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     if (!MakeDocument(reg, columns, controller, progress))
         return false;
     // A word processor gives columns without widths equal shares of the page.
-    QTextDocument *document = controller.Document();
-    if (auto *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().value(0))) {
+    CCmnPrintTable table = controller.Table();
+    {
         CCmnPrinter printer(kTablePrinterMode);
         CmnSetPrinterCreator(printer);
-        QTextTableFormat format = table->format();
-        format.setColumnWidthConstraints(
-            CCmnTableDocumentPrinter::ColumnWidthsInPoints(*document, *table, printer.pageLayout()));
-        table->setFormat(format);
+        table.SetColumnWidths(CCmnTableDocumentPrinter::ColumnWidthsInPoints(table, printer.pageLayout()));
     }
+    const std::unique_ptr<QTextDocument> document = table.ToTextDocument();
     const QString odtPath = CmnFileNameWithoutExtension(path) + QStringLiteral(".odt");
     // The writer closes its device when done, which a save file must not be:
     // the archive is made in memory and then written whole.
     QBuffer archive;
     archive.open(QIODevice::WriteOnly);
     QTextDocumentWriter writer(&archive, QFileInfo(odtPath).suffix().toLatin1());
-    const bool made = writer.write(document);
+    const bool made = writer.write(document.get());
     QSaveFile file(odtPath);
     QString reason;
     if (made && !file.open(QIODevice::WriteOnly)) {
@@ -368,7 +363,7 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
         dialog.setWindowTitle(title);
         dialog.SetDocumentTitle(docTitle);
         dialog.SetFileStart(ECmnFileKind::Exports, RegTableProposedFileName(parent));
-        dialog.SetTextDocument(controller.Document());
+        dialog.SetPrintTable(&controller.Table());
         CmnExecDialog(dialog);
         return;
     }
@@ -381,7 +376,7 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
     printer.setDocName(docTitle);
     const QString file = printer.outputFileName();
     CProgress progress(parent);
-    const TCmnPagePainter paint = DocumentPainter(controller.Document(), &progress);
+    const TCmnPagePainter paint = TablePainter(controller.Table(), &progress);
     if (file.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat) {
         const bool printed = paint(printer);
         progress.End();

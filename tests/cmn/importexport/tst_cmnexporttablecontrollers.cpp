@@ -9,9 +9,13 @@
 #include "cmnprinter.h"
 #include "cmntext.h"
 #include "cmntextfile.h"
+#include "cmntabledocumentprinter.h"
+#include "testeventgaprecorder.h"
 #include "testpdftools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -37,6 +41,36 @@ public:
     void Begin(const QString &, int) override {}
     bool Step(int) override { return true; }
     void End() override {}
+};
+
+// Stands for the progress dialog of a table's pages: lets the events through
+// at every call, as the dialog does, and stops once Cancel has been pressed.
+class CCancelledByTimer : public CCmnExportProgress
+{
+public:
+    void Begin(const QString &, int) override { QCoreApplication::processEvents(); }
+    bool Step(int row) override
+    {
+        if (m_PressAtRow >= 0 && row >= m_PressAtRow && m_PressedMs < 0)
+            Press();
+        QCoreApplication::processEvents();
+        return m_PressedMs >= 0;
+    }
+    void End() override {}
+
+    void Press() { m_PressedMs = m_Clock.elapsed(); }
+    CCmnTableDocumentPrinter::TProgress Pages()
+    {
+        return [this](int, int) {
+            m_Printing = true;
+            return Step(0);
+        };
+    }
+
+    QElapsedTimer m_Clock;
+    qint64 m_PressedMs = -1;
+    int m_PressAtRow = -1;
+    bool m_Printing = false;
 };
 
 CCmnAutomaticOrCustomCsvFormat FormatChoice(const CCmnCsvFormat &format, bool custom)
@@ -228,6 +262,8 @@ private slots:
     void textDocumentShowsCellsAsTheWindowsDo();
     void textDocumentPrintsAsWithTheToolkitsLayout_data();
     void textDocumentPrintsAsWithTheToolkitsLayout();
+    void cancelledPagesStopAtOnceAndLeaveNoFile_data();
+    void cancelledPagesStopAtOnceAndLeaveNoFile();
     void failedExportKeepsTheOlderFile_data();
     void failedExportKeepsTheOlderFile();
 };
@@ -672,7 +708,8 @@ void TestCmnExportTableControllers::textDocumentHoldsTheHeaderAndEveryRecord()
     CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
     reg->WriteDataRows(controller, Columns({kName, 999, kLitters}));
 
-    QTextTable *table = FirstTable(controller.Document());
+    const std::unique_ptr<QTextDocument> document = controller.MakeDocument();
+    QTextTable *table = FirstTable(document.get());
     QVERIFY(table);
     QCOMPARE(table->rows(), 4);
     QCOMPARE(table->columns(), 2);
@@ -691,7 +728,8 @@ void TestCmnExportTableControllers::textDocumentShowsCellsAsTheWindowsDo()
     CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
     reg->WriteDataRows(controller, Columns({kName, kCoefficient, kWeight}));
 
-    QTextTable *table = FirstTable(controller.Document());
+    const std::unique_ptr<QTextDocument> document = controller.MakeDocument();
+    QTextTable *table = FirstTable(document.get());
     QVERIFY(table);
     const auto cell = [table](int row, int column) {
         return table->cellAt(row, column).firstCursorPosition().block().text();
@@ -733,13 +771,14 @@ void TestCmnExportTableControllers::textDocumentPrintsAsWithTheToolkitsLayout()
         AddExportAnimal(*reg, names.at(i), notes, i, QStringLiteral("15/03/2020"));
     CCmnExportTableController_TextDocument controller(QStringLiteral("Print Data"), nullptr);
     reg->WriteDataRows(controller, Columns({kName, kNotes, kLitters, kBorn}));
-    const std::unique_ptr<QTextDocument> copy(controller.Document()->clone());
+    const std::unique_ptr<QTextDocument> made = controller.MakeDocument();
+    const std::unique_ptr<QTextDocument> copy(made->clone());
 
     QTemporaryDir folder;
     CCmnPrinter printer(QPrinter::HighResolution);
     QStringList pages;
     QList<QImage> firstPages;
-    for (QTextDocument *document : {controller.Document(), copy.get()}) {
+    for (QTextDocument *document : {made.get(), copy.get()}) {
         const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(pages.size()));
         const QString error = CmnWritePdfFile(path, printer.pageLayout(), printer.resolution(), QString(),
                                               [document](QPagedPaintDevice &device) {
@@ -753,6 +792,63 @@ void TestCmnExportTableControllers::textDocumentPrintsAsWithTheToolkitsLayout()
     QCOMPARE(pages.constFirst(), pages.constLast());
     QVERIFY(!firstPages.constFirst().isNull());
     QCOMPARE(firstPages.constFirst(), firstPages.constLast());
+}
+
+void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile_data()
+{
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("while the rows are made") << false << "herd.pdf";
+    QTest::newRow("while the pages are printed") << true << "herd.pdf";
+    QTest::newRow("PostScript, while the pages are printed") << true << "herd.ps";
+}
+
+void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile()
+{
+    QFETCH(bool, printing);
+    QFETCH(QString, name);
+    auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
+    constexpr int kAnimals = 100000;
+    for (int i = 1; i <= kAnimals; ++i)
+        AddExportAnimal(*reg, QStringLiteral("Lewandowska & Smith <UK> %1").arg(i), QStringLiteral("Kennel %1").arg(i),
+                        i % 7, QStringLiteral("%1/03/2020").arg(i % 28 + 1));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    CCancelledByTimer progress;
+    // Pressed a while into the phase, as a user does: for the rows, once half
+    // the table stands.
+    if (!printing)
+        progress.m_PressAtRow = kAnimals / 2;
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        if (progress.m_PressedMs < 0 && progress.m_Printing)
+            progress.Press();
+    });
+    press.start(300);
+    CTestEventGapRecorder gaps;
+    progress.m_Clock.start();
+    {
+        CCmnExportTableController_TextDocument controller(QStringLiteral("Export"), nullptr);
+        reg->WriteDataRows(controller, Columns({kName, kNotes, kLitters, kBorn}), &progress);
+        if (controller.ErrorText().isEmpty()) {
+            CCmnPrinter printer(QPrinter::ScreenResolution);
+            const QString error = CmnWritePdfOrPostScriptFile(
+                path, printer.pageLayout(), printer.resolution(), QString(), [&](QPagedPaintDevice &device) {
+                    CCmnTableDocumentPrinter pages(controller.Table());
+                    pages.SetProgress(progress.Pages());
+                    return pages.Print(device);
+                });
+            QVERIFY(!error.isEmpty());
+        }
+    }
+    QVERIFY(progress.m_PressedMs >= 0);
+    // Generous for a loaded machine and a Debug build, where the events wait
+    // some 80 ms at most; a herd's whole table made as one rich-text table
+    // held them for a second or more.
+    const qint64 stopping = progress.m_Clock.elapsed() - progress.m_PressedMs;
+    QVERIFY2(stopping < 800, qPrintable(QStringLiteral("%1 ms from Cancel to the end").arg(stopping)));
+    QVERIFY2(gaps.LargestGapMs() < 800, qPrintable(QStringLiteral("events held for %1 ms").arg(gaps.LargestGapMs())));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
 void TestCmnExportTableControllers::failedExportKeepsTheOlderFile_data()

@@ -10,9 +10,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <poppler-qt6.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -111,6 +114,14 @@ QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, i
         // The pages go through a PDF among the temporary files, whose reason tells.
         file.cancelWriting();
         return CmnExportFailedMessage(path, PageFileFailure(pdf));
+    }
+    // The conversion runs to its end whatever its writes do, for minutes on a
+    // large table: a disk without room for the PDF has none for the PostScript,
+    // which takes more than its PDF, and says so before it starts.
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < pdf.size()) {
+        file.cancelWriting();
+        return CmnExportFailedMessage(path, qt_error_string(ENOSPC));
     }
     const std::unique_ptr<Poppler::PSConverter> converter = document->psConverter();
     QList<int> pages;

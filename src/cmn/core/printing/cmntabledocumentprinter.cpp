@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
@@ -14,11 +15,13 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 // The resolution the toolkit lays a document out for when it has no device of
@@ -64,14 +67,14 @@ qreal RowTop(const QTextDocument &document, const QTextTable &table, int row)
 
 // Rows looked at in full to size the columns: a table's texts vary little
 // past them, and measuring every row of a large register would cost seconds;
-// past them only texts longer than any measured are.
+// past them only texts estimated as wide as any measured are.
 constexpr int kSampledRows = 1000;
 
-// Rows looked at for a text longer than any measured, at most: every row of a
-// register of some thousands of records, a stride of a larger one. Looking at
-// a cell takes a microsecond or two; at every row of 600,000 records of a
-// dozen columns, the measuring alone would take seconds.
-constexpr int kScreenedRows = 20000;
+// Rows looked at between two calls of the progress while the columns are
+// sized, and cells measured again at another size of the font: some
+// milliseconds' work.
+constexpr int kRowsPerTick = 256;
+constexpr int kCellsPerTick = 512;
 
 // Halvings of the widest column's width that find the common width columns
 // even out to: finer than a device unit.
@@ -95,17 +98,23 @@ QFont TableScaledFont(const QFont &font, qreal scale)
     return scaled;
 }
 
-// A block's widest piece that must stay on one line (a word, or the whole of
+// A text's widest piece that must stay on one line (a word, or the whole of
 // a text that must not break) and its whole width, unbroken.
-std::pair<qreal, qreal> BlockWidths(const QTextDocument &document, const QTextBlock &block, const QFont &font,
-                                    const QPaintDevice *device)
+std::pair<qreal, qreal> TextWidths(QStringView text, quint8 flags, const QFont &font, const QPaintDevice *device)
 {
-    const bool whole = block.blockFormat().nonBreakableLines();
-    QTextOption option = document.defaultTextOption();
+    const bool whole = flags & CCmnPrintTable::Whole;
+    QTextOption option;
     option.setWrapMode(whole ? QTextOption::NoWrap : QTextOption::WordWrap);
-    QTextLayout layout(block.text(), font, const_cast<QPaintDevice *>(device));
+    QTextLayout layout(text.toString(), font, const_cast<QPaintDevice *>(device));
     layout.setTextOption(option);
-    layout.setFormats(block.textFormats());
+    if (flags & (CCmnPrintTable::Bold | CCmnPrintTable::Italic)) {
+        QTextLayout::FormatRange range;
+        range.start = 0;
+        range.length = int(text.size());
+        range.format.setFontWeight(flags & CCmnPrintTable::Bold ? QFont::Bold : QFont::Normal);
+        range.format.setFontItalic(flags & CCmnPrintTable::Italic);
+        layout.setFormats({range});
+    }
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(kUnbounded);
@@ -113,16 +122,58 @@ std::pair<qreal, qreal> BlockWidths(const QTextDocument &document, const QTextBl
     return {whole ? layout.maximumWidth() : layout.minimumWidth(), layout.maximumWidth()};
 }
 
-qsizetype LongestWordLength(const QString &text)
+// The widths of a font's characters, to estimate a text's width without
+// laying it out: a fiftieth of the time, and near enough to tell which texts
+// need measuring.
+class CCharWidths
 {
-    qsizetype longest = 0;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        longest = qMax(longest, run);
+public:
+    CCharWidths(const QFont &font, const QPaintDevice *device)
+        : m_Metrics(font, const_cast<QPaintDevice *>(device))
+    {
+        m_Latin.fill(-1);
     }
-    return longest;
-}
+
+    // The text's width and its widest word's, as the sums of their characters'.
+    std::pair<qreal, qreal> Estimate(QStringView text)
+    {
+        qreal all = 0;
+        qreal word = 0;
+        qreal widest = 0;
+        for (const QChar c : text) {
+            const qreal width = Width(c);
+            all += width;
+            word = c.isSpace() ? 0 : word + width;
+            widest = qMax(widest, word);
+        }
+        return {all, widest};
+    }
+
+private:
+    qreal Width(QChar c)
+    {
+        const char16_t code = c.unicode();
+        if (code < m_Latin.size()) {
+            qreal &width = m_Latin[code];
+            if (width < 0)
+                width = m_Metrics.horizontalAdvance(c);
+            return width;
+        }
+        auto it = m_Others.find(code);
+        if (it == m_Others.end())
+            it = m_Others.insert(code, m_Metrics.horizontalAdvance(c));
+        return *it;
+    }
+
+    QFontMetricsF m_Metrics;
+    // Latin letters with their accents, which most names are written in.
+    std::array<qreal, 0x250> m_Latin;
+    QHash<char16_t, qreal> m_Others;
+};
+
+// Below the widest text measured by this share, a text's estimate is taken
+// as narrower: kerning and shaping differ from the sums by less.
+constexpr qreal kEstimateSlack = 0.9;
 
 // What a column's texts need, the heading's apart from the data's: the widest
 // piece that must stay on one line, the widest text unbroken, and the widest
@@ -134,54 +185,32 @@ struct SColumnNeeds
     qreal m_HeadingWord = 0;
     qreal m_HeadingText = 0;
     qreal m_Unbreakable = 0;
-    // In characters, of the data's texts measured: the longest whole text,
-    // the longest text that may break, and its longest word.
-    qsizetype m_UnbreakableLength = 0;
-    qsizetype m_TextLength = 0;
-    qsizetype m_WordLength = 0;
 
-    // Whether a cell past the sample may be wider than those measured: only
-    // a text or a word longer than any measured may be, as letters differ
-    // little in width and digits not at all. A long kennel name in one row of
-    // thousands still counts.
-    bool MayWiden(const QTextTableCell &cell) const
+    // Whether a cell past the sample may be wider than those measured, by
+    // the estimate of its width: a long kennel name in one row of thousands
+    // counts, and so does a name of wide letters ("Lewandowska") after a
+    // longer one of narrow letters.
+    bool MayWiden(QStringView text, quint8 flags, CCharWidths &widths) const
     {
-        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-            const QTextBlock block = it.currentBlock();
-            const qsizetype length = block.length() - 1;
-            if (block.blockFormat().nonBreakableLines()) {
-                if (length > m_UnbreakableLength)
-                    return true;
-                continue;
-            }
-            // A text no longer than the longest word measured holds no longer word.
-            if (length > m_TextLength || (length > m_WordLength && LongestWordLength(block.text()) > m_WordLength))
-                return true;
-        }
-        return false;
+        if (text.isEmpty())
+            return false;
+        const auto [all, word] = widths.Estimate(text);
+        if (flags & CCmnPrintTable::Whole)
+            return all > m_Unbreakable * kEstimateSlack;
+        return all > m_Text * kEstimateSlack || word > m_Word * kEstimateSlack;
     }
 
-    void Add(const QTextDocument &document, const QTextTableCell &cell, const QFont &font, const QPaintDevice *device,
-             bool heading)
+    void Add(QStringView cell, quint8 flags, const QFont &font, const QPaintDevice *device, bool heading)
     {
-        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
-            const QTextBlock block = it.currentBlock();
-            const bool whole = block.blockFormat().nonBreakableLines();
-            const qsizetype length = block.length() - 1;
-            const auto [word, text] = BlockWidths(document, block, font, device);
+        // Each line of a text stands for itself.
+        for (const QStringView text : cell.tokenize(u'\n')) {
+            const auto [word, whole] = TextWidths(text, flags, font, device);
             qreal &widestWord = heading ? m_HeadingWord : m_Word;
             qreal &widestText = heading ? m_HeadingText : m_Text;
             widestWord = qMax(widestWord, word);
-            widestText = qMax(widestText, text);
-            if (heading)
-                continue;
-            if (whole) {
-                m_Unbreakable = qMax(m_Unbreakable, text);
-                m_UnbreakableLength = qMax(m_UnbreakableLength, length);
-            } else {
-                m_TextLength = qMax(m_TextLength, length);
-                m_WordLength = qMax(m_WordLength, length > 0 ? LongestWordLength(block.text()) : 0);
-            }
+            widestText = qMax(widestText, whole);
+            if (!heading && (flags & CCmnPrintTable::Whole))
+                m_Unbreakable = qMax(m_Unbreakable, whole);
         }
     }
 };
@@ -211,38 +240,43 @@ qreal TableSum(const QList<qreal> &values)
     return std::accumulate(values.begin(), values.end(), 0.0);
 }
 
-// The cells a table's columns are sized from: the header row, a sample of the
-// rest, and past the sample each cell that may be wider than those before it.
-// Picked once, they are measured again at any size of the font without
-// walking a large table again.
+// The cells a table's columns are sized from: the header rows, a sample of
+// the rest, and past the sample each cell estimated as wide as those before
+// it. Picked once, they are measured again at any size of the font without
+// walking a large table again. The progress is told of the work now and then;
+// true from it stops the measuring.
 class CTableMeasure
 {
 public:
-    CTableMeasure(const QTextDocument &document, const QTextTable &table, const QPaintDevice *device)
-        : m_Document(document)
-        , m_Table(table)
+    using TStop = std::function<bool()>;
+
+    CTableMeasure(const CCmnPrintTable &table, const QPaintDevice *device, TStop stop)
+        : m_Table(table)
         , m_Device(device)
-        , m_Columns(qMax(0, table.columns()))
+        , m_Columns(table.Columns())
+        , m_Stop(std::move(stop))
     {
-        const QFont font = document.defaultFont();
+        const QFont font = table.Font();
+        CCharWidths estimate(font, device);
         std::vector<SColumnNeeds> needs(static_cast<size_t>(m_Columns));
-        const int rows = table.rows();
+        const int rows = table.Rows();
         const int step = qMax(1, rows / kSampledRows);
-        const int screenStep = qMax(1, rows / kScreenedRows);
         for (int row = 0; row < rows; ++row) {
-            const bool sampled = row == 0 || row % step == 0;
-            if (!sampled && row % screenStep != 0)
+            if (row % kRowsPerTick == kRowsPerTick - 1 && Stopped())
+                return;
+            // A note across the columns (under the headings) wraps in their
+            // room and widens none of them.
+            if (table.IsSpanning(row))
                 continue;
+            const bool heading = row < table.HeadingRows();
+            const bool sampled = heading || row % step == 0;
             for (int column = 0; column < m_Columns; ++column) {
-                const QTextTableCell cell = table.cellAt(row, column);
-                // A note across the columns (under the headings) wraps in their
-                // room and widens none of them.
-                if (cell.columnSpan() != 1)
-                    continue;
                 SColumnNeeds &need = needs[size_t(column)];
-                if (!sampled && !need.MayWiden(cell))
+                const QStringView text = table.Text(row, column);
+                const quint8 flags = table.Flags(row, column);
+                if (!sampled && !need.MayWiden(text, flags, estimate))
                     continue;
-                need.Add(document, cell, font, device, row == 0);
+                need.Add(text, flags, font, device, heading);
                 m_Picked.emplace_back(row, column);
             }
         }
@@ -251,28 +285,39 @@ public:
     }
 
     int Columns() const { return m_Columns; }
+    bool Stopped()
+    {
+        m_Stopped = m_Stopped || (m_Stop && m_Stop());
+        return m_Stopped;
+    }
 
     // What the columns need with the font at the scale of its size.
     const std::vector<SColumnNeeds> &Needs(qreal scale)
     {
-        if (scale == m_Scale)
+        if (scale == m_Scale || m_Stopped)
             return m_Needs;
-        const QFont font = TableScaledFont(m_Document.defaultFont(), scale);
+        const QFont font = TableScaledFont(m_Table.Font(), scale);
         std::vector<SColumnNeeds> needs(static_cast<size_t>(m_Columns));
-        for (const auto &[row, column] : m_Picked)
-            needs[size_t(column)].Add(m_Document, m_Table.cellAt(row, column), font, m_Device, row == 0);
+        size_t done = 0;
+        for (const auto &[row, column] : m_Picked) {
+            if (++done % kCellsPerTick == 0 && Stopped())
+                return m_Needs;
+            needs[size_t(column)].Add(m_Table.Text(row, column), m_Table.Flags(row, column), font, m_Device,
+                                      row < m_Table.HeadingRows());
+        }
         m_Needs = std::move(needs);
         m_Scale = scale;
         return m_Needs;
     }
 
 private:
-    const QTextDocument &m_Document;
-    const QTextTable &m_Table;
+    const CCmnPrintTable &m_Table;
     const QPaintDevice *m_Device;
     int m_Columns;
+    TStop m_Stop;
+    bool m_Stopped = false;
     std::vector<std::pair<int, int>> m_Picked;
-    std::vector<SColumnNeeds> m_Needs;
+    std::vector<SColumnNeeds> m_Needs = std::vector<SColumnNeeds>(size_t(m_Columns));
     qreal m_Scale = 1;
 };
 
@@ -342,16 +387,19 @@ struct SColumnTiers
 
 } // namespace
 
-CCmnTableDocumentPrinter::STableFit CCmnTableDocumentPrinter::FitTable(const QTextDocument &document,
-                                                                       const QTextTable &table, qreal available,
-                                                                       const QPaintDevice *device,
-                                                                       qreal smallestFontScale)
+namespace {
+
+// The widths of FitTable below; none when the stop asked for it.
+std::optional<CCmnTableDocumentPrinter::STableFit> FitTableOrStop(const CCmnPrintTable &table, qreal available,
+                                                                   const QPaintDevice *device,
+                                                                   qreal smallestFontScale,
+                                                                   CTableMeasure::TStop stop)
 {
-    CTableMeasure measure(document, table, device);
+    CTableMeasure measure(table, device, std::move(stop));
     const int columns = measure.Columns();
     // Measures are in the device's units, widths in the document's.
     const qreal unitScale = device ? qreal(device->logicalDpiX()) / qt_defaultDpiX() : 1.0;
-    const QTextTableFormat format = table.format();
+    const QTextTableFormat format = CCmnPrintTable::TableFormat();
     // A cell's text is as wide as its column but for the padding on both
     // sides and a border.
     const qreal extra = 2 * format.cellPadding() + format.border();
@@ -370,30 +418,41 @@ CCmnTableDocumentPrinter::STableFit CCmnTableDocumentPrinter::FitTable(const QTe
         scale = texts > 0 ? qBound(smallestFontScale, (available - fixed) / texts, 1.0) : 1.0;
         for (;;) {
             tiers = SColumnTiers(measure.Needs(scale), unitScale, extra);
-            if (tiers.WordsFit(available) || scale <= smallestFontScale)
+            if (measure.Stopped() || tiers.WordsFit(available) || scale <= smallestFontScale)
                 break;
             scale = qMax(smallestFontScale, scale * kShrinkStep);
         }
     }
-    STableFit fit;
-    fit.m_Font = TableScaledFont(document.defaultFont(), scale);
+    if (measure.Stopped())
+        return std::nullopt;
+    CCmnTableDocumentPrinter::STableFit fit;
+    fit.m_Font = TableScaledFont(table.Font(), scale);
     for (const qreal width : tiers.Widths(available))
         fit.m_Widths << QTextLength(QTextLength::FixedLength, width);
     return fit;
 }
 
-QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const QTextDocument &document, const QTextTable &table,
-                                                          qreal available, const QPaintDevice *device)
+} // namespace
+
+CCmnTableDocumentPrinter::STableFit CCmnTableDocumentPrinter::FitTable(const CCmnPrintTable &table, qreal available,
+                                                                       const QPaintDevice *device,
+                                                                       qreal smallestFontScale)
 {
-    return FitTable(document, table, available, device, 1.0).m_Widths;
+    return *FitTableOrStop(table, available, device, smallestFontScale, {});
 }
 
-QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidthsInPoints(const QTextDocument &document,
-                                                                  const QTextTable &table, const QPageLayout &layout)
+QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const CCmnPrintTable &table, qreal available,
+                                                          const QPaintDevice *device)
+{
+    return FitTable(table, available, device, 1.0).m_Widths;
+}
+
+QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidthsInPoints(const CCmnPrintTable &table,
+                                                                  const QPageLayout &layout)
 {
     const qreal unitsPerPoint = qt_defaultDpiX() / 72.0;
     const qreal available = (layout.paintRect(QPageLayout::Point).width() - 2 * kMarginPoints) * unitsPerPoint;
-    QList<QTextLength> widths = ColumnWidths(document, table, available, nullptr);
+    QList<QTextLength> widths = ColumnWidths(table, available, nullptr);
     for (QTextLength &width : widths)
         width = QTextLength(QTextLength::FixedLength, width.rawValue() / unitsPerPoint);
     return widths;
@@ -520,43 +579,37 @@ constexpr qreal kSmallestFontScale = 0.7;
 class CTableSlicer
 {
 public:
-    CTableSlicer(const CPagePrinter &printer, const QTextDocument &source, const QTextTable &table)
+    CTableSlicer(const CPagePrinter &printer, const CCmnPrintTable &table)
         : m_Printer(printer)
         , m_Table(table)
+        , m_Widths(table.ColumnWidths())
+        , m_Font(table.Font())
     {
-        // Widths the table was given stand.
-        m_Widths = table.format().columnWidthConstraints();
-        m_SourceFont = source.defaultFont();
-        m_Font = m_SourceFont;
-        if (m_Widths.size() != table.columns()) {
-            CCmnTableDocumentPrinter::STableFit fit = CCmnTableDocumentPrinter::FitTable(
-                source, table, printer.ColumnSpace(), printer.Device(), kSmallestFontScale);
-            m_Widths = std::move(fit.m_Widths);
-            m_Font = fit.m_Font;
-        }
+    }
+
+    // Sizes the columns from their texts, unless they were given widths;
+    // false when the stop asked for it.
+    bool FitColumns(CTableMeasure::TStop stop)
+    {
+        if (m_Widths.size() == m_Table.Columns())
+            return true;
+        std::optional<CCmnTableDocumentPrinter::STableFit> fit = FitTableOrStop(
+            m_Table, m_Printer.ColumnSpace(), m_Printer.Device(), kSmallestFontScale, std::move(stop));
+        if (!fit)
+            return false;
+        m_Widths = std::move(fit->m_Widths);
+        m_Font = fit->m_Font;
+        return true;
     }
 
     // The rows laid out in pages, the first one's text lowered to the top
     // given on the first page (none: where a table's first row begins).
     std::unique_ptr<QTextDocument> Slice(int first, int count, qreal top)
     {
+        // The rows are made in a document without a layout, which would lay
+        // them out at each cell's text, and are laid out once when copied.
         QTextDocument scratch;
-        QTextCursor rows = m_Table.cellAt(first, 0).firstCursorPosition();
-        rows.setPosition(m_Table.cellAt(first + count - 1, m_Table.columns() - 1).lastCursorPosition().position(),
-                         QTextCursor::KeepAnchor);
-        QTextCursor(&scratch).insertFragment(QTextDocumentFragment(rows));
-        if (m_Font != m_SourceFont) {
-            // A copied text keeps its source's font as its own: the size the
-            // widths were measured in is set on every text.
-            QTextCharFormat size;
-            if (m_Font.pointSizeF() > 0)
-                size.setFontPointSize(m_Font.pointSizeF());
-            else
-                size.setProperty(QTextFormat::FontPixelSize, m_Font.pixelSize());
-            QTextCursor all(&scratch);
-            all.select(QTextCursor::Document);
-            all.mergeCharFormat(size);
-        }
+        m_Table.InsertRows(scratch, first, count, m_Font != m_Table.Font() ? &m_Font : nullptr);
         QTextTable *part = FirstTable(scratch);
         QTextTableFormat format = part->format();
         format.setColumnWidthConstraints(m_Widths);
@@ -579,9 +632,8 @@ public:
 
 private:
     const CPagePrinter &m_Printer;
-    const QTextTable &m_Table;
+    const CCmnPrintTable &m_Table;
     QList<QTextLength> m_Widths;
-    QFont m_SourceFont;
     QFont m_Font;
     qreal m_FirstRowTop = -1;
 };
@@ -589,15 +641,25 @@ private:
 } // namespace
 
 CCmnTableDocumentPrinter::CCmnTableDocumentPrinter(const QTextDocument &document)
-    : m_Document(document)
+    : m_Document(&document)
+{
+    if (const QTextTable *table = OnlyTable(document)) {
+        m_OwnTable = std::make_unique<CCmnPrintTable>(CCmnPrintTable::FromTextTable(*table));
+        m_Table = m_OwnTable.get();
+    }
+}
+
+CCmnTableDocumentPrinter::CCmnTableDocumentPrinter(const CCmnPrintTable &table)
+    : m_Table(&table)
 {
 }
 
+CCmnTableDocumentPrinter::~CCmnTableDocumentPrinter() = default;
+
 bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
 {
-    const QTextTable *table = OnlyTable(m_Document);
-    if (!table) {
-        m_Document.print(&device);
+    if (!m_Table) {
+        m_Document->print(&device);
         return true;
     }
     // As the toolkit does: paper without margins gets a little.
@@ -607,7 +669,7 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
     QPainter painter(&device);
     if (!painter.isActive())
         return false;
-    const int rows = table->rows();
+    const int rows = m_Table->Rows();
     const auto stopped = [this, rows, &device](int printed) {
         if (!m_Progress || !m_Progress(printed, rows))
             return false;
@@ -618,8 +680,14 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
     };
     if (stopped(0))
         return false;
-    CPagePrinter printer(m_Document, device, painter);
-    CTableSlicer slicer(printer, m_Document, *table);
+    // The settings of the pages' documents: the source's, or a new one's
+    // with the table's font.
+    QTextDocument settings;
+    settings.setDefaultFont(m_Table->Font());
+    CPagePrinter printer(m_Document ? *m_Document : settings, device, painter);
+    CTableSlicer slicer(printer, *m_Table);
+    if (!slicer.FitColumns([&stopped] { return stopped(0); }))
+        return false;
     // The next slice's first row, where its text begins on its first page, and
     // how many of its pages the slice before printed already.
     int first = 0;

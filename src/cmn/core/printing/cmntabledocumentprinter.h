@@ -1,10 +1,13 @@
 #pragma once
 
+#include "cmnprinttable.h"
+
 #include <QFont>
 #include <QList>
 #include <QTextFormat>
 
 #include <functional>
+#include <memory>
 
 class QPageLayout;
 class QPaintDevice;
@@ -12,23 +15,26 @@ class QPagedPaintDevice;
 class QTextDocument;
 class QTextTable;
 
-// Prints a text document page for page as the toolkit's own printing does:
-// the same margins, page breaks and page numbers. A document that holds one
-// table is laid out a slice of rows at a time instead of whole: the toolkit
+// Prints a table of texts page for page as the toolkit's own printing prints
+// it as a document: the same margins, page breaks and page numbers. The table
+// is laid out a slice of rows at a time instead of whole: the toolkit
 // draws a table's border for every page the table spans on every page, so
 // printing a whole table costs the square of its pages, and its fixed-point
 // positions overflow past some thousands of pages. Each slice is printed but
 // for its last page, whose rows begin the next slice, so the pages break
-// where the whole table's would. The table's cells must not span rows, as a
-// record table's never do: a slice may begin inside such a cell. Its columns
+// where the whole table's would. A document that holds one table is printed
+// so too; another is printed whole, as the toolkit prints it. Its columns
 // keep the widths the table was given, or are sized from their texts, the
 // table printed smaller where its page is too narrow for its words.
 class CCmnTableDocumentPrinter
 {
 public:
     explicit CCmnTableDocumentPrinter(const QTextDocument &document);
+    explicit CCmnTableDocumentPrinter(const CCmnPrintTable &table);
+    ~CCmnTableDocumentPrinter();
 
-    // Told, before the first page and after each slice of a table, how many
+    // Told, before the first page, now and then while the columns are sized
+    // (none printed) and after each slice of a table, how many
     // of its rows are printed and how many there are; true stops the
     // printing, and Print then returns false. A document that is not one
     // table is printed whole without it.
@@ -51,10 +57,10 @@ public:
     // half the page gives way before the others. A text that must not break
     // is never broken, even where the table then overflows the page. The
     // texts are measured on the device (the screen's resolution when null),
-    // in a sample of the rows and those past it that may be wider; a cell
-    // across columns is not measured.
-    static QList<QTextLength> ColumnWidths(const QTextDocument &document, const QTextTable &table,
-                                           qreal available, const QPaintDevice *device);
+    // in a sample of the rows and those past it whose estimate from their
+    // characters' widths may be wider; a row across columns is not measured.
+    static QList<QTextLength> ColumnWidths(const CCmnPrintTable &table, qreal available,
+                                           const QPaintDevice *device);
 
     // The widths above with the font they were measured in: where the page is
     // too narrow for every word whole in the document's font, a smaller one,
@@ -64,20 +70,22 @@ public:
         QList<QTextLength> m_Widths;
         QFont m_Font;
     };
-    static STableFit FitTable(const QTextDocument &document, const QTextTable &table, qreal available,
-                              const QPaintDevice *device, qreal smallestFontScale);
+    static STableFit FitTable(const CCmnPrintTable &table, qreal available, const QPaintDevice *device,
+                              qreal smallestFontScale);
 
     // The widths above in points, for a word processor's file of the table on
     // paper of the layout, between the margins a printout has.
-    static QList<QTextLength> ColumnWidthsInPoints(const QTextDocument &document, const QTextTable &table,
-                                                   const QPageLayout &layout);
+    static QList<QTextLength> ColumnWidthsInPoints(const CCmnPrintTable &table, const QPageLayout &layout);
 
     // Paints the pages (or the device's page range of them) on the device;
     // false when painting could not start or the progress stopped it.
     bool Print(QPagedPaintDevice &device);
 
 private:
-    const QTextDocument &m_Document;
+    // The document printed whole, or the source of the table printed.
+    const QTextDocument *m_Document = nullptr;
+    std::unique_ptr<CCmnPrintTable> m_OwnTable;
+    const CCmnPrintTable *m_Table = nullptr;
     int m_SliceRows = 400;
     TProgress m_Progress;
 };

@@ -8,6 +8,7 @@
 #include "testpdftools.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -106,6 +107,7 @@ private slots:
     void failedSyncOrCloseKeepsTheOldOne();
     void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne_data();
     void nearlyFullDiskNamesTheReasonAndKeepsTheOldOne();
+    void postScriptOnAFullDiskFailsBeforeConverting();
     void imageOnAWorkerIsTheSameFile_data();
     void imageOnAWorkerIsTheSameFile();
     void imageNeverHandedOverLeavesTheOldFile();
@@ -275,6 +277,44 @@ void TestCmnPageFiles::nearlyFullDiskNamesTheReasonAndKeepsTheOldOne()
              QStringLiteral("Failed to export to '%1': No space left on device.").arg(path));
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), (QStringList{"filler", QFileInfo(path).fileName()}));
+}
+
+void TestCmnPageFiles::postScriptOnAFullDiskFailsBeforeConverting()
+{
+    CTestFullFolder disk;
+    if (!disk.Failure().isEmpty())
+        QSKIP(qPrintable(disk.Failure()));
+    QTemporaryDir roomy;
+    // Pages of text, which take the conversion longer than their painting.
+    const TCmnPagePainter pages = [](QPagedPaintDevice &device) {
+        QPainter painter;
+        if (!painter.begin(&device))
+            return false;
+        for (int page = 0; page < 120; ++page) {
+            if (page > 0)
+                device.newPage();
+            for (int line = 0; line < 60; ++line)
+                painter.drawText(QPointF(20, 40 + line * 40),
+                                 QStringLiteral("Smith & Jones <UK> %1 ").arg(line).repeated(6));
+        }
+        return painter.end();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(Write(QStringLiteral("ps"), roomy.filePath(QStringLiteral("pedigree.ps")), pages), QString());
+    const qint64 whole = clock.restart();
+    QVERIFY(CmnWritePdfFile(roomy.filePath(QStringLiteral("pedigree.pdf")), kA4Across, 300, QString(), pages).isEmpty());
+    const qint64 painted = clock.restart();
+    const QString path = disk.FilePath(QStringLiteral("pedigree.ps"));
+    QVERIFY(disk.Fill(8192));
+    QCOMPARE(Write(QStringLiteral("ps"), path, pages),
+             QStringLiteral("Failed to export to '%1': No space left on device.").arg(path));
+    // The PDF's pages are painted, but not converted to nobody's use: that
+    // would take as long again as a whole export.
+    const qint64 failed = clock.elapsed();
+    QVERIFY2(failed < painted + (whole - painted) / 2,
+             qPrintable(QStringLiteral("%1 ms to fail, %2 ms to paint, %3 ms for the whole").arg(failed).arg(painted).arg(whole)));
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QStringLiteral("filler")});
 }
 
 void TestCmnPageFiles::imageOnAWorkerIsTheSameFile_data()

@@ -294,7 +294,7 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
     // pages must break alike.
     if (QTextTable *table = OnlyTable(*document)) {
         QTextTableFormat format = table->format();
-        format.setColumnWidthConstraints(CCmnTableDocumentPrinter::ColumnWidths(*document, *table, 600, &toolkit));
+        format.setColumnWidthConstraints(CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(*table), 600, &toolkit));
         table->setFormat(format);
     }
     document->print(&toolkit);
@@ -396,6 +396,13 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
         manyNames << QStringLiteral("Rex %1").arg(i);
     manyNames[2] = u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
     QTest::newRow("one long name in thousands") << manyNames << 3 << false << 600.0 << litters << "words";
+    // Past the rows measured in full, a name of wide letters after longer
+    // ones of narrow letters.
+    QStringList narrowNames;
+    for (int i = 0; i < 2400; ++i)
+        narrowNames << QStringLiteral("Rex illiilliilliilli %1").arg(i);
+    narrowNames[2002] = QStringLiteral("WMWMWMWMWMW");
+    QTest::newRow("one wide name in thousands") << narrowNames << 3 << false << 600.0 << litters << "unbroken";
     QTest::newRow("an empty column keeps to its heading")
         << longNames << 3 << true << 640.0 << litters << "words";
     QTest::newRow("a heading's word stays whole") << longNames << 3 << false << 480.0 << longHeading << "names";
@@ -415,7 +422,7 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
     QFETCH(QString, fit);
     const std::unique_ptr<QTextDocument> document = RegisterTable(names, dateColumns, numberHeading, emptyColumn);
     const QTextTable &table = *OnlyTable(*document);
-    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(*document, table, available, nullptr);
+    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(table), available, nullptr);
     QCOMPARE(widths.size(), table.columns());
     // What a column's cell leaves its text: the padding on both sides.
     QList<qreal> text;
@@ -536,7 +543,7 @@ void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom()
     QVERIFY(!font.family().isEmpty());
     const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
     const CCmnTableDocumentPrinter::STableFit fit =
-        CCmnTableDocumentPrinter::FitTable(*document, *OnlyTable(*document), available, nullptr, 0.7);
+        CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
     QCOMPARE(fit.m_Widths.size(), table.m_Headings.size());
     QCOMPARE(fit.m_Font.pointSizeF() < font.pointSizeF(), smaller);
     QVERIFY(fit.m_Font.pointSizeF() >= 0.7 * font.pointSizeF());
@@ -592,7 +599,7 @@ void TestCmnTableDocumentPrinter::generatedTablesFitAndKeepTheirWords()
         const qreal available = random.bounded(300, 1200);
         const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
         const CCmnTableDocumentPrinter::STableFit fit =
-            CCmnTableDocumentPrinter::FitTable(*document, *OnlyTable(*document), available, nullptr, 0.7);
+            CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
         const QString name = QStringLiteral("round %1: %2 columns, %3 rows, %4 wide")
                                  .arg(round).arg(columns).arg(rows).arg(available);
         const qreal overhead = 2 * (columns + 1);
