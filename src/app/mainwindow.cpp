@@ -79,6 +79,11 @@ CMainWindow::CMainWindow()
     AssignMenuAccelerators(menuBar());
     RebuildNamedMenus();
     m_DocumentWidget->SetMenuTables(NamedMenus(), NamedActionGroups());
+    // The forms fill the Record and View menus anew as they change.
+    for (QAction *entry : menuBar()->actions()) {
+        if (entry->menu())
+            AssignMenuAcceleratorsWhenShown(entry->menu());
+    }
 }
 
 CMainWindow::~CMainWindow()

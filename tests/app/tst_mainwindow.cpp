@@ -32,6 +32,7 @@
 #include "testscreen.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
+#include "acceleratortesting.h"
 #include "usertexts.h"
 
 #include <QAction>
@@ -105,6 +106,8 @@ private slots:
     void cleanup();
 
     void menusOfTheFrame();
+    void everyMenuEntryHasALetterOfItsOwn_data();
+    void everyMenuEntryHasALetterOfItsOwn();
     void posterExportShowsProgressWithCancel();
     void startsUntitledAndMaximised();
     void preferencesCommand();
@@ -176,6 +179,56 @@ void TestMainWindow::menusOfTheFrame()
     QCOMPARE(MenuEntries(MenuTitled(window.menuBar(), "Help")->actions()),
              (QStringList{"Help Index...", "What's This?", "-", "-", "About Orvanta..."}));
     QCOMPARE(window.NamedMenus().keys().size(), 2);
+}
+
+void TestMainWindow::everyMenuEntryHasALetterOfItsOwn_data()
+{
+    QTest::addColumn<QString>("menu");     // the menu's title, empty for the menu bar
+    QTest::addColumn<bool>("withDocument"); // an open document and a recent file fill more entries
+
+    for (const bool withDocument : {false, true}) {
+        const char *state = withDocument ? "document" : "empty";
+        for (const char *menu : {"", "File", "Record", "View", "Help"})
+            QTest::addRow("%s %s", *menu ? menu : "menu bar", state) << QString::fromLatin1(menu) << withDocument;
+    }
+}
+
+// A letter that two entries of one menu share opens whichever comes last, and
+// an entry without one cannot be reached from the keyboard at all.
+void TestMainWindow::everyMenuEntryHasALetterOfItsOwn()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, withDocument);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CMainWindow window;
+    if (withDocument) {
+        QVERIFY(OrvNewDocument(window));
+        const CTestFileChooserScope chooser(folder.filePath(QStringLiteral("kennel.orv")));
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::Ok);
+        window.SaveAsAction()->trigger();
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("kennel.orv"))));
+    }
+    QMenu *opened = menu.isEmpty() ? nullptr : MenuTitled(window.menuBar(), menu);
+    if (opened)
+        opened->popup(window.geometry().center());
+    const auto close = qScopeGuard([opened] {
+        if (opened)
+            opened->hide();
+    });
+    const QList<QAction *> actions = opened ? opened->actions() : window.menuBar()->actions();
+    QHash<QChar, QString> owners;
+    for (const QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QChar letter = OrvMarkedCharacter(action->text());
+        QVERIFY2(!letter.isNull(), qPrintable(action->text() + QStringLiteral(" has no letter")));
+        QVERIFY2(!owners.contains(letter),
+                 qPrintable(QStringLiteral("%1 and %2 share %3").arg(owners.value(letter), action->text(), letter)));
+        owners.insert(letter, action->text());
+    }
 }
 
 void TestMainWindow::startsUntitledAndMaximised()
