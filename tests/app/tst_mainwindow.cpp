@@ -120,6 +120,8 @@ private slots:
     void extraButtonsStandForTheirCommands();
     void importCommandsAskBeforeChoosing_data();
     void importCommandsAskBeforeChoosing();
+    void olderProgramsImportRefusesAnotherKindOfFile_data();
+    void olderProgramsImportRefusesAnotherKindOfFile();
     void settingsCommandWithADocument_data();
     void settingsCommandWithADocument();
     void settingsCommandWithoutADocument_data();
@@ -454,6 +456,52 @@ void TestMainWindow::importCommandsAskBeforeChoosing()
     QVERIFY(window.HasDocument());
 }
 
+
+void TestMainWindow::olderProgramsImportRefusesAnotherKindOfFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reads"); // what the refusal says the command reads
+
+    QTest::newRow("CSV into Dunmarra") << "Import From Dunmarra..." << "Smith & Jones <UK>.csv"
+                                       << "Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.";
+    QTest::newRow("Halvane file into Dunmarra") << "Import From Dunmarra..." << "kennel.bdb"
+                                                << "Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.";
+    QTest::newRow("CSV into Halvane") << "Import From Halvane..." << "kennel.CSV"
+                                      << "Import From Halvane reads only files ending in .bdb, .cdb, .vdb, .ddb, "
+                                         ".adf, .hdb, .rdb or .rdf.";
+}
+
+// A name typed into the chooser may be of any kind: an older program's import
+// never shows another kind's wizard under its own title.
+void TestMainWindow::olderProgramsImportRefusesAnotherKindOfFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, reads);
+
+    QTemporaryDir folder;
+    const QString path = OrvWriteImportFile(folder, file, "Name,Sex\nRex,M\n");
+    QVERIFY(!path.isEmpty());
+    CMainWindow window;
+    QAction *action = nullptr;
+    for (const CCmnMainWindowEx::TWelcomeCommand &start : window.WelcomeCommands())
+        if (OrvShownMnemonicText(start.first->text()) == command)
+            action = start.first;
+    QVERIFY(action);
+    const CTestFileChooserScope chooser(path);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    CTestMessageBoxScope boxes;
+    action->trigger();
+
+    QCOMPARE(runner.Titles(), QStringList());
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString shown = OrvShownRichText(boxes.Texts().constFirst());
+    QVERIFY2(shown.startsWith(QStringLiteral("'%1' is not a ").arg(QDir::toNativeSeparators(path))), qPrintable(shown));
+    QVERIFY2(shown.contains(reads), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("File > Import Text/CSV Data")), qPrintable(shown));
+    QVERIFY(!window.HasDocument());
+}
 
 void TestMainWindow::settingsCommandWithADocument_data()
 {

@@ -21,6 +21,7 @@
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "usertexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,7 @@
 // The files a breeder picks through the main window: where each chooser starts,
 // the name it proposes, the type picked deciding what an export writes, the
 // encoding page saying what is written, a name of another type sent back to the
-// chooser, and a save that the folder refuses.
+// chooser, a save that the folder refuses and an import that asked for it.
 class TestMainWindowFiles : public QObject
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ private slots:
     void encodingPageShowsTheMarkThatIsWritten();
     void chartNameOfAnotherTypeGoesBackToTheChooser();
     void saveToReadOnlyFolderNamesTheFileAndFolder();
+    void importAfterAFailedSaveKeepsTheDocumentAndSaysSo();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -381,6 +383,39 @@ void TestMainWindowFiles::saveToReadOnlyFolderNamesTheFileAndFolder()
              qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("kennel.orv_1")), qPrintable(text));
     QVERIFY(window.Document()->IsModified());
+}
+
+// The import asks to save the changed document first; where that save fails
+// the user reads why, and then that nothing was imported, and keeps the work.
+void TestMainWindowFiles::importAfterAFailedSaveKeepsTheDocumentAndSaysSo()
+{
+    CTestFullFolder folder(1024 * 1024);
+    if (!folder.Failure().isEmpty())
+        QSKIP(qPrintable(folder.Failure()));
+    const QString csv = OrvWriteImportFile(*m_Folder, QStringLiteral("pedCows.csv"), kSpreadsheet);
+    CMainWindow window;
+    QVERIFY(OrvNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), kSmithAndJones, 1);
+    const QString path = folder.FilePath(QStringLiteral("kennel.orv"));
+    QVERIFY(window.SaveDocument(path, 0));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    window.Document()->SetModified(true);
+    QVERIFY(folder.MakeReadOnly());
+
+    const CTestFileChooserScope chooser(csv);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::Yes);
+    window.TextImportAction()->trigger();
+
+    QCOMPARE(chooser.Requests().size(), 0);
+    QCOMPARE(boxes.Texts().size(), 3);
+    QVERIFY2(boxes.Texts().at(1).contains(QDir::toNativeSeparators(path)), qPrintable(boxes.Texts().at(1)));
+    QCOMPARE(OrvShownRichText(boxes.Texts().at(2)),
+             QStringLiteral("Nothing was imported: the pedigree data file was not saved, so it stays open with its "
+                            "changes."));
+    QCOMPARE(boxes.Requests().at(2).m_Icon, QMessageBox::Warning);
+    QVERIFY(window.Document()->IsModified());
+    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 2);
 }
 
 QTEST_MAIN(TestMainWindowFiles)
