@@ -4,6 +4,7 @@
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
+#include "cmndockwidget.h"
 #include "cmnexportcsvwizard.h"
 #include "cmnexporttextencodingpage.h"
 #include "cmnexporttextencodingpanel.h"
@@ -53,6 +54,7 @@ private slots:
     void chartNameOfAnotherTypeGoesBackToTheChooser();
     void saveToReadOnlyFolderNamesTheFileAndFolder();
     void importAfterAFailedSaveKeepsTheDocumentAndSaysSo();
+    void openingMendsNamesWithNulsAndLeavesTheFile();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -416,6 +418,40 @@ void TestMainWindowFiles::importAfterAFailedSaveKeepsTheDocumentAndSaysSo()
     QCOMPARE(boxes.Requests().at(2).m_Icon, QMessageBox::Warning);
     QVERIFY(window.Document()->IsModified());
     QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 2);
+}
+
+// A file whose names hold NULs (written before names were checked) opens with
+// clean names and a line per mended animal; the file changes only when saved.
+void TestMainWindowFiles::openingMendsNamesWithNulsAndLeavesTheFile()
+{
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    {
+        CMainWindow writer;
+        QVERIFY(OrvNewDocument(writer));
+        OrvStoreAnimal(*writer.Document()->GetRegister(), QStringLiteral("Re%1x").arg(QChar(0)), 1);
+        OrvStoreAnimal(*writer.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+        QVERIFY(writer.SaveDocument(path, 0));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, 0));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QStringList names;
+    for (const int id : window.Document()->GetRegister()->GetRecordIds())
+        names << window.Document()->GetRegister()->GetBioRecord(id)->m_Name;
+    names.sort();
+    QCOMPARE(names, (QStringList{"Bella", "Rex"}));
+    QVERIFY2(window.Messages().contains(
+                 QStringLiteral("The name of the animal 'Rex' (record 1) held NUL characters: they were left out.")),
+             qPrintable(window.Messages().join('\n')));
+    QVERIFY(window.MessagesDock()->isVisibleTo(&window));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
 }
 
 QTEST_MAIN(TestMainWindowFiles)
