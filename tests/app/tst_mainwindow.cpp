@@ -666,6 +666,9 @@ void TestMainWindow::posterExportShowsProgressWithCancel()
     // Only the notice shown before the file is chosen; the cancel says nothing.
     QCOMPARE(boxes.Requests().size(), 1);
     QVERIFY(boxes.Texts().constFirst().contains(QStringLiteral("does NOT save your data")));
+    // The menu command as the user reads it in the menu bar.
+    const QString notice = OrvShownRichText(boxes.Texts().constFirst());
+    QVERIFY2(notice.contains(QStringLiteral("- use File > Save\n")), qPrintable(notice));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier export"));
