@@ -55,6 +55,8 @@ private slots:
     void saveToReadOnlyFolderNamesTheFileAndFolder();
     void importAfterAFailedSaveKeepsTheDocumentAndSaysSo();
     void openingMendsNamesWithNulsAndLeavesTheFile();
+    void exportSaysWhyTheFolderTakesNoFile_data();
+    void exportSaysWhyTheFolderTakesNoFile();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -452,6 +454,58 @@ void TestMainWindowFiles::openingMendsNamesWithNulsAndLeavesTheFile()
     QVERIFY(window.MessagesDock()->isVisibleTo(&window));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stored);
+}
+
+void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile_data()
+{
+    QTest::addColumn<QString>("place");  // "read-only" file system or "deleted" folder
+    QTest::addColumn<bool>("existing"); // a file of the name is there already
+    QTest::addColumn<QString>("reason"); // %1 the folder
+
+    QTest::newRow("new file, read-only file system") << "read-only" << false
+                                                     << "the folder '%1' is on a read-only file system.";
+    QTest::newRow("existing file, read-only file system") << "read-only" << true
+                                                          << "the folder '%1' is on a read-only file system.";
+    QTest::newRow("deleted folder") << "deleted" << false << "the folder '%1' does not exist.";
+}
+
+// Why a file cannot be made, in the words of where it was to go: not the file
+// system's own error for a file that is not there, nor a folder called not
+// writable that does not exist.
+void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, existing);
+    QFETCH(QString, reason);
+
+    CTestFullFolder folder(1024 * 1024);
+    QString path;
+    if (place == QLatin1String("read-only")) {
+        if (!folder.Failure().isEmpty())
+            QSKIP(qPrintable(folder.Failure()));
+        path = folder.FilePath(QStringLiteral("pedigrees.csv"));
+        if (existing)
+            QVERIFY(!OrvWriteImportFile(*m_Folder, QStringLiteral("unused"), "x").isEmpty()
+                    && QFile::copy(m_Folder->filePath(QStringLiteral("unused")), path));
+        QVERIFY(folder.MakeReadOnly());
+    } else {
+        QVERIFY(QDir(m_Folder->path()).mkpath(QStringLiteral("gone")));
+        path = PathOf(QStringLiteral("gone/pedigrees.csv"));
+        QVERIFY(QDir(PathOf(QStringLiteral("gone"))).removeRecursively());
+    }
+    CMainWindow window;
+    QVERIFY(MakeDocument(window, QStringLiteral("saved")));
+    const CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    window.ExportAction()->trigger();
+    const QStringList shown = boxes.Texts();
+
+    QCOMPARE(shown.size(), 1);
+    const QString text = OrvShownRichText(shown.constFirst());
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    QVERIFY2(text.endsWith(reason.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("not writable")), qPrintable(text));
 }
 
 QTEST_MAIN(TestMainWindowFiles)
