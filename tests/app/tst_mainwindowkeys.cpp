@@ -26,11 +26,13 @@
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
 #include "programstartup.h"
+#include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 
@@ -491,8 +493,17 @@ void TestMainWindowKeys::everyAnimalWindowOpensOverTheMainWindow()
     const int rex = OrvStoreAnimal(reg, kSmithAndJones, 1);
     const int bella = OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
     QList<QRect> frames;
-    for (const int animal : {rex, bella, rex})
-        InRecordWindow(window, animal, [&frames](CBioRegRecordTabDialog &record) { frames << record.frameGeometry(); });
+    QImage screen(window.screen()->size(), QImage::Format_RGB32);
+    for (const int animal : {rex, bella, rex}) {
+        InRecordWindow(window, animal, [&](CBioRegRecordTabDialog &record) {
+            frames << record.frameGeometry();
+            // The screen as the user sees it: the animal window over the main window.
+            QPainter painter(&screen);
+            painter.drawPixmap(window.geometry().topLeft(), window.grab());
+            painter.drawPixmap(record.geometry().topLeft(), record.grab());
+        });
+    }
+    QVERIFY(OrvKeepForReview(screen, QStringLiteral("animal-window-over-main-window.png")));
 
     QCOMPARE(frames.size(), 3);
     const QPoint centre = window.frameGeometry().center();
