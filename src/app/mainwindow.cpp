@@ -83,6 +83,11 @@ CMainWindow::CMainWindow()
     AssignMenuAccelerators(menuBar());
     RebuildNamedMenus();
     m_DocumentWidget->SetMenuTables(NamedMenus(), NamedActionGroups());
+    // The forms fill the Record and View menus anew as they change.
+    for (QAction *entry : menuBar()->actions()) {
+        if (entry->menu())
+            AssignMenuAcceleratorsWhenShown(entry->menu());
+    }
 }
 
 CMainWindow::~CMainWindow()
@@ -191,30 +196,45 @@ void CMainWindow::Action_App_FileOpenSample_Triggered()
         OpenDocument(path, OpenAsExample);
 }
 
-void CMainWindow::ImportChosenFile(const QString &caption, const QString &filter)
+void CMainWindow::ImportChosenFile(const QString &caption, const QString &filter,
+                                   const std::function<QString(const QString &)> &mismatch)
 {
-    if (!MayCloseDocument())
+    const ECloseVerdict verdict = CloseDocumentVerdict();
+    // The save said why it failed; the import must not go on as if nothing
+    // happened, nor drop the unsaved document.
+    if (verdict == ECloseVerdict::KeptUnsaved)
+        ShowFileMessage(tr("Nothing was imported: the %1 was not saved, so it stays open with its changes.")
+                            .arg(CmnGetAppDescriptor().m_DocumentTypeName));
+    if (verdict != ECloseVerdict::Close)
         return;
     const QString path = CmnGetOpenFileName(this, caption, CmnFileDialogStart(ECmnFileKind::Imports, CurrentPath()), filter);
     if (path.isEmpty())
         return;
     CmnRememberLastFolder(ECmnFileKind::Imports, path);
+    // The chooser lets a user type any name; the file is read by its extension,
+    // and an older program's import must not go on as another kind's.
+    if (const QString refusal = mismatch ? mismatch(path) : QString(); !refusal.isEmpty()) {
+        ShowFileMessage(refusal);
+        return;
+    }
     OpenDocument(path, OpenWithoutAsking);
 }
 
 void CMainWindow::Action_App_FileOpenImport_Triggered()
 {
-    ImportChosenFile(tr("Import Text/CSV Data"), CmnTextFilesFilter());
+    ImportChosenFile(tr("Import Text/CSV Data"), CmnTextFilesFilter(), nullptr);
 }
 
 void CMainWindow::Action_App_FileOpenLegacy_Triggered_HV()
 {
-    ImportChosenFile(tr("Import From Halvane"), BioHvDataFilesFilter());
+    ImportChosenFile(tr("Import From Halvane"), BioHvDataFilesFilter(),
+                     [](const QString &path) { return BioLegacyDataFileMismatch(path, BioLegacyProgram::Halvane); });
 }
 
 void CMainWindow::Action_App_FileOpenLegacy_Triggered_DM()
 {
-    ImportChosenFile(tr("Import From Dunmarra"), BioDmDataFilesFilter());
+    ImportChosenFile(tr("Import From Dunmarra"), BioDmDataFilesFilter(),
+                     [](const QString &path) { return BioLegacyDataFileMismatch(path, BioLegacyProgram::Dunmarra); });
 }
 
 void CMainWindow::Action_App_Preferences_Triggered()

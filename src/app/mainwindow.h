@@ -9,6 +9,7 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include <functional>
 #include <memory>
 
 class CCmnDocumentLock;
@@ -91,8 +92,10 @@ private:
     void CreateMenus();
     QAction *MakeCommand(const QString &text, const QString &statusTip, void (CMainWindow::*slot)());
     // Asks whether the current document may go, then for the file to import; the
-    // chosen file is opened without asking again.
-    void ImportChosenFile(const QString &caption, const QString &filter);
+    // chosen file is opened without asking again, unless `mismatch` gives why the
+    // command does not read it.
+    void ImportChosenFile(const QString &caption, const QString &filter,
+                          const std::function<QString(const QString &)> &mismatch);
     // The new-document field choice, offered on the new document's settings.
     bool SetUpNewDocumentFields(CDocumentSettings &settings);
     // The end of a successful open: the document is shown with what its loading said.

@@ -33,6 +33,7 @@
 #include "testscreen.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
+#include "acceleratortesting.h"
 #include "usertexts.h"
 
 #include <QAction>
@@ -106,6 +107,8 @@ private slots:
     void cleanup();
 
     void menusOfTheFrame();
+    void everyMenuEntryHasALetterOfItsOwn_data();
+    void everyMenuEntryHasALetterOfItsOwn();
     void posterExportShowsProgressWithCancel();
     void startsUntitledAndMaximised();
     void preferencesCommand();
@@ -118,6 +121,8 @@ private slots:
     void extraButtonsStandForTheirCommands();
     void importCommandsAskBeforeChoosing_data();
     void importCommandsAskBeforeChoosing();
+    void olderProgramsImportRefusesAnotherKindOfFile_data();
+    void olderProgramsImportRefusesAnotherKindOfFile();
     void settingsCommandWithADocument_data();
     void settingsCommandWithADocument();
     void settingsCommandWithoutADocument_data();
@@ -177,6 +182,56 @@ void TestMainWindow::menusOfTheFrame()
     QCOMPARE(MenuEntries(MenuTitled(window.menuBar(), "Help")->actions()),
              (QStringList{"Help Index...", "What's This?", "-", "-", "About Orvanta..."}));
     QCOMPARE(window.NamedMenus().keys().size(), 2);
+}
+
+void TestMainWindow::everyMenuEntryHasALetterOfItsOwn_data()
+{
+    QTest::addColumn<QString>("menu");     // the menu's title, empty for the menu bar
+    QTest::addColumn<bool>("withDocument"); // an open document and a recent file fill more entries
+
+    for (const bool withDocument : {false, true}) {
+        const char *state = withDocument ? "document" : "empty";
+        for (const char *menu : {"", "File", "Record", "View", "Help"})
+            QTest::addRow("%s %s", *menu ? menu : "menu bar", state) << QString::fromLatin1(menu) << withDocument;
+    }
+}
+
+// A letter that two entries of one menu share opens whichever comes last, and
+// an entry without one cannot be reached from the keyboard at all.
+void TestMainWindow::everyMenuEntryHasALetterOfItsOwn()
+{
+    QFETCH(QString, menu);
+    QFETCH(bool, withDocument);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CMainWindow window;
+    if (withDocument) {
+        QVERIFY(OrvNewDocument(window));
+        const CTestFileChooserScope chooser(folder.filePath(QStringLiteral("kennel.orv")));
+        CTestMessageBoxScope boxes;
+        boxes.Answer(QMessageBox::Ok);
+        window.SaveAsAction()->trigger();
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("kennel.orv"))));
+    }
+    QMenu *opened = menu.isEmpty() ? nullptr : MenuTitled(window.menuBar(), menu);
+    if (opened)
+        opened->popup(window.geometry().center());
+    const auto close = qScopeGuard([opened] {
+        if (opened)
+            opened->hide();
+    });
+    const QList<QAction *> actions = opened ? opened->actions() : window.menuBar()->actions();
+    QHash<QChar, QString> owners;
+    for (const QAction *action : actions) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QChar letter = OrvMarkedCharacter(action->text());
+        QVERIFY2(!letter.isNull(), qPrintable(action->text() + QStringLiteral(" has no letter")));
+        QVERIFY2(!owners.contains(letter),
+                 qPrintable(QStringLiteral("%1 and %2 share %3").arg(owners.value(letter), action->text(), letter)));
+        owners.insert(letter, action->text());
+    }
 }
 
 void TestMainWindow::startsUntitledAndMaximised()
@@ -404,6 +459,52 @@ void TestMainWindow::importCommandsAskBeforeChoosing()
 }
 
 
+void TestMainWindow::olderProgramsImportRefusesAnotherKindOfFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reads"); // what the refusal says the command reads
+
+    QTest::newRow("CSV into Dunmarra") << "Import From Dunmarra..." << "Smith & Jones <UK>.csv"
+                                       << "Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.";
+    QTest::newRow("Halvane file into Dunmarra") << "Import From Dunmarra..." << "kennel.bdb"
+                                                << "Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.";
+    QTest::newRow("CSV into Halvane") << "Import From Halvane..." << "kennel.CSV"
+                                      << "Import From Halvane reads only files ending in .bdb, .cdb, .vdb, .ddb, "
+                                         ".adf, .hdb, .rdb or .rdf.";
+}
+
+// A name typed into the chooser may be of any kind: an older program's import
+// never shows another kind's wizard under its own title.
+void TestMainWindow::olderProgramsImportRefusesAnotherKindOfFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, file);
+    QFETCH(QString, reads);
+
+    QTemporaryDir folder;
+    const QString path = OrvWriteImportFile(folder, file, "Name,Sex\nRex,M\n");
+    QVERIFY(!path.isEmpty());
+    CMainWindow window;
+    QAction *action = nullptr;
+    for (const CCmnMainWindowEx::TWelcomeCommand &start : window.WelcomeCommands())
+        if (OrvShownMnemonicText(start.first->text()) == command)
+            action = start.first;
+    QVERIFY(action);
+    const CTestFileChooserScope chooser(path);
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    CTestMessageBoxScope boxes;
+    action->trigger();
+
+    QCOMPARE(runner.Titles(), QStringList());
+    QCOMPARE(boxes.Texts().size(), 1);
+    const QString shown = OrvShownRichText(boxes.Texts().constFirst());
+    QVERIFY2(shown.startsWith(QStringLiteral("'%1' is not a ").arg(QDir::toNativeSeparators(path))), qPrintable(shown));
+    QVERIFY2(shown.contains(reads), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("File > Import Text/CSV Data")), qPrintable(shown));
+    QVERIFY(!window.HasDocument());
+}
+
 void TestMainWindow::settingsCommandWithADocument_data()
 {
     QTest::addColumn<bool>("change");
@@ -567,6 +668,9 @@ void TestMainWindow::posterExportShowsProgressWithCancel()
     // Only the notice shown before the file is chosen; the cancel says nothing.
     QCOMPARE(boxes.Requests().size(), 1);
     QVERIFY(boxes.Texts().constFirst().contains(QStringLiteral("does NOT save your data")));
+    // The menu command as the user reads it in the menu bar.
+    const QString notice = OrvShownRichText(boxes.Texts().constFirst());
+    QVERIFY2(notice.contains(QStringLiteral("- use File > Save\n")), qPrintable(notice));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("an earlier export"));

@@ -4,6 +4,7 @@
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
+#include "cmndockwidget.h"
 #include "cmnexportcsvwizard.h"
 #include "cmnexporttextencodingpage.h"
 #include "cmnexporttextencodingpanel.h"
@@ -21,6 +22,7 @@
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "usertexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,7 @@
 // The files a breeder picks through the main window: where each chooser starts,
 // the name it proposes, the type picked deciding what an export writes, the
 // encoding page saying what is written, a name of another type sent back to the
-// chooser, and a save that the folder refuses.
+// chooser, a save that the folder refuses and an import that asked for it.
 class TestMainWindowFiles : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,10 @@ private slots:
     void encodingPageShowsTheMarkThatIsWritten();
     void chartNameOfAnotherTypeGoesBackToTheChooser();
     void saveToReadOnlyFolderNamesTheFileAndFolder();
+    void importAfterAFailedSaveKeepsTheDocumentAndSaysSo();
+    void openingMendsNamesWithNulsAndLeavesTheFile();
+    void exportSaysWhyTheFolderTakesNoFile_data();
+    void exportSaysWhyTheFolderTakesNoFile();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -381,6 +387,125 @@ void TestMainWindowFiles::saveToReadOnlyFolderNamesTheFileAndFolder()
              qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("kennel.orv_1")), qPrintable(text));
     QVERIFY(window.Document()->IsModified());
+}
+
+// The import asks to save the changed document first; where that save fails
+// the user reads why, and then that nothing was imported, and keeps the work.
+void TestMainWindowFiles::importAfterAFailedSaveKeepsTheDocumentAndSaysSo()
+{
+    CTestFullFolder folder(1024 * 1024);
+    if (!folder.Failure().isEmpty())
+        QSKIP(qPrintable(folder.Failure()));
+    const QString csv = OrvWriteImportFile(*m_Folder, QStringLiteral("pedCows.csv"), kSpreadsheet);
+    CMainWindow window;
+    QVERIFY(OrvNewDocument(window));
+    OrvStoreAnimal(*window.Document()->GetRegister(), kSmithAndJones, 1);
+    const QString path = folder.FilePath(QStringLiteral("kennel.orv"));
+    QVERIFY(window.SaveDocument(path, 0));
+    OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    window.Document()->SetModified(true);
+    QVERIFY(folder.MakeReadOnly());
+
+    const CTestFileChooserScope chooser(csv);
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::Yes);
+    window.TextImportAction()->trigger();
+
+    QCOMPARE(chooser.Requests().size(), 0);
+    QCOMPARE(boxes.Texts().size(), 3);
+    QVERIFY2(boxes.Texts().at(1).contains(QDir::toNativeSeparators(path)), qPrintable(boxes.Texts().at(1)));
+    QCOMPARE(OrvShownRichText(boxes.Texts().at(2)),
+             QStringLiteral("Nothing was imported: the pedigree data file was not saved, so it stays open with its "
+                            "changes."));
+    QCOMPARE(boxes.Requests().at(2).m_Icon, QMessageBox::Warning);
+    QVERIFY(window.Document()->IsModified());
+    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 2);
+}
+
+// A file whose names hold NULs (written before names were checked) opens with
+// clean names and a line per mended animal; the file changes only when saved.
+void TestMainWindowFiles::openingMendsNamesWithNulsAndLeavesTheFile()
+{
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    {
+        CMainWindow writer;
+        QVERIFY(OrvNewDocument(writer));
+        OrvStoreAnimal(*writer.Document()->GetRegister(), QStringLiteral("Re%1x").arg(QChar(0)), 1);
+        OrvStoreAnimal(*writer.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+        QVERIFY(writer.SaveDocument(path, 0));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, 0));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QStringList names;
+    for (const int id : window.Document()->GetRegister()->GetRecordIds())
+        names << window.Document()->GetRegister()->GetBioRecord(id)->m_Name;
+    names.sort();
+    QCOMPARE(names, (QStringList{"Bella", "Rex"}));
+    QVERIFY2(window.Messages().contains(
+                 QStringLiteral("The name of the animal 'Rex' (record 1) held NUL characters: they were left out.")),
+             qPrintable(window.Messages().join('\n')));
+    QVERIFY(window.MessagesDock()->isVisibleTo(&window));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
+}
+
+void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile_data()
+{
+    QTest::addColumn<QString>("place");  // "read-only" file system or "deleted" folder
+    QTest::addColumn<bool>("existing"); // a file of the name is there already
+    QTest::addColumn<QString>("reason"); // %1 the folder
+
+    QTest::newRow("new file, read-only file system") << "read-only" << false
+                                                     << "the folder '%1' is on a read-only file system.";
+    QTest::newRow("existing file, read-only file system") << "read-only" << true
+                                                          << "the folder '%1' is on a read-only file system.";
+    QTest::newRow("deleted folder") << "deleted" << false << "the folder '%1' does not exist.";
+}
+
+// Why a file cannot be made, in the words of where it was to go: not the file
+// system's own error for a file that is not there, nor a folder called not
+// writable that does not exist.
+void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, existing);
+    QFETCH(QString, reason);
+
+    CTestFullFolder folder(1024 * 1024);
+    QString path;
+    if (place == QLatin1String("read-only")) {
+        if (!folder.Failure().isEmpty())
+            QSKIP(qPrintable(folder.Failure()));
+        path = folder.FilePath(QStringLiteral("pedigrees.csv"));
+        if (existing)
+            QVERIFY(!OrvWriteImportFile(*m_Folder, QStringLiteral("unused"), "x").isEmpty()
+                    && QFile::copy(m_Folder->filePath(QStringLiteral("unused")), path));
+        QVERIFY(folder.MakeReadOnly());
+    } else {
+        QVERIFY(QDir(m_Folder->path()).mkpath(QStringLiteral("gone")));
+        path = PathOf(QStringLiteral("gone/pedigrees.csv"));
+        QVERIFY(QDir(PathOf(QStringLiteral("gone"))).removeRecursively());
+    }
+    CMainWindow window;
+    QVERIFY(MakeDocument(window, QStringLiteral("saved")));
+    const CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    window.ExportAction()->trigger();
+    const QStringList shown = boxes.Texts();
+
+    QCOMPARE(shown.size(), 1);
+    const QString text = OrvShownRichText(shown.constFirst());
+    QVERIFY2(text.contains(QDir::toNativeSeparators(path)), qPrintable(text));
+    QVERIFY2(text.endsWith(reason.arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()))), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("not writable")), qPrintable(text));
 }
 
 QTEST_MAIN(TestMainWindowFiles)

@@ -26,11 +26,13 @@
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
 #include "programstartup.h"
+#include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTabBar>
 #include <QTest>
 
@@ -57,6 +59,7 @@ private slots:
     void enterOrSpaceOnAnEmptyParentBoxActsAsAClick();
     void checkResultHasTheKeyboard();
     void questionAfterLongExportHasTheKeyboard();
+    void everyAnimalWindowOpensOverTheMainWindow();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -478,6 +481,40 @@ void TestMainWindowKeys::questionAfterLongExportHasTheKeyboard()
     QCOMPARE(watch.m_Seen, QStringList{"Would you like to view the file you just created? over CMainWindow, "
                                        "active CMainWindow, progress shown 0"});
     QVERIFY(watch.m_ProgressShown > 0);
+}
+
+// Enter on the list gives no point to open at; the first animal window leaves
+// its size remembered, and a later one opened at the screen's top-left corner.
+void TestMainWindowKeys::everyAnimalWindowOpensOverTheMainWindow()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithFields(window));
+    CBioReg &reg = *window.Document()->GetRegister();
+    const int rex = OrvStoreAnimal(reg, kSmithAndJones, 1);
+    const int bella = OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
+    QList<QRect> frames;
+    QImage screen(window.screen()->size(), QImage::Format_RGB32);
+    for (const int animal : {rex, bella, rex}) {
+        InRecordWindow(window, animal, [&](CBioRegRecordTabDialog &record) {
+            frames << record.frameGeometry();
+            // The screen as the user sees it: the animal window over the main window.
+            QPainter painter(&screen);
+            painter.drawPixmap(window.geometry().topLeft(), window.grab());
+            painter.drawPixmap(record.geometry().topLeft(), record.grab());
+        });
+    }
+    QVERIFY(OrvKeepForReview(screen, QStringLiteral("animal-window-over-main-window.png")));
+
+    QCOMPARE(frames.size(), 3);
+    const QPoint centre = window.frameGeometry().center();
+    const QRect available = window.screen()->availableGeometry();
+    for (const QRect &frame : std::as_const(frames)) {
+        const QString where = QStringLiteral("%1,%2 %3x%4 over a window centred at %5,%6")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(centre.x()).arg(centre.y());
+        QVERIFY2((frame.center() - centre).manhattanLength() <= 4, qPrintable(where));
+        QVERIFY2(available.contains(frame), qPrintable(where));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -17,7 +17,7 @@ constexpr qint32 kSceneExportNoticeMessageId = 206;
 
 const char *const kSceneExportNotice =
     "<p><b>IMPORTANT! - please read!</b></p><p>Exporting a PDF or image does NOT save your data!</p><p>To save "
-    "your data you must either:<br><br>- use the <b>File</b>|<b>Save</b> option<br><br>OR, more simply:<br><br>-when "
+    "your data you must either:<br><br>- use <b>File &gt; Save</b><br><br>OR, more simply:<br><br>-when "
     "you close the program accept the offer to save the changes you have made.</p><p>Either of the above will save "
     "your data as a .orv file, which can be re-loaded later. This software <b>cannot</b> load pedigrees that you have "
     "previously exported as a PDF or image.</p>";

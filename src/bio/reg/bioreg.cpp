@@ -1,5 +1,7 @@
 #include "bioreg.h"
 
+#include "bioimportcelltext.h"
+
 #include "cmnexportprogress.h"
 
 #include "biobuiltinfields.h"
@@ -557,6 +559,7 @@ void CBioReg::RecordRead(int recordId, CCmnRegRecord &record)
     // The links and the parent index are settled as each record is read, while
     // the record is in cache: a walk afterwards would fetch every record again.
     CBioRegRecord &animal = static_cast<CBioRegRecord &>(record);
+    CleanReadName(recordId, animal);
     ClearDanglingParents(recordId, animal);
     NoteMissingPhoto(recordId, animal);
     // When the table is full it makes room for about twice the id, so that ids
@@ -574,6 +577,31 @@ QString CBioReg::DroppedParentLinkMessage(const QString &name, int recordId, int
         .arg(recordId)
         .arg(parentId)
         .arg(GetBioTerm(which == 1 ? BioTermSire : BioTermDam, BioTermLowerCase));
+}
+
+void CBioReg::CleanReadName(int id, CBioRegRecord &record)
+{
+    // A name that came in through an older release, or a file damaged by a
+    // copy in the wrong encoding, may hold NULs that the screen shows as
+    // nothing and that break a search; the file itself changes only when saved.
+    QStringView name = record.m_Name;
+    QString made;
+    const int dropped = BioCleanImportCell(name, made);
+    if (dropped == 0)
+        return;
+    record.m_Name = made;
+    const QString animal = tr("The name of the %1 '%2' (record %3)")
+                               .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
+                                    made.isEmpty() ? QStringLiteral("?") : made)
+                               .arg(id);
+    if (dropped & BioImportCellDroppedNul) {
+        m_ReadRepairs.append(tr("%1 held NUL characters: they were left out.").arg(animal));
+        m_ReadRepairIds.push_back(id);
+    }
+    if (dropped & BioImportCellDroppedControl) {
+        m_ReadRepairs.append(tr("%1 held control characters: they were left out.").arg(animal));
+        m_ReadRepairIds.push_back(id);
+    }
 }
 
 void CBioReg::NoteMissingPhoto(int id, const CBioRegRecord &record)

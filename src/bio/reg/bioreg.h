@@ -239,6 +239,8 @@ private:
     void ClearDanglingParents(int id, CBioRegRecord &record);
     // Tells of a photo linked by a path where no file is.
     void NoteMissingPhoto(int id, const CBioRegRecord &record);
+    // Leaves out of the name what the import leaves out of a cell, and says so.
+    void CleanReadName(int id, CBioRegRecord &record);
     void CheckAllRecords(QStringList &messages, const CBioRegCheckOptions &options,
                          const CheckProgress &progress) const;
     void CheckParentLink(QStringList &messages, const CBioRegRecord &record, int parentId, int parentTerm,

@@ -1,6 +1,9 @@
 #include "cmnexporttablecontroller_textfile.h"
 
+#include "cmnfilenames.h"
 #include "cmnpagefiles.h"
+
+#include <QDir>
 
 #include <QSaveFile>
 
@@ -22,7 +25,8 @@ bool CCmnExportTableController_TextFile::Open(const QString &fileName,
     m_Encoding = encoding;
     m_File = std::make_unique<QSaveFile>(fileName);
     if (!m_File->open(QIODevice::WriteOnly)) {
-        SetErrorText(QStringLiteral("Cannot open file '%1' for writing: %2.").arg(fileName, m_File->errorString()));
+        SetErrorText(QStringLiteral("Cannot open file '%1' for writing: %2.")
+                         .arg(QDir::toNativeSeparators(fileName), CmnOpenForWritingFailureText(fileName, *m_File)));
         m_File.reset();
         return false;
     }

@@ -140,7 +140,7 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
         // A line past the box's range stays as it was unless the user moved it.
         if (tableLine != shownLine)
             format.SetTableLine(tableLine);
-        m_Choice->m_Custom = format;
+        m_Choice->SetEdited(format);
     }
     return true;
 }

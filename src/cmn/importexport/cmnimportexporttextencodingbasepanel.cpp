@@ -104,7 +104,7 @@ bool CCmnImportExportTextEncodingBasePanel::ExchangeEncoding(CCmnDataExchange *c
         return false;
     if (context->m_Save) {
         encoding.m_ByteOrderMark = m_ByteOrderMarkFlag;
-        m_Choice->m_Custom = encoding;
+        m_Choice->SetEdited(encoding);
     } else {
         ShowByteOrderMark();
     }

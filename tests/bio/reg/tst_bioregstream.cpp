@@ -43,6 +43,14 @@ QByteArray AnimalPart(qint32 sire, qint32 dam, qint8 sex, const QByteArray &pict
            picture + Hex("00000002" "0041");
 }
 
+// The same with the name given.
+QByteArray NamedAnimalPart(const QString &name)
+{
+    return CmnTestStreamBytes([&](QDataStream &out) {
+        out << quint8(98) << quint8(0) << qint32(0) << qint32(0) << qint8(1) << quint8(0) << name;
+    });
+}
+
 // A register block (tag 99) of records 1..n, each with no values and the given animal part,
 // filed under the ids in the order given (by default 1..n).
 QByteArray RegisterBlock(const QList<QByteArray> &animalParts, QList<qint32> ids = {})
@@ -88,6 +96,8 @@ private slots:
     void pictureFlagZeroReadsAnEmptyPhoto();
     void sexByteFFIsKeptAsMinusOne();
     void danglingParentsAreClearedAndReported();
+    void namesLoseHiddenCharactersAndSaySo_data();
+    void namesLoseHiddenCharactersAndSaySo();
     void missingPhotoFilesAreReported_data();
     void missingPhotoFilesAreReported();
     void repairsAreToldInIdOrder();
@@ -198,6 +208,39 @@ void TestBioRegStream::danglingParentsAreClearedAndReported()
     // A new animal takes id 4: nobody names it.
     QCOMPARE(reg.AddNamedRecord("New", true), 4);
     QCOMPARE(reg.GetOffspring(4), QVector<int>());
+}
+
+void TestBioRegStream::namesLoseHiddenCharactersAndSaySo_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QStringList>("repairs");
+
+    const QString held = QStringLiteral("The name of the animal '%1' (record 1) held %2 characters: they were left out.");
+    QTest::newRow("clean") << "Smith & Jones <UK>" << "Smith & Jones <UK>" << QStringList();
+    QTest::newRow("NUL inside") << QStringLiteral("Re%1x").arg(QChar(0)) << "Rex" << QStringList{held.arg("Rex", "NUL")};
+    QTest::newRow("NUL between every letter") << QStringLiteral("R%1e%1x%1").arg(QChar(0)) << "Rex"
+                                              << QStringList{held.arg("Rex", "NUL")};
+    QTest::newRow("bell and right-to-left mark") << QStringLiteral("Rex\a\u202E") << "Rex"
+                                                 << QStringList{held.arg("Rex", "control")};
+    QTest::newRow("both") << QStringLiteral("%1Rex\x1b").arg(QChar(0)) << "Rex"
+                          << QStringList{held.arg("Rex", "NUL"), held.arg("Rex", "control")};
+    QTest::newRow("nothing left") << QString(2, QChar(0)) << "" << QStringList{held.arg("?", "NUL")};
+}
+
+// What the text import leaves out of a cell is left out of a name read from a
+// document too, and the user reads which animal's name was mended.
+void TestBioRegStream::namesLoseHiddenCharactersAndSaySo()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    QFETCH(QStringList, repairs);
+
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QVERIFY(ReadInto(reg, RegisterBlock({NamedAnimalPart(stored)})));
+    QCOMPARE(reg.GetBioRecord(1)->m_Name, read);
+    QCOMPARE(reg.GetReadRepairs(), repairs);
+    QCOMPARE(reg.IndexListForSex(1).Count(), 1);
 }
 
 void TestBioRegStream::missingPhotoFilesAreReported_data()

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -386,7 +387,8 @@ void TestCmnPrintPreviewDialog::unwritableFileIsNamedAndKeepsThePreview()
     fixture.Action(Dialog::PrintAction)->trigger();
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().constFirst().m_Text,
-             QStringLiteral("<p>Failed to export to '%1': No such file or directory.</p>").arg(path));
+             QStringLiteral("<p>Failed to export to '%1': the folder '%2' does not exist.</p>")
+                 .arg(path, QFileInfo(path).absolutePath()));
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Warning);
     QVERIFY(fixture.m_Dialog->isVisible());
 }

@@ -438,7 +438,8 @@ void TestCmnSceneWidgetOutput::failedExportNamesTheFile()
     QCOMPARE(boxes.Requests().size(), 1);
     QCOMPARE(boxes.Requests().constFirst().m_Icon, QMessageBox::Warning);
     QCOMPARE(boxes.Requests().constFirst().m_Text,
-             QStringLiteral("<p>Failed to export to '%1': No such file or directory.</p>").arg(path));
+             QStringLiteral("<p>Failed to export to '%1': the folder '%2' does not exist.</p>")
+                 .arg(path, QFileInfo(path).absolutePath()));
     QVERIFY(!Asked(boxes, 100));
     QVERIFY(!fixture.AnyOutputScene());
 }
@@ -758,7 +759,8 @@ void TestCmnSceneWidgetOutput::imageIsCommittedWhileTheSceneIsTornDown()
         QCOMPARE(QImage(path).size(), QSize(1024, 696));
         return;
     }
-    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2.</p>").arg(path, reason)});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2.</p>")
+                                            .arg(path, reason.arg(QFileInfo(path).absolutePath()))});
     QCOMPARE(ReadAll(path), QByteArray("an earlier export"));
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList{"pedigree.jpg"});
 }
@@ -817,8 +819,9 @@ void TestCmnSceneWidgetOutput::unwritableTargetFailsBeforeDrawing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such folder") << "no such folder/pedigree.png" << "No such file or directory";
-    QTest::newRow("read-only folder") << "read-only/pedigree.png" << "Permission denied";
+    // %1: the folder.
+    QTest::newRow("no such folder") << "no such folder/pedigree.png" << "the folder '%1' does not exist";
+    QTest::newRow("read-only folder") << "read-only/pedigree.png" << "the folder '%1' is not writable";
     QTest::newRow("name too long") << QString(300, u'p') + QStringLiteral(".png") << "File name too long";
 }
 
@@ -849,7 +852,8 @@ void TestCmnSceneWidgetOutput::unwritableTargetFailsBeforeDrawing()
     CTestDialogRunnerScope runner(ImageSize(QStringLiteral("4000"), QStringLiteral("2720")));
     CTestMessageBoxScope boxes;
     fixture.m_Widget->Export(CmnImageFileTypes());
-    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2.</p>").arg(path, reason)});
+    QCOMPARE(boxes.Texts(), QStringList{QStringLiteral("<p>Failed to export to '%1': %2.</p>")
+                                            .arg(path, reason.arg(QFileInfo(path).absolutePath()))});
     QCOMPARE(paints, 0);
     QVERIFY(!fixture.AnyOutputScene());
 }

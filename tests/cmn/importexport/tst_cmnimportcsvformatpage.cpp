@@ -67,6 +67,8 @@ private slots:
     void keepsTheCommentCharacterWhenDeducing();
     void editsSurviveCustomizeToggle();
     void refusedEditKeepsCustomize();
+    void choicesSurviveLeavingThePageAndToggling_data();
+    void choicesSurviveLeavingThePageAndToggling();
     void flagsChooseTheRows_data();
     void flagsChooseTheRows();
     void exportPageShowsThePresetFormat();
@@ -212,6 +214,47 @@ void TestCmnImportCSVFormatPage::editsSurviveCustomizeToggle()
     QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral("|"));
     QCOMPARE(page.Panel()->QuoteEdit()->text(), QStringLiteral("'"));
     QVERIFY(!page.Panel()->HeaderCheckBox()->isChecked());
+}
+
+void TestCmnImportCSVFormatPage::choicesSurviveLeavingThePageAndToggling_data()
+{
+    QTest::addColumn<bool>("remembered"); // the choice comes from the file's memory, else typed
+    QTest::addColumn<bool>("leave");      // the user goes on to the next page and back first
+
+    QTest::newRow("typed, toggled") << false << false;
+    QTest::newRow("typed, back from the next page, toggled") << false << true;
+    QTest::newRow("remembered, toggled") << true << false;
+    QTest::newRow("remembered, back from the next page, toggled") << true << true;
+}
+
+// Unticking shows the guesses; ticking again brings back what the user chose
+// or what was remembered, never the guesses made meanwhile.
+void TestCmnImportCSVFormatPage::choicesSurviveLeavingThePageAndToggling()
+{
+    QFETCH(bool, remembered);
+    QFETCH(bool, leave);
+
+    CImportPage page(kSemicolonLines);
+    if (remembered) {
+        CCmnCsvFormat stored;
+        stored.SetSeparator(u'|');
+        QVERIFY(page.m_Choice.FixCustomFromText(stored.ToText()));
+    }
+    QVERIFY(page.Exchange(false));
+    if (!remembered)
+        page.Customize("|", "", "");
+    if (leave) {
+        QVERIFY(page.Exchange(true));
+        QVERIFY(page.Exchange(false));
+        QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral("|"));
+    }
+    QVERIFY(page.Panel()->CheckBox()->isChecked());
+    page.Panel()->CheckBox()->click();
+    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral(";"));
+    page.Panel()->CheckBox()->click();
+    QCOMPARE(page.Panel()->SeparatorEdit()->text(), QStringLiteral("|"));
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_Choice.Effective().Separator(), QChar(u'|'));
 }
 
 void TestCmnImportCSVFormatPage::refusedEditKeepsCustomize()

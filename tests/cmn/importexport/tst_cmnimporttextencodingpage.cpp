@@ -151,14 +151,19 @@ void TestCmnImportTextEncodingPage::followingCustomTakesEachDeduction()
 {
     CImportPage page(kWindows1252Sample);
     QVERIFY(page.Exchange(false));
+    // Ticked but left as deduced, the custom value follows: going back to the
+    // page deduces again, and it takes the new deduction.
     page.Panel()->CheckBox()->click();
-    page.SelectCodec("UTF-8");
     QVERIFY(page.Exchange(true));
-
-    // Going back to the page deduces again; while the custom value follows, it
-    // takes the new deduction and the user's earlier pick is gone.
     QVERIFY(page.Exchange(false));
     QCOMPARE(Shown(page.Panel()), QStringLiteral("windows-1252,CRLF,0"));
+    QVERIFY(page.m_Choice.m_Follow);
+
+    // A pick of the user's own is no guess: it stays when the page deduces again.
+    page.SelectCodec("UTF-8");
+    QVERIFY(page.Exchange(true));
+    QVERIFY(page.Exchange(false));
+    QCOMPARE(Shown(page.Panel()), QStringLiteral("UTF-8,CRLF,0"));
     QVERIFY(page.Panel()->CheckBox()->isChecked());
 
     page.m_Choice.FixCustom(CCmnTextEncoding("UTF-8", "CRLF", 0));

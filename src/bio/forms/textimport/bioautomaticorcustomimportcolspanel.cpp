@@ -334,6 +334,10 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 {
     // The deduction keeps the set's options: the sex words it reads the file with among them.
     CBioImportCols deduced = m_Choice->m_Deduced;
+    // A set that differs from the last deduction is the user's own: the page
+    // shown again deduces afresh, but must not put its guesses in its place.
+    const bool ownSet = !(m_Choice->m_Custom == m_Choice->m_Deduced);
+    const CBioImportCols custom = m_Choice->m_Custom;
     m_DeductionNotes.clear();
     const CBioImportHeadings terminologyOnly;
     const CBioImportHeadings &headings = m_Headings ? *m_Headings : terminologyOnly;
@@ -343,6 +347,8 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
                                                deduced.m_DateFormat, evidence, &m_DeductionNotes);
     m_Choice->SetDeduced(deduced);
+    if (ownSet)
+        m_Choice->m_Custom = custom;
     // Also where the table the user edits stays: the file may have been read anew.
     m_DeducedFrom = evidence;
     UpdateDateWarning();

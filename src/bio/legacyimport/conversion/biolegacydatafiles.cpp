@@ -2,6 +2,7 @@
 
 #include "cmnfilenames.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -43,4 +44,20 @@ QString BioHvDataFilesFilter()
 QString BioDmDataFilesFilter()
 {
     return CmnFileDialogFilter(DmExtensions(), QStringLiteral("Dunmarra Data Files"));
+}
+
+QString BioLegacyDataFileMismatch(const QString &path, BioLegacyProgram program)
+{
+    const bool dunmarra = program == BioLegacyProgram::Dunmarra;
+    const QStringList &extensions = dunmarra ? DmExtensions() : HvExtensions();
+    if (extensions.contains(CmnFileExtension(path).toLower()))
+        return QString();
+    QStringList endings;
+    for (const QString &extension : extensions)
+        endings << QStringLiteral(".") + extension;
+    const QString last = endings.takeLast();
+    const QString name = dunmarra ? QStringLiteral("Dunmarra") : QStringLiteral("Halvane");
+    return QStringLiteral("'%1' is not a %2 data file: Import From %2 reads only files ending in %3 or %4. "
+                          "A text or CSV file is imported with File > Import Text/CSV Data.")
+        .arg(QDir::toNativeSeparators(path), name, endings.join(QStringLiteral(", ")), last);
 }

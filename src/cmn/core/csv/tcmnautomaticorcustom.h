@@ -21,6 +21,16 @@ public:
             m_Custom = value;
     }
 
+    // The custom value as the user set it in the controls. A value that differs
+    // from the deduction is the user's own and stops following deductions, so
+    // that a deduction made afresh (the page shown again) does not replace it.
+    void SetEdited(const TValue &value)
+    {
+        m_Custom = value;
+        if (!(value == m_Deduced))
+            m_Follow = false;
+    }
+
     // Makes the value custom and stops it from following deductions.
     void FixCustom(const TValue &value)
     {

@@ -1,6 +1,7 @@
 #include "cmnfilenames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <utility>
 
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -305,6 +307,27 @@ QString CmnDeviceWriteErrorText(const QIODevice &device)
         return reason;
     const auto *file = qobject_cast<const QFileDevice *>(&device);
     return CmnFileErrorText(file && file->error() != QFileDevice::NoError ? file->error() : QFileDevice::WriteError);
+}
+
+QString CmnOpenForWritingFailureText(const QString &path, const QFileDevice &file)
+{
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    if (const QFileInfo folderInfo(folder); !folderInfo.isDir()) {
+        return folderInfo.exists() ? QStringLiteral("'%1' is a file, not a folder").arg(shownFolder)
+                                   : QStringLiteral("the folder '%1' does not exist").arg(shownFolder);
+    }
+    // Checked before the permissions: on a read-only mount the system calls an
+    // existing file "not writable", though no change of its rights would help.
+    struct statvfs system {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &system) == 0 && (system.f_flag & ST_RDONLY))
+        return QStringLiteral("the folder '%1' is on a read-only file system").arg(shownFolder);
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (!QFileInfo(folder).isWritable())
+        return QStringLiteral("the folder '%1' is not writable").arg(shownFolder);
+    return CmnDeviceWriteErrorText(file);
 }
 
 QString CmnGivenUpFileWriteErrorText(QFileDevice &file)

@@ -84,6 +84,10 @@ QString CmnDefaultPictureFolder();
 QString CmnFileErrorText(int fileError);
 // "read error", followed by the device's own reason in brackets when it gives one.
 QString CmnDeviceReadErrorText(const QIODevice &device);
+// Why the file at the path could not be opened for writing, in the words of
+// where it was to go: the folder does not exist, is on a read-only file system
+// or is not writable, or the file is read-only; else the device's reason.
+QString CmnOpenForWritingFailureText(const QString &path, const QFileDevice &file);
 // Why a write failed: the system's reason ("No space left on device") when the
 // device gives one, else its file error in words ("write error" at the least). The
 // error class alone ("resource error") would not tell the user what to do.

@@ -95,7 +95,9 @@ QString CmnWritePdfFile(const QString &path, const QPageLayout &layout, int reso
                         const TCmnPagePainter &paint)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !WritePdf(file, layout, resolution, title, paint))
+    if (!file.open(QIODevice::WriteOnly))
+        return CmnExportFailedMessage(path, CmnOpenForWritingFailureText(path, file));
+    if (!WritePdf(file, layout, resolution, title, paint))
         return CancelPageFile(file, path);
     return CommitPageFile(file, path);
 }
@@ -105,7 +107,7 @@ QString CmnWritePostScriptFile(const QString &path, const QPageLayout &layout, i
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return CmnExportFailedMessage(path, PageFileFailure(file));
+        return CmnExportFailedMessage(path, CmnOpenForWritingFailureText(path, file));
     QTemporaryFile pdf;
     std::unique_ptr<Poppler::Document> document;
     if (pdf.open() && WritePdf(pdf, layout, resolution, title, paint) && pdf.flush())
@@ -160,8 +162,10 @@ QString CmnWriteImageFile(const QString &path, const QImage &image, int quality)
 QString CmnOpenImageFile(QSaveFile &file, const QString &path)
 {
     file.setFileName(path);
-    if (ImageFileFormat(path).isEmpty() || !file.open(QIODevice::WriteOnly))
+    if (ImageFileFormat(path).isEmpty())
         return CancelPageFile(file, path);
+    if (!file.open(QIODevice::WriteOnly))
+        return CmnExportFailedMessage(path, CmnOpenForWritingFailureText(path, file));
     // The temporary file beside it takes a name of its own: a name the system
     // refuses (too long, say) would fail only at the commit, after the image
     // was drawn. A new file of the name, made and removed, tells now.

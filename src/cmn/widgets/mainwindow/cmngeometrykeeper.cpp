@@ -145,6 +145,19 @@ void CCmnGeometryKeeper::Restore(QWidget *window) const
         mode = m_FallbackAnchorMode;
         anchor = m_FallbackAnchorPoint;
     }
+    // A window not yet shown stands at the screen's corner, so "centred where it
+    // is" would put it there: one with a parent opens centred over the parent's
+    // window instead, as the window system places a dialog it is left to place.
+    const QWidget *over = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!IsSet(anchor) && IsSet(size) && window->isWindow() && over && over->isVisible()) {
+        mode = AnchorCentre;
+        anchor = over->frameGeometry().center();
+        // Over another dialog, cascaded by a title bar: the one below stays in sight.
+        if (over->parentWidget()) {
+            const int titleBar = CmnAssumedFrameMargins(*window).top();
+            anchor += QPoint(titleBar, titleBar);
+        }
+    }
     // Nothing to say about the window: the window system places it.
     if (!IsSet(size) && !IsSet(anchor))
         return;

@@ -246,15 +246,21 @@ bool CCmnMainWindowEx::SaveDocumentAs()
 
 bool CCmnMainWindowEx::MayCloseDocument()
 {
+    return CloseDocumentVerdict() == ECloseVerdict::Close;
+}
+
+CCmnMainWindowEx::ECloseVerdict CCmnMainWindowEx::CloseDocumentVerdict()
+{
     if (!HasDocument())
-        return true;
+        return ECloseVerdict::Close;
     bool save = false;
     if (!QuerySaveChanges(&save))
-        return false;
+        return ECloseVerdict::KeptByUser;
     if (save)
-        return SaveDocument(m_CurrentPath, SaveWithoutExtensionMessage);
+        return SaveDocument(m_CurrentPath, SaveWithoutExtensionMessage) ? ECloseVerdict::Close
+                                                                         : ECloseVerdict::KeptUnsaved;
     ForgetDocumentChanges(m_CurrentPath);
-    return true;
+    return ECloseVerdict::Close;
 }
 
 QString CCmnMainWindowEx::AboutTrailingText() const

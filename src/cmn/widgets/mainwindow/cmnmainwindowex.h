@@ -83,6 +83,10 @@ public:
     // True when the current document may be replaced: unchanged, saved, or the
     // user let its changes go.
     virtual bool MayCloseDocument();
+    // MayCloseDocument, telling a document kept because its save was asked for
+    // and did not happen (failed or cancelled) from one the user chose to keep.
+    enum class ECloseVerdict { Close, KeptByUser, KeptUnsaved };
+    ECloseVerdict CloseDocumentVerdict();
     virtual QString AboutTrailingText() const;
     // Enables the document commands as far as a document is open; Save of a
     // document without a file of the document extension runs Save As.

@@ -3,6 +3,8 @@
 #include "cmnappdescriptor.h"
 #include "cmngeometrykeeper.h"
 
+#include <QEvent>
+
 CCmnMessageBoxEx::CCmnMessageBoxEx(Icon icon, const QString &title, const QString &text,
                                    const CCmnMessageBoxOptions *options, StandardButtons buttons,
                                    QWidget *parent, Qt::WindowFlags flags)
@@ -32,6 +34,23 @@ void CCmnMessageBoxEx::showEvent(QShowEvent *event)
     keeper.SetAnchor(CCmnGeometryKeeper::AnchorCentre, m_Options->m_Position);
     keeper.Restore(this);
     CmnKeepWindowOnScreen(this);
+}
+
+bool CCmnMessageBoxEx::event(QEvent *event)
+{
+    const bool handled = CCmnMessageBox::event(event);
+    // The box fixes its size to its text again on each layout request; the
+    // title must not be cut afterwards ("O..." over a one-word message).
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::WindowTitleChange)
+        CmnWidenWindowForTitle(this);
+    return handled;
+}
+
+void CCmnMessageBoxEx::changeEvent(QEvent *event)
+{
+    CCmnMessageBox::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        CmnWidenWindowForTitle(this);
 }
 
 QString CmnMessageBoxTitle(const QString &title)

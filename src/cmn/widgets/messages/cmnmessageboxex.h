@@ -21,6 +21,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     const CCmnMessageBoxOptions *m_Options;

@@ -45,6 +45,19 @@ void AssignMenus(QWidget *widget, QList<const QWidget *> &open)
     open.removeLast();
 }
 
+// An action remembers the text it had before a mark was given and the text with
+// the mark, so that a menu filled anew with other actions is assigned afresh: a
+// letter given while other entries stood beside it would otherwise stay and
+// could clash. A text the program has set since is taken as it is.
+const char *const kTextBeforeMark = "cmnTextBeforeMark";
+const char *const kTextWithMark = "cmnTextWithMark";
+
+QString TextBeforeMark(const QAction *action)
+{
+    const QString text = action->text();
+    return action->property(kTextWithMark).toString() == text ? action->property(kTextBeforeMark).toString() : text;
+}
+
 void AssignActions(const QList<QAction *> &actions, QList<const QWidget *> &open)
 {
     QList<QAction *> group;
@@ -52,9 +65,10 @@ void AssignActions(const QList<QAction *> &actions, QList<const QWidget *> &open
     for (QAction *action : actions) {
         if (action->isSeparator())
             continue;
-        if (!action->text().isEmpty()) {
+        // Hidden entries take no letter: the user cannot reach them.
+        if (!action->text().isEmpty() && action->isVisible()) {
             group.append(action);
-            texts.append(action->text());
+            texts.append(TextBeforeMark(action));
         }
         if (QMenu *submenu = action->menu())
             AssignMenus(submenu, open);
@@ -63,8 +77,11 @@ void AssignActions(const QList<QAction *> &actions, QList<const QWidget *> &open
         return;
     const QStringList assigned = AssignTextAccelerators(texts);
     for (qsizetype i = 0; i < group.size(); ++i) {
-        if (assigned.at(i) != texts.at(i))
-            group.at(i)->setText(assigned.at(i));
+        QAction *action = group.at(i);
+        action->setProperty(kTextBeforeMark, texts.at(i));
+        action->setProperty(kTextWithMark, assigned.at(i));
+        if (assigned.at(i) != action->text())
+            action->setText(assigned.at(i));
     }
 }
 
@@ -137,4 +154,17 @@ void AssignActionAccelerators(const QList<QAction *> &actions)
 {
     QList<const QWidget *> open;
     AssignActions(actions, open);
+}
+
+void AssignMenuAcceleratorsWhenShown(QMenu *menu)
+{
+    if (!menu)
+        return;
+    AssignActionAccelerators(menu->actions());
+    // Connected once however often the menu is handed in.
+    const char *const connected = "cmnAcceleratorsWhenShown";
+    if (menu->property(connected).toBool())
+        return;
+    menu->setProperty(connected, true);
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { AssignActionAccelerators(menu->actions()); });
 }

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QMenu;
 class QObject;
 class QWidget;
 
@@ -20,3 +21,8 @@ void AssignMenuAccelerators(QWidget *widget);
 // One action list as one group; separators and actions without text are left out,
 // but the submenu of any action is handled first.
 void AssignActionAccelerators(const QList<QAction *> &actions);
+
+// The menu's actions as one group now and again each time the menu opens: menus
+// that forms fill anew, and entries whose text changes ("Hide"/"Show"), keep one
+// letter per entry.
+void AssignMenuAcceleratorsWhenShown(QMenu *menu);

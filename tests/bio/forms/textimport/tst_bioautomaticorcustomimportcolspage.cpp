@@ -126,6 +126,7 @@ private slots:
     void refusesAnInvalidSet_data();
     void refusesAnInvalidSet();
     void clearingCustomizeKeepsTheColumns();
+    void columnsChosenSurviveTheNextPageAndBack();
     void labelEditTakesTheReturnKey();
     void controlsHaveHelp();
     void rendersUserNames();
@@ -591,6 +592,28 @@ void TestBioAutomaticOrCustomImportColsPage::clearingCustomizeKeepsTheColumns()
     QVERIFY(!page.Panel()->CheckBox()->isChecked());
     QCOMPARE(page.Panel()->FieldAt(0), qint32(BioImportFieldId));
     QCOMPARE(page.m_Choice.m_Custom.m_Cols.at(0).m_Field, qint32(BioImportFieldIgnore));
+}
+
+// The page deduces again each time it is shown; the user's columns, ticked or
+// cleared meanwhile, are not replaced by the guesses.
+void TestBioAutomaticOrCustomImportColsPage::columnsChosenSurviveTheNextPageAndBack()
+{
+    CTestMessageBoxScope boxes;
+    CColumnsPage page(kHeaders, Rows(3));
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    page.ChooseField(4, BioImportFieldIgnore);
+    QVERIFY(page.Exchange(true));
+    QVERIFY(page.Exchange(false));
+    QVERIFY(page.Panel()->CheckBox()->isChecked());
+    QCOMPARE(page.Panel()->FieldAt(4), qint32(BioImportFieldIgnore));
+
+    page.Panel()->CheckBox()->click();
+    QVERIFY(page.Exchange(true));
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    QCOMPARE(page.Panel()->FieldAt(4), qint32(BioImportFieldIgnore));
+    QCOMPARE(boxes.Requests().size(), 0);
 }
 
 void TestBioAutomaticOrCustomImportColsPage::labelEditTakesTheReturnKey()

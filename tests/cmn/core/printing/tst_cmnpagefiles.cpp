@@ -174,9 +174,9 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne_data()
     QTest::addColumn<bool>("unwritableFolder");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("writer");
-    // A file that fails gives the system's reason; a painting that fails has none.
-    // Either way the message ends as a sentence.
-    const QString missing = QStringLiteral(": No such file or directory.");
+    // A file that cannot be made says where it was to go (%1: the folder); a
+    // painting that fails has no reason. Either way the message ends as a sentence.
+    const QString missing = QStringLiteral(": the folder '%1' does not exist.");
     QTest::newRow("pdf, painting fails") << "pdf" << false << "." << int(DirectWriter);
     QTest::newRow("ps, painting fails") << "ps" << false << "." << int(DirectWriter);
     QTest::newRow("pdf, unwritable folder") << "pdf" << true << missing << int(DirectWriter);
@@ -202,7 +202,7 @@ void TestCmnPageFiles::failureNamesTheFileAndKeepsTheOldOne()
     }
     const TCmnPagePainter failing = [](QPagedPaintDevice &) { return false; };
     QCOMPARE(Write(format, path, failing, false, EImageWriter(writer)),
-             QStringLiteral("Failed to export to '%1'").arg(path) + reason);
+             QStringLiteral("Failed to export to '%1'").arg(path) + reason.arg(QFileInfo(path).absolutePath()));
     if (unwritableFolder)
         QVERIFY(!QFile::exists(path));
     else

@@ -1,5 +1,7 @@
 #include "cmnappdescriptor.h"
+#include "cmngeometrykeeper.h"
 #include "cmnpreparedmessagebox.h"
+#include "rendertesting.h"
 #include "testmessageboxscope.h"
 #include "testurlopenerscope.h"
 
@@ -52,6 +54,8 @@ private slots:
     void modalityFollowsPositionAndFlags();
     void iconPixmapReplacesStandardIcon();
     void shownBoxIsCentredOnPosition();
+    void oneWordMessageShowsItsWholeTitle_data();
+    void oneWordMessageShowsItsWholeTitle();
     void boxDeletedWithItsParentGivesNoAnswer();
     void standardButtonTextLeavesTheBoxAlone();
     void linkNothingOpensIsNamed();
@@ -198,6 +202,48 @@ void TestCmnPreparedMessageBox::shownBoxIsCentredOnPosition()
     QVERIFY2(qAbs(frame.center().x() - position.x()) <= 1 && qAbs(frame.center().y() - position.y()) <= 1,
              qPrintable(QStringLiteral("frame %1,%2 %3x%4")
                             .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+}
+
+void TestCmnPreparedMessageBox::oneWordMessageShowsItsWholeTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("cancelled export") << QString() << "<p>Cancelled</p>";
+    QTest::newRow("long title") << "Export Data to a Spreadsheet of the Whole Register" << "Done.";
+}
+
+// A box sizes itself to its text: a one-word message under the product's name
+// showed "O..." in the title bar.
+void TestCmnPreparedMessageBox::oneWordMessageShowsItsWholeTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    CCmnMessageBoxRequest request;
+    request.m_Icon = QMessageBox::Warning;
+    request.m_Title = title;
+    request.m_Text = text;
+    const CCmnPreparedMessageBox prepared(request);
+    QMessageBox *box = prepared.Box();
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    // The box sizes itself anew whenever its layout, font or style changes, as
+    // a desktop's theme makes it do after it is shown.
+    QEvent layout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(box, &layout);
+    QEvent style(QEvent::StyleChange);
+    QCoreApplication::sendEvent(box, &style);
+
+    const int needed = CmnWindowTitleWidth(*box);
+    QVERIFY(needed > 128);
+    const QRect frame = CmnFrameGeometryOrAssumed(box->geometry(), box->frameGeometry(), CmnAssumedFrameMargins(*box));
+    QVERIFY2(frame.width() >= needed,
+             qPrintable(QStringLiteral("%1 px for '%2', which needs %3")
+                            .arg(frame.width())
+                            .arg(box->windowTitle())
+                            .arg(needed)));
+    (void)OrvRenderForReview(*box, QSize(), QStringLiteral("message-%1.png").arg(QTest::currentDataTag()));
 }
 
 void TestCmnPreparedMessageBox::boxDeletedWithItsParentGivesNoAnswer()

@@ -8,7 +8,8 @@
 // step of the import that reads cells (the evidence of the whole file with its
 // heading, the rows) leaves them out alike, so that an ID reads the same wherever
 // it stands and a parent's reference still finds it. (A byte-order mark that
-// begins a line is left out by the record reader itself.)
+// begins a line is left out by the record reader itself.) The register's reader
+// leaves them out of the names a document file holds by the same rule.
 
 // What BioCleanImportCell left out of a cell.
 enum EBioImportCellDropped { BioImportCellDroppedNul = 0x1, BioImportCellDroppedControl = 0x2 };
