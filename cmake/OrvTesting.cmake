@@ -50,7 +50,7 @@ function(orv_add_test name)
     # Sanitized programs run several times slower, the more so on a loaded machine:
     # the limits stretch with them, so that only a real hang runs out. That holds for
     # QtTest's own limit of each test function too (five minutes unless told).
-    if(ORV_SANITIZE)
+    if(ORV_SANITIZE_ADDRESS OR ORV_SANITIZE_THREAD)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORV_SANITIZE_TIMEOUT_FACTOR}")
     endif()
     set(config_home "${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
@@ -62,15 +62,22 @@ function(orv_add_test name)
     if(ARG_DATA)
         list(APPEND env "ORV_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DATA}")
     endif()
+    if(ORV_SANITIZE_ADDRESS OR ORV_SANITIZE_THREAD)
+        list(APPEND env "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
+    endif()
     # The system font libraries' caches live until exit: not leaks of ours.
-    if(ORV_SANITIZE)
-        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
-             "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
+    if(ORV_SANITIZE_ADDRESS)
+        list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
         # A full disk reaches the toolkit's image writers' failure paths, whose
         # leaks are suppressed by a frame that only the slow unwinder sees.
         if(ARG_FULL_DISK)
             list(APPEND env "ASAN_OPTIONS=fast_unwind_on_malloc=0")
         endif()
+    endif()
+    # The toolkit is not built with the thread sanitizer, which cannot see the
+    # ordering its own locks give: tests/tsan.supp says which reports that leaves.
+    if(ORV_SANITIZE_THREAD)
+        list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
 endfunction()

@@ -303,8 +303,8 @@ void TestBioInbreedingCalculator::loopWithinTheLimitFails()
 
 void TestBioInbreedingCalculator::runningOutOfMemoryFails()
 {
-#ifdef ORV_ADDRESS_SANITIZER
-    QSKIP("The address sanitizer needs more address space than a cap leaves.");
+#if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
+    QSKIP("The sanitizers need more address space than a cap leaves.");
 #endif
     CBioPedigree pedigree;
     pedigree.Grow(4000000, 0);

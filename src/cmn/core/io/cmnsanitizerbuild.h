@@ -10,3 +10,12 @@
 #define ORV_ADDRESS_SANITIZER 1
 #endif
 #endif
+
+// Defines ORV_THREAD_SANITIZER in a build with the thread sanitizer, likewise.
+#if defined(__SANITIZE_THREAD__)
+#define ORV_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define ORV_THREAD_SANITIZER 1
+#endif
+#endif
