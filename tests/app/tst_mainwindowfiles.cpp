@@ -404,7 +404,9 @@ void TestMainWindowFiles::importAfterAFailedSaveKeepsTheDocumentAndSaysSo()
     QVERIFY(window.SaveDocument(path, 0));
     OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
     window.Document()->SetModified(true);
-    QVERIFY(folder.MakeReadOnly());
+    // A full disk: the open document's lock keeps the file system from being
+    // made read-only under it.
+    QVERIFY(folder.Fill(0));
 
     const CTestFileChooserScope chooser(csv);
     CTestMessageBoxScope boxes;
