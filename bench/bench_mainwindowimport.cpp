@@ -14,8 +14,8 @@
 //
 // BM_WindowImportLargeHerd imports a generated herd of a million animals the same
 // way, and reports beside its times the longest the window went without
-// processing its events (largest_gap_ms), its progress dialog shown from the
-// first value.
+// processing its events (largest_gap_ms), its progress dialog as the program
+// sets it up.
 //
 // BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
 // generated herd of a million animals as a table export asks for them, its step
@@ -28,7 +28,6 @@
 #include "bioreg.h"
 #include "cmncsvformat.h"
 #include "cmnimportcsvwizard.h"
-#include "cmnprogressdialog.h"
 #include "cmnregfieldssettings.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
@@ -181,8 +180,6 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         state.SkipWithError("the herd could not be written");
         return;
     }
-    // Shown from the first value, the dialog lets events through from then on.
-    const int minimumDuration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
     CMainWindow window;
     int copy = 0;
     qint64 largestGap = 0;
@@ -212,7 +209,6 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         QFile::remove(path);
         state.ResumeTiming();
     }
-    CCmnProgressDialog::SetNewDialogsMinimumDuration(minimumDuration);
     state.counters["largest_gap_ms"] = double(largestGap);
     state.SetItemsProcessed(state.iterations() * animals);
 }
