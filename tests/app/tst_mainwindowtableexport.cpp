@@ -223,7 +223,12 @@ void TestMainWindowTableExport::pdfShowsWholeHeadingsAndPercentages()
     const QRegularExpression fraction(QStringLiteral("\\b0\\.\\d{4}\\b"));
     QVERIFY(text.count(percent) >= reg.GetRecordCount());
     QCOMPARE(text.count(fraction), 0);
-    QVERIFY(text.contains(kSmithAndJones));
+    // The name's markup characters printed as they are; it may wrap at its
+    // words, the headings taking their lines first.
+    QStringList words;
+    for (const SOrvPdfWord &word : OrvPdfWords(path))
+        words << word.m_Text;
+    QVERIFY2(words.join(u' ').contains(kSmithAndJones), qPrintable(words.mid(0, 60).join(u' ')));
 }
 
 QTEST_MAIN(TestMainWindowTableExport)

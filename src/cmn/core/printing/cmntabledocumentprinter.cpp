@@ -204,7 +204,12 @@ struct SColumnNeeds
     {
         // Each line of a text stands for itself.
         for (const QStringView text : cell.tokenize(u'\n')) {
-            const auto [word, whole] = TextWidths(text, flags, font, device);
+            auto [word, whole] = TextWidths(text, flags, font, device);
+            // A heading of one word needs no more than its word: the line's
+            // width can come out a unit wider, which would widen an empty
+            // column for nothing.
+            if (heading && !text.contains(u' '))
+                whole = word;
             qreal &widestWord = heading ? m_HeadingWord : m_Word;
             qreal &widestText = heading ? m_HeadingText : m_Text;
             widestWord = qMax(widestWord, word);
@@ -322,14 +327,15 @@ private:
 };
 
 // The widths of the columns, each in tiers of what it needs: what never
-// breaks (a date, a number), every word whole, the data on one line, and every
-// text on one line, the heading's too.
+// breaks (a date, a number), every word whole, the data on one line (or the
+// headings on one line), and every text on one line, the heading's too.
 struct SColumnTiers
 {
     QList<qreal> m_Unbreakable;
     QList<qreal> m_HeadingWords;
     QList<qreal> m_Words;
     QList<qreal> m_Data;
+    QList<qreal> m_Headings;
     QList<qreal> m_Most;
 
     SColumnTiers(const std::vector<SColumnNeeds> &needs, qreal scale, qreal extra)
@@ -342,7 +348,8 @@ struct SColumnTiers
             m_HeadingWords << width(qMax(column.m_HeadingWord, column.m_Unbreakable));
             m_Words << qMax(m_HeadingWords.constLast(), width(column.m_Word));
             m_Data << qMax(m_Words.constLast(), width(column.m_Text));
-            m_Most << qMax(m_Data.constLast(), width(column.m_HeadingText));
+            m_Headings << qMax(m_Words.constLast(), width(column.m_HeadingText));
+            m_Most << qMax(m_Data.constLast(), m_Headings.constLast());
         }
     }
 
@@ -365,16 +372,35 @@ struct SColumnTiers
             return m_Most;
         // From one tier to the next, the room goes first to the columns that
         // need least of it, the rest evenly to those that reach further: a
-        // short text takes a line, an empty column no more than its heading's
-        // words, and the long names what is left.
+        // short text takes a line, an empty column its heading's line, and the
+        // long names what is left.
         const auto between = [columns, available](const QList<qreal> &lower, const QList<qreal> &upper) {
             return Levelled(columns, available, *std::max_element(upper.begin(), upper.end()),
                             [&](int column, qreal level) { return qBound(lower.at(column), level, upper.at(column)); });
         };
-        if (TableSum(m_Data) <= available)
-            return between(m_Data, m_Most);
-        if (TableSum(m_Words) <= available)
-            return between(m_Words, m_Data);
+        // A heading of a few words read on one line is worth more than a
+        // long name a little wider: the headings whose line costs least above
+        // their words take it first, as many as the page has room for; one
+        // left out wraps at its words, an empty column's no wider than its
+        // longest word. The data's lines come after.
+        if (TableSum(m_Words) <= available) {
+            QList<qreal> lines = m_Words;
+            QList<int> order(columns);
+            std::iota(order.begin(), order.end(), 0);
+            const auto cost = [this](int column) { return m_Headings.at(column) - m_Words.at(column); };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost(a) < cost(b); });
+            qreal spare = available - TableSum(m_Words);
+            for (const int column : order) {
+                if (cost(column) > spare)
+                    break;
+                lines[column] = m_Headings.at(column);
+                spare -= cost(column);
+            }
+            QList<qreal> data = lines;
+            for (int column = 0; column < columns; ++column)
+                data[column] = qMax(lines.at(column), m_Data.at(column));
+            return TableSum(data) <= available ? between(data, m_Most) : between(lines, data);
+        }
         // The widest words of the data give way first, all to the same width,
         // then the headings' words: split a letter a line, a heading reads as
         // nothing. A date or a number never does, even where the table then

@@ -48,11 +48,13 @@ public:
     // units, that fit the width available to the table's cells where they
     // can. Each column's wish is its widest text on one line (the heading's
     // too), its floor its widest word (a text that must not break, a date or
-    // a number, counts whole). Where the wishes do not fit, the room above
-    // the floors goes first to the columns that need least to show their
-    // data on one line, and the rest evenly to those that reach further: an
-    // empty column keeps no more than its heading's longest word, a long name
-    // wraps at its words. Only a page too narrow for every word breaks words,
+    // a number, counts whole). Where the wishes do not fit, every heading
+    // keeps one line while the page has room for that, and the room above
+    // goes first to the columns that need least to show their data on one
+    // line, the rest evenly to those that reach further: a long name wraps at
+    // its words. On a page short of room for the headings' lines, the data's
+    // come first and an empty column keeps no more than its heading's longest
+    // word. Only a page too narrow for every word breaks words,
     // the data's widest first, then the headings'; a word alone wider than
     // half the page gives way before the others. A text that must not break
     // is never broken, even where the table then overflows the page. The

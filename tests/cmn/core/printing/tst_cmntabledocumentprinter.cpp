@@ -6,7 +6,9 @@
 #include "testpdftools.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QPageLayout>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPicture>
@@ -237,6 +239,28 @@ STableCase BreederTable(int rows, const QString &firstName)
 const QString kKennelName80 =
     u"Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"_qs;
 
+// The columns the register's export prints by default: numbers and dates
+// whole, the Title and Suffix empty, Date of Death nearly so, the breeders'
+// and owners' names of one long word and one short, a few long names.
+const QStringList kExportHeadings{"ID",      "Name",    "Title",      "Suffix",       "Sex",         "Date of Birth",
+                                  "Date of Death", "Breeder", "Owner", "Inbreeding", "Deep Founder"};
+
+STableCase ExportTable(int rows, const QString &longName)
+{
+    STableCase table{kExportHeadings, {}, {0, 5, 6, 9}};
+    for (int row = 0; row < rows; ++row) {
+        table.m_Rows << QStringList{QString::number(row + 1),
+                                    row % 9 == 0 ? longName : row % 3 ? QStringLiteral("Rex %1").arg(row)
+                                                                      : QStringLiteral("Smith & Jones <UK>"),
+                                    QString(), QString(), row % 2 ? "Female" : "Male",
+                                    QStringLiteral("%1/03/2019").arg(row % 28 + 1, 2, 10, QLatin1Char('0')),
+                                    QString(), row % 2 ? "Anna Lewandowska" : "Jan Lewandowski",
+                                    row % 3 ? "Ewa Lewandowska" : "Kowalska", QStringLiteral("%1.25%").arg(row % 13),
+                                    row % 5 ? "No" : "Yes"};
+    }
+    return table;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(std::shared_ptr<QTextDocument>)
@@ -257,6 +281,9 @@ private slots:
     void wordsStayWholeWhereThePageHasRoom();
     void generatedTablesFitAndKeepTheirWords();
     void printedRegisterKeepsEveryWordWhole();
+    void headingsKeepOneLineWhereThePageHasRoom_data();
+    void headingsKeepOneLineWhereThePageHasRoom();
+    void printedExportKeepsNamesAndHeadingsWhole();
 };
 
 void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints_data()
@@ -403,7 +430,7 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
         narrowNames << QStringLiteral("Rex illiilliilliilli %1").arg(i);
     narrowNames[2002] = QStringLiteral("WMWMWMWMWMW");
     QTest::newRow("one wide name in thousands") << narrowNames << 3 << false << 600.0 << litters << "unbroken";
-    QTest::newRow("an empty column keeps to its heading")
+    QTest::newRow("an empty column keeps to its heading's line")
         << longNames << 3 << true << 640.0 << litters << "words";
     QTest::newRow("a heading's word stays whole") << longNames << 3 << false << 480.0 << longHeading << "names";
     QTest::newRow("too narrow for every word") << longNames << 6 << false << 575.0 << litters << "names";
@@ -465,13 +492,17 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
     if (fit == QLatin1String("words")) {
         QVERIFY(text.at(0) >= longestWord);
         QVERIFY(text.at(0) < longestName);
-        // The names take the room the dates and the empty column leave: a
-        // date's column is no wider than its heading on one line, an empty
-        // one no wider than its heading's longest word, in the whole units
-        // the layout gives a text.
-        QVERIFY(text.at(2) <= TextWidth(*document, QStringLiteral("Date of Birth"), true) + 1.01);
-        if (emptyColumn)
-            QVERIFY(text.constLast() <= TextWidth(*document, emptyWord, true) + 2.01);
+        // The names take the room the dates and the empty column leave: each
+        // of those columns as wide as its heading on one line, where the page
+        // has room for it, and no wider, in the whole units the layout gives
+        // a text.
+        const qreal dateHeading = TextWidth(*document, QStringLiteral("Date of Birth"), true);
+        QVERIFY2(text.at(2) >= dateHeading && text.at(2) <= dateHeading + 2.01, qPrintable(QString::number(text.at(2))));
+        if (emptyColumn) {
+            const qreal emptyLine = TextWidth(*document, kEmptyHeading, true);
+            QVERIFY2(text.constLast() >= emptyLine && text.constLast() <= emptyLine + 2.01,
+                     qPrintable(QString::number(text.constLast())));
+        }
     } else if (fit == QLatin1String("names")) {
         QVERIFY(text.at(0) < longestWord);
     } else {
@@ -502,7 +533,9 @@ void TestCmnTableDocumentPrinter::printedColumnsNeverSplitADateOrAWord()
     QCOMPARE(text.count(date), 120 * 4);
     for (const char *word : {"Champion", "Midnight", "Rambler", "Long", "Meadow"})
         QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(word)))), 120);
-    QVERIFY2(OrvPdfInfoField(path, QStringLiteral("Pages")).toInt() <= 6, qPrintable(OrvPdfInfo(path)));
+    // Its four "Date of Birth" headings on one line each take a page more
+    // of the names' lines than when they wrapped.
+    QVERIFY2(OrvPdfInfoField(path, QStringLiteral("Pages")).toInt() <= 7, qPrintable(OrvPdfInfo(path)));
     QVERIFY(!OrvRenderPdfPage(path, 60, OrvReviewFilePath(QStringLiteral("register-columns.png"))).isNull());
 }
 
@@ -512,7 +545,7 @@ void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom_data()
     QTest::addColumn<qreal>("available");
     // Whether the table must be printed smaller for its words to stay whole.
     QTest::addColumn<bool>("smaller");
-    // Columns that hold nothing: no wider than their heading's longest word.
+    // Columns that hold nothing: no wider than their heading needs.
     QTest::addColumn<QList<int>>("empty");
     // A4 upright between the printout's margins, at the screen's resolution.
     constexpr qreal kA4 = 642;
@@ -551,8 +584,14 @@ void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom()
     // The borders take a unit on each side of each column.
     const qreal overhead = 2 * (table.m_Headings.size() + 1);
     QVERIFY2(TotalWidth(fit.m_Widths) + overhead <= available + 0.01, qPrintable(QString::number(TotalWidth(fit.m_Widths))));
+    QFont bold = fit.m_Font;
+    bold.setBold(true);
     for (const int column : empty) {
-        const qreal narrow = std::ceil(WidestWord(table, column, fit.m_Font)) + 5.01;
+        // Its heading on one line where the page has room, its longest word
+        // where it is short of room.
+        const qreal heading = smaller ? WidestWord(table, column, fit.m_Font)
+                                      : QFontMetricsF(bold).horizontalAdvance(table.m_Headings.at(column));
+        const qreal narrow = std::ceil(heading) + 5.01;
         QVERIFY2(fit.m_Widths.at(column).rawValue() <= narrow,
                  qPrintable(QStringLiteral("%1: %2").arg(table.m_Headings.at(column)).arg(fit.m_Widths.at(column).rawValue())));
     }
@@ -648,6 +687,102 @@ void TestCmnTableDocumentPrinter::printedRegisterKeepsEveryWordWhole()
                                  QStringLiteral("Death"), QStringLiteral("Schwarzwaldrand,"), QStringLiteral("<UK>"),
                                  QStringLiteral("Kowalska"), QStringLiteral("Female")})
         QVERIFY2(words.contains(whole), qPrintable(whole + QStringLiteral(" in ") + words.mid(0, 40).join(u' ')));
+}
+
+void TestCmnTableDocumentPrinter::headingsKeepOneLineWhereThePageHasRoom_data()
+{
+    QTest::addColumn<STableCase>("table");
+    QTest::addColumn<qreal>("available");
+    // Whether the page has room for every heading on one line beside every
+    // word of the data.
+    QTest::addColumn<bool>("room");
+    // A4 upright and across between the printout's margins, at the screen's
+    // resolution, and a page with room for the headings and little more.
+    constexpr qreal kA4 = 642;
+    constexpr qreal kA4Across = 971;
+    const QString shortWords = QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow by the Mill");
+    QTest::newRow("the export, short of room") << ExportTable(60, shortWords) << kA4 << false;
+    QTest::newRow("the export, room for the headings") << ExportTable(60, shortWords) << 820.0 << true;
+    QTest::newRow("the export across the page") << ExportTable(60, shortWords) << kA4Across << true;
+    QTest::newRow("an 80-character kennel name across") << ExportTable(60, kKennelName80) << kA4Across << true;
+    QTest::newRow("a breeder's dozen columns") << BreederTable(40, kKennelName80) << kA4 << false;
+}
+
+// Where the page has room, every heading stands on one line before a long
+// name is given more; where it has not, the headings wrap at their words
+// and an empty column keeps to its longest word. No name breaks inside a
+// word, and no empty column is wider than its heading needs.
+void TestCmnTableDocumentPrinter::headingsKeepOneLineWhereThePageHasRoom()
+{
+    QFETCH(STableCase, table);
+    QFETCH(qreal, available);
+    QFETCH(bool, room);
+    const QFont font(OrvAddTestFont(), 9);
+    QVERIFY(!font.family().isEmpty());
+    const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
+    const CCmnTableDocumentPrinter::STableFit fit =
+        CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
+    QCOMPARE(SplitColumns(table, fit).join(u','), QString());
+    QFont bold = fit.m_Font;
+    bold.setBold(true);
+    // What each column's text needs with its heading on one line: the room
+    // the page must have for all of them.
+    qreal needed = 2 * (table.m_Headings.size() + 1);
+    QStringList wrapped;
+    for (int column = 0; column < table.m_Headings.size(); ++column) {
+        const QString &heading = table.m_Headings.at(column);
+        const qreal line = std::ceil(QFontMetricsF(bold).horizontalAdvance(heading));
+        const qreal word = std::ceil(WidestWord(table, column, fit.m_Font));
+        needed += qMax(line, word) + 5;
+        const qreal text = fit.m_Widths.at(column).rawValue() - 5;
+        if (text < line)
+            wrapped << heading;
+        bool empty = true;
+        for (const QStringList &row : table.m_Rows)
+            empty = empty && row.value(column).isEmpty();
+        if (empty)
+            QVERIFY2(text <= (room ? line : word) + 0.01, qPrintable(QStringLiteral("%1: %2").arg(heading).arg(text)));
+    }
+    QVERIFY2((needed <= available) == room, qPrintable(QStringLiteral("%1 needed of %2").arg(needed).arg(available)));
+    if (room)
+        QCOMPARE(wrapped.join(u','), QString());
+}
+
+// The register's export printed to PDF on A4 across: no name broken inside a
+// word, and its headings on one line, the page having room for them.
+void TestCmnTableDocumentPrinter::printedExportKeepsNamesAndHeadingsWhole()
+{
+    if (!OrvPdfToolsInstalled())
+        QSKIP("poppler's tools are not installed");
+    const QFont font(OrvAddTestFont(), 9);
+    QVERIFY(!font.family().isEmpty());
+    const STableCase table =
+        ExportTable(60, QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow by the Mill"));
+    const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("export.pdf"));
+    CCmnPrinter layout;
+    QPageLayout across = layout.pageLayout();
+    across.setOrientation(QPageLayout::Landscape);
+    const TCmnPagePainter paint = [&document](QPagedPaintDevice &device) {
+        return CCmnTableDocumentPrinter(*document).Print(device);
+    };
+    QCOMPARE(CmnWritePdfFile(path, across, layout.resolution(), QString(), paint), QString());
+    QVERIFY(!OrvRenderPdfPage(path, 100, OrvReviewFilePath(QStringLiteral("export-columns.png"))).isNull());
+    const QList<SOrvPdfWord> words = OrvPdfWords(path);
+    // The top of each word's first place on the page, the headings' above all.
+    QHash<QString, qreal> tops;
+    for (const SOrvPdfWord &word : words) {
+        if (!tops.contains(word.m_Text))
+            tops.insert(word.m_Text, word.m_Box.top());
+    }
+    for (const QString &name : {QStringLiteral("Lewandowska"), QStringLiteral("Lewandowski"),
+                                QStringLiteral("Kowalska"), QStringLiteral("Brackenfield"), QStringLiteral("<UK>")})
+        QVERIFY2(tops.contains(name), qPrintable(name));
+    const qreal headingTop = tops.value(QStringLiteral("ID"));
+    for (const QString &heading : {QStringLiteral("Date"), QStringLiteral("Birth"), QStringLiteral("Death"),
+                                   QStringLiteral("Deep"), QStringLiteral("Founder")})
+        QCOMPARE(tops.value(heading, -1), headingTop);
 }
 
 QTEST_MAIN(TestCmnTableDocumentPrinter)
