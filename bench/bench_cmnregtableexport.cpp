@@ -17,6 +17,24 @@
 #include "cmntextencoding.h"
 #include "cmntextwriter.h"
 
+#ifdef ORV_BENCH_TESTSUPPORT
+#include "cmnbackgroundjob.h"
+#include "cmnregtableexport.h"
+#include "testdialogrunnerscope.h"
+#include "testeventgaprecorder.h"
+#include "testfilechooserscope.h"
+#include "testmessageboxscope.h"
+#include "testsettingsscope.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <optional>
+#endif
+
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -366,6 +384,61 @@ void BM_CancelPdf(benchmark::State &state)
     }
 }
 
+#ifdef ORV_BENCH_TESTSUPPORT
+// An OpenDocument text of 300,000 records through File > Export Data...'s own
+// road, written whole (range 0) or cancelled once its packing has begun (range
+// 1): the longest the events waited, the whole time and how long the export took
+// to return from the Cancel.
+void BM_OpenDocumentExport(benchmark::State &state)
+{
+    constexpr int kRecords = 300000;
+    CFixture fixture(kRecords);
+    const bool cancel = state.range(0) != 0;
+    const CTestSettingsScope settings;
+    fixture.m_Columns.Save(QStringLiteral("exportdatacolumns"), *fixture.m_Reg);
+    const QString path = fixture.m_Folder.filePath(QStringLiteral("out.odt"));
+    QWidget window;
+    for (auto _ : state) {
+        QFile::remove(path);
+        const CTestFileChooserScope chooser(path);
+        CTestMessageBoxScope boxes;
+        if (!cancel)
+            boxes.Answer(QMessageBox::No);
+        QElapsedTimer clock;
+        std::optional<CTestEventGapRecorder> gaps;
+        const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+            clock.start();
+            gaps.emplace();
+            return OrvAcceptDialog(dialog);
+        });
+        qint64 cancelledAt = -1;
+        QTimer look;
+        look.setInterval(5);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *progress = qobject_cast<QProgressDialog *>(widget);
+                if (cancel && cancelledAt < 0 && progress && progress->isVisible()
+                    && progress->labelText() == QStringLiteral("Writing the file to the disk")) {
+                    progress->findChild<QPushButton *>()->click();
+                    cancelledAt = clock.elapsed();
+                }
+            }
+        });
+        look.start();
+        (void)CCmnRegTableExport::ExportData(*fixture.m_Reg, QString(), CCmnRegTableExport::OpenDocument, &window);
+        const qint64 end = clock.elapsed();
+        state.counters["WholeMs"] = double(end);
+        state.counters["LargestGapMs"] = double(gaps ? gaps->LargestGapMs() : -1);
+        if (cancel)
+            state.counters["CancelToReturnMs"] = double(end - cancelledAt);
+        if (cancel ? cancelledAt < 0 || QFile::exists(path) : !QFile::exists(path))
+            state.SkipWithError(cancel ? "the export was not cancelled" : "the export wrote no file");
+    }
+    // Abandoned packing ends before the next round's timing.
+    CCmnBackgroundJob::WaitForAbandoned();
+}
+#endif
+
 // A breeder's register of 41,523 animals as a table of name, sex, dates of
 // birth and death, sire, dam and coefficient of inbreeding, written as HTML
 // (range 0) and as PDF (range 2), each as the program writes it: the same
@@ -437,4 +510,7 @@ BENCHMARK(BM_ExportAnimalsCsv)
 BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CancelPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+#ifdef ORV_BENCH_TESTSUPPORT
+BENCHMARK(BM_OpenDocumentExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 BENCHMARK(BM_ExportAnimalsTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -25,6 +25,9 @@
 // Large enough that a debug build exports it for seconds, small enough for the
 // suite.
 constexpr int kHerdAnimals = 600000;
+// A word processor's document is built and packed at a small part of a text's
+// pace: as many seconds from far fewer animals.
+constexpr int kOpenDocumentAnimals = 80000;
 
 // A large register's table written as text through the window's File > Export
 // Data...: the windows keep answering from the moment the export's questions are
@@ -40,6 +43,7 @@ private slots:
 
     void exportKeepsAnswering_data();
     void exportKeepsAnswering();
+    void cancelDropsTheUnwrittenFile_data();
     void cancelDropsTheUnwrittenFile();
     void slowDiskKeepsAnswering();
 
@@ -79,9 +83,10 @@ struct CExportWatch
 
 // Exports the table as the file through File > Export Data..., walking the text
 // wizard or accepting the columns, and declining to view the file; with `cancel`,
-// presses Cancel on the progress as soon as it shows. A timer looks at the screen
-// as often as the export lets it.
-CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel)
+// presses Cancel on the progress as soon as it shows, or once it shows the label
+// when one is given. A timer looks at the screen as often as the export lets it.
+CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel,
+                          const QString &cancelAtLabel = QString())
 {
     CExportWatch watch;
     QElapsedTimer clock;
@@ -104,11 +109,14 @@ CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel)
     QObject::connect(&look, &QTimer::timeout, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *progress = qobject_cast<QProgressDialog *>(widget);
-            if (!progress || !progress->isVisible() || watch.m_ShownAt >= 0)
+            if (!progress || !progress->isVisible())
                 continue;
-            watch.m_ShownAt = clock.elapsed();
-            watch.m_ShownLabel = progress->labelText();
-            if (cancel) {
+            if (watch.m_ShownAt < 0) {
+                watch.m_ShownAt = clock.elapsed();
+                watch.m_ShownLabel = progress->labelText();
+            }
+            const bool due = cancelAtLabel.isEmpty() || progress->labelText() == cancelAtLabel;
+            if (cancel && due && watch.m_CancelledAt < 0) {
                 progress->findChild<QPushButton *>()->click();
                 watch.m_CancelledAt = clock.elapsed();
             }
@@ -167,20 +175,26 @@ bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals) co
 void TestMainWindowLongExport::exportKeepsAnswering_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("CSV") << QStringLiteral("herd.csv");
-    QTest::newRow("HTML") << QStringLiteral("herd.html");
+    QTest::addColumn<int>("animals");
+    QTest::addColumn<int>("bytesPerAnimal");
+    QTest::newRow("CSV") << QStringLiteral("herd.csv") << kHerdAnimals << 10;
+    QTest::newRow("HTML") << QStringLiteral("herd.html") << kHerdAnimals << 10;
+    // Packed: a few bytes an animal.
+    QTest::newRow("OpenDocument") << QStringLiteral("herd.odt") << kOpenDocumentAnimals << 2;
 }
 
 void TestMainWindowLongExport::exportKeepsAnswering()
 {
     QFETCH(QString, name);
+    QFETCH(int, animals);
+    QFETCH(int, bytesPerAnimal);
 
     CMainWindow window;
-    QVERIFY(FillWithHerd(window));
+    QVERIFY(FillWithHerd(window, animals));
     const QString path = PathOf(name);
     const CExportWatch watch = ExportAsUser(window, path, false);
     QCOMPARE(watch.m_Messages, QStringList{kOfferToView});
-    QVERIFY(QFile(path).size() > kHerdAnimals * 10);
+    QVERIFY(QFile(path).size() > qint64(animals) * bytesPerAnimal);
 
     QVERIFY(watch.m_WorkFrom >= 0);
     QVERIFY2(watch.m_LongestGapMs < LongestGapAllowedMs(watch), qPrintable(Describe(watch)));
@@ -193,11 +207,26 @@ void TestMainWindowLongExport::exportKeepsAnswering()
 // Cancel as soon as the progress shows: the export stops at once, the older file
 // of the name stays as it was, no part of the new one is left beside it, and the
 // cancel is told.
+void TestMainWindowLongExport::cancelDropsTheUnwrittenFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("animals");
+    QTest::addColumn<QString>("cancelAtLabel");
+    QTest::newRow("CSV") << QStringLiteral("herd.csv") << kHerdAnimals << QString();
+    // In the packing of the document, a step that cannot be stopped.
+    QTest::newRow("OpenDocument") << QStringLiteral("herd.odt") << kOpenDocumentAnimals
+                                  << QStringLiteral("Writing the file to the disk");
+}
+
 void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
 {
+    QFETCH(QString, name);
+    QFETCH(int, animals);
+    QFETCH(QString, cancelAtLabel);
+
     CMainWindow window;
-    QVERIFY(FillWithHerd(window));
-    const QString path = PathOf(QStringLiteral("herd.csv"));
+    QVERIFY(FillWithHerd(window, animals));
+    const QString path = PathOf(name);
     const QByteArray older("name,sex\nthe breeder's older table,F\n");
     {
         QFile file(path);
@@ -205,7 +234,7 @@ void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
         QCOMPARE(file.write(older), older.size());
     }
 
-    const CExportWatch watch = ExportAsUser(window, path, true);
+    const CExportWatch watch = ExportAsUser(window, path, true, cancelAtLabel);
     if (watch.m_CancelledAt < 0 && watch.m_EndedAt - watch.m_WorkFrom < kShownWithinMs)
         QSKIP(qPrintable(QStringLiteral("The export ended before a user could cancel it: ") + Describe(watch)));
     QVERIFY2(watch.m_CancelledAt >= 0, qPrintable(Describe(watch)));
@@ -214,7 +243,7 @@ void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), older);
-    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{"herd.csv"});
+    QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
 }
 
 // A disk that takes seconds to sync the written file, as a slow stick or a busy

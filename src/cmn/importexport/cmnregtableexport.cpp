@@ -34,6 +34,8 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 
+#include <memory>
+
 namespace {
 
 const QString kExportKey = QStringLiteral("exportdatacolumns");
@@ -75,6 +77,9 @@ public:
     void End() override { m_Dialog.hide(); }
 
     bool WasCanceled() const { return m_Dialog.WasCanceled(); }
+    // For work that follows the rows on another thread: it shows as soon as the
+    // rows' time has run, not that time later.
+    CCmnProgressDialog &Dialog() { return m_Dialog; }
 
     // The printing of the table's pages, under the text.
     CCmnTableDocumentPrinter::TProgress Pages(const QString &text)
@@ -218,6 +223,11 @@ bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const
     return !postScript;
 }
 
+// Making the document and packing it take a minute for a large register, so they
+// run apart while the windows keep answering. The packing cannot be stopped: a
+// Cancel leaves it to end on its own, with its own copy of the table, and drop what
+// it made. The file is touched only once the archive is whole, under a dialog
+// without Cancel, as nothing is left to drop by then.
 bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegExportColumns &columns,
                         QWidget *parent)
 {
@@ -232,28 +242,52 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
         CmnSetPrinterCreator(printer);
         table.SetColumnWidths(CCmnTableDocumentPrinter::ColumnWidthsInPoints(table, printer.pageLayout()));
     }
-    const std::unique_ptr<QTextDocument> document = table.ToTextDocument();
     const QString odtPath = CmnFileNameWithoutExtension(path) + QStringLiteral(".odt");
-    // The writer closes its device when done, which a save file must not be:
-    // the archive is made in memory and then written whole.
-    QBuffer archive;
-    archive.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&archive, QFileInfo(odtPath).suffix().toLatin1());
-    const bool made = writer.write(document.get());
-    QSaveFile file(odtPath);
-    QString reason;
-    if (made && !file.open(QIODevice::WriteOnly)) {
-        reason = CmnDeviceWriteErrorText(file);
-    } else if (made) {
-        reason = CmnWriteAll(file, archive.data()) ? CmnCommitSaveFile(file) : CmnDeviceWriteErrorText(file);
+    const QString failed = QStringLiteral("Failed to write ODF file '%1'").arg(odtPath);
+    const QString cancelled = QStringLiteral("Cancelled");
+    auto archive = std::make_shared<QByteArray>();
+    CCmnProgressDialog &dialog = progress.Dialog();
+    const auto pack = [table = std::move(table), archive, failed, cancelled](CCmnProgress &progress) {
+        progress.NextPhase(QStringLiteral("Preparing Data"));
+        const std::unique_ptr<QTextDocument> document = table.ToTextDocument(&progress);
+        if (!document)
+            return cancelled;
+        progress.NextPhase(QStringLiteral("Writing the file to the disk"));
+        // No steps to count: the bar shows that the work goes on.
+        progress.SetMaximum(0);
+        // The writer closes its device when done, which a save file must not be:
+        // the archive is made in memory and then written whole.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QTextDocumentWriter writer(&buffer, QByteArrayLiteral("odt"));
+        if (!writer.write(document.get()))
+            return failed + QLatin1Char('.');
+        if (progress.WasCanceled())
+            return cancelled;
+        *archive = buffer.data();
+        return QString();
+    };
+    QString error = CmnRunWithProgressDialog(&dialog, pack, ECmnCancelledWork::LeaveIt);
+    if (error.isEmpty() && !dialog.WasCanceled()) {
+        dialog.setCancelButton(nullptr);
+        error = CmnRunWithProgressDialog(&dialog, [&odtPath, &archive, &failed](CCmnProgress &) {
+            QSaveFile file(odtPath);
+            const QString reason = !file.open(QIODevice::WriteOnly) ? CmnDeviceWriteErrorText(file)
+                : CmnWriteAll(file, *archive)                   ? CmnCommitSaveFile(file)
+                                                                : CmnDeviceWriteErrorText(file);
+            return reason.isEmpty() ? QString() : failed + QStringLiteral(": ") + reason + QLatin1Char('.');
+        });
     }
-    const bool written = made && reason.isEmpty();
-    // An archive that could not be made in memory has no file's reason to give.
-    if (!written)
-        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
-                  QStringLiteral("Failed to write ODF file '%1'%2.")
-                      .arg(odtPath, reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
-    return written;
+    dialog.hide();
+    if (dialog.WasCanceled() || error == cancelled) {
+        ReportCancel(parent);
+        return false;
+    }
+    if (!error.isEmpty()) {
+        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
+        return false;
+    }
+    return true;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cmnprinttable.h"
 
+#include "cmnprogress.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -101,12 +103,20 @@ CCmnPrintTable CCmnPrintTable::FromTextTable(const QTextTable &table)
     return plain;
 }
 
-void CCmnPrintTable::InsertRows(QTextDocument &document, int first, int count, const QFont *font) const
+bool CCmnPrintTable::InsertRows(QTextDocument &document, int first, int count, const QFont *font,
+                                CCmnProgress *progress) const
 {
+    if (progress)
+        progress->SetMaximum(count);
     QTextTable *table = QTextCursor(&document).insertTable(qMax(1, count), m_Columns, TableFormat());
     QTextBlockFormat whole;
     whole.setNonBreakableLines(true);
     for (int row = 0; row < count; ++row) {
+        if (progress) {
+            progress->SetProgress(row);
+            if (progress->WasCanceled())
+                return false;
+        }
         if (IsSpanning(first + row))
             table->mergeCells(row, 0, 1, m_Columns);
         for (int column = 0; column < (IsSpanning(first + row) ? 1 : m_Columns); ++column) {
@@ -127,13 +137,15 @@ void CCmnPrintTable::InsertRows(QTextDocument &document, int first, int count, c
             cursor.insertText(Text(first + row, column).toString(), format);
         }
     }
+    return true;
 }
 
-std::unique_ptr<QTextDocument> CCmnPrintTable::ToTextDocument() const
+std::unique_ptr<QTextDocument> CCmnPrintTable::ToTextDocument(CCmnProgress *progress) const
 {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(m_Font);
-    InsertRows(*document, 0, Rows());
+    if (!InsertRows(*document, 0, Rows(), nullptr, progress))
+        return nullptr;
     if (m_ColumnWidths.size() == m_Columns) {
         QTextTable *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().constFirst());
         QTextTableFormat format = table->format();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CCmnProgress;
 class QTextDocument;
 class QTextTable;
 
@@ -69,9 +70,14 @@ public:
     // columns a spanning row), for those who hold a document.
     static CCmnPrintTable FromTextTable(const QTextTable &table);
     // The rows given as a table of a document: every cell's text in its format.
-    void InsertRows(QTextDocument &document, int first, int count, const QFont *font = nullptr) const;
-    // The whole table as a document, for writers of rich text.
-    std::unique_ptr<QTextDocument> ToTextDocument() const;
+    // With a progress, the rows filled count on it; false when it was cancelled,
+    // leaving the rest empty.
+    bool InsertRows(QTextDocument &document, int first, int count, const QFont *font = nullptr,
+                    CCmnProgress *progress = nullptr) const;
+    // The whole table as a document, for writers of rich text; none when the
+    // progress was cancelled. Uses no layout, so a worker thread may make and
+    // write it as long as it alone touches it.
+    std::unique_ptr<QTextDocument> ToTextDocument(CCmnProgress *progress = nullptr) const;
 
 private:
     int m_Columns = 1;

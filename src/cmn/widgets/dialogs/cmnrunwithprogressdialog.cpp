@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+
 #include <utility>
 
 namespace {
@@ -15,20 +17,30 @@ constexpr int kRunWithProgressPollMs = 20;
 
 } // namespace
 
-QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work)
+QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
+                                 ECmnCancelledWork cancelled)
 {
-    CCmnBackgroundJob job(std::move(work));
+    auto owned = std::make_unique<CCmnBackgroundJob>(std::move(work));
+    CCmnBackgroundJob &job = *owned;
     // Events may close the dialog's window, and the dialog with it.
     const QPointer<CCmnProgressDialog> alive(dialog);
     if (dialog)
         dialog->SetEventsLeftToCaller(true);
     while (dialog && !job.Wait(kRunWithProgressPollMs)) {
+        if (alive)
+            job.MirrorTo(*alive);
+        // Nobody waits for the work any more.
+        const bool dropped = !alive || alive->WasCanceled();
+        if (dropped && cancelled == ECmnCancelledWork::LeaveIt) {
+            if (alive)
+                alive->SetEventsLeftToCaller(false);
+            CCmnBackgroundJob::Abandon(std::move(owned));
+            return QStringLiteral("Cancelled");
+        }
         if (!alive) {
-            // Nobody waits for the work any more.
             job.Cancel();
             break;
         }
-        job.MirrorTo(*alive);
         // A shown dialog is modal and keeps the input to itself.
         QCoreApplication::processEvents(alive && alive->isVisible() ? QEventLoop::AllEvents
                                                                     : QEventLoop::ExcludeUserInputEvents);
