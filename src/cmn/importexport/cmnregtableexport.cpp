@@ -240,7 +240,15 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     {
         CCmnPrinter printer(kTablePrinterMode);
         CmnSetPrinterCreator(printer);
-        table.SetColumnWidths(CCmnTableDocumentPrinter::ColumnWidthsInPoints(table, printer.pageLayout()));
+        // Measuring a large register's texts takes seconds: it answers as the rows did.
+        progress.Begin(QStringLiteral("Preparing Data"), 0);
+        table.SetColumnWidths(CCmnTableDocumentPrinter::ColumnWidthsInPoints(
+            table, printer.pageLayout(), [&progress] { return progress.Step(0); }));
+        if (progress.WasCanceled()) {
+            progress.End();
+            ReportCancel(parent);
+            return false;
+        }
     }
     const QString odtPath = CmnFileNameWithoutExtension(path) + QStringLiteral(".odt");
     const QString failed = QStringLiteral("Failed to write ODF file '%1'").arg(odtPath);

@@ -474,11 +474,15 @@ QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidths(const CCmnPrintTable &
 }
 
 QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidthsInPoints(const CCmnPrintTable &table,
-                                                                  const QPageLayout &layout)
+                                                                  const QPageLayout &layout,
+                                                                  const std::function<bool()> &stop)
 {
     const qreal unitsPerPoint = qt_defaultDpiX() / 72.0;
     const qreal available = (layout.paintRect(QPageLayout::Point).width() - 2 * kMarginPoints) * unitsPerPoint;
-    QList<QTextLength> widths = ColumnWidths(table, available, nullptr);
+    const std::optional<STableFit> fit = FitTableOrStop(table, available, nullptr, 1.0, stop);
+    if (!fit)
+        return {};
+    QList<QTextLength> widths = fit->m_Widths;
     for (QTextLength &width : widths)
         width = QTextLength(QTextLength::FixedLength, width.rawValue() / unitsPerPoint);
     return widths;

@@ -77,7 +77,10 @@ public:
 
     // The widths above in points, for a word processor's file of the table on
     // paper of the layout, between the margins a printout has.
-    static QList<QTextLength> ColumnWidthsInPoints(const CCmnPrintTable &table, const QPageLayout &layout);
+    // Sizing a large table takes seconds: the stop is asked every few hundred
+    // rows, and true from it leaves the widths empty.
+    static QList<QTextLength> ColumnWidthsInPoints(const CCmnPrintTable &table, const QPageLayout &layout,
+                                                   const std::function<bool()> &stop = {});
 
     // Paints the pages (or the device's page range of them) on the device;
     // false when painting could not start or the progress stopped it.
