@@ -61,6 +61,15 @@
 
 namespace {
 
+// The Welcome window's command whose text reads as given, or null.
+QAction *WelcomeAction(CMainWindow &window, const QString &command)
+{
+    for (const CCmnMainWindowEx::TWelcomeCommand &start : window.WelcomeCommands())
+        if (OrvShownMnemonicText(start.first->text()) == command)
+            return start.first;
+    return nullptr;
+}
+
 // The entries of a menu as the user reads them: texts without their marks, "-"
 // for a separator.
 QStringList MenuEntries(const QList<QAction *> &actions)
@@ -433,10 +442,7 @@ void TestMainWindow::importCommandsAskBeforeChoosing()
     QFETCH(QString, filterStart);
 
     CMainWindow window;
-    QAction *action = nullptr;
-    for (const CCmnMainWindowEx::TWelcomeCommand &start : window.WelcomeCommands())
-        if (OrvShownMnemonicText(start.first->text()) == command)
-            action = start.first;
+    QAction *action = WelcomeAction(window, command);
     QVERIFY(action);
     QVERIFY(OrvNewDocument(window));
     window.Document()->SetModified(true);
@@ -486,10 +492,7 @@ void TestMainWindow::olderProgramsImportRefusesAnotherKindOfFile()
     const QString path = OrvWriteImportFile(folder, file, "Name,Sex\nRex,M\n");
     QVERIFY(!path.isEmpty());
     CMainWindow window;
-    QAction *action = nullptr;
-    for (const CCmnMainWindowEx::TWelcomeCommand &start : window.WelcomeCommands())
-        if (OrvShownMnemonicText(start.first->text()) == command)
-            action = start.first;
+    QAction *action = WelcomeAction(window, command);
     QVERIFY(action);
     const CTestFileChooserScope chooser(path);
     const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
