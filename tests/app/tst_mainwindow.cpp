@@ -471,10 +471,9 @@ void TestMainWindow::olderProgramsImportRefusesAnotherKindOfFile_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("reads"); // what the refusal says the command reads
 
-    QTest::newRow("CSV into Dunmarra") << "Import From Dunmarra..." << "Smith & Jones <UK>.csv"
-                                       << "Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.";
-    QTest::newRow("Halvane file into Dunmarra") << "Import From Dunmarra..." << "kennel.bdb"
-                                                << "Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.";
+    const QString dunmarraReads = QStringLiteral("Import From Dunmarra reads only files ending in .cpd, .dpd or .gpd.");
+    QTest::newRow("CSV into Dunmarra") << "Import From Dunmarra..." << "Smith & Jones <UK>.csv" << dunmarraReads;
+    QTest::newRow("Halvane file into Dunmarra") << "Import From Dunmarra..." << "kennel.bdb" << dunmarraReads;
     QTest::newRow("CSV into Halvane") << "Import From Halvane..." << "kennel.CSV"
                                       << "Import From Halvane reads only files ending in .bdb, .cdb, .vdb, .ddb, "
                                          ".adf, .hdb, .rdb or .rdf.";
