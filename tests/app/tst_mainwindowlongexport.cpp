@@ -1,6 +1,7 @@
 #include "../bio/reg/bioregtesting.h"
 #include "cmnfilenames.h"
 #include "cmnregexportcolumns.h"
+#include "cmnsanitizerbuild.h"
 #include "mainwindowdocumentfixture.h"
 #include "testdialogrunnerscope.h"
 #include "testeventgaprecorder.h"
@@ -23,11 +24,15 @@
 #include <optional>
 
 // Large enough that a debug build exports it for seconds, small enough for the
-// suite.
+// suite; a sanitizer's build takes some ten times as long over the same rows.
+#if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
+constexpr int kHerdAnimals = 100000;
+#else
 constexpr int kHerdAnimals = 600000;
+#endif
 // A word processor's document is built and packed at a small part of a text's
 // pace: as many seconds from far fewer animals.
-constexpr int kOpenDocumentAnimals = 80000;
+constexpr int kOpenDocumentAnimals = kHerdAnimals / 15 * 2;
 
 // A large register's table written as text through the window's File > Export
 // Data...: the windows keep answering from the moment the export's questions are
