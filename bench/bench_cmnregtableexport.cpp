@@ -2,6 +2,7 @@
 // texts, already made, written as lines; and the printed table's growth.
 #include "benchbioregister.h"
 #include "benchregister.h"
+#include "benchtableexport.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnbytewriter.h"
 #include "cmnexportprogress.h"
@@ -472,13 +473,7 @@ void BM_ExportAnimalsTable(benchmark::State &state)
                                         return CCmnTableDocumentPrinter(table).Print(device);
                                     });
         } else {
-            CCmnAutomaticOrCustomTextEncoding encoding;
-            encoding.FixCustom(CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LOCALE"), 1));
-            CCmnExportTableController_HTML controller(QStringLiteral("Export"), nullptr);
-            if (controller.Open(path, encoding))
-                reg->WriteDataRows(controller, columns);
-            controller.Close();
-            error = controller.ErrorText();
+            error = OrvBench::WriteHtmlTable(*reg, columns, path);
         }
         if (!error.isEmpty())
             state.SkipWithError("export failed");

@@ -7,6 +7,7 @@
 // all (`BM_RowsAlone`): what the progress and the events cost the export.
 #include "benchbioregister.h"
 #include "benchprogramscope.h"
+#include "benchtableexport.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnexporttablecontroller_csv.h"
 #include "cmnexporttablecontroller_html.h"
@@ -109,13 +110,7 @@ void BM_RowsAlone(benchmark::State &state)
             controller.Close();
             error = controller.ErrorText();
         } else {
-            CCmnAutomaticOrCustomTextEncoding encoding;
-            encoding.FixCustom(CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LOCALE"), 1));
-            CCmnExportTableController_HTML controller(QStringLiteral("Export"), nullptr);
-            if (controller.Open(path, encoding))
-                reg->WriteDataRows(controller, columns);
-            controller.Close();
-            error = controller.ErrorText();
+            error = OrvBench::WriteHtmlTable(*reg, columns, path);
         }
         if (!error.isEmpty()) {
             state.SkipWithError("export failed");
