@@ -1,7 +1,8 @@
 #include "biolegacydataimport_boolarray.h"
 
 #include "biolegacydataimport_archive.h"
-#include "cmnbitcount.h"
+
+#include <bit>
 
 bool CBioLegacyDataImport_BOOLArray::Value(quint32 i) const
 {
@@ -26,7 +27,7 @@ void CBioLegacyDataImport_BOOLArray::Recount()
 {
     m_TrueCount = 0;
     for (const char byte : m_Bits)
-        m_TrueCount += quint32(CmnBitCount32(quint8(byte)));
+        m_TrueCount += quint32(std::popcount(quint8(byte)));
 }
 
 bool CBioLegacyDataImport_BOOLArray::Read(CBioLegacyDataImport_Archive &archive)

@@ -1,7 +1,6 @@
 #include "biolegacydataimport_regmap.h"
 
 #include "biolegacydataimport_archive.h"
-#include "cmnbitcount.h"
 
 #include <bit>
 
@@ -26,7 +25,7 @@ quint32 CBioLegacyDataImport_RegMap::CountIds()
 {
     quint32 count = 0;
     for (const quint32 word : m_Words)
-        count += quint32(CmnBitCount32(word));
+        count += quint32(std::popcount(word));
     m_IdsInUse = count;
     return count;
 }
