@@ -29,16 +29,6 @@ int WindowBits(ECmnIOCompressorFormat format)
     return 15;
 }
 
-// zlib 1.0.x and 1.1.x know neither the gzip wrapper nor header-less streams
-// through the window bits.
-bool ZlibSupportsGzipAndRaw()
-{
-    const char *version = zlibVersion();
-    if (qstrlen(version) < 3 || version[0] == '0')
-        return false;
-    return !(version[0] == '1' && (version[2] == '0' || version[2] == '1'));
-}
-
 } // namespace
 
 class CCmnIOCompressorPrivate
@@ -201,12 +191,6 @@ bool CCmnIOCompressor::open(OpenMode mode)
     }
 
     const int windowBits = WindowBits(d->m_Format);
-    const bool plainZlib = d->m_Format == ECmnIOCompressorFormat::Zlib;
-    if (!plainZlib && !ZlibSupportsGzipAndRaw()) {
-        setErrorString(QStringLiteral("The gzip format not supported in this version of zlib."));
-        return false;
-    }
-
     d->m_Stream = z_stream {};
     d->m_StreamFinished = false;
     int status = Z_OK;
@@ -214,12 +198,10 @@ bool CCmnIOCompressor::open(OpenMode mode)
         d->m_State = ECmnIOCompressorState::ReadNotStarted;
         d->m_Stream.next_in = nullptr;
         d->m_Stream.avail_in = 0;
-        status = plainZlib ? inflateInit(&d->m_Stream) : inflateInit2(&d->m_Stream, windowBits);
+        status = inflateInit2(&d->m_Stream, windowBits);
     } else {
         d->m_State = ECmnIOCompressorState::WriteNothingYet;
-        status = plainZlib ? deflateInit(&d->m_Stream, d->m_CompressionLevel)
-                           : deflateInit2(&d->m_Stream, d->m_CompressionLevel, Z_DEFLATED, windowBits, 8,
-                                          Z_DEFAULT_STRATEGY);
+        status = deflateInit2(&d->m_Stream, d->m_CompressionLevel, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
     }
     if (status != Z_OK) {
         d->SetZlibError(QStringLiteral("Internal zlib error: "), status);
