@@ -1,5 +1,7 @@
 #include "cmnnumbertext.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -222,12 +224,13 @@ QString CmnIntWithThousands(qint32 value)
 
 QString CmnInt64WithThousands(qint64 value)
 {
-    QString text = QString::number(value);
     if (value < 1000)
-        return text;
-    for (qsizetype at = text.size() - 3; at > 0; at -= 3)
-        text.insert(at, QLatin1Char(','));
-    return text;
+        return QString::number(value);
+    // The C locale groups with "," whatever the user's locale, which must not reach
+    // stored or compared texts; its default leaves the grouping out.
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale.toString(value);
 }
 
 QString CmnCountText(qint32 count, const QString &singular, const QString &plural)
