@@ -37,7 +37,6 @@ public:
     const QSharedPointer<CBioReg> &FieldsRegister() const { return m_Reg ? m_Reg : m_TempReg; }
     CDocumentGeneralSettingsTab *GeneralTab() const { return m_GeneralTab; }
     CCmnRegFieldsSettingsUserFieldsTab *UserFieldsTab() const { return m_UserFieldsTab; }
-    CCmnRegFieldsSettingsSystemFieldsTab *SystemFieldsTab() const { return m_SystemFieldsTab; }
     CCmnRegFieldsSettingsFormFieldOrderTab *FormFieldOrderTab() const { return m_FormFieldOrderTab; }
     CCmnRegFieldsSettingsRecordDetailsLayoutTab *RecordDetailsLayoutTab() const { return m_RecordDetailsLayoutTab; }
     CCmnRegFieldsSettingsSelectRecordLayoutTab *SelectRecordLayoutTab() const { return m_SelectRecordLayoutTab; }

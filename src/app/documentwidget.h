@@ -33,7 +33,6 @@ public:
     virtual void SetSettingsModified(bool modified);
     virtual bool HasDocument() const;
 
-    CCmnMainWindowEx *MainWindow() const { return m_MainWindow; }
     bool IsSettingsModified() const { return m_SettingsModified; }
     void GetSettings(CDocumentSettings &settings) const;
     const CDocumentSettings &Settings() const { return m_Settings; }

@@ -291,16 +291,6 @@ bool CMainWindow::IsSamplePath(const QString &path) const
     return path.startsWith(QLatin1String(":/inbuiltsample/"));
 }
 
-void CMainWindow::RelayoutViews()
-{
-    m_DocumentWidget->Relayout();
-}
-
-void CMainWindow::LoadSettings()
-{
-    ExchangeSettings(false);
-}
-
 void CMainWindow::SaveSettings()
 {
     ExchangeSettings(true);

@@ -30,8 +30,6 @@ public:
     ~CMainWindow() override;
 
     bool IsSamplePath(const QString &path) const override;
-    void RelayoutViews() override;
-    void LoadSettings() override;
     void SaveSettings() override;
     bool NewDocument() override;
     // Reads a document file, or imports any other file into a new document; on
@@ -68,11 +66,8 @@ public:
     QAction *DocumentSettingsAction() const { return m_DocumentSettingsAction; }
     QAction *SampleAction() const { return m_SampleAction; }
     QAction *TextImportAction() const { return m_TextImportAction; }
-    QAction *HvImportAction() const { return m_HvImportAction; }
-    QAction *DmImportAction() const { return m_DmImportAction; }
     QAction *ExportAction() const { return m_ExportAction; }
     QAction *PrintAction() const { return m_PrintAction; }
-    QAction *PrintPreviewAction() const { return m_PrintPreviewAction; }
     CCmnPushButton *PreferencesButton() const { return m_PreferencesButton; }
     CCmnPushButton *DocumentSettingsButton() const { return m_DocumentSettingsButton; }
 

@@ -31,7 +31,6 @@ public:
     CBioPreferenceInbreedingSettingsTab *InbreedingTab() const { return m_InbreedingTab; }
     CBioTerminologySettingsTab *TerminologyTab() const { return m_TerminologyTab; }
     CSystemSettingsTab *SystemTab() const { return m_SystemTab; }
-    CCmnMappedFolderSettingsTab *MappedFoldersTab() const { return m_MappedFoldersTab; }
 
     CBioInbreedingSettings m_InbreedingSettings;
     CBioInbreedingSettings m_DefaultInbreedingSettings;

@@ -48,11 +48,6 @@ QStringList ImportFieldTexts(const QList<QStringView> &fields)
 
 } // namespace
 
-bool CBioImportEvidence::IsWholeNumber(QStringView value)
-{
-    return CmnIsIntegerText(value) && ImportIntegerTextFitsInt(value);
-}
-
 int CBioImportEvidence::KindOfValue(QStringView value)
 {
     if (value.isEmpty())
@@ -309,25 +304,6 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
             ++links.m_Females;
     }
     return links;
-}
-
-bool CBioImportEvidence::ReadingsDiffer(qsizetype column, qsizetype keyColumn, qsizetype otherKeyColumn) const
-{
-    const SColumn *values = Column(column);
-    const SColumn *keys = Column(keyColumn);
-    const SColumn *otherKeys = Column(otherKeyColumn);
-    if (!values || !keys || !otherKeys)
-        return false;
-    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
-        if (it->m_NoParent)
-            continue;
-        const auto key = keys->m_Distinct.constFind(it.key());
-        const auto otherKey = otherKeys->m_Distinct.constFind(it.key());
-        if (key != keys->m_Distinct.cend() && otherKey != otherKeys->m_Distinct.cend()
-            && key->m_FirstRow != otherKey->m_FirstRow)
-            return true;
-    }
-    return false;
 }
 
 CBioImportEvidence::TFewCounts CBioImportEvidence::NamedRowsValues(qsizetype column, qsizetype keyColumn,

@@ -122,10 +122,6 @@ public:
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
-    // Whether reading the column's values as values of the one key column names
-    // other rows than reading them as values of the other: some value is a value
-    // of both, in different rows. Words for no parent are left out of both.
-    bool ReadingsDiffer(qsizetype column, qsizetype keyColumn, qsizetype otherKeyColumn) const;
     // What the rows that the column's values name (by the key column; each such
     // row once, words for no parent left out) hold in a column of few values:
     // what a sire column's animals hold where the file writes their sex. All
@@ -135,10 +131,6 @@ public:
     // The kind of a trimmed value, sex words aside: a whole number is never a
     // date (a year alone would make every column of IDs from 1000 a date column).
     static int KindOfValue(QStringView value);
-    // Whether the trimmed value is a whole number the import can hold: it reads
-    // whole numbers as int, and would leave out every larger one (microchip
-    // numbers), which as text it keeps.
-    static bool IsWholeNumber(QStringView value);
 
 private:
     // Keeps the heading's texts, trimmed; the column whose heading says it holds

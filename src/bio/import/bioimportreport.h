@@ -42,7 +42,6 @@ public:
 
     // Changes, then notices by kind in the order they came, then the summary.
     QStringList Lines() const;
-    qsizetype ChangeCount() const { return m_Changes.size(); }
     qsizetype LinesLeftOut() const { return m_LinesLeftOut.size(); }
     const QStringList &Changes() const { return m_Changes; }
 

@@ -89,7 +89,6 @@ public:
     qsizetype SexesUnknown() const { return m_SexesUnknown; }
     // The values that did not read, by column label.
     const QList<std::pair<QString, qsizetype>> &ValuesNotRead() const { return m_NotReadByColumn; }
-    qsizetype TwoDigitYears() const { return m_TwoDigitYears; }
     // The cells that said "no parent" in words other than an empty cell.
     qsizetype NoParentWords() const { return m_NoParentCells; }
     // The lines that began with a byte-order mark, left out of their first cell,

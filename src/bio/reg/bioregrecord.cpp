@@ -62,11 +62,6 @@ QString CBioRegRecord::DateOfBirthText() const
     return DateText(DateOfBirth());
 }
 
-QString CBioRegRecord::DateOfDeathText() const
-{
-    return DateText(DateOfDeath());
-}
-
 QString CBioRegRecord::DateText(const CCmnDate &date)
 {
     return date.Format(CmnGetSystemSettings()->m_DateInputFormat, CmnDateCalendarGregorian);

@@ -33,7 +33,6 @@ public:
     CCmnDate DateOfDeath() const;
     // In the date format of the system settings.
     QString DateOfBirthText() const;
-    QString DateOfDeathText() const;
     // Any date as the two above show theirs.
     static QString DateText(const CCmnDate &date);
 

@@ -19,7 +19,6 @@ public:
     // Runs the dialog; accepted, the printer makes the copies asked for.
     int Exec();
 
-    qint32 CopyCount() const { return m_CopyCount; }
     CCmnLabel *PrinterNameLabel() const { return m_PrinterNameLabel; }
     CCmnLabel *PaperSizeLabel() const { return m_PaperSizeLabel; }
     CCmnSpinBox *CopiesBox() const { return m_CopiesBox; }

@@ -60,7 +60,6 @@ public:
     QString ExportNotice() const { return m_ExportNotice; }
     int ExportNoticeId() const { return m_NoticeMessageId; }
     QString ContentName() const { return m_ContentName; }
-    int NoticeMessageId() const { return m_NoticeMessageId; }
 
     void SetScene(int contextFlags, const QSharedPointer<CCmnGraphicsScene> &scene);
     bool HasScene(int contextFlags) const;

@@ -38,9 +38,6 @@ public:
     // How the whole file's lines vote on the quote, which the format page then
     // takes over the sample's; the caller's, and it outlives the wizard.
     void SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes);
-    const QByteArray &SampleBytes() const { return m_SampleBytes; }
-    // The sample decoded and cut into lines, as the encoding page left them.
-    const QString &DecodedSample() const { return m_DecodedSample; }
     const QStringList &PreviewLines() const { return m_PreviewLines; }
     // The lines read with the format, as the format page left them.
     const QList<QStringList> &PreviewRows() const { return m_PreviewRows; }

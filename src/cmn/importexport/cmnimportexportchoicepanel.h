@@ -16,8 +16,6 @@ public:
     CCmnImportExportChoicePanel(qint32 pageFlags, bool *automatic, QBoxLayout *mainLayout,
                                 QObject *parent = nullptr);
 
-    qint32 PageFlags() const { return m_PageFlags; }
-
     // OnLoading before a load; the value the box shows (custom while ticked on
     // save, while not automatic on load), then the box; OnSaved after a save.
     bool DataExchange(CCmnDataExchange *context) override;

@@ -66,11 +66,6 @@ CCmnRegRecord *CCmnReg::GetRecord(int id) const
     return m_Records.Get(id);
 }
 
-CCmnReg::CRecordPtr CCmnReg::GetRecordPtr(int id) const
-{
-    return m_Records.Value(id);
-}
-
 int CCmnReg::AddRecord(const CRecordPtr &record, bool update)
 {
     const int id = AddRecordQuietly(record);
@@ -291,12 +286,6 @@ bool CCmnReg::GetUserFieldColumnType(int fieldId, CCmnExportCellFormat &format) 
     if (def)
         format = def->GetColumnType();
     return def != nullptr;
-}
-
-bool CCmnReg::GetSystemFieldValueText(int recordId, int fieldId, const CCmnExportCellFormat &format,
-                                      QString &valueText, QString &displayText) const
-{
-    return GetFieldValueText(recordId, fieldId, FindSystemFieldDef(fieldId), format, valueText, displayText);
 }
 
 bool CCmnReg::GetUserFieldValueText(int recordId, int fieldId, const CCmnExportCellFormat &format,

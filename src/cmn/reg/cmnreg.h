@@ -54,7 +54,6 @@ public:
 
     // The record under the id; null for an id not in use.
     CCmnRegRecord *GetRecord(int id) const;
-    CRecordPtr GetRecordPtr(int id) const;
     bool HasRecNo(int id) const { return m_Ids.IsUsed(id); }
     QVector<int> GetRecordIds() const { return m_Ids.GetUsedIds(); }
     int GetRecordCount() const { return m_Ids.Count(); }
@@ -108,8 +107,6 @@ public:
     QString GetUserFieldLabel(int fieldId) const;
     bool GetSystemFieldColumnType(int fieldId, CCmnExportCellFormat &format) const;
     bool GetUserFieldColumnType(int fieldId, CCmnExportCellFormat &format) const;
-    bool GetSystemFieldValueText(int recordId, int fieldId, const CCmnExportCellFormat &format, QString &valueText,
-                                 QString &displayText) const;
     bool GetUserFieldValueText(int recordId, int fieldId, const CCmnExportCellFormat &format, QString &valueText,
                                QString &displayText) const;
 

@@ -76,7 +76,6 @@ public:
     QVector<int> FindByName(const QString &name) const;
 
     CCmnRegIndexEntry MakeEntry(const QString &name, int id) const;
-    bool FoldsAccents() const { return m_FoldAccents; }
 
 private:
     friend class CCmnRegIndexListModel;

@@ -20,8 +20,6 @@ public:
     // The name the index lists file the record under.
     virtual QString GetName() const = 0;
 
-    CCmnReg *GetReg() const { return m_Reg; }
-
     // The value of the field under that kind, invalid when there is none. A value
     // stored under another kind (before the field's type changed) is not found;
     // only a 64-bit integer answers for an integer, since imports store large

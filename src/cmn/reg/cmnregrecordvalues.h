@@ -77,7 +77,6 @@ public:
 
     // The block's bytes, for asking memory early; null when there are no values.
     const void *Data() const { return m_Block; }
-    qsizetype DataBytes() const { return m_Block ? qsizetype(sizeof(CBlock) + m_Block->m_Size * sizeof(CSlot)) : 0; }
 
 private:
     // A value's slot: its field, its kind, how it holds the value, and the value

@@ -24,7 +24,6 @@ public:
 
     CCmnListWidget *ListWidget() const { return m_List; }
     CCmnComboBox *DateFormatComboBox() const { return m_DateFormat; }
-    const QList<int> &ColumnIds() const { return m_ColumnIds; }
 
 public Q_SLOTS:
     void Slot_clicked_SetAll();

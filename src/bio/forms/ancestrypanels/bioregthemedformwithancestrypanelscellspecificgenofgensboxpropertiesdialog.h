@@ -20,8 +20,6 @@ public:
 
     // Sets n, g and the title, which counts generations from 1.
     void SetGenOfGens(qint32 n, qint32 g);
-    qint32 Gens() const { return m_Gens; }
-    qint32 Gen() const { return m_Gen; }
 
     // Runs the dialog and, when it is accepted (1), writes the values into
     // generation level (n, g) and data entry (n, g), each created when absent;

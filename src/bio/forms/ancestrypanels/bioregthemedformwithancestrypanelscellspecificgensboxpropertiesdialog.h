@@ -15,7 +15,6 @@ public:
 
     // Sets n and the title.
     void SetGens(qint32 n);
-    qint32 Gens() const { return m_Gens; }
 
     // Runs the dialog and, when it is accepted (1), writes the values into size
     // level n, created with every property inherited when absent; returns the

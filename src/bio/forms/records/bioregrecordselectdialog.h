@@ -21,7 +21,6 @@ public:
     int m_SexFilter = 0;
 
     CCmnComboBox *SexFilterComboBox() const { return m_SexSelect; }
-    CCmnPixmapWidget *PhotoWidget() const { return m_Photo; }
     CBioRegRecordSelectDialogModel *BioModel() const;
 
 public Q_SLOTS:

@@ -39,7 +39,6 @@ public:
     // moment; else null, while the reading goes on under the progress bar, and
     // SignalReady follows. Null also when the reading failed.
     const CBioImportEvidence *Evidence(const CBioImportFileReading &reading, CCmnInlineProgress *progress);
-    bool IsReading() const { return m_Pending != nullptr; }
     // Lets go of the evidence and stops a reading, before the import fills the register.
     void Release();
 

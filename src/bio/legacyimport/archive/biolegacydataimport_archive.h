@@ -66,11 +66,8 @@ public:
     bool CanSupply(quint64 n) const { return n <= quint64(BytesRemaining()); }
 
     void SetExtendedLists(bool on) { m_ExtendedLists = on ? 1 : 0; }
-    bool ExtendedLists() const { return m_ExtendedLists != 0; }
     bool HasError() const { return m_Error; }
     bool AtEndOfData() const { return m_EndOfData; }
-    quint16 Checksum() const { return m_Checksum; }
-    int BlockDepth() const { return m_Depth; }
 
 private:
     bool ReadRawByte(quint8 &value);

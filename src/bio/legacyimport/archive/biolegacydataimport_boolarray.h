@@ -16,8 +16,6 @@ public:
     quint32 Count() const { return m_Count; }
     bool Value(quint32 i) const;
     quint32 TrueCount() const { return m_TrueCount; }
-    // The count of true values as the file states it; never checked.
-    quint32 StoredTrueCount() const { return m_StoredTrueCount; }
 
 private:
     void Recount();

@@ -24,7 +24,6 @@ public:
     quint32 Count() const { return m_Count; }
     quint32 ItemSize() const { return m_ItemSize; }
     quint32 ItemsPerChunk() const { return m_ItemsPerChunk; }
-    quint32 ChunkSize() const { return m_ChunkSize; }
     quint32 FullChunks() const { return m_FullChunks; }
     quint32 ItemsInLastChunk() const { return m_ItemsInLastChunk; }
     quint32 Chunks() const { return m_Chunks; }

@@ -37,7 +37,6 @@ public:
     const CBioLegacyDataImport_EntSchema *Schema() const { return m_Schema; }
     const CBioLegacyDataImport_RegMap &Map() const { return m_Map; }
     const QList<CBioLegacyStringPair> &StringPairs() const { return m_StringPairs; }
-    const CBioLegacyTokenStores &TokenStores() const { return m_TokenStores; }
     int LoadedCount() const { return m_LoadedCount; }
     const CBioLegacyDataImport_RegTransientState *TransientState() const { return m_TransientState.get(); }
 

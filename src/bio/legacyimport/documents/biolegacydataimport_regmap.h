@@ -30,7 +30,6 @@ public:
 
     quint32 IdsInUse() const { return m_IdsInUse; }
     qint32 LastWord() const { return m_LastWord; }
-    qint32 HighestId() const { return m_HighestId; }
     const QList<quint32> &Words() const { return m_Words; }
 
 private:

@@ -34,13 +34,6 @@ public:
     void Reset();
     void AddField(int id, qint32 typeWord);
     void AddGroupField(EBioLegacyGroup group, int id, qint32 typeWord);
-    void AddBoolField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupBooleans, id, typeWord); }
-    void AddTextField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupTexts, id, typeWord); }
-    void AddDateField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupDates, id, typeWord); }
-    void AddTimeOfDayField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupTimes, id, typeWord); }
-    void AddCurrencyField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupCurrency, id, typeWord); }
-    void AddReferenceField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupReferences, id, typeWord); }
-    void AddIntField(int id, qint32 typeWord) { AddGroupField(BioLegacyGroupIntegers, id, typeWord); }
     void AddUnstoredField(int id, qint32 typeWord) { AddField(id, typeWord | kBioLegacyNotStored); }
     void Finish();
 

@@ -31,13 +31,6 @@ public:
     bool IsNull() const { return m_Null; }
     void SetNull(bool null) { m_Null = null; }
 
-protected:
-    void CopyBase(const CBioLegacyDataImport_FieldVal &other)
-    {
-        m_FieldId = other.m_FieldId;
-        m_Null = other.m_Null;
-    }
-
 private:
     int m_FieldId = 0;
     bool m_Null = true;

@@ -24,11 +24,6 @@ QString CCmnDocument::ExchangeStream(QDataStream &, bool)
     return QString();
 }
 
-QString CCmnDocument::ExchangeDevice(QIODevice *, bool)
-{
-    return QString();
-}
-
 bool CCmnDocument::InitialiseNew(int)
 {
     return false;

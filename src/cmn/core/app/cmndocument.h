@@ -29,8 +29,6 @@ public:
     virtual void ExchangeSettings(const CCmnSettingsExchange &exchange);
     // The part of the document stream between the two markers.
     [[nodiscard]] virtual QString ExchangeStream(QDataStream &stream, bool write);
-    // For an application whose documents are not compressed.
-    [[nodiscard]] virtual QString ExchangeDevice(QIODevice *device, bool write);
     virtual bool InitialiseNew(int argument);
     // Called after the stream has been read; marks the document open.
     [[nodiscard]] virtual QString FinishLoad(CCmnProgress *progress, QString &warning, QStringList &messages);

@@ -27,19 +27,9 @@ QString WrittenPageUrl(const QString &page, const QString &title, QString *error
 
 } // namespace
 
-QString CmnApplicationDirPath()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
 QString CmnHelpFolder()
 {
     return CmnGeneratedHelpFolder();
-}
-
-QString CmnHelpFolderUrl()
-{
-    return QUrl::fromLocalFile(CmnHelpFolder()).toString();
 }
 
 bool CmnHelpPageExists(const QString &page)

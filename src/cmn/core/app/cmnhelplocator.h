@@ -14,9 +14,7 @@ using TCmnHelpPageViewer = std::function<bool(const QUrl &)>;
 // writes from its help texts into the user's cache folder, and opens them with the
 // desktop's handler.
 
-QString CmnApplicationDirPath();
 QString CmnHelpFolder();                 // the generated pages' folder, with "/"
-QString CmnHelpFolderUrl();              // the help folder as a local-file URL
 // Whether the page (a fragment after "#" aside) has help texts of its own, or is
 // the index of pages that have.
 bool CmnHelpPageExists(const QString &page);

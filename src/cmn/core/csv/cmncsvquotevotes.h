@@ -28,9 +28,6 @@ public:
     // The apostrophe or the double quote.
     QChar Decide() const;
 
-    qsizetype ApostropheLines() const { return m_ApostropheLines; }
-    qsizetype DoubleQuoteLines() const { return m_DoubleQuoteLines; }
-
     friend bool operator==(const CCmnCsvQuoteVotes &, const CCmnCsvQuoteVotes &) = default;
 
 private:

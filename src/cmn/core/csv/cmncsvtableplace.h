@@ -20,8 +20,6 @@ public:
     // The place of the next record that is not blank, by the line it begins on
     // (from 0).
     EPlace Next(qsizetype lineIndex);
-    // The line (from 1) the heading was found on; 0 before it, or without one.
-    qsizetype HeadingLine() const { return m_HeadingLine; }
 
     // A record with nothing in it: no fields, or fields of only blanks and NUL
     // characters (a file of NUL bytes reads as one such record). No step reads it.

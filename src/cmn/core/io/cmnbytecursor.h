@@ -31,7 +31,6 @@ public:
     quint32 U32() { return Number<quint32>(); }
     qint32 I32() { return Number<qint32>(); }
     quint64 U64() { return Number<quint64>(); }
-    qint64 I64() { return Number<qint64>(); }
     double Double()
     {
         const quint64 bits = U64();

@@ -153,11 +153,6 @@ void CCmnIOCompressor::SetStreamFormat(ECmnIOCompressorFormat format)
     d->m_Format = format;
 }
 
-ECmnIOCompressorFormat CCmnIOCompressor::StreamFormat() const
-{
-    return d->m_Format;
-}
-
 ECmnIOCompressorState CCmnIOCompressor::State() const
 {
     return d->m_State;

@@ -42,7 +42,6 @@ public:
 
     // Read by open: choose it before opening.
     void SetStreamFormat(ECmnIOCompressorFormat format);
-    ECmnIOCompressorFormat StreamFormat() const;
 
     ECmnIOCompressorState State() const;
 

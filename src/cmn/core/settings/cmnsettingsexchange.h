@@ -31,7 +31,6 @@ public:
 
     bool IsSave() const { return m_Save; }
     QSettings &Settings() const { return *m_Settings; }
-    QString GroupPath() const { return m_GroupPath; }
 
     CCmnSettingsExchange Child(const QString &name) const;
     QString Key(const QString &name) const;

@@ -90,12 +90,6 @@ bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan)
     return scan.IsValid() || scan.MultibyteCount() > 0;
 }
 
-bool CmnIsUtf8Codec(const QString &codecName)
-{
-    const QTextCodec *codec = CmnCodecForName(codecName);
-    return codec && codec->mibEnum() == 106;
-}
-
 QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encoding, qint64 *line)
 {
     *line = 0;

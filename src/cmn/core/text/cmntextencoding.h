@@ -59,8 +59,6 @@ bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan);
 // left there. UTF-8 decodes every byte (see CCmnTextReader). "" or the device's
 // read error, or the codec's.
 [[nodiscard]] QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encoding, qint64 *line);
-// Whether the codec is UTF-8 ("LOCALE" where the system's codec is).
-bool CmnIsUtf8Codec(const QString &codecName);
 
 // The registry's codec for an encoding's codec name, or null for an unknown name.
 // "LOCALE" and "System" give the system's codec, "UTF-16" the little-endian one.

@@ -174,12 +174,6 @@ void CCmnFormBox::SetInherited(ECmnFormBoxProperty property)
     m_Dirty = true;
 }
 
-void CCmnFormBox::SetDefault(ECmnFormBoxProperty property)
-{
-    ModeOf(property) = CmnFormBoxPropertyDefault;
-    m_Dirty = true;
-}
-
 qint32 CCmnFormBox::PropertyMode(ECmnFormBoxProperty property) const
 {
     return const_cast<CCmnFormBox *>(this)->ModeOf(property);

@@ -85,8 +85,6 @@ public:
     void SetSplitSettings(const CCmnFormBoxSplitSettings &settings);
     // Makes the property follow the parent box's value (the default on a root).
     void SetInherited(ECmnFormBoxProperty property);
-    // Back to the built-in default; the value once set is dropped.
-    void SetDefault(ECmnFormBoxProperty property);
     qint32 PropertyMode(ECmnFormBoxProperty property) const;
 
     // Resolved values: the box's own, its parent's when it inherits, else the
@@ -122,8 +120,6 @@ public:
     // computed); apart from the tool tip, which is the empty box's placeholder.
     void SetHoverNote(const QString &html);
     QString HoverNote() const;
-    void SetPlaceholderColor(const QColor &color) { m_PlaceholderColor = color; }
-    void SetHoverColor(const QColor &color) { m_HoverColor = color; }
 
     // Replaces fill colour, style and opacity in painting while on.
     void SetFillOverride(bool on, qint32 brushStyle, const QColor &color, double opacity);

@@ -16,7 +16,6 @@ public:
 
     qint32 Unit() const { return m_Unit; }
     double Length() const { return m_Length; }
-    void SetLength(double length) { m_Length = length; }
 
     double ToDevice(double dotsPerInch) const;
     // Converts the length so that the physical length stays the same.

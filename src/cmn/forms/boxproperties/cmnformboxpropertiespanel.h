@@ -129,7 +129,6 @@ public:
     CCmnFormBoxPropPicposCtrl *PicturePosCtrl() const { return m_PicturePosCtrl; }
     CCmnFormBoxPropTextalignCtrl *TextAlignCtrl() const { return m_TextAlignCtrl; }
     CCmnFormBoxPropTextcolorCtrl *TextColorCtrl() const { return m_TextColorCtrl; }
-    CCmnFormBoxPropTextfaceCtrl *TextFaceCtrl() const { return m_TextFaceCtrl; }
     CCmnFormBoxPropTextsizeCtrl *TextSizeCtrl() const { return m_TextSizeCtrl; }
     CCmnFormBoxPropTextscaleCtrl *TextScaleCtrl() const { return m_TextScaleCtrl; }
     CCmnFormBoxPropSinglemetricCtrl *SingleExtentCtrl() const { return m_SingleExtentCtrl; }

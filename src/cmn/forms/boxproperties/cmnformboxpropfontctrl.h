@@ -20,8 +20,6 @@ public:
     void RegisterWhatsThis(CCmnTabOrDialogOrPanelOrPageMixin *mixin, const QString &prefix) override;
     bool DataExchange(CCmnDataExchange *context) override;
 
-    CCmnFontCtrl *FontCtrl() const { return m_FontCtrl; }
-
 private:
     qint32 m_FontFlags;
     QString m_HelpName;

@@ -23,10 +23,7 @@ public:
     void RegisterWhatsThis(CCmnTabOrDialogOrPanelOrPageMixin *mixin, const QString &prefix) override;
     bool DataExchange(CCmnDataExchange *context) override;
 
-    CCmnComboBox *ModeComboBox() const { return m_Mode; }
     CCmnComboBox *AlignmentComboBox() const { return m_Alignment; }
-    CCmnSpinBox *ScalingSpinBox() const { return m_Scaling; }
-    CCmnMetricWidget *GapWidget() const { return m_Gap; }
 
 private:
     CCmnComboBox *m_Mode = nullptr;

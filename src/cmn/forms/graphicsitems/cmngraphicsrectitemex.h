@@ -32,7 +32,6 @@ public:
     // Makes the item a divider that moves along x between the two values at a
     // fixed y (horizontal) or along y at a fixed x (vertical).
     void SetDividerRange(Qt::Orientation orientation, double minimum, double maximum, double fixed);
-    qint32 DividerMode() const { return m_DividerMode; }
 
     // The receivers' slots are invoked directly: the divider's with
     // (QGraphicsItem*, QPointF), the press receiver's with (QGraphicsItem*,
@@ -46,15 +45,12 @@ public:
     void SetKeyReceiver(QObject *receiver, const char *slot);
     void SetPressForwarding(bool on) { m_PressForwarding = on; }
     void SetContextForwarding(bool on) { m_ContextForwarding = on; }
-    bool PressForwarding() const { return m_PressForwarding; }
-    bool ContextForwarding() const { return m_ContextForwarding; }
     // Report every move while dragging, not only the release.
     void SetLive(bool live) { m_Live = live; }
     bool IsLive() const { return m_Live; }
 
     // A pen or brush whose style is none is not swapped in.
     void SetHoverPen(const QPen &pen) { m_HoverPen = pen; }
-    void SetHoverBrush(const QBrush &brush) { m_HoverBrush = brush; }
     const QPen &HoverPen() const { return m_HoverPen; }
     // The hover outline shows only on an item marked filled.
     void SetFilled(bool filled) { m_Filled = filled; }

@@ -33,11 +33,6 @@ bool CCmnThemedFormBoxGenericData::Read(QDataStream &in)
     return true;
 }
 
-void CmnWriteThemedFormBoxGenericData(QDataStream &out, const CCmnThemedFormBoxGenericData &data)
-{
-    data.Write(out);
-}
-
 void CmnReadThemedFormBoxGenericData(QDataStream &in, CCmnThemedFormBoxGenericData &data)
 {
     if (!data.Read(in))

@@ -25,6 +25,5 @@ public:
     CCmnFormBoxText m_Text;
 };
 
-void CmnWriteThemedFormBoxGenericData(QDataStream &out, const CCmnThemedFormBoxGenericData &data);
 // Marks the stream corrupt when the payload's reader fails.
 void CmnReadThemedFormBoxGenericData(QDataStream &in, CCmnThemedFormBoxGenericData &data);

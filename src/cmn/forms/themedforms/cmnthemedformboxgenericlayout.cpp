@@ -146,11 +146,6 @@ bool CCmnThemedFormBoxGenericLayout::Read(QDataStream &in)
     return true;
 }
 
-void CmnWriteThemedFormBoxGenericLayout(QDataStream &out, const CCmnThemedFormBoxGenericLayout &layout)
-{
-    layout.Write(out);
-}
-
 void CmnReadThemedFormBoxGenericLayout(QDataStream &in, CCmnThemedFormBoxGenericLayout &layout)
 {
     if (!layout.Read(in))

@@ -55,6 +55,5 @@ public:
     TCmnThemeProperty<CCmnMetric> m_SingleExtent;
 };
 
-void CmnWriteThemedFormBoxGenericLayout(QDataStream &out, const CCmnThemedFormBoxGenericLayout &layout);
 // Marks the stream corrupt when the payload's reader fails.
 void CmnReadThemedFormBoxGenericLayout(QDataStream &in, CCmnThemedFormBoxGenericLayout &layout);

@@ -149,27 +149,9 @@ bool CCmnAutoOrManualCtrl::IsManualWidgetEnabled(QWidget *) const
     return true;
 }
 
-void CCmnAutoOrManualCtrl::SetCheckableGroupBox(CCmnGroupBox *groupBox)
-{
-    if (m_GroupBox)
-        disconnect(m_GroupBox, nullptr, this, nullptr);
-    m_GroupBox = groupBox;
-    if (groupBox) {
-        groupBox->setCheckable(true);
-        connect(groupBox, &QGroupBox::clicked, this, &CCmnAutoOrManualCtrl::Slot_GroupBox_Clicked);
-    }
-}
-
 void CCmnAutoOrManualCtrl::Slot_Automatic_Clicked(bool)
 {
     if (SlotsBlocked() || !HasChoice() || !m_AutomaticButton)
         return;
     SetAutomatic(m_AutomaticButton->isChecked());
-}
-
-void CCmnAutoOrManualCtrl::Slot_GroupBox_Clicked(bool)
-{
-    if (SlotsBlocked() || !HasChoice() || !m_GroupBox)
-        return;
-    SetAutomatic(!m_GroupBox->isChecked());
 }

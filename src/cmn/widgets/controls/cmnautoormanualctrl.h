@@ -9,7 +9,6 @@
 #include <QtGlobal>
 
 class CCmnDataExchange;
-class CCmnGroupBox;
 class CCmnRadioButton;
 class QAbstractButton;
 class QButtonGroup;
@@ -94,20 +93,14 @@ public:
     // Null without the radio pair.
     CCmnRadioButton *CustomRadio() const { return m_CustomRadio; }
 
-protected:
-    // A checkable group box whose clicks switch the control: checked means manual.
-    void SetCheckableGroupBox(CCmnGroupBox *groupBox);
-
 private Q_SLOTS:
     void Slot_Automatic_Clicked(bool checked);
-    void Slot_GroupBox_Clicked(bool checked);
 
 private:
     bool m_Automatic = true;
     bool m_Loaded = false;
     QList<QWidget *> m_ManualWidgets;
     qint32 m_Flags = 0;
-    CCmnGroupBox *m_GroupBox = nullptr;
     QAbstractButton *m_AutomaticButton = nullptr;
     CCmnRadioButton *m_CustomRadio = nullptr;
     QButtonGroup *m_ButtonGroup = nullptr;

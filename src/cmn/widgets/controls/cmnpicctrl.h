@@ -51,12 +51,8 @@ public:
     void SetRemoveText(const QString &text) { m_RemoveText = text; }
     // "%1" stands for the Select text.
     void SetPrompt(const QString &text) { m_Prompt = text; }
-    // The title of the file dialog and of the load failure message.
-    void SetDialogTitle(const QString &text) { m_DialogTitle = text; }
     const QString &SelectText() const { return m_SelectText; }
     const QString &RemoveText() const { return m_RemoveText; }
-    const QString &Prompt() const { return m_Prompt; }
-    const QString &DialogTitle() const { return m_DialogTitle; }
 
     // Puts the prompt into the empty preview.
     void UpdateTexts();

@@ -22,7 +22,6 @@ public:
     // empty, is shown instead of the action's text. The action is not owned.
     void SetAction(QAction *action, const QString &ownText = QString());
     QAction *Action() const { return m_Action; }
-    QString OwnText() const { return m_OwnText; }
 
     void UpdateFromAction();
 

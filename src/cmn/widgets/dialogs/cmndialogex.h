@@ -43,7 +43,6 @@ public:
     // Horizontal: a row under the controls; vertical: a column to their right.
     void SetButtonOrientation(Qt::Orientation orientation) { m_ButtonOrientation = orientation; }
     void SetHelpButton(bool on) { m_HelpButton = on; }
-    void SetAssignAccelerators(bool on) { m_AssignAccelerators = on; }
 
     // The layout into which the controls go.
     QVBoxLayout *MainLayout() const { return m_MainLayout; }

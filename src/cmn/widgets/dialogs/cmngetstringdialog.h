@@ -26,7 +26,6 @@ public:
 
     // Greys the prompt and the text and stops editing, or undoes that.
     void SetReadOnly(bool readOnly);
-    bool IsReadOnly() const { return m_ReadOnly; }
 
     // Prepares the dialog (the editors, then the show order of the base) and runs it;
     // a second run keeps the editors and takes up a changed prompt.

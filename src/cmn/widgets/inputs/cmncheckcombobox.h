@@ -48,7 +48,6 @@ public:
     // edit field and the tool tip. Does nothing while the summary is disabled.
     void UpdateSummary();
 
-    [[nodiscard]] bool SummaryEnabled() const { return m_SummaryEnabled; }
     // While disabled, a run of changes does not rebuild the summary each time; the
     // caller updates it once at the end.
     void SetSummaryEnabled(bool enabled) { m_SummaryEnabled = enabled; }

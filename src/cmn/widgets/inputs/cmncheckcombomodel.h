@@ -24,7 +24,6 @@ public:
     // check mark. A row that does not exist is left alone.
     void SetItem(int row, const CCmnCheckComboItem &item);
 
-    [[nodiscard]] const CCmnCheckComboItem &DefaultItem() const { return m_DefaultItem; }
     void SetDefaultItem(const CCmnCheckComboItem &item) { m_DefaultItem = item; }
 
 private:

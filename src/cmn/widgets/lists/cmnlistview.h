@@ -18,8 +18,6 @@ public:
     bool TypeAhead() const { return m_TypeAhead; }
     void SetTypeAhead(bool on) { m_TypeAhead = on; }
     QString TypedText() const { return m_TypedText; }
-    // Whether Return and Enter on the current row do what a double-click does.
-    bool EnterOpens() const { return m_EnterOpens; }
     void SetEnterOpens(bool on) { m_EnterOpens = on; }
 
 protected:

@@ -59,7 +59,6 @@ public:
 
     quint32 Flags() const { return m_ListFlags; }
     qint32 MaxItemCount() const { return m_MaxItemCount; }
-    const CCmnNamedItemsButtonWords &ButtonWords() const { return m_ButtonWords; }
     CCmnListWidget *ListWidget() const { return m_ListWidget; }
     // Null when the button's flag is clear.
     CCmnPushButton *AddButton() const { return m_AddButton; }

@@ -32,7 +32,6 @@ public:
 
     qint32 Flags() const { return m_Flags; }
     void SetFlags(qint32 flags) { m_Flags = flags; }
-    QString WidthSample() const { return m_WidthSample; }
     void SetWidthSample(const QString &sample) { m_WidthSample = sample; }
     qint32 PercentDecimals() const { return m_PercentDecimals; }
     void SetPercentDecimals(qint32 decimals) { m_PercentDecimals = decimals; }

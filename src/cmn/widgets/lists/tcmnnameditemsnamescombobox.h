@@ -92,7 +92,6 @@ public:
     void RestoreIndex() { m_ComboBox->setCurrentIndex(m_RememberedIndex < 0 ? 0 : m_RememberedIndex); }
 
     CCmnComboBox *ComboBox() const { return m_ComboBox; }
-    int RememberedIndex() const { return m_RememberedIndex; }
 
 private:
     // Laid out in its owner's panel, whose Qt parenthood then owns it; freed here

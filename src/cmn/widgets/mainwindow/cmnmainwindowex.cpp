@@ -141,14 +141,6 @@ bool CCmnMainWindowEx::IsSamplePath(const QString &) const
     return false;
 }
 
-void CCmnMainWindowEx::RelayoutViews()
-{
-}
-
-void CCmnMainWindowEx::LoadSettings()
-{
-}
-
 void CCmnMainWindowEx::SaveSettings()
 {
 }

@@ -52,8 +52,6 @@ public:
     // The document operations. The base has no document: it opens, makes and
     // writes nothing.
     virtual bool IsSamplePath(const QString &path) const;
-    virtual void RelayoutViews();
-    virtual void LoadSettings();
     // Writes the window's own settings; the start-up flow calls it after an
     // orderly end of the run.
     virtual void SaveSettings();
@@ -148,7 +146,6 @@ public:
     const QList<TWelcomeCommand> &WelcomeCommands() const { return m_WelcomeCommands; }
 
     QString CurrentPath() const { return m_CurrentPath; }
-    QString CurrentExtension() const { return m_CurrentExtension; }
 
     // Null when not built.
     QAction *NewAction() const { return m_NewAction; }
@@ -156,15 +153,11 @@ public:
     QAction *SaveAction() const { return m_SaveAction; }
     QAction *SaveAsAction() const { return m_SaveAsAction; }
     QAction *CloseAction() const { return m_CloseAction; }
-    QAction *ExitAction() const { return m_ExitAction; }
     QAction *AboutAction() const { return m_AboutAction; }
     QAction *HelpIndexAction() const { return m_HelpIndexAction; }
     QAction *WhatsThisAction() const { return m_WhatsThisAction; }
-    QAction *SupportAction() const { return m_SupportAction; }
     QAction *FaqAction() const { return m_FaqAction; }
     QAction *UserGuideAction() const { return m_UserGuideAction; }
-    QAction *ReleaseNotesAction() const { return m_ReleaseNotesAction; }
-    QAction *RevisionHistoryAction() const { return m_RevisionHistoryAction; }
     const QList<QAction *> &RecentFileActions() const { return m_RecentFileActions; }
     QAction *RecentFilesSeparator() const { return m_RecentFilesSeparator; }
     QMenu *HelpMenu() const { return m_HelpMenu; }

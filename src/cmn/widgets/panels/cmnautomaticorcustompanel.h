@@ -53,8 +53,6 @@ public:
     // The state the panel works with: the choice as last loaded or switched.
     [[nodiscard]] bool CustomState() const { return m_Custom; }
 
-    QString AutomaticText() const { return m_AutomaticText; }
-    QString CustomText() const { return m_CustomText; }
     // The widgets of the chosen form; null for the others and until built. The
     // group box always exists once built.
     CCmnLabel *ExplanationLabel() const { return m_ExplanationLabel; }

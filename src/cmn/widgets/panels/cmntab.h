@@ -29,7 +29,6 @@ public:
     virtual void OnShown();
 
     QBoxLayout *TopLayout() const { return m_Layout; }
-    void SetAssignAccelerators(bool on) { m_AssignAccelerators = on; }
 
 protected:
     // Installs the top layout and gives the tab's labels and buttons accelerators.

@@ -41,7 +41,6 @@ public:
     void SetNoCustom(bool noCustom) { m_NoCustom = noCustom; }
 
     int ItemsPerRow() const { return m_ItemsPerRow; }
-    void SetItemsPerRow(int itemsPerRow) { m_ItemsPerRow = itemsPerRow; }
 
     // What a button without a default entry starts with.
     const T &DefaultValue() const { return m_DefaultValue; }
