@@ -1,8 +1,10 @@
 #include "bioimportdistinctvalues.h"
 
 #include "biofoldedwords.h"
+#include "cmntexthash.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -17,15 +19,15 @@ CBioImportDistinctValues::CBioImportDistinctValues()
 
 size_t CBioImportDistinctValues::Hash(QStringView value)
 {
-    size_t hash = 14695981039346656037ULL;
-    for (const QChar c : value) {
-        const char16_t u = c.unicode();
+    QVarLengthArray<char16_t, 64> folded(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t u = value[i].unicode();
         // Most values are ASCII: folded without a look at the Unicode tables.
-        const char16_t folded = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : c.toUpper().unicode();
-        hash ^= folded;
-        hash *= 1099511628211ULL;
+        folded[i] = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : value[i].toUpper().unicode();
     }
-    return hash;
+    // Two values of one hash are one value to every tally: the hash is seeded,
+    // so that no two values share one for every run.
+    return CmnTextHash(QStringView(folded.data(), folded.size()), QHashSeed::globalSeed());
 }
 
 size_t CBioImportDistinctValues::Place(size_t key) const

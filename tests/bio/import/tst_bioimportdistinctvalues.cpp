@@ -15,7 +15,27 @@ private slots:
     void countsAsAHashDoes_data();
     void countsAsAHashDoes();
     void keepsNoNewValueBeyondTheMost();
+    void tellsApartValuesOfOneUnseededHash_data();
+    void tellsApartValuesOfOneUnseededHash();
+    void cleanup();
 };
+
+namespace {
+
+// Two values of five ideographs (which letter case leaves alone) that share the
+// unseeded 64-bit FNV-1a hash of their folded characters, found by a cycle search.
+const QString kCollidingA = QString::fromUtf16(u"\u6aab\u5d5a\u67e7\u58c3\u4e48");
+const QString kCollidingB = QString::fromUtf16(u"\u6ac7\u5120\u6d75\u613b\u5270");
+
+quint64 UnseededFnv1a(QStringView text)
+{
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar c : text)
+        hash = (hash ^ c.unicode()) * 1099511628211ULL;
+    return hash;
+}
+
+} // namespace
 
 void TestBioImportDistinctValues::countsAsAHashDoes_data()
 {
@@ -93,6 +113,41 @@ void TestBioImportDistinctValues::keepsNoNewValueBeyondTheMost()
     QVERIFY(again);
     QCOMPARE(again->m_Count, quint32(2));
     QVERIFY(values.constFind(123456789) == values.cend());
+}
+
+void TestBioImportDistinctValues::cleanup()
+{
+    QHashSeed::resetRandomGlobalSeed();
+}
+
+void TestBioImportDistinctValues::tellsApartValuesOfOneUnseededHash_data()
+{
+    QTest::addColumn<bool>("deterministic");
+    QTest::newRow("seed 0") << true;
+    QTest::newRow("random seed") << false;
+    QTest::newRow("another random seed") << false;
+}
+
+// Values that share an unseeded hash would share it in every run, and every
+// tally of a column would take them for one value.
+void TestBioImportDistinctValues::tellsApartValuesOfOneUnseededHash()
+{
+    QFETCH(bool, deterministic);
+    QCOMPARE(UnseededFnv1a(kCollidingA), UnseededFnv1a(kCollidingB));
+    if (deterministic)
+        QHashSeed::setDeterministicGlobalSeed();
+    else
+        QHashSeed::resetRandomGlobalSeed();
+
+    CBioImportDistinctValues values;
+    const QStringList column = {kCollidingA, kCollidingB, QStringLiteral("Ash"), kCollidingA, QStringLiteral("ASH"),
+                                QStringLiteral("ash")};
+    for (const QString &value : column)
+        QVERIFY(values.Count(CBioImportDistinctValues::Hash(value), std::numeric_limits<qsizetype>::max()));
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values.constFind(CBioImportDistinctValues::Hash(kCollidingA))->m_Count, 2u);
+    QCOMPARE(values.constFind(CBioImportDistinctValues::Hash(kCollidingB))->m_Count, 1u);
+    QCOMPARE(values.constFind(CBioImportDistinctValues::Hash(u"aSh"))->m_Count, 3u);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportDistinctValues)

@@ -1,8 +1,9 @@
 #include "cmntextpool.h"
 
 #include "cmnbytecursor.h"
+#include "cmntexthash.h"
 
-#include <QRandomGenerator>
+#include <QHash>
 #include <QtEndian>
 
 #include <cstring>
@@ -11,24 +12,6 @@ namespace {
 
 constexpr size_t kTextPoolFirstSlots = 256;
 
-// A hash for short texts, four characters a step: good enough for a table that
-// compares the whole text on a match, and far cheaper than a keyed one.
-size_t TextPoolHash(QStringView text, quint64 seed)
-{
-    const char16_t *at = text.utf16();
-    qsizetype left = text.size();
-    quint64 hash = (seed ^ quint64(left)) * 0x9E3779B97F4A7C15ull;
-    for (; left >= 4; left -= 4, at += 4) {
-        quint64 word = 0;
-        std::memcpy(&word, at, sizeof word);
-        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
-        hash ^= hash >> 29;
-    }
-    for (; left > 0; --left, ++at)
-        hash = (hash ^ *at) * 0x100000001B3ull;
-    return size_t(hash ^ (hash >> 32));
-}
-
 bool TextPoolEqual(QStringView a, QStringView b)
 {
     return a.size() == b.size() && std::memcmp(a.utf16(), b.utf16(), size_t(a.size()) * sizeof(char16_t)) == 0;
@@ -36,7 +19,7 @@ bool TextPoolEqual(QStringView a, QStringView b)
 
 } // namespace
 
-CCmnTextPool::CCmnTextPool() : m_Seed(QRandomGenerator::global()->generate64()) {}
+CCmnTextPool::CCmnTextPool() : m_Seed(QHashSeed::globalSeed()) {}
 
 CCmnTextPool::CEntry &CCmnTextPool::Place(QStringView text, size_t hash)
 {
@@ -64,7 +47,7 @@ void CCmnTextPool::Share(QString &text)
 {
     if (text.isEmpty() || text.size() > kMaxLength)
         return;
-    const size_t hash = TextPoolHash(text, m_Seed);
+    const size_t hash = CmnTextHash(text, m_Seed);
     CEntry &entry = Place(text, hash);
     if (entry.m_Text.isNull())
         Join(entry, text, hash);
@@ -86,7 +69,7 @@ QString CCmnTextPool::Read(CCmnByteCursor &cursor)
     char16_t units16[kMaxLength];
     qFromBigEndian<char16_t>(bytes, units, units16);
     const QStringView view(units16, units);
-    const size_t hash = TextPoolHash(view, m_Seed);
+    const size_t hash = CmnTextHash(view, m_Seed);
     CEntry &entry = Place(view, hash);
     if (!entry.m_Text.isNull())
         return entry.m_Text;

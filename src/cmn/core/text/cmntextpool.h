@@ -41,10 +41,10 @@ private:
 
     // Open addressing with linear probing, at most half full, so that a look-up
     // (one for every text a register reads) costs a cheap hash and a probe or
-    // two; the toolkit's own string hash took a fifth of a large read.
+    // two; the toolkit's own hash of short strings took a fifth of a large read.
     std::vector<CEntry> m_Entries;
     qsizetype m_Count = 0;
-    // Seeds the hash anew for every pool, so that a file cannot be made of texts
-    // that all land on one probe chain.
-    quint64 m_Seed;
+    // The process's seed, so that a file cannot be made of texts that all land
+    // on one probe chain.
+    size_t m_Seed;
 };
