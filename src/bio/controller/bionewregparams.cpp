@@ -5,12 +5,6 @@
 #include "cmnsettingsexchange.h"
 #include "cmntext.h"
 
-namespace {
-
-const QString kNewRegParamsNotStored = QStringLiteral("!");
-
-} // namespace
-
 QString BioNewRegParamsGroup()
 {
     return QStringLiteral("newbioregparams");
@@ -68,12 +62,11 @@ void CBioNewRegParams::Exchange(const CCmnSettingsExchange &group)
     }
     // The unticked ids first, so that an id in both lists ends up ticked.
     for (const bool chosen : {false, true}) {
-        QString stored;
-        group.ExchangeString(chosen ? QStringLiteral("enabledfields") : QStringLiteral("disabledfields"), stored,
-                             kNewRegParamsNotStored);
-        if (stored == kNewRegParamsNotStored)
+        const std::optional<QString> stored =
+            group.LoadOptionalString(chosen ? QStringLiteral("enabledfields") : QStringLiteral("disabledfields"));
+        if (!stored)
             continue;
-        for (const int id : CmnSplitToInts(stored, QStringLiteral(","))) {
+        for (const int id : CmnSplitToInts(*stored, QStringLiteral(","))) {
             for (CBioNewRegStdField &entry : m_Entries) {
                 if (entry.m_Id == id) {
                     entry.SetChosen(chosen);

@@ -120,8 +120,7 @@ qsizetype HeadingSubjectAt(const QStringList &words, const QStringList &subject)
 // The terminology's word, none when the user left it empty.
 QString HeadingTermWord(int term, int flags = 0)
 {
-    const QString word = GetBioTerm(term, flags);
-    return word == QLatin1String("!") ? QString() : word;
+    return FindBioTerm(term, flags).value_or(QString());
 }
 
 } // namespace

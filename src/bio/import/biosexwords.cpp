@@ -60,12 +60,10 @@ CBioSexWords::CBioSexWords(const QString &maleWords, const QString &femaleWords)
     }
     for (const char *gelding : kGeldingWords)
         add(QString::fromUtf8(gelding), 1 | kSexWordGelding, SexWordTable);
-    // GetBioTerm answers "!" for a word the user left empty.
-    const QString noWord = QStringLiteral("!");
-    if (const QString male = GetBioTerm(BioTermMale); male != noWord)
-        add(male, 1, SexWordTerminology);
-    if (const QString female = GetBioTerm(BioTermFemale); female != noWord)
-        add(female, 2, SexWordTerminology);
+    if (const std::optional<QString> male = FindBioTerm(BioTermMale))
+        add(*male, 1, SexWordTerminology);
+    if (const std::optional<QString> female = FindBioTerm(BioTermFemale))
+        add(*female, 2, SexWordTerminology);
     m_Words.Finish();
 }
 

@@ -47,24 +47,30 @@ void BioDestroyTerminology()
     TerminologySettingsInstance().reset();
 }
 
-QString GetBioTerm(int term, int flags)
+std::optional<QString> FindBioTerm(int term, int flags)
 {
     // Before start-up has made the terminology (or after shut-down) the built-in
     // words answer, so that no early message can crash.
     CBioTerminologySettings *terminology = TerminologySettingsInstance().get();
     QString word = terminology ? terminology->GetWord(term, flags & BioTermPlural, flags & BioTermBuiltIn)
                                : GetBuiltInTermWord(term, flags & BioTermPlural, false);
+    if (word.isEmpty())
+        return std::nullopt;
     if (flags & BioTermUpperCase)
         word = word.toUpper();
     else if (flags & BioTermLowerCase)
         word = word.toLower();
-    if (word.isEmpty())
-        return QStringLiteral("!");
     // The one-letter marks exist only for the sexes and the parents.
     const bool hasLetter = term == BioTermMale || term == BioTermFemale || term == BioTermSire || term == BioTermDam;
     if ((flags & BioTermOneLetter) && hasLetter)
         word.truncate(1);
     return word;
+}
+
+QString GetBioTerm(int term, int flags)
+{
+    // A caption needs some text where the user emptied a word.
+    return FindBioTerm(term, flags).value_or(QStringLiteral("!"));
 }
 
 QString GetBioSexText(int sex, int flags)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class CBioTerminologySettings;
 class CCmnSettingsExchange;
 
@@ -36,7 +38,9 @@ void BioLoadTerminology(const CCmnSettingsExchange &exchange);
 void BioSetTerminology(const CBioTerminologySettings &settings);
 void BioDestroyTerminology();
 
-// The word of the term, "!" when that word is empty.
+// The word of the term, none when the user left that word empty.
+std::optional<QString> FindBioTerm(int term, int flags = 0);
+// The word of the term to show, "!" when that word is empty.
 QString GetBioTerm(int term, int flags = 0);
 // 0 unknown, 1 male, 2 female; "??" for any other sex.
 QString GetBioSexText(int sex, int flags = 0);

@@ -11,6 +11,7 @@
 #include "cmnlastfolders.h"
 #include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
+#include "cmnoutcome.h"
 #include "cmnpagefiles.h"
 #include "cmnpagesetupprinter.h"
 #include "cmnpapersizes.h"
@@ -798,15 +799,18 @@ void CCmnSceneWidget::Print()
     }
     if (result != QDialog::Accepted)
         return;
-    const QString error = PrintScene(*printer, *scene);
-    if (error.isEmpty())
-        return;
-    if (error != QLatin1String("!")) {
-        ShowFailure(error);
-        return;
-    }
     // Without a printer the toolkit's printer is a PDF printer without a
     // file, which would print nothing and say nothing.
+    if (printer->outputFileName().isEmpty() && printer->outputFormat() != QPrinter::NativeFormat) {
+        OfferPdfForMissingPrinter();
+        return;
+    }
+    if (const QString error = PrintScene(*printer, *scene); !error.isEmpty())
+        ShowFailure(error);
+}
+
+void CCmnSceneWidget::OfferPdfForMissingPrinter()
+{
     const QString question = QStringLiteral("<p>No printer is installed.</p>")
         + CmnHtmlEscapedParagraph(tr("Would you like to export the %1 as a PDF file instead?")
                                       .arg(m_ContentName.toLower()));
@@ -819,8 +823,6 @@ QString CCmnSceneWidget::PrintScene(QPrinter &printer, CCmnGraphicsScene &scene)
 {
     const QString file = printer.outputFileName();
     if (file.isEmpty()) {
-        if (printer.outputFormat() != QPrinter::NativeFormat)
-            return QStringLiteral("!");
         if (CmnDrawScene(printer, scene, true))
             return QString();
         return tr("Failed to print on '%1'").arg(printer.printerName());
@@ -892,25 +894,25 @@ void CCmnSceneWidget::Export(const QList<CCmnFileType> &fileTypes)
     CCmnGraphicsScene *scene = PopulateScene(CmnSceneContextExport);
     const auto release = qScopeGuard([this] { ReleaseScene(CmnSceneContextExport); });
     const QString format = CmnFileExtension(path).toLower();
-    QString error;
+    CCmnOutcome outcome;
     if (format == QLatin1String("pdf") || format == QLatin1String("ps")) {
         const std::unique_ptr<CCmnPrinter> printer(MakePrinter(CmnSceneContextExport));
-        error = CmnWritePdfOrPostScriptFile(path, printer->pageLayout(), printer->resolution(), printer->docName(),
-                                            ScenePainter(*scene));
+        outcome = CCmnOutcome::FromError(CmnWritePdfOrPostScriptFile(
+            path, printer->pageLayout(), printer->resolution(), printer->docName(), ScenePainter(*scene)));
     } else {
-        error = ExportImage(path, CmnSceneContextExport);
+        outcome = ExportImage(path, CmnSceneContextExport);
     }
-    if (error == QLatin1String("!"))
+    if (outcome.IsCancelled())
         return;
-    if (!error.isEmpty()) {
-        ShowFailure(error);
+    if (outcome.IsFailed()) {
+        ShowFailure(outcome.Message());
         return;
     }
     if (format != QLatin1String("ps"))
         CmnOfferToViewCreatedFile(this, path, kOfferToViewMessageId);
 }
 
-QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags context)
+CCmnOutcome CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags context)
 {
     auto dialog = std::make_unique<CCmnSaveImageParamsDialog>(CCmnSaveImageParamsDialog::QualityRow, this);
     // The proportions of what the image shows: the page, and a border on its
@@ -923,7 +925,7 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
     else
         dialog->m_Height = kProposedImageSide;
     if (dialog->Exec() != QDialog::Accepted)
-        return QStringLiteral("!");
+        return CCmnOutcome::Cancelled();
     // The file is opened on a worker while the page is drawn here, then encoded
     // and committed there while the dialog and the scene, done with, are torn
     // down here: the user waits for the longer of the two.
@@ -931,7 +933,7 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
     // A folder that cannot be written, or a name the system refuses, is told
     // before a poster's seconds of drawing, not after them.
     if (QString error = writer.OpenResult(); !error.isEmpty())
-        return error;
+        return CCmnOutcome::FromError(error);
     QImage image(dialog->PixelWidth(), dialog->PixelHeight(), QImage::Format_ARGB32_Premultiplied);
     // The file records the chosen resolution, so that the image prints at the
     // size it was made for.
@@ -946,14 +948,14 @@ QString CCmnSceneWidget::ExportImage(const QString &path, ECmnSceneContextFlags 
         break;
     case ECmnSceneDrawing::Cancelled:
         // The writer, handed no image, leaves any earlier file as it was.
-        return QStringLiteral("!");
+        return CCmnOutcome::Cancelled();
     case ECmnSceneDrawing::Failed:
-        return CmnExportFailedMessage(path);
+        return CCmnOutcome::FromError(CmnExportFailedMessage(path));
     }
     writer.Write(image);
     dialog.reset();
     ReleaseScene(context);
-    return writer.Result();
+    return CCmnOutcome::FromError(writer.Result());
 }
 
 ECmnSceneDrawing CCmnSceneWidget::DrawImage(QImage &image, QGraphicsScene &scene)

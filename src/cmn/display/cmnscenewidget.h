@@ -21,6 +21,7 @@
 #include <memory>
 
 class CCmnComboBox;
+class CCmnOutcome;
 class CCmnGraphicsScene;
 class CCmnPrinter;
 class CCmnPrintPreviewGraphicsView;
@@ -144,13 +145,13 @@ private:
     // The owner's scene of the output context, made afresh; null without one.
     CCmnGraphicsScene *PopulateScene(ECmnSceneContextFlags context);
     void ReleaseScene(ECmnSceneContextFlags context);
-    // Empty when the page reached the printer or its file, else the message;
-    // "!" when there is no printer to print on.
+    // Asks whether to export a PDF file instead, where there is no printer.
+    void OfferPdfForMissingPrinter();
+    // Empty when the page reached the printer or its file, else the message.
     [[nodiscard]] QString PrintScene(QPrinter &printer, CCmnGraphicsScene &scene);
     // Asks the image's size, draws the context's scene into it and writes the
-    // file; the scene is released once drawn, while the file is written. Empty
-    // when written, "!" when the user cancelled, else the message.
-    [[nodiscard]] QString ExportImage(const QString &path, ECmnSceneContextFlags context);
+    // file; the scene is released once drawn, while the file is written.
+    [[nodiscard]] CCmnOutcome ExportImage(const QString &path, ECmnSceneContextFlags context);
     ECmnSceneDrawing DrawImage(QImage &image, QGraphicsScene &scene);
     void ShowFailure(const QString &message);
     void RegisterWhatsThis();

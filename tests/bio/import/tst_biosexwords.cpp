@@ -127,6 +127,10 @@ void TestBioSexWords::readsTheSpeciesWords_data()
     // with the user's terminology.
     QTest::newRow("table before terminology") << "Hen" << "Cock" << "hen" << 2;
     QTest::newRow("one word for both sexes") << "Kit" << "Kit" << "Kit" << 0;
+    // "!" is what a caption shows for an empty word, yet a breeder may choose it.
+    QTest::newRow("exclamation mark male") << "!" << "Jenny" << "!" << 1;
+    QTest::newRow("exclamation mark female") << "Jack" << "!" << "!" << 2;
+    QTest::newRow("empty male word") << "" << "Jenny" << "" << 0;
 }
 
 void TestBioSexWords::readsTheSpeciesWords()

@@ -40,6 +40,8 @@ private slots:
     void generationWords();
     void builtInWordsAndSpeciesNames();
     void customWithNoStoredWordsReadsExclamation();
+    void findTermTellsAnEmptyWordFromAnyWord_data();
+    void findTermTellsAnEmptyWordFromAnyWord();
     void settingsRoundTrip_data();
     void settingsRoundTrip();
     void equalityComparesWordsOnlyForCustom();
@@ -189,6 +191,35 @@ void TestBioTerminology::customWithNoStoredWordsReadsExclamation()
         QCOMPARE(GetBioTerm(term, 0), QStringLiteral("!"));
         QCOMPARE(GetBioTerm(term, BioTermPlural), QStringLiteral("!"));
     }
+}
+
+void TestBioTerminology::findTermTellsAnEmptyWordFromAnyWord_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty word") << "" << 0 << false << "!";
+    // The shown text of an empty word must not be taken for the absence of one.
+    QTest::newRow("exclamation mark") << "!" << 0 << true << "!";
+    QTest::newRow("exclamation mark upper case") << "!" << int(BioTermUpperCase) << true << "!";
+    QTest::newRow("one letter") << "Hob" << int(BioTermOneLetter) << true << "H";
+}
+
+void TestBioTerminology::findTermTellsAnEmptyWordFromAnyWord()
+{
+    QFETCH(QString, word);
+    QFETCH(int, flags);
+    QFETCH(bool, found);
+    QFETCH(QString, shown);
+    CBioTerminologySettings settings;
+    settings.ApplySpeciesDefaults(BioSpeciesCustom);
+    settings.SetWord(BioTermMale, false, word, false);
+    BioSetTerminology(settings);
+    const std::optional<QString> term = FindBioTerm(BioTermMale, flags);
+    QCOMPARE(term.has_value(), found);
+    QCOMPARE(term.value_or(QString()), found ? shown : QString());
+    QCOMPARE(GetBioTerm(BioTermMale, flags), shown);
 }
 
 void TestBioTerminology::settingsRoundTrip_data()

@@ -186,22 +186,21 @@ void CBioLegacyImportParams::ExchangeSettings(bool save, const QString &filePath
     for (int kind = 0; kind < BioLegacyImportKindCount; ++kind) {
         QList<CBioLegacyImportField> &fields = Fields(kind);
         const QString key = QLatin1String(kKindKeys[kind]);
-        QString text;
         if (save) {
             QStringList ids;
             for (const CBioLegacyImportField &field : std::as_const(fields))
                 if (field.IsSelected())
                     ids.append(QString::number(field.m_Id));
-            text = ids.join(QLatin1Char(','));
-            exchange.ExchangeString(key, text, QStringLiteral("!"));
+            QString text = ids.join(QLatin1Char(','));
+            exchange.ExchangeString(key, text, QString());
             continue;
         }
-        exchange.ExchangeString(key, text, QStringLiteral("!"));
-        if (text == QLatin1String("!"))
+        const std::optional<QString> text = exchange.LoadOptionalString(key);
+        if (!text)
             continue;
         for (CBioLegacyImportField &field : fields)
             field.SetSelected(false);
-        for (const QString &part : text.split(QLatin1Char(','))) {
+        for (const QString &part : text->split(QLatin1Char(','))) {
             bool ok = false;
             const int id = part.toInt(&ok, 10);
             if (!ok)

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QUrl>
-#include <QWidget>
 
 namespace {
 
@@ -49,11 +48,10 @@ QString CmnHelpPageUrl(const QString &page)
     return WrittenPageUrl(page, QString(), &error);
 }
 
-QString CmnShowHelpPage(QWidget *parent, const QString &page, const TCmnHelpPageViewer &viewer)
+QString CmnShowHelpPage(const QString &title, const QString &page, const TCmnHelpPageViewer &viewer)
 {
     if (page.isEmpty())
         return QString();
-    const QString title = parent ? parent->window()->windowTitle() : QString();
     QString error;
     const QUrl url(WrittenPageUrl(page, title, &error));
     if (!error.isEmpty())

@@ -5,7 +5,6 @@
 #include <functional>
 
 class QUrl;
-class QWidget;
 
 // Shows a written help page in the program itself; false when it cannot.
 using TCmnHelpPageViewer = std::function<bool(const QUrl &)>;
@@ -22,11 +21,12 @@ bool CmnHelpPageExists(const QString &page);
 // fragment ("importing_csv.html#columndata"). Empty when the page is empty or
 // cannot be written.
 QString CmnHelpPageUrl(const QString &page);
-// Writes the page, titled after the parent's window, and opens it with the
-// desktop; where the desktop does not open it, or gives no answer, the viewer
-// shows it. "" on success or for an empty page, else the message, which names the
-// written file when neither shows it.
-[[nodiscard]] QString CmnShowHelpPage(QWidget *parent, const QString &page, const TCmnHelpPageViewer &viewer = {});
+// Writes the page with the title (the title of the window the help was asked in)
+// and opens it with the desktop; where the desktop does not open it, or gives no
+// answer, the viewer shows it. "" on success or for an empty page, else the
+// message, which names the written file when neither shows it.
+[[nodiscard]] QString CmnShowHelpPage(const QString &title, const QString &page,
+                                      const TCmnHelpPageViewer &viewer = {});
 // Opens the written page's URL with the desktop, else with the viewer: the road
 // of CmnShowHelpPage, for links to written pages.
 [[nodiscard]] QString CmnOpenHelpPageUrl(const QUrl &url, const TCmnHelpPageViewer &viewer);

@@ -1,5 +1,6 @@
 #include "cmnfilenames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -282,11 +283,13 @@ QString CmnDefaultPictureFolder()
 
 namespace {
 
-// The device's own reason for its last failure; empty when it gave none.
+// The device's own reason for its last failure; empty when it gave none. A device
+// tells no reason only by its placeholder text, so that is matched as the toolkit
+// shows it, translated where a translation is loaded, not as the English words.
 QString DeviceFailureReason(const QIODevice &device)
 {
     const QString reason = device.errorString();
-    return reason == QLatin1String("Unknown error") ? QString() : reason;
+    return reason == QCoreApplication::translate("QIODevice", "Unknown error") ? QString() : reason;
 }
 
 } // namespace

@@ -124,6 +124,18 @@ void CCmnSettingsExchange::ExchangeString(const QString &name, QString &variable
         variable = defaultValue;
 }
 
+std::optional<QString> CCmnSettingsExchange::LoadOptionalString(const QString &name) const
+{
+    Q_ASSERT(!m_Save);
+    const QString key = Key(name);
+    if (!m_Settings->contains(key))
+        return std::nullopt;
+    QString stored = m_Settings->value(key).toString();
+    if (stored == QLatin1String("!"))
+        return std::nullopt;
+    return stored;
+}
+
 void CCmnSettingsExchange::ExchangeStringList(const QString &name, QStringList &variable,
                                               const QStringList &defaultValue) const
 {

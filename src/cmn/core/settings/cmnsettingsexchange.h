@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class QSettings;
 
 using TCmnByteArrayHash = QHash<QString, QByteArray>;
@@ -39,6 +41,9 @@ public:
     void ExchangeInt(const QString &name, qint32 &variable, qint32 defaultValue) const;
     void ExchangeString(const QString &name, QString &variable, const QString &defaultValue,
                         int flags = 0) const;
+    // Loading only: the stored text, none when the key is missing or holds "!",
+    // which such keys have always held for "nothing remembered yet".
+    std::optional<QString> LoadOptionalString(const QString &name) const;
     void ExchangeStringList(const QString &name, QStringList &variable,
                             const QStringList &defaultValue) const;
     void ExchangeByteArrayHash(const QString &name, TCmnByteArrayHash &variable,

@@ -89,8 +89,10 @@ bool CmnOpenWhatsThisLink(QEvent *event, QWidget *parent)
 
 void CmnShowHelpPageOrWarn(QWidget *parent, const QString &page)
 {
+    // The page is titled after the window the help was asked in.
+    const QString title = parent ? parent->window()->windowTitle() : QString();
     const QString error =
-        CmnShowHelpPage(parent, page, [parent](const QUrl &url) { return CmnShowHelpInWindow(parent, url); });
+        CmnShowHelpPage(title, page, [parent](const QUrl &url) { return CmnShowHelpInWindow(parent, url); });
     if (!error.isEmpty())
         ShowRememberedMessage(QMessageBox::Warning, parent, QString(), CmnHtmlEscapedParagraph(error));
 }

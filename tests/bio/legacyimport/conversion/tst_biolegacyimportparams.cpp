@@ -337,6 +337,8 @@ void TestBioLegacyImportParams::rememberedChoicesApplyOnlyWhereStored()
         // Unknown ids, a cat-only field, words and empty parts are passed over.
         store.setValue(group + QStringLiteral("/textfields"), QStringLiteral("9999,abc,,414,66,5x"));
         store.setValue(group + QStringLiteral("/boolfields"), QString());
+        // What settings of earlier releases hold for a kind never chosen.
+        store.setValue(group + QStringLiteral("/intfields"), QStringLiteral("!"));
     }
     CBioLegacyImportParams params = discovery.params;
     for (CBioLegacyImportField &field : params.Fields(BioLegacyImportInteger))

@@ -206,7 +206,7 @@ void TestCmnHelpPages::indexLinksEveryWindowOnce()
 {
     CTestUrlOpenerScope scope;
     QVERIFY(CmnHelpPageExists(CmnHelpIndexPageName()));
-    QCOMPARE(CmnShowHelpPage(nullptr, CmnHelpIndexPageName()), QString());
+    QCOMPARE(CmnShowHelpPage(QString(), CmnHelpIndexPageName()), QString());
     QCOMPARE(scope.m_Urls.size(), 1);
     const QString path = scope.m_Urls.at(0).toLocalFile();
     QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("index.html"));
@@ -256,9 +256,9 @@ void TestCmnHelpPages::locatorOpensWrittenPages()
     QVERIFY(QFileInfo::exists(url.toLocalFile()));
     QCOMPARE(QFileInfo(url.toLocalFile()).absolutePath(), QFileInfo(CmnHelpFolder()).absolutePath());
 
-    QCOMPARE(CmnShowHelpPage(nullptr, QString()), QString());
+    QCOMPARE(CmnShowHelpPage(QString(), QString()), QString());
     QCOMPARE(scope.m_Urls.size(), 0);
-    QCOMPARE(CmnShowHelpPage(nullptr, QStringLiteral("CBioRegRecordPicTab.html")), QString());
+    QCOMPARE(CmnShowHelpPage(QString(), QStringLiteral("CBioRegRecordPicTab.html")), QString());
     QCOMPARE(scope.m_Urls.size(), 1);
     QVERIFY(QFileInfo::exists(scope.m_Urls.at(0).toLocalFile()));
 }
@@ -295,7 +295,7 @@ void TestCmnHelpPages::withoutAProgramToOpenItTheFileIsNamed()
     CTestUrlOpenerScope scope;
     scope.m_Opens = false;
     scope.m_Answers = answers;
-    const QString error = guide ? CmnShowUserGuide() : CmnShowHelpPage(nullptr, page);
+    const QString error = guide ? CmnShowUserGuide() : CmnShowHelpPage(QString(), page);
     const QString path = QDir::toNativeSeparators(CmnHelpFolder() + file);
     QVERIFY2(error.contains(path), qPrintable(error));
     QVERIFY2(error.startsWith(start), qPrintable(error));

@@ -33,6 +33,8 @@ private slots:
     void keysFollowGroupPath();
     void scalarsRoundTripAndDefault();
     void emptyStringCanCountAsMissing();
+    void optionalStringTellsNothingStored_data();
+    void optionalStringTellsNothingStored();
     void stringListUsesCountAndItemKeys();
     void stringListCountDecidesLoad_data();
     void stringListCountDecidesLoad();
@@ -106,6 +108,34 @@ void TestCmnSettingsExchange::emptyStringCanCountAsMissing()
                                   CCmnSettingsExchange::EmptyIsDefault);
     QCOMPARE(plain, QString());
     QCOMPARE(defaulted, QStringLiteral("def"));
+}
+
+void TestCmnSettingsExchange::optionalStringTellsNothingStored_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing key") << QVariant() << false << QString();
+    QTest::newRow("not-stored mark") << QVariant("!") << false << QString();
+    // An empty list is a choice of its own, unlike a list never stored.
+    QTest::newRow("empty text") << QVariant("") << true << "";
+    QTest::newRow("mark among other text") << QVariant("!,5") << true << "!,5";
+    QTest::newRow("mark with blanks") << QVariant(" ! ") << true << " ! ";
+    QTest::newRow("ids") << QVariant("5,66") << true << "5,66";
+}
+
+void TestCmnSettingsExchange::optionalStringTellsNothingStored()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(bool, found);
+    QFETCH(QString, text);
+    CTestSettingsScope scope;
+    const auto store = OpenStore(scope);
+    if (stored.isValid())
+        store->setValue(QStringLiteral("group/fields"), stored);
+    const std::optional<QString> read = Loading(store).LoadOptionalString(QStringLiteral("fields"));
+    QCOMPARE(read.has_value(), found);
+    QCOMPARE(read.value_or(QString()), text);
 }
 
 void TestCmnSettingsExchange::stringListUsesCountAndItemKeys()
