@@ -35,5 +35,3 @@ class QWidget;
 
 // The per-file setting that remembers a custom column set.
 inline constexpr const char *kBioImportColumnsKey = "columns";
-// The most user fields a register may hold after an import.
-inline constexpr int kBioMaxUserFields = 200;
