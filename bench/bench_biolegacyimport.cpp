@@ -164,7 +164,7 @@ void BM_WholeImport(benchmark::State &state)
         CBioReg reg(BioTestDefaultFieldsSettings());
         CEntityCounter counter(*doc.RegisterOfKind(1));
         QStringList messages;
-        if (!BioRegImportLegacyData(reg, &counter, &messages, doc, params).isEmpty()) {
+        if (!BioRegImportLegacyData(reg, &counter, &messages, doc, params).IsDone()) {
             state.SkipWithError("import failed");
             return;
         }

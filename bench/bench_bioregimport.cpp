@@ -123,11 +123,10 @@ bool Import(QByteArray &bytes, const CCmnCsvFormat &format, const CBioImportCols
     CBioReg reg{CCmnRegFieldsSettings()};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QString warning;
     QStringList messages;
-    const QString result = BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(), kUtf8, format,
-                                                   cols, &buffer, 200, QString());
-    return result.isEmpty() && reg.GetRecordIds().size() == rows;
+    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), kUtf8, format,
+                                                      cols, &buffer, 200, QString());
+    return result.IsDone() && reg.GetRecordIds().size() == rows;
 }
 
 void BM_ReadAndParseRows(benchmark::State &state)
@@ -161,7 +160,7 @@ void BM_ImportAutomatically(benchmark::State &state, EIds ids)
     for (auto _ : state) {
         CBioReg reg{CCmnRegFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
-        if (!run.m_Result.isEmpty() || reg.GetRecordCount() != state.range(0)
+        if (!run.m_Result.IsDone() || reg.GetRecordCount() != state.range(0)
             || run.m_Cols.IndexOfField(BioImportFieldSireId) < 0) {
             state.SkipWithError("the automatic import did not read one animal per row with its parents' IDs");
             return;

@@ -106,7 +106,7 @@ void BM_AutomaticImport(benchmark::State &state)
     for (auto _ : state) {
         CBioReg reg{CCmnRegFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
-        if (!run.m_Result.isEmpty() || reg.GetRecordCount() != kGenea140Animals) {
+        if (!run.m_Result.IsDone() || reg.GetRecordCount() != kGenea140Animals) {
             state.SkipWithError("the automatic import did not read every animal");
             return;
         }

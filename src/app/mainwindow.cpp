@@ -22,6 +22,7 @@
 #include "cmnwidgetaccelerators.h"
 #include "document.h"
 #include "documentfile.h"
+#include "documentimport.h"
 #include "documentsettingsdialog.h"
 #include "documentsettingsparamsfornewdocumentdialog.h"
 #include "documentstickystates.h"
@@ -436,24 +437,25 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     progress.EnablePhases();
 
     QFile file(mapped.m_MappedPath);
-    QString error;
+    CCmnOutcome outcome;
     bool imported = false;
     CCmnFileIdentity identity;
     if (!file.open(QIODevice::ReadOnly)) {
-        error = mapped.MessageText(tr("Unable to open file"));
+        QString error = mapped.MessageText(tr("Unable to open file"));
         if (const QString note = CCmnDocumentFileWriter::InterruptedSaveNote(mapped); !note.isEmpty())
             error += QStringLiteral("\n\n") + note;
+        outcome = CCmnOutcome::FromError(error);
     } else if (IsDocumentExtension(CmnFileExtension(path))) {
         document->SetFileName(path);
         // Of the very bytes read, whatever the name leads to while they are.
         identity = CCmnFileIdentity::OfOpenFile(file);
-        error = CDocumentFile::Read(file, *document, settings, &progress, warning, messages);
+        outcome = CCmnOutcome::FromError(CDocumentFile::Read(file, *document, settings, &progress, warning, messages));
     } else {
-        error = document->ImportFile(&progress, warning, messages, path, &file, settings, this);
+        outcome = CDocumentImport(&progress, this).Import(*document, path, &file, settings, messages);
         imported = true;
     }
     file.close();
-    if (!error.isEmpty()) {
+    if (!outcome.IsDone()) {
         // The document that stays keeps its file's lock, which a reopening took up.
         if (lock && !m_DocumentLock && m_Document && !m_DocumentFilePath.isEmpty()
             && lock->IsFor(CCmnMappedPath(m_DocumentFilePath).m_MappedPath))
@@ -461,7 +463,8 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
         progress.close();
         // The reader's and importer's messages say what is wrong; the file they
         // are about is named after them.
-        if (error != QLatin1String("!")) {
+        if (outcome.IsFailed()) {
+            QString error = outcome.Message();
             if (!error.contains(QDir::toNativeSeparators(mapped.m_MappedPath)))
                 error += QStringLiteral("\n\n") + mapped.MessageText(tr("File"));
             ShowFileMessage(error);

@@ -24,9 +24,10 @@ inline CBioImportEvidence OrvGatheredEvidence(QByteArray bytes, QChar separator 
     CBioImportCols defaults;
     defaults.SetDefaults();
     CBioImportEvidence evidence;
-    const QString error = evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0),
-                                          format, defaults.m_MaleWords, defaults.m_FemaleWords);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
+    const CCmnOutcome gathered =
+        evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0), format,
+                        defaults.m_MaleWords, defaults.m_FemaleWords);
+    if (!gathered.IsDone())
+        qWarning("%s", qPrintable(gathered.Message()));
     return evidence;
 }

@@ -2,10 +2,10 @@
 
 #include "biodefaultregfieldssettings.h"
 #include "biodefaulttheme.h"
+#include "bioimportuserfields.h"
 #include "bioregcoversheetsettings.h"
 #include "bioregpedigreesettings.h"
 #include "bioregtrialmatingsettings.h"
-#include "biotextfileimport.h"
 #include "cmnappdescriptor.h"
 #include "cmnpagesetup.h"
 #include "cmnthemeset.h"

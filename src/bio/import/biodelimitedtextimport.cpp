@@ -209,35 +209,36 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
 
 } // namespace
 
-QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &warning, QStringList &messages,
-                               const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
-                               const CCmnCsvFormat &format, const CBioImportCols &cols, QIODevice *device,
-                               int maxUserFields, const QString &limitNote, const CBioTextImportExtras &extras)
+CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QStringList &messages,
+                                   const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
+                                   const CCmnCsvFormat &format, const CBioImportCols &cols, QIODevice *device,
+                                   int maxUserFields, const QString &limitNote, const CBioTextImportExtras &extras)
 {
-    Q_UNUSED(warning);
     if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty())
-        return message;
+        return CCmnOutcome::FromError(message);
     // A file without a row of animals says so before anything changes.
     const qint64 startPos = device->pos();
     CCmnTextReader reader;
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
-        return error;
+        return CCmnOutcome::FromError(error);
     const CImportFileStart start = ReadImportFileStart(format, reader);
     if (reader.HasFailed())
-        return reader.ErrorText();
+        return CCmnOutcome::FromError(reader.ErrorText());
+    const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
     // A table set to start below the file's every line leaves only titles.
     if (!start.m_HasRows && start.m_Titles)
-        return QStringLiteral("There are no %1 in this file from line %2 on, where the table is set to start: the "
-                              "lines above it are taken for titles. Set the line on the \"Column Formatting\" page "
-                              "of the import.")
-            .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), QString::number(format.TableLine()));
+        return CCmnOutcome::FromError(
+            QStringLiteral("There are no %1 in this file from line %2 on, where the table is set to start: the "
+                           "lines above it are taken for titles. Set the line on the \"Column Formatting\" page "
+                           "of the import.")
+                .arg(animals, QString::number(format.TableLine())));
     if (!start.m_HasRows)
-        return QStringLiteral("There are no %1 in this file: it is empty or holds only a heading.")
-            .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
+        return CCmnOutcome::FromError(
+            QStringLiteral("There are no %1 in this file: it is empty or holds only a heading.").arg(animals));
     if (!device->seek(startPos))
-        return device->errorString();
+        return CCmnOutcome::FromError(device->errorString());
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
-        return error;
+        return CCmnOutcome::FromError(error);
 
     reg.BeginBulkImport();
     CBioImportReport report;
@@ -261,13 +262,13 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
     const bool read = rows.Read(format, reader, device, progress);
     if (read && reader.HasFailed()) {
         reg.RebuildLookupLists();
-        return reader.ErrorText();
+        return CCmnOutcome::FromError(reader.ErrorText());
     }
     // A Cancel leaves none of the animals built so far.
     const auto dropImport = [&reg] {
         reg.BeginBulkImport();
         reg.RebuildLookupLists();
-        return QStringLiteral("Cancelled");
+        return CCmnOutcome::Cancelled();
     };
     CBioImportParentLinker linker(reg, rows, keys, report, cols);
     if (!read || !linker.Link(progress))
@@ -286,9 +287,10 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
         constexpr qsizetype kReasons = 5;
         messages += report.Lines();
         reg.RebuildLookupLists();
-        return QStringLiteral("No %1 could be read from this file:\n%2")
-            .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
-                 QStringList(report.Changes().mid(0, kReasons)).join(QLatin1Char('\n')));
+        return CCmnOutcome::FromError(
+            QStringLiteral("No %1 could be read from this file:\n%2")
+                .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
+                     QStringList(report.Changes().mid(0, kReasons)).join(QLatin1Char('\n'))));
     }
     // Filing the animals in the register's lists is one long step of its own:
     // it runs on a thread of its own while this one tells the progress. The
@@ -296,7 +298,7 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
     {
         CCmnBackgroundJob filing([&reg](CCmnProgress &) {
             reg.EndBulkImport();
-            return QString();
+            return CCmnOutcome();
         });
         while (!filing.Wait(int(CCmnProgressTicker::kIntervalMs)))
             (void)ticker.TickNow();
@@ -317,5 +319,5 @@ QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &wa
         return dropImport();
     SummariseImport(cols, fields, rows, linker, findings, report);
     messages += report.Lines();
-    return QString();
+    return CCmnOutcome();
 }

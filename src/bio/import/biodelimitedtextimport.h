@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportuserfields.h"
+#include "cmnoutcome.h"
 
 #include <QList>
 #include <QString>
@@ -37,12 +38,11 @@ struct CBioTextImportExtras
 // Every cell goes into the register as written or is named in the messages: first
 // what differs from the file, then the readings taken, then a summary of what was
 // read, linked, added and left out, and what the record check finds in the new
-// animals. Empty on success, "Cancelled", or the column set's or the reader's
+// animals. Done, cancelled, or failed with the column set's or the reader's
 // message; before the reading nothing is changed, and a Cancel leaves no animal.
-// To its end the progress is told at short intervals and asked about Cancel. The
-// warning text is left untouched.
-[[nodiscard]] QString BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString &warning,
-                                             QStringList &messages, const CCmnRegFieldContextMask &usageMask,
-                                             const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
-                                             const CBioImportCols &cols, QIODevice *device, int maxUserFields,
-                                             const QString &limitNote, const CBioTextImportExtras &extras = {});
+// To its end the progress is told at short intervals and asked about Cancel.
+[[nodiscard]] CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QStringList &messages,
+                                                 const CCmnRegFieldContextMask &usageMask,
+                                                 const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+                                                 const CBioImportCols &cols, QIODevice *device, int maxUserFields,
+                                                 const QString &limitNote, const CBioTextImportExtras &extras = {});

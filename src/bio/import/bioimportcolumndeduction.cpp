@@ -673,11 +673,3 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
         cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
     }
 }
-
-void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
-                         const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes)
-{
-    cols->SetDefaults();
-    const CBioImportHeadings headings;
-    CBioImportColumnDeduction(headings).Deduce(cols, headers, rows, dateFormat, evidence, notes);
-}

@@ -42,9 +42,3 @@ public:
 private:
     const CBioImportHeadings &m_Headings;
 };
-
-// The set at its defaults, then deduced with the headings of the terminology as it
-// stands and no fields of the document's own.
-void BioDeduceImportCols(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
-                         const QString &dateFormat, const CBioImportEvidence *evidence = nullptr,
-                         QStringList *notes = nullptr);

@@ -61,8 +61,9 @@ int CBioImportEvidence::KindOfValue(QStringView value)
     return KindText;
 }
 
-QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
-                                   const QString &maleWords, const QString &femaleWords, CCmnProgress *progress)
+CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &encoding,
+                                       const CCmnCsvFormat &format, const QString &maleWords,
+                                       const QString &femaleWords, CCmnProgress *progress)
 {
     *this = CBioImportEvidence();
     m_Encoding = encoding;
@@ -74,10 +75,10 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
     const CBioNoParentWords noParent;
 
     if (!device->seek(0))
-        return CmnDeviceReadErrorText(*device);
+        return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     CCmnTextReader text;
     if (QString error = text.Open(encoding, device); !error.isEmpty())
-        return error;
+        return CCmnOutcome::FromError(error);
     CCmnCsvRecordReader records(format, &text);
     CCmnCsvTablePlace place(format);
     CBioImportRowShape shape;
@@ -114,15 +115,15 @@ QString CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &en
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
             if (progress->WasCanceled())
-                return QStringLiteral("Cancelled");
+                return CCmnOutcome::Cancelled();
         }
     }
     if (text.HasFailed())
-        return text.ErrorText();
+        return CCmnOutcome::FromError(text.ErrorText());
     if (!device->seek(0))
-        return CmnDeviceReadErrorText(*device);
+        return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     m_Gathered = true;
-    return QString();
+    return CCmnOutcome();
 }
 
 void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStringList> &rows,

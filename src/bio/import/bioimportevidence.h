@@ -7,6 +7,7 @@
 #include "bioimportfewvalues.h"
 #include "cmncsvformat.h"
 #include "cmncsvquotevotes.h"
+#include "cmnoutcome.h"
 #include "cmntextencoding.h"
 
 #include <QDate>
@@ -87,12 +88,12 @@ public:
 
     // Reads the open device from its start to its end and leaves it at its start.
     // The sex words are comma-separated, as a column set has them; in a column
-    // whose heading says it holds the sex, 1 and 2 count as sex words too. "" on success,
-    // "Cancelled" when the progress was cancelled, else the read error.
-    [[nodiscard]] QString Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+    // whose heading says it holds the sex, 1 and 2 count as sex words too. Cancelled
+    // when the progress was, else done or failed with the read error.
+    [[nodiscard]] CCmnOutcome Gather(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
                                  const QString &maleWords, const QString &femaleWords,
                                  CCmnProgress *progress = nullptr);
-    [[nodiscard]] QString Gather(QIODevice *device, const CBioImportFileReading &reading,
+    [[nodiscard]] CCmnOutcome Gather(QIODevice *device, const CBioImportFileReading &reading,
                                  CCmnProgress *progress = nullptr)
     {
         return Gather(device, reading.m_Encoding, reading.m_Format, reading.m_MaleWords, reading.m_FemaleWords,

@@ -12,6 +12,9 @@ class CBioImportReport;
 class CBioReg;
 class CCmnRegFieldContextMask;
 
+// The most user fields a register may hold after an import.
+inline constexpr int kBioMaxUserFields = 200;
+
 // A field of a new document's own that an import column may fill, as the document
 // would have it: its name, definition and default usage, and its place in the
 // record layouts (the placement's field id is not used).

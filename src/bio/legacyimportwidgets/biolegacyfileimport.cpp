@@ -35,19 +35,20 @@ private:
 
 } // namespace
 
-QString BioImportLegacyFile(CCmnProgressDialog *progress, QStringList *messages, const QString &path,
-                            QIODevice *file, CBioReg &reg, QWidget *parent)
+CCmnOutcome BioImportLegacyFile(CCmnProgressDialog *progress, QStringList *messages, const QString &path,
+                                QIODevice *file, CBioReg &reg, QWidget *parent)
 {
     CBioLegacyDataImport_HvDoc document;
     const QString error = document.Load(file);
     if (!error.isEmpty()) {
         const bool halvane = BioIsHvDataFileExtension(QFileInfo(path).suffix());
-        return halvane ? QObject::tr("Unable to load file - %1. Please check that the file is a valid pedigree "
-                                     "database created using Halvane (any version between 3.23c and 5.20).")
-                             .arg(error)
-                       : QObject::tr("Unable to load file - %1. Please check that the file is a valid pedigree "
-                                     "database created using Dunmarra (any version between 2.07a and 3.20).")
-                             .arg(error);
+        return CCmnOutcome::FromError(
+            halvane ? QObject::tr("Unable to load file - %1. Please check that the file is a valid pedigree "
+                                  "database created using Halvane (any version between 3.23c and 5.20).")
+                          .arg(error)
+                    : QObject::tr("Unable to load file - %1. Please check that the file is a valid pedigree "
+                                  "database created using Dunmarra (any version between 2.07a and 3.20).")
+                          .arg(error));
     }
 
     CBioLegacyImportParams params;
@@ -58,16 +59,16 @@ QString BioImportLegacyFile(CCmnProgressDialog *progress, QStringList *messages,
         // Exec shows the normal cursor while the dialog waits for the user.
         CBioLegacyDataImportParamsDialog dialog(params, parent);
         if (dialog.Exec() != 1)
-            return QObject::tr("Import cancelled");
+            return CCmnOutcome::FromError(QObject::tr("Import cancelled"));
         params = dialog.Params();
     }
 
     std::unique_ptr<CProgressOnDialog> onDialog;
     if (progress)
         onDialog = std::make_unique<CProgressOnDialog>(*progress);
-    const QString result = BioRegImportLegacyData(reg, onDialog.get(), messages, document, params);
+    const CCmnOutcome result = BioRegImportLegacyData(reg, onDialog.get(), messages, document, params);
     // A cancelled import leaves everything as it was, the remembered choice too.
-    if (result.isEmpty())
+    if (result.IsDone())
         params.ExchangeSettings(true, path);
     return result;
 }

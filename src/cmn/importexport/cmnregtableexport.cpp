@@ -112,7 +112,7 @@ bool ReportControllerError(const CCmnExportTableController &controller)
 // A Cancel of the pages is told as one of the table's rows is.
 void ReportCancel(QWidget *parent)
 {
-    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, QStringLiteral("Cancelled"));
+    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, CCmnExportTableController::CancelledText());
 }
 
 // Writes the table through a file controller (when it opened its file) and puts
@@ -135,7 +135,7 @@ bool WriteTable(const CCmnReg &reg, const CCmnRegExportColumns &columns,
         // No steps to count: the bar shows that the work goes on.
         progress.SetMaximum(0);
         controller.Close();
-        return QString();
+        return CCmnOutcome();
     });
     return ReportControllerError(controller);
 }
@@ -252,14 +252,13 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     }
     const QString odtPath = CmnFileNameWithoutExtension(path) + QStringLiteral(".odt");
     const QString failed = QStringLiteral("Failed to write ODF file '%1'").arg(odtPath);
-    const QString cancelled = QStringLiteral("Cancelled");
     auto archive = std::make_shared<QByteArray>();
     CCmnProgressDialog &dialog = progress.Dialog();
-    const auto pack = [table = std::move(table), archive, failed, cancelled](CCmnProgress &progress) {
+    const auto pack = [table = std::move(table), archive, failed](CCmnProgress &progress) {
         progress.NextPhase(QStringLiteral("Preparing Data"));
         const std::unique_ptr<QTextDocument> document = table.ToTextDocument(&progress);
         if (!document)
-            return cancelled;
+            return CCmnOutcome::Cancelled();
         progress.NextPhase(QStringLiteral("Writing the file to the disk"));
         // No steps to count: the bar shows that the work goes on.
         progress.SetMaximum(0);
@@ -269,30 +268,31 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
         buffer.open(QIODevice::WriteOnly);
         QTextDocumentWriter writer(&buffer, QByteArrayLiteral("odt"));
         if (!writer.write(document.get()))
-            return failed + QLatin1Char('.');
+            return CCmnOutcome::FromError(failed + QLatin1Char('.'));
         if (progress.WasCanceled())
-            return cancelled;
+            return CCmnOutcome::Cancelled();
         *archive = buffer.data();
-        return QString();
+        return CCmnOutcome();
     };
-    QString error = CmnRunWithProgressDialog(&dialog, pack, ECmnCancelledWork::LeaveIt);
-    if (error.isEmpty() && !dialog.WasCanceled()) {
+    CCmnOutcome outcome = CmnRunWithProgressDialog(&dialog, pack, ECmnCancelledWork::LeaveIt);
+    if (outcome.IsDone() && !dialog.WasCanceled()) {
         dialog.setCancelButton(nullptr);
-        error = CmnRunWithProgressDialog(&dialog, [&odtPath, &archive, &failed](CCmnProgress &) {
+        outcome = CmnRunWithProgressDialog(&dialog, [&odtPath, &archive, &failed](CCmnProgress &) {
             QSaveFile file(odtPath);
             const QString reason = !file.open(QIODevice::WriteOnly) ? CmnDeviceWriteErrorText(file)
                 : CmnWriteAll(file, *archive)                   ? CmnCommitSaveFile(file)
                                                                 : CmnDeviceWriteErrorText(file);
-            return reason.isEmpty() ? QString() : failed + QStringLiteral(": ") + reason + QLatin1Char('.');
+            return reason.isEmpty() ? CCmnOutcome()
+                                    : CCmnOutcome::FromError(failed + QStringLiteral(": ") + reason + QLatin1Char('.'));
         });
     }
     dialog.hide();
-    if (dialog.WasCanceled() || error == cancelled) {
+    if (dialog.WasCanceled() || outcome.IsCancelled()) {
         ReportCancel(parent);
         return false;
     }
-    if (!error.isEmpty()) {
-        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
+    if (outcome.IsFailed()) {
+        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, outcome.Message());
         return false;
     }
     return true;

@@ -55,3 +55,11 @@ void CCmnExportTableController::SetErrorText(const QString &text)
     if (m_ErrorText.isEmpty())
         m_ErrorText = text;
 }
+
+void CCmnExportTableController::Cancel()
+{
+    if (!m_ErrorText.isEmpty())
+        return;
+    m_Cancelled = true;
+    m_ErrorText = CancelledText();
+}

@@ -74,6 +74,12 @@ public:
     const QString &ErrorText() const { return m_ErrorText; }
     // The first error wins: later ones follow from it.
     void SetErrorText(const QString &text);
+    // Stops the table as the user asked; the error text then tells the user so.
+    void Cancel();
+    // Whether the table stopped at the user's request rather than at an error.
+    bool IsCancelled() const { return m_Cancelled; }
+    // What an export tells the user who cancelled it.
+    static QString CancelledText() { return QStringLiteral("Cancelled"); }
     const QString &Title() const { return m_Title; }
     QWidget *Parent() const { return m_Parent; }
     int NumberDecimals() const { return m_NumberDecimals; }
@@ -82,6 +88,7 @@ public:
 private:
     QWidget *m_Parent;
     QString m_ErrorText;
+    bool m_Cancelled = false;
     QString m_Title;
     int m_NumberDecimals = 6;
     int m_PercentDecimals = 2;

@@ -125,8 +125,7 @@ public:
     QPair<quint64, quint64> GetFieldContextMask(int fieldId) const;
     // Writes the whole table through the controller: the header, then one row per
     // record in ascending id while the controller has no error. A stop asked for
-    // through the progress ends the table after the row being written, with the
-    // error "Cancelled".
+    // through the progress ends the table after the row being written, cancelled.
     void WriteDataRows(CCmnExportTableController &controller, const CCmnRegExportColumns &columns,
                        CCmnExportProgress *progress = nullptr) const;
 

@@ -204,7 +204,7 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
 
     const CRecordPass pass(*this);
     if (!PrepareRecordPass(ids, progress)) {
-        controller.SetErrorText(QStringLiteral("Cancelled"));
+        controller.Cancel();
         if (progress)
             progress->End();
         controller.DataRowsDone();
@@ -262,7 +262,7 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
         controller.BeginDataRow();
         // The row begun is still finished, so a stopped table ends on a whole row.
         if (progress && progress->Step(int(at)))
-            controller.SetErrorText(QStringLiteral("Cancelled"));
+            controller.Cancel();
         const int recordId = records.at(at);
         values.SetRecord(record);
         for (const size_t c : prefetched) {

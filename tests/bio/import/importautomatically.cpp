@@ -17,7 +17,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     const CBioImportHeadings headings;
     CBioImportAutomaticSteps steps(&file, headings);
     if (QString error = steps.ScanWholeFile(); !error.isEmpty()) {
-        run.m_Result = error;
+        run.m_Result = CCmnOutcome::FromError(error);
         return run;
     }
     run.m_Cols.SetDefaults();
@@ -27,21 +27,21 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
                       defaults.CommentChar());
     CBioImportEvidence evidence;
     run.m_Result = evidence.Gather(&file, reading);
-    if (run.m_Result.isEmpty() && steps.ReconsiderQuote(&reading, evidence))
+    if (run.m_Result.IsDone() && steps.ReconsiderQuote(&reading, evidence))
         run.m_Result = evidence.Gather(&file, reading);
-    if (!run.m_Result.isEmpty())
+    if (!run.m_Result.IsDone())
         return run;
     run.m_Encoding = reading.m_Encoding;
     run.m_Format = reading.m_Format;
     CBioTextImportExtras extras;
     steps.DeduceColumns(&run.m_Cols, &evidence, &extras.m_ReadingNotes);
     run.m_Cols.m_CreateLineNumberField = lineNumbers;
-    run.m_Result = steps.CheckEncoding(run.m_Encoding, QStringLiteral("Character Encoding"), &extras.m_EncodingNotes);
-    run.m_EncodingRefused = !run.m_Result.isEmpty();
+    run.m_Result = CCmnOutcome::FromError(
+        steps.CheckEncoding(run.m_Encoding, QStringLiteral("Character Encoding"), &extras.m_EncodingNotes));
+    run.m_EncodingRefused = !run.m_Result.IsDone();
     if (run.m_EncodingRefused)
         return run;
-    QString warning;
-    run.m_Result = BioImportDelimitedText(reg, nullptr, warning, run.m_Messages, CCmnRegFieldContextMask(),
-                                          run.m_Encoding, run.m_Format, run.m_Cols, &file, 200, QString(), extras);
+    run.m_Result = BioImportDelimitedText(reg, nullptr, run.m_Messages, CCmnRegFieldContextMask(), run.m_Encoding,
+                                          run.m_Format, run.m_Cols, &file, 200, QString(), extras);
     return run;
 }

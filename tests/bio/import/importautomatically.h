@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "cmncsvformat.h"
+#include "cmnoutcome.h"
 #include "cmntextencoding.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ class CBioReg;
 // What an import with the wizard's automatic choices took and said.
 struct COrvAutomaticImport
 {
-    QString m_Result;
+    CCmnOutcome m_Result;
     // The encoding taken cannot read some line: the whole file was refused.
     bool m_EncodingRefused = false;
     QStringList m_Messages;

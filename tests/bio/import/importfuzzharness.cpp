@@ -3,6 +3,7 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
+#include "bioimportheadings.h"
 #include "bioimportkeys.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
@@ -50,7 +51,9 @@ int ParseAndDeduce(const QStringList &lines, const CCmnCsvFormat &format)
     const QList<QStringList> rows = format.ParseRows(lines);
     const QStringList headers = format.ParseHeader(lines);
     CBioImportCols cols;
-    BioDeduceImportCols(&cols, headers, rows, kDateFormat);
+    cols.SetDefaults();
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction(headings).Deduce(&cols, headers, rows, kDateFormat, nullptr, nullptr);
     CBioImportCols read;
     if (!read.FromString(cols.ToString()) || read.m_Cols.size() != qMin<qsizetype>(cols.m_Cols.size(), 255))
         return -1;
@@ -77,9 +80,8 @@ COrvAutomaticImport ImportWithFixedColumns(CBioReg &reg, const QByteArray &bytes
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    QString warning;
-    run.m_Result = BioImportDelimitedText(reg, nullptr, warning, run.m_Messages, CCmnRegFieldContextMask(),
-                                          run.m_Encoding, run.m_Format, run.m_Cols, &buffer, 200, QString());
+    run.m_Result = BioImportDelimitedText(reg, nullptr, run.m_Messages, CCmnRegFieldContextMask(), run.m_Encoding,
+                                          run.m_Format, run.m_Cols, &buffer, 200, QString());
     return run;
 }
 
@@ -279,16 +281,16 @@ QString CImportFuzzCellAccount::Fault(const QByteArray &bytes)
         return m_Reg.GetRecordCount() == 0 ? QString() : QStringLiteral("A refused column set left animals");
     m_Rows = SplitRows(bytes);
     m_NamedLines = NamedLines();
-    if (!m_Run.m_Result.isEmpty()) {
+    if (!m_Run.m_Result.IsDone()) {
         // The import read nothing: every row must be named.
         if (m_Reg.GetRecordCount() > 0)
-            return QStringLiteral("The import failed (%1) yet left animals").arg(m_Run.m_Result);
+            return QStringLiteral("The import failed (%1) yet left animals").arg(m_Run.m_Result.Message());
         // A file the encoding cannot read is refused whole, its message naming the line.
         if (m_Run.m_EncodingRefused)
             return QString();
         for (const SImportFuzzRow &row : std::as_const(m_Rows)) {
             if (!m_NamedLines.contains(row.m_Line))
-                return QStringLiteral("Line %1 is a row, yet the import answered: %2").arg(row.m_Line).arg(m_Run.m_Result);
+                return QStringLiteral("Line %1 is a row, yet the import answered: %2").arg(row.m_Line).arg(m_Run.m_Result.Message());
         }
         return QString();
     }

@@ -1,6 +1,7 @@
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
+#include "bioimportheadings.h"
 #include "importevidencetesting.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
@@ -13,6 +14,16 @@
 namespace {
 
 const QString kDayFirst = QStringLiteral("[[dd/]mm/]yyyy");
+
+// A column set at its defaults deduced as the import does, with the headings of
+// the terminology as it stands and no fields of the document's own.
+void Deduce(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
+            const QString &dateFormat, const CBioImportEvidence *evidence = nullptr, QStringList *notes = nullptr)
+{
+    cols->SetDefaults();
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction(headings).Deduce(cols, headers, rows, dateFormat, evidence, notes);
+}
 
 using CRows = QList<QStringList>;
 
@@ -236,19 +247,21 @@ void TestBioImportColumnDeduction::deducesColumns()
     QFETCH(CRows, rows);
     QFETCH(QStringList, columns);
     CBioImportCols cols;
-    BioDeduceImportCols(&cols, headers, rows, kDayFirst);
+    Deduce(&cols, headers, rows, kDayFirst);
     QCOMPARE(Described(cols), columns);
 }
 
 void TestBioImportColumnDeduction::keepsOptionsAndGivenDateFormat()
 {
     CBioImportCols cols;
+    cols.SetDefaults();
     cols.m_NullId = "0";
     cols.m_CaseSensitiveIds = true;
-    BioDeduceImportCols(&cols, {"ID"}, {}, "yyyy-mm-dd");
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction(headings).Deduce(&cols, {"ID"}, {}, "yyyy-mm-dd", nullptr, nullptr);
     QCOMPARE(cols.m_DateFormat, QStringLiteral("yyyy-mm-dd"));
-    QCOMPARE(cols.m_NullId, QString());
-    QVERIFY(!cols.m_CaseSensitiveIds);
+    QCOMPARE(cols.m_NullId, QStringLiteral("0"));
+    QVERIFY(cols.m_CaseSensitiveIds);
     QCOMPARE(cols.m_MaleWords, QStringLiteral("M,MALE"));
 }
 
@@ -398,7 +411,7 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile()
     // The sample the wizard reads holds the first rows only.
     CBioImportCols cols;
     QStringList taken;
-    BioDeduceImportCols(&cols, evidence.Headers(), evidence.SpreadRows().first(1), kDayFirst, &evidence, &taken);
+    Deduce(&cols, evidence.Headers(), evidence.SpreadRows().first(1), kDayFirst, &evidence, &taken);
     QCOMPARE(Described(cols), columns);
     QCOMPARE(taken, notes);
 }
@@ -457,7 +470,7 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents()
     const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CBioImportCols cols;
     QStringList taken;
-    BioDeduceImportCols(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
+    Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
     QCOMPARE(Described(cols).value(2), sex);
     QCOMPARE(cols.m_MaleWords, maleWords);
     QCOMPARE(cols.m_FemaleWords, femaleWords);
@@ -512,7 +525,7 @@ void TestBioImportColumnDeduction::deducesTheDateFormat()
     const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CBioImportCols cols;
     QStringList notes;
-    BioDeduceImportCols(&cols, evidence.Headers(), {}, given, &evidence, &notes);
+    Deduce(&cols, evidence.Headers(), {}, given, &evidence, &notes);
     QCOMPARE(cols.m_DateFormat, format);
     // The import names the dates each column could read either way, as it reads them.
     QCOMPARE(notes, QStringList());

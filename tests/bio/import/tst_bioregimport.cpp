@@ -20,6 +20,7 @@
 #include "faildevice.h"
 #include "importautomatically.h"
 #include "importmessagestesting.h"
+#include "outcometesting.h"
 #include "testeventgaprecorder.h"
 #include "testsettingsscope.h"
 
@@ -55,7 +56,7 @@ public:
 
 struct CImportRun
 {
-    QString m_Result;
+    CCmnOutcome m_Result;
     // What differs from the file and the readings taken, then the closing summary.
     QStringList m_Messages;
     QStringList m_Summary;
@@ -88,11 +89,10 @@ CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &c
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CImportRun run;
-    QString warning;
-    run.m_Result = BioImportDelimitedText(reg, progress, warning, run.m_Messages, CCmnRegFieldContextMask(),
-                                           CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer,
-                                           maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."),
-                                           extras);
+    run.m_Result = BioImportDelimitedText(reg, progress, run.m_Messages, CCmnRegFieldContextMask(),
+                                          CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer,
+                                          maxUserFields, QStringLiteral("Orvanta has a maximum of 200 user fields."),
+                                          extras);
     run.m_Summary = OrvImportSummary(run.m_Messages);
     run.m_Messages = OrvImportNotes(run.m_Messages);
     return run;
@@ -457,7 +457,7 @@ void TestBioRegImport::importsRows()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     AddAnimal(reg, "Before", 1);
     const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
@@ -520,7 +520,7 @@ void TestBioRegImport::accountsForEveryLine()
     QVERIFY(csv.FromText(format));
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(QStringLiteral("0;1:1,1,;2:6,1,;3:4,1,;male:M;female:F")), csv);
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(run.m_Summary.value(1), account);
@@ -600,7 +600,7 @@ void TestBioRegImport::leavesOutWhatNoValueHolds()
     QFETCH(QStringList, marks);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName), CommaFormat(header));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(run.m_Summary.filter(QStringLiteral("byte-order mark")), marks);
@@ -613,7 +613,7 @@ void TestBioRegImport::storesValuesInFields()
                                   "8:12,1,Owner;9:12,1,Owner;10:12,1,;11:14,1,;12:15,1,;13:13,1,;14:9,2,;"
                                   "addidfield:1;addlinenumberfield:1;dateformat:dd/mm/yyyy");
     const CImportRun run = Import(reg, "\n a1 ,,,01/02/2020,7,2.5,03/04/2021,Smith & Jones <UK>,x,y,Ch,II,z,bad\n", cols);
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(UserFieldNames(reg), (QStringList{"Count", "Input ID", "Input Line Number", "Owner", "Owner B", "Shown",
                                                "User1", "Weight"}));
     const CCmnRegFieldsSettings &settings = reg.GetFieldsSettings();
@@ -708,7 +708,7 @@ void TestBioRegImport::keepsTheIdsBesideTheNames()
     extras.m_DocumentFields.back().m_Options.m_Flags = CCmnRegNewFieldOptions::PrivateList;
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header), nullptr, 200, extras);
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(FieldValues(reg, field), values);
     QCOMPARE(run.m_Summary.filter(QRegularExpression(QStringLiteral("were (not )?kept"))),
              kept.isEmpty() ? QStringList() : QStringList{kept});
@@ -772,7 +772,7 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself()
     QFETCH(QStringList, columns);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(UserFieldNames(reg), fields);
     QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages.filter(QStringLiteral(" column")), columns);
@@ -797,7 +797,7 @@ void TestBioRegImport::namesTheColumnsLeftOut()
     QFETCH(QStringList, leftOut);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, "1,,,Rex,x,\n2,,,Max,,\n", Columns(columns));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Summary.filter(QStringLiteral("Not imported")), leftOut);
 }
 
@@ -824,7 +824,7 @@ void TestBioRegImport::offersTheKeptRowsValues()
     QFETCH(QStringList, offered);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(columns + ";5:12,1,Owner"));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(Offered(reg, "Owner"), offered);
 }
 
@@ -871,7 +871,7 @@ void TestBioRegImport::limitsUserFields()
     reg.SetFieldsSettings(settings, false);
     const CImportRun run = Import(reg, "1,,,Rex,a,b,c,d,e" + QByteArray(",f").repeated(beyond) + "\n",
                                   Columns(kIdSireDamName + ";5:12,1,;6:12,1,;7:12,1,;8:12,1,;9:12,1," + extras));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(reg.GetFieldsSettings().GetUserFields().m_Items.size(), existing + created);
 }
@@ -882,7 +882,7 @@ void TestBioRegImport::namesSharedBySexesAreParentsBySex()
     // was dropped as a duplicate and the female became both parents.
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, "Bella,F,,\nBella,M,,\nPup,,Bella,Bella\n", Columns(kNameKey));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Messages,
              QStringList{"Line 2, Bella (male) and Bella on line 1 (female) differ in sex: they are two dogs."});
     QCOMPARE(Animals(reg), QStringLiteral("Bella/2// Bella/1// Pup/0/Bella/Bella"));
@@ -897,7 +897,7 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
 {
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, "1,,,Dam\n2,3,,A\n3,2,,B\n4,2,3,Child\n", Columns(kIdSireDamName));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/0/B/ B/0/A/ Child/0/A/B"));
     QCOMPARE(run.m_Messages, QStringList{"Self-parenting loop, imported as the file gives it: A (line 2) -> B (line 3) "
                                          "-> A (line 2)."});
@@ -935,7 +935,7 @@ void TestBioRegImport::cancelLeavesNoRecords()
     progress.m_CancelAtQuery = query;
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:12,1,Owner"), CommaFormat(false), &progress);
     QCOMPARE(progress.m_QueriesInPhase, query);
-    QCOMPARE(run.m_Result, QStringLiteral("Cancelled"));
+    QCOMPARE(run.m_Result, CCmnOutcome::Cancelled());
     QCOMPARE(progress.m_Phases.last(), phase);
     QCOMPARE(reg.GetRecordIds().size(), 0);
     QCOMPARE(UserFieldNames(reg), (QStringList{"ID", "Owner"}));
@@ -963,7 +963,7 @@ void TestBioRegImport::changesAreNeverCutNoticesFoldByKind()
         file += "1,,,Again,\n";
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy"));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     const QStringList dropped = run.m_Messages.filter(QStringLiteral("with duplicate ID (1), ignored."));
     QCOMPARE(dropped.size(), duplicates);
     QCOMPARE(run.m_Messages.indexOf(dropped.first()), 0);
@@ -1006,7 +1006,7 @@ void TestBioRegImport::fileWithoutAnimalsSaysSo()
     CCmnCsvFormat format = CommaFormat(header);
     format.SetTableLine(tableLine);
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName), format);
-    QCOMPARE(run.m_Result, result);
+    QCOMPARE(run.m_Result, CCmnOutcome::FromError(result));
     // Nothing changes where the file has no row; the rows left out were read.
     QCOMPARE(reg.GetRecordCount(), result.startsWith(QStringLiteral("There are no dogs")) ? 1 : 0);
 }
@@ -1031,12 +1031,10 @@ void TestBioRegImport::refusesBeforeChangingAnything()
     QBuffer buffer;
     buffer.setData("1,,,Rex\n");
     buffer.open(QIODevice::ReadOnly);
-    QString warning;
     QStringList messages;
-    QCOMPARE(BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(),
-                                     CCmnTextEncoding(codec, "LF", 0), CommaFormat(false), Columns(columns), &buffer,
-                                     200, QString()),
-             result);
+    QCOMPARE(BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), CCmnTextEncoding(codec, "LF", 0),
+                                    CommaFormat(false), Columns(columns), &buffer, 200, QString()),
+             CCmnOutcome::FromError(result));
     QCOMPARE(Animals(reg), QStringLiteral("Before/1//"));
 }
 
@@ -1050,12 +1048,12 @@ void TestBioRegImport::reportsAReadError()
     device.setData(file);
     device.SetReadFailsAt(file.size() / 2);
     QVERIFY(device.open(QIODevice::ReadOnly));
-    QString warning;
     QStringList messages;
-    const QString result = BioImportDelimitedText(reg, nullptr, warning, messages, CCmnRegFieldContextMask(),
-                                                   CCmnTextEncoding("UTF-8", "LF", 0), CommaFormat(false),
-                                                   Columns(kIdSireDamName), &device, 200, QString());
-    QVERIFY2(result.startsWith("read error"), qPrintable(result));
+    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
+                                                      CCmnTextEncoding("UTF-8", "LF", 0), CommaFormat(false),
+                                                      Columns(kIdSireDamName), &device, 200, QString());
+    QVERIFY(result.IsFailed());
+    QVERIFY2(result.Message().startsWith("read error"), qPrintable(result.Message()));
     QCOMPARE(reg.GetRecordIds().size(), 0);
 }
 
@@ -1066,7 +1064,7 @@ void TestBioRegImport::countsProgressPerMille()
     for (int i = 1; i <= 3000; ++i)
         file += QByteArray::number(i) + ",,,Dog\n";
     CScriptedProgress progress;
-    QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, QString());
+    QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, CCmnOutcome());
     QCOMPARE(progress.m_Phases,
              (QStringList{"Scanning file...", "Detecting duplicate IDs...", "Building ID list..."}));
     QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000}));
@@ -1103,7 +1101,7 @@ void TestBioRegImport::lastPhaseLetsEventsThrough()
     }
     CBioReg reg{BioTestDefaultFieldsSettings()};
     CAnsweringProgress progress;
-    QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, QString());
+    QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, CCmnOutcome());
     QVERIFY(progress.m_Gaps);
     const qint64 largestGap = progress.m_Gaps->LargestGapMs();
     QCOMPARE(reg.GetRecordIds().size(), kRows);
@@ -1123,7 +1121,7 @@ void TestBioRegImport::wholeFileDecidesTheQuote()
         file += "'Late " + QByteArray::number(i) + "','F','Smith, John'\n";
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Format.QuoteChar(), QChar(u'\''));
     QCOMPARE(FieldValues(reg, QStringLiteral("Owner")).count(QStringLiteral("=Smith, John")), 1500);
 }

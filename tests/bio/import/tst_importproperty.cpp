@@ -92,9 +92,9 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
         const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, sheet.m_Bytes);
-        const QStringList faults = run.m_Result.isEmpty()
+        const QStringList faults = run.m_Result.IsDone()
                                        ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
-                                       : QStringList{QStringLiteral("The import failed: ") + run.m_Result};
+                                       : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
         if (faults.isEmpty())
             continue;
         // The test's own message is cut short: the whole story goes to the log.

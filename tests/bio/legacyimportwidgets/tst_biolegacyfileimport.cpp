@@ -7,6 +7,7 @@
 #include "cmnprogressdialog.h"
 #include "cmnsystemlocale.h"
 #include "legacyrecordwriter.h"
+#include "outcometesting.h"
 #include "testdialogrunnerscope.h"
 #include "testsettingsscope.h"
 
@@ -19,8 +20,8 @@ namespace {
 
 const QString kPath = QStringLiteral("/kennel/dogs.rdf");
 
-QString Import(const QByteArray &bytes, CBioReg &reg, QStringList &messages, const QString &path = kPath,
-               CCmnProgressDialog *progress = nullptr)
+CCmnOutcome Import(const QByteArray &bytes, CBioReg &reg, QStringList &messages, const QString &path = kPath,
+                   CCmnProgressDialog *progress = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -100,7 +101,7 @@ void TestBioLegacyFileImport::acceptedOptionsImportTheFile()
     });
     CBioReg reg(BioTestDefaultFieldsSettings());
     QStringList messages;
-    QCOMPARE(Import(DogFile(), reg, messages), QString());
+    QCOMPARE(Import(DogFile(), reg, messages), CCmnOutcome());
     QCOMPARE(runner.Titles(), QStringList {QStringLiteral("Halvane Import Options")});
 
     QCOMPARE(reg.GetRecordCount(), 3);
@@ -130,7 +131,7 @@ void TestBioLegacyFileImport::cancelledOptionsImportNothing()
     CBioReg reg(BioTestDefaultFieldsSettings());
     AddAnimal(reg, QStringLiteral("Kept"), 1);
     QStringList messages;
-    QCOMPARE(Import(DogFile(), reg, messages), QStringLiteral("Import cancelled"));
+    QCOMPARE(Import(DogFile(), reg, messages), CCmnOutcome::FromError(QStringLiteral("Import cancelled")));
     QCOMPARE(reg.GetRecordCount(), 1);
     QCOMPARE(StoredKeys(), QStringList());
 }
@@ -144,7 +145,7 @@ void TestBioLegacyFileImport::cancelledConversionChangesNothing()
     CCmnProgressDialog progress;
     progress.cancel();
     QStringList messages;
-    QCOMPARE(Import(DogFile(1000), reg, messages, kPath, &progress), QStringLiteral("!"));
+    QCOMPARE(Import(DogFile(1000), reg, messages, kPath, &progress), CCmnOutcome::Cancelled());
     QCOMPARE(reg.GetRecordCount(), 1);
     QCOMPARE(UserFieldNames(reg), QStringList());
     QCOMPARE(StoredKeys(), QStringList());
@@ -162,7 +163,7 @@ void TestBioLegacyFileImport::windowKeepsRunningBeforeProgressShows()
     bool fired = false;
     QTimer::singleShot(0, [&fired] { fired = true; });
     QStringList messages;
-    QCOMPARE(Import(DogFile(1000), reg, messages, kPath, &progress), QString());
+    QCOMPARE(Import(DogFile(1000), reg, messages, kPath, &progress), CCmnOutcome());
     QVERIFY(!progress.isVisible());
     QVERIFY(fired);
 }
@@ -188,9 +189,9 @@ void TestBioLegacyFileImport::unreadableFilesNameTheProduct()
     CBioReg reg(BioTestDefaultFieldsSettings());
     QStringList messages;
     QCOMPARE(Import(bytes, reg, messages, path),
-             QStringLiteral("Unable to load file - invalid/unrecognized file format. Please check that the file is a "
+             CCmnOutcome::FromError(QStringLiteral("Unable to load file - invalid/unrecognized file format. Please check that the file is a "
                             "valid pedigree database created using %1.")
-                 .arg(product));
+                                        .arg(product)));
     QCOMPARE(runner.Titles(), QStringList());
 }
 

@@ -166,6 +166,7 @@ void TestCmnRegExport::stopFinishesTheRowAndSaysCancelled()
     reg.WriteDataRows(controller, columns, &progress);
 
     QCOMPARE(controller.ErrorText(), QStringLiteral("Cancelled"));
+    QVERIFY(controller.IsCancelled());
     QCOMPARE(controller.m_Calls.count(QStringLiteral("row")), 2);
     QCOMPARE(controller.m_Calls.count(QStringLiteral("/row")), 2);
     QCOMPARE(controller.m_Calls.last(), QStringLiteral("/table"));

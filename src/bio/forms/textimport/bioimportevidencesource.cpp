@@ -49,7 +49,7 @@ std::unique_ptr<CCmnBackgroundJob> CBioImportEvidenceSource::StartReading(const 
         });
 }
 
-QString CBioImportEvidenceSource::Gather(CCmnProgress *progress, TPrepare prepare)
+CCmnOutcome CBioImportEvidenceSource::Gather(CCmnProgress *progress, TPrepare prepare)
 {
     Release();
     auto evidence = std::make_shared<CBioImportEvidence>();
@@ -58,10 +58,10 @@ QString CBioImportEvidenceSource::Gather(CCmnProgress *progress, TPrepare prepar
         reported.SetMaximum(1000);
         const CBioImportFileReading reading = prepare(reported);
         if (reported.WasCanceled())
-            return QStringLiteral("Cancelled");
+            return CCmnOutcome::Cancelled();
         return evidence->Gather(file, reading, &reported);
     };
-    QString result;
+    CCmnOutcome result;
     // Only a dialog can be shown from the GUI thread while the work runs apart;
     // any other progress hears the work where it runs.
     if (auto *dialog = dynamic_cast<CCmnProgressDialog *>(progress)) {
@@ -73,7 +73,7 @@ QString CBioImportEvidenceSource::Gather(CCmnProgress *progress, TPrepare prepar
         job.Wait(-1);
         result = job.Result();
     }
-    if (result.isEmpty())
+    if (result.IsDone())
         m_Evidence = std::move(*evidence);
     return result;
 }
@@ -95,7 +95,7 @@ const CBioImportEvidence *CBioImportEvidenceSource::Evidence(const CBioImportFil
     std::unique_ptr<CCmnBackgroundJob> job = StartReading(reading);
     if (job->Wait(EvidenceWaitMs()) || !progress) {
         job->Wait(-1);
-        const QString result = job->Result();
+        const CCmnOutcome result = job->Result();
         job.reset();
         Adopt(result);
         return IsFor(reading) ? &m_Evidence : nullptr;
@@ -111,7 +111,7 @@ const CBioImportEvidence *CBioImportEvidenceSource::Evidence(const CBioImportFil
     return nullptr;
 }
 
-void CBioImportEvidenceSource::Slot_SignalFinished_Reading(const QString &result)
+void CBioImportEvidenceSource::Slot_SignalFinished_Reading(const CCmnOutcome &result)
 {
     if (!m_Pending)
         return;
@@ -119,9 +119,9 @@ void CBioImportEvidenceSource::Slot_SignalFinished_Reading(const QString &result
     emit SignalReady();
 }
 
-void CBioImportEvidenceSource::Adopt(const QString &result)
+void CBioImportEvidenceSource::Adopt(const CCmnOutcome &result)
 {
-    if (result.isEmpty()) {
+    if (result.IsDone()) {
         m_Evidence = std::move(*m_Pending);
     } else {
         m_HasGivenUp = true;

@@ -3,6 +3,7 @@
 #include "bioimportevidence.h"
 #include "bioimportfilereading.h"
 #include "cmncsvformat.h"
+#include "cmnoutcome.h"
 #include "cmntextencoding.h"
 
 #include <QObject>
@@ -31,10 +32,9 @@ public:
     // Reads the evidence of the reading that `prepare` works out first (from a
     // scan of the file, say), both off the GUI thread where the progress is a
     // dialog, which shows once the work outlasts its minimum duration; on this
-    // thread for any other progress (a test's script, or none). "", "Cancelled"
-    // or the read error.
+    // thread for any other progress (a test's script, or none).
     using TPrepare = std::function<CBioImportFileReading(CCmnProgress &progress)>;
-    [[nodiscard]] QString Gather(CCmnProgress *progress, TPrepare prepare);
+    [[nodiscard]] CCmnOutcome Gather(CCmnProgress *progress, TPrepare prepare);
     // The evidence of that reading when it is at hand or is read within a
     // moment; else null, while the reading goes on under the progress bar, and
     // SignalReady follows. Null also when the reading failed.
@@ -47,14 +47,14 @@ Q_SIGNALS:
     void SignalReady();
 
 private Q_SLOTS:
-    void Slot_SignalFinished_Reading(const QString &result);
+    void Slot_SignalFinished_Reading(const CCmnOutcome &result);
 
 private:
     // The work of reading the evidence into its own object.
     std::unique_ptr<class CCmnBackgroundJob> StartReading(const CBioImportFileReading &reading);
     bool IsFor(const CBioImportFileReading &reading) const;
     // Takes the evidence a reading filled, or notes that the reading gave up.
-    void Adopt(const QString &result);
+    void Adopt(const CCmnOutcome &result);
 
     QIODevice *m_File;
     CBioImportEvidence m_Evidence;

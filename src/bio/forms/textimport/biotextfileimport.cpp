@@ -36,12 +36,19 @@ void FixColumns(CBioAutomaticOrCustomImportCols &choice, const QString &text)
         choice.FixCustom(cols);
 }
 
+// The user who cancels the work the wizard leads to is told so, as after a
+// cancelled export; only a wizard closed before it goes without a word.
+CCmnOutcome CancelTold(const CCmnOutcome &outcome)
+{
+    return outcome.IsCancelled() ? CCmnOutcome::FromError(QStringLiteral("Cancelled")) : outcome;
+}
+
 } // namespace
 
-QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress, QString &warning,
-                          QStringList &messages, const QString &path, QIODevice *file,
-                          const CCmnRegFieldContextMask &usageMask,
-                          const QList<CBioImportDocumentField> &documentFields, QWidget *parent)
+CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress,
+                              QStringList &messages, const QString &path, QIODevice *file,
+                              const CCmnRegFieldContextMask &usageMask,
+                              const QList<CBioImportDocumentField> &documentFields, QWidget *parent)
 {
     CCmnImportCSVWizard wizard(path, 0, kFormatPageFlags, parent);
     CBioAutomaticOrCustomImportCols columns;
@@ -80,7 +87,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     const CBioImportFileReading given{encodingChoice.m_Custom, formatChoice.m_Custom, words.m_MaleWords,
                                       words.m_FemaleWords};
     CBioImportFileReading reading = given;
-    QString read = evidence.Gather(progress, [&](CCmnProgress &) {
+    CCmnOutcome read = evidence.Gather(progress, [&](CCmnProgress &) {
         if (steps.ScanWholeFile().isEmpty())
             reading = steps.Reading(given, encodingChoice.m_Automatic, formatChoice.m_Automatic,
                                     formatChoice.m_Deduced.CommentChar());
@@ -88,13 +95,13 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     });
     // The whole file decides the quote that its first bytes only suggested.
     CCmnCsvQuoteVotes quoteVotes;
-    if (const CBioImportEvidence *found = read.isEmpty() ? evidence.Evidence(reading, nullptr) : nullptr) {
+    if (const CBioImportEvidence *found = read.IsDone() ? evidence.Evidence(reading, nullptr) : nullptr) {
         quoteVotes = found->QuoteVotes();
         if (formatChoice.m_Automatic && steps.ReconsiderQuote(&reading, *found))
             read = evidence.Gather(progress, [&](CCmnProgress &) { return reading; });
     }
-    if (!read.isEmpty())
-        return read;
+    if (!read.IsDone())
+        return CancelTold(read);
     wizard.SetWholeFile(&steps.WholeFile());
     wizard.SetWholeFileQuoteVotes(&quoteVotes);
     // The columns are deduced from the whole file, read as the earlier pages say.
@@ -109,7 +116,7 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
                      &CBioAutomaticOrCustomImportColsPanel::RefreshAfterReading);
 
     if (wizard.ShowWizard() && wizard.Exec() != QDialog::Accepted)
-        return QStringLiteral("!");
+        return CCmnOutcome::Cancelled();
     // Without the wizard's pages the columns are still read from the whole file.
     if (!wizard.ShowWizard() && columns.m_Automatic) {
         CBioImportCols deduced = columns.m_Deduced;
@@ -128,22 +135,22 @@ QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnPro
     const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
     if (QString error = steps.CheckEncoding(encoding, wizard.EncodingPage()->title(), &extras.m_EncodingNotes);
         !error.isEmpty())
-        return error;
+        return CCmnOutcome::FromError(error);
     if (columns.m_Automatic)
         extras.m_ReadingNotes = panel->DeductionNotes();
 
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)
                                   .arg(kBioMaxUserFields);
-    const QString result =
-        BioImportDelimitedText(reg, progress, warning, messages, usageMask, encoding, wizard.CsvFormat().Effective(),
+    const CCmnOutcome result =
+        BioImportDelimitedText(reg, progress, messages, usageMask, encoding, wizard.CsvFormat().Effective(),
                                columns.Effective(), file, kBioMaxUserFields, limitNote, extras);
-    if (!result.isEmpty())
-        return result;
+    if (!result.IsDone())
+        return CancelTold(result);
 
     wizard.StoreFileSettings();
     if (memory && !columns.m_Automatic)
         memory->SetValue(path, columnsKey, columns.m_Custom.ToString());
     settings = reg.GetFieldsSettings();
-    return QString();
+    return CCmnOutcome();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportuserfields.h"
+#include "cmnoutcome.h"
 
 #include <QList>
 #include <QString>
@@ -23,15 +24,14 @@ class QWidget;
 // columns start from (the union of the default masks of the title boxes and of the
 // trial-mating parent details); the document fields are those a new document can
 // hold, which a column under their name fills. On success the settings to install take the
-// register's fields settings. Empty on success, "!" when the wizard was not
-// accepted, "Cancelled" when the import was, else the message to show; messages
-// gets one line per row left out.
-[[nodiscard]] QString BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress,
-                                        QString &warning, QStringList &messages, const QString &path,
-                                        QIODevice *file, const CCmnRegFieldContextMask &usageMask,
-                                        const QList<CBioImportDocumentField> &documentFields, QWidget *parent);
+// register's fields settings. Cancelled when the wizard was not accepted, with
+// nothing to say; a Cancel of the reading or of the import fails with the message
+// "Cancelled", which the window shows as it shows an export's; messages gets one
+// line per row left out.
+[[nodiscard]] CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress,
+                                            QStringList &messages, const QString &path, QIODevice *file,
+                                            const CCmnRegFieldContextMask &usageMask,
+                                            const QList<CBioImportDocumentField> &documentFields, QWidget *parent);
 
 // The per-file setting that remembers a custom column set.
 inline constexpr const char *kBioImportColumnsKey = "columns";
-// The most user fields a register may hold after an import.
-inline constexpr int kBioMaxUserFields = 200;

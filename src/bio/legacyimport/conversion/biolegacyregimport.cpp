@@ -320,8 +320,8 @@ QString DroppedLinkMessage(const CBioLegacyDataImport_HvDoc &document, const QSt
 
 } // namespace
 
-QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress, QStringList *messages,
-                               CBioLegacyDataImport_HvDoc &document, const CBioLegacyImportParams &params)
+CCmnOutcome BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress, QStringList *messages,
+                                   CBioLegacyDataImport_HvDoc &document, const CBioLegacyImportParams &params)
 {
     CBioLegacyDataImport_Reg *animals = document.RegisterOfKind(BioLegacyKindAnimal);
     CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
@@ -353,7 +353,7 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
                 reader.TrimContacts();
                 sinceTrim = 0;
                 if (progress && progress->WasCanceled())
-                    return QStringLiteral("!");
+                    return CCmnOutcome::Cancelled();
             }
         }
     }
@@ -399,5 +399,5 @@ QString BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
     reg.RebuildIndexLists();
     reg.RebuildLookupLists();
     reg.RebuildParentIndex();
-    return QString();
+    return CCmnOutcome();
 }

@@ -105,7 +105,7 @@ void CCmnBackgroundJob::Cancel()
     m_Canceled = true;
 }
 
-QString CCmnBackgroundJob::Result() const
+CCmnOutcome CCmnBackgroundJob::Result() const
 {
     const std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Result;
@@ -136,7 +136,7 @@ void CCmnBackgroundJob::MirrorTo(CCmnProgress &progress)
 
 void CCmnBackgroundJob::Run()
 {
-    QString result = m_Work ? m_Work(*this) : QString();
+    CCmnOutcome result = m_Work ? m_Work(*this) : CCmnOutcome();
     {
         const std::lock_guard<std::mutex> lock(m_Mutex);
         m_Result = std::move(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmnoutcome.h"
 #include "cmnprogress.h"
 
 #include <QString>
@@ -19,8 +20,8 @@
 class CCmnBackgroundJob : private CCmnProgress
 {
 public:
-    // Returns "" on success, "Cancelled" when it saw the cancel, else the message.
-    using TWork = std::function<QString(CCmnProgress &progress)>;
+    // Cancelled when it saw the cancel, else done or failed with the message.
+    using TWork = std::function<CCmnOutcome(CCmnProgress &progress)>;
 
     // What the work reported last, taken together so that the parts agree.
     struct SProgress
@@ -55,8 +56,8 @@ public:
     [[nodiscard]] bool IsFinished() const;
     // Asks the work to stop; it sees that at its next WasCanceled.
     void Cancel();
-    // The work's text once finished; empty before.
-    [[nodiscard]] QString Result() const;
+    // How the work ended once finished; done before.
+    [[nodiscard]] CCmnOutcome Result() const;
     [[nodiscard]] SProgress Progress() const;
 
     // Passes on to a progress of the polling thread (a dialog, a bar on a page)
@@ -82,7 +83,7 @@ private:
     // Guarded by the mutex.
     SProgress m_Progress;
     bool m_Finished = false;
-    QString m_Result;
+    CCmnOutcome m_Result;
 
     // What MirrorTo passed on last; the polling thread's alone.
     SProgress m_Mirrored;

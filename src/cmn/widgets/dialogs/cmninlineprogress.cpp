@@ -63,7 +63,7 @@ void CCmnInlineProgress::Slot_timeout_Poll()
     if (!m_Job->IsFinished())
         return;
     m_Timer->stop();
-    const QString result = m_Job->Result();
+    const CCmnOutcome result = m_Job->Result();
     // Dropped first, so that a receiver may watch the next job at once.
     m_Job.reset();
     hide();

@@ -41,9 +41,8 @@ public:
     CCmnPushButton *CancelButton() const { return m_CancelButton; }
 
 Q_SIGNALS:
-    // The job has finished and the widget is hidden again: "" on success,
-    // "Cancelled", else the message.
-    void SignalFinished(const QString &result);
+    // The job has finished and the widget is hidden again.
+    void SignalFinished(const CCmnOutcome &result);
 
 private Q_SLOTS:
     void Slot_timeout_Poll();

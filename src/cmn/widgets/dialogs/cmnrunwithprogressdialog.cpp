@@ -16,8 +16,8 @@ constexpr int kRunWithProgressPollMs = 20;
 
 } // namespace
 
-QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
-                                 ECmnCancelledWork cancelled)
+CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
+                                     ECmnCancelledWork cancelled)
 {
     auto owned = std::make_unique<CCmnBackgroundJob>(std::move(work));
     CCmnBackgroundJob &job = *owned;
@@ -34,7 +34,7 @@ QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::
             if (alive)
                 alive->SetEventsLeftToCaller(false);
             CCmnBackgroundJob::Abandon(std::move(owned));
-            return QStringLiteral("Cancelled");
+            return CCmnOutcome::Cancelled();
         }
         if (!alive) {
             job.Cancel();

@@ -2,22 +2,19 @@
 
 #include "cmnbackgroundjob.h"
 
-#include <QString>
-
 class CCmnProgressDialog;
 
-// Runs long work off the GUI thread and returns its result ("" success,
-// "Cancelled", else the message), while the GUI thread shows the work's phases,
-// maximum and value in the dialog, which then shows itself after its minimum
-// duration just as it does for work on the GUI thread. The windows keep painting
+// Runs long work off the GUI thread and returns how it ended, while the GUI thread
+// shows the work's phases, maximum and value in the dialog, which then shows itself
+// after its minimum duration just as it does for work on the GUI thread. The windows keep painting
 // meanwhile; until the dialog shows, the user's input waits, as the work may read
 // what the windows would change. The dialog's Cancel is passed on to the work. The
 // dialog stays the caller's, set up by it and left as the work left it; with no
 // dialog the call just waits for the work.
 //
 // Work with a step that does not stop may be left to end on its own at a Cancel
-// (CCmnBackgroundJob::Abandon): the call then returns "Cancelled" at once, and the
+// (CCmnBackgroundJob::Abandon): the call then returns Cancelled at once, and the
 // work must own all it uses and drop its output when it sees the cancel.
 enum class ECmnCancelledWork { WaitForIt, LeaveIt };
-[[nodiscard]] QString CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
-                                               ECmnCancelledWork cancelled = ECmnCancelledWork::WaitForIt);
+[[nodiscard]] CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
+                                                   ECmnCancelledWork cancelled = ECmnCancelledWork::WaitForIt);

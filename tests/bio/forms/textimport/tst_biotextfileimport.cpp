@@ -18,6 +18,7 @@
 #include "cmnregfieldssettings.h"
 #include "cmntablewidget.h"
 #include "testdialogrunnerscope.h"
+#include "outcometesting.h"
 #include "rendertesting.h"
 #include "testmessageboxscope.h"
 #include "usertexts.h"
@@ -51,7 +52,7 @@ public:
 
 struct CRun
 {
-    QString m_Result;
+    CCmnOutcome m_Result;
     QStringList m_Messages;
     bool m_CustomizeTicked = false;
 };
@@ -81,8 +82,7 @@ CRun Run(CBioReg &reg, const QString &path, bool finish, const std::function<voi
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot open the test file");
     CCmnRegFieldsSettings settings;
-    QString warning;
-    run.m_Result = BioImportTextFile(reg, settings, progress, warning, run.m_Messages, path, &file,
+    run.m_Result = BioImportTextFile(reg, settings, progress, run.m_Messages, path, &file,
                                      CCmnRegFieldContextMask(), {}, nullptr);
     return run;
 }
@@ -173,7 +173,7 @@ void TestBioTextFileImport::importsAndRemembersTheCustomColumns()
         panel->CheckBox()->click();
         panel->Table()->item(2, 4)->setText("Breeder");
     });
-    QCOMPARE(first.m_Result, QString());
+    QCOMPARE(first.m_Result, CCmnOutcome());
     QVERIFY(!first.m_CustomizeTicked);
     QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
     QCOMPARE(reg.GetBioRecord(reg.GetRecordIds().at(2))->m_Sire, reg.GetRecordIds().at(0));
@@ -182,7 +182,7 @@ void TestBioTextFileImport::importsAndRemembersTheCustomColumns()
 
     CBioReg again{CCmnRegFieldsSettings()};
     const CRun second = Run(again, path, true, {});
-    QCOMPARE(second.m_Result, QString());
+    QCOMPARE(second.m_Result, CCmnOutcome());
     QVERIFY(second.m_CustomizeTicked);
     QCOMPARE(again.GetFieldsSettings().GetUserFields().m_Items.value(0).first, QStringLiteral("Breeder"));
 }
@@ -201,7 +201,7 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
                  panel->CheckBox()->click();
                  panel->Table()->item(2, 4)->setText("Breeder");
              }).m_Result,
-             QString());
+             CCmnOutcome());
 
     // The parameter file beside the data asks for no wizard: no page is shown,
     // and the columns are the ones the user set up last time.
@@ -217,11 +217,9 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
     QVERIFY(text.open(QIODevice::ReadOnly));
     CBioReg again{CCmnRegFieldsSettings()};
     CCmnRegFieldsSettings settings;
-    QString warning;
     QStringList messages;
-    QCOMPARE(BioImportTextFile(again, settings, nullptr, warning, messages, path, &text, CCmnRegFieldContextMask(),
-                               {}, nullptr),
-             QString());
+    QCOMPARE(BioImportTextFile(again, settings, nullptr, messages, path, &text, CCmnRegFieldContextMask(), {}, nullptr),
+             CCmnOutcome());
     QCOMPARE(shown, 0);
     QCOMPARE(Names(again), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
     QCOMPARE(settings.GetUserFields().m_Items.value(0).first, QStringLiteral("Breeder"));
@@ -246,7 +244,7 @@ void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
         wizard.next();
         columns << panel->Table()->columnCount();
     });
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(columns, (QList<int>{5, 1, 5}));
     QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
 }
@@ -290,7 +288,7 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
     QCOMPARE(readingShown, (QList<bool>{false, true}));
     QCOMPARE(finishOffered, (QList<bool>{false, true}));
     QCOMPARE(columns, (QList<int>{1, 4}));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(reg.GetRecordCount(), 20000);
 }
 
@@ -318,7 +316,7 @@ void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
                             "The file was read as columns separated by the comma (,), in the UTF-8 encoding. Go Back "
                             "to the \"Column Formatting\" page to change the separator, or to the \"Character "
                             "Encoding\" page to change the encoding."));
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(Names(reg), (QStringList{"Rex", "Smith & Jones <UK>"}));
 }
 
@@ -358,7 +356,7 @@ void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
                                     .arg(field->sizeHint().width())));
         }
     });
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(reg.GetRecordCount(), 14);
 }
 
@@ -380,7 +378,7 @@ void TestBioTextFileImport::returnEndsALabelEditOnly()
         stayed = wizard.isVisible() && wizard.result() == 0;
     });
     QVERIFY(stayed);
-    QCOMPARE(run.m_Result, QString());
+    QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(reg.GetFieldsSettings().GetUserFields().m_Items.value(0).first, QStringLiteral("Breeder"));
 }
 
@@ -388,12 +386,14 @@ void TestBioTextFileImport::cancelledImportRemembersNothing_data()
 {
     QTest::addColumn<QString>("cancelIn");
     QTest::addColumn<bool>("finishWizard");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<CCmnOutcome>("result");
     QTest::addColumn<QStringList>("phases");
     const QString reading = QStringLiteral("Reading the whole file...");
-    QTest::newRow("reading the file cancelled") << reading << true << "Cancelled" << QStringList{reading};
-    QTest::newRow("wizard cancelled") << QString() << false << "!" << QStringList{reading};
-    QTest::newRow("scanning cancelled") << "Scanning file..." << true << "Cancelled"
+    // A Cancel of the work is told; a closed wizard says nothing.
+    const CCmnOutcome told = CCmnOutcome::FromError(QStringLiteral("Cancelled"));
+    QTest::newRow("reading the file cancelled") << reading << true << told << QStringList{reading};
+    QTest::newRow("wizard cancelled") << QString() << false << CCmnOutcome::Cancelled() << QStringList{reading};
+    QTest::newRow("scanning cancelled") << "Scanning file..." << true << told
                                         << QStringList{reading, "Scanning file..."};
 }
 
@@ -401,7 +401,7 @@ void TestBioTextFileImport::cancelledImportRemembersNothing()
 {
     QFETCH(QString, cancelIn);
     QFETCH(bool, finishWizard);
-    QFETCH(QString, result);
+    QFETCH(CCmnOutcome, result);
     QFETCH(QStringList, phases);
     QByteArray herd("ID,Name,Sire,Dam\n");
     for (int id = 1; id <= 1200; ++id)

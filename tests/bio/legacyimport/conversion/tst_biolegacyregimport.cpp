@@ -6,6 +6,7 @@
 #include "bioregrecord.h"
 #include "cmnregfieldssettings.h"
 #include "legacyrecordwriter.h"
+#include "outcometesting.h"
 #include "../legacysamplefiles.h"
 
 #include <QTest>
@@ -25,7 +26,7 @@ void Load(SImport &import, const QByteArray &bytes)
     QCOMPARE(LoadAndDiscover(import.document, import.params, bytes), QString());
 }
 
-QString Run(SImport &import, CBioLegacyImportProgress *progress = nullptr)
+CCmnOutcome Run(SImport &import, CBioLegacyImportProgress *progress = nullptr)
 {
     return BioRegImportLegacyData(import.reg, progress, &import.messages, import.document, import.params);
 }
@@ -146,7 +147,7 @@ void TestBioLegacyRegImport::convertsTheBuiltInFields()
 {
     SImport import;
     Load(import, HalvaneFile());
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     QCOMPARE(import.reg.GetRecordCount(), 3);
     const CBioRegRecord *rex = Named(import.reg, QStringLiteral("Rex"));
     const CBioRegRecord *max = Named(import.reg, QStringLiteral("Max"));
@@ -181,7 +182,7 @@ void TestBioLegacyRegImport::convertsTheChosenFields()
                            {BioLegacyImportDate, 378},
                            {BioLegacyImportDate, 59},
                            {BioLegacyImportReference, 26}});
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     const CBioReg &reg = import.reg;
     QCOMPARE(ValueOf(reg, "Rex", "Breed"), QVariant(QStringLiteral("Labrador")));
     // A false flag is stored as false, not left out.
@@ -215,7 +216,7 @@ void TestBioLegacyRegImport::joinsTheNamesOfReferencedContacts()
     SImport import;
     Load(import, HalvaneFile());
     Choose(import.params, {{BioLegacyImportReference, 25}, {BioLegacyImportReference, 24}});
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     QCOMPARE(ValueOf(import.reg, "Rex", "Breeder"), QVariant(QStringLiteral("Mr John Smith & Jones <UK>, Ann Lee")));
     // Contact 999 does not exist: nothing, and no crash.
     QCOMPARE(ValueOf(import.reg, "Rex", "Owner"), QVariant());
@@ -265,7 +266,7 @@ void TestBioLegacyRegImport::storesBreederAndOwnerOnlyFromTheAnimalsOwnField()
                                             {3, {{98, "no name"}}}},
                                 {{4, zoe}}));
     Choose(import.params, {{BioLegacyImportReference, 25}, {BioLegacyImportReference, 24}});
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     QCOMPARE(ValueOf(import.reg, "Zoe", field), expected);
 }
 
@@ -274,7 +275,7 @@ void TestBioLegacyRegImport::longTitlesReplaceShortOnesInHalvaneFiles()
     SImport import;
     Load(import, HalvaneFile());
     import.params.m_UseLongTitles = 1;
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     QCOMPARE(Named(import.reg, "Rex")->Title(), QStringLiteral("Champion"));
     QCOMPARE(Named(import.reg, "Max")->Title(), QString());
 }
@@ -291,7 +292,7 @@ void TestBioLegacyRegImport::dunmarraFilesUseTheirOwnFields()
     SImport import;
     Load(import, LegacyTestFile("dmdog", 2, {{3, {{63, "Mrs"}, {64, "Jo"}, {65, "Dear"}}}}, {{4, lady}, {8, tramp}}));
     import.params.m_UseLongTitles = 1;
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     const CBioRegRecord *ladyRecord = Named(import.reg, "Lady");
     QCOMPARE(ladyRecord->m_Sex, 2);
     QCOMPARE(ladyRecord->Title(), QStringLiteral("Ch"));
@@ -303,7 +304,7 @@ void TestBioLegacyRegImport::linksParentsAndDropsLinksToNonAnimals()
 {
     SImport import;
     Load(import, HalvaneFile());
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     CBioReg &reg = import.reg;
     const CBioRegRecord *rex = Named(reg, "Rex");
     QCOMPARE(rex->m_Sire, IdOf(reg, "Max"));
@@ -327,7 +328,7 @@ void TestBioLegacyRegImport::linkMessagesNameTheFilesRecords()
     nameless.references = {{27, 4}, {28, 2}};
     SImport import;
     Load(import, LegacyTestFile("dog", 9, {{1, {{96, "Ann Lee"}}}}, {{4, zoe}, {9, nameless}}));
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     QCOMPARE(import.messages,
              (QStringList{"Zoe (record 4 of the file) named record 999 of the file as its sire, but the file holds "
                           "no such record: the link was removed.",
@@ -373,7 +374,7 @@ void TestBioLegacyRegImport::keepsPartialDatesAndNamesImpossibleOnes()
     SImport import;
     Load(import, LegacyTestFile("dog", 9, {}, {{2, max}, {4, zoe}}));
     Choose(import.params, {{BioLegacyImportDate, 59}});
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
 
     const CBioRegRecord *record = Named(import.reg, "Zoe");
     QCOMPARE(record->DateOfBirth(), expected);
@@ -407,7 +408,7 @@ void TestBioLegacyRegImport::keepsParentLoopsAndWalksStillEnd()
     c.references = {{28, 12}};
     SImport import;
     Load(import, LegacyTestFile("dog", 9, {}, {{10, a}, {11, b}, {12, c}}));
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     const CBioReg &reg = import.reg;
     const int idA = IdOf(reg, "Loop A");
     const int idB = IdOf(reg, "Loop B");
@@ -427,7 +428,7 @@ void TestBioLegacyRegImport::makesDuplicateFieldNamesUnique()
     Load(import, HalvaneFile());
     Choose(import.params, {{BioLegacyImportText, 66}, {BioLegacyImportText, 2}});
     Candidate(import.params, BioLegacyImportText, 2).m_Descriptor.m_Name = QStringLiteral("Breed");
-    QCOMPARE(Run(import), QString());
+    QCOMPARE(Run(import), CCmnOutcome());
     // User Field 1 comes first in the list, so it keeps the name.
     QCOMPARE(ValueOf(import.reg, "Rex", "Breed"), QVariant(QStringLiteral("Black")));
     QCOMPARE(ValueOf(import.reg, "Rex", "Breed B"), QVariant(QStringLiteral("Labrador")));
@@ -448,14 +449,14 @@ void TestBioLegacyRegImport::reportsProgressAndCancelChangesNothing()
 
     CRecordingProgress cancelling;
     cancelling.m_Cancel = true;
-    QCOMPARE(Run(import, &cancelling), QStringLiteral("!"));
+    QCOMPARE(Run(import, &cancelling), CCmnOutcome::Cancelled());
     QCOMPARE(cancelling.m_Asked, 1);
     QCOMPARE(import.reg.GetRecordCount(), 1);
     QVERIFY(Named(import.reg, "Kept"));
     QCOMPARE(import.reg.GetFieldsSettings().GetUserFields(), before.GetUserFields());
 
     CRecordingProgress progress;
-    QCOMPARE(Run(import, &progress), QString());
+    QCOMPARE(Run(import, &progress), CCmnOutcome());
     QCOMPARE(progress.m_Phases, QStringList {QStringLiteral("Scanning file... 1100")});
     QCOMPARE(progress.m_Progress, 1);
     QCOMPARE(import.reg.GetRecordCount(), 1100);

@@ -1,4 +1,5 @@
 #include "cmnbackgroundjob.h"
+#include "outcometesting.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -18,19 +19,19 @@ constexpr int kNeverStoppedMs = 30000;
 constexpr int kReachedStep = 100;
 
 // Counts until cancelled, and lets the test know once it has counted a while.
-QString CountUntilCancelled(CCmnProgress &progress, QSemaphore &reached)
+CCmnOutcome CountUntilCancelled(CCmnProgress &progress, QSemaphore &reached)
 {
     QElapsedTimer clock;
     clock.start();
     progress.NextPhase(QStringLiteral("Counting"));
     for (int step = 1;; ++step) {
         if (progress.WasCanceled())
-            return QStringLiteral("Cancelled");
+            return CCmnOutcome::Cancelled();
         progress.SetProgress(step);
         if (step == kReachedStep)
             reached.release();
         if (clock.elapsed() > kNeverStoppedMs)
-            return QStringLiteral("never stopped");
+            return CCmnOutcome::FromError(QStringLiteral("never stopped"));
     }
 }
 
@@ -83,14 +84,14 @@ private slots:
 
 void TestCmnBackgroundJob::countsWithProgressAndFinishes_data()
 {
-    QTest::addColumn<QString>("result");
-    QTest::newRow("success") << QString();
-    QTest::newRow("message") << QStringLiteral("Line 7 of herd.csv is too long.");
+    QTest::addColumn<CCmnOutcome>("result");
+    QTest::newRow("success") << CCmnOutcome();
+    QTest::newRow("message") << CCmnOutcome::FromError(QStringLiteral("Line 7 of herd.csv is too long."));
 }
 
 void TestCmnBackgroundJob::countsWithProgressAndFinishes()
 {
-    QFETCH(QString, result);
+    QFETCH(CCmnOutcome, result);
 
     const int steps = 100000;
     CCmnBackgroundJob job([&](CCmnProgress &progress) {
@@ -111,16 +112,16 @@ void TestCmnBackgroundJob::waitReturnsFalseWhileWorkRuns()
     QSemaphore go;
     CCmnBackgroundJob job([&](CCmnProgress &) {
         go.acquire();
-        return QStringLiteral("done");
+        return CCmnOutcome::FromError(QStringLiteral("done"));
     });
     QVERIFY(!job.Wait(0));
     QVERIFY(!job.Wait(20));
     QVERIFY(!job.IsFinished());
-    QCOMPARE(job.Result(), QString());
+    QCOMPARE(job.Result(), CCmnOutcome());
 
     go.release();
     QVERIFY(job.Wait(-1));
-    QCOMPARE(job.Result(), QStringLiteral("done"));
+    QCOMPARE(job.Result(), CCmnOutcome::FromError(QStringLiteral("done")));
 }
 
 void TestCmnBackgroundJob::cancelStopsWork_data()
@@ -150,7 +151,7 @@ void TestCmnBackgroundJob::cancelStopsWork()
         job.Cancel();
     }
     QVERIFY(job.Wait(-1));
-    QCOMPARE(job.Result(), QStringLiteral("Cancelled"));
+    QCOMPARE(job.Result(), CCmnOutcome::Cancelled());
 }
 
 void TestCmnBackgroundJob::destroyingMidWorkCancelsAndJoins()
@@ -159,7 +160,7 @@ void TestCmnBackgroundJob::destroyingMidWorkCancelsAndJoins()
     QSemaphore reached;
     {
         CCmnBackgroundJob job([&](CCmnProgress &progress) {
-            const QString result = CountUntilCancelled(progress, reached);
+            const CCmnOutcome result = CountUntilCancelled(progress, reached);
             ended = true;
             return result;
         });
@@ -203,7 +204,7 @@ void TestCmnBackgroundJob::mirrorsWhatWasReportedSinceLastPoll()
             reported.release();
             go.acquire();
         }
-        return QString();
+        return CCmnOutcome();
     });
     CProgressRecord record;
     QStringList seen;
@@ -256,7 +257,7 @@ void TestCmnBackgroundJob::snapshotsFollowTheReportsInOrder()
 
     CCmnBackgroundJob job([&script](CCmnProgress &progress) {
         ReportScript(progress, script);
-        return QString();
+        return CCmnOutcome();
     });
     // Each snapshot is a whole state the work went through, never before the one
     // taken earlier.

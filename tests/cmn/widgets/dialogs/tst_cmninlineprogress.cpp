@@ -4,6 +4,7 @@
 #include "cmnpushbutton.h"
 #include "cmntabordialogorpanelorpagemixin.h"
 #include "cmnwhatsthistexts.h"
+#include "outcometesting.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -30,10 +31,10 @@ std::unique_ptr<CCmnBackgroundJob> CountingJob(QSemaphore &reached, std::atomic<
         QElapsedTimer clock;
         clock.start();
         progress.SetMaximum(1000);
-        QString result = QStringLiteral("never stopped");
+        CCmnOutcome result = CCmnOutcome::FromError(QStringLiteral("never stopped"));
         for (int step = 1; clock.elapsed() < kNeverStoppedMs; ++step) {
             if (progress.WasCanceled()) {
-                result = QStringLiteral("Cancelled");
+                result = CCmnOutcome::Cancelled();
                 break;
             }
             progress.SetProgress(step % 1000);
@@ -45,7 +46,7 @@ std::unique_ptr<CCmnBackgroundJob> CountingJob(QSemaphore &reached, std::atomic<
     });
 }
 
-std::unique_ptr<CCmnBackgroundJob> JobReturning(const QString &result)
+std::unique_ptr<CCmnBackgroundJob> JobReturning(const CCmnOutcome &result)
 {
     return std::make_unique<CCmnBackgroundJob>([result](CCmnProgress &) { return result; });
 }
@@ -84,14 +85,14 @@ private slots:
 
 void TestCmnInlineProgress::showsProgressThenHidesAndReports_data()
 {
-    QTest::addColumn<QString>("result");
-    QTest::newRow("success") << QString();
-    QTest::newRow("message") << QStringLiteral("Line 3 of herd.csv has no ID.");
+    QTest::addColumn<CCmnOutcome>("result");
+    QTest::newRow("success") << CCmnOutcome();
+    QTest::newRow("message") << CCmnOutcome::FromError(QStringLiteral("Line 3 of herd.csv has no ID."));
 }
 
 void TestCmnInlineProgress::showsProgressThenHidesAndReports()
 {
-    QFETCH(QString, result);
+    QFETCH(CCmnOutcome, result);
 
     SPage page;
     QVERIFY(!page.m_Progress->isVisible());
@@ -102,7 +103,7 @@ void TestCmnInlineProgress::showsProgressThenHidesAndReports()
         progress.NextPhase(phase);
         progress.SetMaximum(10);
         progress.SetProgress(4);
-        return go.tryAcquire(1, kNeverStoppedMs) ? result : QStringLiteral("never let go");
+        return go.tryAcquire(1, kNeverStoppedMs) ? result : CCmnOutcome::FromError(QStringLiteral("never let go"));
     }));
     QVERIFY(page.m_Progress->isVisible());
     QVERIFY(page.m_Progress->IsWatching());
@@ -114,7 +115,7 @@ void TestCmnInlineProgress::showsProgressThenHidesAndReports()
 
     go.release();
     QTRY_COMPARE(page.m_Finished.count(), 1);
-    QCOMPARE(page.m_Finished.at(0).at(0).toString(), result);
+    QCOMPARE(page.m_Finished.at(0).at(0).value<CCmnOutcome>(), result);
     QVERIFY(!page.m_Progress->isVisible());
     QVERIFY(!page.m_Progress->IsWatching());
 }
@@ -131,14 +132,14 @@ void TestCmnInlineProgress::cancelStopsTheJob()
     QTest::mouseClick(cancel, Qt::LeftButton);
     QVERIFY(!cancel->isEnabled());
     QTRY_COMPARE(page.m_Finished.count(), 1);
-    QCOMPARE(page.m_Finished.at(0).at(0).toString(), QStringLiteral("Cancelled"));
+    QCOMPARE(page.m_Finished.at(0).at(0).value<CCmnOutcome>(), CCmnOutcome::Cancelled());
     QVERIFY(!page.m_Progress->isVisible());
 
     // The next job starts with Cancel offered again and nothing cancelled.
-    page.m_Progress->Watch(JobReturning(QString()));
+    page.m_Progress->Watch(JobReturning(CCmnOutcome()));
     QVERIFY(cancel->isEnabled());
     QTRY_COMPARE(page.m_Finished.count(), 2);
-    QCOMPARE(page.m_Finished.at(1).at(0).toString(), QString());
+    QCOMPARE(page.m_Finished.at(1).at(0).value<CCmnOutcome>(), CCmnOutcome());
 }
 
 void TestCmnInlineProgress::anotherJobDropsTheFirst()
@@ -149,10 +150,10 @@ void TestCmnInlineProgress::anotherJobDropsTheFirst()
     page.m_Progress->Watch(CountingJob(reached, ended));
     QVERIFY(reached.tryAcquire(1, kNeverStoppedMs));
 
-    page.m_Progress->Watch(JobReturning(QStringLiteral("second")));
+    page.m_Progress->Watch(JobReturning(CCmnOutcome::FromError(QStringLiteral("second"))));
     QVERIFY(ended);
     QTRY_COMPARE(page.m_Finished.count(), 1);
-    QCOMPARE(page.m_Finished.at(0).at(0).toString(), QStringLiteral("second"));
+    QCOMPARE(page.m_Finished.at(0).at(0).value<CCmnOutcome>(), CCmnOutcome::FromError(QStringLiteral("second")));
 }
 
 void TestCmnInlineProgress::destroyedWhileWatchingJoins()

@@ -1,6 +1,7 @@
 #include "cmnrunwithprogressdialog.h"
 
 #include "cmnprogressdialog.h"
+#include "outcometesting.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -21,7 +22,7 @@ constexpr int kNeverStoppedMs = 30000;
 // Longer than any test runs: a dialog with it never shows.
 constexpr int kNeverDueMs = 10 * kNeverStoppedMs;
 
-QString CountUntilCancelled(CCmnProgress &progress)
+CCmnOutcome CountUntilCancelled(CCmnProgress &progress)
 {
     QElapsedTimer clock;
     clock.start();
@@ -29,10 +30,10 @@ QString CountUntilCancelled(CCmnProgress &progress)
     progress.SetMaximum(1000);
     for (int step = 1;; ++step) {
         if (progress.WasCanceled())
-            return QStringLiteral("Cancelled");
+            return CCmnOutcome::Cancelled();
         progress.SetProgress(step % 1000);
         if (clock.elapsed() > kNeverStoppedMs)
-            return QStringLiteral("never stopped");
+            return CCmnOutcome::FromError(QStringLiteral("never stopped"));
     }
 }
 
@@ -85,17 +86,21 @@ private slots:
 
 void TestCmnRunWithProgressDialog::withoutDialogWaitsForWork_data()
 {
-    QTest::addColumn<QString>("result");
-    QTest::newRow("success") << QString();
-    QTest::newRow("message") << QStringLiteral("herd.csv cannot be read.");
+    QTest::addColumn<CCmnOutcome>("result");
+    QTest::newRow("success") << CCmnOutcome();
+    QTest::newRow("message") << CCmnOutcome::FromError(QStringLiteral("herd.csv cannot be read."));
+    QTest::newRow("cancelled") << CCmnOutcome::Cancelled();
+    // Messages that read like the marks of a cancel are still failures to tell.
+    QTest::newRow("message reading Cancelled") << CCmnOutcome::FromError(QStringLiteral("Cancelled"));
+    QTest::newRow("message reading !") << CCmnOutcome::FromError(QStringLiteral("!"));
 }
 
 void TestCmnRunWithProgressDialog::withoutDialogWaitsForWork()
 {
-    QFETCH(QString, result);
+    QFETCH(CCmnOutcome, result);
 
     std::atomic<int> steps = 0;
-    const QString returned = CmnRunWithProgressDialog(nullptr, [&](CCmnProgress &progress) {
+    const CCmnOutcome returned = CmnRunWithProgressDialog(nullptr, [&](CCmnProgress &progress) {
         progress.SetMaximum(50000);
         for (int step = 1; step <= 50000; ++step) {
             progress.SetProgress(step);
@@ -123,13 +128,15 @@ void TestCmnRunWithProgressDialog::shortWorkKeepsPaintingAndNeverShowsDialog()
     // The work ends only once the window has been painted while the dialog
     // showed what the work reported.
     window.m_Condition = [&dialog] { return dialog.value() == 4; };
-    const QString result = CmnRunWithProgressDialog(&dialog, [&](CCmnProgress &progress) {
+    const CCmnOutcome result = CmnRunWithProgressDialog(&dialog, [&](CCmnProgress &progress) {
         progress.NextPhase(QStringLiteral("Reading herd.csv"));
         progress.SetMaximum(10);
         progress.SetProgress(4);
-        return window.m_PaintedEnough.tryAcquire(1, kNeverStoppedMs) ? QString() : QStringLiteral("never painted");
+        return window.m_PaintedEnough.tryAcquire(1, kNeverStoppedMs)
+                   ? CCmnOutcome()
+                   : CCmnOutcome::FromError(QStringLiteral("never painted"));
     });
-    QCOMPARE(result, QString());
+    QCOMPARE(result, CCmnOutcome());
     QCOMPARE(shows.m_Shown, 0);
     QCOMPARE(dialog.labelText(), QStringLiteral("Reading herd.csv"));
     QCOMPARE(dialog.maximum(), 10);
@@ -156,7 +163,7 @@ void TestCmnRunWithProgressDialog::longWorkShowsDialogAndItsCancelStops()
     });
     user.start(5);
 
-    QCOMPARE(CmnRunWithProgressDialog(&dialog, CountUntilCancelled), QStringLiteral("Cancelled"));
+    QCOMPARE(CmnRunWithProgressDialog(&dialog, CountUntilCancelled), CCmnOutcome::Cancelled());
     QCOMPARE(labelWhenShown, QStringLiteral("Counting"));
     QVERIFY(dialog.WasCanceled());
     QVERIFY(!dialog.isVisible());
@@ -168,7 +175,7 @@ void TestCmnRunWithProgressDialog::dialogGoneCancelsWork()
     dialog->setMinimumDuration(kNeverDueMs);
     // As when the window it belongs to closes while the work runs.
     QTimer::singleShot(0, dialog, [dialog] { delete dialog; });
-    QCOMPARE(CmnRunWithProgressDialog(dialog, CountUntilCancelled), QStringLiteral("Cancelled"));
+    QCOMPARE(CmnRunWithProgressDialog(dialog, CountUntilCancelled), CCmnOutcome::Cancelled());
 }
 
 QTEST_MAIN(TestCmnRunWithProgressDialog)

@@ -1,9 +1,11 @@
 #include "bioreg.h"
 #include "cmnregfieldssettings.h"
 #include "document.h"
+#include "documentimport.h"
 #include "documentsettings.h"
-#include "../legacyimport/legacysamplefiles.h"
+#include "../bio/legacyimport/legacysamplefiles.h"
 #include "legacyrecordwriter.h"
+#include "outcometesting.h"
 #include "testdialogrunnerscope.h"
 #include "testsettingsscope.h"
 
@@ -23,14 +25,13 @@ private slots:
 
 namespace {
 
-QString Import(CDocument &document, CDocumentSettings &settings, const QString &path, const QByteArray &bytes)
+CCmnOutcome Import(CDocument &document, CDocumentSettings &settings, const QString &path, const QByteArray &bytes)
 {
     QBuffer file;
     file.setData(bytes);
     file.open(QIODevice::ReadOnly);
-    QString warning;
     QStringList messages;
-    return document.ImportFile(nullptr, warning, messages, path, &file, settings, nullptr);
+    return CDocumentImport(nullptr, nullptr).Import(document, path, &file, settings, messages);
 }
 
 } // namespace
@@ -38,24 +39,26 @@ QString Import(CDocument &document, CDocumentSettings &settings, const QString &
 void TestDocumentImport::extensionChoosesTheImport_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("result");
+    QTest::addColumn<CCmnOutcome>("result");
 
     const QString unreadable = QStringLiteral(
         "Unable to load file - invalid/unrecognized file format. Please check that the file is a valid pedigree "
         "database created using %1.");
     QTest::newRow("Halvane, capital letters")
-        << "/kennel/DOGS.BDB" << unreadable.arg("Halvane (any version between 3.23c and 5.20)");
-    QTest::newRow("Dunmarra") << "/kennel/cats.cpd" << unreadable.arg("Dunmarra (any version between 2.07a and 3.20)");
-    // The wizard is cancelled: "!" and nothing to say.
-    QTest::newRow("text") << "/kennel/dogs.csv" << "!";
-    QTest::newRow("no extension") << "/kennel/dogs" << "!";
-    QTest::newRow("document name with a further extension") << "/kennel/dogs.orv.bak" << "!";
+        << "/kennel/DOGS.BDB"
+        << CCmnOutcome::FromError(unreadable.arg("Halvane (any version between 3.23c and 5.20)"));
+    QTest::newRow("Dunmarra") << "/kennel/cats.cpd"
+                              << CCmnOutcome::FromError(unreadable.arg("Dunmarra (any version between 2.07a and 3.20)"));
+    // The wizard is cancelled: nothing to say.
+    QTest::newRow("text") << "/kennel/dogs.csv" << CCmnOutcome::Cancelled();
+    QTest::newRow("no extension") << "/kennel/dogs" << CCmnOutcome::Cancelled();
+    QTest::newRow("document name with a further extension") << "/kennel/dogs.orv.bak" << CCmnOutcome::Cancelled();
 }
 
 void TestDocumentImport::extensionChoosesTheImport()
 {
     QFETCH(QString, path);
-    QFETCH(QString, result);
+    QFETCH(CCmnOutcome, result);
 
     const CTestSettingsScope store;
     const CTestDialogRunnerScope runner;
@@ -64,7 +67,7 @@ void TestDocumentImport::extensionChoosesTheImport()
     const CDocumentSettings before = settings;
     QCOMPARE(Import(document, settings, path, "Name;Sire;Dam\nRex;;\n"), result);
     // The text import runs its wizard; an unreadable older file shows nothing.
-    QCOMPARE(runner.Titles().size(), result == QLatin1String("!") ? 1 : 0);
+    QCOMPARE(runner.Titles().size(), result.IsCancelled() ? 1 : 0);
     QCOMPARE(document.GetRegister()->GetRecordCount(), 0);
     QVERIFY(settings == before);
 }
@@ -83,7 +86,7 @@ void TestDocumentImport::legacyImportHandsOverItsFields()
 
     CDocument document(false);
     CDocumentSettings settings;
-    QCOMPARE(Import(document, settings, QStringLiteral("/kennel/dogs.rdf"), file), QString());
+    QCOMPARE(Import(document, settings, QStringLiteral("/kennel/dogs.rdf"), file), CCmnOutcome());
     QCOMPARE(runner.Titles(), QStringList{"Halvane Import Options"});
     QCOMPARE(document.GetRegister()->GetRecordCount(), 2);
     const CCmnRegFieldsSettings &fields = document.GetRegister()->GetFieldsSettings();
