@@ -14,8 +14,7 @@ class QIODevice;
 // The main window reads and writes a document only through the virtual protocol
 // below; an application's document fills in the parts it needs.
 //
-// Error texts: empty on success, "!" when the user cancelled and nothing is to be
-// shown, else the message to show.
+// Error texts: empty on success, else the message to show.
 class CCmnDocument : public QObject
 {
     Q_OBJECT
