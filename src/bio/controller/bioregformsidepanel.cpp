@@ -7,6 +7,7 @@
 #include "bioregthemedformwithancestrypanelssettings.h"
 #include "bioregtrialmatingsettings.h"
 #include "bioterminology.h"
+#include "bioterminologysettings.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmnhtmlescape.h"
@@ -189,7 +190,6 @@ void CBioRegFormSidePanel::CreateControls()
               SidePanelButton, 300);
     AddAction(QStringLiteral("TrialMating_DamDetailsBoxProperties"), QStringLiteral("%1 Details Settings...").arg(dam),
               SidePanelButton, 300);
-
 }
 
 void CBioRegFormSidePanel::UpdateControls(const CFormState &state)
