@@ -2,6 +2,8 @@
 #include "bioregrecordgeneraltab.h"
 #include "bioregrecordselectdialog.h"
 #include "bioregrecordtabdialog.h"
+#include "cmncheckbox.h"
+#include "cmncombobox.h"
 #include "cmnregindexlistmodel.h"
 #include "cmnwhatsthistexts.h"
 #include "cmnscenewidget.h"
@@ -51,6 +53,7 @@ private slots:
     void findBoxStartsEmptyForAnotherFile();
     void dialogsOpenOnTheScreen();
     void fileDialogsStartInTheLastFolderOfTheirKind();
+    void noCommandReadsAPlaceholder();
 };
 
 void TestMainWindowUsability::initTestCase()
@@ -345,3 +348,36 @@ int main(int argc, char *argv[])
     return OrvExecOnScreen<TestMainWindowUsability>(QSize(1366, 768), argc, argv);
 }
 #include "tst_mainwindowusability.moc"
+
+// Every command and button of the breeding forms reads as a name from the
+// start, shown or not: a menu or a later form may show any of them.
+void TestMainWindowUsability::noCommandReadsAPlaceholder()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    const CBioRegFormSidePanel &panel = forms.SidePanel();
+    const auto placeholders = [&window, &panel] {
+        QStringList found;
+        int seen = 0;
+        for (const QAction *action : window.findChildren<QAction *>()) {
+            if (panel.ActionByRole(action->objectName()) != action)
+                continue;
+            ++seen;
+            if (action->text().isEmpty() || action->text() == QLatin1String("!"))
+                found << action->objectName();
+        }
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (panel.ButtonByRole(button->objectName()) == button && button->text() == QLatin1String("!"))
+                found << button->objectName();
+        }
+        // The nine record commands and the 21 box settings commands.
+        return seen == 9 + 21 ? found : QStringList{QStringLiteral("commands not found")};
+    };
+    QCOMPARE(placeholders(), QStringList());
+    forms.DesignModeCheckBox()->click();
+    for (int kind = 0; kind < window.DocumentWidget()->Selector()->count(); ++kind) {
+        window.DocumentWidget()->Selector()->setCurrentIndex(kind);
+        QCOMPARE(placeholders(), QStringList());
+    }
+}

@@ -142,11 +142,11 @@ void CBioRegFormSidePanel::CreateControls()
               QStringLiteral("Ancestors Box Settings..."), SidePanelButton, 400);
     AddAction(QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
               QStringLiteral("Ancestor Cell Settings - Defaults..."), SidePanelButton, 400);
-    // Named after the generations of the form shown, once there is one.
-    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"), QStringLiteral("!"),
-              SidePanelButton, 400);
+    // Named for the largest chart until a form shows its own generations.
+    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"), QString(), SidePanelButton, 400);
     for (int generation = 0; generation < kGenerationCommands; ++generation)
-        AddAction(GenOfGensRole(generation), QStringLiteral("!"), SidePanelButton, 400);
+        AddAction(GenOfGensRole(generation), QString(), SidePanelButton, 400);
+    UpdateGenerationTexts(kGenerationCommands);
 
     AddAction(QStringLiteral("Pedigree_NewRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("Pedigree_DeleteRecord"), QString(), TopBarButton);

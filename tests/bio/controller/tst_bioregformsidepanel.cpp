@@ -187,8 +187,8 @@ void TestBioRegFormSidePanel::generationTextsStayWithinTheCommands()
         const QString text = fixture.m_Panel.ActionByRole(CBioRegFormSidePanel::GenOfGensRole(generation))->text();
         if (generation < named)
             QCOMPARE(text, QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(named));
-        else
-            QCOMPARE(text, QStringLiteral("!"));
+        else // Hidden beyond the chart, they keep the largest chart's names from the start.
+            QCOMPARE(text, QStringLiteral("Ancestor Cell Settings - G%1/6 Specific...").arg(generation + 1));
     }
 }
 

@@ -567,9 +567,10 @@ void TestBioRegThemedFormInterface::commandsByRole_data()
     row("CoverSheet_NewRecord", "", true);
     row("CoverSheet_CheckRecord", "", false);
     row("ThemedFormWithAncestryPanels_CellDefaultProperties", "Ancestor Cell Settings - Defaults...", true);
-    row("ThemedFormWithAncestryPanels_SpecificGensProperties", "!", true);
-    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0", "!", true);
-    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5", "!", true);
+    // Named for the largest chart until a form shows its own generations.
+    row("ThemedFormWithAncestryPanels_SpecificGensProperties", "Ancestor Cell Settings - 6G Specific...", true);
+    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0", "Ancestor Cell Settings - G1/6 Specific...", true);
+    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5", "Ancestor Cell Settings - G6/6 Specific...", true);
     row("Pedigree_DetailsBoxProperties", "Details Settings...", true);
     row("Pedigree_CheckRecord", "", false);
     row("TrialMating_SirePicBoxProperties", "Sire Photo...", true);
