@@ -141,7 +141,9 @@ protected:
     {
         window.DocumentWidget()->Selector()->setCurrentIndex(0);
         CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-        forms.PedigreeAllRecords().SelectRecord(window.Document()->GetRegister().data(), animal, true);
+        forms.RecordLists()
+            .Panel(CBioRegFormRecordLists::PedigreeList)
+            .SelectRecord(window.Document()->GetRegister().data(), animal, true);
         return forms;
     }
 

@@ -207,12 +207,12 @@ inline QPair<QStringList, QStringList> OrvShowDialogsOfTheRoad(CMainWindow &wind
     OrvStoreAnimal(reg, QStringLiteral("Duke"), 1);
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.PedigreeAllRecords().SelectRecord(&reg, pup, true);
-    forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+    forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, pup, true);
+    forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
     // The sire of the pup, chosen from the existing males near the bottom of the screen.
     boxes.AnswerWithText(QStringLiteral("Select"));
     const QRect available = window.screen()->availableGeometry();
-    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Pedigree(), 0, 1),
+    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Kinds().Pedigree(), 0, 1),
                                QPoint(available.center().x(), available.bottom() - 40));
     forms.HandleBoxEvent(press.Get());
     window.PreferencesAction()->trigger();

@@ -198,15 +198,15 @@ void TestDocumentWidget::installingShowsTheRememberedForm()
     QCOMPARE(fixture.m_Widget->IsSettingsModified(), false);
     QCOMPARE(fixture.m_Widget->IsInterfacesEnabled(), true);
     QCOMPARE(fixture.Controller().CurrentKind(), QStringLiteral("COVERSHEET"));
-    QCOMPARE(fixture.Controller().BioReg(), document->GetRegister());
+    QCOMPARE(fixture.Controller().Kinds().BioReg(), document->GetRegister());
     QCOMPARE(document->IsOpen(), true);
     QCOMPARE(document->IsModified(), false);
     // The forms work on the widget's own copies, which are handed over as they are.
-    QCOMPARE(fixture.Controller().PedigreeSettings(), fixture.m_Widget->Settings().m_PedigreeSettings);
-    QVERIFY(fixture.Controller().PedigreeSettings() != settings.m_PedigreeSettings);
-    QCOMPARE(fixture.Controller().PedigreeSettings()->m_Generations, 5);
-    QCOMPARE(fixture.Controller().CoverSheetStickyState(), fixture.m_Widget->StickyStates().m_CoverSheet);
-    QCOMPARE(fixture.Controller().CoverSheetStickyState()->m_SubjectRecNo, 2);
+    QCOMPARE(fixture.Controller().Kinds().PedigreeSettings(), fixture.m_Widget->Settings().m_PedigreeSettings);
+    QVERIFY(fixture.Controller().Kinds().PedigreeSettings() != settings.m_PedigreeSettings);
+    QCOMPARE(fixture.Controller().Kinds().PedigreeSettings()->m_Generations, 5);
+    QCOMPARE(fixture.Controller().Kinds().CoverSheetStickyState(), fixture.m_Widget->StickyStates().m_CoverSheet);
+    QCOMPARE(fixture.Controller().Kinds().CoverSheetStickyState()->m_SubjectRecNo, 2);
     QCOMPARE(states.m_CoverSheet->m_SubjectRecNo, 2);
 
     CBioRegRecord added(QStringLiteral("Smith & Jones <UK>"), document->GetRegister().data());
@@ -226,7 +226,7 @@ void TestDocumentWidget::installingNoDocumentDisablesTheForms()
     QCOMPARE(fixture.m_Widget->HasDocument(), false);
     QCOMPARE(fixture.m_Widget->IsInterfacesEnabled(), false);
     QCOMPARE(fixture.m_Widget->CurrentInterfaceName(), QString());
-    QVERIFY(fixture.Controller().BioReg().isNull());
+    QVERIFY(fixture.Controller().Kinds().BioReg().isNull());
     // The register the window let go of no longer reaches the widget.
     AddAnimal(*document->GetRegister(), QStringLiteral("Late arrival"), 2);
     QCOMPARE(document->IsModified(), false);
@@ -281,7 +281,7 @@ void TestDocumentWidget::changingSettings()
 
     QCOMPARE(fixture.m_Widget->IsSettingsModified(), settingsModified);
     QCOMPARE(document->GetRegister()->GetBioRecord(id)->GetValue(1, 0).toString(), breederValue);
-    QCOMPARE(fixture.Controller().PedigreeSettings(), fixture.m_Widget->Settings().m_PedigreeSettings);
+    QCOMPARE(fixture.Controller().Kinds().PedigreeSettings(), fixture.m_Widget->Settings().m_PedigreeSettings);
     QCOMPARE(fixture.m_Widget->IsInterfacesEnabled(), true);
 }
 
@@ -412,7 +412,7 @@ void TestDocumentWidget::rendersAFourGenerationPedigree()
     states.m_SelectedKind = QStringLiteral("PEDIGREE");
     states.m_Pedigree->m_SubjectRecNo = subject;
     fixture.Install(document, CDocumentSettings(), states);
-    QCOMPARE(fixture.Controller().PedigreeStickyState()->m_SubjectRecNo, subject);
+    QCOMPARE(fixture.Controller().Kinds().PedigreeStickyState()->m_SubjectRecNo, subject);
     QVERIFY(OrvRenderForReview(fixture.m_Window, QSize(1400, 900), QStringLiteral("documentwidget-pedigree.png")));
 }
 

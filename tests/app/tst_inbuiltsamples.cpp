@@ -208,9 +208,9 @@ void TestInbuiltSamples::everySampleShowsInTheThreeForms()
         states.m_SelectedKind = kind;
         widget->InstallDocument(nullptr, document, settings, states);
         const CBioRegThemedFormInterface &forms = *widget->FormController();
-        QCOMPARE(forms.PedigreeStickyState()->m_SubjectRecNo, 1);
-        QCOMPARE(forms.TrialMatingStickyState()->SireRecNo(), 1);
-        QCOMPARE(forms.TrialMatingStickyState()->DamRecNo(), 2);
+        QCOMPARE(forms.Kinds().PedigreeStickyState()->m_SubjectRecNo, 1);
+        QCOMPARE(forms.Kinds().TrialMatingStickyState()->SireRecNo(), 1);
+        QCOMPARE(forms.Kinds().TrialMatingStickyState()->DamRecNo(), 2);
         // Only the dog sample is kept for a look; every form must draw.
         const QString file = stem == QLatin1String("dog") ? QStringLiteral("sample-dog-%1.png").arg(kind.toLower())
                                                            : QString();

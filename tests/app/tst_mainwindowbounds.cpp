@@ -130,7 +130,7 @@ void TestMainWindowBounds::chartOfAHugeNameLaysOutWhatItShows()
     const int pup = OrvStoreAnimal(reg, huge, 1, sire, dam);
     window.DocumentWidget()->Selector()->setCurrentIndex(0);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.PedigreeAllRecords().SelectRecord(&reg, pup, true);
+    forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, pup, true);
     QVERIFY(OrvRenderForReview(window, QSize(1366, 768), QStringLiteral("chart-huge-name.png")));
 
     // The whole chart costs less than one layout of the name would, and the

@@ -82,7 +82,7 @@ void TestMainWindowChartImage::chartPictureHoldsItsBorder()
     const int pup = OrvStoreAnimal(reg, QStringLiteral("Rex of Smith & Jones <UK>"), 1, sire, dam);
     window.DocumentWidget()->Selector()->setCurrentIndex(0);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.PedigreeAllRecords().SelectRecord(&reg, pup, true);
+    forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, pup, true);
     QVERIFY(OrvRenderForReview(window, QSize(1366, 768), QStringLiteral("chart-window.png")));
 
     QTemporaryDir folder;

@@ -95,7 +95,7 @@ CCmnSceneWidget *ShowPedigreeOf(CMainWindow &window, const QString &name)
 {
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     const QSharedPointer<CBioRegThemedFormInterface> &forms = window.DocumentWidget()->FormController();
-    forms->SetPedigreeSubject(AnimalNamed(*window.Document()->GetRegister(), name));
+    forms->Host().SetPedigreeSubject(AnimalNamed(*window.Document()->GetRegister(), name));
     return forms->SceneWidget();
 }
 

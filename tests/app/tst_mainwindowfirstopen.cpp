@@ -95,7 +95,11 @@ int TestMainWindowFirstOpen::OpenFamily(CMainWindow &window)
     const int dam = OrvStoreAnimal(reg, QStringLiteral("Bella of the Long Meadow"), 2);
     const int pup = OrvStoreAnimal(reg, QStringLiteral("Ace of the Long Meadow"), 1, sire, dam);
     window.DocumentWidget()->Selector()->setCurrentIndex(0);
-    window.DocumentWidget()->FormController()->PedigreeAllRecords().SelectRecord(&reg, pup, true);
+    window.DocumentWidget()
+        ->FormController()
+        ->RecordLists()
+        .Panel(CBioRegFormRecordLists::PedigreeList)
+        .SelectRecord(&reg, pup, true);
     const QString path = m_Folder->filePath(QStringLiteral("family.orv"));
     if (!window.SaveDocument(path, 0))
         return 0;
@@ -112,22 +116,22 @@ void TestMainWindowFirstOpen::listShowsAtOnceAndChartAfterTheEvents()
     QCOMPARE(forms.CurrentKind(), QStringLiteral("PEDIGREE"));
     // Before any event: the list of every animal on its page, on the pup; the
     // chart waits.
-    CCmnRegIndexListPanel &list = forms.PedigreeAllRecords();
+    CCmnRegIndexListPanel &list = forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList);
     QCOMPARE(list.Model()->rowCount(), 3);
     QCOMPARE(list.GetCurrentRecordId(), pup);
     QVERIFY(forms.PageStack()->currentWidget()->isAncestorOf(list.View()));
     QVERIFY(forms.ScreenFormPending());
-    QVERIFY(!forms.Pedigree());
+    QVERIFY(!forms.Kinds().Pedigree());
     QVERIFY(OrvRenderForReview(window, QSize(), QStringLiteral("firstopen-list.png")));
 
-    QTRY_VERIFY(forms.Pedigree());
+    QTRY_VERIFY(forms.Kinds().Pedigree());
     QVERIFY(!forms.ScreenFormPending());
     // The chart stands for the remembered pup.
-    QCOMPARE(forms.Pedigree()->StickyState().data(), forms.PedigreeStickyState().data());
-    QCOMPARE(forms.PedigreeStickyState()->m_SubjectRecNo, pup);
+    QCOMPARE(forms.Kinds().Pedigree()->StickyState().data(), forms.Kinds().PedigreeStickyState().data());
+    QCOMPARE(forms.Kinds().PedigreeStickyState()->m_SubjectRecNo, pup);
     QVERIFY(forms.PageStack()->currentWidget()->isAncestorOf(list.View()));
     // The form's own options follow it.
-    QVERIFY(!forms.CheckBox(CBioRegThemedFormInterface::PedigreeHasTitle)->isHidden());
+    QVERIFY(!forms.SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->isHidden());
     QVERIFY(forms.SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->isEnabled());
     QVERIFY(OrvRenderForReview(window, QSize(), QStringLiteral("firstopen-chart.png")));
 }
@@ -189,13 +193,13 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
     } else {
         CBioReg &reg = *window.Document()->GetRegister();
         const int sire = reg.GetBioRecord(pup)->m_Sire;
-        forms.PedigreeAllRecords().SelectRecord(&reg, sire, true);
-        QCOMPARE(forms.PedigreeStickyState()->m_SubjectRecNo, sire);
+        forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, sire, true);
+        QCOMPARE(forms.Kinds().PedigreeStickyState()->m_SubjectRecNo, sire);
     }
     // Built at once, without waiting for the events.
     QVERIFY(!forms.ScreenFormPending());
-    QVERIFY(forms.Pedigree());
-    QCOMPARE(forms.Pedigree()->StickyState().data(), forms.PedigreeStickyState().data());
+    QVERIFY(forms.Kinds().Pedigree());
+    QCOMPARE(forms.Kinds().Pedigree()->StickyState().data(), forms.Kinds().PedigreeStickyState().data());
 }
 
 // The breeder's own road: File > Open with the file chosen, its reading shown
@@ -215,9 +219,9 @@ void TestMainWindowFirstOpen::openThroughTheFileMenuWithProgress()
     QVERIFY(window.Document());
 
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    QCOMPARE(forms.PedigreeAllRecords().GetCurrentRecordId(), pup);
-    QTRY_VERIFY(forms.Pedigree());
-    QCOMPARE(forms.PedigreeStickyState()->m_SubjectRecNo, pup);
+    QCOMPARE(forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), pup);
+    QTRY_VERIFY(forms.Kinds().Pedigree());
+    QCOMPARE(forms.Kinds().PedigreeStickyState()->m_SubjectRecNo, pup);
     QTRY_COMPARE(QApplication::activeWindow(), &window);
     const auto dialogs = window.findChildren<CCmnProgressDialog *>();
     QVERIFY(std::none_of(dialogs.cbegin(), dialogs.cend(), [](const QWidget *dialog) { return dialog->isVisible(); }));

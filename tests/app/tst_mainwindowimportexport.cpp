@@ -587,7 +587,7 @@ void TestMainWindowImportExport::importNeverMakesAnAnimalItsOwnParent()
 
     // The pup's chart gives its coefficient, where Max as his own sire made it an error.
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Pup"));
+    QTest::keyClicks(forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox(), QStringLiteral("Pup"));
     QTRY_VERIFY(!ChartTexts(window).filter(QStringLiteral("Pup")).isEmpty());
     QCOMPARE(ChartTexts(window).filter(QStringLiteral("Inbreeding")),
              QStringList{"Pedigree Of\nPup\nSex: Male\nInbreeding: 0.00%"});
@@ -740,7 +740,8 @@ void TestMainWindowImportExport::checkForErrorsNamesTheLoopsMembers()
     CMainWindow window;
     QCOMPARE(OrvImportShowingBoxes(window, path), QStringList());
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Alpha"));
+    QTest::keyClicks(forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox(),
+                     QStringLiteral("Alpha"));
     QTRY_COMPARE(window.findChild<QAction *>(QStringLiteral("Pedigree_CheckRecord"))->isEnabled(), true);
 
     QStringList found;

@@ -179,12 +179,12 @@ void TestMainWindowInbreedingNote::chartSaysItWhenPointedAt()
     CBioReg &reg = *window.Document()->GetRegister();
     const int foal = AddFoal(reg, 10);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.SetPedigreeSubject(foal);
+    forms.Host().SetPedigreeSubject(foal);
     window.show();
     window.resize(1366, 768);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QSharedPointer<CBioRegPedigree> &pedigree = forms.Pedigree();
+    const QSharedPointer<CBioRegPedigree> &pedigree = forms.Kinds().Pedigree();
     QVERIFY(pedigree);
     QSharedPointer<CCmnFormBox> noted;
     for (const QSharedPointer<CCmnFormBox> &box : pedigree->Boxes()) {

@@ -105,10 +105,12 @@ QStringList InRecordWindow(CMainWindow &window, int animal, const std::function<
         return record.result();
     });
     if (animal == 0) {
-        forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+        forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
     } else {
-        QListView *list = forms.PedigreeAllRecords().View();
-        forms.PedigreeAllRecords().SelectRecord(window.Document()->GetRegister().data(), animal, true);
+        QListView *list = forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View();
+        forms.RecordLists()
+            .Panel(CBioRegFormRecordLists::PedigreeList)
+            .SelectRecord(window.Document()->GetRegister().data(), animal, true);
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Return);
     }
@@ -338,7 +340,9 @@ CBioRegThemedFormInterface &ShowPedigreeOf(CMainWindow &window, int animal)
 {
     window.DocumentWidget()->Selector()->setCurrentIndex(0);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.PedigreeAllRecords().SelectRecord(window.Document()->GetRegister().data(), animal, true);
+    forms.RecordLists()
+        .Panel(CBioRegFormRecordLists::PedigreeList)
+        .SelectRecord(window.Document()->GetRegister().data(), animal, true);
     return forms;
 }
 
@@ -361,7 +365,7 @@ void TestMainWindowKeys::chartBoxesTakeTheKeyboardInOrder()
     CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
     QGraphicsView *view = ChartView(forms);
     QVERIFY(view);
-    const CBioRegPedigree &chart = *forms.Pedigree();
+    const CBioRegPedigree &chart = *forms.Kinds().Pedigree();
     const QList<qint32> order = chart.KeyboardBoxIds();
     const qint32 sire = BioFormViewCellBox(chart, 0, 1);
     const qint32 dam = BioFormViewCellBox(chart, 0, 2);
@@ -414,11 +418,11 @@ void TestMainWindowKeys::enterOrSpaceOnAnEmptyParentBoxActsAsAClick()
     CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
     QGraphicsView *view = ChartView(forms);
     QVERIFY(view);
-    const qint32 parent = BioFormViewCellBox(*forms.Pedigree(), 0, which);
+    const qint32 parent = BioFormViewCellBox(*forms.Kinds().Pedigree(), 0, which);
     view->setFocus(Qt::TabFocusReason);
-    for (qsizetype step = 0; step < 50 && forms.Pedigree()->KeyboardBoxId() != parent; ++step)
+    for (qsizetype step = 0; step < 50 && forms.Kinds().Pedigree()->KeyboardBoxId() != parent; ++step)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(forms.Pedigree()->KeyboardBoxId(), parent);
+    QCOMPARE(forms.Kinds().Pedigree()->KeyboardBoxId(), parent);
     OrvKeepForReview(window.grab().toImage(), QStringLiteral("chart-focus-%1-1366x768.png").arg(which));
 
     CTestMessageBoxScope boxes;
@@ -427,7 +431,7 @@ void TestMainWindowKeys::enterOrSpaceOnAnEmptyParentBoxActsAsAClick()
 
     QCOMPARE(runner.Titles(), QStringList{title});
     QCOMPARE(QApplication::focusWidget(), view);
-    QCOMPARE(forms.Pedigree()->KeyboardBoxId(), parent);
+    QCOMPARE(forms.Kinds().Pedigree()->KeyboardBoxId(), parent);
 }
 
 // The check of a register large enough for progress: the answer that follows
@@ -445,14 +449,14 @@ void TestMainWindowKeys::checkResultHasTheKeyboard()
         OrvStoreAnimal(reg, QStringLiteral("%1 %2").arg(kSmithAndJones).arg(i), 1 + i % 2);
     window.DocumentWidget()->Selector()->setCurrentIndex(0);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.PedigreeAllRecords().SelectRecord(&reg, 1, true);
+    forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, 1, true);
     const CTestDialogRunnerScope runner([](QDialog &dialog) {
         if (auto *choices = dynamic_cast<CBioRegCheckDialog *>(&dialog))
             choices->AllRecordsRadio()->setChecked(true);
         return OrvAcceptDialog(dialog);
     });
     const CQuestionWatch watch;
-    forms.ActionByRole(QStringLiteral("Pedigree_CheckRecord"))->trigger();
+    forms.SidePanel().ActionByRole(QStringLiteral("Pedigree_CheckRecord"))->trigger();
 
     QCOMPARE(runner.Titles().size(), 1);
     QCOMPARE(watch.m_Seen, QStringList{"No errors found. over CMainWindow, active CMainWindow, progress shown 0"});

@@ -2,6 +2,8 @@
 #include "bioregrecordgeneraltab.h"
 #include "bioregrecordselectdialog.h"
 #include "bioregrecordtabdialog.h"
+#include "cmncheckbox.h"
+#include "cmncombobox.h"
 #include "cmnregindexlistmodel.h"
 #include "cmnwhatsthistexts.h"
 #include "cmnscenewidget.h"
@@ -51,6 +53,7 @@ private slots:
     void findBoxStartsEmptyForAnotherFile();
     void dialogsOpenOnTheScreen();
     void fileDialogsStartInTheLastFolderOfTheirKind();
+    void noCommandReadsAPlaceholder();
 };
 
 void TestMainWindowUsability::initTestCase()
@@ -127,7 +130,7 @@ void TestMainWindowUsability::selectSireLeavesOutTheAnimalItself()
         current = select.GetRecordIdAt(select.ListView()->currentIndex().row());
         return OrvAcceptDialog(dialog);
     });
-    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Pedigree(), 0, 1));
+    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Kinds().Pedigree(), 0, 1));
     QVERIFY(forms.HandleBoxEvent(press.Get()));
 
     QCOMPARE(runner.Titles(), QStringList{"Select Sire"});
@@ -164,7 +167,7 @@ void TestMainWindowUsability::newAnimalWindowTabsThroughEveryField()
         record.reject();
         return record.result();
     });
-    forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+    forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
 
     QCOMPARE(runner.Titles(), QStringList{"New Animal"});
     QVERIFY(fields > 8);
@@ -191,7 +194,7 @@ void TestMainWindowUsability::enterOnTheListOpensTheAnimal()
     OrvStoreAnimal(reg, QStringLiteral("Bella"), 2);
     const int rex = OrvStoreAnimal(reg, QStringLiteral("Smith & Jones <UK> Rex"), 1);
     CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
-    QListView *list = forms.PedigreeAllRecords().View();
+    QListView *list = forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View();
     QString name;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         name = dynamic_cast<CBioRegRecordTabDialog &>(dialog).GeneralTab()->NameEdit()->text();
@@ -239,9 +242,10 @@ void TestMainWindowUsability::whatsThisAnswersForEveryControl()
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             window.DocumentWidget()->Selector(), forms.ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
-             forms.PedigreeAllRecords().FindBox(), forms.PedigreeAllRecords().View(), forms.GenerationsCombo(),
-             forms.AncestorHighlightCombo()})
+             window.DocumentWidget()->Selector(), forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
+             forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox(),
+             forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View(),
+             forms.SidePanel().GenerationsCombo(), forms.SidePanel().AncestorHighlightCombo()})
         QVERIFY2(control->whatsThis().contains(QLatin1String("<p>")),
                  qPrintable(QString::fromLatin1(control->metaObject()->className()) + control->whatsThis()));
 }
@@ -254,14 +258,16 @@ void TestMainWindowUsability::findBoxStartsEmptyForAnotherFile()
     QVERIFY(ShowWithNewDocument(window));
     OrvStoreAnimal(*window.Document()->GetRegister(), QStringLiteral("Rosie"), 2);
     CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, 0);
-    QTest::keyClicks(forms.PedigreeAllRecords().FindBox(), QStringLiteral("Ro"));
-    QTest::keyClicks(forms.TrialMatingDams().FindBox(), QStringLiteral("Ro"));
+    QTest::keyClicks(forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox(), QStringLiteral("Ro"));
+    QTest::keyClicks(forms.RecordLists().Panel(CBioRegFormRecordLists::DamsList).FindBox(), QStringLiteral("Ro"));
     CImportChoices choices;
     QVERIFY(ImportAutomatically(window, csv, &choices));
-    for (CCmnRegIndexListPanel *panel : {&forms.CoverSheetAllRecords(), &forms.PedigreeAllRecords(),
-                                         &forms.TrialMatingSires(), &forms.TrialMatingDams()})
+    for (CCmnRegIndexListPanel *panel : {&forms.RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList),
+                                         &forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList),
+                                         &forms.RecordLists().Panel(CBioRegFormRecordLists::SiresList),
+                                         &forms.RecordLists().Panel(CBioRegFormRecordLists::DamsList)})
         QCOMPARE(panel->FindBox()->text(), QString());
-    QCOMPARE(forms.PedigreeAllRecords().Model()->rowCount(), 3);
+    QCOMPARE(forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).Model()->rowCount(), 3);
 }
 
 void TestMainWindowUsability::dialogsOpenOnTheScreen()
@@ -342,3 +348,36 @@ int main(int argc, char *argv[])
     return OrvExecOnScreen<TestMainWindowUsability>(QSize(1366, 768), argc, argv);
 }
 #include "tst_mainwindowusability.moc"
+
+// Every command and button of the breeding forms reads as a name from the
+// start, shown or not: a menu or a later form may show any of them.
+void TestMainWindowUsability::noCommandReadsAPlaceholder()
+{
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    const CBioRegFormSidePanel &panel = forms.SidePanel();
+    const auto placeholders = [&window, &panel] {
+        QStringList found;
+        int seen = 0;
+        for (const QAction *action : window.findChildren<QAction *>()) {
+            if (panel.ActionByRole(action->objectName()) != action)
+                continue;
+            ++seen;
+            if (action->text().isEmpty() || action->text() == QLatin1String("!"))
+                found << action->objectName();
+        }
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (panel.ButtonByRole(button->objectName()) == button && button->text() == QLatin1String("!"))
+                found << button->objectName();
+        }
+        // The nine record commands and the 21 box settings commands.
+        return seen == 9 + 21 ? found : QStringList{QStringLiteral("commands not found")};
+    };
+    QCOMPARE(placeholders(), QStringList());
+    forms.DesignModeCheckBox()->click();
+    for (int kind = 0; kind < window.DocumentWidget()->Selector()->count(); ++kind) {
+        window.DocumentWidget()->Selector()->setCurrentIndex(kind);
+        QCOMPARE(placeholders(), QStringList());
+    }
+}

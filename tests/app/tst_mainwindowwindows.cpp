@@ -217,13 +217,13 @@ void TestMainWindowWindows::newParentWindowFitsTheScreen()
     const int pup = OrvStoreAnimal(reg, kKennel + QStringLiteral(" Rex"), 1);
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.PedigreeAllRecords().SelectRecord(&reg, pup, true);
+    forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, pup, true);
 
     CTestMessageBoxScope boxes;
     boxes.AnswerWithText(QStringLiteral("Add New %1").arg(which == 1 ? QStringLiteral("Sire") : QStringLiteral("Dam")));
     CWindowsLook look;
     const QRect available = window.screen()->availableGeometry();
-    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Pedigree(), 0, which),
+    CBioFormViewBoxEvent press(CCmnFormBoxEvent::MousePress, BioFormViewCellBox(*forms.Kinds().Pedigree(), 0, which),
                                QPoint(available.center().x(), available.bottom() - fromBottom));
     forms.HandleBoxEvent(press.Get());
     QVERIFY2(!look.Titles().isEmpty(), qPrintable(boxes.Texts().join(" | ")));

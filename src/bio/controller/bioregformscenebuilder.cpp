@@ -52,6 +52,18 @@ CBioRegFormSceneBuilder::CBioRegFormSceneBuilder(const QSharedPointer<CBioReg> &
 {
 }
 
+QSharedPointer<CBioRegThemedForm> CBioRegFormSceneBuilder::Build(const CBioRegFormKinds &kinds,
+                                                                 CBioRegFormKinds::EKind kind, QWidget *page)
+{
+    if (kind == CBioRegFormKinds::CoverSheetKind)
+        return CoverSheet(kinds.CoverSheetSettings(), kinds.CoverSheetStickyState(), page,
+                          kinds.GetCoverSheetTitleHint());
+    if (kind == CBioRegFormKinds::PedigreeKind)
+        return Pedigree(kinds.PedigreeSettings(), kinds.PedigreeStickyState(), page, kinds.GetPedigreeTitleHint());
+    return TrialMating(kinds.TrialMatingSettings(), kinds.TrialMatingStickyState(), page,
+                       kinds.GetTrialMatingTitleHint());
+}
+
 QSharedPointer<CBioRegThemedForm>
 CBioRegFormSceneBuilder::CoverSheet(const QSharedPointer<CBioRegCoverSheetSettings> &settings,
                                     const QSharedPointer<CBioRegCoverSheetStickyState> &state, QWidget *page,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bioregformkinds.h"
+
 #include <QSharedPointer>
 #include <QSizeF>
 #include <QString>
@@ -41,6 +43,11 @@ public:
     QSharedPointer<CBioRegThemedForm> TrialMating(const QSharedPointer<CBioRegTrialMatingSettings> &settings,
                                                   const QSharedPointer<CBioRegTrialMatingStickyState> &state,
                                                   QWidget *page, const QString &titleHint);
+
+    // The kind's form on its settings and remembered animals, built; the page is
+    // the kind's record list page.
+    QSharedPointer<CBioRegThemedForm> Build(const CBioRegFormKinds &kinds, CBioRegFormKinds::EKind kind,
+                                            QWidget *page);
 
     // What the scene widget says of a chart before it is built, for a build
     // left for later: the chart's name (of the kind "COVERSHEET", "PEDIGREE" or

@@ -7,6 +7,7 @@
 #include "bioregthemedformwithancestrypanelssettings.h"
 #include "bioregtrialmatingsettings.h"
 #include "bioterminology.h"
+#include "bioterminologysettings.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
 #include "cmnhtmlescape.h"
@@ -141,11 +142,11 @@ void CBioRegFormSidePanel::CreateControls()
               QStringLiteral("Ancestors Box Settings..."), SidePanelButton, 400);
     AddAction(QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
               QStringLiteral("Ancestor Cell Settings - Defaults..."), SidePanelButton, 400);
-    // Named after the generations of the form shown, once there is one.
-    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"), QStringLiteral("!"),
-              SidePanelButton, 400);
+    // Named for the largest chart until a form shows its own generations.
+    AddAction(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"), QString(), SidePanelButton, 400);
     for (int generation = 0; generation < kGenerationCommands; ++generation)
-        AddAction(GenOfGensRole(generation), QStringLiteral("!"), SidePanelButton, 400);
+        AddAction(GenOfGensRole(generation), QString(), SidePanelButton, 400);
+    UpdateGenerationTexts(kGenerationCommands);
 
     AddAction(QStringLiteral("Pedigree_NewRecord"), QString(), TopBarButton);
     AddAction(QStringLiteral("Pedigree_DeleteRecord"), QString(), TopBarButton);
@@ -189,7 +190,6 @@ void CBioRegFormSidePanel::CreateControls()
               SidePanelButton, 300);
     AddAction(QStringLiteral("TrialMating_DamDetailsBoxProperties"), QStringLiteral("%1 Details Settings...").arg(dam),
               SidePanelButton, 300);
-
 }
 
 void CBioRegFormSidePanel::UpdateControls(const CFormState &state)

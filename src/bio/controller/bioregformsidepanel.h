@@ -25,7 +25,7 @@ class QWidget;
 // The controls the breeding forms' view shows beside and above its page: the
 // record and box settings commands (actions, with their buttons), the option
 // check boxes and combo boxes, their texts in the user's terminology, and which
-// of them the form shown offers. The view connects each control to its command.
+// of them the form shown offers. The options and the commands connect to them.
 class CBioRegFormSidePanel
 {
 public:

@@ -87,10 +87,10 @@ struct CBioFormViewFixture
     // Every box of the trial mating, not only its defaults', so that each can be pressed.
     void ShowEveryTrialMatingBox()
     {
-        for (bool *shown : {&View()->TrialMatingSettings()->m_ShowSirePictureBox,
-                            &View()->TrialMatingSettings()->m_ShowDamPictureBox,
-                            &View()->TrialMatingSettings()->m_ShowSireDetailsBox,
-                            &View()->TrialMatingSettings()->m_ShowDamDetailsBox})
+        for (bool *shown : {&View()->Kinds().TrialMatingSettings()->m_ShowSirePictureBox,
+                            &View()->Kinds().TrialMatingSettings()->m_ShowDamPictureBox,
+                            &View()->Kinds().TrialMatingSettings()->m_ShowSireDetailsBox,
+                            &View()->Kinds().TrialMatingSettings()->m_ShowDamDetailsBox})
             *shown = true;
     }
     void Show(const QString &kind)

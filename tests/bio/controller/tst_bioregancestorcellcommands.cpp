@@ -53,7 +53,7 @@ struct CFamily
     CBioRegThemedFormInterface *View() const { return m_Fixture.View(); }
     void ShowPedigreeOf(int subject)
     {
-        View()->PedigreeStickyState()->m_SubjectRecNo = subject;
+        View()->Kinds().PedigreeStickyState()->m_SubjectRecNo = subject;
         m_Fixture.Show(kBioFormViewPedigree);
     }
     const CBioRegRecord &Record(int id) const { return *m_Fixture.m_Reg->GetBioRecord(id); }
@@ -66,7 +66,7 @@ struct CFamily
                                     QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"),
                                     QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
                                     QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties")})
-            texts.append(View()->ActionByRole(role)->text());
+            texts.append(View()->SidePanel().ActionByRole(role)->text());
         return texts;
     }
 
@@ -160,11 +160,11 @@ void TestBioRegAncestorCellCommands::ancestorMenuOffersItsCommands()
     QFETCH(QStringList, entries);
     CFamily family;
     ReplaceWith(*family.m_Fixture.m_Reg, family.m_Rex, [&name](CBioRegRecord &record) { record.m_Name = name; });
-    family.View()->TrialMatingStickyState()->m_SireRecNo = family.m_Rex;
+    family.View()->Kinds().TrialMatingStickyState()->m_SireRecNo = family.m_Rex;
     family.ShowPedigreeOf(family.m_Bella);
     family.m_Fixture.Show(kind);
     CTestMenuScope menus;
-    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*family.View()->FormWithAncestryPanels(), 0, 1));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*family.View()->Kinds().FormWithAncestryPanels(), 0, 1));
 
     QVERIFY(family.View()->HandleBoxEvent(event.Get()));
 
@@ -190,10 +190,10 @@ void TestBioRegAncestorCellCommands::emptyCellOffersSelectUnlessAllAreRelated()
     AddAnimal(*fixture.m_Reg, QStringLiteral("Puppy"), 1, 0, bella);
     if (othersExist)
         AddAnimal(*fixture.m_Reg, QStringLiteral("Maud"), 2);
-    fixture.View()->PedigreeStickyState()->m_SubjectRecNo = bella;
+    fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo = bella;
     fixture.Show(kBioFormViewPedigree);
     CTestMenuScope menus;
-    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*fixture.View()->Pedigree(), 0, 2));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*fixture.View()->Kinds().Pedigree(), 0, 2));
 
     QVERIFY(fixture.View()->HandleBoxEvent(event.Get()));
 
@@ -209,9 +209,9 @@ void TestBioRegAncestorCellCommands::cellWithoutChildOffersSettingsOnly()
     family.ShowPedigreeOf(family.m_Bella);
     CBioRegThemedFormInterface *view = family.View();
     // Above Bella's unknown dam.
-    const qint32 cell = BioFormViewCellBox(*view->Pedigree(), 1, 1, 1);
+    const qint32 cell = BioFormViewCellBox(*view->Kinds().Pedigree(), 1, 1, 1);
     qint32 childId = -1;
-    QVERIFY(view->Pedigree()->FindAncestryCell(cell, &childId, nullptr, nullptr, nullptr, nullptr));
+    QVERIFY(view->Kinds().Pedigree()->FindAncestryCell(cell, &childId, nullptr, nullptr, nullptr, nullptr));
     QCOMPARE(childId, 0);
     CTestMenuScope menus;
     CTestMessageBoxScope messages;
@@ -220,7 +220,7 @@ void TestBioRegAncestorCellCommands::cellWithoutChildOffersSettingsOnly()
     CBioFormViewBoxEvent press(kPress, cell);
 
     QVERIFY(view->HandleBoxEvent(menu.Get()));
-    QVERIFY(!view->Boxes().AncestorCells().CellEvent(press.Get(), view->Pedigree()->ContentId(), 0, 1, 1));
+    QVERIFY(!view->Boxes().AncestorCells().CellEvent(press.Get(), view->Kinds().Pedigree()->ContentId(), 0, 1, 1));
 
     QCOMPARE(menus.LastEntries().mid(0, 4), family.CellSettings(1));
     QCOMPARE(messages.Requests().size(), 0);
@@ -248,13 +248,13 @@ void TestBioRegAncestorCellCommands::ancestorPressAsksWhatToDo()
     CFamily family;
     ReplaceWith(*family.m_Fixture.m_Reg, family.m_Rex,
                 [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Bob & <Sons>"); });
-    family.View()->TrialMatingStickyState()->m_SireRecNo = family.m_Rex;
+    family.View()->Kinds().TrialMatingStickyState()->m_SireRecNo = family.m_Rex;
     family.ShowPedigreeOf(family.m_Bella);
     family.m_Fixture.Show(kind);
     CTestMessageBoxScope messages;
     messages.Answer(QMessageBox::Cancel);
     CBioFormViewWindows windows;
-    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*family.View()->FormWithAncestryPanels(), 0, 1),
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*family.View()->Kinds().FormWithAncestryPanels(), 0, 1),
                                QPoint(40, 30));
 
     QVERIFY(family.View()->HandleBoxEvent(press.Get()));
@@ -293,12 +293,12 @@ void TestBioRegAncestorCellCommands::onlyCandidateBeingTheChildAddsAtOnce()
     CBioFormViewFixture fixture;
     const int child = AddAnimal(*fixture.m_Reg, QStringLiteral("Max"), childSex);
     AddAnimal(*fixture.m_Reg, QStringLiteral("Maud"), otherSex);
-    fixture.View()->PedigreeStickyState()->m_SubjectRecNo = child;
+    fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo = child;
     fixture.Show(kBioFormViewPedigree);
     CTestMessageBoxScope messages;
     CBioFormViewWindows windows;
     windows.Type(QStringLiteral("Duke"));
-    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*fixture.View()->Pedigree(), 0, which));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*fixture.View()->Kinds().Pedigree(), 0, which));
 
     QVERIFY(fixture.View()->HandleBoxEvent(press.Get()));
 
@@ -322,7 +322,7 @@ void TestBioRegAncestorCellCommands::selectRefusesDescendantsAndSetsTheChoice()
     CBioFormViewWindows windows;
     windows.Choose(family.m_Puppy);
     windows.Choose(family.m_Max);
-    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*view->Pedigree(), 0, 1));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*view->Kinds().Pedigree(), 0, 1));
 
     QVERIFY(view->HandleBoxEvent(press.Get()));
 
@@ -336,7 +336,7 @@ void TestBioRegAncestorCellCommands::selectRefusesDescendantsAndSetsTheChoice()
 
     QCOMPARE(family.Record(family.m_Bella).m_Sire, family.m_Max);
     // The chart follows the register: Max is in the sire's cell.
-    const QSharedPointer<CBioRegPedigree> pedigree = view->Pedigree();
+    const QSharedPointer<CBioRegPedigree> pedigree = view->Kinds().Pedigree();
     QVERIFY(pedigree->GetBox(BioFormViewCellBox(*pedigree, 0, 1))->Text().contains(QStringLiteral("Max")));
     if (!OrvReviewFilePath(QStringLiteral("cell-select.png")).isEmpty()) {
         const QRectF page = view->ScreenScene()->sceneRect();
@@ -363,7 +363,7 @@ void TestBioRegAncestorCellCommands::newParentRefusesTheChildsOffspring()
     messages.Answer(QMessageBox::Cancel);
     CBioFormViewWindows windows;
     windows.Type(QStringLiteral("Puppy"));
-    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*view->Pedigree(), 0, 2));
+    CBioFormViewBoxEvent press(kPress, BioFormViewCellBox(*view->Kinds().Pedigree(), 0, 2));
 
     QVERIFY(view->HandleBoxEvent(press.Get()));
 
@@ -377,21 +377,21 @@ void TestBioRegAncestorCellCommands::newParentRefusesTheChildsOffspring()
 void TestBioRegAncestorCellCommands::rootParentIsReplacedThroughItsCell()
 {
     CFamily family;
-    family.View()->TrialMatingStickyState()->m_SireRecNo = family.m_Rex;
+    family.View()->Kinds().TrialMatingStickyState()->m_SireRecNo = family.m_Rex;
     family.m_Fixture.Show(kBioFormViewTrialMating);
     CBioRegThemedFormInterface *view = family.View();
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Select Different (Existing) Sire..."));
     CBioFormViewWindows windows;
     windows.Choose(family.m_Max);
-    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->TrialMating(), 0, 1));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Kinds().TrialMating(), 0, 1));
 
     QVERIFY(view->HandleBoxEvent(event.Get()));
 
     // Nobody's descendant is refused: the root is no animal.
     QCOMPARE(windows.m_Shown.first().m_SexFilter, 1);
-    QCOMPARE(view->TrialMatingStickyState()->m_SireRecNo, family.m_Max);
-    QCOMPARE(view->TrialMatingSires().GetCurrentRecordId(), family.m_Max);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_SireRecNo, family.m_Max);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).GetCurrentRecordId(), family.m_Max);
 }
 
 void TestBioRegAncestorCellCommands::removeAsksThenOffersDeletion_data()
@@ -421,7 +421,7 @@ void TestBioRegAncestorCellCommands::removeAsksThenOffersDeletion()
     if (!okRemembered)
         messages.Answer(removeAnswer ? QMessageBox::Ok : QMessageBox::Cancel);
     messages.Answer(QMessageBox::No);
-    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Pedigree(), 0, 1), QPoint(70, 80));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Kinds().Pedigree(), 0, 1), QPoint(70, 80));
 
     QVERIFY(view->HandleBoxEvent(event.Get()));
 
@@ -456,12 +456,12 @@ void TestBioRegAncestorCellCommands::displayShowsTheAncestorsPedigree()
     CBioRegThemedFormInterface *view = family.View();
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Display Pedigree Of Sire - Rex"));
-    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Pedigree(), 0, 1));
+    CBioFormViewBoxEvent event(kMenu, BioFormViewCellBox(*view->Kinds().Pedigree(), 0, 1));
 
     QVERIFY(view->HandleBoxEvent(event.Get()));
 
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, family.m_Rex);
-    QCOMPARE(view->PedigreeAllRecords().GetCurrentRecordId(), family.m_Rex);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, family.m_Rex);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), family.m_Rex);
 }
 
 void TestBioRegAncestorCellCommands::chartBoxesOpenCellSettings()
@@ -469,7 +469,7 @@ void TestBioRegAncestorCellCommands::chartBoxesOpenCellSettings()
     CFamily family;
     family.ShowPedigreeOf(family.m_Bella);
     CBioRegThemedFormInterface *view = family.View();
-    const QSharedPointer<CBioRegPedigree> pedigree = view->Pedigree();
+    const QSharedPointer<CBioRegPedigree> pedigree = view->Kinds().Pedigree();
     const qint32 panel = pedigree->Panels().first().m_BoxId;
     qint32 column = 0;
     for (qint32 id = 1; id < 400 && !column; ++id) {

@@ -53,10 +53,14 @@ TLauncher Launcher(const QString &name)
     const auto command = [](bool (S::*run)(const QPoint &)) -> TLauncher {
         return [run](V &view, const QPoint &at) { return (view.Boxes().BoxSettings().*run)(at); };
     };
+    // The ones a box press opens directly, as the host hands them to the box commands.
+    const auto direct = [](bool (CBioRegFormViewHost::*run)(const QPoint &)) -> TLauncher {
+        return [run](V &view, const QPoint &at) { return (view.Host().*run)(at); };
+    };
     const QHash<QString, TLauncher> launchers{
         {"cover title", command(&S::CoverSheetTitle)},
-        {"cover reverse", &V::EditCoverSheetReverseSettings},
-        {"cover flap", &V::EditCoverSheetFlapSettings},
+        {"cover reverse", direct(&CBioRegFormViewHost::EditCoverSheetReverseSettings)},
+        {"cover flap", direct(&CBioRegFormViewHost::EditCoverSheetFlapSettings)},
         {"cover photo", command(&S::CoverSheetPic)},
         {"pedigree title", command(&S::PedigreeTitle)},
         {"pedigree details", command(&S::PedigreeDetails)},
@@ -67,9 +71,10 @@ TLauncher Launcher(const QString &name)
         {"sire photo", command(&S::TrialMatingSirePic)},
         {"dam photo", command(&S::TrialMatingDamPic)},
         {"ancestors box", command(&S::AncestorsBox)},
-        {"cell defaults", &V::EditAncestorCellDefaultSettings},
+        {"cell defaults", direct(&CBioRegFormViewHost::EditAncestorCellDefaultSettings)},
         {"chart size", command(&S::AncestorCellGens)},
-        {"generation 2", [](V &view, const QPoint &at) { return view.EditAncestorCellGenOfGensSettings(at, 2); }},
+        {"generation 2",
+         [](V &view, const QPoint &at) { return view.Host().EditAncestorCellGenOfGensSettings(at, 2); }},
     };
     return launchers.value(name);
 }
@@ -202,7 +207,7 @@ void TestBioRegBoxSettingsCommands::launchersOpenTheirBoxDialog()
     QFETCH(QString, title);
     BioTestUseWords({{kBioTermSire, QStringLiteral("Stud")}, {kBioTermDam, QStringLiteral("Queen")}});
     CBioFormViewFixture fixture(4);
-    fixture.View()->PedigreeSettings()->m_Generations = 5;
+    fixture.View()->Kinds().PedigreeSettings()->m_Generations = 5;
     fixture.Show(kind);
     QSignalSpy modified(fixture.View(), &CCmnThemedFormInterface::SettingsModified);
     const CCmnTheme before = fixture.m_Themes->m_BaseTheme;
@@ -240,10 +245,10 @@ void TestBioRegBoxSettingsCommands::acceptedDialogAppliesEvenUnchanged()
     QFETCH(bool, accept);
     CBioFormViewFixture fixture(2);
     // Folded twice: the cover sheet has an inside flap.
-    fixture.View()->CoverSheetSettings()->m_FoldStyle = 2;
+    fixture.View()->Kinds().CoverSheetSettings()->m_FoldStyle = 2;
     fixture.Show(kBioFormViewCoverSheet);
     CBioRegThemedFormInterface *view = fixture.View();
-    const QSharedPointer<CBioRegCoverSheet> coverSheet = view->CoverSheet();
+    const QSharedPointer<CBioRegCoverSheet> coverSheet = view->Kinds().CoverSheet();
     QVERIFY(coverSheet);
     QVERIFY(coverSheet->GetBox(coverSheet->FlapId()));
     // Written behind the form's back: only a re-application shows it.
@@ -255,12 +260,12 @@ void TestBioRegBoxSettingsCommands::acceptedDialogAppliesEvenUnchanged()
         return accept ? OrvAcceptDialog(dialog) : int(QDialog::Rejected);
     });
 
-    QVERIFY(view->EditCoverSheetFlapSettings(QPoint(-1, -1)));
+    QVERIFY(view->Host().EditCoverSheetFlapSettings(QPoint(-1, -1)));
 
     QCOMPARE(dialogs.Titles(), QStringList{QStringLiteral("Inside Flap Settings")});
     QCOMPARE(modified.count(), accept ? 1 : 0);
     QCOMPARE(coverSheet->GetBox(coverSheet->FlapId())->Text().contains(written), accept);
-    QCOMPARE(view->CoverSheet(), coverSheet);
+    QCOMPARE(view->Kinds().CoverSheet(), coverSheet);
 }
 
 void TestBioRegBoxSettingsCommands::cellLaunchersRethemeWhatTheyConcern_data()
@@ -284,11 +289,11 @@ void TestBioRegBoxSettingsCommands::cellLaunchersRethemeWhatTheyConcern()
     for (const char *name : {"Great-Grandsire", "Grandsire", "Sire"})
         sire = AddAnimal(*fixture.m_Reg, QString::fromLatin1(name), 1, sire);
     const int child = AddAnimal(*fixture.m_Reg, QStringLiteral("Child"), 2, sire);
-    fixture.View()->PedigreeStickyState()->m_SubjectRecNo = child;
-    fixture.View()->PedigreeSettings()->m_Generations = 5;
+    fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo = child;
+    fixture.View()->Kinds().PedigreeSettings()->m_Generations = 5;
     fixture.Show(kBioFormViewPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    const QSharedPointer<CBioRegPedigree> pedigree = view->Pedigree();
+    const QSharedPointer<CBioRegPedigree> pedigree = view->Kinds().Pedigree();
     QVERIFY(pedigree);
     // Texts of a 5-generation chart, written behind the form's back.
     CBioThemedFormWithAncestryPanelsCellData &texts =
@@ -299,10 +304,10 @@ void TestBioRegBoxSettingsCommands::cellLaunchersRethemeWhatTheyConcern()
 
     QVERIFY(Launcher(launcher)(*view, QPoint(-1, -1)));
 
-    QCOMPARE(view->Pedigree() != pedigree, rebuilt);
-    QVERIFY(view->Pedigree());
-    QVERIFY(CellText(*view->Pedigree(), 2).contains(QStringLiteral("Third column")));
-    QCOMPARE(CellText(*view->Pedigree(), 1).contains(QStringLiteral("Second column")), generation1Rethemed);
+    QCOMPARE(view->Kinds().Pedigree() != pedigree, rebuilt);
+    QVERIFY(view->Kinds().Pedigree());
+    QVERIFY(CellText(*view->Kinds().Pedigree(), 2).contains(QStringLiteral("Third column")));
+    QCOMPARE(CellText(*view->Kinds().Pedigree(), 1).contains(QStringLiteral("Second column")), generation1Rethemed);
 }
 
 void TestBioRegBoxSettingsCommands::ancestorsBoxPhotoWarnsOfCroppingUntilSilenced()
@@ -337,7 +342,7 @@ void TestBioRegBoxSettingsCommands::ancestorsBoxPhotoWarnsOfCroppingUntilSilence
 
     // Silenced by the user: a new photo says nothing.
     fixture.View()->SetHelpPageName(QStringLiteral("design_croppingpics.html"));
-    DataOf(fixture.m_Themes->m_BaseTheme, fixture.View()->FormWithAncestryPanels()->DataEltName()) = {};
+    DataOf(fixture.m_Themes->m_BaseTheme, fixture.View()->Kinds().FormWithAncestryPanels()->DataEltName()) = {};
     QVERIFY(fixture.View()->Boxes().BoxSettings().AncestorsBox(position));
     QCOMPARE(messages.Requests().size(), 1);
 }
@@ -349,7 +354,7 @@ void TestBioRegBoxSettingsCommands::launcherWithoutItsFormDoesNothing()
     CTestDialogRunnerScope dialogs;
     QVERIFY(!fixture.View()->Boxes().BoxSettings().PedigreeTitle(QPoint(-1, -1)));
     QVERIFY(!fixture.View()->Boxes().BoxSettings().TrialMatingDamPic(QPoint(-1, -1)));
-    QVERIFY(!fixture.View()->EditAncestorCellGenOfGensSettings(QPoint(-1, -1), 0));
+    QVERIFY(!fixture.View()->Host().EditAncestorCellGenOfGensSettings(QPoint(-1, -1), 0));
     QCOMPARE(dialogs.Titles(), QStringList());
 }
 

@@ -86,17 +86,17 @@ void TestBioRegFormSidePanel::viewConnectsEveryControl()
     // disconnection succeeds only where there was a connection.
     const CBioRegThemedFormInterface view(QString(), nullptr);
     for (int which = 0; which < CBioRegFormSidePanel::CheckBoxCount; ++which)
-        QVERIFY2(QObject::disconnect(view.CheckBox(CBioRegFormSidePanel::ECheckBox(which)), &QCheckBox::stateChanged,
-                                     nullptr, nullptr),
+        QVERIFY2(QObject::disconnect(view.SidePanel().CheckBox(CBioRegFormSidePanel::ECheckBox(which)),
+                                     &QCheckBox::stateChanged, nullptr, nullptr),
                  qPrintable(QString::number(which)));
-    for (QComboBox *combo : {static_cast<QComboBox *>(view.CoverSheetStyleCombo()),
-                             static_cast<QComboBox *>(view.GenerationsCombo()),
-                             static_cast<QComboBox *>(view.AncestorHighlightCombo())})
+    for (QComboBox *combo : {static_cast<QComboBox *>(view.SidePanel().CoverSheetStyleCombo()),
+                             static_cast<QComboBox *>(view.SidePanel().GenerationsCombo()),
+                             static_cast<QComboBox *>(view.SidePanel().AncestorHighlightCombo())})
         QVERIFY(QObject::disconnect(combo, &QComboBox::currentIndexChanged, nullptr, nullptr));
     // Without a parent widget the view holds the panel's actions.
     int actions = 0;
     for (QAction *action : view.findChildren<QAction *>()) {
-        if (view.ActionByRole(action->objectName()) != action)
+        if (view.SidePanel().ActionByRole(action->objectName()) != action)
             continue;
         ++actions;
         QVERIFY2(QObject::disconnect(action, &QAction::triggered, nullptr, nullptr), qPrintable(action->objectName()));
@@ -187,8 +187,8 @@ void TestBioRegFormSidePanel::generationTextsStayWithinTheCommands()
         const QString text = fixture.m_Panel.ActionByRole(CBioRegFormSidePanel::GenOfGensRole(generation))->text();
         if (generation < named)
             QCOMPARE(text, QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(named));
-        else
-            QCOMPARE(text, QStringLiteral("!"));
+        else // Hidden beyond the chart, they keep the largest chart's names from the start.
+            QCOMPARE(text, QStringLiteral("Ancestor Cell Settings - G%1/6 Specific...").arg(generation + 1));
     }
 }
 

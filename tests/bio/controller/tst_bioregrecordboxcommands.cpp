@@ -111,9 +111,9 @@ void TestBioRegRecordBoxCommands::coverSheetMenusWithoutSubject()
     QFETCH(QString, box);
     QFETCH(QString, settings);
     CBioFormViewFixture fixture;
-    fixture.View()->CoverSheetSettings()->m_FoldStyle = 2;
+    fixture.View()->Kinds().CoverSheetSettings()->m_FoldStyle = 2;
     fixture.Show(kBioFormViewCoverSheet);
-    const QSharedPointer<CBioRegCoverSheet> coverSheet = fixture.View()->CoverSheet();
+    const QSharedPointer<CBioRegCoverSheet> coverSheet = fixture.View()->Kinds().CoverSheet();
     const qint32 id = box == "title" ? coverSheet->TitleId() : box == "reverse" ? coverSheet->ReverseId()
                                                                                 : coverSheet->FlapId();
     CTestMenuScope menus;
@@ -146,7 +146,7 @@ void TestBioRegRecordBoxCommands::pressesWithoutAnimalAreNotHandled()
     QFETCH(QString, kind);
     QFETCH(QString, box);
     CBioFormViewFixture fixture;
-    fixture.View()->CoverSheetSettings()->m_FoldStyle = 2;
+    fixture.View()->Kinds().CoverSheetSettings()->m_FoldStyle = 2;
     fixture.ShowEveryTrialMatingBox();
     fixture.Show(kind);
     CBioRegThemedFormInterface *view = fixture.View();
@@ -156,19 +156,20 @@ void TestBioRegRecordBoxCommands::pressesWithoutAnimalAreNotHandled()
     CBioRegRecordBoxCommands &records = boxes.RecordBoxes();
     std::function<bool(CCmnFormBoxEvent *)> handler;
     if (kind == kBioFormViewCoverSheet) {
-        const auto &form = view->CoverSheet();
+        const auto &form = view->Kinds().CoverSheet();
         id = box == "flap" ? form->FlapId() : box == "reverse" ? form->ReverseId() : form->PictureId();
         const auto command = box == "flap"      ? &CBioRegRecordBoxCommands::CoverSheetFlap
                              : box == "reverse" ? &CBioRegRecordBoxCommands::CoverSheetReverse
                                                 : &CBioRegRecordBoxCommands::CoverSheetPic;
         handler = [&records, command](CCmnFormBoxEvent *event) { return (records.*command)(event); };
     } else if (kind == kBioFormViewPedigree) {
-        id = box == "details" ? view->Pedigree()->DetailsBoxId() : view->Pedigree()->PictureBoxId();
+        id = box == "details" ? view->Kinds().Pedigree()->DetailsBoxId() : view->Kinds().Pedigree()->PictureBoxId();
         const auto command = box == "details" ? &CBioRegRecordBoxCommands::PedigreeDetails
                                               : &CBioRegRecordBoxCommands::PedigreePic;
         handler = [&records, command](CCmnFormBoxEvent *event) { return (records.*command)(event); };
     } else {
-        id = box == "sire details" ? view->TrialMating()->SireDetailsBoxId() : view->TrialMating()->DamPictureBoxId();
+        id = box == "sire details" ? view->Kinds().TrialMating()->SireDetailsBoxId()
+                                   : view->Kinds().TrialMating()->DamPictureBoxId();
         const auto command = box == "sire details" ? &CBioRegFormBoxDispatcher::TrialMatingSireDetails
                                                    : &CBioRegFormBoxDispatcher::TrialMatingDamPic;
         handler = [&boxes, command](CCmnFormBoxEvent *event) { return (boxes.*command)(event); };
@@ -216,23 +217,23 @@ void TestBioRegRecordBoxCommands::photoEntrySaysWhetherThePhotoLoads()
     });
     fixture.Show(kBioFormViewPedigree);
     CTestMenuScope menus;
-    CBioFormViewBoxEvent event(kMenu, fixture.View()->Pedigree()->PictureBoxId());
+    CBioFormViewBoxEvent event(kMenu, fixture.View()->Kinds().Pedigree()->PictureBoxId());
 
     QVERIFY(fixture.View()->HandleBoxEvent(event.Get()));
 
     const QString sep = CTestMenuScope::Separator();
     QCOMPARE(OwnPart(menus.LastEntries(), 7),
-             (QStringList{entry, fixture.View()->ActionByRole("Pedigree_NewRecord")->text(),
-                          fixture.View()->ActionByRole("Pedigree_DeleteRecord")->text(), sep,
-                          fixture.View()->ActionByRole("Pedigree_CheckRecord")->text(), sep,
-                          fixture.View()->ActionByRole("Pedigree_PicBoxProperties")->text()}));
+             (QStringList{entry, fixture.View()->SidePanel().ActionByRole("Pedigree_NewRecord")->text(),
+                          fixture.View()->SidePanel().ActionByRole("Pedigree_DeleteRecord")->text(), sep,
+                          fixture.View()->SidePanel().ActionByRole("Pedigree_CheckRecord")->text(), sep,
+                          fixture.View()->SidePanel().ActionByRole("Pedigree_PicBoxProperties")->text()}));
 }
 
 void TestBioRegRecordBoxCommands::mirroredEntryFollowsItsCommand()
 {
     CBioFormViewFixture fixture(2);
     fixture.Show(kBioFormViewCoverSheet);
-    fixture.View()->ActionByRole("CoverSheet_DeleteRecord")->setEnabled(false);
+    fixture.View()->SidePanel().ActionByRole("CoverSheet_DeleteRecord")->setEnabled(false);
     QStringList enabled;
     const TCmnMenuRunner previous = CmnSetMenuRunner([&enabled](CCmnMenu &menu, const std::optional<QPoint> &) {
         for (const QAction *action : menu.actions()) {
@@ -241,7 +242,7 @@ void TestBioRegRecordBoxCommands::mirroredEntryFollowsItsCommand()
         }
         return static_cast<QAction *>(nullptr);
     });
-    CBioFormViewBoxEvent event(kMenu, fixture.View()->CoverSheet()->TitleId());
+    CBioFormViewBoxEvent event(kMenu, fixture.View()->Kinds().CoverSheet()->TitleId());
 
     QVERIFY(fixture.View()->HandleBoxEvent(event.Get()));
     CmnSetMenuRunner(previous);
@@ -255,13 +256,13 @@ void TestBioRegRecordBoxCommands::namesReachMenusAsTyped()
     CBioFormViewFixture fixture;
     const int bob = AddAnimal(*fixture.m_Reg, QStringLiteral("Bob & <Sons>"), 1);
     const int dam = AddAnimal(*fixture.m_Reg, QStringLiteral("\"Lady\" O'Hara"), 2);
-    fixture.View()->TrialMatingStickyState()->m_SireRecNo = bob;
-    fixture.View()->TrialMatingStickyState()->m_DamRecNo = dam;
+    fixture.View()->Kinds().TrialMatingStickyState()->m_SireRecNo = bob;
+    fixture.View()->Kinds().TrialMatingStickyState()->m_DamRecNo = dam;
     fixture.ShowEveryTrialMatingBox();
     fixture.Show(kBioFormViewTrialMating);
     CTestMenuScope menus;
-    CBioFormViewBoxEvent title(kMenu, fixture.View()->TrialMating()->TitleBoxId());
-    CBioFormViewBoxEvent photo(kMenu, fixture.View()->TrialMating()->SirePictureBoxId());
+    CBioFormViewBoxEvent title(kMenu, fixture.View()->Kinds().TrialMating()->TitleBoxId());
+    CBioFormViewBoxEvent photo(kMenu, fixture.View()->Kinds().TrialMating()->SirePictureBoxId());
 
     QVERIFY(fixture.View()->HandleBoxEvent(title.Get()));
     QVERIFY(fixture.View()->HandleBoxEvent(photo.Get()));
@@ -278,14 +279,14 @@ void TestBioRegRecordBoxCommands::chosenEditOpensTheAnimalWhereTheMenuWas()
 {
     CBioFormViewFixture fixture;
     const int rex = AddAnimal(*fixture.m_Reg, QStringLiteral("Rex"), 1);
-    fixture.View()->PedigreeStickyState()->m_SubjectRecNo = rex;
+    fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo = rex;
     fixture.Show(kBioFormViewPedigree);
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Edit Rex..."));
     menus.Choose(QStringLiteral("Set Photo For Rex..."));
     CBioFormViewWindows windows;
-    CBioFormViewBoxEvent details(kMenu, fixture.View()->Pedigree()->DetailsBoxId());
-    CBioFormViewBoxEvent photo(kMenu, fixture.View()->Pedigree()->PictureBoxId());
+    CBioFormViewBoxEvent details(kMenu, fixture.View()->Kinds().Pedigree()->DetailsBoxId());
+    CBioFormViewBoxEvent photo(kMenu, fixture.View()->Kinds().Pedigree()->PictureBoxId());
 
     QVERIFY(fixture.View()->HandleBoxEvent(details.Get()));
     QVERIFY(fixture.View()->HandleBoxEvent(photo.Get()));
@@ -300,10 +301,10 @@ void TestBioRegRecordBoxCommands::chosenEditOpensTheAnimalWhereTheMenuWas()
 void TestBioRegRecordBoxCommands::flapPressOpensItsSettingsAtThePress()
 {
     CBioFormViewFixture fixture(2);
-    fixture.View()->CoverSheetSettings()->m_FoldStyle = 2;
+    fixture.View()->Kinds().CoverSheetSettings()->m_FoldStyle = 2;
     fixture.Show(kBioFormViewCoverSheet);
     CTestDialogRunnerScope dialogs;
-    CBioFormViewBoxEvent press(kPress, fixture.View()->CoverSheet()->FlapId());
+    CBioFormViewBoxEvent press(kPress, fixture.View()->Kinds().CoverSheet()->FlapId());
 
     QVERIFY(fixture.View()->HandleBoxEvent(press.Get()));
 
@@ -315,7 +316,7 @@ void TestBioRegRecordBoxCommands::menuCommandsRunAsFromTheSidePanel()
     CBioFormViewFixture fixture(2);
     fixture.Show(kBioFormViewPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    const qint32 title = view->Pedigree()->TitleBoxId();
+    const qint32 title = view->Kinds().Pedigree()->TitleBoxId();
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Title Settings..."));
     menus.Choose(QStringLiteral("New Dog..."));
@@ -344,10 +345,10 @@ void TestBioRegRecordBoxCommands::menuCommandsRunAsFromTheSidePanel()
     QVERIFY(placed);
     QCOMPARE(windows.m_Shown.size(), 1);
     QCOMPARE(windows.m_Shown.first().m_Title, QStringLiteral("New Dog"));
-    const int added = view->PedigreeStickyState()->m_SubjectRecNo;
+    const int added = view->Kinds().PedigreeStickyState()->m_SubjectRecNo;
     QCOMPARE(fixture.m_Reg->RecordDisplayName(added), QStringLiteral("Smith & Jones <UK>"));
     // The list follows once the menu's command is done.
-    QCOMPARE(view->PedigreeAllRecords().GetCurrentRecordId(), added);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), added);
 }
 
 void TestBioRegRecordBoxCommands::rememberedSelectOpensTheSelectionAtOnce()
@@ -357,8 +358,8 @@ void TestBioRegRecordBoxCommands::rememberedSelectOpensTheSelectionAtOnce()
     fixture.Show(kBioFormViewPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
     // Behind the lists' back: they would show their first animal at once.
-    view->PedigreeStickyState()->m_SubjectRecNo = 0;
-    const QSharedPointer<CBioRegPedigree> pedigree = view->Pedigree();
+    view->Kinds().PedigreeStickyState()->m_SubjectRecNo = 0;
+    const QSharedPointer<CBioRegPedigree> pedigree = view->Kinds().Pedigree();
     QCOMPARE(pedigree->GetBox(pedigree->TitleBoxId())->ToolTip(), QStringLiteral("Click to select a dog"));
     CTestMessageBoxScope messages;
     CBioFormViewWindows windows;
@@ -370,9 +371,9 @@ void TestBioRegRecordBoxCommands::rememberedSelectOpensTheSelectionAtOnce()
     QCOMPARE(messages.Requests().size(), 0);
     QCOMPARE(windows.m_Shown.size(), 1);
     QCOMPARE(windows.m_Shown.first().m_Title, QStringLiteral("Select Dog"));
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, 3);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, 3);
     // The list follows once the press is handled.
-    QCOMPARE(view->PedigreeAllRecords().GetCurrentRecordId(), 3);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), 3);
 }
 
 void TestBioRegRecordBoxCommands::tickedAnswerChangesThePlaceholder()
@@ -380,8 +381,8 @@ void TestBioRegRecordBoxCommands::tickedAnswerChangesThePlaceholder()
     CBioFormViewFixture fixture(3);
     fixture.Show(kBioFormViewCoverSheet);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->CoverSheetStickyState()->m_SubjectRecNo = 0;
-    const QSharedPointer<CBioRegCoverSheet> coverSheet = view->CoverSheet();
+    view->Kinds().CoverSheetStickyState()->m_SubjectRecNo = 0;
+    const QSharedPointer<CBioRegCoverSheet> coverSheet = view->Kinds().CoverSheet();
     QCOMPARE(coverSheet->GetBox(coverSheet->TitleId())->ToolTip(), QStringLiteral("Click to start a new cover sheet"));
     CTestMessageBoxScope messages;
     messages.AnswerWithText(QStringLiteral("Add New Dog"), true);
@@ -401,16 +402,17 @@ void TestBioRegRecordBoxCommands::tickedAnswerChangesThePlaceholder()
     QCOMPARE(BioFormViewButtonTexts(question).mid(0, 2), (QStringList{"Select Existing Dog", "Add New Dog"}));
     QCOMPARE(coverSheet->GetBox(coverSheet->TitleId())->ToolTip(), QStringLiteral("Click to add a new dog"));
     QCOMPARE(windows.m_Shown.first().m_Title, QStringLiteral("New Dog"));
-    QCOMPARE(fixture.m_Reg->RecordDisplayName(view->CoverSheetStickyState()->m_SubjectRecNo),
+    QCOMPARE(fixture.m_Reg->RecordDisplayName(view->Kinds().CoverSheetStickyState()->m_SubjectRecNo),
              QStringLiteral("Smith & Jones <UK>"));
     // The pedigree's question shares the remembered answer.
     fixture.Show(kBioFormViewPedigree);
-    view->PedigreeStickyState()->m_SubjectRecNo = 0;
+    view->Kinds().PedigreeStickyState()->m_SubjectRecNo = 0;
     windows.Type(QStringLiteral("Second"), 2);
-    CBioFormViewBoxEvent pedigreePress(kPress, view->Pedigree()->TitleBoxId());
+    CBioFormViewBoxEvent pedigreePress(kPress, view->Kinds().Pedigree()->TitleBoxId());
     QVERIFY(view->HandleBoxEvent(pedigreePress.Get()));
     QCOMPARE(messages.Requests().size(), 1);
-    QCOMPARE(fixture.m_Reg->RecordDisplayName(view->PedigreeStickyState()->m_SubjectRecNo), QStringLiteral("Second"));
+    QCOMPARE(fixture.m_Reg->RecordDisplayName(view->Kinds().PedigreeStickyState()->m_SubjectRecNo),
+             QStringLiteral("Second"));
 }
 
 void TestBioRegRecordBoxCommands::emptyRegisterAddsWithoutAsking()
@@ -420,14 +422,14 @@ void TestBioRegRecordBoxCommands::emptyRegisterAddsWithoutAsking()
     CTestMessageBoxScope messages;
     CBioFormViewWindows windows;
     windows.Type(QStringLiteral("First"), 2);
-    CBioFormViewBoxEvent press(kPress, fixture.View()->CoverSheet()->TitleId());
+    CBioFormViewBoxEvent press(kPress, fixture.View()->Kinds().CoverSheet()->TitleId());
 
     QVERIFY(fixture.View()->HandleBoxEvent(press.Get()));
 
     QCOMPARE(messages.Texts(), QStringList());
     QCOMPARE(windows.m_Shown.size(), 1);
     QCOMPARE(windows.m_Shown.first().m_Title, QStringLiteral("New Dog"));
-    QCOMPARE(fixture.View()->CoverSheetStickyState()->m_SubjectRecNo, 1);
+    QCOMPARE(fixture.View()->Kinds().CoverSheetStickyState()->m_SubjectRecNo, 1);
 }
 
 void TestBioRegRecordBoxCommands::cancelledNewFormChangesNothing()
@@ -440,14 +442,15 @@ void TestBioRegRecordBoxCommands::cancelledNewFormChangesNothing()
     messages.AnswerWithText(QStringLiteral("Select Existing Dog"));
     messages.AnswerWithText(QStringLiteral("Add New Dog"));
     CBioFormViewWindows windows;
-    CBioFormViewBoxEvent press(kPress, view->Pedigree()->TitleBoxId());
+    CBioFormViewBoxEvent press(kPress, view->Kinds().Pedigree()->TitleBoxId());
 
     // Cancel at the question, then in the selection, then in the new animal.
     for (int i = 0; i < 3; ++i) {
-        view->PedigreeStickyState()->m_SubjectRecNo = 0;
+        view->Kinds().PedigreeStickyState()->m_SubjectRecNo = 0;
         QVERIFY(view->HandleBoxEvent(press.Get()));
         // Nothing chosen: the pedigree shows the list's animal again.
-        QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, view->PedigreeAllRecords().GetCurrentRecordId());
+        QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo,
+                 view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId());
     }
 
     QCOMPARE(messages.Requests().size(), 3);
@@ -459,14 +462,14 @@ void TestBioRegRecordBoxCommands::cancelledNewFormChangesNothing()
 void TestBioRegRecordBoxCommands::trialTitlePressSetsAParent()
 {
     CBioFormViewFixture fixture(6);
-    fixture.View()->TrialMatingStickyState()->m_SireRecNo = 3;
+    fixture.View()->Kinds().TrialMatingStickyState()->m_SireRecNo = 3;
     fixture.Show(kBioFormViewTrialMating);
     CBioRegThemedFormInterface *view = fixture.View();
     CTestMessageBoxScope messages;
     messages.AnswerWithText(QStringLiteral("Select Sire"));
     CBioFormViewWindows windows;
     windows.Choose(5);
-    CBioFormViewBoxEvent press(kPress, view->TrialMating()->TitleBoxId());
+    CBioFormViewBoxEvent press(kPress, view->Kinds().TrialMating()->TitleBoxId());
 
     QVERIFY(view->HandleBoxEvent(press.Get()));
 
@@ -477,8 +480,8 @@ void TestBioRegRecordBoxCommands::trialTitlePressSetsAParent()
                                                  "Cancel"}));
     QCOMPARE(windows.m_Shown.first().m_Current, 3);
     QCOMPARE(windows.m_Shown.first().m_SexFilter, 1);
-    QCOMPARE(view->TrialMatingStickyState()->m_SireRecNo, 5);
-    QCOMPARE(view->TrialMatingSires().GetCurrentRecordId(), 5);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_SireRecNo, 5);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).GetCurrentRecordId(), 5);
 }
 
 void TestBioRegRecordBoxCommands::trialTitleAddsADamPresetFemale()
@@ -491,7 +494,7 @@ void TestBioRegRecordBoxCommands::trialTitleAddsADamPresetFemale()
     messages.Answer(QMessageBox::Cancel);
     CBioFormViewWindows windows;
     windows.Type(QStringLiteral("Daisy"));
-    CBioFormViewBoxEvent press(kPress, view->TrialMating()->TitleBoxId());
+    CBioFormViewBoxEvent press(kPress, view->Kinds().TrialMating()->TitleBoxId());
 
     QVERIFY(view->HandleBoxEvent(press.Get()));
     // A cancelled question changes nothing.
@@ -499,7 +502,7 @@ void TestBioRegRecordBoxCommands::trialTitleAddsADamPresetFemale()
 
     QCOMPARE(windows.m_Shown.size(), 1);
     QCOMPARE(windows.m_Shown.first().m_Sex, 2);
-    const int daisy = view->TrialMatingStickyState()->m_DamRecNo;
+    const int daisy = view->Kinds().TrialMatingStickyState()->m_DamRecNo;
     QCOMPARE(fixture.m_Reg->GetBioRecord(daisy)->m_Name, QStringLiteral("Daisy"));
     QCOMPARE(fixture.m_Reg->GetBioRecord(daisy)->m_Sex, 2);
 }

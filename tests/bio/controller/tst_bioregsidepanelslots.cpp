@@ -47,6 +47,7 @@ const QString kPedigree = kBioFormViewPedigree;
 const QString kTrialMating = kBioFormViewTrialMating;
 using CFixture = CBioFormViewFixture;
 using V = CBioRegThemedFormInterface;
+using P = CBioRegFormSidePanel;
 
 // Selects the record's row as a click would.
 void UserSelects(CCmnRegIndexListPanel &list, int recordId)
@@ -66,28 +67,28 @@ QString TextAsShown(const QString &text)
 }
 
 // The show flag each check box switches.
-bool Flag(const V &view, V::ECheckBox which)
+bool Flag(const V &view, P::ECheckBox which)
 {
     switch (which) {
-    case V::CoverSheetHasPic:
-        return view.CoverSheetSettings()->m_ShowPicture;
-    case V::PedigreeHasTitle:
-        return view.PedigreeSettings()->m_ShowTitleBox;
-    case V::PedigreeHasDetails:
-        return view.PedigreeSettings()->m_ShowDetailsBox;
-    case V::PedigreeHasPic:
-        return view.PedigreeSettings()->m_ShowPictureBox;
-    case V::TrialMatingHasTitle:
-        return view.TrialMatingSettings()->m_ShowTitleBox;
-    case V::TrialMatingHasSirePic:
-        return view.TrialMatingSettings()->m_ShowSirePictureBox;
-    case V::TrialMatingHasSireDetails:
-        return view.TrialMatingSettings()->m_ShowSireDetailsBox;
-    case V::TrialMatingHasDamPic:
-        return view.TrialMatingSettings()->m_ShowDamPictureBox;
-    case V::TrialMatingHasDamDetails:
-        return view.TrialMatingSettings()->m_ShowDamDetailsBox;
-    case V::CheckBoxCount:
+    case P::CoverSheetHasPic:
+        return view.Kinds().CoverSheetSettings()->m_ShowPicture;
+    case P::PedigreeHasTitle:
+        return view.Kinds().PedigreeSettings()->m_ShowTitleBox;
+    case P::PedigreeHasDetails:
+        return view.Kinds().PedigreeSettings()->m_ShowDetailsBox;
+    case P::PedigreeHasPic:
+        return view.Kinds().PedigreeSettings()->m_ShowPictureBox;
+    case P::TrialMatingHasTitle:
+        return view.Kinds().TrialMatingSettings()->m_ShowTitleBox;
+    case P::TrialMatingHasSirePic:
+        return view.Kinds().TrialMatingSettings()->m_ShowSirePictureBox;
+    case P::TrialMatingHasSireDetails:
+        return view.Kinds().TrialMatingSettings()->m_ShowSireDetailsBox;
+    case P::TrialMatingHasDamPic:
+        return view.Kinds().TrialMatingSettings()->m_ShowDamPictureBox;
+    case P::TrialMatingHasDamDetails:
+        return view.Kinds().TrialMatingSettings()->m_ShowDamDetailsBox;
+    case P::CheckBoxCount:
         break;
     }
     return false;
@@ -148,12 +149,17 @@ void TestBioRegSidePanelSlots::listsCountTheirAnimals()
 {
     CFixture fixture(5);
     V *view = fixture.View();
-    QCOMPARE(view->PedigreeAllRecords().CountLabel()->text(), QStringLiteral("5 animals"));
-    QCOMPARE(view->TrialMatingSires().CountLabel()->text(), QStringLiteral("3 sires"));
-    QCOMPARE(view->TrialMatingDams().CountLabel()->text(), QStringLiteral("2 dams"));
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).CountLabel()->text(),
+             QStringLiteral("5 animals"));
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).CountLabel()->text(),
+             QStringLiteral("3 sires"));
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::DamsList).CountLabel()->text(),
+             QStringLiteral("2 dams"));
     AddAnimal(*fixture.m_Reg, QStringLiteral("Newcomer"), 2);
-    QCOMPARE(view->CoverSheetAllRecords().CountLabel()->text(), QStringLiteral("6 animals"));
-    QCOMPARE(view->TrialMatingDams().CountLabel()->text(), QStringLiteral("3 dams"));
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList).CountLabel()->text(),
+             QStringLiteral("6 animals"));
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::DamsList).CountLabel()->text(),
+             QStringLiteral("3 dams"));
 }
 
 void TestBioRegSidePanelSlots::selectingADamMakesHerTheTrialDam()
@@ -161,11 +167,11 @@ void TestBioRegSidePanelSlots::selectingADamMakesHerTheTrialDam()
     CFixture fixture(6);
     V *view = fixture.View();
     fixture.Show(kTrialMating);
-    const qint32 sire = view->TrialMatingStickyState()->m_SireRecNo;
-    UserSelects(view->TrialMatingDams(), 6);
-    QCOMPARE(view->TrialMatingStickyState()->m_DamRecNo, 6);
-    QCOMPARE(view->TrialMatingStickyState()->m_SireRecNo, sire);
-    QCOMPARE(view->TrialMatingDams().GetCurrentRecordId(), 6);
+    const qint32 sire = view->Kinds().TrialMatingStickyState()->m_SireRecNo;
+    UserSelects(view->RecordLists().Panel(CBioRegFormRecordLists::DamsList), 6);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_DamRecNo, 6);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_SireRecNo, sire);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::DamsList).GetCurrentRecordId(), 6);
 }
 
 void TestBioRegSidePanelSlots::findBoxMovesThePedigree()
@@ -178,14 +184,14 @@ void TestBioRegSidePanelSlots::findBoxMovesThePedigree()
     const int cedar = AddAnimal(reg, QStringLiteral("Cedar"), 1);
     V *view = fixture.View();
     fixture.Show(kPedigree);
-    view->PedigreeAllRecords().FindBox()->setText(QStringLiteral("ce"));
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, cedar);
-    view->PedigreeAllRecords().FindBox()->setText(QStringLiteral("Br"));
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, bramble);
-    QCOMPARE(view->Pedigree()->SubjectRecNo(), bramble);
-    view->PedigreeAllRecords().FindBox()->clear();
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, bramble);
-    QCOMPARE(view->PedigreeAllRecords().GetCurrentRecordId(), bramble);
+    view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox()->setText(QStringLiteral("ce"));
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, cedar);
+    view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox()->setText(QStringLiteral("Br"));
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, bramble);
+    QCOMPARE(view->Kinds().Pedigree()->SubjectRecNo(), bramble);
+    view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox()->clear();
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, bramble);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), bramble);
 }
 
 void TestBioRegSidePanelSlots::doubleClickOpensTheSelectedRecord_data()
@@ -210,8 +216,9 @@ void TestBioRegSidePanelSlots::doubleClickOpensTheSelectedRecord()
     CFixture fixture(6);
     V *view = fixture.View();
     fixture.Show(kind);
-    CCmnRegIndexListPanel &list =
-        kind == kPedigree ? view->PedigreeAllRecords() : dams ? view->TrialMatingDams() : view->TrialMatingSires();
+    CCmnRegIndexListPanel &list = kind == kPedigree ? view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList)
+                                  : dams            ? view->RecordLists().Panel(CBioRegFormRecordLists::DamsList)
+                                                    : view->RecordLists().Panel(CBioRegFormRecordLists::SiresList);
     if (selected) {
         UserSelects(list, selected);
     } else {
@@ -219,38 +226,39 @@ void TestBioRegSidePanelSlots::doubleClickOpensTheSelectedRecord()
         const CCmnSlotBlocker blocker(view);
         list.View()->selectionModel()->clearSelection();
     }
-    const qint32 damBefore = view->TrialMatingStickyState()->m_DamRecNo;
+    const qint32 damBefore = view->Kinds().TrialMatingStickyState()->m_DamRecNo;
     CTestDialogRunnerScope windows;
     emit list.View()->doubleClicked(list.Model()->index(0, 0));
     QCOMPARE(windows.Titles(), title.isEmpty() ? QStringList() : QStringList{title});
     if (kind == kTrialMating)
-        QCOMPARE(view->TrialMatingStickyState()->m_DamRecNo, dams && selected ? selected : damBefore);
+        QCOMPARE(view->Kinds().TrialMatingStickyState()->m_DamRecNo, dams && selected ? selected : damBefore);
 }
 
 void TestBioRegSidePanelSlots::generationsChoice()
 {
     CFixture fixture(3);
     V *view = fixture.View();
-    view->PedigreeSettings()->m_Generations = 4;
+    view->Kinds().PedigreeSettings()->m_Generations = 4;
     fixture.Show(kPedigree);
     view->DesignModeCheckBox()->setChecked(true);
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    const auto form = view->Pedigree();
+    const auto form = view->Kinds().Pedigree();
     // The item already shown, as a re-chosen item reaches the slot.
-    view->Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens(
-        view->GenerationsCombo()->findData(4));
+    view->Options().SetGenerations(view->SidePanel().GenerationsCombo()->findData(4));
     QCOMPARE(modified.count(), 0);
-    QCOMPARE(view->Pedigree(), form);
+    QCOMPARE(view->Kinds().Pedigree(), form);
 
-    view->GenerationsCombo()->setCurrentIndex(view->GenerationsCombo()->findData(6));
+    view->SidePanel().GenerationsCombo()->setCurrentIndex(view->SidePanel().GenerationsCombo()->findData(6));
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(view->PedigreeSettings()->m_Generations, 6);
-    QVERIFY(view->Pedigree() != form);
-    QVERIFY(!view->ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5"))->isHidden());
+    QCOMPARE(view->Kinds().PedigreeSettings()->m_Generations, 6);
+    QVERIFY(view->Kinds().Pedigree() != form);
+    QVERIFY(!view->SidePanel()
+                 .ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5"))
+                 ->isHidden());
     // An index without an item gives one generation.
-    view->Slot_currentIndexChanged_ComboBox_ThemedFormWithAncestryPanels_Gens(-1);
-    QCOMPARE(view->PedigreeSettings()->m_Generations, 1);
-    QCOMPARE(view->GenerationsCombo()->currentText(), QStringLiteral("1"));
+    view->Options().SetGenerations(-1);
+    QCOMPARE(view->Kinds().PedigreeSettings()->m_Generations, 1);
+    QCOMPARE(view->SidePanel().GenerationsCombo()->currentText(), QStringLiteral("1"));
 }
 
 void TestBioRegSidePanelSlots::untickingTitleRebuildsWithoutIt()
@@ -258,29 +266,29 @@ void TestBioRegSidePanelSlots::untickingTitleRebuildsWithoutIt()
     CFixture fixture(3);
     V *view = fixture.View();
     fixture.Show(kPedigree);
-    QVERIFY(view->Pedigree()->TitleBoxId() != 0);
+    QVERIFY(view->Kinds().Pedigree()->TitleBoxId() != 0);
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    view->CheckBox(V::PedigreeHasTitle)->setChecked(false);
+    view->SidePanel().CheckBox(P::PedigreeHasTitle)->setChecked(false);
     QCOMPARE(modified.count(), 1);
-    QVERIFY(!view->PedigreeSettings()->m_ShowTitleBox);
-    QCOMPARE(view->Pedigree()->TitleBoxId(), 0);
-    view->CheckBox(V::PedigreeHasTitle)->setChecked(true);
+    QVERIFY(!view->Kinds().PedigreeSettings()->m_ShowTitleBox);
+    QCOMPARE(view->Kinds().Pedigree()->TitleBoxId(), 0);
+    view->SidePanel().CheckBox(P::PedigreeHasTitle)->setChecked(true);
     QCOMPARE(modified.count(), 2);
-    QVERIFY(view->Pedigree()->TitleBoxId() != 0);
+    QVERIFY(view->Kinds().Pedigree()->TitleBoxId() != 0);
 }
 
 void TestBioRegSidePanelSlots::eachCheckBoxSwitchesItsOwnBox_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("which");
-    QTest::newRow("cover photo") << kCoverSheet << int(V::CoverSheetHasPic);
-    QTest::newRow("pedigree details") << kPedigree << int(V::PedigreeHasDetails);
-    QTest::newRow("pedigree photo") << kPedigree << int(V::PedigreeHasPic);
-    QTest::newRow("trial title") << kTrialMating << int(V::TrialMatingHasTitle);
-    QTest::newRow("sire photo") << kTrialMating << int(V::TrialMatingHasSirePic);
-    QTest::newRow("sire details") << kTrialMating << int(V::TrialMatingHasSireDetails);
-    QTest::newRow("dam photo") << kTrialMating << int(V::TrialMatingHasDamPic);
-    QTest::newRow("dam details") << kTrialMating << int(V::TrialMatingHasDamDetails);
+    QTest::newRow("cover photo") << kCoverSheet << int(P::CoverSheetHasPic);
+    QTest::newRow("pedigree details") << kPedigree << int(P::PedigreeHasDetails);
+    QTest::newRow("pedigree photo") << kPedigree << int(P::PedigreeHasPic);
+    QTest::newRow("trial title") << kTrialMating << int(P::TrialMatingHasTitle);
+    QTest::newRow("sire photo") << kTrialMating << int(P::TrialMatingHasSirePic);
+    QTest::newRow("sire details") << kTrialMating << int(P::TrialMatingHasSireDetails);
+    QTest::newRow("dam photo") << kTrialMating << int(P::TrialMatingHasDamPic);
+    QTest::newRow("dam details") << kTrialMating << int(P::TrialMatingHasDamDetails);
 }
 
 void TestBioRegSidePanelSlots::eachCheckBoxSwitchesItsOwnBox()
@@ -291,14 +299,14 @@ void TestBioRegSidePanelSlots::eachCheckBoxSwitchesItsOwnBox()
     V *view = fixture.View();
     fixture.Show(kind);
     QList<bool> before;
-    for (int box = 0; box < V::CheckBoxCount; ++box)
-        before << Flag(*view, V::ECheckBox(box));
+    for (int box = 0; box < P::CheckBoxCount; ++box)
+        before << Flag(*view, P::ECheckBox(box));
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    view->CheckBox(V::ECheckBox(which))->click();
+    view->SidePanel().CheckBox(P::ECheckBox(which))->click();
     QCOMPARE(modified.count(), 1);
-    for (int box = 0; box < V::CheckBoxCount; ++box)
-        QCOMPARE(Flag(*view, V::ECheckBox(box)), box == which ? !before.at(box) : before.at(box));
-    QCOMPARE(view->CheckBox(V::ECheckBox(which))->isChecked(), !before.at(which));
+    for (int box = 0; box < P::CheckBoxCount; ++box)
+        QCOMPARE(Flag(*view, P::ECheckBox(box)), box == which ? !before.at(box) : before.at(box));
+    QCOMPARE(view->SidePanel().CheckBox(P::ECheckBox(which))->isChecked(), !before.at(which));
 }
 
 void TestBioRegSidePanelSlots::styleAndHighlightChoices()
@@ -307,18 +315,18 @@ void TestBioRegSidePanelSlots::styleAndHighlightChoices()
     V *view = fixture.View();
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
     fixture.Show(kCoverSheet);
-    view->CoverSheetStyleCombo()->setCurrentIndex(0);
-    QCOMPARE(view->CoverSheetSettings()->m_FoldStyle, 0);
+    view->SidePanel().CoverSheetStyleCombo()->setCurrentIndex(0);
+    QCOMPARE(view->Kinds().CoverSheetSettings()->m_FoldStyle, 0);
     QCOMPARE(modified.count(), 1);
 
     fixture.Show(kTrialMating);
-    const auto form = view->TrialMating();
-    view->AncestorHighlightCombo()->setCurrentIndex(2);
-    QCOMPARE(view->TrialMatingStickyState()->m_HighlightMode, 2);
-    QCOMPARE(view->PedigreeStickyState()->m_HighlightMode, 0);
+    const auto form = view->Kinds().TrialMating();
+    view->SidePanel().AncestorHighlightCombo()->setCurrentIndex(2);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_HighlightMode, 2);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_HighlightMode, 0);
     // A remembered state, not a setting: refreshed in place, nothing to save.
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(view->TrialMating(), form);
+    QCOMPARE(view->Kinds().TrialMating(), form);
     const QList<qint32> ids{BioAncestorHighlightChangeId(), BioPedigreeSubjectChangeId(),
                             BioCoverSheetSubjectChangeId(), BioTrialMatingParentChangeId(1),
                             BioTrialMatingParentChangeId(2)};
@@ -332,19 +340,19 @@ void TestBioRegSidePanelSlots::highlightChoiceMarksTheChartInPlace()
     const int rex = AddAnimal(*fixture.m_Reg, QStringLiteral("Rex"), 1);
     const int son = AddAnimal(*fixture.m_Reg, QStringLiteral("Son"), 1, rex);
     const int daughter = AddAnimal(*fixture.m_Reg, QStringLiteral("Daughter"), 2, rex);
-    fixture.View()->PedigreeStickyState()->m_SubjectRecNo =
+    fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo =
         AddAnimal(*fixture.m_Reg, QStringLiteral("Puppy"), 1, son, daughter);
     fixture.Show(kPedigree);
     V *view = fixture.View();
-    const auto form = view->Pedigree();
+    const auto form = view->Kinds().Pedigree();
     const CBioRegAncestryPanel &panel = *form->Panels().first().m_Panel;
     QCOMPARE(panel.HighlightColours().size(), 0);
 
-    view->AncestorHighlightCombo()->setCurrentIndex(1);
+    view->SidePanel().AncestorHighlightCombo()->setCurrentIndex(1);
     QCOMPARE(panel.HighlightColours().keys(), QList<qint32>{rex});
-    QCOMPARE(view->Pedigree(), form);
+    QCOMPARE(view->Kinds().Pedigree(), form);
 
-    view->AncestorHighlightCombo()->setCurrentIndex(0);
+    view->SidePanel().AncestorHighlightCombo()->setCurrentIndex(0);
     QCOMPARE(panel.HighlightColours().size(), 0);
 }
 
@@ -355,19 +363,19 @@ void TestBioRegSidePanelSlots::slotsNeedTheirFormAndNoBlock()
     fixture.Show(kCoverSheet);
     CTestDialogRunnerScope windows;
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    view->ActionByRole(QStringLiteral("Pedigree_NewRecord"))->trigger();
-    view->Slot_stateChanged_CheckBox_Pedigree_HasTitle(0);
-    view->Slot_triggered_Pedigree_TitleBoxProperties();
+    view->SidePanel().ActionByRole(QStringLiteral("Pedigree_NewRecord"))->trigger();
+    view->Options().SwitchBox(P::PedigreeHasTitle, 0);
+    QVERIFY(view->Commands().Run(QStringLiteral("Pedigree_TitleBoxProperties")));
     {
         const CCmnSlotBlocker blocker(view);
-        view->Slot_triggered_CoverSheet_NewRecord();
-        view->Slot_triggered_CoverSheet_TitleBoxProperties();
+        QVERIFY(view->Commands().Run(QStringLiteral("CoverSheet_NewRecord")));
+        QVERIFY(view->Commands().Run(QStringLiteral("CoverSheet_TitleBoxProperties")));
     }
     QCOMPARE(windows.Titles(), QStringList());
     QCOMPARE(modified.count(), 0);
-    QVERIFY(view->PedigreeSettings()->m_ShowTitleBox);
+    QVERIFY(view->Kinds().PedigreeSettings()->m_ShowTitleBox);
     // Unblocked and with its form, the same command runs.
-    view->Slot_triggered_CoverSheet_TitleBoxProperties();
+    QVERIFY(view->Commands().Run(QStringLiteral("CoverSheet_TitleBoxProperties")));
     QCOMPARE(windows.Titles(), QStringList{QStringLiteral("Title Settings")});
 }
 
@@ -392,10 +400,11 @@ void TestBioRegSidePanelSlots::newAnimalIsPresetAndRemembered()
     fixture.Show(kind);
     const auto remembered = [view, &kind, sex] {
         if (kind == kPedigree)
-            return view->PedigreeStickyState()->m_SubjectRecNo;
+            return view->Kinds().PedigreeStickyState()->m_SubjectRecNo;
         if (kind == kCoverSheet)
-            return view->CoverSheetStickyState()->m_SubjectRecNo;
-        return sex == 1 ? view->TrialMatingStickyState()->m_SireRecNo : view->TrialMatingStickyState()->m_DamRecNo;
+            return view->Kinds().CoverSheetStickyState()->m_SubjectRecNo;
+        return sex == 1 ? view->Kinds().TrialMatingStickyState()->m_SireRecNo
+                        : view->Kinds().TrialMatingStickyState()->m_DamRecNo;
     };
     const qint32 before = remembered();
     CTestMessageBoxScope boxes;
@@ -421,12 +430,12 @@ void TestBioRegSidePanelSlots::newAnimalIsPresetAndRemembered()
         return window->result();
     });
     // Cancelled: nothing added, nothing remembered.
-    view->ActionByRole(role)->trigger();
+    view->SidePanel().ActionByRole(role)->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 4);
     QCOMPARE(remembered(), before);
 
     accept = true;
-    view->ActionByRole(role)->trigger();
+    view->SidePanel().ActionByRole(role)->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 5);
     QCOMPARE(shownSex, sex);
     QCOMPARE(sexFixed, sex != 0);
@@ -441,10 +450,10 @@ void TestBioRegSidePanelSlots::deleteAsksAboutTheSubjectByName()
     const int bob = AddAnimal(*fixture.m_Reg, QStringLiteral("Bob & <Sons>"), 1);
     V *view = fixture.View();
     fixture.Show(kPedigree);
-    view->SetPedigreeSubject(bob);
+    view->Host().SetPedigreeSubject(bob);
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
-    view->ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
+    view->SidePanel().ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 3);
     QCOMPARE(boxes.Requests().size(), 1);
     const CCmnMessageBoxRequest &asked = boxes.Requests().first();
@@ -455,15 +464,16 @@ void TestBioRegSidePanelSlots::deleteAsksAboutTheSubjectByName()
     QCOMPARE(asked.m_Options.m_MessageId, 0);
 
     boxes.Answer(QMessageBox::Yes);
-    view->ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
+    view->SidePanel().ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 2);
     // The list's choice takes its place.
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, view->PedigreeAllRecords().GetCurrentRecordId());
-    QVERIFY(view->PedigreeStickyState()->m_SubjectRecNo >= 1);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo,
+             view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId());
+    QVERIFY(view->Kinds().PedigreeStickyState()->m_SubjectRecNo >= 1);
 
     // No subject: nothing is asked, even when triggered while disabled.
-    view->PedigreeStickyState()->m_SubjectRecNo = 0;
-    view->Slot_triggered_Pedigree_DeleteRecord();
+    view->Kinds().PedigreeStickyState()->m_SubjectRecNo = 0;
+    QVERIFY(view->Commands().Run(QStringLiteral("Pedigree_DeleteRecord")));
     QCOMPARE(boxes.Requests().size(), 2);
 }
 
@@ -497,7 +507,7 @@ void TestBioRegSidePanelSlots::checkReportsWhatItFound()
     const int subject = AddAnimal(reg, QStringLiteral("Subject"), 1, above);
     V *view = fixture.View();
     fixture.Show(kind);
-    view->SetPedigreeSubject(subject);
+    view->Host().SetPedigreeSubject(subject);
     CTestMessageBoxScope boxes;
     QString scope;
     QString shownHeader;
@@ -514,7 +524,7 @@ void TestBioRegSidePanelSlots::checkReportsWhatItFound()
         }
         return int(QDialog::Rejected);
     });
-    view->ActionByRole(kind == kPedigree ? QStringLiteral("Pedigree_CheckRecord")
+    view->SidePanel().ActionByRole(kind == kPedigree ? QStringLiteral("Pedigree_CheckRecord")
                                          : QStringLiteral("TrialMating_CheckRecord"))
         ->trigger();
     QVERIFY2(scope.endsWith(kind == kPedigree ? QStringLiteral("this pedigree") : QStringLiteral("this trial mating")),

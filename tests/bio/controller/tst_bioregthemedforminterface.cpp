@@ -187,17 +187,17 @@ void TestBioRegThemedFormInterface::settingsAndStatesAreReplacedByClass()
     CBioRegThemedFormInterface *view = fixture.View();
     auto coverSheet = QSharedPointer<CBioRegCoverSheetSettings>::create();
     auto trialMatingState = QSharedPointer<CBioRegTrialMatingStickyState>::create();
-    const auto pedigreeSettings = view->PedigreeSettings();
-    const auto pedigreeState = view->PedigreeStickyState();
+    const auto pedigreeSettings = view->Kinds().PedigreeSettings();
+    const auto pedigreeState = view->Kinds().PedigreeStickyState();
     view->SetComponentSettings(coverSheet);
     view->SetStickyState(trialMatingState);
     // Foreign objects are ignored.
     view->SetComponentSettings(QSharedPointer<CCmnComponentSettings>::create());
     view->SetStickyState(QSharedPointer<CCmnComponentStickyState>::create());
-    QCOMPARE(view->CoverSheetSettings(), coverSheet);
-    QCOMPARE(view->TrialMatingStickyState(), trialMatingState);
-    QCOMPARE(view->PedigreeSettings(), pedigreeSettings);
-    QCOMPARE(view->PedigreeStickyState(), pedigreeState);
+    QCOMPARE(view->Kinds().CoverSheetSettings(), coverSheet);
+    QCOMPARE(view->Kinds().TrialMatingStickyState(), trialMatingState);
+    QCOMPARE(view->Kinds().PedigreeSettings(), pedigreeSettings);
+    QCOMPARE(view->Kinds().PedigreeStickyState(), pedigreeState);
 }
 
 void TestBioRegThemedFormInterface::newSettingsBecomeCurrentAtTheNextActivation()
@@ -206,7 +206,7 @@ void TestBioRegThemedFormInterface::newSettingsBecomeCurrentAtTheNextActivation(
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
     const auto before = view->CurrentSettings();
-    QCOMPARE(before, view->PedigreeSettings());
+    QCOMPARE(before, view->Kinds().PedigreeSettings());
     auto replacement = QSharedPointer<CBioRegPedigreeSettings>::create();
     view->SetComponentSettings(replacement);
     QCOMPARE(view->CurrentSettings(), before);
@@ -214,7 +214,7 @@ void TestBioRegThemedFormInterface::newSettingsBecomeCurrentAtTheNextActivation(
     QCOMPARE(view->CurrentSettings(), before);
     QVERIFY(view->ActivateKind(kPedigree, QStringLiteral("Pedigree")));
     QCOMPARE(view->CurrentSettings(), replacement);
-    QCOMPARE(view->CurrentStickyState(), view->PedigreeStickyState());
+    QCOMPARE(view->CurrentStickyState(), view->Kinds().PedigreeStickyState());
 }
 
 void TestBioRegThemedFormInterface::resetsMakeNewObjectsInOrder()
@@ -225,13 +225,13 @@ void TestBioRegThemedFormInterface::resetsMakeNewObjectsInOrder()
     view->ResetStickyStates();
     // Created later means a higher address is not guaranteed; the order shows in
     // the fresh defaults and the distinct objects.
-    QCOMPARE(view->CoverSheetStickyState()->m_SubjectRecNo, -1);
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, -1);
-    QCOMPARE(view->TrialMatingStickyState()->m_SireRecNo, -1);
-    QCOMPARE(view->TrialMatingStickyState()->m_DamRecNo, -1);
-    const auto settings = view->PedigreeSettings();
+    QCOMPARE(view->Kinds().CoverSheetStickyState()->m_SubjectRecNo, -1);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, -1);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_SireRecNo, -1);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_DamRecNo, -1);
+    const auto settings = view->Kinds().PedigreeSettings();
     view->ResetComponentSettings();
-    QVERIFY(view->PedigreeSettings() != settings);
+    QVERIFY(view->Kinds().PedigreeSettings() != settings);
 }
 
 void TestBioRegThemedFormInterface::setRegisterPointsTheLists()
@@ -239,13 +239,13 @@ void TestBioRegThemedFormInterface::setRegisterPointsTheLists()
     CFixture fixture(5);
     CBioRegThemedFormInterface *view = fixture.View();
     QVERIFY(view->HasData());
-    QCOMPARE(view->CoverSheetAllRecords().Model()->rowCount(), 5);
-    QCOMPARE(view->PedigreeAllRecords().Model()->rowCount(), 5);
-    QCOMPARE(view->TrialMatingSires().Model()->rowCount(), 3);
-    QCOMPARE(view->TrialMatingDams().Model()->rowCount(), 2);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList).Model()->rowCount(), 5);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).Model()->rowCount(), 5);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).Model()->rowCount(), 3);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::DamsList).Model()->rowCount(), 2);
     view->SetRegister({});
     QVERIFY(!view->HasData());
-    QCOMPARE(view->PedigreeAllRecords().Model()->rowCount(), 0);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).Model()->rowCount(), 0);
 }
 
 // A list beside a form not shown takes its animal at once but scrolls to it
@@ -258,16 +258,16 @@ void TestBioRegThemedFormInterface::hiddenListShowsItsAnimalOnceShown()
     QVERIFY(QTest::qWaitForWindowExposed(&fixture.m_Host));
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    const int last = view->CoverSheetAllRecords().Model()->RecordIdAtRow(79);
-    view->SetCoverSheetSubject(last);
-    QListView *list = view->CoverSheetAllRecords().View();
-    QCOMPARE(view->CoverSheetAllRecords().GetCurrentRecordId(), last);
+    const int last = view->RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList).Model()->RecordIdAtRow(79);
+    view->Host().SetCoverSheetSubject(last);
+    QListView *list = view->RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList).View();
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList).GetCurrentRecordId(), last);
     QCOMPARE(list->verticalScrollBar()->value(), 0);
 
     fixture.Show(kCoverSheet);
     QTRY_VERIFY(list->isVisible());
     QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex()).center()));
-    QCOMPARE(view->CoverSheetAllRecords().GetCurrentRecordId(), last);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::CoverSheetList).GetCurrentRecordId(), last);
 }
 
 void TestBioRegThemedFormInterface::setterWithStoredValueReports()
@@ -275,9 +275,9 @@ void TestBioRegThemedFormInterface::setterWithStoredValueReports()
     CFixture fixture(4);
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    const qint32 subject = view->PedigreeStickyState()->m_SubjectRecNo;
+    const qint32 subject = view->Kinds().PedigreeStickyState()->m_SubjectRecNo;
     QVERIFY(subject > 0);
-    const auto form = view->Pedigree();
+    const auto form = view->Kinds().Pedigree();
     QVERIFY(form);
     const auto drawn = [&fixture] {
         QImage image(700, 500, QImage::Format_ARGB32);
@@ -289,9 +289,9 @@ void TestBioRegThemedFormInterface::setterWithStoredValueReports()
     // Renamed behind the view's back: only the reported change redraws it.
     ReplaceWith(*fixture.m_Reg, subject, [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Renamed"); });
     const QImage before = drawn();
-    view->SetPedigreeSubject(subject);
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, subject);
-    QCOMPARE(view->PedigreeAllRecords().GetCurrentRecordId(), subject);
+    view->Host().SetPedigreeSubject(subject);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, subject);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), subject);
     QVERIFY(drawn() != before);
     // The change ids are distinct and positive.
     const QList<qint32> ids{BioCoverSheetSubjectChangeId(), BioPedigreeSubjectChangeId(),
@@ -309,12 +309,12 @@ void TestBioRegThemedFormInterface::deletingSubjectAndSireSyncsOnce()
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
     const qint32 sire = 3;
-    view->SetPedigreeSubject(sire);
-    view->SetTrialMatingParent(1, sire);
-    QCOMPARE(view->TrialMatingSires().GetCurrentRecordId(), sire);
+    view->Host().SetPedigreeSubject(sire);
+    view->Host().SetTrialMatingParent(1, sire);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).GetCurrentRecordId(), sire);
     int selections = 0;
-    QObject::connect(view->PedigreeAllRecords().View()->selectionModel(), &QItemSelectionModel::selectionChanged,
-                     view, [&selections](const QItemSelection &selected) {
+    QObject::connect(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View()->selectionModel(),
+                     &QItemSelectionModel::selectionChanged, view, [&selections](const QItemSelection &selected) {
                          // Removing the row only drops its selection.
                          if (!selected.isEmpty())
                              ++selections;
@@ -322,13 +322,13 @@ void TestBioRegThemedFormInterface::deletingSubjectAndSireSyncsOnce()
 
     QVERIFY(fixture.m_Reg->DeleteRecordAndNotify(sire));
 
-    const qint32 pedigreeChoice = view->PedigreeAllRecords().GetCurrentRecordId();
-    const qint32 sireChoice = view->TrialMatingSires().GetCurrentRecordId();
+    const qint32 pedigreeChoice = view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId();
+    const qint32 sireChoice = view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).GetCurrentRecordId();
     QVERIFY(pedigreeChoice > 0);
     QVERIFY(sireChoice > 0);
     QVERIFY(pedigreeChoice != sire);
-    QCOMPARE(view->PedigreeStickyState()->m_SubjectRecNo, pedigreeChoice);
-    QCOMPARE(view->TrialMatingStickyState()->m_SireRecNo, sireChoice);
+    QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo, pedigreeChoice);
+    QCOMPARE(view->Kinds().TrialMatingStickyState()->m_SireRecNo, sireChoice);
     QCOMPARE(selections, 1);
     QCOMPARE(view->SlotBlockCount(), 0);
 }
@@ -338,24 +338,24 @@ void TestBioRegThemedFormInterface::recordChangedInsideCommandWaitsForItsEnd()
     CFixture fixture(4);
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->PedigreeStickyState()->m_SubjectRecNo = 2;
+    view->Kinds().PedigreeStickyState()->m_SubjectRecNo = 2;
     {
         const CCmnSlotBlocker command(view);
         view->HandleRegRecordNotification(fixture.m_Reg.data(), 2, CCmnReg::RecordChanged);
-        QVERIFY(view->PedigreeAllRecords().GetCurrentRecordId() != 2);
+        QVERIFY(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId() != 2);
     }
     view->HandleRegRecordNotification(fixture.m_Reg.data(), 2, CCmnReg::RecordChanged);
-    QCOMPARE(view->PedigreeAllRecords().GetCurrentRecordId(), 2);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), 2);
 }
 
 void TestBioRegThemedFormInterface::emptyRegisterMakesEveryRecordNone()
 {
     CFixture fixture;
     fixture.View()->SyncRecordListsWithStickyStates();
-    QCOMPARE(fixture.View()->CoverSheetStickyState()->m_SubjectRecNo, 0);
-    QCOMPARE(fixture.View()->PedigreeStickyState()->m_SubjectRecNo, 0);
-    QCOMPARE(fixture.View()->TrialMatingStickyState()->m_SireRecNo, 0);
-    QCOMPARE(fixture.View()->TrialMatingStickyState()->m_DamRecNo, 0);
+    QCOMPARE(fixture.View()->Kinds().CoverSheetStickyState()->m_SubjectRecNo, 0);
+    QCOMPARE(fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo, 0);
+    QCOMPARE(fixture.View()->Kinds().TrialMatingStickyState()->m_SireRecNo, 0);
+    QCOMPARE(fixture.View()->Kinds().TrialMatingStickyState()->m_DamRecNo, 0);
 }
 
 void TestBioRegThemedFormInterface::screenPopulationMakesFormCurrent_data()
@@ -376,12 +376,12 @@ void TestBioRegThemedFormInterface::screenPopulationMakesFormCurrent()
     CFixture fixture(30);
     fixture.Show(kind);
     CBioRegThemedFormInterface *view = fixture.View();
-    QVERIFY(view->BioForm());
-    QCOMPARE(view->CurrentForm(), view->BioForm().staticCast<CCmnThemedForm>());
-    QCOMPARE(view->CoverSheet().isNull(), kind != kCoverSheet);
-    QCOMPARE(view->Pedigree().isNull(), kind != kPedigree);
-    QCOMPARE(view->TrialMating().isNull(), kind != kTrialMating);
-    QCOMPARE(view->FormWithAncestryPanels().isNull(), kind == kCoverSheet);
+    QVERIFY(view->Kinds().BioForm());
+    QCOMPARE(view->CurrentForm(), view->Kinds().BioForm().staticCast<CCmnThemedForm>());
+    QCOMPARE(view->Kinds().CoverSheet().isNull(), kind != kCoverSheet);
+    QCOMPARE(view->Kinds().Pedigree().isNull(), kind != kPedigree);
+    QCOMPARE(view->Kinds().TrialMating().isNull(), kind != kTrialMating);
+    QCOMPARE(view->Kinds().FormWithAncestryPanels().isNull(), kind == kCoverSheet);
     // Page 0 is the empty page.
     QCOMPARE(view->PageStack()->currentIndex(), page);
     QCOMPARE(view->SceneWidget()->ContentName(), contentName);
@@ -396,7 +396,7 @@ void TestBioRegThemedFormInterface::printPopulationKeepsItsFormWithItsScene()
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
     view->DesignModeCheckBox()->setChecked(true);
-    const auto screenForm = view->Pedigree();
+    const auto screenForm = view->Kinds().Pedigree();
     QVERIFY(screenForm);
     QVERIFY(screenForm->DesignMode());
 
@@ -405,7 +405,7 @@ void TestBioRegThemedFormInterface::printPopulationKeepsItsFormWithItsScene()
     scene->addItem(page);
     view->PopulateScene(view->SceneWidget(), scene.get(), CmnSceneContextPrint, page);
 
-    QCOMPARE(view->Pedigree(), screenForm);
+    QCOMPARE(view->Kinds().Pedigree(), screenForm);
     QVERIFY(screenForm->DesignMode());
     QVERIFY(!scene->items().isEmpty());
     QImage image(200, 140, QImage::Format_ARGB32);
@@ -421,13 +421,13 @@ void TestBioRegThemedFormInterface::rememberedRecordsAreValidatedBeforeBuilding(
     CFixture fixture(4);
     CBioRegThemedFormInterface *view = fixture.View();
     // Another document's animals: ids this register does not have.
-    view->PedigreeStickyState()->m_SubjectRecNo = 99;
-    view->TrialMatingStickyState()->m_SireRecNo = 98;
+    view->Kinds().PedigreeStickyState()->m_SubjectRecNo = 99;
+    view->Kinds().TrialMatingStickyState()->m_SireRecNo = 98;
     fixture.Show(kPedigree);
-    QVERIFY(view->PedigreeStickyState()->m_SubjectRecNo > 0);
-    QVERIFY(view->PedigreeStickyState()->m_SubjectRecNo <= 4);
-    QVERIFY(view->TrialMatingStickyState()->m_SireRecNo > 0);
-    QVERIFY(view->TrialMatingStickyState()->m_SireRecNo <= 4);
+    QVERIFY(view->Kinds().PedigreeStickyState()->m_SubjectRecNo > 0);
+    QVERIFY(view->Kinds().PedigreeStickyState()->m_SubjectRecNo <= 4);
+    QVERIFY(view->Kinds().TrialMatingStickyState()->m_SireRecNo > 0);
+    QVERIFY(view->Kinds().TrialMatingStickyState()->m_SireRecNo <= 4);
 }
 
 void TestBioRegThemedFormInterface::titleHints_data()
@@ -455,9 +455,9 @@ void TestBioRegThemedFormInterface::titleHints()
     coverSheet.replace(QStringLiteral("%1"), QStringLiteral("dog"));
     pedigree.replace(QStringLiteral("%1"), QStringLiteral("dog"));
     CmnGetSystemSettings()->SetDontAskAgainResult(201, answer);
-    QCOMPARE(fixture.View()->GetCoverSheetTitleHint(), coverSheet);
-    QCOMPARE(fixture.View()->GetPedigreeTitleHint(), pedigree);
-    QCOMPARE(fixture.View()->GetTrialMatingTitleHint(), QStringLiteral("Click to start a new trial mating"));
+    QCOMPARE(fixture.View()->Kinds().GetCoverSheetTitleHint(), coverSheet);
+    QCOMPARE(fixture.View()->Kinds().GetPedigreeTitleHint(), pedigree);
+    QCOMPARE(fixture.View()->Kinds().GetTrialMatingTitleHint(), QStringLiteral("Click to start a new trial mating"));
 }
 
 void TestBioRegThemedFormInterface::rightPressIsIgnoredAndHandled()
@@ -470,7 +470,7 @@ void TestBioRegThemedFormInterface::rightPressIsIgnoredAndHandled()
     press.accept();
     CCmnFormBoxEvent event;
     event.m_Kind = CCmnFormBoxEvent::MousePress;
-    event.m_BoxId = view->Pedigree()->TitleBoxId();
+    event.m_BoxId = view->Kinds().Pedigree()->TitleBoxId();
     event.m_MouseEvent = &press;
     QVERIFY(view->HandleBoxEvent(&event));
     QVERIFY(!press.isAccepted());
@@ -485,7 +485,7 @@ void TestBioRegThemedFormInterface::rootContextMenuFallsThroughUnlessBlocked()
     QGraphicsSceneContextMenuEvent context(QEvent::GraphicsSceneContextMenu);
     CCmnFormBoxEvent event;
     event.m_Kind = CCmnFormBoxEvent::ContextMenu;
-    event.m_BoxId = view->Pedigree()->RootId();
+    event.m_BoxId = view->Kinds().Pedigree()->RootId();
     event.m_ContextEvent = &context;
     CTestMenuScope menus;
     QVERIFY(view->HandleBoxEvent(&event));
@@ -506,17 +506,17 @@ void TestBioRegThemedFormInterface::pagesAndSplitterState()
         CBioRegThemedFormInterface *view = fixture.View();
         // The empty page, then cover sheet, pedigree, trial mating.
         QCOMPARE(view->PageStack()->count(), 4);
-        QCOMPARE(view->PageStack()->widget(3), view->TrialMatingSplitter());
-        QCOMPARE(view->TrialMatingSplitter()->orientation(), Qt::Vertical);
-        QCOMPARE(view->TrialMatingSplitter()->count(), 2);
-        view->TrialMatingSplitter()->resize(100, 400);
-        view->TrialMatingSplitter()->setSizes({100, 300});
-        saved = view->TrialMatingSplitter()->saveState();
+        QCOMPARE(view->PageStack()->widget(3), view->RecordLists().TrialMatingSplitter());
+        QCOMPARE(view->RecordLists().TrialMatingSplitter()->orientation(), Qt::Vertical);
+        QCOMPARE(view->RecordLists().TrialMatingSplitter()->count(), 2);
+        view->RecordLists().TrialMatingSplitter()->resize(100, 400);
+        view->RecordLists().TrialMatingSplitter()->setSizes({100, 300});
+        saved = view->RecordLists().TrialMatingSplitter()->saveState();
     }
     QSettings settings;
     QCOMPARE(settings.value(QStringLiteral("biothemedforminterface/trialmatingsplitterstate")).toByteArray(), saved);
     CFixture again;
-    QCOMPARE(again.View()->TrialMatingSplitter()->saveState(), saved);
+    QCOMPARE(again.View()->RecordLists().TrialMatingSplitter()->saveState(), saved);
 }
 
 void TestBioRegThemedFormInterface::sidePanelOptions()
@@ -529,20 +529,21 @@ void TestBioRegThemedFormInterface::sidePanelOptions()
             texts << combo->itemText(i);
         return texts;
     };
-    QCOMPARE(items(view->GenerationsCombo()), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(view->GenerationsCombo()->itemData(5).toInt(), 6);
-    QCOMPARE(items(view->AncestorHighlightCombo()),
+    QCOMPARE(items(view->SidePanel().GenerationsCombo()), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(view->SidePanel().GenerationsCombo()->itemData(5).toInt(), 6);
+    QCOMPARE(items(view->SidePanel().AncestorHighlightCombo()),
              (QStringList{"No Highlight", "Highlight Repeat Ancestors", "Highlight Common Ancestors"}));
-    QCOMPARE(items(view->CoverSheetStyleCombo()), (QStringList{"Unfolded", "1 Fold", "2 Folds"}));
+    QCOMPARE(items(view->SidePanel().CoverSheetStyleCombo()), (QStringList{"Unfolded", "1 Fold", "2 Folds"}));
     // Before the first text update.
     QWidget parent;
     CBioRegThemedFormInterface fresh(QString(), &parent);
-    QCOMPARE(fresh.CheckBox(CBioRegThemedFormInterface::TrialMatingHasSirePic)->text(), QStringLiteral("Sire Photo"));
-    QCOMPARE(fresh.CheckBox(CBioRegThemedFormInterface::TrialMatingHasSirePic)->toolTip(),
+    QCOMPARE(fresh.SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->text(),
+             QStringLiteral("Sire Photo"));
+    QCOMPARE(fresh.SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->toolTip(),
              QStringLiteral("Hide or show the sire's photo"));
-    QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::TrialMatingHasSirePic)->text(),
+    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->text(),
              QStringLiteral("Sire's Photo"));
-    QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::PedigreeHasTitle)->toolTip(),
+    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->toolTip(),
              QStringLiteral("Hide or show the pedigree Title Box"));
     const QList<QLabel *> labels = view->RightSidePanel()->findChildren<QLabel *>();
     QStringList labelTexts;
@@ -566,9 +567,10 @@ void TestBioRegThemedFormInterface::commandsByRole_data()
     row("CoverSheet_NewRecord", "", true);
     row("CoverSheet_CheckRecord", "", false);
     row("ThemedFormWithAncestryPanels_CellDefaultProperties", "Ancestor Cell Settings - Defaults...", true);
-    row("ThemedFormWithAncestryPanels_SpecificGensProperties", "!", true);
-    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0", "!", true);
-    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5", "!", true);
+    // Named for the largest chart until a form shows its own generations.
+    row("ThemedFormWithAncestryPanels_SpecificGensProperties", "Ancestor Cell Settings - 6G Specific...", true);
+    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties0", "Ancestor Cell Settings - G1/6 Specific...", true);
+    row("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5", "Ancestor Cell Settings - G6/6 Specific...", true);
     row("Pedigree_DetailsBoxProperties", "Details Settings...", true);
     row("Pedigree_CheckRecord", "", false);
     row("TrialMating_SirePicBoxProperties", "Sire Photo...", true);
@@ -585,66 +587,71 @@ void TestBioRegThemedFormInterface::commandsByRole()
     QFETCH(bool, hasButton);
     QWidget parent;
     CBioRegThemedFormInterface view(QString(), &parent);
-    QAction *action = view.ActionByRole(role);
+    QAction *action = view.SidePanel().ActionByRole(role);
     QVERIFY(action);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->parent(), &parent);
-    CCmnPushButton *button = view.ButtonByRole(role);
+    CCmnPushButton *button = view.SidePanel().ButtonByRole(role);
     QCOMPARE(button != nullptr, hasButton);
     if (button)
         QCOMPARE(button->Action(), action);
-    QVERIFY(!view.ActionByRole(QStringLiteral("Slot_triggered_") + role));
-    // The role names the slot the action triggers, and the box menus trigger it by that name.
-    QVERIFY(view.metaObject()->indexOfSlot(QByteArray("Slot_triggered_" + role.toLatin1() + "()")) >= 0);
+    QVERIFY(!view.SidePanel().ActionByRole(QStringLiteral("Slot_triggered_") + role));
+    // The box menus mirror the action of the role, and the role has a command to run.
+    QVERIFY(view.Commands().Roles().contains(role));
 }
 
 void TestBioRegThemedFormInterface::generationButtonsFollowTheChart()
 {
     CFixture fixture(3);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->PedigreeSettings()->m_Generations = 4;
+    view->Kinds().PedigreeSettings()->m_Generations = 4;
     fixture.Show(kPedigree);
     view->DesignModeCheckBox()->setChecked(true);
     const auto role = [](int generation) {
         return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
     };
-    QCOMPARE(view->ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
-             QStringLiteral("Ancestor Cell Settings - 4G Specific..."));
+    QCOMPARE(
+        view->SidePanel().ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
+        QStringLiteral("Ancestor Cell Settings - 4G Specific..."));
     for (int generation = 0; generation < 4; ++generation) {
-        QCOMPARE(view->ActionByRole(role(generation))->text(),
+        QCOMPARE(view->SidePanel().ActionByRole(role(generation))->text(),
                  QStringLiteral("Ancestor Cell Settings - G%1/4 Specific...").arg(generation + 1));
-        QVERIFY(Shown(view->ButtonByRole(role(generation))));
+        QVERIFY(Shown(view->SidePanel().ButtonByRole(role(generation))));
     }
-    QVERIFY(!Shown(view->ButtonByRole(role(4))));
-    QVERIFY(!Shown(view->ButtonByRole(role(5))));
-    QVERIFY(Shown(view->ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))));
+    QVERIFY(!Shown(view->SidePanel().ButtonByRole(role(4))));
+    QVERIFY(!Shown(view->SidePanel().ButtonByRole(role(5))));
+    QVERIFY(
+        Shown(view->SidePanel().ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))));
 
     // The trial mating's own chart names them after its own generations.
-    view->TrialMatingSettings()->m_Generations = 6;
+    view->Kinds().TrialMatingSettings()->m_Generations = 6;
     fixture.Show(kTrialMating);
-    QCOMPARE(view->ActionByRole(role(5))->text(), QStringLiteral("Ancestor Cell Settings - G6/6 Specific..."));
-    QVERIFY(Shown(view->ButtonByRole(role(5))));
+    QCOMPARE(view->SidePanel().ActionByRole(role(5))->text(),
+             QStringLiteral("Ancestor Cell Settings - G6/6 Specific..."));
+    QVERIFY(Shown(view->SidePanel().ButtonByRole(role(5))));
 }
 
 void TestBioRegThemedFormInterface::designOffHidesEveryBoxSettingsButton()
 {
     CFixture fixture(3);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->TrialMatingSettings()->m_ShowSirePictureBox = true;
+    view->Kinds().TrialMatingSettings()->m_ShowSirePictureBox = true;
     for (const QString &kind : {kCoverSheet, kPedigree, kTrialMating}) {
         fixture.Show(kind);
         view->DesignModeCheckBox()->setChecked(true);
         int shown = 0;
         for (const QString &role : SettingsRoles())
-            shown += Shown(view->ButtonByRole(role));
+            shown += Shown(view->SidePanel().ButtonByRole(role));
         QVERIFY2(shown > 0, qPrintable(kind));
         // The cover sheet's reverse and flap whatever the fold style.
-        QCOMPARE(Shown(view->ButtonByRole(QStringLiteral("CoverSheet_FlapBoxProperties"))), kind == kCoverSheet);
-        QCOMPARE(Shown(view->ButtonByRole(QStringLiteral("TrialMating_SirePicBoxProperties"))), kind == kTrialMating);
-        QVERIFY(!Shown(view->ButtonByRole(QStringLiteral("TrialMating_DamPicBoxProperties"))));
+        QCOMPARE(Shown(view->SidePanel().ButtonByRole(QStringLiteral("CoverSheet_FlapBoxProperties"))),
+                 kind == kCoverSheet);
+        QCOMPARE(Shown(view->SidePanel().ButtonByRole(QStringLiteral("TrialMating_SirePicBoxProperties"))),
+                 kind == kTrialMating);
+        QVERIFY(!Shown(view->SidePanel().ButtonByRole(QStringLiteral("TrialMating_DamPicBoxProperties"))));
         view->DesignModeCheckBox()->setChecked(false);
         for (const QString &role : SettingsRoles())
-            QVERIFY2(!Shown(view->ButtonByRole(role)), qPrintable(kind + QLatin1Char(' ') + role));
+            QVERIFY2(!Shown(view->SidePanel().ButtonByRole(role)), qPrintable(kind + QLatin1Char(' ') + role));
     }
 }
 
@@ -654,37 +661,37 @@ void TestBioRegThemedFormInterface::controlsShowTheCurrentFormsValues()
 {
     CFixture fixture(3);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->PedigreeSettings()->m_Generations = 5;
-    view->PedigreeSettings()->m_ShowDetailsBox = false;
-    view->TrialMatingSettings()->m_Generations = 3;
-    view->TrialMatingStickyState()->m_HighlightMode = 2;
-    view->CoverSheetSettings()->m_FoldStyle = 2;
+    view->Kinds().PedigreeSettings()->m_Generations = 5;
+    view->Kinds().PedigreeSettings()->m_ShowDetailsBox = false;
+    view->Kinds().TrialMatingSettings()->m_Generations = 3;
+    view->Kinds().TrialMatingStickyState()->m_HighlightMode = 2;
+    view->Kinds().CoverSheetSettings()->m_FoldStyle = 2;
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
 
     fixture.Show(kPedigree);
-    QCOMPARE(view->GenerationsCombo()->currentText(), QStringLiteral("5"));
-    QCOMPARE(view->AncestorHighlightCombo()->currentIndex(), 0);
-    QVERIFY(Shown(view->GenerationsCombo()));
-    QVERIFY(!Shown(view->CoverSheetStyleCombo()));
-    QVERIFY(view->CheckBox(CBioRegThemedFormInterface::PedigreeHasTitle)->isChecked());
-    QVERIFY(!view->CheckBox(CBioRegThemedFormInterface::PedigreeHasDetails)->isChecked());
-    QVERIFY(!Shown(view->CheckBox(CBioRegThemedFormInterface::TrialMatingHasTitle)));
+    QCOMPARE(view->SidePanel().GenerationsCombo()->currentText(), QStringLiteral("5"));
+    QCOMPARE(view->SidePanel().AncestorHighlightCombo()->currentIndex(), 0);
+    QVERIFY(Shown(view->SidePanel().GenerationsCombo()));
+    QVERIFY(!Shown(view->SidePanel().CoverSheetStyleCombo()));
+    QVERIFY(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->isChecked());
+    QVERIFY(!view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasDetails)->isChecked());
+    QVERIFY(!Shown(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasTitle)));
 
     fixture.Show(kTrialMating);
-    QCOMPARE(view->GenerationsCombo()->currentText(), QStringLiteral("3"));
-    QCOMPARE(view->AncestorHighlightCombo()->currentIndex(), 2);
-    QVERIFY(Shown(view->AncestorHighlightCombo()));
-    QVERIFY(Shown(view->CheckBox(CBioRegThemedFormInterface::TrialMatingHasDamDetails)));
-    QVERIFY(!Shown(view->CheckBox(CBioRegThemedFormInterface::PedigreeHasTitle)));
+    QCOMPARE(view->SidePanel().GenerationsCombo()->currentText(), QStringLiteral("3"));
+    QCOMPARE(view->SidePanel().AncestorHighlightCombo()->currentIndex(), 2);
+    QVERIFY(Shown(view->SidePanel().AncestorHighlightCombo()));
+    QVERIFY(Shown(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasDamDetails)));
+    QVERIFY(!Shown(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)));
 
     fixture.Show(kCoverSheet);
-    QCOMPARE(view->CoverSheetStyleCombo()->currentIndex(), 2);
-    QVERIFY(Shown(view->CoverSheetStyleCombo()));
-    QVERIFY(!Shown(view->GenerationsCombo()));
-    QVERIFY(view->CheckBox(CBioRegThemedFormInterface::CoverSheetHasPic)->isChecked());
+    QCOMPARE(view->SidePanel().CoverSheetStyleCombo()->currentIndex(), 2);
+    QVERIFY(Shown(view->SidePanel().CoverSheetStyleCombo()));
+    QVERIFY(!Shown(view->SidePanel().GenerationsCombo()));
+    QVERIFY(view->SidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->isChecked());
 
     QCOMPARE(modified.count(), 0);
-    QCOMPARE(view->PedigreeSettings()->m_Generations, 5);
+    QCOMPARE(view->Kinds().PedigreeSettings()->m_Generations, 5);
 }
 
 void TestBioRegThemedFormInterface::recordCommandsFollowTheRemembered_data()
@@ -716,11 +723,11 @@ void TestBioRegThemedFormInterface::recordCommandsFollowTheRemembered()
     CFixture fixture(animals);
     fixture.Show(kind);
     for (const QString &role : enabled)
-        QVERIFY2(fixture.View()->ActionByRole(role)->isEnabled(), qPrintable(role));
+        QVERIFY2(fixture.View()->SidePanel().ActionByRole(role)->isEnabled(), qPrintable(role));
     for (const QString &role : disabled)
-        QVERIFY2(!fixture.View()->ActionByRole(role)->isEnabled(), qPrintable(role));
+        QVERIFY2(!fixture.View()->SidePanel().ActionByRole(role)->isEnabled(), qPrintable(role));
     // The top bar's button follows its action (each row enables a New first).
-    QVERIFY(fixture.View()->ButtonByRole(enabled.first())->isEnabled());
+    QVERIFY(fixture.View()->SidePanel().ButtonByRole(enabled.first())->isEnabled());
 }
 
 void TestBioRegThemedFormInterface::textsFollowTheTerminology()
@@ -728,29 +735,35 @@ void TestBioRegThemedFormInterface::textsFollowTheTerminology()
     GetBioTerminology()->ApplySpeciesDefaults(BioSpeciesDogs);
     CFixture fixture;
     CBioRegThemedFormInterface *view = fixture.View();
-    const auto text = [view](const char *role) { return view->ActionByRole(QString::fromLatin1(role))->text(); };
-    const auto tip = [view](const char *role) { return view->ActionByRole(QString::fromLatin1(role))->toolTip(); };
+    const auto text = [view](const char *role) {
+        return view->SidePanel().ActionByRole(QString::fromLatin1(role))->text();
+    };
+    const auto tip = [view](const char *role) {
+        return view->SidePanel().ActionByRole(QString::fromLatin1(role))->toolTip();
+    };
     QCOMPARE(text("Pedigree_NewRecord"), QStringLiteral("New Dog..."));
     QCOMPARE(text("CoverSheet_DeleteRecord"), QStringLiteral("Delete Dog..."));
     QCOMPARE(tip("Pedigree_NewRecord"),
              QStringLiteral("Add a new dog (one that you have not previously added to your data file)"));
-    QCOMPARE(view->ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->toolTip(), tip("Pedigree_NewRecord"));
+    QCOMPARE(view->SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->toolTip(),
+             tip("Pedigree_NewRecord"));
     QCOMPARE(tip("Pedigree_DeleteRecord"), QStringLiteral("Permanently delete the displayed dog from your data file"));
     QCOMPARE(text("TrialMating_CheckRecord"), QStringLiteral("Check For Errors..."));
     QCOMPARE(tip("TrialMating_CheckRecord"), QStringLiteral("Check the sire and dam for data inconsistencies"));
     QCOMPARE(text("TrialMating_NewDamRecord"), QStringLiteral("New Dam..."));
     QCOMPARE(text("TrialMating_SirePicBoxProperties"), QStringLiteral("Sire Photo Settings..."));
     QCOMPARE(text("Pedigree_PicBoxProperties"), QStringLiteral("Photo Settings..."));
-    QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::TrialMatingHasDamPic)->text(), QStringLiteral("Dam's Photo"));
-    QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::CoverSheetHasPic)->toolTip(),
+    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasDamPic)->text(),
+             QStringLiteral("Dam's Photo"));
+    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->toolTip(),
              QStringLiteral("Display the dog's photo within the cover sheet"));
-    QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::PedigreeHasPic)->text(), QStringLiteral("Photo"));
+    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasPic)->text(), QStringLiteral("Photo"));
 
     // A word of the user's own is shown as typed: no mnemonic, no markup.
     GetBioTerminology()->SetWord(BioTermAnimal, false, QStringLiteral("Bob & <Sons>"), false);
     fixture.m_Host.UpdateTexts();
     QCOMPARE(text("Pedigree_NewRecord"), QStringLiteral("New Bob && <Sons>..."));
-    QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::CoverSheetHasPic)->text(),
+    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->text(),
              QStringLiteral("Bob && <Sons>'s Photo"));
     QCOMPARE(TextAsShown(tip("Pedigree_NewRecord")),
              QStringLiteral("Add a new bob & <sons> (one that you have not previously added to your data file)"));
@@ -777,8 +790,8 @@ void TestBioRegThemedFormInterface::toolBarAndRecordMenusPerKind()
         QVERIFY(!entry.m_RightAligned);
         QLayout *layout = entry.m_Widget->layout();
         QCOMPARE(layout->contentsMargins(), QMargins());
-        QCOMPARE(layout->itemAt(0)->widget(), view->ButtonByRole(bars.at(i).second.at(0)));
-        QCOMPARE(layout->itemAt(1)->widget(), view->ButtonByRole(bars.at(i).second.at(1)));
+        QCOMPARE(layout->itemAt(0)->widget(), view->SidePanel().ButtonByRole(bars.at(i).second.at(0)));
+        QCOMPARE(layout->itemAt(1)->widget(), view->SidePanel().ButtonByRole(bars.at(i).second.at(1)));
         // Only the trial mating's pair is followed by a stretch.
         QCOMPARE(layout->count(), i == 2 ? 3 : 2);
         delete entry.m_Widget;
@@ -813,31 +826,31 @@ void TestBioRegThemedFormInterface::switchesBetweenTheThreeForms()
     for (const QString &kind : {kTrialMating, kCoverSheet, kPedigree}) {
         fixture.Show(kind);
         QCOMPARE(fixture.View()->CurrentKind(), kind);
-        QVERIFY(fixture.View()->BioForm());
+        QVERIFY(fixture.View()->Kinds().BioForm());
     }
-    fixture.View()->SetPedigreeSubject(31);
-    QCOMPARE(fixture.View()->PedigreeAllRecords().GetCurrentRecordId(), 31);
+    fixture.View()->Host().SetPedigreeSubject(31);
+    QCOMPARE(fixture.View()->RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).GetCurrentRecordId(), 31);
 
     // A breeder's four generations in design mode, each form for a look (a
     // file per kind when ORV_RENDER_PNG names a path).
     const int subject = AddFourGenerations(*fixture.m_Reg, QStringLiteral("Smith & Jones <UK>"),
                                            QStringLiteral("Bob & <Sons> Brackenfield Champion of the Northern Fells"));
     CBioRegThemedFormInterface *view = fixture.View();
-    view->SetPedigreeSubject(subject);
-    view->SetCoverSheetSubject(subject);
-    view->SetTrialMatingParent(1, subject);
-    view->SetTrialMatingParent(2, subject - 1);
-    view->TrialMatingSettings()->m_ShowSireDetailsBox = true;
+    view->Host().SetPedigreeSubject(subject);
+    view->Host().SetCoverSheetSubject(subject);
+    view->Host().SetTrialMatingParent(1, subject);
+    view->Host().SetTrialMatingParent(2, subject - 1);
+    view->Kinds().TrialMatingSettings()->m_ShowSireDetailsBox = true;
     const QString path = qEnvironmentVariable("ORV_RENDER_PNG");
     for (const QString &kind : {kPedigree, kCoverSheet, kTrialMating}) {
         fixture.Show(kind);
         view->DesignModeCheckBox()->setChecked(true);
-        QCOMPARE(view->BioForm()->Settings(), view->CurrentSettings());
+        QCOMPARE(view->Kinds().BioForm()->Settings(), view->CurrentSettings());
         if (!path.isEmpty())
             QVERIFY(fixture.m_Host.grab().save(QString(path).replace(QStringLiteral(".png"),
                                                                      QLatin1Char('-') + kind.toLower() + ".png")));
     }
-    QCOMPARE(view->TrialMatingSires().GetCurrentRecordId(), subject);
+    QCOMPARE(view->RecordLists().Panel(CBioRegFormRecordLists::SiresList).GetCurrentRecordId(), subject);
 }
 
 QTEST_MAIN(TestBioRegThemedFormInterface)

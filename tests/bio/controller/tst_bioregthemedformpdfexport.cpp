@@ -148,7 +148,7 @@ void TestBioRegThemedFormPdfExport::exportsAFourGenerationPedigreeAsPdf()
     }
     fixture.m_Host.resize(1400, 900);
     fixture.Show(kPedigree);
-    fixture.View()->SetPedigreeSubject(subject);
+    fixture.View()->Host().SetPedigreeSubject(subject);
 
     QTemporaryDir folder;
     CTestMessageBoxScope boxes;
@@ -242,11 +242,11 @@ void TestBioRegThemedFormPdfExport::exportedNamesStayLegibleOnPaper()
     pageSetup->m_UseDefaultPaper = false;
     pageSetup->m_PaperSize = quint32(paper);
     fixture.View()->SetPageSetup(pageSetup);
-    fixture.View()->PedigreeSettings()->m_Generations = generations;
-    fixture.View()->PedigreeSettings()->m_Orientation = quint32(orientation);
+    fixture.View()->Kinds().PedigreeSettings()->m_Generations = generations;
+    fixture.View()->Kinds().PedigreeSettings()->m_Orientation = quint32(orientation);
     fixture.m_Host.resize(1400, 900);
     fixture.Show(kPedigree);
-    fixture.View()->SetPedigreeSubject(subject);
+    fixture.View()->Host().SetPedigreeSubject(subject);
 
     QTemporaryDir folder;
     CTestMessageBoxScope boxes;
