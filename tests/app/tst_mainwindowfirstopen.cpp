@@ -115,7 +115,7 @@ void TestMainWindowFirstOpen::listShowsAtOnceAndChartAfterTheEvents()
     CCmnRegIndexListPanel &list = forms.PedigreeAllRecords();
     QCOMPARE(list.Model()->rowCount(), 3);
     QCOMPARE(list.GetCurrentRecordId(), pup);
-    QVERIFY(forms.PageStack()->currentWidget()->isAncestorOf(list.View()));
+    QVERIFY(forms.Screen().PageStack()->currentWidget()->isAncestorOf(list.View()));
     QVERIFY(forms.ScreenFormPending());
     QVERIFY(!forms.Pedigree());
     QVERIFY(OrvRenderForReview(window, QSize(), QStringLiteral("firstopen-list.png")));
@@ -125,10 +125,10 @@ void TestMainWindowFirstOpen::listShowsAtOnceAndChartAfterTheEvents()
     // The chart stands for the remembered pup.
     QCOMPARE(forms.Pedigree()->StickyState().data(), forms.PedigreeStickyState().data());
     QCOMPARE(forms.PedigreeStickyState()->m_SubjectRecNo, pup);
-    QVERIFY(forms.PageStack()->currentWidget()->isAncestorOf(list.View()));
+    QVERIFY(forms.Screen().PageStack()->currentWidget()->isAncestorOf(list.View()));
     // The form's own options follow it.
     QVERIFY(!forms.CheckBox(CBioRegThemedFormInterface::PedigreeHasTitle)->isHidden());
-    QVERIFY(forms.SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->isEnabled());
+    QVERIFY(forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->isEnabled());
     QVERIFY(OrvRenderForReview(window, QSize(), QStringLiteral("firstopen-chart.png")));
 }
 
@@ -156,7 +156,7 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         CTestMessageBoxScope boxes;
         boxes.Answer(QMessageBox::Ok);
         boxes.Answer(QMessageBox::No);
-        forms.SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
+        forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
         QVERIFY2(QFileInfo(pdf).size() > 0, qPrintable(boxes.Texts().join(QLatin1Char('\n'))));
         QCOMPARE(chooser.Requests().size(), 1);
         QVERIFY(chooser.Requests().constFirst().m_Folder.contains(QStringLiteral("Ace of the Long Meadow")));
@@ -174,7 +174,7 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         boxes.Answer(QMessageBox::Yes);
         boxes.Answer(QMessageBox::Ok);
         boxes.Answer(QMessageBox::No);
-        QAbstractButton *print = forms.SceneWidget()->ActionButton(CCmnSceneWidget::PrintButton);
+        QAbstractButton *print = forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PrintButton);
         QVERIFY(print);
         print->click();
         QCOMPARE(runner.Titles(), QStringList{"Print Pedigree"});
@@ -184,8 +184,8 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         return;
     }
     if (need == QLatin1String("keyboard")) {
-        forms.SceneWidget()->View()->setFocus(Qt::TabFocusReason);
-        QVERIFY(forms.SceneWidget()->View()->hasFocus());
+        forms.Screen().SceneWidget()->View()->setFocus(Qt::TabFocusReason);
+        QVERIFY(forms.Screen().SceneWidget()->View()->hasFocus());
     } else {
         CBioReg &reg = *window.Document()->GetRegister();
         const int sire = reg.GetBioRecord(pup)->m_Sire;

@@ -344,7 +344,7 @@ CBioRegThemedFormInterface &ShowPedigreeOf(CMainWindow &window, int animal)
 
 QGraphicsView *ChartView(CBioRegThemedFormInterface &forms)
 {
-    return forms.SceneWidget() ? forms.SceneWidget()->View() : nullptr;
+    return forms.Screen().SceneWidget() ? forms.Screen().SceneWidget()->View() : nullptr;
 }
 
 } // namespace

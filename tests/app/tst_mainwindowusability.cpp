@@ -301,7 +301,7 @@ void TestMainWindowUsability::fileDialogsStartInTheLastFolderOfTheirKind()
         window.SaveAction()->trigger();
     }
     CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
-    CCmnSceneWidget *scene = forms.SceneWidget();
+    CCmnSceneWidget *scene = forms.Screen().SceneWidget();
     {
         const CTestFileChooserScope chooser(PathOf(QStringLiteral("charts/rex.pdf")));
         CTestMessageBoxScope boxes;

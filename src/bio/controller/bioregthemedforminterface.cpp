@@ -110,15 +110,16 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
       m_TrialMatingSettings(new CBioRegTrialMatingSettings),
       m_TrialMatingStickyState(new CBioRegTrialMatingStickyState),
       m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
-          *this, this, [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
+          *this, this, [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
           [this](bool guard, const std::function<void()> &work) { RunCommand(guard, work); })),
       m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*this)),
       m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
-          this, ParentWidget(), [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
-          [this](const CCmnSidePanelItem &item) { AppendSidePanelItem(item); }))
+          this, ParentWidget(),
+          [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
+          [this](const CCmnSidePanelItem &item) { SidePanel().AppendItem(item); }))
 {
     const CCmnSlotBlocker blocker(this);
-    SetFallbackTheme(BioGetDefaultTheme());
+    ThemeApplier().SetFallbackTheme(BioGetDefaultTheme());
     CreateControls();
     m_ScreenFormTimer = new QTimer(this);
     m_ScreenFormTimer->setSingleShot(true);
@@ -141,9 +142,9 @@ void CBioRegThemedFormInterface::CreateControls()
     m_SidePanel->CreateControls();
     ConnectSidePanel();
     m_RecordLists->CreatePages(SplitterKey());
-    AddPage(m_RecordLists->CoverSheetPage());
-    AddPage(m_RecordLists->PedigreePage());
-    AddPage(m_RecordLists->TrialMatingSplitter());
+    Screen().AddPage(m_RecordLists->CoverSheetPage());
+    Screen().AddPage(m_RecordLists->PedigreePage());
+    Screen().AddPage(m_RecordLists->TrialMatingSplitter());
 }
 
 // Typed, so that the compiler checks every control's slot.
@@ -400,7 +401,7 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
     else
         form = builder.TrialMating(m_TrialMatingSettings, m_TrialMatingStickyState, m_RecordLists->TrialMatingSplitter(),
                                    GetTrialMatingTitleHint());
-    builder.Finish(form, DesignMode(), screen, scene);
+    builder.Finish(form, SidePanel().DesignMode(), screen, scene);
     if (screen)
         SetForm(form);
     form->LayoutFormBoxes();
@@ -410,14 +411,14 @@ void CBioRegThemedFormInterface::SetScreenFormDeferred(bool deferred)
 {
     m_ScreenFormDeferred = deferred;
     if (deferred) {
-        if (CCmnSceneWidget *sceneWidget = SceneWidget())
+        if (CCmnSceneWidget *sceneWidget = Screen().SceneWidget())
             sceneWidget->View()->installEventFilter(this);
         return;
     }
     // The list shows while the form waits; the build shows it again with the form.
     QWidget *page = ListPage(CurrentKind());
-    if (m_ScreenFormPending && page && PageStack() && PageStack()->indexOf(page) >= 0)
-        PageStack()->setCurrentWidget(page);
+    if (m_ScreenFormPending && page && Screen().PageStack() && Screen().PageStack()->indexOf(page) >= 0)
+        Screen().PageStack()->setCurrentWidget(page);
 }
 
 void CBioRegThemedFormInterface::BuildPendingScreenForm()
@@ -428,13 +429,13 @@ void CBioRegThemedFormInterface::BuildPendingScreenForm()
     m_ScreenFormTimer->stop();
     if (!SceneGate())
         return;
-    UpdateSceneWidget(true);
+    Screen().UpdateSceneWidget(true);
     UpdateControls();
 }
 
 bool CBioRegThemedFormInterface::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && SceneWidget() && watched == SceneWidget()->View())
+    if (event->type() == QEvent::FocusIn && Screen().SceneWidget() && watched == Screen().SceneWidget()->View())
         BuildPendingScreenForm();
     return CCmnRegThemedFormInterface::eventFilter(watched, event);
 }
@@ -510,7 +511,7 @@ void CBioRegThemedFormInterface::UpdateControls()
     CCmnRegThemedFormInterface::UpdateControls();
     const CCmnSlotBlocker blocker(this);
     CBioRegFormSidePanel::CFormState state;
-    state.m_Design = DesignMode();
+    state.m_Design = SidePanel().DesignMode();
     state.m_HasReg = !m_BioReg.isNull();
     if (m_CoverSheet)
         state.m_CoverSheet = m_CoverSheet->Settings().objectCast<CBioRegCoverSheetSettings>();
@@ -905,13 +906,13 @@ bool CBioRegThemedFormInterface::RunBoxSettingsDialog(CCmnDialog &dialog,
                                                       const QPoint &position, const std::function<int()> &run,
                                                       qint32 source)
 {
-    return ExecThemeDialog(dialog, elements, edited, title, position, run, source);
+    return BoxCommands().SettingsCommands().ExecThemeDialog(dialog, elements, edited, title, position, run, source);
 }
 
 void CBioRegThemedFormInterface::WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
                                                         const QString &whatItMustMatch)
 {
-    WarnPictureCropping(position, whatWasSet, whatItMustMatch);
+    BoxCommands().SettingsCommands().WarnPictureCropping(position, whatWasSet, whatItMustMatch);
 }
 
 bool CBioRegThemedFormInterface::EditCoverSheetReverseSettings(const QPoint &position)

@@ -230,13 +230,13 @@ public Q_SLOTS:
     {
         return CCmnRegThemedFormInterface::CurrentForm();
     }
-    void AddHeaderSettingsAction(CCmnMenu *menu) override { CCmnRegThemedFormInterface::AddHeaderSettingsAction(menu); }
-    void AddFormSettingsActions(CCmnMenu *menu) override { CCmnRegThemedFormInterface::AddFormSettingsActions(menu); }
-    QAction *ExecMenu(CCmnMenu *menu) override { return CCmnRegThemedFormInterface::ExecMenu(menu); }
-    const QSharedPointer<CCmnThemeSet> &Themes() const override { return CCmnRegThemedFormInterface::Themes(); }
-    CCmnTheme &GetCurrentTheme() override { return CCmnRegThemedFormInterface::GetCurrentTheme(); }
-    CCmnTheme &GetFallbackTheme() override { return CCmnRegThemedFormInterface::GetFallbackTheme(); }
-    CCmnThemedFormAutoParams &AutoParams() override { return CCmnRegThemedFormInterface::AutoParams(); }
+    void AddHeaderSettingsAction(CCmnMenu *menu) override { BoxCommands().AddHeaderSettingsAction(menu); }
+    void AddFormSettingsActions(CCmnMenu *menu) override { BoxCommands().AddFormSettingsActions(menu); }
+    QAction *ExecMenu(CCmnMenu *menu) override { return BoxCommands().ExecMenu(menu); }
+    const QSharedPointer<CCmnThemeSet> &Themes() const override { return ThemeApplier().Themes(); }
+    CCmnTheme &GetCurrentTheme() override { return ThemeApplier().GetCurrentTheme(); }
+    CCmnTheme &GetFallbackTheme() override { return ThemeApplier().GetFallbackTheme(); }
+    CCmnThemedFormAutoParams &AutoParams() override { return ThemeApplier().AutoParams(); }
 
 protected:
     // Builds the pending form when the keyboard enters the chart.

@@ -125,7 +125,7 @@ void TestBioRegRecordBoxCommands::coverSheetMenusWithoutSubject()
     QCOMPARE(OwnPart(menus.LastEntries(), 7),
              (QStringList{"New Dog...", sep, "Delete This Dog...", sep, "Check This Dog...", sep, settings}));
     QCOMPARE(menus.LastEntries().last(),
-             fixture.View()->PropsAction(CCmnThemedFormInterface::PropsDefault)->text());
+             fixture.View()->SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text());
 }
 
 void TestBioRegRecordBoxCommands::pressesWithoutAnimalAreNotHandled_data()

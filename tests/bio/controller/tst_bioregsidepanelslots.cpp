@@ -233,7 +233,7 @@ void TestBioRegSidePanelSlots::generationsChoice()
     V *view = fixture.View();
     view->PedigreeSettings()->m_Generations = 4;
     fixture.Show(kPedigree);
-    view->DesignModeCheckBox()->setChecked(true);
+    view->SidePanel().DesignModeCheckBox()->setChecked(true);
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
     const auto form = view->Pedigree();
     // The item already shown, as a re-chosen item reaches the slot.

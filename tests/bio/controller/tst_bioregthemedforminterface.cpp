@@ -283,7 +283,7 @@ void TestBioRegThemedFormInterface::setterWithStoredValueReports()
         QImage image(700, 500, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        fixture.View()->ScreenScene()->render(&painter);
+        fixture.View()->Screen().ScreenScene()->render(&painter);
         return image;
     };
     // Renamed behind the view's back: only the reported change redraws it.
@@ -383,10 +383,10 @@ void TestBioRegThemedFormInterface::screenPopulationMakesFormCurrent()
     QCOMPARE(view->TrialMating().isNull(), kind != kTrialMating);
     QCOMPARE(view->FormWithAncestryPanels().isNull(), kind == kCoverSheet);
     // Page 0 is the empty page.
-    QCOMPARE(view->PageStack()->currentIndex(), page);
-    QCOMPARE(view->SceneWidget()->ContentName(), contentName);
-    QCOMPARE(view->SceneWidget()->ExportNoticeId(), 206);
-    QVERIFY(view->SceneWidget()->ExportNotice().startsWith(
+    QCOMPARE(view->Screen().PageStack()->currentIndex(), page);
+    QCOMPARE(view->Screen().SceneWidget()->ContentName(), contentName);
+    QCOMPARE(view->Screen().SceneWidget()->ExportNoticeId(), 206);
+    QVERIFY(view->Screen().SceneWidget()->ExportNotice().startsWith(
         QStringLiteral("<p><b>IMPORTANT! - please read!</b></p>")));
 }
 
@@ -395,15 +395,15 @@ void TestBioRegThemedFormInterface::printPopulationKeepsItsFormWithItsScene()
     CFixture fixture(8);
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->DesignModeCheckBox()->setChecked(true);
+    view->SidePanel().DesignModeCheckBox()->setChecked(true);
     const auto screenForm = view->Pedigree();
     QVERIFY(screenForm);
     QVERIFY(screenForm->DesignMode());
 
     auto scene = std::make_unique<CCmnGraphicsScene>(nullptr);
-    auto *page = new QGraphicsRectItem(view->SceneWidget()->GetPageRect());
+    auto *page = new QGraphicsRectItem(view->Screen().SceneWidget()->GetPageRect());
     scene->addItem(page);
-    view->PopulateScene(view->SceneWidget(), scene.get(), CmnSceneContextPrint, page);
+    view->PopulateScene(view->Screen().SceneWidget(), scene.get(), CmnSceneContextPrint, page);
 
     QCOMPARE(view->Pedigree(), screenForm);
     QVERIFY(screenForm->DesignMode());
@@ -505,8 +505,8 @@ void TestBioRegThemedFormInterface::pagesAndSplitterState()
         CFixture fixture(4);
         CBioRegThemedFormInterface *view = fixture.View();
         // The empty page, then cover sheet, pedigree, trial mating.
-        QCOMPARE(view->PageStack()->count(), 4);
-        QCOMPARE(view->PageStack()->widget(3), view->TrialMatingSplitter());
+        QCOMPARE(view->Screen().PageStack()->count(), 4);
+        QCOMPARE(view->Screen().PageStack()->widget(3), view->TrialMatingSplitter());
         QCOMPARE(view->TrialMatingSplitter()->orientation(), Qt::Vertical);
         QCOMPARE(view->TrialMatingSplitter()->count(), 2);
         view->TrialMatingSplitter()->resize(100, 400);
@@ -544,7 +544,7 @@ void TestBioRegThemedFormInterface::sidePanelOptions()
              QStringLiteral("Sire's Photo"));
     QCOMPARE(view->CheckBox(CBioRegThemedFormInterface::PedigreeHasTitle)->toolTip(),
              QStringLiteral("Hide or show the pedigree Title Box"));
-    const QList<QLabel *> labels = view->RightSidePanel()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = view->SidePanel().Panel()->findChildren<QLabel *>();
     QStringList labelTexts;
     for (const QLabel *label : labels)
         labelTexts << label->text();
@@ -604,7 +604,7 @@ void TestBioRegThemedFormInterface::generationButtonsFollowTheChart()
     CBioRegThemedFormInterface *view = fixture.View();
     view->PedigreeSettings()->m_Generations = 4;
     fixture.Show(kPedigree);
-    view->DesignModeCheckBox()->setChecked(true);
+    view->SidePanel().DesignModeCheckBox()->setChecked(true);
     const auto role = [](int generation) {
         return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
     };
@@ -633,7 +633,7 @@ void TestBioRegThemedFormInterface::designOffHidesEveryBoxSettingsButton()
     view->TrialMatingSettings()->m_ShowSirePictureBox = true;
     for (const QString &kind : {kCoverSheet, kPedigree, kTrialMating}) {
         fixture.Show(kind);
-        view->DesignModeCheckBox()->setChecked(true);
+        view->SidePanel().DesignModeCheckBox()->setChecked(true);
         int shown = 0;
         for (const QString &role : SettingsRoles())
             shown += Shown(view->ButtonByRole(role));
@@ -642,7 +642,7 @@ void TestBioRegThemedFormInterface::designOffHidesEveryBoxSettingsButton()
         QCOMPARE(Shown(view->ButtonByRole(QStringLiteral("CoverSheet_FlapBoxProperties"))), kind == kCoverSheet);
         QCOMPARE(Shown(view->ButtonByRole(QStringLiteral("TrialMating_SirePicBoxProperties"))), kind == kTrialMating);
         QVERIFY(!Shown(view->ButtonByRole(QStringLiteral("TrialMating_DamPicBoxProperties"))));
-        view->DesignModeCheckBox()->setChecked(false);
+        view->SidePanel().DesignModeCheckBox()->setChecked(false);
         for (const QString &role : SettingsRoles())
             QVERIFY2(!Shown(view->ButtonByRole(role)), qPrintable(kind + QLatin1Char(' ') + role));
     }
@@ -831,7 +831,7 @@ void TestBioRegThemedFormInterface::switchesBetweenTheThreeForms()
     const QString path = qEnvironmentVariable("ORV_RENDER_PNG");
     for (const QString &kind : {kPedigree, kCoverSheet, kTrialMating}) {
         fixture.Show(kind);
-        view->DesignModeCheckBox()->setChecked(true);
+        view->SidePanel().DesignModeCheckBox()->setChecked(true);
         QCOMPARE(view->BioForm()->Settings(), view->CurrentSettings());
         if (!path.isEmpty())
             QVERIFY(fixture.m_Host.grab().save(QString(path).replace(QStringLiteral(".png"),

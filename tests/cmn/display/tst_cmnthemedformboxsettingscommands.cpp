@@ -36,16 +36,16 @@ namespace {
 bool RunSettingsCommand(CTestInterface &view, const QString &command, const QPoint &position)
 {
     if (command == QStringLiteral("defaults"))
-        return view.EditFormDefaults(position);
+        return view.BoxCommands().SettingsCommands().EditFormDefaults(position);
     if (command == QStringLiteral("root"))
-        return view.EditRootSettings(position);
+        return view.BoxCommands().SettingsCommands().EditRootSettings(position);
     if (command == QStringLiteral("header"))
-        return view.EditHeaderSettings(position);
+        return view.BoxCommands().SettingsCommands().EditHeaderSettings(position);
     if (command == QStringLiteral("footer"))
-        return view.EditFooterSettings(position);
+        return view.BoxCommands().SettingsCommands().EditFooterSettings(position);
     if (command == QStringLiteral("left header ornament"))
-        return view.EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
-    return view.EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
+        return view.BoxCommands().SettingsCommands().EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
+    return view.BoxCommands().SettingsCommands().EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
 }
 
 } // namespace
@@ -110,9 +110,9 @@ void TestCmnThemedFormBoxSettingsCommands::formDefaultsTitleFollowsKindLabel()
     CTestInterface &view = fixture.m_Interface;
     CTestDialogRunnerScope dialogs;
 
-    view.PropsAction(CCmnThemedFormInterface::PropsDefault)->trigger();
+    view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->trigger();
 
-    QCOMPARE(view.PropsAction(CCmnThemedFormInterface::PropsDefault)->text(), actionText);
+    QCOMPARE(view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(), actionText);
     QCOMPARE(dialogs.Titles(), QStringList{title});
 }
 
@@ -151,7 +151,7 @@ void TestCmnThemedFormBoxSettingsCommands::settingsCommandsNeedTheirBox()
     }
     if (missing != QStringLiteral("form"))
         fixture.Show();
-    const CCmnThemeSet before = *view.Themes();
+    const CCmnThemeSet before = *view.ThemeApplier().Themes();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
     CTestMessageBoxScope messages;
     CTestDialogRunnerScope dialogs;
@@ -160,7 +160,7 @@ void TestCmnThemedFormBoxSettingsCommands::settingsCommandsNeedTheirBox()
 
     QCOMPARE(dialogs.Titles(), title.isEmpty() ? QStringList() : QStringList{title});
     // Cancelled or not shown: nothing changes and nobody is told.
-    QCOMPARE(*view.Themes(), before);
+    QCOMPARE(*view.ThemeApplier().Themes(), before);
     QCOMPARE(modified.count(), 0);
     QVERIFY(messages.Requests().isEmpty());
 }
@@ -306,7 +306,7 @@ void TestCmnThemedFormBoxSettingsCommands::rendersSettingsDialogsAndMenus()
     CmnSetMenuRunner(previous);
     QCOMPARE(menus, 2);
 
-    CCmnComboBox *combo = view.ThemesComboBox()->ComboBox();
+    CCmnComboBox *combo = view.SidePanel().ThemesComboBox()->ComboBox();
     combo->showPopup();
     QVERIFY(OrvKeepForReview(combo->view()->window()->grab().toImage(), QStringLiteral("themedform-themes.png")));
     combo->hidePopup();

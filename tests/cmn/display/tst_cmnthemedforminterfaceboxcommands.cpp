@@ -95,7 +95,7 @@ void TestCmnThemedFormInterfaceBoxCommands::boxContextMenus()
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Pedigree Defaults"));
     CTestDialogRunnerScope dialogs;
-    QSignalSpy chosen(view.PropsAction(CCmnThemedFormInterface::PropsDefault), &QAction::triggered);
+    QSignalSpy chosen(view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault), &QAction::triggered);
 
     QCOMPARE(view.HandleBoxEvent(&event), handled);
 
@@ -145,7 +145,7 @@ void TestCmnThemedFormInterfaceBoxCommands::propsCommandOpensWhereItsMenuWas()
         menus.Choose(QStringLiteral("Background Settings..."));
         QVERIFY(view.HandleBoxEvent(&event));
     } else {
-        view.PropsAction(CCmnThemedFormInterface::PropsRoot)->trigger();
+        view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsRoot)->trigger();
     }
 
     QCOMPARE(dialogs.Titles(), QStringList{"Background Settings"});
@@ -223,7 +223,7 @@ void TestCmnThemedFormInterfaceBoxCommands::ornamentBoxEvents()
 
     // A press without a form, and any other kind of event, are not the ornament's.
     event.m_Kind = 7;
-    QVERIFY(!view.HandleOrnamentEvent(&event, CCmnThemedFormInterface::PropsLeftHeaderOrnament));
+    QVERIFY(!view.BoxCommands().HandleOrnamentEvent(&event, CCmnThemedFormSidePanel::PropsLeftHeaderOrnament));
 }
 
 void TestCmnThemedFormInterfaceBoxCommands::pressThatRebuildsKeepsSceneUntilEventLoop()
@@ -233,7 +233,7 @@ void TestCmnThemedFormInterfaceBoxCommands::pressThatRebuildsKeepsSceneUntilEven
     view.m_RebuildNames << QStringLiteral("TEST-LEFTHEADER-LAYOUT");
     fixture.Show();
     view.m_Populated.clear();
-    QPointer<CCmnGraphicsScene> oldScene = view.ScreenScene().data();
+    QPointer<CCmnGraphicsScene> oldScene = view.Screen().ScreenScene().data();
     const QSharedPointer<CCmnFormBox> box = view.Form()->GetBox(view.Form()->LeftHeaderOrnamentId());
     QVERIFY(box);
     QGraphicsItem *item = box->TopItem();
@@ -245,7 +245,7 @@ void TestCmnThemedFormInterfaceBoxCommands::pressThatRebuildsKeepsSceneUntilEven
     view.Form()->Slot_box_mousePressEvent(item, &mouse);
 
     QCOMPARE(dialogs.Titles(), QStringList{"Smith & Jones <UK> Settings"});
-    QVERIFY(view.ScreenScene().data() != oldScene.data());
+    QVERIFY(view.Screen().ScreenScene().data() != oldScene.data());
     QVERIFY(view.CurrentForm().data() != oldForm.data());
     // The pressed item still stands on its scene when its handler goes on.
     QVERIFY(oldScene);
