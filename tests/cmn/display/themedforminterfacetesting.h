@@ -79,9 +79,10 @@ public:
     CTestInterface(const QString &name, QWidget *parent, bool ownCheckBoxes = false)
         : CCmnThemedFormInterface(name, parent)
     {
-        ThemeApplier().SetFallbackTheme(OrvTestSkeletonTheme({QStringLiteral("TEST-ROOT"), QStringLiteral("TEST-LEFTHEADER"),
-                                               QStringLiteral("TEST-RIGHTHEADER"), QStringLiteral("TEST-LEFTFOOTER"),
-                                               QStringLiteral("TEST-RIGHTFOOTER")}));
+        ThemeApplier().SetFallbackTheme(
+            OrvTestSkeletonTheme({QStringLiteral("TEST-ROOT"), QStringLiteral("TEST-LEFTHEADER"),
+                                  QStringLiteral("TEST-RIGHTHEADER"), QStringLiteral("TEST-LEFTFOOTER"),
+                                  QStringLiteral("TEST-RIGHTFOOTER")}));
         for (const QString &kind : {kPedigree, QStringLiteral("COVERSHEET")}) {
             auto settings = QSharedPointer<CCmnThemedFormSettings>::create(true, 0.2, 0.1);
             settings->m_ShowLeftHeaderOrnament = true;

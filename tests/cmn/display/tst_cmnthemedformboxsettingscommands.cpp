@@ -35,17 +35,19 @@ namespace {
 // Runs one of the settings commands by its name in the tables.
 bool RunSettingsCommand(CTestInterface &view, const QString &command, const QPoint &position)
 {
+    // Built alone on the view, as the box commands build theirs.
+    CCmnThemedFormBoxSettingsCommands commands(view);
     if (command == QStringLiteral("defaults"))
-        return view.BoxCommands().SettingsCommands().EditFormDefaults(position);
+        return commands.EditFormDefaults(position);
     if (command == QStringLiteral("root"))
-        return view.BoxCommands().SettingsCommands().EditRootSettings(position);
+        return commands.EditRootSettings(position);
     if (command == QStringLiteral("header"))
-        return view.BoxCommands().SettingsCommands().EditHeaderSettings(position);
+        return commands.EditHeaderSettings(position);
     if (command == QStringLiteral("footer"))
-        return view.BoxCommands().SettingsCommands().EditFooterSettings(position);
+        return commands.EditFooterSettings(position);
     if (command == QStringLiteral("left header ornament"))
-        return view.BoxCommands().SettingsCommands().EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
-    return view.BoxCommands().SettingsCommands().EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
+        return commands.EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
+    return commands.EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
 }
 
 } // namespace
@@ -108,11 +110,12 @@ void TestCmnThemedFormBoxSettingsCommands::formDefaultsTitleFollowsKindLabel()
     CFixture fixture;
     fixture.Show(label);
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &panel = view.SidePanel();
     CTestDialogRunnerScope dialogs;
 
-    view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->trigger();
+    panel.PropsAction(CCmnThemedFormSidePanel::PropsDefault)->trigger();
 
-    QCOMPARE(view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(), actionText);
+    QCOMPARE(panel.PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(), actionText);
     QCOMPARE(dialogs.Titles(), QStringList{title});
 }
 

@@ -199,7 +199,8 @@ void TestCmnThemedFormInterface::screenFormOnlyWhenActiveEnabledWithData()
     const bool shown = active && enabled && hasData;
     QCOMPARE(!view.CurrentForm().isNull(), shown);
     QCOMPARE(view.Screen().SceneWidget()->HasScene(CmnSceneContextScreen), shown);
-    QCOMPARE(view.Screen().PageStack()->currentWidget(), shown ? static_cast<QWidget *>(view.m_SidePage) : view.Screen().EmptyPage());
+    QCOMPARE(view.Screen().PageStack()->currentWidget(),
+             shown ? static_cast<QWidget *>(view.m_SidePage) : view.Screen().EmptyPage());
     if (shown) {
         QCOMPARE(view.Screen().ScreenScene(), view.Screen().SceneWidget()->Scene(CmnSceneContextScreen));
         QVERIFY(view.Form()->OnScreen());
@@ -320,21 +321,22 @@ void TestCmnThemedFormInterface::designModeAndMouseModeReachTheForm()
     CFixture fixture;
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     const QSharedPointer<CCmnThemedForm> before = view.CurrentForm();
 
-    view.SidePanel().DesignModeCheckBox()->click();
-    QVERIFY(view.SidePanel().DesignMode());
+    sidePanel.DesignModeCheckBox()->click();
+    QVERIFY(sidePanel.DesignMode());
     QVERIFY(view.CurrentForm() != before);
     QVERIFY(view.CurrentForm()->DesignMode());
 
-    view.SidePanel().PanButton()->click();
+    sidePanel.PanButton()->click();
     QCOMPARE(view.CurrentForm()->MouseMode(), 1);
-    QVERIFY(view.SidePanel().PanButton()->isChecked());
-    QVERIFY(!view.SidePanel().PointButton()->isChecked());
+    QVERIFY(sidePanel.PanButton()->isChecked());
+    QVERIFY(!sidePanel.PointButton()->isChecked());
     // A rebuilt form keeps its own mode: a new form starts in point mode.
-    view.SidePanel().DesignModeCheckBox()->click();
+    sidePanel.DesignModeCheckBox()->click();
     QCOMPARE(view.CurrentForm()->MouseMode(), 0);
-    QVERIFY(view.SidePanel().PointButton()->isChecked());
+    QVERIFY(sidePanel.PointButton()->isChecked());
 }
 
 void TestCmnThemedFormInterface::sidePanelLayout_data()
@@ -379,15 +381,16 @@ void TestCmnThemedFormInterface::ownCheckBoxesLandBetweenOrnaments()
 {
     CFixture fixture(QStringLiteral("testforminterface"), true);
     CTestInterface &view = fixture.m_Interface;
-    view.SidePanel().HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftHeaderOrnament)->setObjectName("leftHeader");
-    view.SidePanel().HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightHeaderOrnament)->setObjectName("rightHeader");
-    view.SidePanel().HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftFooterOrnament)->setObjectName("leftFooter");
-    view.SidePanel().HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightFooterOrnament)->setObjectName("rightFooter");
-    view.SidePanel().DesignModeCheckBox()->setObjectName("design");
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftHeaderOrnament)->setObjectName("leftHeader");
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightHeaderOrnament)->setObjectName("rightHeader");
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftFooterOrnament)->setObjectName("leftFooter");
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightFooterOrnament)->setObjectName("rightFooter");
+    sidePanel.DesignModeCheckBox()->setObjectName("design");
     view.m_OwnCheckBoxes.value(100)->setObjectName("own100");
     view.m_OwnCheckBoxes.value(200)->setObjectName("own200");
 
-    const QStringList panel = Describe(view.SidePanel().Panel()->layout());
+    const QStringList panel = Describe(sidePanel.Panel()->layout());
     const QStringList expected{"leftHeader", "own100", "rightHeader", "own200", "leftFooter", "rightFooter",
                                "design"};
     const qsizetype start = panel.indexOf("leftHeader");
@@ -403,21 +406,25 @@ void TestCmnThemedFormInterface::controlsWithoutForm()
 {
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
-    for (QWidget *widget : std::initializer_list<QWidget *>{view.SidePanel().PointButton(), view.SidePanel().PanButton(), view.SidePanel().ThemeLabel(),
-                                                            view.SidePanel().ThemesComboBox()->ComboBox()}) {
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+    for (QWidget *widget : std::initializer_list<QWidget *>{sidePanel.PointButton(), sidePanel.PanButton(),
+                                                            sidePanel.ThemeLabel(),
+                                                            sidePanel.ThemesComboBox()->ComboBox()}) {
         QVERIFY2(Shown(widget), widget->metaObject()->className());
         QVERIFY2(!widget->isEnabled(), widget->metaObject()->className());
     }
-    QVERIFY(!Shown(view.SidePanel().DesignModeCheckBox()));
-    for (QWidget *widget : view.SidePanel().BaseFontCtrl()->Widgets())
+    QVERIFY(!Shown(sidePanel.DesignModeCheckBox()));
+    for (QWidget *widget : sidePanel.BaseFontCtrl()->Widgets())
         QVERIFY(!Shown(widget));
     for (int which = 0; which < CCmnThemedFormSidePanel::PropsCount; ++which) {
         const auto props = CCmnThemedFormSidePanel::EProps(which);
-        QVERIFY2(!Shown(view.SidePanel().PropsButton(props)), qPrintable(QString::number(which)));
-        if (CCmnCheckBox *box = view.SidePanel().HasOrnamentCheckBox(props))
+        QVERIFY2(!Shown(sidePanel.PropsButton(props)), qPrintable(QString::number(which)));
+        if (CCmnCheckBox *box = sidePanel.HasOrnamentCheckBox(props))
             QVERIFY(!Shown(box));
         // The commands stay reachable from box menus.
-        QVERIFY(view.SidePanel().PropsAction(props)->isEnabled());
+        QVERIFY(sidePanel.PropsAction(props)->isEnabled());
+        // Unnamed until a form names them, never a stand-in text.
+        QCOMPARE_NE(sidePanel.PropsAction(props)->text(), QStringLiteral("!"));
     }
 }
 
@@ -434,19 +441,21 @@ void TestCmnThemedFormInterface::designModeShowsTheLowerHalf()
     CFixture fixture;
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
-    view.SidePanel().DesignModeCheckBox()->setChecked(design);
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+    sidePanel.DesignModeCheckBox()->setChecked(design);
 
-    for (QWidget *widget : view.SidePanel().BaseFontCtrl()->Widgets())
+    for (QWidget *widget : sidePanel.BaseFontCtrl()->Widgets())
         QCOMPARE(Shown(widget), design);
     for (const auto props : {CCmnThemedFormSidePanel::PropsDefault, CCmnThemedFormSidePanel::PropsRoot,
                              CCmnThemedFormSidePanel::PropsHeader, CCmnThemedFormSidePanel::PropsFooter,
                              CCmnThemedFormSidePanel::PropsLeftHeaderOrnament}) {
-        QCOMPARE(Shown(view.SidePanel().PropsButton(props)), design);
-        QCOMPARE(view.SidePanel().PropsButton(props)->isEnabled(), design);
+        QCOMPARE(Shown(sidePanel.PropsButton(props)), design);
+        QCOMPARE(sidePanel.PropsButton(props)->isEnabled(), design);
     }
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             view.SidePanel().PointButton(), view.SidePanel().PanButton(), view.SidePanel().ThemeLabel(), view.SidePanel().ThemesComboBox()->ComboBox(),
-             view.SidePanel().DesignModeCheckBox(), view.SidePanel().HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftHeaderOrnament)}) {
+             sidePanel.PointButton(), sidePanel.PanButton(), sidePanel.ThemeLabel(),
+             sidePanel.ThemesComboBox()->ComboBox(), sidePanel.DesignModeCheckBox(),
+             sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftHeaderOrnament)}) {
         QVERIFY2(Shown(widget), widget->metaObject()->className());
         QVERIFY2(widget->isEnabled(), widget->metaObject()->className());
     }
@@ -457,14 +466,15 @@ void TestCmnThemedFormInterface::sidePanelScrollsInAShortWindow()
     CFixture fixture;
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     // Design mode shows the most controls.
-    view.SidePanel().DesignModeCheckBox()->setChecked(true);
+    sidePanel.DesignModeCheckBox()->setChecked(true);
     QWidget window;
     (new QVBoxLayout(&window))->addWidget(view.GetWidget());
     window.resize(900, 250);
     window.show();
 
-    QWidget *panel = view.SidePanel().Panel();
+    QWidget *panel = sidePanel.Panel();
     const int panelHeight = panel->minimumSizeHint().height();
     QVERIFY2(panelHeight > 250, qPrintable(QString::number(panelHeight)));
     // The window may be shorter than the panel, as on a small screen.
@@ -503,31 +513,32 @@ void TestCmnThemedFormInterface::ornamentControls()
     QFETCH(bool, buttonShown);
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     if (!named)
         view.m_Names.m_RightHeaderOrnament = CCmnThemedFormBoxName();
     view.m_Settings.value(kPedigree)->m_ShowRightHeaderOrnament = switchedOn;
     fixture.Show();
-    view.SidePanel().DesignModeCheckBox()->setChecked(design);
+    sidePanel.DesignModeCheckBox()->setChecked(design);
 
     const auto which = CCmnThemedFormSidePanel::PropsRightHeaderOrnament;
-    QCOMPARE(Shown(view.SidePanel().HasOrnamentCheckBox(which)), boxShown);
-    QCOMPARE(view.SidePanel().HasOrnamentCheckBox(which)->isChecked(), switchedOn);
-    QCOMPARE(Shown(view.SidePanel().PropsButton(which)), buttonShown);
+    QCOMPARE(Shown(sidePanel.HasOrnamentCheckBox(which)), boxShown);
+    QCOMPARE(sidePanel.HasOrnamentCheckBox(which)->isChecked(), switchedOn);
+    QCOMPARE(Shown(sidePanel.PropsButton(which)), buttonShown);
     if (!named)
         return;
     // Switching the ornament builds the form again with or without its box.
     const CCmnThemeSet themes = *view.ThemeApplier().Themes();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
-    view.SidePanel().HasOrnamentCheckBox(which)->click();
+    sidePanel.HasOrnamentCheckBox(which)->click();
     QCOMPARE(view.CurrentSettings()->m_ShowRightHeaderOrnament, !switchedOn);
     QCOMPARE(view.Form()->RightHeaderOrnamentId() != 0, !switchedOn);
-    QCOMPARE(Shown(view.SidePanel().PropsButton(which)), design && !switchedOn);
+    QCOMPARE(Shown(sidePanel.PropsButton(which)), design && !switchedOn);
     QCOMPARE(modified.count(), 1);
     // Switched back, it is as it was: the theme was never touched.
-    view.SidePanel().HasOrnamentCheckBox(which)->click();
+    sidePanel.HasOrnamentCheckBox(which)->click();
     QCOMPARE(view.CurrentSettings()->m_ShowRightHeaderOrnament, switchedOn);
     QCOMPARE(view.Form()->RightHeaderOrnamentId() != 0, switchedOn);
-    QCOMPARE(Shown(view.SidePanel().PropsButton(which)), buttonShown);
+    QCOMPARE(Shown(sidePanel.PropsButton(which)), buttonShown);
     QCOMPARE(modified.count(), 2);
     QCOMPARE(*view.ThemeApplier().Themes(), themes);
 }
@@ -536,6 +547,7 @@ void TestCmnThemedFormInterface::baseFontEditsCopyOfFormDefault()
 {
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     auto themes = QSharedPointer<CCmnThemeSet>::create();
     themes->m_NamedThemes.insert(QStringLiteral("Show"), CCmnTheme());
     themes->SelectTheme(QStringLiteral("Show"));
@@ -546,8 +558,8 @@ void TestCmnThemedFormInterface::baseFontEditsCopyOfFormDefault()
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
 
     // The user picks a face this machine lacks: it is stored as shown.
-    view.SidePanel().BaseFontCtrl()->SetFont(kUserName + QStringLiteral(";14;Italic"));
-    emit view.SidePanel().BaseFontCtrl()->SignalFontChanged();
+    sidePanel.BaseFontCtrl()->SetFont(kUserName + QStringLiteral(";14;Italic"));
+    emit sidePanel.BaseFontCtrl()->SignalFontChanged();
 
     QCOMPARE(modified.count(), 1);
     QCOMPARE(view.CurrentForm(), form);
@@ -581,16 +593,17 @@ void TestCmnThemedFormInterface::sidePanelToggleIsRemembered()
         // Disabled, without a form: the toggle still works.
         CFixture fixture(name);
         CTestInterface &view = fixture.m_Interface;
-        QCOMPARE(view.SidePanel().ToggleAction()->text(), QStringLiteral("Hide Side Panel"));
-        view.SidePanel().ToggleButton()->click();
-        QVERIFY(!Shown(view.SidePanel().Panel()));
-        QCOMPARE(view.SidePanel().ToggleAction()->text(), QStringLiteral("Show Side Panel"));
-        view.SidePanel().ToggleAction()->trigger();
-        QVERIFY(Shown(view.SidePanel().Panel()));
-        QCOMPARE(view.SidePanel().ToggleAction()->text(), QStringLiteral("Hide Side Panel"));
-        view.SidePanel().ToggleAction()->trigger();
+        CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+        QCOMPARE(sidePanel.ToggleAction()->text(), QStringLiteral("Hide Side Panel"));
+        sidePanel.ToggleButton()->click();
+        QVERIFY(!Shown(sidePanel.Panel()));
+        QCOMPARE(sidePanel.ToggleAction()->text(), QStringLiteral("Show Side Panel"));
+        sidePanel.ToggleAction()->trigger();
+        QVERIFY(Shown(sidePanel.Panel()));
+        QCOMPARE(sidePanel.ToggleAction()->text(), QStringLiteral("Hide Side Panel"));
+        sidePanel.ToggleAction()->trigger();
         view.UpdateControls();
-        QVERIFY(!Shown(view.SidePanel().Panel()));
+        QVERIFY(!Shown(sidePanel.Panel()));
     }
     QCOMPARE(QSettings().contains(key), !name.isEmpty());
 
@@ -677,6 +690,7 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent()
     QFETCH(int, selected);
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     auto themes = QSharedPointer<CCmnThemeSet>::create();
     themes->m_CurrentThemeName = current;
     for (const QString &name : std::as_const(named))
@@ -687,7 +701,7 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent()
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
 
     // What the list sends, also for the entry already shown.
-    emit view.SidePanel().ThemesComboBox()->ComboBox()->currentIndexChanged(chosen);
+    emit sidePanel.ThemesComboBox()->ComboBox()->currentIndexChanged(chosen);
 
     QCOMPARE(themes->m_CurrentThemeName, nowCurrent);
     const bool changed = nowCurrent != current;
@@ -695,7 +709,7 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent()
     // The form is drawn again with the theme now current.
     QCOMPARE(view.CurrentForm() != form, changed);
     QCOMPARE(ComboTexts(view), entries);
-    QCOMPARE(view.SidePanel().ThemesComboBox()->ComboBox()->currentIndex(), selected);
+    QCOMPARE(sidePanel.ThemesComboBox()->ComboBox()->currentIndex(), selected);
 }
 
 void TestCmnThemedFormInterface::themeCommands_data()
@@ -742,6 +756,7 @@ void TestCmnThemedFormInterface::themeCommands()
     QFETCH(QStringList, refusals);
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     auto themes = QSharedPointer<CCmnThemeSet>::create();
     // Each theme tells itself apart by an element of its own.
     themes->m_BaseTheme.AddElt(new CCmnThemedFormBoxGenericLayoutElt(QStringLiteral("BASE")));
@@ -753,18 +768,18 @@ void TestCmnThemedFormInterface::themeCommands()
     fixture.Show();
     const CCmnThemeSet before = *themes;
     const QSharedPointer<CCmnThemedForm> form = view.CurrentForm();
-    const int showEntry = view.SidePanel().ThemesComboBox()->ComboBox()->currentIndex();
+    const int showEntry = sidePanel.ThemesComboBox()->ComboBox()->currentIndex();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
     CTestStringEntryScript names;
     for (const QString &answer : std::as_const(answers))
         names.Type(answer);
-    view.SidePanel().ThemesComboBox()->SetStringEntryFactory(names.Factory());
+    sidePanel.ThemesComboBox()->SetStringEntryFactory(names.Factory());
     CTestMessageBoxScope messages;
     messages.Answer(yes ? QMessageBox::Yes : QMessageBox::No);
 
     const int entry = int(ComboTexts(view).indexOf(command));
     QVERIFY(entry >= 0);
-    view.SidePanel().ThemesComboBox()->ComboBox()->setCurrentIndex(entry);
+    sidePanel.ThemesComboBox()->ComboBox()->setCurrentIndex(entry);
 
     QStringList named = themes->m_NamedThemes.keys();
     named.sort();
@@ -777,7 +792,7 @@ void TestCmnThemedFormInterface::themeCommands()
     const bool changed = currentAfter != kUserName;
     QCOMPARE(modified.count(), changed ? 1 : 0);
     QCOMPARE(view.CurrentForm() != form, changed);
-    CCmnComboBox *combo = view.SidePanel().ThemesComboBox()->ComboBox();
+    CCmnComboBox *combo = sidePanel.ThemesComboBox()->ComboBox();
     // The command entry never stays chosen: the current theme's entry shows.
     QCOMPARE(combo->currentText(), currentAfter.isEmpty() ? QStringLiteral("Default") : currentAfter);
     if (!changed) {
@@ -837,43 +852,47 @@ void TestCmnThemedFormInterface::rendersTheWholeInterface()
     host.RegisterKind(kUserName, QStringLiteral("TESTINTERFACE"), kPedigree);
     host.CreateInterfaces({});
     CTestInterface *view = host.View();
+    CCmnThemedFormSidePanel &sidePanel = view->SidePanel();
     // What the left header ornament shows comes from the theme.
     auto *data = static_cast<CCmnThemedFormBoxGenericDataElt *>(
-        view->ThemeApplier().GetCurrentTheme().GetEltForWrite(QStringLiteral("TEST-LEFTHEADER-DATA"), view->ThemeApplier().GetFallbackTheme()));
+        view->ThemeApplier().GetCurrentTheme().GetEltForWrite(QStringLiteral("TEST-LEFTHEADER-DATA"),
+                                                              view->ThemeApplier().GetFallbackTheme()));
     data->m_Payload.SetText(kUserName + QStringLiteral("\n") + kLongName, false);
     QVERIFY(host.SetInterfacesEnabled(true));
     host.SelectKind(kPedigree, true, true);
-    view->SidePanel().DesignModeCheckBox()->setChecked(true);
+    sidePanel.DesignModeCheckBox()->setChecked(true);
     host.resize(1400, 900);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
     // User names show as typed: no mnemonic taken, no markup read.
     const auto leftHeader = CCmnThemedFormSidePanel::PropsLeftHeaderOrnament;
-    QCOMPARE(view->SidePanel().HasOrnamentCheckBox(leftHeader)->text(), QStringLiteral("Smith && Jones <UK>"));
-    QCOMPARE(view->SidePanel().HasOrnamentCheckBox(leftHeader)->toolTip(),
+    QCOMPARE(sidePanel.HasOrnamentCheckBox(leftHeader)->text(), QStringLiteral("Smith && Jones <UK>"));
+    QCOMPARE(sidePanel.HasOrnamentCheckBox(leftHeader)->toolTip(),
              QStringLiteral("<p>Hide or show the Smith &amp; Jones &lt;UK&gt; Box</p>"));
-    QCOMPARE(view->SidePanel().PropsAction(leftHeader)->text(), QStringLiteral("Smith && Jones <UK> Settings..."));
-    QCOMPARE(view->SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(),
+    QCOMPARE(sidePanel.PropsAction(leftHeader)->text(), QStringLiteral("Smith && Jones <UK> Settings..."));
+    QCOMPARE(sidePanel.PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(),
              QStringLiteral("Smith && Jones <UK> Defaults"));
-    QCOMPARE(view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsRoot)->text(), QStringLiteral("Background Settings"));
-    QCOMPARE(view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsRoot)->toolTip(),
+    QCOMPARE(sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsRoot)->text(), QStringLiteral("Background Settings"));
+    QCOMPARE(sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsRoot)->toolTip(),
              QStringLiteral("<p>Customize the background</p>"));
-    QCOMPARE(view->SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsRoot)->text(), QStringLiteral("Background Settings..."));
+    QCOMPARE(sidePanel.PropsAction(CCmnThemedFormSidePanel::PropsRoot)->text(),
+             QStringLiteral("Background Settings..."));
 
     for (QWidget *control : std::initializer_list<QWidget *>{
-             view->SidePanel().PointButton(), view->SidePanel().PanButton(), view->SidePanel().ThemesComboBox()->ComboBox(), view->SidePanel().DesignModeCheckBox(),
-             view->SidePanel().ToggleButton(), view->SidePanel().BaseFontCtrl()->FaceComboBox(),
-             view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsDefault),
-             view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsRoot),
-             view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsHeader),
-             view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsFooter), view->SidePanel().PropsButton(leftHeader),
-             view->SidePanel().PropsButton(CCmnThemedFormSidePanel::PropsLeftFooterOrnament),
-             view->SidePanel().HasOrnamentCheckBox(leftHeader),
-             view->SidePanel().HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightFooterOrnament)})
+             sidePanel.PointButton(), sidePanel.PanButton(), sidePanel.ThemesComboBox()->ComboBox(),
+             sidePanel.DesignModeCheckBox(),
+             sidePanel.ToggleButton(), sidePanel.BaseFontCtrl()->FaceComboBox(),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsDefault),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsRoot),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsHeader),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsFooter), sidePanel.PropsButton(leftHeader),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsLeftFooterOrnament),
+             sidePanel.HasOrnamentCheckBox(leftHeader),
+             sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightFooterOrnament)})
         QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
-    QVERIFY(!view->SidePanel().PointButton()->icon().isNull());
-    QVERIFY(!view->SidePanel().PanButton()->icon().isNull());
+    QVERIFY(!sidePanel.PointButton()->icon().isNull());
+    QVERIFY(!sidePanel.PanButton()->icon().isNull());
 
     QVERIFY(OrvKeepForReview(host.grab().toImage(), "themedforminterface.png"));
 }
