@@ -208,7 +208,7 @@ inline QPair<QStringList, QStringList> OrvShowDialogsOfTheRoad(CMainWindow &wind
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
     forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).SelectRecord(&reg, pup, true);
-    forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+    forms.BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
     // The sire of the pup, chosen from the existing males near the bottom of the screen.
     boxes.AnswerWithText(QStringLiteral("Select"));
     const QRect available = window.screen()->availableGeometry();

@@ -96,7 +96,7 @@ void TestMainWindowChartImage::chartPictureHoldsItsBorder()
             parameters->WidthEdit()->setText(width);
         return OrvAcceptDialog(dialog);
     });
-    forms.SceneWidget()->ActionButton(CCmnSceneWidget::ImageButton)->click();
+    forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::ImageButton)->click();
     const QImage image(path);
     QVERIFY2(!image.isNull(), qPrintable(boxes.Texts().join(QLatin1Char('\n'))));
     QCOMPARE(QString::number(image.width()), width);

@@ -96,7 +96,7 @@ CCmnSceneWidget *ShowPedigreeOf(CMainWindow &window, const QString &name)
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     const QSharedPointer<CBioRegThemedFormInterface> &forms = window.DocumentWidget()->FormController();
     forms->Host().SetPedigreeSubject(AnimalNamed(*window.Document()->GetRegister(), name));
-    return forms->SceneWidget();
+    return forms->Screen().SceneWidget();
 }
 
 // The export's own choices, with the encoding page's custom codec and mark when

@@ -119,7 +119,7 @@ void TestMainWindowFirstOpen::listShowsAtOnceAndChartAfterTheEvents()
     CCmnRegIndexListPanel &list = forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList);
     QCOMPARE(list.Model()->rowCount(), 3);
     QCOMPARE(list.GetCurrentRecordId(), pup);
-    QVERIFY(forms.PageStack()->currentWidget()->isAncestorOf(list.View()));
+    QVERIFY(forms.Screen().PageStack()->currentWidget()->isAncestorOf(list.View()));
     QVERIFY(forms.ScreenFormPending());
     QVERIFY(!forms.Kinds().Pedigree());
     QVERIFY(OrvRenderForReview(window, QSize(), QStringLiteral("firstopen-list.png")));
@@ -129,10 +129,10 @@ void TestMainWindowFirstOpen::listShowsAtOnceAndChartAfterTheEvents()
     // The chart stands for the remembered pup.
     QCOMPARE(forms.Kinds().Pedigree()->StickyState().data(), forms.Kinds().PedigreeStickyState().data());
     QCOMPARE(forms.Kinds().PedigreeStickyState()->m_SubjectRecNo, pup);
-    QVERIFY(forms.PageStack()->currentWidget()->isAncestorOf(list.View()));
+    QVERIFY(forms.Screen().PageStack()->currentWidget()->isAncestorOf(list.View()));
     // The form's own options follow it.
-    QVERIFY(!forms.SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->isHidden());
-    QVERIFY(forms.SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->isEnabled());
+    QVERIFY(!forms.BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->isHidden());
+    QVERIFY(forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->isEnabled());
     QVERIFY(OrvRenderForReview(window, QSize(), QStringLiteral("firstopen-chart.png")));
 }
 
@@ -160,7 +160,7 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         CTestMessageBoxScope boxes;
         boxes.Answer(QMessageBox::Ok);
         boxes.Answer(QMessageBox::No);
-        forms.SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
+        forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
         QVERIFY2(QFileInfo(pdf).size() > 0, qPrintable(boxes.Texts().join(QLatin1Char('\n'))));
         QCOMPARE(chooser.Requests().size(), 1);
         QVERIFY(chooser.Requests().constFirst().m_Folder.contains(QStringLiteral("Ace of the Long Meadow")));
@@ -178,7 +178,7 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         boxes.Answer(QMessageBox::Yes);
         boxes.Answer(QMessageBox::Ok);
         boxes.Answer(QMessageBox::No);
-        QAbstractButton *print = forms.SceneWidget()->ActionButton(CCmnSceneWidget::PrintButton);
+        QAbstractButton *print = forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PrintButton);
         QVERIFY(print);
         print->click();
         QCOMPARE(runner.Titles(), QStringList{"Print Pedigree"});
@@ -188,8 +188,8 @@ void TestMainWindowFirstOpen::chartIsBuiltForWhatNeedsItAtOnce()
         return;
     }
     if (need == QLatin1String("keyboard")) {
-        forms.SceneWidget()->View()->setFocus(Qt::TabFocusReason);
-        QVERIFY(forms.SceneWidget()->View()->hasFocus());
+        forms.Screen().SceneWidget()->View()->setFocus(Qt::TabFocusReason);
+        QVERIFY(forms.Screen().SceneWidget()->View()->hasFocus());
     } else {
         CBioReg &reg = *window.Document()->GetRegister();
         const int sire = reg.GetBioRecord(pup)->m_Sire;

@@ -194,7 +194,7 @@ void TestMainWindowInbreedingNote::chartSaysItWhenPointedAt()
     QVERIFY(noted);
     QCOMPARE(noted->HoverNote(), QStringLiteral("<p style='white-space:nowrap'>%1</p>").arg(kNote.toHtmlEscaped()));
 
-    CCmnPrintPreviewGraphicsView *view = forms.SceneWidget()->View();
+    CCmnPrintPreviewGraphicsView *view = forms.Screen().SceneWidget()->View();
     const QPoint at = view->mapFromScene(noted->TopItem()->sceneBoundingRect().center());
     QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &help);

@@ -105,7 +105,7 @@ QStringList InRecordWindow(CMainWindow &window, int animal, const std::function<
         return record.result();
     });
     if (animal == 0) {
-        forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+        forms.BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
     } else {
         QListView *list = forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View();
         forms.RecordLists()
@@ -348,7 +348,7 @@ CBioRegThemedFormInterface &ShowPedigreeOf(CMainWindow &window, int animal)
 
 QGraphicsView *ChartView(CBioRegThemedFormInterface &forms)
 {
-    return forms.SceneWidget() ? forms.SceneWidget()->View() : nullptr;
+    return forms.Screen().SceneWidget() ? forms.Screen().SceneWidget()->View() : nullptr;
 }
 
 } // namespace
@@ -456,7 +456,7 @@ void TestMainWindowKeys::checkResultHasTheKeyboard()
         return OrvAcceptDialog(dialog);
     });
     const CQuestionWatch watch;
-    forms.SidePanel().ActionByRole(QStringLiteral("Pedigree_CheckRecord"))->trigger();
+    forms.BioSidePanel().ActionByRole(QStringLiteral("Pedigree_CheckRecord"))->trigger();
 
     QCOMPARE(runner.Titles().size(), 1);
     QCOMPARE(watch.m_Seen, QStringList{"No errors found. over CMainWindow, active CMainWindow, progress shown 0"});

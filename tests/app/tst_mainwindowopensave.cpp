@@ -730,7 +730,7 @@ void TestMainWindowOpenSave::letterAcrossComesBackWithoutAPrinter()
     settings.m_PrintParams->m_PrinterName = QStringLiteral("Kennel Office Laser");
     window.DocumentWidget()->SetSettings(&window, settings);
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
-    CCmnSceneWidget *scene = window.DocumentWidget()->FormController()->SceneWidget();
+    CCmnSceneWidget *scene = window.DocumentWidget()->FormController()->Screen().SceneWidget();
     QVERIFY(scene->PaperSizeCombo()->isEnabled());
     scene->PaperSizeCombo()->setCurrentIndex(scene->PaperSizeCombo()->findData(int(CmnPaperSizeLetter)));
     scene->LandscapeButton()->click();
@@ -740,7 +740,7 @@ void TestMainWindowOpenSave::letterAcrossComesBackWithoutAPrinter()
     QVERIFY(window.OpenDocument(path, 0));
 
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
-    scene = window.DocumentWidget()->FormController()->SceneWidget();
+    scene = window.DocumentWidget()->FormController()->Screen().SceneWidget();
     QCOMPARE(scene->PaperSizeCombo()->currentData().toInt(), int(CmnPaperSizeLetter));
     QVERIFY(scene->LandscapeButton()->isChecked());
     const QString pdf = PathOf(QStringLiteral("pedigree.pdf"));

@@ -167,7 +167,7 @@ void TestMainWindowUsability::newAnimalWindowTabsThroughEveryField()
         record.reject();
         return record.result();
     });
-    forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
+    forms.BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->click();
 
     QCOMPARE(runner.Titles(), QStringList{"New Animal"});
     QVERIFY(fields > 8);
@@ -242,10 +242,10 @@ void TestMainWindowUsability::whatsThisAnswersForEveryControl()
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             window.DocumentWidget()->Selector(), forms.SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
+             window.DocumentWidget()->Selector(), forms.BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
              forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox(),
              forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View(),
-             forms.SidePanel().GenerationsCombo(), forms.SidePanel().AncestorHighlightCombo()})
+             forms.BioSidePanel().GenerationsCombo(), forms.BioSidePanel().AncestorHighlightCombo()})
         QVERIFY2(control->whatsThis().contains(QLatin1String("<p>")),
                  qPrintable(QString::fromLatin1(control->metaObject()->className()) + control->whatsThis()));
 }
@@ -307,7 +307,7 @@ void TestMainWindowUsability::fileDialogsStartInTheLastFolderOfTheirKind()
         window.SaveAction()->trigger();
     }
     CBioRegThemedFormInterface &forms = ShowPedigreeOf(window, rex);
-    CCmnSceneWidget *scene = forms.SceneWidget();
+    CCmnSceneWidget *scene = forms.Screen().SceneWidget();
     {
         const CTestFileChooserScope chooser(PathOf(QStringLiteral("charts/rex.pdf")));
         CTestMessageBoxScope boxes;
@@ -356,7 +356,7 @@ void TestMainWindowUsability::noCommandReadsAPlaceholder()
     CMainWindow window;
     QVERIFY(ShowWithNewDocument(window));
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    const CBioRegFormSidePanel &panel = forms.SidePanel();
+    const CBioRegFormSidePanel &panel = forms.BioSidePanel();
     const auto placeholders = [&window, &panel] {
         QStringList found;
         int seen = 0;
@@ -375,7 +375,7 @@ void TestMainWindowUsability::noCommandReadsAPlaceholder()
         return seen == 9 + 21 ? found : QStringList{QStringLiteral("commands not found")};
     };
     QCOMPARE(placeholders(), QStringList());
-    forms.DesignModeCheckBox()->click();
+    forms.SidePanel().DesignModeCheckBox()->click();
     for (int kind = 0; kind < window.DocumentWidget()->Selector()->count(); ++kind) {
         window.DocumentWidget()->Selector()->setCurrentIndex(kind);
         QCOMPARE(placeholders(), QStringList());

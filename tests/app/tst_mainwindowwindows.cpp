@@ -353,8 +353,8 @@ void TestMainWindowWindows::designModeNamesTheBaseFont()
     OrvStoreAnimal(*window.Document()->GetRegister(), kKennel + QStringLiteral(" Rex"), 1);
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
-    forms.DesignModeCheckBox()->click();
-    const CCmnFontCtrl &font = *forms.BaseFontCtrl();
+    forms.SidePanel().DesignModeCheckBox()->click();
+    const CCmnFontCtrl &font = *forms.SidePanel().BaseFontCtrl();
     QTRY_VERIFY(font.FaceComboBox()->isVisible());
     QVERIFY(!font.FaceComboBox()->currentText().isEmpty());
     QVERIFY(!font.SizeComboBox()->currentText().isEmpty());

@@ -203,22 +203,22 @@ QPoint CBioRegFormViewHost::MenuPosition() const
 
 QAction *CBioRegFormViewHost::ActionByRole(const QString &role) const
 {
-    return m_View.SidePanel().ActionByRole(role);
+    return m_View.BioSidePanel().ActionByRole(role);
 }
 
 void CBioRegFormViewHost::AddHeaderSettingsAction(CCmnMenu *menu)
 {
-    m_View.AddHeaderSettingsAction(menu);
+    m_View.BoxCommands().AddHeaderSettingsAction(menu);
 }
 
 void CBioRegFormViewHost::AddFormSettingsActions(CCmnMenu *menu)
 {
-    m_View.AddFormSettingsActions(menu);
+    m_View.BoxCommands().AddFormSettingsActions(menu);
 }
 
 QAction *CBioRegFormViewHost::ExecMenu(CCmnMenu *menu)
 {
-    return m_View.ExecMenu(menu);
+    return m_View.BoxCommands().ExecMenu(menu);
 }
 
 CCmnSlotBlockingMixin *CBioRegFormViewHost::SlotBlocking()
@@ -228,22 +228,22 @@ CCmnSlotBlockingMixin *CBioRegFormViewHost::SlotBlocking()
 
 const QSharedPointer<CCmnThemeSet> &CBioRegFormViewHost::Themes() const
 {
-    return m_View.Themes();
+    return m_View.ThemeApplier().Themes();
 }
 
 CCmnTheme &CBioRegFormViewHost::GetCurrentTheme()
 {
-    return m_View.GetCurrentTheme();
+    return m_View.ThemeApplier().GetCurrentTheme();
 }
 
 CCmnTheme &CBioRegFormViewHost::GetFallbackTheme()
 {
-    return m_View.GetFallbackTheme();
+    return m_View.ThemeApplier().GetFallbackTheme();
 }
 
 CCmnThemedFormAutoParams &CBioRegFormViewHost::AutoParams()
 {
-    return m_View.AutoParams();
+    return m_View.ThemeApplier().AutoParams();
 }
 
 bool CBioRegFormViewHost::RunBoxSettingsDialog(CCmnDialog &dialog,
@@ -251,11 +251,11 @@ bool CBioRegFormViewHost::RunBoxSettingsDialog(CCmnDialog &dialog,
                                                const CCmnTheme &edited, const QString &title, const QPoint &position,
                                                const std::function<int()> &run, qint32 source)
 {
-    return m_View.ExecThemeDialog(dialog, elements, edited, title, position, run, source);
+    return m_View.BoxCommands().SettingsCommands().ExecThemeDialog(dialog, elements, edited, title, position, run, source);
 }
 
 void CBioRegFormViewHost::WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
                                                  const QString &whatItMustMatch)
 {
-    m_View.WarnPictureCropping(position, whatWasSet, whatItMustMatch);
+    m_View.BoxCommands().SettingsCommands().WarnPictureCropping(position, whatWasSet, whatItMustMatch);
 }

@@ -35,22 +35,22 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
       m_Kinds(std::make_unique<CBioRegFormKinds>()),
       m_Host(std::make_unique<CBioRegFormViewHost>(*this, *m_Kinds)),
       m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
-          *m_Host, this, [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
+          *m_Host, this, [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
           [this](bool guard, const std::function<void()> &work) { m_Host->RunCommand(guard, work); })),
       m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*m_Host)),
       m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
-          this, ParentWidget(), [this](QWidget *widget, const QString &name) { SetControlHelpName(widget, name); },
-          [this](const CCmnSidePanelItem &item) { AppendSidePanelItem(item); }))
+          this, ParentWidget(), [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
+          [this](const CCmnSidePanelItem &item) { SidePanel().AppendItem(item); }))
 {
     const CCmnSlotBlocker blocker(this);
-    SetFallbackTheme(BioGetDefaultTheme());
+    ThemeApplier().SetFallbackTheme(BioGetDefaultTheme());
     m_SidePanel->CreateControls();
     m_Options = std::make_unique<CBioRegFormOptions>(*m_Host, *m_SidePanel, this);
     m_Commands = std::make_unique<CBioRegFormCommands>(*m_Host, *m_Boxes, *m_SidePanel, this);
     m_RecordLists->CreatePages(SplitterKey());
-    AddPage(m_RecordLists->CoverSheetPage());
-    AddPage(m_RecordLists->PedigreePage());
-    AddPage(m_RecordLists->TrialMatingSplitter());
+    Screen().AddPage(m_RecordLists->CoverSheetPage());
+    Screen().AddPage(m_RecordLists->PedigreePage());
+    Screen().AddPage(m_RecordLists->TrialMatingSplitter());
     m_ScreenFormTimer = new QTimer(this);
     m_ScreenFormTimer->setSingleShot(true);
     m_ScreenFormTimer->setInterval(0);
@@ -183,10 +183,10 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
         m_ScreenFormPending = false;
         m_ScreenFormTimer->stop();
     }
-    CBioRegFormSceneBuilder builder(m_Kinds->BioReg(), sceneWidget, GetCurrentTheme(), GetFallbackTheme(),
-                                    &AutoParams(), pageItem);
+    CBioRegFormSceneBuilder builder(m_Kinds->BioReg(), sceneWidget, ThemeApplier().GetCurrentTheme(), ThemeApplier().GetFallbackTheme(),
+                                    &ThemeApplier().AutoParams(), pageItem);
     const QSharedPointer<CBioRegThemedForm> form = builder.Build(*m_Kinds, kind, ListPage(kind));
-    builder.Finish(form, DesignMode(), screen, scene);
+    builder.Finish(form, SidePanel().DesignMode(), screen, scene);
     if (screen)
         SetForm(form);
     form->LayoutFormBoxes();
@@ -196,14 +196,14 @@ void CBioRegThemedFormInterface::SetScreenFormDeferred(bool deferred)
 {
     m_ScreenFormDeferred = deferred;
     if (deferred) {
-        if (CCmnSceneWidget *sceneWidget = SceneWidget())
+        if (CCmnSceneWidget *sceneWidget = Screen().SceneWidget())
             sceneWidget->View()->installEventFilter(this);
         return;
     }
     // The list shows while the form waits; the build shows it again with the form.
     QWidget *page = ListPage(CBioRegFormKinds::KindOf(CurrentKind()));
-    if (m_ScreenFormPending && page && PageStack() && PageStack()->indexOf(page) >= 0)
-        PageStack()->setCurrentWidget(page);
+    if (m_ScreenFormPending && page && Screen().PageStack() && Screen().PageStack()->indexOf(page) >= 0)
+        Screen().PageStack()->setCurrentWidget(page);
 }
 
 void CBioRegThemedFormInterface::BuildPendingScreenForm()
@@ -214,13 +214,13 @@ void CBioRegThemedFormInterface::BuildPendingScreenForm()
     m_ScreenFormTimer->stop();
     if (!SceneGate())
         return;
-    UpdateSceneWidget(true);
+    Screen().UpdateSceneWidget(true);
     UpdateControls();
 }
 
 bool CBioRegThemedFormInterface::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && SceneWidget() && watched == SceneWidget()->View())
+    if (event->type() == QEvent::FocusIn && Screen().SceneWidget() && watched == Screen().SceneWidget()->View())
         BuildPendingScreenForm();
     return CCmnRegThemedFormInterface::eventFilter(watched, event);
 }
@@ -278,7 +278,7 @@ void CBioRegThemedFormInterface::UpdateControls()
     const CCmnSlotBlocker blocker(this);
     const CBioRegFormKinds &kinds = *m_Kinds;
     CBioRegFormSidePanel::CFormState state;
-    state.m_Design = DesignMode();
+    state.m_Design = SidePanel().DesignMode();
     state.m_HasReg = !kinds.BioReg().isNull();
     if (kinds.CoverSheet())
         state.m_CoverSheet = kinds.CoverSheet()->Settings().objectCast<CBioRegCoverSheetSettings>();

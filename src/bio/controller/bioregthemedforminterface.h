@@ -76,7 +76,7 @@ public:
     // The record lists beside the forms.
     CBioRegFormRecordLists &RecordLists() const { return *m_RecordLists; }
     // The commands, check boxes and combo boxes beside and above the page.
-    CBioRegFormSidePanel &SidePanel() const { return *m_SidePanel; }
+    CBioRegFormSidePanel &BioSidePanel() const { return *m_SidePanel; }
     CBioRegFormOptions &Options() const { return *m_Options; }
     CBioRegFormCommands &Commands() const { return *m_Commands; }
     // The presses and menus of the boxes, the ancestry charts' cells and the
@@ -88,9 +88,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The one adapter onto the themed view's protected steps.
-    friend class CBioRegFormViewHost;
-
     QString SplitterKey() const;
     // The record list page beside the kind's form; null for another kind.
     QWidget *ListPage(CBioRegFormKinds::EKind kind) const;

@@ -10,11 +10,17 @@
 #include "cmnthemedformheaderornamentboxpropertiesdialog.h"
 #include "cmnthemedforminterface.h"
 #include "cmnthemedformrootboxpropertiesdialog.h"
+#include "cmnthemedformsidepanel.h"
+#include "cmnthemedformthemeapplier.h"
 #include "cmnthemeset.h"
 
 #include <QAction>
 
-CCmnThemedFormBoxSettingsCommands::CCmnThemedFormBoxSettingsCommands(CCmnThemedFormInterface &view) : m_View(view) {}
+CCmnThemedFormBoxSettingsCommands::CCmnThemedFormBoxSettingsCommands(CCmnThemedFormInterface &view)
+    : m_View(view)
+    , m_Themes(view.ThemeApplier())
+{
+}
 
 bool CCmnThemedFormBoxSettingsCommands::ExecThemeDialog(CCmnDialog &dialog,
                                                         const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
@@ -27,7 +33,7 @@ bool CCmnThemedFormBoxSettingsCommands::ExecThemeDialog(CCmnDialog &dialog,
     dialog.SetGeometryKeeper(CCmnGeometryKeeper().SetAnchor(CCmnGeometryKeeper::AnchorCentre, position));
     if (run() != QDialog::Accepted)
         return false;
-    (void)m_View.ApplyThemeChanges(edited, elements.EltNames(), source);
+    (void)m_Themes.ApplyThemeChanges(edited, elements.EltNames(), source);
     return true;
 }
 
@@ -39,14 +45,14 @@ void CCmnThemedFormBoxSettingsCommands::WarnPictureCropping(const QPoint &positi
 
 bool CCmnThemedFormBoxSettingsCommands::EditFormDefaults(const QPoint &position)
 {
-    if (!m_View.CurrentForm() || !m_View.Themes())
+    if (!m_View.CurrentForm() || !m_Themes.Themes())
         return false;
     // Held: an accepted dialog may build the form again.
     const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
-    CCmnTheme edited = m_View.GetCurrentTheme();
-    CCmnThemedFormDefaultBoxPropertiesDialog dialog(edited, m_View.GetFallbackTheme(), form->BoxNames(),
-                                                    m_View.AutoParams(), m_View.GetWidget());
-    const QAction *action = m_View.PropsAction(CCmnThemedFormInterface::PropsDefault);
+    CCmnTheme edited = m_Themes.GetCurrentTheme();
+    CCmnThemedFormDefaultBoxPropertiesDialog dialog(edited, m_Themes.GetFallbackTheme(), form->BoxNames(),
+                                                    m_Themes.AutoParams(), m_View.GetWidget());
+    const QAction *action = m_View.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault);
     const QString title = CmnWithoutMnemonics(CmnStripEllipsis(action->text()));
     (void)ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); });
     return true;
@@ -54,13 +60,13 @@ bool CCmnThemedFormBoxSettingsCommands::EditFormDefaults(const QPoint &position)
 
 bool CCmnThemedFormBoxSettingsCommands::EditRootSettings(const QPoint &position)
 {
-    if (!m_View.Themes() || !m_View.CurrentForm() || !m_View.CurrentForm()->BoxNames().m_Root.Exists())
+    if (!m_Themes.Themes() || !m_View.CurrentForm() || !m_View.CurrentForm()->BoxNames().m_Root.Exists())
         return false;
     const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
     const CCmnThemedFormBoxName root = form->BoxNames().m_Root;
-    CCmnTheme edited = m_View.GetCurrentTheme();
-    CCmnThemedFormRootBoxPropertiesDialog dialog(edited, m_View.GetFallbackTheme(), root.m_LayoutElt, root.m_DataElt,
-                                                 form->BoxNames(), m_View.AutoParams(), m_View.GetWidget());
+    CCmnTheme edited = m_Themes.GetCurrentTheme();
+    CCmnThemedFormRootBoxPropertiesDialog dialog(edited, m_Themes.GetFallbackTheme(), root.m_LayoutElt, root.m_DataElt,
+                                                 form->BoxNames(), m_Themes.AutoParams(), m_View.GetWidget());
     const QString title = CCmnThemedFormInterface::tr("%1 Settings").arg(root.m_DisplayName);
     if (ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); })
         && dialog.HasPicture())
@@ -74,11 +80,11 @@ template <typename TDialog>
 bool CCmnThemedFormBoxSettingsCommands::EditHeaderOrFooter(const QPoint &position,
                                                            bool CCmnThemedFormBoxNames::*flag)
 {
-    if (!m_View.Themes() || !m_View.CurrentForm() || !(m_View.CurrentForm()->BoxNames().*flag))
+    if (!m_Themes.Themes() || !m_View.CurrentForm() || !(m_View.CurrentForm()->BoxNames().*flag))
         return false;
     const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
-    CCmnTheme edited = m_View.GetCurrentTheme();
-    TDialog dialog(edited, m_View.GetFallbackTheme(), form->BoxNames(), m_View.AutoParams(), m_View.GetWidget());
+    CCmnTheme edited = m_Themes.GetCurrentTheme();
+    TDialog dialog(edited, m_Themes.GetFallbackTheme(), form->BoxNames(), m_Themes.AutoParams(), m_View.GetWidget());
     (void)ExecThemeDialog(dialog, dialog, edited, QString(), position,
                           [&dialog] { return dialog.ExecHeaderOrFooter(); });
     return true;
@@ -99,14 +105,14 @@ bool CCmnThemedFormBoxSettingsCommands::EditFooterSettings(const QPoint &positio
 template <typename TDialog>
 bool CCmnThemedFormBoxSettingsCommands::EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names)
 {
-    if (!m_View.Themes() || !m_View.CurrentForm() || !names.Exists())
+    if (!m_Themes.Themes() || !m_View.CurrentForm() || !names.Exists())
         return false;
     const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
     // A copy: the names may belong to the form, which an accepted dialog may replace.
     const CCmnThemedFormBoxName box = names;
-    CCmnTheme edited = m_View.GetCurrentTheme();
-    TDialog dialog(edited, m_View.GetFallbackTheme(), box.m_LayoutElt, box.m_DataElt, form->BoxNames(),
-                   m_View.AutoParams(), m_View.GetWidget());
+    CCmnTheme edited = m_Themes.GetCurrentTheme();
+    TDialog dialog(edited, m_Themes.GetFallbackTheme(), box.m_LayoutElt, box.m_DataElt, form->BoxNames(),
+                   m_Themes.AutoParams(), m_View.GetWidget());
     const QString title = CCmnThemedFormInterface::tr("%1 Settings").arg(box.m_DisplayName);
     if (ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); })
         && dialog.HasPicture())

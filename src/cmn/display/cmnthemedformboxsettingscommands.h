@@ -9,6 +9,7 @@ class CCmnDialog;
 class CCmnTheme;
 class CCmnThemedFormBoxPropertiesDialogOrTabMixin;
 class CCmnThemedFormInterface;
+class CCmnThemedFormThemeApplier;
 struct CCmnThemedFormBoxName;
 struct CCmnThemedFormBoxNames;
 
@@ -16,8 +17,7 @@ struct CCmnThemedFormBoxNames;
 // header, footer and ornaments): each opens its box's property dialog on a copy
 // of the view's current theme, centred on the position (none when a coordinate
 // is negative), and on OK makes the copy current and applies the edited
-// elements to the form. It works through the view's public face only, so that
-// the view's source keeps to its widgets, scenes and themes.
+// elements to the form through the view's theme applier.
 class CCmnThemedFormBoxSettingsCommands
 {
 public:
@@ -48,4 +48,5 @@ private:
     bool EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names);
 
     CCmnThemedFormInterface &m_View;
+    CCmnThemedFormThemeApplier &m_Themes;
 };

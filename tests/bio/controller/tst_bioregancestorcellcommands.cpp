@@ -66,7 +66,7 @@ struct CFamily
                                     QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"),
                                     QStringLiteral("ThemedFormWithAncestryPanels_CellDefaultProperties"),
                                     QStringLiteral("ThemedFormWithAncestryPanels_PanelProperties")})
-            texts.append(View()->SidePanel().ActionByRole(role)->text());
+            texts.append(View()->BioSidePanel().ActionByRole(role)->text());
         return texts;
     }
 
@@ -339,11 +339,11 @@ void TestBioRegAncestorCellCommands::selectRefusesDescendantsAndSetsTheChoice()
     const QSharedPointer<CBioRegPedigree> pedigree = view->Kinds().Pedigree();
     QVERIFY(pedigree->GetBox(BioFormViewCellBox(*pedigree, 0, 1))->Text().contains(QStringLiteral("Max")));
     if (!OrvReviewFilePath(QStringLiteral("cell-select.png")).isEmpty()) {
-        const QRectF page = view->ScreenScene()->sceneRect();
+        const QRectF page = view->Screen().ScreenScene()->sceneRect();
         QImage image(page.size().toSize(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        view->ScreenScene()->render(&painter);
+        view->Screen().ScreenScene()->render(&painter);
         painter.end();
         QVERIFY(OrvKeepForReview(image.scaledToWidth(1200, Qt::SmoothTransformation),
                                  QStringLiteral("cell-select.png")));

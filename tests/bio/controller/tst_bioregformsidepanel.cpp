@@ -86,17 +86,17 @@ void TestBioRegFormSidePanel::viewConnectsEveryControl()
     // disconnection succeeds only where there was a connection.
     const CBioRegThemedFormInterface view(QString(), nullptr);
     for (int which = 0; which < CBioRegFormSidePanel::CheckBoxCount; ++which)
-        QVERIFY2(QObject::disconnect(view.SidePanel().CheckBox(CBioRegFormSidePanel::ECheckBox(which)),
+        QVERIFY2(QObject::disconnect(view.BioSidePanel().CheckBox(CBioRegFormSidePanel::ECheckBox(which)),
                                      &QCheckBox::stateChanged, nullptr, nullptr),
                  qPrintable(QString::number(which)));
-    for (QComboBox *combo : {static_cast<QComboBox *>(view.SidePanel().CoverSheetStyleCombo()),
-                             static_cast<QComboBox *>(view.SidePanel().GenerationsCombo()),
-                             static_cast<QComboBox *>(view.SidePanel().AncestorHighlightCombo())})
+    for (QComboBox *combo : {static_cast<QComboBox *>(view.BioSidePanel().CoverSheetStyleCombo()),
+                             static_cast<QComboBox *>(view.BioSidePanel().GenerationsCombo()),
+                             static_cast<QComboBox *>(view.BioSidePanel().AncestorHighlightCombo())})
         QVERIFY(QObject::disconnect(combo, &QComboBox::currentIndexChanged, nullptr, nullptr));
     // Without a parent widget the view holds the panel's actions.
     int actions = 0;
     for (QAction *action : view.findChildren<QAction *>()) {
-        if (view.SidePanel().ActionByRole(action->objectName()) != action)
+        if (view.BioSidePanel().ActionByRole(action->objectName()) != action)
             continue;
         ++actions;
         QVERIFY2(QObject::disconnect(action, &QAction::triggered, nullptr, nullptr), qPrintable(action->objectName()));

@@ -125,7 +125,7 @@ void TestBioRegRecordBoxCommands::coverSheetMenusWithoutSubject()
     QCOMPARE(OwnPart(menus.LastEntries(), 7),
              (QStringList{"New Dog...", sep, "Delete This Dog...", sep, "Check This Dog...", sep, settings}));
     QCOMPARE(menus.LastEntries().last(),
-             fixture.View()->PropsAction(CCmnThemedFormInterface::PropsDefault)->text());
+             fixture.View()->SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text());
 }
 
 void TestBioRegRecordBoxCommands::pressesWithoutAnimalAreNotHandled_data()
@@ -223,17 +223,17 @@ void TestBioRegRecordBoxCommands::photoEntrySaysWhetherThePhotoLoads()
 
     const QString sep = CTestMenuScope::Separator();
     QCOMPARE(OwnPart(menus.LastEntries(), 7),
-             (QStringList{entry, fixture.View()->SidePanel().ActionByRole("Pedigree_NewRecord")->text(),
-                          fixture.View()->SidePanel().ActionByRole("Pedigree_DeleteRecord")->text(), sep,
-                          fixture.View()->SidePanel().ActionByRole("Pedigree_CheckRecord")->text(), sep,
-                          fixture.View()->SidePanel().ActionByRole("Pedigree_PicBoxProperties")->text()}));
+             (QStringList{entry, fixture.View()->BioSidePanel().ActionByRole("Pedigree_NewRecord")->text(),
+                          fixture.View()->BioSidePanel().ActionByRole("Pedigree_DeleteRecord")->text(), sep,
+                          fixture.View()->BioSidePanel().ActionByRole("Pedigree_CheckRecord")->text(), sep,
+                          fixture.View()->BioSidePanel().ActionByRole("Pedigree_PicBoxProperties")->text()}));
 }
 
 void TestBioRegRecordBoxCommands::mirroredEntryFollowsItsCommand()
 {
     CBioFormViewFixture fixture(2);
     fixture.Show(kBioFormViewCoverSheet);
-    fixture.View()->SidePanel().ActionByRole("CoverSheet_DeleteRecord")->setEnabled(false);
+    fixture.View()->BioSidePanel().ActionByRole("CoverSheet_DeleteRecord")->setEnabled(false);
     QStringList enabled;
     const TCmnMenuRunner previous = CmnSetMenuRunner([&enabled](CCmnMenu &menu, const std::optional<QPoint> &) {
         for (const QAction *action : menu.actions()) {

@@ -240,25 +240,25 @@ void TestBioRegSidePanelSlots::generationsChoice()
     V *view = fixture.View();
     view->Kinds().PedigreeSettings()->m_Generations = 4;
     fixture.Show(kPedigree);
-    view->DesignModeCheckBox()->setChecked(true);
+    view->SidePanel().DesignModeCheckBox()->setChecked(true);
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
     const auto form = view->Kinds().Pedigree();
     // The item already shown, as a re-chosen item reaches the slot.
-    view->Options().SetGenerations(view->SidePanel().GenerationsCombo()->findData(4));
+    view->Options().SetGenerations(view->BioSidePanel().GenerationsCombo()->findData(4));
     QCOMPARE(modified.count(), 0);
     QCOMPARE(view->Kinds().Pedigree(), form);
 
-    view->SidePanel().GenerationsCombo()->setCurrentIndex(view->SidePanel().GenerationsCombo()->findData(6));
+    view->BioSidePanel().GenerationsCombo()->setCurrentIndex(view->BioSidePanel().GenerationsCombo()->findData(6));
     QCOMPARE(modified.count(), 1);
     QCOMPARE(view->Kinds().PedigreeSettings()->m_Generations, 6);
     QVERIFY(view->Kinds().Pedigree() != form);
-    QVERIFY(!view->SidePanel()
+    QVERIFY(!view->BioSidePanel()
                  .ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties5"))
                  ->isHidden());
     // An index without an item gives one generation.
     view->Options().SetGenerations(-1);
     QCOMPARE(view->Kinds().PedigreeSettings()->m_Generations, 1);
-    QCOMPARE(view->SidePanel().GenerationsCombo()->currentText(), QStringLiteral("1"));
+    QCOMPARE(view->BioSidePanel().GenerationsCombo()->currentText(), QStringLiteral("1"));
 }
 
 void TestBioRegSidePanelSlots::untickingTitleRebuildsWithoutIt()
@@ -268,11 +268,11 @@ void TestBioRegSidePanelSlots::untickingTitleRebuildsWithoutIt()
     fixture.Show(kPedigree);
     QVERIFY(view->Kinds().Pedigree()->TitleBoxId() != 0);
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    view->SidePanel().CheckBox(P::PedigreeHasTitle)->setChecked(false);
+    view->BioSidePanel().CheckBox(P::PedigreeHasTitle)->setChecked(false);
     QCOMPARE(modified.count(), 1);
     QVERIFY(!view->Kinds().PedigreeSettings()->m_ShowTitleBox);
     QCOMPARE(view->Kinds().Pedigree()->TitleBoxId(), 0);
-    view->SidePanel().CheckBox(P::PedigreeHasTitle)->setChecked(true);
+    view->BioSidePanel().CheckBox(P::PedigreeHasTitle)->setChecked(true);
     QCOMPARE(modified.count(), 2);
     QVERIFY(view->Kinds().Pedigree()->TitleBoxId() != 0);
 }
@@ -302,11 +302,11 @@ void TestBioRegSidePanelSlots::eachCheckBoxSwitchesItsOwnBox()
     for (int box = 0; box < P::CheckBoxCount; ++box)
         before << Flag(*view, P::ECheckBox(box));
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    view->SidePanel().CheckBox(P::ECheckBox(which))->click();
+    view->BioSidePanel().CheckBox(P::ECheckBox(which))->click();
     QCOMPARE(modified.count(), 1);
     for (int box = 0; box < P::CheckBoxCount; ++box)
         QCOMPARE(Flag(*view, P::ECheckBox(box)), box == which ? !before.at(box) : before.at(box));
-    QCOMPARE(view->SidePanel().CheckBox(P::ECheckBox(which))->isChecked(), !before.at(which));
+    QCOMPARE(view->BioSidePanel().CheckBox(P::ECheckBox(which))->isChecked(), !before.at(which));
 }
 
 void TestBioRegSidePanelSlots::styleAndHighlightChoices()
@@ -315,13 +315,13 @@ void TestBioRegSidePanelSlots::styleAndHighlightChoices()
     V *view = fixture.View();
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
     fixture.Show(kCoverSheet);
-    view->SidePanel().CoverSheetStyleCombo()->setCurrentIndex(0);
+    view->BioSidePanel().CoverSheetStyleCombo()->setCurrentIndex(0);
     QCOMPARE(view->Kinds().CoverSheetSettings()->m_FoldStyle, 0);
     QCOMPARE(modified.count(), 1);
 
     fixture.Show(kTrialMating);
     const auto form = view->Kinds().TrialMating();
-    view->SidePanel().AncestorHighlightCombo()->setCurrentIndex(2);
+    view->BioSidePanel().AncestorHighlightCombo()->setCurrentIndex(2);
     QCOMPARE(view->Kinds().TrialMatingStickyState()->m_HighlightMode, 2);
     QCOMPARE(view->Kinds().PedigreeStickyState()->m_HighlightMode, 0);
     // A remembered state, not a setting: refreshed in place, nothing to save.
@@ -348,11 +348,11 @@ void TestBioRegSidePanelSlots::highlightChoiceMarksTheChartInPlace()
     const CBioRegAncestryPanel &panel = *form->Panels().first().m_Panel;
     QCOMPARE(panel.HighlightColours().size(), 0);
 
-    view->SidePanel().AncestorHighlightCombo()->setCurrentIndex(1);
+    view->BioSidePanel().AncestorHighlightCombo()->setCurrentIndex(1);
     QCOMPARE(panel.HighlightColours().keys(), QList<qint32>{rex});
     QCOMPARE(view->Kinds().Pedigree(), form);
 
-    view->SidePanel().AncestorHighlightCombo()->setCurrentIndex(0);
+    view->BioSidePanel().AncestorHighlightCombo()->setCurrentIndex(0);
     QCOMPARE(panel.HighlightColours().size(), 0);
 }
 
@@ -363,7 +363,7 @@ void TestBioRegSidePanelSlots::slotsNeedTheirFormAndNoBlock()
     fixture.Show(kCoverSheet);
     CTestDialogRunnerScope windows;
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
-    view->SidePanel().ActionByRole(QStringLiteral("Pedigree_NewRecord"))->trigger();
+    view->BioSidePanel().ActionByRole(QStringLiteral("Pedigree_NewRecord"))->trigger();
     view->Options().SwitchBox(P::PedigreeHasTitle, 0);
     QVERIFY(view->Commands().Run(QStringLiteral("Pedigree_TitleBoxProperties")));
     {
@@ -430,12 +430,12 @@ void TestBioRegSidePanelSlots::newAnimalIsPresetAndRemembered()
         return window->result();
     });
     // Cancelled: nothing added, nothing remembered.
-    view->SidePanel().ActionByRole(role)->trigger();
+    view->BioSidePanel().ActionByRole(role)->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 4);
     QCOMPARE(remembered(), before);
 
     accept = true;
-    view->SidePanel().ActionByRole(role)->trigger();
+    view->BioSidePanel().ActionByRole(role)->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 5);
     QCOMPARE(shownSex, sex);
     QCOMPARE(sexFixed, sex != 0);
@@ -453,7 +453,7 @@ void TestBioRegSidePanelSlots::deleteAsksAboutTheSubjectByName()
     view->Host().SetPedigreeSubject(bob);
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
-    view->SidePanel().ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
+    view->BioSidePanel().ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 3);
     QCOMPARE(boxes.Requests().size(), 1);
     const CCmnMessageBoxRequest &asked = boxes.Requests().first();
@@ -464,7 +464,7 @@ void TestBioRegSidePanelSlots::deleteAsksAboutTheSubjectByName()
     QCOMPARE(asked.m_Options.m_MessageId, 0);
 
     boxes.Answer(QMessageBox::Yes);
-    view->SidePanel().ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
+    view->BioSidePanel().ActionByRole(QStringLiteral("Pedigree_DeleteRecord"))->trigger();
     QCOMPARE(fixture.m_Reg->GetRecordCount(), 2);
     // The list's choice takes its place.
     QCOMPARE(view->Kinds().PedigreeStickyState()->m_SubjectRecNo,
@@ -524,7 +524,7 @@ void TestBioRegSidePanelSlots::checkReportsWhatItFound()
         }
         return int(QDialog::Rejected);
     });
-    view->SidePanel().ActionByRole(kind == kPedigree ? QStringLiteral("Pedigree_CheckRecord")
+    view->BioSidePanel().ActionByRole(kind == kPedigree ? QStringLiteral("Pedigree_CheckRecord")
                                          : QStringLiteral("TrialMating_CheckRecord"))
         ->trigger();
     QVERIFY2(scope.endsWith(kind == kPedigree ? QStringLiteral("this pedigree") : QStringLiteral("this trial mating")),

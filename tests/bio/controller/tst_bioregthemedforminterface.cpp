@@ -283,7 +283,7 @@ void TestBioRegThemedFormInterface::setterWithStoredValueReports()
         QImage image(700, 500, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        fixture.View()->ScreenScene()->render(&painter);
+        fixture.View()->Screen().ScreenScene()->render(&painter);
         return image;
     };
     // Renamed behind the view's back: only the reported change redraws it.
@@ -383,10 +383,10 @@ void TestBioRegThemedFormInterface::screenPopulationMakesFormCurrent()
     QCOMPARE(view->Kinds().TrialMating().isNull(), kind != kTrialMating);
     QCOMPARE(view->Kinds().FormWithAncestryPanels().isNull(), kind == kCoverSheet);
     // Page 0 is the empty page.
-    QCOMPARE(view->PageStack()->currentIndex(), page);
-    QCOMPARE(view->SceneWidget()->ContentName(), contentName);
-    QCOMPARE(view->SceneWidget()->ExportNoticeId(), 206);
-    QVERIFY(view->SceneWidget()->ExportNotice().startsWith(
+    QCOMPARE(view->Screen().PageStack()->currentIndex(), page);
+    QCOMPARE(view->Screen().SceneWidget()->ContentName(), contentName);
+    QCOMPARE(view->Screen().SceneWidget()->ExportNoticeId(), 206);
+    QVERIFY(view->Screen().SceneWidget()->ExportNotice().startsWith(
         QStringLiteral("<p><b>IMPORTANT! - please read!</b></p>")));
 }
 
@@ -395,15 +395,15 @@ void TestBioRegThemedFormInterface::printPopulationKeepsItsFormWithItsScene()
     CFixture fixture(8);
     fixture.Show(kPedigree);
     CBioRegThemedFormInterface *view = fixture.View();
-    view->DesignModeCheckBox()->setChecked(true);
+    view->SidePanel().DesignModeCheckBox()->setChecked(true);
     const auto screenForm = view->Kinds().Pedigree();
     QVERIFY(screenForm);
     QVERIFY(screenForm->DesignMode());
 
     auto scene = std::make_unique<CCmnGraphicsScene>(nullptr);
-    auto *page = new QGraphicsRectItem(view->SceneWidget()->GetPageRect());
+    auto *page = new QGraphicsRectItem(view->Screen().SceneWidget()->GetPageRect());
     scene->addItem(page);
-    view->PopulateScene(view->SceneWidget(), scene.get(), CmnSceneContextPrint, page);
+    view->PopulateScene(view->Screen().SceneWidget(), scene.get(), CmnSceneContextPrint, page);
 
     QCOMPARE(view->Kinds().Pedigree(), screenForm);
     QVERIFY(screenForm->DesignMode());
@@ -505,8 +505,8 @@ void TestBioRegThemedFormInterface::pagesAndSplitterState()
         CFixture fixture(4);
         CBioRegThemedFormInterface *view = fixture.View();
         // The empty page, then cover sheet, pedigree, trial mating.
-        QCOMPARE(view->PageStack()->count(), 4);
-        QCOMPARE(view->PageStack()->widget(3), view->RecordLists().TrialMatingSplitter());
+        QCOMPARE(view->Screen().PageStack()->count(), 4);
+        QCOMPARE(view->Screen().PageStack()->widget(3), view->RecordLists().TrialMatingSplitter());
         QCOMPARE(view->RecordLists().TrialMatingSplitter()->orientation(), Qt::Vertical);
         QCOMPARE(view->RecordLists().TrialMatingSplitter()->count(), 2);
         view->RecordLists().TrialMatingSplitter()->resize(100, 400);
@@ -529,23 +529,23 @@ void TestBioRegThemedFormInterface::sidePanelOptions()
             texts << combo->itemText(i);
         return texts;
     };
-    QCOMPARE(items(view->SidePanel().GenerationsCombo()), (QStringList{"1", "2", "3", "4", "5", "6"}));
-    QCOMPARE(view->SidePanel().GenerationsCombo()->itemData(5).toInt(), 6);
-    QCOMPARE(items(view->SidePanel().AncestorHighlightCombo()),
+    QCOMPARE(items(view->BioSidePanel().GenerationsCombo()), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    QCOMPARE(view->BioSidePanel().GenerationsCombo()->itemData(5).toInt(), 6);
+    QCOMPARE(items(view->BioSidePanel().AncestorHighlightCombo()),
              (QStringList{"No Highlight", "Highlight Repeat Ancestors", "Highlight Common Ancestors"}));
-    QCOMPARE(items(view->SidePanel().CoverSheetStyleCombo()), (QStringList{"Unfolded", "1 Fold", "2 Folds"}));
+    QCOMPARE(items(view->BioSidePanel().CoverSheetStyleCombo()), (QStringList{"Unfolded", "1 Fold", "2 Folds"}));
     // Before the first text update.
     QWidget parent;
     CBioRegThemedFormInterface fresh(QString(), &parent);
-    QCOMPARE(fresh.SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->text(),
+    QCOMPARE(fresh.BioSidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->text(),
              QStringLiteral("Sire Photo"));
-    QCOMPARE(fresh.SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->toolTip(),
+    QCOMPARE(fresh.BioSidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->toolTip(),
              QStringLiteral("Hide or show the sire's photo"));
-    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->text(),
+    QCOMPARE(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasSirePic)->text(),
              QStringLiteral("Sire's Photo"));
-    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->toolTip(),
+    QCOMPARE(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->toolTip(),
              QStringLiteral("Hide or show the pedigree Title Box"));
-    const QList<QLabel *> labels = view->RightSidePanel()->findChildren<QLabel *>();
+    const QList<QLabel *> labels = view->SidePanel().Panel()->findChildren<QLabel *>();
     QStringList labelTexts;
     for (const QLabel *label : labels)
         labelTexts << label->text();
@@ -587,15 +587,15 @@ void TestBioRegThemedFormInterface::commandsByRole()
     QFETCH(bool, hasButton);
     QWidget parent;
     CBioRegThemedFormInterface view(QString(), &parent);
-    QAction *action = view.SidePanel().ActionByRole(role);
+    QAction *action = view.BioSidePanel().ActionByRole(role);
     QVERIFY(action);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->parent(), &parent);
-    CCmnPushButton *button = view.SidePanel().ButtonByRole(role);
+    CCmnPushButton *button = view.BioSidePanel().ButtonByRole(role);
     QCOMPARE(button != nullptr, hasButton);
     if (button)
         QCOMPARE(button->Action(), action);
-    QVERIFY(!view.SidePanel().ActionByRole(QStringLiteral("Slot_triggered_") + role));
+    QVERIFY(!view.BioSidePanel().ActionByRole(QStringLiteral("Slot_triggered_") + role));
     // The box menus mirror the action of the role, and the role has a command to run.
     QVERIFY(view.Commands().Roles().contains(role));
 }
@@ -606,29 +606,29 @@ void TestBioRegThemedFormInterface::generationButtonsFollowTheChart()
     CBioRegThemedFormInterface *view = fixture.View();
     view->Kinds().PedigreeSettings()->m_Generations = 4;
     fixture.Show(kPedigree);
-    view->DesignModeCheckBox()->setChecked(true);
+    view->SidePanel().DesignModeCheckBox()->setChecked(true);
     const auto role = [](int generation) {
         return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
     };
     QCOMPARE(
-        view->SidePanel().ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
+        view->BioSidePanel().ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
         QStringLiteral("Ancestor Cell Settings - 4G Specific..."));
     for (int generation = 0; generation < 4; ++generation) {
-        QCOMPARE(view->SidePanel().ActionByRole(role(generation))->text(),
+        QCOMPARE(view->BioSidePanel().ActionByRole(role(generation))->text(),
                  QStringLiteral("Ancestor Cell Settings - G%1/4 Specific...").arg(generation + 1));
-        QVERIFY(Shown(view->SidePanel().ButtonByRole(role(generation))));
+        QVERIFY(Shown(view->BioSidePanel().ButtonByRole(role(generation))));
     }
-    QVERIFY(!Shown(view->SidePanel().ButtonByRole(role(4))));
-    QVERIFY(!Shown(view->SidePanel().ButtonByRole(role(5))));
+    QVERIFY(!Shown(view->BioSidePanel().ButtonByRole(role(4))));
+    QVERIFY(!Shown(view->BioSidePanel().ButtonByRole(role(5))));
     QVERIFY(
-        Shown(view->SidePanel().ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))));
+        Shown(view->BioSidePanel().ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))));
 
     // The trial mating's own chart names them after its own generations.
     view->Kinds().TrialMatingSettings()->m_Generations = 6;
     fixture.Show(kTrialMating);
-    QCOMPARE(view->SidePanel().ActionByRole(role(5))->text(),
+    QCOMPARE(view->BioSidePanel().ActionByRole(role(5))->text(),
              QStringLiteral("Ancestor Cell Settings - G6/6 Specific..."));
-    QVERIFY(Shown(view->SidePanel().ButtonByRole(role(5))));
+    QVERIFY(Shown(view->BioSidePanel().ButtonByRole(role(5))));
 }
 
 void TestBioRegThemedFormInterface::designOffHidesEveryBoxSettingsButton()
@@ -638,20 +638,20 @@ void TestBioRegThemedFormInterface::designOffHidesEveryBoxSettingsButton()
     view->Kinds().TrialMatingSettings()->m_ShowSirePictureBox = true;
     for (const QString &kind : {kCoverSheet, kPedigree, kTrialMating}) {
         fixture.Show(kind);
-        view->DesignModeCheckBox()->setChecked(true);
+        view->SidePanel().DesignModeCheckBox()->setChecked(true);
         int shown = 0;
         for (const QString &role : SettingsRoles())
-            shown += Shown(view->SidePanel().ButtonByRole(role));
+            shown += Shown(view->BioSidePanel().ButtonByRole(role));
         QVERIFY2(shown > 0, qPrintable(kind));
         // The cover sheet's reverse and flap whatever the fold style.
-        QCOMPARE(Shown(view->SidePanel().ButtonByRole(QStringLiteral("CoverSheet_FlapBoxProperties"))),
+        QCOMPARE(Shown(view->BioSidePanel().ButtonByRole(QStringLiteral("CoverSheet_FlapBoxProperties"))),
                  kind == kCoverSheet);
-        QCOMPARE(Shown(view->SidePanel().ButtonByRole(QStringLiteral("TrialMating_SirePicBoxProperties"))),
+        QCOMPARE(Shown(view->BioSidePanel().ButtonByRole(QStringLiteral("TrialMating_SirePicBoxProperties"))),
                  kind == kTrialMating);
-        QVERIFY(!Shown(view->SidePanel().ButtonByRole(QStringLiteral("TrialMating_DamPicBoxProperties"))));
-        view->DesignModeCheckBox()->setChecked(false);
+        QVERIFY(!Shown(view->BioSidePanel().ButtonByRole(QStringLiteral("TrialMating_DamPicBoxProperties"))));
+        view->SidePanel().DesignModeCheckBox()->setChecked(false);
         for (const QString &role : SettingsRoles())
-            QVERIFY2(!Shown(view->SidePanel().ButtonByRole(role)), qPrintable(kind + QLatin1Char(' ') + role));
+            QVERIFY2(!Shown(view->BioSidePanel().ButtonByRole(role)), qPrintable(kind + QLatin1Char(' ') + role));
     }
 }
 
@@ -669,26 +669,26 @@ void TestBioRegThemedFormInterface::controlsShowTheCurrentFormsValues()
     QSignalSpy modified(view, &CCmnThemedFormInterface::SettingsModified);
 
     fixture.Show(kPedigree);
-    QCOMPARE(view->SidePanel().GenerationsCombo()->currentText(), QStringLiteral("5"));
-    QCOMPARE(view->SidePanel().AncestorHighlightCombo()->currentIndex(), 0);
-    QVERIFY(Shown(view->SidePanel().GenerationsCombo()));
-    QVERIFY(!Shown(view->SidePanel().CoverSheetStyleCombo()));
-    QVERIFY(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->isChecked());
-    QVERIFY(!view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasDetails)->isChecked());
-    QVERIFY(!Shown(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasTitle)));
+    QCOMPARE(view->BioSidePanel().GenerationsCombo()->currentText(), QStringLiteral("5"));
+    QCOMPARE(view->BioSidePanel().AncestorHighlightCombo()->currentIndex(), 0);
+    QVERIFY(Shown(view->BioSidePanel().GenerationsCombo()));
+    QVERIFY(!Shown(view->BioSidePanel().CoverSheetStyleCombo()));
+    QVERIFY(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)->isChecked());
+    QVERIFY(!view->BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasDetails)->isChecked());
+    QVERIFY(!Shown(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasTitle)));
 
     fixture.Show(kTrialMating);
-    QCOMPARE(view->SidePanel().GenerationsCombo()->currentText(), QStringLiteral("3"));
-    QCOMPARE(view->SidePanel().AncestorHighlightCombo()->currentIndex(), 2);
-    QVERIFY(Shown(view->SidePanel().AncestorHighlightCombo()));
-    QVERIFY(Shown(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasDamDetails)));
-    QVERIFY(!Shown(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)));
+    QCOMPARE(view->BioSidePanel().GenerationsCombo()->currentText(), QStringLiteral("3"));
+    QCOMPARE(view->BioSidePanel().AncestorHighlightCombo()->currentIndex(), 2);
+    QVERIFY(Shown(view->BioSidePanel().AncestorHighlightCombo()));
+    QVERIFY(Shown(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasDamDetails)));
+    QVERIFY(!Shown(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle)));
 
     fixture.Show(kCoverSheet);
-    QCOMPARE(view->SidePanel().CoverSheetStyleCombo()->currentIndex(), 2);
-    QVERIFY(Shown(view->SidePanel().CoverSheetStyleCombo()));
-    QVERIFY(!Shown(view->SidePanel().GenerationsCombo()));
-    QVERIFY(view->SidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->isChecked());
+    QCOMPARE(view->BioSidePanel().CoverSheetStyleCombo()->currentIndex(), 2);
+    QVERIFY(Shown(view->BioSidePanel().CoverSheetStyleCombo()));
+    QVERIFY(!Shown(view->BioSidePanel().GenerationsCombo()));
+    QVERIFY(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->isChecked());
 
     QCOMPARE(modified.count(), 0);
     QCOMPARE(view->Kinds().PedigreeSettings()->m_Generations, 5);
@@ -723,11 +723,11 @@ void TestBioRegThemedFormInterface::recordCommandsFollowTheRemembered()
     CFixture fixture(animals);
     fixture.Show(kind);
     for (const QString &role : enabled)
-        QVERIFY2(fixture.View()->SidePanel().ActionByRole(role)->isEnabled(), qPrintable(role));
+        QVERIFY2(fixture.View()->BioSidePanel().ActionByRole(role)->isEnabled(), qPrintable(role));
     for (const QString &role : disabled)
-        QVERIFY2(!fixture.View()->SidePanel().ActionByRole(role)->isEnabled(), qPrintable(role));
+        QVERIFY2(!fixture.View()->BioSidePanel().ActionByRole(role)->isEnabled(), qPrintable(role));
     // The top bar's button follows its action (each row enables a New first).
-    QVERIFY(fixture.View()->SidePanel().ButtonByRole(enabled.first())->isEnabled());
+    QVERIFY(fixture.View()->BioSidePanel().ButtonByRole(enabled.first())->isEnabled());
 }
 
 void TestBioRegThemedFormInterface::textsFollowTheTerminology()
@@ -736,16 +736,16 @@ void TestBioRegThemedFormInterface::textsFollowTheTerminology()
     CFixture fixture;
     CBioRegThemedFormInterface *view = fixture.View();
     const auto text = [view](const char *role) {
-        return view->SidePanel().ActionByRole(QString::fromLatin1(role))->text();
+        return view->BioSidePanel().ActionByRole(QString::fromLatin1(role))->text();
     };
     const auto tip = [view](const char *role) {
-        return view->SidePanel().ActionByRole(QString::fromLatin1(role))->toolTip();
+        return view->BioSidePanel().ActionByRole(QString::fromLatin1(role))->toolTip();
     };
     QCOMPARE(text("Pedigree_NewRecord"), QStringLiteral("New Dog..."));
     QCOMPARE(text("CoverSheet_DeleteRecord"), QStringLiteral("Delete Dog..."));
     QCOMPARE(tip("Pedigree_NewRecord"),
              QStringLiteral("Add a new dog (one that you have not previously added to your data file)"));
-    QCOMPARE(view->SidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->toolTip(),
+    QCOMPARE(view->BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord"))->toolTip(),
              tip("Pedigree_NewRecord"));
     QCOMPARE(tip("Pedigree_DeleteRecord"), QStringLiteral("Permanently delete the displayed dog from your data file"));
     QCOMPARE(text("TrialMating_CheckRecord"), QStringLiteral("Check For Errors..."));
@@ -753,17 +753,17 @@ void TestBioRegThemedFormInterface::textsFollowTheTerminology()
     QCOMPARE(text("TrialMating_NewDamRecord"), QStringLiteral("New Dam..."));
     QCOMPARE(text("TrialMating_SirePicBoxProperties"), QStringLiteral("Sire Photo Settings..."));
     QCOMPARE(text("Pedigree_PicBoxProperties"), QStringLiteral("Photo Settings..."));
-    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasDamPic)->text(),
+    QCOMPARE(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::TrialMatingHasDamPic)->text(),
              QStringLiteral("Dam's Photo"));
-    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->toolTip(),
+    QCOMPARE(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->toolTip(),
              QStringLiteral("Display the dog's photo within the cover sheet"));
-    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasPic)->text(), QStringLiteral("Photo"));
+    QCOMPARE(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasPic)->text(), QStringLiteral("Photo"));
 
     // A word of the user's own is shown as typed: no mnemonic, no markup.
     GetBioTerminology()->SetWord(BioTermAnimal, false, QStringLiteral("Bob & <Sons>"), false);
     fixture.m_Host.UpdateTexts();
     QCOMPARE(text("Pedigree_NewRecord"), QStringLiteral("New Bob && <Sons>..."));
-    QCOMPARE(view->SidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->text(),
+    QCOMPARE(view->BioSidePanel().CheckBox(CBioRegFormSidePanel::CoverSheetHasPic)->text(),
              QStringLiteral("Bob && <Sons>'s Photo"));
     QCOMPARE(TextAsShown(tip("Pedigree_NewRecord")),
              QStringLiteral("Add a new bob & <sons> (one that you have not previously added to your data file)"));
@@ -790,8 +790,8 @@ void TestBioRegThemedFormInterface::toolBarAndRecordMenusPerKind()
         QVERIFY(!entry.m_RightAligned);
         QLayout *layout = entry.m_Widget->layout();
         QCOMPARE(layout->contentsMargins(), QMargins());
-        QCOMPARE(layout->itemAt(0)->widget(), view->SidePanel().ButtonByRole(bars.at(i).second.at(0)));
-        QCOMPARE(layout->itemAt(1)->widget(), view->SidePanel().ButtonByRole(bars.at(i).second.at(1)));
+        QCOMPARE(layout->itemAt(0)->widget(), view->BioSidePanel().ButtonByRole(bars.at(i).second.at(0)));
+        QCOMPARE(layout->itemAt(1)->widget(), view->BioSidePanel().ButtonByRole(bars.at(i).second.at(1)));
         // Only the trial mating's pair is followed by a stretch.
         QCOMPARE(layout->count(), i == 2 ? 3 : 2);
         delete entry.m_Widget;
@@ -844,7 +844,7 @@ void TestBioRegThemedFormInterface::switchesBetweenTheThreeForms()
     const QString path = qEnvironmentVariable("ORV_RENDER_PNG");
     for (const QString &kind : {kPedigree, kCoverSheet, kTrialMating}) {
         fixture.Show(kind);
-        view->DesignModeCheckBox()->setChecked(true);
+        view->SidePanel().DesignModeCheckBox()->setChecked(true);
         QCOMPARE(view->Kinds().BioForm()->Settings(), view->CurrentSettings());
         if (!path.isEmpty())
             QVERIFY(fixture.m_Host.grab().save(QString(path).replace(QStringLiteral(".png"),

@@ -163,7 +163,7 @@ void TestBioRegThemedFormPdfExport::exportsAFourGenerationPedigreeAsPdf()
         boxesBeforeChoosing = boxes.Requests().size();
         return chosen;
     });
-    fixture.View()->SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
+    fixture.View()->Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
     CmnSetFileChooser(previous);
 
     QCOMPARE(boxesBeforeChoosing, 1);
@@ -255,7 +255,7 @@ void TestBioRegThemedFormPdfExport::exportedNamesStayLegibleOnPaper()
     CTestUrlOpenerScope opener;
     const QString chosen = folder.filePath(QStringLiteral("pedigree.pdf"));
     const TCmnFileChooser previous = CmnSetFileChooser([&](const CCmnFileChooserRequest &) { return chosen; });
-    fixture.View()->SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
+    fixture.View()->Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PdfButton)->click();
     CmnSetFileChooser(previous);
     const QString size = OrvPdfInfoField(chosen, QStringLiteral("Page size"));
     QVERIFY2(size.contains(paper == CmnPaperSizeA4 ? QLatin1String("A4") : QLatin1String("letter")), qPrintable(size));

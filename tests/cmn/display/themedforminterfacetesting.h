@@ -79,9 +79,10 @@ public:
     CTestInterface(const QString &name, QWidget *parent, bool ownCheckBoxes = false)
         : CCmnThemedFormInterface(name, parent)
     {
-        SetFallbackTheme(OrvTestSkeletonTheme({QStringLiteral("TEST-ROOT"), QStringLiteral("TEST-LEFTHEADER"),
-                                               QStringLiteral("TEST-RIGHTHEADER"), QStringLiteral("TEST-LEFTFOOTER"),
-                                               QStringLiteral("TEST-RIGHTFOOTER")}));
+        ThemeApplier().SetFallbackTheme(
+            OrvTestSkeletonTheme({QStringLiteral("TEST-ROOT"), QStringLiteral("TEST-LEFTHEADER"),
+                                  QStringLiteral("TEST-RIGHTHEADER"), QStringLiteral("TEST-LEFTFOOTER"),
+                                  QStringLiteral("TEST-RIGHTFOOTER")}));
         for (const QString &kind : {kPedigree, QStringLiteral("COVERSHEET")}) {
             auto settings = QSharedPointer<CCmnThemedFormSettings>::create(true, 0.2, 0.1);
             settings->m_ShowLeftHeaderOrnament = true;
@@ -98,19 +99,18 @@ public:
         m_Names.m_LeftFooterOrnament = OrvTestBoxName(QStringLiteral("Signature"), QStringLiteral("TEST-LEFTFOOTER"));
         m_Names.m_RightFooterOrnament = OrvTestBoxName(QStringLiteral("Stamp"), QStringLiteral("TEST-RIGHTFOOTER"));
         m_SidePage = new QLabel(QStringLiteral("Pedigree of %1").arg(kUserName), parent);
-        AddPage(m_SidePage);
+        Screen().AddPage(m_SidePage);
         SetHasData(true);
         if (ownCheckBoxes) {
             for (const qint32 order : {200, 100}) {
                 auto *box = new CCmnCheckBox(QStringLiteral("Own %1").arg(order), parent);
                 m_OwnCheckBoxes.insert(order, box);
-                AppendSidePanelItem({CCmnSidePanelItem::CheckBoxes, false, order, QString(), nullptr, box, nullptr});
+                SidePanel().AppendItem({CCmnSidePanelItem::CheckBoxes, false, order, QString(), nullptr, box, nullptr});
             }
         }
     }
 
     bool SupportsKind(const QString &kind) override { return m_Settings.contains(kind); }
-    using CCmnThemedFormInterface::HandleOrnamentEvent;
 
     void SelectKindSettings(const QString &kind) override
     {
@@ -132,9 +132,10 @@ public:
                                                       m_SidePage);
         form->BoxNames() = m_Names;
         form->m_RebuildNames = m_RebuildNames;
-        form->BuildBoxes(GetCurrentTheme(), GetFallbackTheme(), &AutoParams(), pageItem);
-        form->SetDesignMode(DesignMode());
-        (void)form->ApplyTheme(QString(), GetCurrentTheme(), GetFallbackTheme(), &AutoParams(), 0);
+        CCmnThemedFormThemeApplier &themes = ThemeApplier();
+        form->BuildBoxes(themes.GetCurrentTheme(), themes.GetFallbackTheme(), &themes.AutoParams(), pageItem);
+        form->SetDesignMode(SidePanel().DesignMode());
+        (void)form->ApplyTheme(QString(), themes.GetCurrentTheme(), themes.GetFallbackTheme(), &themes.AutoParams(), 0);
         form->ApplyGrabs();
         form->LayoutFormBoxes();
         m_Populated << std::make_pair(context, form);

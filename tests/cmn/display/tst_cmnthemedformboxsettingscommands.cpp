@@ -35,17 +35,19 @@ namespace {
 // Runs one of the settings commands by its name in the tables.
 bool RunSettingsCommand(CTestInterface &view, const QString &command, const QPoint &position)
 {
+    // Built alone on the view, as the box commands build theirs.
+    CCmnThemedFormBoxSettingsCommands commands(view);
     if (command == QStringLiteral("defaults"))
-        return view.EditFormDefaults(position);
+        return commands.EditFormDefaults(position);
     if (command == QStringLiteral("root"))
-        return view.EditRootSettings(position);
+        return commands.EditRootSettings(position);
     if (command == QStringLiteral("header"))
-        return view.EditHeaderSettings(position);
+        return commands.EditHeaderSettings(position);
     if (command == QStringLiteral("footer"))
-        return view.EditFooterSettings(position);
+        return commands.EditFooterSettings(position);
     if (command == QStringLiteral("left header ornament"))
-        return view.EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
-    return view.EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
+        return commands.EditHeaderOrnamentSettings(position, view.m_Names.m_LeftHeaderOrnament);
+    return commands.EditFooterOrnamentSettings(position, view.m_Names.m_RightFooterOrnament);
 }
 
 } // namespace
@@ -108,11 +110,12 @@ void TestCmnThemedFormBoxSettingsCommands::formDefaultsTitleFollowsKindLabel()
     CFixture fixture;
     fixture.Show(label);
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &panel = view.SidePanel();
     CTestDialogRunnerScope dialogs;
 
-    view.PropsAction(CCmnThemedFormInterface::PropsDefault)->trigger();
+    panel.PropsAction(CCmnThemedFormSidePanel::PropsDefault)->trigger();
 
-    QCOMPARE(view.PropsAction(CCmnThemedFormInterface::PropsDefault)->text(), actionText);
+    QCOMPARE(panel.PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(), actionText);
     QCOMPARE(dialogs.Titles(), QStringList{title});
 }
 
@@ -151,7 +154,7 @@ void TestCmnThemedFormBoxSettingsCommands::settingsCommandsNeedTheirBox()
     }
     if (missing != QStringLiteral("form"))
         fixture.Show();
-    const CCmnThemeSet before = *view.Themes();
+    const CCmnThemeSet before = *view.ThemeApplier().Themes();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
     CTestMessageBoxScope messages;
     CTestDialogRunnerScope dialogs;
@@ -160,7 +163,7 @@ void TestCmnThemedFormBoxSettingsCommands::settingsCommandsNeedTheirBox()
 
     QCOMPARE(dialogs.Titles(), title.isEmpty() ? QStringList() : QStringList{title});
     // Cancelled or not shown: nothing changes and nobody is told.
-    QCOMPARE(*view.Themes(), before);
+    QCOMPARE(*view.ThemeApplier().Themes(), before);
     QCOMPARE(modified.count(), 0);
     QVERIFY(messages.Requests().isEmpty());
 }
@@ -306,7 +309,7 @@ void TestCmnThemedFormBoxSettingsCommands::rendersSettingsDialogsAndMenus()
     CmnSetMenuRunner(previous);
     QCOMPARE(menus, 2);
 
-    CCmnComboBox *combo = view.ThemesComboBox()->ComboBox();
+    CCmnComboBox *combo = view.SidePanel().ThemesComboBox()->ComboBox();
     combo->showPopup();
     QVERIFY(OrvKeepForReview(combo->view()->window()->grab().toImage(), QStringLiteral("themedform-themes.png")));
     combo->hidePopup();

@@ -89,7 +89,7 @@ QStringList Describe(const QLayout *layout)
 // The entries of the themes list as shown.
 QStringList ComboTexts(const CCmnThemedFormInterface &view)
 {
-    const CCmnComboBox *combo = view.ThemesComboBox()->ComboBox();
+    const CCmnComboBox *combo = view.SidePanel().ThemesComboBox()->ComboBox();
     QStringList texts;
     for (int i = 0; i < combo->count(); ++i)
         texts << combo->itemText(i);
@@ -198,13 +198,14 @@ void TestCmnThemedFormInterface::screenFormOnlyWhenActiveEnabledWithData()
 
     const bool shown = active && enabled && hasData;
     QCOMPARE(!view.CurrentForm().isNull(), shown);
-    QCOMPARE(view.SceneWidget()->HasScene(CmnSceneContextScreen), shown);
-    QCOMPARE(view.PageStack()->currentWidget(), shown ? static_cast<QWidget *>(view.m_SidePage) : view.EmptyPage());
+    QCOMPARE(view.Screen().SceneWidget()->HasScene(CmnSceneContextScreen), shown);
+    QCOMPARE(view.Screen().PageStack()->currentWidget(),
+             shown ? static_cast<QWidget *>(view.m_SidePage) : view.Screen().EmptyPage());
     if (shown) {
-        QCOMPARE(view.ScreenScene(), view.SceneWidget()->Scene(CmnSceneContextScreen));
+        QCOMPARE(view.Screen().ScreenScene(), view.Screen().SceneWidget()->Scene(CmnSceneContextScreen));
         QVERIFY(view.Form()->OnScreen());
         // Only shared pointers hold the scene.
-        QCOMPARE(view.ScreenScene()->parent(), nullptr);
+        QCOMPARE(view.Screen().ScreenScene()->parent(), nullptr);
     }
 }
 
@@ -220,7 +221,7 @@ void TestCmnThemedFormInterface::unsupportedKindReleasesFormAndSettings()
     QVERIFY(view.CurrentForm().isNull());
     QVERIFY(view.CurrentSettings().isNull());
     QVERIFY(view.CurrentStickyState().isNull());
-    QCOMPARE(view.PageStack()->currentWidget(), view.EmptyPage());
+    QCOMPARE(view.Screen().PageStack()->currentWidget(), view.Screen().EmptyPage());
 }
 
 void TestCmnThemedFormInterface::otherContextsBuildSeparateForms_data()
@@ -238,8 +239,8 @@ void TestCmnThemedFormInterface::otherContextsBuildSeparateForms()
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
     const QSharedPointer<CCmnThemedForm> screenForm = view.CurrentForm();
-    const QSharedPointer<CCmnGraphicsScene> screenScene = view.ScreenScene();
-    CCmnSceneWidget *sceneWidget = view.SceneWidget();
+    const QSharedPointer<CCmnGraphicsScene> screenScene = view.Screen().ScreenScene();
+    CCmnSceneWidget *sceneWidget = view.Screen().SceneWidget();
 
     sceneWidget->AllocateScene(context);
     const QSharedPointer<CCmnGraphicsScene> scene = sceneWidget->Scene(context);
@@ -248,7 +249,7 @@ void TestCmnThemedFormInterface::otherContextsBuildSeparateForms()
     emit sceneWidget->SignalPopulateScene(scene.data(), ECmnSceneContextFlags(context));
 
     QCOMPARE(view.CurrentForm(), screenForm);
-    QCOMPARE(view.ScreenScene(), screenScene);
+    QCOMPARE(view.Screen().ScreenScene(), screenScene);
     QCOMPARE(int(view.m_Populated.last().first), context);
     QVERIFY(view.m_Populated.last().second != screenForm);
     QVERIFY(!view.m_Populated.last().second->OnScreen());
@@ -282,14 +283,14 @@ void TestCmnThemedFormInterface::reapplyThemeElements()
     if (withForm)
         fixture.Show();
     const QSharedPointer<CCmnThemedForm> before = view.CurrentForm();
-    const QSharedPointer<CCmnGraphicsScene> sceneBefore = view.ScreenScene();
+    const QSharedPointer<CCmnGraphicsScene> sceneBefore = view.Screen().ScreenScene();
     auto *form = static_cast<CTestForm *>(before.data());
     const int grabs = form ? form->m_Grabs : 0;
     if (form)
         form->m_Applied.clear();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
 
-    QCOMPARE(view.ReapplyThemeElements(names, 0), rebuilt);
+    QCOMPARE(view.ThemeApplier().ReapplyThemeElements(names, 0), rebuilt);
 
     QCOMPARE(modified.count(), 1);
     if (!withForm) {
@@ -298,7 +299,7 @@ void TestCmnThemedFormInterface::reapplyThemeElements()
     }
     QCOMPARE(form->m_Applied, appliedToOldForm);
     QCOMPARE(view.CurrentForm() != before, rebuilt);
-    QCOMPARE(view.ScreenScene() != sceneBefore, rebuilt);
+    QCOMPARE(view.Screen().ScreenScene() != sceneBefore, rebuilt);
     // In place, the grabs move the theme into the boxes once more.
     QCOMPARE(form->m_Grabs, rebuilt ? grabs : grabs + 1);
 }
@@ -320,21 +321,22 @@ void TestCmnThemedFormInterface::designModeAndMouseModeReachTheForm()
     CFixture fixture;
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     const QSharedPointer<CCmnThemedForm> before = view.CurrentForm();
 
-    view.DesignModeCheckBox()->click();
-    QVERIFY(view.DesignMode());
+    sidePanel.DesignModeCheckBox()->click();
+    QVERIFY(sidePanel.DesignMode());
     QVERIFY(view.CurrentForm() != before);
     QVERIFY(view.CurrentForm()->DesignMode());
 
-    view.PanButton()->click();
+    sidePanel.PanButton()->click();
     QCOMPARE(view.CurrentForm()->MouseMode(), 1);
-    QVERIFY(view.PanButton()->isChecked());
-    QVERIFY(!view.PointButton()->isChecked());
+    QVERIFY(sidePanel.PanButton()->isChecked());
+    QVERIFY(!sidePanel.PointButton()->isChecked());
     // A rebuilt form keeps its own mode: a new form starts in point mode.
-    view.DesignModeCheckBox()->click();
+    sidePanel.DesignModeCheckBox()->click();
     QCOMPARE(view.CurrentForm()->MouseMode(), 0);
-    QVERIFY(view.PointButton()->isChecked());
+    QVERIFY(sidePanel.PointButton()->isChecked());
 }
 
 void TestCmnThemedFormInterface::sidePanelLayout_data()
@@ -379,15 +381,16 @@ void TestCmnThemedFormInterface::ownCheckBoxesLandBetweenOrnaments()
 {
     CFixture fixture(QStringLiteral("testforminterface"), true);
     CTestInterface &view = fixture.m_Interface;
-    view.HasOrnamentCheckBox(CCmnThemedFormInterface::PropsLeftHeaderOrnament)->setObjectName("leftHeader");
-    view.HasOrnamentCheckBox(CCmnThemedFormInterface::PropsRightHeaderOrnament)->setObjectName("rightHeader");
-    view.HasOrnamentCheckBox(CCmnThemedFormInterface::PropsLeftFooterOrnament)->setObjectName("leftFooter");
-    view.HasOrnamentCheckBox(CCmnThemedFormInterface::PropsRightFooterOrnament)->setObjectName("rightFooter");
-    view.DesignModeCheckBox()->setObjectName("design");
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftHeaderOrnament)->setObjectName("leftHeader");
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightHeaderOrnament)->setObjectName("rightHeader");
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftFooterOrnament)->setObjectName("leftFooter");
+    sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightFooterOrnament)->setObjectName("rightFooter");
+    sidePanel.DesignModeCheckBox()->setObjectName("design");
     view.m_OwnCheckBoxes.value(100)->setObjectName("own100");
     view.m_OwnCheckBoxes.value(200)->setObjectName("own200");
 
-    const QStringList panel = Describe(view.RightSidePanel()->layout());
+    const QStringList panel = Describe(sidePanel.Panel()->layout());
     const QStringList expected{"leftHeader", "own100", "rightHeader", "own200", "leftFooter", "rightFooter",
                                "design"};
     const qsizetype start = panel.indexOf("leftHeader");
@@ -403,21 +406,25 @@ void TestCmnThemedFormInterface::controlsWithoutForm()
 {
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
-    for (QWidget *widget : std::initializer_list<QWidget *>{view.PointButton(), view.PanButton(), view.ThemeLabel(),
-                                                            view.ThemesComboBox()->ComboBox()}) {
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+    for (QWidget *widget : std::initializer_list<QWidget *>{sidePanel.PointButton(), sidePanel.PanButton(),
+                                                            sidePanel.ThemeLabel(),
+                                                            sidePanel.ThemesComboBox()->ComboBox()}) {
         QVERIFY2(Shown(widget), widget->metaObject()->className());
         QVERIFY2(!widget->isEnabled(), widget->metaObject()->className());
     }
-    QVERIFY(!Shown(view.DesignModeCheckBox()));
-    for (QWidget *widget : view.BaseFontCtrl()->Widgets())
+    QVERIFY(!Shown(sidePanel.DesignModeCheckBox()));
+    for (QWidget *widget : sidePanel.BaseFontCtrl()->Widgets())
         QVERIFY(!Shown(widget));
-    for (int which = 0; which < CCmnThemedFormInterface::PropsCount; ++which) {
-        const auto props = CCmnThemedFormInterface::EProps(which);
-        QVERIFY2(!Shown(view.PropsButton(props)), qPrintable(QString::number(which)));
-        if (CCmnCheckBox *box = view.HasOrnamentCheckBox(props))
+    for (int which = 0; which < CCmnThemedFormSidePanel::PropsCount; ++which) {
+        const auto props = CCmnThemedFormSidePanel::EProps(which);
+        QVERIFY2(!Shown(sidePanel.PropsButton(props)), qPrintable(QString::number(which)));
+        if (CCmnCheckBox *box = sidePanel.HasOrnamentCheckBox(props))
             QVERIFY(!Shown(box));
         // The commands stay reachable from box menus.
-        QVERIFY(view.PropsAction(props)->isEnabled());
+        QVERIFY(sidePanel.PropsAction(props)->isEnabled());
+        // Unnamed until a form names them, never a stand-in text.
+        QCOMPARE_NE(sidePanel.PropsAction(props)->text(), QStringLiteral("!"));
     }
 }
 
@@ -434,19 +441,21 @@ void TestCmnThemedFormInterface::designModeShowsTheLowerHalf()
     CFixture fixture;
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
-    view.DesignModeCheckBox()->setChecked(design);
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+    sidePanel.DesignModeCheckBox()->setChecked(design);
 
-    for (QWidget *widget : view.BaseFontCtrl()->Widgets())
+    for (QWidget *widget : sidePanel.BaseFontCtrl()->Widgets())
         QCOMPARE(Shown(widget), design);
-    for (const auto props : {CCmnThemedFormInterface::PropsDefault, CCmnThemedFormInterface::PropsRoot,
-                             CCmnThemedFormInterface::PropsHeader, CCmnThemedFormInterface::PropsFooter,
-                             CCmnThemedFormInterface::PropsLeftHeaderOrnament}) {
-        QCOMPARE(Shown(view.PropsButton(props)), design);
-        QCOMPARE(view.PropsButton(props)->isEnabled(), design);
+    for (const auto props : {CCmnThemedFormSidePanel::PropsDefault, CCmnThemedFormSidePanel::PropsRoot,
+                             CCmnThemedFormSidePanel::PropsHeader, CCmnThemedFormSidePanel::PropsFooter,
+                             CCmnThemedFormSidePanel::PropsLeftHeaderOrnament}) {
+        QCOMPARE(Shown(sidePanel.PropsButton(props)), design);
+        QCOMPARE(sidePanel.PropsButton(props)->isEnabled(), design);
     }
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             view.PointButton(), view.PanButton(), view.ThemeLabel(), view.ThemesComboBox()->ComboBox(),
-             view.DesignModeCheckBox(), view.HasOrnamentCheckBox(CCmnThemedFormInterface::PropsLeftHeaderOrnament)}) {
+             sidePanel.PointButton(), sidePanel.PanButton(), sidePanel.ThemeLabel(),
+             sidePanel.ThemesComboBox()->ComboBox(), sidePanel.DesignModeCheckBox(),
+             sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsLeftHeaderOrnament)}) {
         QVERIFY2(Shown(widget), widget->metaObject()->className());
         QVERIFY2(widget->isEnabled(), widget->metaObject()->className());
     }
@@ -457,14 +466,15 @@ void TestCmnThemedFormInterface::sidePanelScrollsInAShortWindow()
     CFixture fixture;
     fixture.Show();
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     // Design mode shows the most controls.
-    view.DesignModeCheckBox()->setChecked(true);
+    sidePanel.DesignModeCheckBox()->setChecked(true);
     QWidget window;
     (new QVBoxLayout(&window))->addWidget(view.GetWidget());
     window.resize(900, 250);
     window.show();
 
-    QWidget *panel = view.RightSidePanel();
+    QWidget *panel = sidePanel.Panel();
     const int panelHeight = panel->minimumSizeHint().height();
     QVERIFY2(panelHeight > 250, qPrintable(QString::number(panelHeight)));
     // The window may be shorter than the panel, as on a small screen.
@@ -503,39 +513,41 @@ void TestCmnThemedFormInterface::ornamentControls()
     QFETCH(bool, buttonShown);
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     if (!named)
         view.m_Names.m_RightHeaderOrnament = CCmnThemedFormBoxName();
     view.m_Settings.value(kPedigree)->m_ShowRightHeaderOrnament = switchedOn;
     fixture.Show();
-    view.DesignModeCheckBox()->setChecked(design);
+    sidePanel.DesignModeCheckBox()->setChecked(design);
 
-    const auto which = CCmnThemedFormInterface::PropsRightHeaderOrnament;
-    QCOMPARE(Shown(view.HasOrnamentCheckBox(which)), boxShown);
-    QCOMPARE(view.HasOrnamentCheckBox(which)->isChecked(), switchedOn);
-    QCOMPARE(Shown(view.PropsButton(which)), buttonShown);
+    const auto which = CCmnThemedFormSidePanel::PropsRightHeaderOrnament;
+    QCOMPARE(Shown(sidePanel.HasOrnamentCheckBox(which)), boxShown);
+    QCOMPARE(sidePanel.HasOrnamentCheckBox(which)->isChecked(), switchedOn);
+    QCOMPARE(Shown(sidePanel.PropsButton(which)), buttonShown);
     if (!named)
         return;
     // Switching the ornament builds the form again with or without its box.
-    const CCmnThemeSet themes = *view.Themes();
+    const CCmnThemeSet themes = *view.ThemeApplier().Themes();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
-    view.HasOrnamentCheckBox(which)->click();
+    sidePanel.HasOrnamentCheckBox(which)->click();
     QCOMPARE(view.CurrentSettings()->m_ShowRightHeaderOrnament, !switchedOn);
     QCOMPARE(view.Form()->RightHeaderOrnamentId() != 0, !switchedOn);
-    QCOMPARE(Shown(view.PropsButton(which)), design && !switchedOn);
+    QCOMPARE(Shown(sidePanel.PropsButton(which)), design && !switchedOn);
     QCOMPARE(modified.count(), 1);
     // Switched back, it is as it was: the theme was never touched.
-    view.HasOrnamentCheckBox(which)->click();
+    sidePanel.HasOrnamentCheckBox(which)->click();
     QCOMPARE(view.CurrentSettings()->m_ShowRightHeaderOrnament, switchedOn);
     QCOMPARE(view.Form()->RightHeaderOrnamentId() != 0, switchedOn);
-    QCOMPARE(Shown(view.PropsButton(which)), buttonShown);
+    QCOMPARE(Shown(sidePanel.PropsButton(which)), buttonShown);
     QCOMPARE(modified.count(), 2);
-    QCOMPARE(*view.Themes(), themes);
+    QCOMPARE(*view.ThemeApplier().Themes(), themes);
 }
 
 void TestCmnThemedFormInterface::baseFontEditsCopyOfFormDefault()
 {
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     auto themes = QSharedPointer<CCmnThemeSet>::create();
     themes->m_NamedThemes.insert(QStringLiteral("Show"), CCmnTheme());
     themes->SelectTheme(QStringLiteral("Show"));
@@ -546,8 +558,8 @@ void TestCmnThemedFormInterface::baseFontEditsCopyOfFormDefault()
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
 
     // The user picks a face this machine lacks: it is stored as shown.
-    view.BaseFontCtrl()->SetFont(kUserName + QStringLiteral(";14;Italic"));
-    emit view.BaseFontCtrl()->SignalFontChanged();
+    sidePanel.BaseFontCtrl()->SetFont(kUserName + QStringLiteral(";14;Italic"));
+    emit sidePanel.BaseFontCtrl()->SignalFontChanged();
 
     QCOMPARE(modified.count(), 1);
     QCOMPARE(view.CurrentForm(), form);
@@ -562,7 +574,7 @@ void TestCmnThemedFormInterface::baseFontEditsCopyOfFormDefault()
     // Only the current theme's copy of the one element changed.
     QCOMPARE(themes->m_NamedThemes[QStringLiteral("Show")].Elements().keys(), QStringList{"CMN-DEFAULT"});
     QVERIFY(themes->m_BaseTheme.Elements().isEmpty());
-    QVERIFY(view.GetFallbackTheme().IsEqual(OrvTestSkeletonTheme(
+    QVERIFY(view.ThemeApplier().GetFallbackTheme().IsEqual(OrvTestSkeletonTheme(
         {"TEST-ROOT", "TEST-LEFTHEADER", "TEST-RIGHTHEADER", "TEST-LEFTFOOTER", "TEST-RIGHTFOOTER"})));
 }
 
@@ -581,23 +593,24 @@ void TestCmnThemedFormInterface::sidePanelToggleIsRemembered()
         // Disabled, without a form: the toggle still works.
         CFixture fixture(name);
         CTestInterface &view = fixture.m_Interface;
-        QCOMPARE(view.RightSidePanelToggleAction()->text(), QStringLiteral("Hide Side Panel"));
-        view.RightSidePanelToggleButton()->click();
-        QVERIFY(!Shown(view.RightSidePanel()));
-        QCOMPARE(view.RightSidePanelToggleAction()->text(), QStringLiteral("Show Side Panel"));
-        view.RightSidePanelToggleAction()->trigger();
-        QVERIFY(Shown(view.RightSidePanel()));
-        QCOMPARE(view.RightSidePanelToggleAction()->text(), QStringLiteral("Hide Side Panel"));
-        view.RightSidePanelToggleAction()->trigger();
+        CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
+        QCOMPARE(sidePanel.ToggleAction()->text(), QStringLiteral("Hide Side Panel"));
+        sidePanel.ToggleButton()->click();
+        QVERIFY(!Shown(sidePanel.Panel()));
+        QCOMPARE(sidePanel.ToggleAction()->text(), QStringLiteral("Show Side Panel"));
+        sidePanel.ToggleAction()->trigger();
+        QVERIFY(Shown(sidePanel.Panel()));
+        QCOMPARE(sidePanel.ToggleAction()->text(), QStringLiteral("Hide Side Panel"));
+        sidePanel.ToggleAction()->trigger();
         view.UpdateControls();
-        QVERIFY(!Shown(view.RightSidePanel()));
+        QVERIFY(!Shown(sidePanel.Panel()));
     }
     QCOMPARE(QSettings().contains(key), !name.isEmpty());
 
     CFixture again(name);
-    QCOMPARE(again.m_Interface.RightSidePanelVisible(), name.isEmpty());
-    QCOMPARE(Shown(again.m_Interface.RightSidePanel()), name.isEmpty());
-    QCOMPARE(again.m_Interface.RightSidePanelToggleAction()->text(),
+    QCOMPARE(again.m_Interface.SidePanel().Visible(), name.isEmpty());
+    QCOMPARE(Shown(again.m_Interface.SidePanel().Panel()), name.isEmpty());
+    QCOMPARE(again.m_Interface.SidePanel().ToggleAction()->text(),
              name.isEmpty() ? QStringLiteral("Hide Side Panel") : QStringLiteral("Show Side Panel"));
 }
 
@@ -636,8 +649,8 @@ void TestCmnThemedFormInterface::themesListShowsNamesAndCommands()
     view.SetThemes(themes);
 
     QCOMPARE(ComboTexts(view), entries);
-    QCOMPARE(view.ThemesComboBox()->ComboBox()->currentIndex(), selected);
-    QCOMPARE(view.Themes(), themes);
+    QCOMPARE(view.SidePanel().ThemesComboBox()->ComboBox()->currentIndex(), selected);
+    QCOMPARE(view.ThemeApplier().Themes(), themes);
     QCOMPARE(modified.count(), 0);
 }
 
@@ -677,6 +690,7 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent()
     QFETCH(int, selected);
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     auto themes = QSharedPointer<CCmnThemeSet>::create();
     themes->m_CurrentThemeName = current;
     for (const QString &name : std::as_const(named))
@@ -686,7 +700,8 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent()
     const QSharedPointer<CCmnThemedForm> form = view.CurrentForm();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
 
-    view.Slot_currentIndexChanged_ThemesComboBox(chosen);
+    // What the list sends, also for the entry already shown.
+    emit sidePanel.ThemesComboBox()->ComboBox()->currentIndexChanged(chosen);
 
     QCOMPARE(themes->m_CurrentThemeName, nowCurrent);
     const bool changed = nowCurrent != current;
@@ -694,7 +709,7 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent()
     // The form is drawn again with the theme now current.
     QCOMPARE(view.CurrentForm() != form, changed);
     QCOMPARE(ComboTexts(view), entries);
-    QCOMPARE(view.ThemesComboBox()->ComboBox()->currentIndex(), selected);
+    QCOMPARE(sidePanel.ThemesComboBox()->ComboBox()->currentIndex(), selected);
 }
 
 void TestCmnThemedFormInterface::themeCommands_data()
@@ -741,6 +756,7 @@ void TestCmnThemedFormInterface::themeCommands()
     QFETCH(QStringList, refusals);
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
+    CCmnThemedFormSidePanel &sidePanel = view.SidePanel();
     auto themes = QSharedPointer<CCmnThemeSet>::create();
     // Each theme tells itself apart by an element of its own.
     themes->m_BaseTheme.AddElt(new CCmnThemedFormBoxGenericLayoutElt(QStringLiteral("BASE")));
@@ -752,18 +768,18 @@ void TestCmnThemedFormInterface::themeCommands()
     fixture.Show();
     const CCmnThemeSet before = *themes;
     const QSharedPointer<CCmnThemedForm> form = view.CurrentForm();
-    const int showEntry = view.ThemesComboBox()->ComboBox()->currentIndex();
+    const int showEntry = sidePanel.ThemesComboBox()->ComboBox()->currentIndex();
     QSignalSpy modified(&view, &CCmnThemedFormInterface::SettingsModified);
     CTestStringEntryScript names;
     for (const QString &answer : std::as_const(answers))
         names.Type(answer);
-    view.ThemesComboBox()->SetStringEntryFactory(names.Factory());
+    sidePanel.ThemesComboBox()->SetStringEntryFactory(names.Factory());
     CTestMessageBoxScope messages;
     messages.Answer(yes ? QMessageBox::Yes : QMessageBox::No);
 
     const int entry = int(ComboTexts(view).indexOf(command));
     QVERIFY(entry >= 0);
-    view.ThemesComboBox()->ComboBox()->setCurrentIndex(entry);
+    sidePanel.ThemesComboBox()->ComboBox()->setCurrentIndex(entry);
 
     QStringList named = themes->m_NamedThemes.keys();
     named.sort();
@@ -776,7 +792,7 @@ void TestCmnThemedFormInterface::themeCommands()
     const bool changed = currentAfter != kUserName;
     QCOMPARE(modified.count(), changed ? 1 : 0);
     QCOMPARE(view.CurrentForm() != form, changed);
-    CCmnComboBox *combo = view.ThemesComboBox()->ComboBox();
+    CCmnComboBox *combo = sidePanel.ThemesComboBox()->ComboBox();
     // The command entry never stays chosen: the current theme's entry shows.
     QCOMPARE(combo->currentText(), currentAfter.isEmpty() ? QStringLiteral("Default") : currentAfter);
     if (!changed) {
@@ -820,7 +836,7 @@ void TestCmnThemedFormInterface::destroyingHostWhileFormShownIsClean()
     QSharedPointer<CCmnInterface> owner;
     if (ownerKeepsView)
         owner = host->Interfaces().value(0);
-    QPointer<CCmnGraphicsScene> scene = host->View()->ScreenScene().data();
+    QPointer<CCmnGraphicsScene> scene = host->View()->Screen().ScreenScene().data();
     QVERIFY(scene);
 
     host.reset();
@@ -836,43 +852,47 @@ void TestCmnThemedFormInterface::rendersTheWholeInterface()
     host.RegisterKind(kUserName, QStringLiteral("TESTINTERFACE"), kPedigree);
     host.CreateInterfaces({});
     CTestInterface *view = host.View();
+    CCmnThemedFormSidePanel &sidePanel = view->SidePanel();
     // What the left header ornament shows comes from the theme.
     auto *data = static_cast<CCmnThemedFormBoxGenericDataElt *>(
-        view->GetCurrentTheme().GetEltForWrite(QStringLiteral("TEST-LEFTHEADER-DATA"), view->GetFallbackTheme()));
+        view->ThemeApplier().GetCurrentTheme().GetEltForWrite(QStringLiteral("TEST-LEFTHEADER-DATA"),
+                                                              view->ThemeApplier().GetFallbackTheme()));
     data->m_Payload.SetText(kUserName + QStringLiteral("\n") + kLongName, false);
     QVERIFY(host.SetInterfacesEnabled(true));
     host.SelectKind(kPedigree, true, true);
-    view->DesignModeCheckBox()->setChecked(true);
+    sidePanel.DesignModeCheckBox()->setChecked(true);
     host.resize(1400, 900);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
     // User names show as typed: no mnemonic taken, no markup read.
-    const auto leftHeader = CCmnThemedFormInterface::PropsLeftHeaderOrnament;
-    QCOMPARE(view->HasOrnamentCheckBox(leftHeader)->text(), QStringLiteral("Smith && Jones <UK>"));
-    QCOMPARE(view->HasOrnamentCheckBox(leftHeader)->toolTip(),
+    const auto leftHeader = CCmnThemedFormSidePanel::PropsLeftHeaderOrnament;
+    QCOMPARE(sidePanel.HasOrnamentCheckBox(leftHeader)->text(), QStringLiteral("Smith && Jones <UK>"));
+    QCOMPARE(sidePanel.HasOrnamentCheckBox(leftHeader)->toolTip(),
              QStringLiteral("<p>Hide or show the Smith &amp; Jones &lt;UK&gt; Box</p>"));
-    QCOMPARE(view->PropsAction(leftHeader)->text(), QStringLiteral("Smith && Jones <UK> Settings..."));
-    QCOMPARE(view->PropsAction(CCmnThemedFormInterface::PropsDefault)->text(),
+    QCOMPARE(sidePanel.PropsAction(leftHeader)->text(), QStringLiteral("Smith && Jones <UK> Settings..."));
+    QCOMPARE(sidePanel.PropsAction(CCmnThemedFormSidePanel::PropsDefault)->text(),
              QStringLiteral("Smith && Jones <UK> Defaults"));
-    QCOMPARE(view->PropsButton(CCmnThemedFormInterface::PropsRoot)->text(), QStringLiteral("Background Settings"));
-    QCOMPARE(view->PropsButton(CCmnThemedFormInterface::PropsRoot)->toolTip(),
+    QCOMPARE(sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsRoot)->text(), QStringLiteral("Background Settings"));
+    QCOMPARE(sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsRoot)->toolTip(),
              QStringLiteral("<p>Customize the background</p>"));
-    QCOMPARE(view->PropsAction(CCmnThemedFormInterface::PropsRoot)->text(), QStringLiteral("Background Settings..."));
+    QCOMPARE(sidePanel.PropsAction(CCmnThemedFormSidePanel::PropsRoot)->text(),
+             QStringLiteral("Background Settings..."));
 
     for (QWidget *control : std::initializer_list<QWidget *>{
-             view->PointButton(), view->PanButton(), view->ThemesComboBox()->ComboBox(), view->DesignModeCheckBox(),
-             view->RightSidePanelToggleButton(), view->BaseFontCtrl()->FaceComboBox(),
-             view->PropsButton(CCmnThemedFormInterface::PropsDefault),
-             view->PropsButton(CCmnThemedFormInterface::PropsRoot),
-             view->PropsButton(CCmnThemedFormInterface::PropsHeader),
-             view->PropsButton(CCmnThemedFormInterface::PropsFooter), view->PropsButton(leftHeader),
-             view->PropsButton(CCmnThemedFormInterface::PropsLeftFooterOrnament),
-             view->HasOrnamentCheckBox(leftHeader),
-             view->HasOrnamentCheckBox(CCmnThemedFormInterface::PropsRightFooterOrnament)})
+             sidePanel.PointButton(), sidePanel.PanButton(), sidePanel.ThemesComboBox()->ComboBox(),
+             sidePanel.DesignModeCheckBox(),
+             sidePanel.ToggleButton(), sidePanel.BaseFontCtrl()->FaceComboBox(),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsDefault),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsRoot),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsHeader),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsFooter), sidePanel.PropsButton(leftHeader),
+             sidePanel.PropsButton(CCmnThemedFormSidePanel::PropsLeftFooterOrnament),
+             sidePanel.HasOrnamentCheckBox(leftHeader),
+             sidePanel.HasOrnamentCheckBox(CCmnThemedFormSidePanel::PropsRightFooterOrnament)})
         QVERIFY2(!control->whatsThis().isEmpty(), control->metaObject()->className());
-    QVERIFY(!view->PointButton()->icon().isNull());
-    QVERIFY(!view->PanButton()->icon().isNull());
+    QVERIFY(!sidePanel.PointButton()->icon().isNull());
+    QVERIFY(!sidePanel.PanButton()->icon().isNull());
 
     QVERIFY(OrvKeepForReview(host.grab().toImage(), "themedforminterface.png"));
 }

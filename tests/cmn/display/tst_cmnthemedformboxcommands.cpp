@@ -1,8 +1,8 @@
-#include "cmnthemedforminterface.h"
+#include "cmnthemedformboxcommands.h"
 
+#include "cmnformbox.h"
 #include "cmnformboxevent.h"
 #include "cmngraphicsscene.h"
-#include "cmnformbox.h"
 #include "cmngeometrykeeper.h"
 #include "cmngraphicsrectitemex.h"
 #include "cmnmenu.h"
@@ -22,10 +22,10 @@
 
 #include <memory>
 
-// What the themed form view does with a press or a context menu on one of its boxes:
+// What the themed form view's box commands do with a press or a context menu on a box:
 // the menus of the skeleton's boxes and ornaments, the dialog opened where its menu
 // was, and a press whose dialog rebuilds the form under the pressed item.
-class TestCmnThemedFormInterfaceBoxCommands : public QObject
+class TestCmnThemedFormBoxCommands : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -45,22 +45,22 @@ private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
 };
 
-void TestCmnThemedFormInterfaceBoxCommands::initTestCase()
+void TestCmnThemedFormBoxCommands::initTestCase()
 {
     OrvInitThemedFormInterfaceTests();
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::init()
+void TestCmnThemedFormBoxCommands::init()
 {
     m_Settings = std::make_unique<CTestSettingsScope>();
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::cleanup()
+void TestCmnThemedFormBoxCommands::cleanup()
 {
     m_Settings.reset();
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::boxContextMenus_data()
+void TestCmnThemedFormBoxCommands::boxContextMenus_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("handled");
@@ -73,7 +73,7 @@ void TestCmnThemedFormInterfaceBoxCommands::boxContextMenus_data()
     QTest::newRow("content") << "content" << false << QStringList();
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::boxContextMenus()
+void TestCmnThemedFormBoxCommands::boxContextMenus()
 {
     QFETCH(QString, box);
     QFETCH(bool, handled);
@@ -95,7 +95,7 @@ void TestCmnThemedFormInterfaceBoxCommands::boxContextMenus()
     CTestMenuScope menus;
     menus.Choose(QStringLiteral("Pedigree Defaults"));
     CTestDialogRunnerScope dialogs;
-    QSignalSpy chosen(view.PropsAction(CCmnThemedFormInterface::PropsDefault), &QAction::triggered);
+    QSignalSpy chosen(view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault), &QAction::triggered);
 
     QCOMPARE(view.HandleBoxEvent(&event), handled);
 
@@ -108,7 +108,7 @@ void TestCmnThemedFormInterfaceBoxCommands::boxContextMenus()
     QVERIFY(!view.HandleBoxEvent(&event));
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::propsCommandOpensWhereItsMenuWas_data()
+void TestCmnThemedFormBoxCommands::propsCommandOpensWhereItsMenuWas_data()
 {
     QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<QPoint>("position");
@@ -116,7 +116,7 @@ void TestCmnThemedFormInterfaceBoxCommands::propsCommandOpensWhereItsMenuWas_dat
     QTest::newRow("from the side panel") << false << QPoint(-1, -1);
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::propsCommandOpensWhereItsMenuWas()
+void TestCmnThemedFormBoxCommands::propsCommandOpensWhereItsMenuWas()
 {
     QFETCH(bool, fromMenu);
     QFETCH(QPoint, position);
@@ -145,7 +145,7 @@ void TestCmnThemedFormInterfaceBoxCommands::propsCommandOpensWhereItsMenuWas()
         menus.Choose(QStringLiteral("Background Settings..."));
         QVERIFY(view.HandleBoxEvent(&event));
     } else {
-        view.PropsAction(CCmnThemedFormInterface::PropsRoot)->trigger();
+        view.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsRoot)->trigger();
     }
 
     QCOMPARE(dialogs.Titles(), QStringList{"Background Settings"});
@@ -153,7 +153,7 @@ void TestCmnThemedFormInterfaceBoxCommands::propsCommandOpensWhereItsMenuWas()
     QVERIFY(placed);
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::ornamentBoxEvents_data()
+void TestCmnThemedFormBoxCommands::ornamentBoxEvents_data()
 {
     QTest::addColumn<QString>("ornament");
     QTest::addColumn<bool>("press");
@@ -174,7 +174,7 @@ void TestCmnThemedFormInterfaceBoxCommands::ornamentBoxEvents_data()
         << "left footer" << false << false << QStringList{"Signature Settings..."} + settings << "Signature Settings";
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::ornamentBoxEvents()
+void TestCmnThemedFormBoxCommands::ornamentBoxEvents()
 {
     QFETCH(QString, ornament);
     QFETCH(bool, press);
@@ -223,17 +223,17 @@ void TestCmnThemedFormInterfaceBoxCommands::ornamentBoxEvents()
 
     // A press without a form, and any other kind of event, are not the ornament's.
     event.m_Kind = 7;
-    QVERIFY(!view.HandleOrnamentEvent(&event, CCmnThemedFormInterface::PropsLeftHeaderOrnament));
+    QVERIFY(!view.BoxCommands().HandleOrnamentEvent(&event, CCmnThemedFormSidePanel::PropsLeftHeaderOrnament));
 }
 
-void TestCmnThemedFormInterfaceBoxCommands::pressThatRebuildsKeepsSceneUntilEventLoop()
+void TestCmnThemedFormBoxCommands::pressThatRebuildsKeepsSceneUntilEventLoop()
 {
     CFixture fixture;
     CTestInterface &view = fixture.m_Interface;
     view.m_RebuildNames << QStringLiteral("TEST-LEFTHEADER-LAYOUT");
     fixture.Show();
     view.m_Populated.clear();
-    QPointer<CCmnGraphicsScene> oldScene = view.ScreenScene().data();
+    QPointer<CCmnGraphicsScene> oldScene = view.Screen().ScreenScene().data();
     const QSharedPointer<CCmnFormBox> box = view.Form()->GetBox(view.Form()->LeftHeaderOrnamentId());
     QVERIFY(box);
     QGraphicsItem *item = box->TopItem();
@@ -245,7 +245,7 @@ void TestCmnThemedFormInterfaceBoxCommands::pressThatRebuildsKeepsSceneUntilEven
     view.Form()->Slot_box_mousePressEvent(item, &mouse);
 
     QCOMPARE(dialogs.Titles(), QStringList{"Smith & Jones <UK> Settings"});
-    QVERIFY(view.ScreenScene().data() != oldScene.data());
+    QVERIFY(view.Screen().ScreenScene().data() != oldScene.data());
     QVERIFY(view.CurrentForm().data() != oldForm.data());
     // The pressed item still stands on its scene when its handler goes on.
     QVERIFY(oldScene);
@@ -255,5 +255,5 @@ void TestCmnThemedFormInterfaceBoxCommands::pressThatRebuildsKeepsSceneUntilEven
     QVERIFY(oldForm.isNull());
 }
 
-QTEST_MAIN(TestCmnThemedFormInterfaceBoxCommands)
-#include "tst_cmnthemedforminterfaceboxcommands.moc"
+QTEST_MAIN(TestCmnThemedFormBoxCommands)
+#include "tst_cmnthemedformboxcommands.moc"
