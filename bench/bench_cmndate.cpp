@@ -65,7 +65,12 @@ void BM_ParseTypedDates(benchmark::State &state)
         const int month = 1 + i % 12;
         const int year = 1800 + i % 300;
         switch (i % 4) {
-        case 0: texts << QStringLiteral("%1/%2/%3").arg(month, 2, 10, QLatin1Char('0')).arg(day, 2, 10, QLatin1Char('0')).arg(year); break;
+        case 0:
+            texts << QStringLiteral("%1/%2/%3")
+                         .arg(month, 2, 10, QLatin1Char('0'))
+                         .arg(day, 2, 10, QLatin1Char('0'))
+                         .arg(year);
+            break;
         case 1: texts << QStringLiteral("%1/%2/%3").arg(month).arg(day).arg(year % 100, 2, 10, QLatin1Char('0')); break;
         case 2: texts << QStringLiteral("%1/%2").arg(month).arg(year); break;
         default: texts << QString::number(year); break;

@@ -37,10 +37,10 @@ QByteArray MakeRecords(qsizetype size)
         text += kNames[random.bounded(8)];
         text += ' ';
         text += kKennels[random.bounded(5)];
-        text += ";sex=" + QByteArray::number(random.bounded(3)) + ";born=" + QByteArray::number(1990 + random.bounded(35))
-                + '-' + QByteArray::number(1 + random.bounded(12)) + '-' + QByteArray::number(1 + random.bounded(28))
-                + ";colour=" + kColours[random.bounded(6)] + ";sire=" + QByteArray::number(random.bounded(500000))
-                + ";dam=" + QByteArray::number(random.bounded(500000))
+        text += ";sex=" + QByteArray::number(random.bounded(3)) + ";born="
+                + QByteArray::number(1990 + random.bounded(35)) + '-' + QByteArray::number(1 + random.bounded(12)) + '-'
+                + QByteArray::number(1 + random.bounded(28)) + ";colour=" + kColours[random.bounded(6)] + ";sire="
+                + QByteArray::number(random.bounded(500000)) + ";dam=" + QByteArray::number(random.bounded(500000))
                 + ";coi=" + QByteArray::number(random.bounded(10000) / 100.0, 'f', 2) + '\n';
     }
     text.truncate(size);

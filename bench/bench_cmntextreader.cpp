@@ -35,7 +35,8 @@ struct CLineTotals
 // UTF-8 decoder meets multi-byte characters, separated by semicolons.
 QString MakeRecord(QRandomGenerator &random)
 {
-    static const char16_t *const kNames[] = {u"Bella", u"Rex", u"Aster", u"Mooncoat", u"Tilly", u"Baron", u"Skye", u"Odin"};
+    static const char16_t *const kNames[] = {u"Bella", u"Rex",   u"Aster", u"Mooncoat",
+                                             u"Tilly", u"Baron", u"Skye",  u"Odin"};
     static const char16_t *const kKennels[] = {u"of Glenmoor", u"vom H\u00f6chwald", u"Sunridge", u"de la Br\u00fbme",
                                                u"Kestrel Hill", u"\u00c5sgard"};
     static const char16_t *const kColours[] = {u"black", u"tan", u"sable", u"blue merle", u"red", u"brindle"};

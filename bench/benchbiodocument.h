@@ -58,8 +58,10 @@ inline void FillDocument(CDocument &document, CDocumentSettings &settings, int a
         if (userFields >= 4) {
             animal->SetValue(kColourField, CmnRegValueText, colours.at(random.bounded(colours.size())));
             animal->SetValue(kOwnerField, CmnRegValueText,
-                             words.at(random.bounded(words.size())) + QLatin1Char(' ') + words.at(random.bounded(words.size())));
-            animal->SetValue(kRegistrationField, CmnRegValueText, QStringLiteral("KC-%1").arg(n, 7, 10, QLatin1Char('0')));
+                             words.at(random.bounded(words.size())) + QLatin1Char(' ')
+                                 + words.at(random.bounded(words.size())));
+            animal->SetValue(kRegistrationField, CmnRegValueText,
+                             QStringLiteral("KC-%1").arg(n, 7, 10, QLatin1Char('0')));
         }
     }
     reg->RebuildParentIndex();

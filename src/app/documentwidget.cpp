@@ -160,8 +160,8 @@ void CDocumentWidget::ApplyAppSettings(bool check)
 void CDocumentWidget::ExportData()
 {
     if (m_Document)
-        CCmnRegTableExport::ExportData(*m_Document->GetRegister(), m_Document->FileName(), CCmnRegTableExport::AllFormats,
-                                       this);
+        CCmnRegTableExport::ExportData(*m_Document->GetRegister(), m_Document->FileName(),
+                                       CCmnRegTableExport::AllFormats, this);
 }
 
 void CDocumentWidget::PrintPreviewData()

@@ -208,7 +208,8 @@ void CMainWindow::ImportChosenFile(const QString &caption, const QString &filter
                             .arg(CmnGetAppDescriptor().m_DocumentTypeName));
     if (verdict != ECloseVerdict::Close)
         return;
-    const QString path = CmnGetOpenFileName(this, caption, CmnFileDialogStart(ECmnFileKind::Imports, CurrentPath()), filter);
+    const QString path = CmnGetOpenFileName(this, caption, CmnFileDialogStart(ECmnFileKind::Imports, CurrentPath()),
+                                            filter);
     if (path.isEmpty())
         return;
     CmnRememberLastFolder(ECmnFileKind::Imports, path);

@@ -125,7 +125,8 @@ protected:
     static bool WriteDogsCsv(const QString &path)
     {
         QFile file(path);
-        const QByteArray bytes = "Name,Sex,Sire,Dam\nRex,Male,,\nBella,Female,,\n\"Smith & Jones <UK>\",Male,Rex,Bella\n";
+        const QByteArray bytes =
+            "Name,Sex,Sire,Dam\nRex,Male,,\nBella,Female,,\n\"Smith & Jones <UK>\",Male,Rex,Bella\n";
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     }
 

@@ -48,7 +48,8 @@ void TestDocumentImport::extensionChoosesTheImport_data()
         << "/kennel/DOGS.BDB"
         << CCmnOutcome::FromError(unreadable.arg("Halvane (any version between 3.23c and 5.20)"));
     QTest::newRow("Dunmarra") << "/kennel/cats.cpd"
-                              << CCmnOutcome::FromError(unreadable.arg("Dunmarra (any version between 2.07a and 3.20)"));
+                              << CCmnOutcome::FromError(
+                                     unreadable.arg("Dunmarra (any version between 2.07a and 3.20)"));
     // The wizard is cancelled: nothing to say.
     QTest::newRow("text") << "/kennel/dogs.csv" << CCmnOutcome::Cancelled();
     QTest::newRow("no extension") << "/kennel/dogs" << CCmnOutcome::Cancelled();

@@ -309,14 +309,15 @@ void TestDocumentSettingsParamsForNewDocumentDialog::declining()
     QCOMPARE(question.m_Title, QStringLiteral("Orvanta"));
     QVERIFY(!question.m_Parent);
     QCOMPARE(question.m_Buttons.at(question.m_DefaultButton).m_StandardButton, int(QMessageBox::Yes));
-    QCOMPARE(OrvShownRichText(question.m_Text),
-             QStringLiteral("You have indicated that you don't want to set up the fields for your pedigree data file. "
-                            "If you proceed as is you will only have the basic fields available - Name, Title, Sex, "
-                            "Date of Birth, Sire and Dam.\nWould you prefer to add other fields that will almost "
-                            "certainly be useful to you - such as %1, Reg. No., Breeder, Owner, Notes and many "
-                            "others?\nClick Yes to add additional fields.\nClick No to proceed without adding any further "
-                            "fields.")
-                 .arg(CmnColourWord()));
+    QCOMPARE(
+        OrvShownRichText(question.m_Text),
+        QStringLiteral("You have indicated that you don't want to set up the fields for your pedigree data file. "
+                       "If you proceed as is you will only have the basic fields available - Name, Title, Sex, "
+                       "Date of Birth, Sire and Dam.\nWould you prefer to add other fields that will almost "
+                       "certainly be useful to you - such as %1, Reg. No., Breeder, Owner, Notes and many "
+                       "others?\nClick Yes to add additional fields.\nClick No to proceed without adding any further "
+                       "fields.")
+            .arg(CmnColourWord()));
     const CCmnMessageBoxRequest &told = boxes.Requests().last();
     QCOMPARE(told.m_Icon, QMessageBox::Information);
     QVERIFY(!told.m_Parent);

@@ -173,8 +173,8 @@ void TestInbuiltSamples::everySampleOpens()
     CollectAncestors(reg, 2, 4, damSide);
     QCOMPARE(QSet<int>(sireSide.cbegin(), sireSide.cend()).size(), sireSide.size());
     QCOMPARE(QSet<int>(damSide.cbegin(), damSide.cend()).size(), damSide.size());
-    QCOMPARE(QSet<int>(sireSide.cbegin(), sireSide.cend()).intersect(QSet<int>(damSide.cbegin(), damSide.cend())).size(),
-             1);
+    QCOMPARE(
+        QSet<int>(sireSide.cbegin(), sireSide.cend()).intersect(QSet<int>(damSide.cbegin(), damSide.cend())).size(), 1);
 
     const qsizetype userFields = settings.m_FieldsSettings.GetUserFields().m_Items.size();
     QVERIFY(userFields <= DocumentMaxUserFields());

@@ -78,7 +78,8 @@ void TestMainWindowChartImage::chartPictureHoldsItsBorder()
     CBioReg &reg = *window.Document()->GetRegister();
     const int sire = OrvStoreAnimal(reg, QStringLiteral("Smith & Jones <UK>"), 1);
     const int dam = OrvStoreAnimal(
-        reg, QStringLiteral("Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"), 2);
+        reg, QStringLiteral("Bella vom Hause der Langen Wiesen und der Alten M\u00FChle am Schwarzwaldrand, Zuchts"),
+        2);
     const int pup = OrvStoreAnimal(reg, QStringLiteral("Rex of Smith & Jones <UK>"), 1, sire, dam);
     window.DocumentWidget()->Selector()->setCurrentIndex(0);
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();

@@ -244,9 +244,10 @@ void TestMainWindowImport::breedersFiles_data()
                        "characters"}
         << QStringList();
     QTest::newRow("UTF-16 without a mark")
-        << Utf16WithoutMark(u"Name\tSex\tSire\tDam\r\nJ\u00F6rg\tM\t\t\r\nBella\tF\t\t\r\nPup\tM\tJ\u00F6rg\tBella\r\n"_qs)
-        << QStringList{"Bella: 2, , , ", u"J\u00F6rg: 1, , , "_qs, u"Pup: 1, , J\u00F6rg, Bella"_qs}
-        << QStringList() << QStringList() << QStringList();
+        << Utf16WithoutMark(
+               u"Name\tSex\tSire\tDam\r\nJ\u00F6rg\tM\t\t\r\nBella\tF\t\t\r\nPup\tM\tJ\u00F6rg\tBella\r\n"_qs)
+        << QStringList{"Bella: 2, , , ", u"J\u00F6rg: 1, , , "_qs, u"Pup: 1, , J\u00F6rg, Bella"_qs} << QStringList()
+        << QStringList() << QStringList();
     QTest::newRow("NUL characters")
         << "Name,Sex,Sire,Dam\nRe" + QByteArray(1, '\0') + "x,M,,\nBella,F,,\nPup,M,Rex,Bella\n" << rexAndBella
         << QStringList() << QStringList{"Line 2 holds NUL characters in the \"Name\" column"} << QStringList();
@@ -278,7 +279,8 @@ void TestMainWindowImport::breedersFiles()
 
 void TestMainWindowImport::ImportAndCheck(const QByteArray &bytes, const CImportExpected &expected)
 {
-    const CCmnDateProviderScope today(CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const CCmnDateProviderScope today(
+        CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes);
     QVERIFY(!path.isEmpty());
 
@@ -430,8 +432,9 @@ void TestMainWindowImport::changesComeBeforeFoldedNotices()
     QStringList changes = notes.mid(0, 3);
     changes.sort();
     QCOMPARE(changes.value(0), QStringLiteral("Line 2, Max is named as its own sire: the sire was left empty."));
-    QVERIFY2(changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
-             qPrintable(changes.value(1)));
+    QVERIFY2(
+        changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
+        qPrintable(changes.value(1)));
     QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored."));
     const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
     QCOMPARE(dayFirst.size(), 50);
@@ -533,7 +536,8 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard()
 {
     QFETCH(quint32, seed);
     const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
-    const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    const CCmnDateProviderScope today(
+        CCmnDateProvider(sheet.m_Today, QLocale(QLocale::English, QLocale::UnitedKingdom)));
     const QString name = QStringLiteral("sheet-%1.%2").arg(seed).arg(sheet.m_Separator == u'\t' ? "txt" : "csv");
     const QString path = OrvWriteImportFile(*m_Folder, name, sheet.m_Bytes);
     QVERIFY(!path.isEmpty());

@@ -463,8 +463,10 @@ void TestMainWindowImportExport::earTagHerdComesBackWithEveryParent()
     QVERIFY(choices.m_Automatic);
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), herd);
     QCOMPARE(OrvImportNotes(window.Messages()),
-             messages + QStringList{"The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
-                             "parents: it was not kept a second time."});
+             messages
+                 + QStringList{
+                     "The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
+                     "parents: it was not kept a second time."});
 }
 
 void TestMainWindowImportExport::missingColumnSendsToTheColumnsPage()
@@ -482,7 +484,8 @@ void TestMainWindowImportExport::missingColumnSendsToTheColumnsPage()
     QVERIFY(!window.OpenDocument(path, 0));
     QCOMPARE(boxes.Texts().size(), 1);
     const QString shown = OrvShownRichText(boxes.Texts().first());
-    QVERIFY2(shown.startsWith(QStringLiteral("No column is marked \"Animal ID\": one must be, as it tells the animals apart.")),
+    QVERIFY2(shown.startsWith(
+                 QStringLiteral("No column is marked \"Animal ID\": one must be, as it tells the animals apart.")),
              qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("The file was read as 3 columns. Click \"Customize\" on this \"Columns\" "
                                            "page and choose \"Animal ID\" in the Field row of the column that holds "
@@ -659,9 +662,9 @@ void TestMainWindowImportExport::exportImportExportKeepsTheColumns()
     const CBioReg &again = *window.Document()->GetRegister();
     QCOMPARE(OrvPedigrees(again), herd);
     QCOMPARE(OrvNamedListNames(again.GetFieldsSettings().GetUserFields()), QStringList{"Colour"});
-    QVERIFY2(window.Messages().contains(
-                 QStringLiteral("The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
-                             "parents: it was not kept a second time.")),
+    QVERIFY2(window.Messages().contains(QStringLiteral(
+                 "The \"Inbreeding\" column agrees with the coefficients of inbreeding Orvanta computes from the "
+                 "parents: it was not kept a second time.")),
              qPrintable(window.Messages().join(u'\n')));
 
     // The second export of the same herd has the same columns.
@@ -685,7 +688,8 @@ void TestMainWindowImportExport::importNamesTheDatesItCouldNotRead()
     QCOMPARE(messages.size(), 1);
     QVERIFY(OrvImportSummary(window.Messages()).contains(QStringLiteral("Not read, as named above: 1 in \"Born\".")));
     const QRegularExpression expected(QStringLiteral(
-        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date \(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out\.$)"));
+        R"(^Line 3, Bella: "spring 2019" in the "Born" column is not a date )"
+        R"(\(day/month/year, e\.g\. 01/02/2014 = 1 February 2014\) and was left out\.$)"));
     QVERIFY2(expected.match(messages.first()).hasMatch(), qPrintable(messages.first()));
 }
 

@@ -124,7 +124,8 @@ void TestMainWindowInbreedingNote::tableNotesTheLimitBesideTheHeading_data()
         << "herd.html" << 30 << int(CBioInbreedingSettings::kAllGenerations) << QString();
     QTest::newRow("spreadsheet, deeper than the limit") << "herd.xml" << 9 << 8 << comment;
     QTest::newRow("spreadsheet, shallower") << "herd.xml" << 4 << 8 << QString();
-    QTest::newRow("printed table, deeper than the limit") << "herd.pdf" << 9 << 8 << QStringLiteral("{label}: %1").arg(kNote);
+    QTest::newRow("printed table, deeper than the limit")
+        << "herd.pdf" << 9 << 8 << QStringLiteral("{label}: %1").arg(kNote);
     QTest::newRow("printed table, shallower") << "herd.pdf" << 8 << 8 << QString();
     // Delimited text carries no note: it must read back as it was written.
     QTest::newRow("delimited text, deeper than the limit") << "herd.csv" << 9 << 8 << QString();
@@ -157,8 +158,8 @@ void TestMainWindowInbreedingNote::tableNotesTheLimitBesideTheHeading()
 
     expected.replace(QStringLiteral("{label}"), reg.GetFieldLabel(kBioInbreedingFieldId, false));
     // The spreadsheet's XML is indented: only what lies between its tags counts.
-    const QString written = (file.endsWith(u".pdf") ? OrvPdfText(path) : QString::fromUtf8(ReadAll(path))).replace(QRegularExpression(QStringLiteral(">\\s+<")),
-                                                                     QStringLiteral("><"));
+    const QString written = (file.endsWith(u".pdf") ? OrvPdfText(path) : QString::fromUtf8(ReadAll(path)))
+                                .replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
     // The printed table lays a name out over lines of its column.
     QVERIFY(written.contains(kSmithAndJones.toHtmlEscaped()) || written.contains(kSmithAndJones)
             || written.contains(QStringLiteral("Smith & Jones")));

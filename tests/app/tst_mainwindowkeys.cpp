@@ -238,7 +238,9 @@ void TestMainWindowKeys::multiLineBoxesMoveOnWithTabAndTypeWithCtrlTab()
             QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
             if (edit->toPlainText() != kSmithAndJones + QLatin1Char('\t') || tabs->currentIndex() != page
                 || QApplication::focusWidget() != edit)
-                faults << QStringLiteral("Ctrl+Tab gave '%1' on page %2").arg(edit->toPlainText()).arg(tabs->currentIndex());
+                faults << QStringLiteral("Ctrl+Tab gave '%1' on page %2")
+                              .arg(edit->toPlainText())
+                              .arg(tabs->currentIndex());
         }
     });
     QCOMPARE(titles, QStringList{"New Animal"});

@@ -172,7 +172,8 @@ void TestMainWindowOpenSave::newDocumentStartsFromTheDefaults()
     // The pedigree form settles its own settings once it is shown.
     const TCmnByteArrayHash shownBlocks = shown.ToHash();
     const TCmnByteArrayHash defaultBlocks = window.DefaultDocumentSettings().ToHash();
-    for (const char *key : {kDocumentGeneralKey, kDocumentFieldsSettingsKey, kDocumentPrintParamsKey, kDocumentThemesKey})
+    for (const char *key :
+         {kDocumentGeneralKey, kDocumentFieldsSettingsKey, kDocumentPrintParamsKey, kDocumentThemesKey})
         QCOMPARE(shownBlocks.value(QString::fromLatin1(key)), defaultBlocks.value(QString::fromLatin1(key)));
     // Not yet a file: Save, like Save As, asks for its name.
     QVERIFY(window.SaveAction()->isEnabled());
@@ -208,11 +209,14 @@ void TestMainWindowOpenSave::closeQuestion_data()
 
     const QString documentText =
         QStringLiteral("<p>The pedigree data file has changed.</p><p>Do you want to save the file?</p>");
-    const QString settingsText = QStringLiteral("<p>The file settings have changed.</p><p>Do you want to save the file?</p>");
+    const QString settingsText = QStringLiteral(
+        "<p>The file settings have changed.</p><p>Do you want to save the file?</p>");
     QTest::newRow("unchanged: no question") << false << false << 0 << QString() << true;
-    QTest::newRow("records changed, Cancel keeps it") << true << false << int(QMessageBox::Cancel) << documentText << false;
+    QTest::newRow("records changed, Cancel keeps it")
+        << true << false << int(QMessageBox::Cancel) << documentText << false;
     QTest::newRow("settings changed, No") << false << true << int(QMessageBox::No) << settingsText << true;
-    QTest::newRow("both changed: the records' question, Yes saves") << true << true << int(QMessageBox::Yes) << documentText << true;
+    QTest::newRow("both changed: the records' question, Yes saves")
+        << true << true << int(QMessageBox::Yes) << documentText << true;
 }
 
 void TestMainWindowOpenSave::closeQuestion()
@@ -680,7 +684,8 @@ void TestMainWindowOpenSave::newAddSaveCloseReopen()
     // First by name, so the forms open on it.
     OrvStoreAnimal(reg, QStringLiteral("Ace of the Long Meadow"), 1, sire, dam);
     QVERIFY(window.Document()->IsModified());
-    for (const QString &kind : {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
+    for (const QString &kind :
+         {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
         window.DocumentWidget()->SelectKind(kind, false, true);
         QVERIFY(OrvKeepForReview(window.grab().toImage(), QStringLiteral("smoke-%1.png").arg(kind.toLower())));
     }

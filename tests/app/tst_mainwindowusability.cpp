@@ -98,7 +98,8 @@ void TestMainWindowUsability::largeRegisterListsAreNotMeasuredRowByRow()
     CBioReg &reg = *window.Document()->GetRegister();
     const int added = OrvStoreAnimal(reg, QStringLiteral("Dog 01500a"), 1);
     QVERIFY(reg.DeleteRecordAndNotify(added));
-    for (const QString &kind : {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
+    for (const QString &kind :
+         {QStringLiteral("PEDIGREE"), QStringLiteral("COVERSHEET"), QStringLiteral("TRIALMATING")}) {
         window.DocumentWidget()->SelectKind(kind, false, true);
         window.repaint();
     }
@@ -242,7 +243,8 @@ void TestMainWindowUsability::whatsThisAnswersForEveryControl()
     CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
     window.DocumentWidget()->SelectKind(QStringLiteral("PEDIGREE"), false, true);
     for (QWidget *control : std::initializer_list<QWidget *>{
-             window.DocumentWidget()->Selector(), forms.BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
+             window.DocumentWidget()->Selector(),
+             forms.BioSidePanel().ButtonByRole(QStringLiteral("Pedigree_NewRecord")),
              forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).FindBox(),
              forms.RecordLists().Panel(CBioRegFormRecordLists::PedigreeList).View(),
              forms.BioSidePanel().GenerationsCombo(), forms.BioSidePanel().AncestorHighlightCombo()})

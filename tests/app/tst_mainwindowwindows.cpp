@@ -100,7 +100,8 @@ QStringList WindowFaults(QWidget &window)
                       .arg(available.width())
                       .arg(available.height());
     if (window.frameGeometry().width() < TitleNeeds(window.windowTitle()))
-        faults << QStringLiteral("title '%1' cut at %2 px").arg(window.windowTitle()).arg(window.frameGeometry().width());
+        faults
+            << QStringLiteral("title '%1' cut at %2 px").arg(window.windowTitle()).arg(window.frameGeometry().width());
     return faults;
 }
 
@@ -397,7 +398,8 @@ void TestMainWindowWindows::firstHelpClickShowsTheWrittenPage()
     window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
     QVERIFY(!pages.isEmpty());
     for (const QString &page : std::as_const(pages))
-        QVERIFY2(page.endsWith(QLatin1String(".html")) && !page.contains(QLatin1String(", ")), qPrintable(pages.join('\n')));
+        QVERIFY2(page.endsWith(QLatin1String(".html")) && !page.contains(QLatin1String(", ")),
+                 qPrintable(pages.join('\n')));
 }
 
 int main(int argc, char *argv[])

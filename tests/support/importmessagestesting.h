@@ -7,7 +7,8 @@
 inline qsizetype OrvImportSummaryStart(const QStringList &messages)
 {
     for (qsizetype i = messages.size() - 1; i >= 0; --i) {
-        if (messages.at(i).startsWith(QLatin1String("Read ")) && messages.at(i).contains(QLatin1String(" from the file")))
+        if (messages.at(i).startsWith(QLatin1String("Read "))
+            && messages.at(i).contains(QLatin1String(" from the file")))
             return i;
     }
     return messages.size();

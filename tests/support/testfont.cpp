@@ -24,6 +24,6 @@ QString OrvAddTestFont()
 
 QString OrvTestFontFace(int pointSize)
 {
-    return QString::fromLatin1(kTestFontFamily) + QLatin1Char(';') + (pointSize > 0 ? QString::number(pointSize) : QString())
-           + QLatin1Char(';');
+    return QString::fromLatin1(kTestFontFamily) + QLatin1Char(';')
+           + (pointSize > 0 ? QString::number(pointSize) : QString()) + QLatin1Char(';');
 }

@@ -63,8 +63,9 @@ QImage OrvRenderPdfPage(const QString &path, int dotsPerInch, const QString &png
 
 QList<SOrvPdfWord> OrvPdfWords(const QString &path)
 {
-    const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                                           QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    const QString html = Run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                              QStringLiteral("1"), path, QStringLiteral("-")});
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>"));
     QList<SOrvPdfWord> words;

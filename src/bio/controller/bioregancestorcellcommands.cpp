@@ -278,9 +278,10 @@ bool CBioRegAncestorCellCommands::RemoveCellParent(qint32 panelBoxId, const QPoi
     const QString word = ParentWord(which);
     const QString lower = ParentWord(which, BioTermLowerCase);
     const CBioRegRecord *child = childId >= 1 ? reg->GetBioRecord(childId) : nullptr;
-    const QString question = child ? QStringLiteral("Do you want to remove the %1 '%2' of '%3'?")
-                                         .arg(lower, ancestor->GetName(), child->GetName())
-                                   : QStringLiteral("Do you want to remove the %1 '%2'?").arg(lower, ancestor->GetName());
+    const QString question = child
+                                 ? QStringLiteral("Do you want to remove the %1 '%2' of '%3'?")
+                                       .arg(lower, ancestor->GetName(), child->GetName())
+                                 : QStringLiteral("Do you want to remove the %1 '%2'?").arg(lower, ancestor->GetName());
     CCmnMessageBoxOptions options = CellQuestionAt(position);
     options.m_MessageId = kCellRemoveParentMessageId;
     options.m_InformativeText = CmnHtmlEscapedParagraph(

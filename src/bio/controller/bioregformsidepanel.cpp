@@ -175,17 +175,17 @@ void CBioRegFormSidePanel::CreateControls()
                 100);
     AddCheckBox(TrialMatingHasSireDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(sire),
                 QStringLiteral("Hide or show the %1 Details Box").arg(sire), 100);
-    AddCheckBox(TrialMatingHasDamPic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(dam, photo),
-                QStringLiteral("Hide or show the %1's %2").arg(GetBioTerm(BioTermDam, BioTermLowerCase), photo.toLower()),
-                100);
+    AddCheckBox(
+        TrialMatingHasDamPic, QStringLiteral("ShowPhoto"), QStringLiteral("%1 %2").arg(dam, photo),
+        QStringLiteral("Hide or show the %1's %2").arg(GetBioTerm(BioTermDam, BioTermLowerCase), photo.toLower()), 100);
     AddCheckBox(TrialMatingHasDamDetails, QStringLiteral("ShowDetails"), QStringLiteral("%1 Details").arg(dam),
                 QStringLiteral("Hide or show the %1 Details Box").arg(dam), 100);
     AddAction(QStringLiteral("TrialMating_TitleBoxProperties"), QStringLiteral("Title Settings..."), SidePanelButton,
               300);
     AddAction(QStringLiteral("TrialMating_SirePicBoxProperties"), QStringLiteral("%1 %2...").arg(sire, photo),
               SidePanelButton, 300);
-    AddAction(QStringLiteral("TrialMating_SireDetailsBoxProperties"), QStringLiteral("%1 Details Settings...").arg(sire),
-              SidePanelButton, 300);
+    AddAction(QStringLiteral("TrialMating_SireDetailsBoxProperties"),
+              QStringLiteral("%1 Details Settings...").arg(sire), SidePanelButton, 300);
     AddAction(QStringLiteral("TrialMating_DamPicBoxProperties"), QStringLiteral("%1 %2...").arg(dam, photo),
               SidePanelButton, 300);
     AddAction(QStringLiteral("TrialMating_DamDetailsBoxProperties"), QStringLiteral("%1 Details Settings...").arg(dam),
@@ -294,7 +294,8 @@ void CBioRegFormSidePanel::UpdateTexts()
     const QString sireLower = GetBioTerm(BioTermSire, BioTermLowerCase);
     const QString dam = GetBioTerm(BioTermDam);
     const QString damLower = GetBioTerm(BioTermDam, BioTermLowerCase);
-    const QString newToolTip = QStringLiteral("Add a new %1 (one that you have not previously added to your data file)");
+    const QString newToolTip = QStringLiteral(
+        "Add a new %1 (one that you have not previously added to your data file)");
     const QString deleteToolTip = QStringLiteral("Permanently delete the displayed %1 from your data file");
 
     for (const QString &kind : {QStringLiteral("CoverSheet"), QStringLiteral("Pedigree")}) {
@@ -324,8 +325,8 @@ void CBioRegFormSidePanel::UpdateTexts()
                    QStringLiteral("%1 %2 Settings...").arg(sire, photo), QString());
     SetCheckBoxTexts(TrialMatingHasDamPic, QStringLiteral("%1's %2").arg(dam, photo),
                      QStringLiteral("Hide or show the %1's %2").arg(damLower, photo.toLower()));
-    SetActionTexts(QStringLiteral("TrialMating_DamPicBoxProperties"), QStringLiteral("%1 %2 Settings...").arg(dam, photo),
-                   QString());
+    SetActionTexts(QStringLiteral("TrialMating_DamPicBoxProperties"),
+                   QStringLiteral("%1 %2 Settings...").arg(dam, photo), QString());
 }
 
 void CBioRegFormSidePanel::UpdateGenerationTexts(qint32 shownGenerations)
@@ -335,7 +336,8 @@ void CBioRegFormSidePanel::UpdateGenerationTexts(qint32 shownGenerations)
         ->setText(QStringLiteral("Ancestor Cell Settings - %1G Specific...").arg(generations));
     for (int generation = 0; generation < generations; ++generation)
         m_Actions.value(GenOfGensRole(generation))
-            ->setText(QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(generations));
+            ->setText(
+                QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(generations));
 }
 
 QList<CCmnInterfaceToolBarEntry> CBioRegFormSidePanel::ToolBarEntries() const

@@ -251,7 +251,8 @@ bool CBioRegFormViewHost::RunBoxSettingsDialog(CCmnDialog &dialog,
                                                const CCmnTheme &edited, const QString &title, const QPoint &position,
                                                const std::function<int()> &run, qint32 source)
 {
-    return m_View.BoxCommands().SettingsCommands().ExecThemeDialog(dialog, elements, edited, title, position, run, source);
+    return m_View.BoxCommands().SettingsCommands().ExecThemeDialog(dialog, elements, edited, title, position, run,
+                                                                   source);
 }
 
 void CBioRegFormViewHost::WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,

@@ -282,8 +282,8 @@ bool CBioRegRecordBoxCommands::TrialMatingParentPic(CCmnFormBoxEvent *event, qin
     }
     CBioRegBoxMenu menu(m_View, position);
     if (recordId >= 1 && m_View.BioReg())
-        menu.AddOwn(RecordBoxPhoto,
-                    PhotoEntry(recordId, QStringLiteral("%1 - %2").arg(word, m_View.BioReg()->RecordDisplayName(recordId))));
+        menu.AddOwn(RecordBoxPhoto, PhotoEntry(recordId, QStringLiteral("%1 - %2").arg(
+                                                             word, m_View.BioReg()->RecordDisplayName(recordId))));
     menu.AddCommand(newRole);
     menu.AddSeparator();
     menu.AddMirrored(RecordBoxEntryText(QStringLiteral("%1 %2 Settings...").arg(word, QStringLiteral("Photo"))),

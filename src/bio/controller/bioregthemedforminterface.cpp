@@ -31,15 +31,16 @@
 #include <QTimer>
 
 CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWidget *parentWidget)
-    : CCmnRegThemedFormInterface(name, parentWidget),
-      m_Kinds(std::make_unique<CBioRegFormKinds>()),
-      m_Host(std::make_unique<CBioRegFormViewHost>(*this, *m_Kinds)),
-      m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
+    : CCmnRegThemedFormInterface(name, parentWidget)
+    , m_Kinds(std::make_unique<CBioRegFormKinds>())
+    , m_Host(std::make_unique<CBioRegFormViewHost>(*this, *m_Kinds))
+    , m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
           *m_Host, this, [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
-          [this](bool guard, const std::function<void()> &work) { m_Host->RunCommand(guard, work); })),
-      m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*m_Host)),
-      m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
-          this, ParentWidget(), [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
+          [this](bool guard, const std::function<void()> &work) { m_Host->RunCommand(guard, work); }))
+    , m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*m_Host))
+    , m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
+          this, ParentWidget(),
+          [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
           [this](const CCmnSidePanelItem &item) { SidePanel().AppendItem(item); }))
 {
     const CCmnSlotBlocker blocker(this);
@@ -183,8 +184,8 @@ void CBioRegThemedFormInterface::PopulateScene(CCmnSceneWidget *sceneWidget, CCm
         m_ScreenFormPending = false;
         m_ScreenFormTimer->stop();
     }
-    CBioRegFormSceneBuilder builder(m_Kinds->BioReg(), sceneWidget, ThemeApplier().GetCurrentTheme(), ThemeApplier().GetFallbackTheme(),
-                                    &ThemeApplier().AutoParams(), pageItem);
+    CBioRegFormSceneBuilder builder(m_Kinds->BioReg(), sceneWidget, ThemeApplier().GetCurrentTheme(),
+                                    ThemeApplier().GetFallbackTheme(), &ThemeApplier().AutoParams(), pageItem);
     const QSharedPointer<CBioRegThemedForm> form = builder.Build(*m_Kinds, kind, ListPage(kind));
     builder.Finish(form, SidePanel().DesignMode(), screen, scene);
     if (screen)

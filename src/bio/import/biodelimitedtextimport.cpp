@@ -133,9 +133,10 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
 {
     const qsizetype animals = linker.AnimalsFromRows();
     const qsizetype links = linker.ParentsLinked();
-    report.Summary(QStringLiteral("Read %1 %2 from the file, with %3 to a sire or dam.")
-                       .arg(ImportCount(animals), ImportAnimals(animals),
-                            links == 1 ? QStringLiteral("1 link") : QStringLiteral("%1 links").arg(ImportCount(links))));
+    report.Summary(
+        QStringLiteral("Read %1 %2 from the file, with %3 to a sire or dam.")
+            .arg(ImportCount(animals), ImportAnimals(animals),
+                 links == 1 ? QStringLiteral("1 link") : QStringLiteral("%1 links").arg(ImportCount(links))));
     rows.Ledger().Settle(animals, report);
     const auto &placeholders = linker.Placeholders();
     if (!placeholders.isEmpty()) {
@@ -183,8 +184,9 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
     }
     if (rows.NoParentWords() > 0)
         report.Summary(QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\").")
-                           .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")
-                                                          : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
+                           .arg(rows.NoParentWords() == 1
+                                    ? QStringLiteral("1 cell")
+                                    : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
                                 rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say")));
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const CBioImportCol &col = cols.m_Cols.at(c);

@@ -87,8 +87,8 @@ void CBioImportComputedColumn::Settle(CBioReg &reg, const CCmnRegFieldContextMas
     CCmnRegFieldContextMask mask = usageMask;
     mask.SetWord(0, mask.Word(0) | 6);
     if (name.isEmpty()
-        || set.AddField(name, CCmnRegUserField(fieldId, CCmnRegFieldDef(CmnRegFieldText, CCmnRegFieldDef::kDefaultFlags),
-                                               mask))
+        || set.AddField(
+               name, CCmnRegUserField(fieldId, CCmnRegFieldDef(CmnRegFieldText, CCmnRegFieldDef::kDefaultFlags), mask))
                < 0) {
         report.Change(QStringLiteral("The \"%1\" column was left out: no user field could be made for it, and %2 "
                                      "of its values differ from the coefficients %3 computes (%4)")

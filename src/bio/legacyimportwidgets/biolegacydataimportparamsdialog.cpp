@@ -43,8 +43,9 @@ CBioLegacyDataImportParamsDialog::CBioLegacyDataImportParamsDialog(const CBioLeg
     if (halvane)
         m_LongTitles = new CCmnCheckBox(tr("Use long titles"));
     m_StripEscapes = new CCmnCheckBox(tr("Strip formatting escapes"));
-    QBoxLayout *options = m_LongTitles ? CmnBoxLayout(CmnBoxLayoutHorizontal | CmnBoxLayoutStretch, m_LongTitles, m_StripEscapes)
-                                       : CmnBoxLayout(CmnBoxLayoutHorizontal | CmnBoxLayoutStretch, m_StripEscapes);
+    QBoxLayout *options = m_LongTitles
+                              ? CmnBoxLayout(CmnBoxLayoutHorizontal | CmnBoxLayoutStretch, m_LongTitles, m_StripEscapes)
+                              : CmnBoxLayout(CmnBoxLayoutHorizontal | CmnBoxLayoutStretch, m_StripEscapes);
     MainLayout()->addLayout(CmnBoxLayout(CmnBoxLayoutVertical | CmnBoxLayoutNoMargins,
                                          CmnNewGroupBox(CCmnLayoutItem::Layout(m_Grid), tr("Select Fields To Import")),
                                          CCmnLayoutItem::Layout(options)));

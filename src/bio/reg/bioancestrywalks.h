@@ -143,7 +143,8 @@ bool BioOrderAncestry(const CBioPedigree &source, const QVector<int> &ids, Marks
                     } else if (colour == OnPath) {
                         if (loopPath) {
                             size_t from = frames.size();
-                            while (from > 0 && !(frames[from - 1].kind == PostVisit && frames[from - 1].individual == parent))
+                            while (from > 0
+                                   && !(frames[from - 1].kind == PostVisit && frames[from - 1].individual == parent))
                                 --from;
                             for (size_t i = from ? from - 1 : 0; i < frames.size(); ++i) {
                                 if (frames[i].kind == PostVisit)

@@ -73,7 +73,8 @@ QString BioBuiltInFieldInternalName(const CBioBuiltInField &field)
 int BioFindBuiltInFieldByLabel(CBioBuiltInField::EGroup group, const QString &label, bool builtInWording)
 {
     for (const CBioBuiltInField &field : kFields) {
-        if (field.m_Group == group && label.compare(BioBuiltInFieldLabel(field, builtInWording), Qt::CaseInsensitive) == 0)
+        if (field.m_Group == group
+            && label.compare(BioBuiltInFieldLabel(field, builtInWording), Qt::CaseInsensitive) == 0)
             return field.m_Id;
     }
     return 0;

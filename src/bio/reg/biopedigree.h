@@ -42,11 +42,10 @@ public:
     // Collects the ancestors of a prospective pairing of sire and dam, the sire and
     // the dam included, up to `limit` generations (1 = the sire and dam; negative:
     // no limit, except that a walk counting `occurrences` stops at 24, since it
-    // follows every path and a loop would never end), appending each ancestor once to `ids` in the order met (the sire's
-    // side first) and, with `occurrences` (parallel to the ids), where each path met
-    // it. `table` (or one of the walk's own) maps ids to ancestor indexes; only
-    // entries near the ids met are touched. A sire or dam outside the table is
-    // skipped. False when memory runs out.
+    // follows every path and a loop would never end), appending each ancestor once to `ids` in the order met (the
+    // sire's side first) and, with `occurrences` (parallel to the ids), where each path met it. `table` (or one of the
+    // walk's own) maps ids to ancestor indexes; only entries near the ids met are touched. A sire or dam outside the
+    // table is skipped. False when memory runs out.
     [[nodiscard]] bool CollectAncestors(int limit, int sireId, int damId, QVector<CBioAncestorOccurrences> *occurrences,
                                         QVector<int> *ids, QVector<int> *table) const;
     // Renumbers the ids of `source` into `ordered` with every ancestor before its
@@ -54,8 +53,8 @@ public:
     // shorter) ends with marks[id] = id for the ids and 0 elsewhere. False on a loop,
     // with its path in `loopPath` (first and last the same animal), or when the work
     // storage cannot be had.
-    [[nodiscard]] static bool BuildOrdered(CBioSubPedigree &ordered, const CBioPedigree &source, const QVector<int> &ids,
-                                           QVector<int> &marks, QVector<int> *loopPath);
+    [[nodiscard]] static bool BuildOrdered(CBioSubPedigree &ordered, const CBioPedigree &source,
+                                           const QVector<int> &ids, QVector<int> &marks, QVector<int> *loopPath);
 
     // The longest line of ancestors of every individual by number (0 for a
     // founder), -1 for one in a loop or below one; with `ordered`, the loop-free

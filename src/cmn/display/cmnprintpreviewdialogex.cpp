@@ -148,7 +148,8 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(qint32 options, QPrinter *pri
     m_ZoomBox = CmnCreateZoomComboBox(this);
     connect(m_ZoomBox->lineEdit(), &QLineEdit::editingFinished, this,
             &CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor);
-    connect(m_ZoomBox, &QComboBox::currentIndexChanged, this, &CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor);
+    connect(m_ZoomBox, &QComboBox::currentIndexChanged, this,
+            &CCmnPrintPreviewDialogEx::Slot_editingFinished_ZoomFactor);
 
     BuildToolBar();
 
@@ -512,9 +513,9 @@ void CCmnPrintPreviewDialogEx::PrintToFile(bool postScript)
     const QString caption = postScript ? tr("Export to PostScript") : tr("Export to PDF");
     QString start = m_Printer->outputFileName();
     if (start.isEmpty()) {
-        start = CmnFileDialogStart(m_FileKind, CmnOpenDocumentPath(this),
-                                   m_ProposedName.isEmpty() ? QString()
-                                                            : m_ProposedName + QLatin1Char('.') + types.constFirst().m_Extension);
+        start = CmnFileDialogStart(
+            m_FileKind, CmnOpenDocumentPath(this),
+            m_ProposedName.isEmpty() ? QString() : m_ProposedName + QLatin1Char('.') + types.constFirst().m_Extension);
     }
     // A name of another type is told and the chooser comes back on it.
     const QString path = CmnChooseFileToWrite(this, caption, start, filter, types.constFirst().m_Extension);

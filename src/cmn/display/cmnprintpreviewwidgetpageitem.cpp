@@ -45,7 +45,8 @@ void CCmnPrintPreviewWidgetPageItem::paint(QPainter *painter, const QStyleOption
     rightGradient.setColorAt(1, clear);
     painter->fillRect(right, rightGradient);
 
-    const QRectF bottom(QPointF(paper.left() + shadow, paper.bottom()), QPointF(paper.right(), paper.bottom() + shadow));
+    const QRectF bottom(QPointF(paper.left() + shadow, paper.bottom()),
+                        QPointF(paper.right(), paper.bottom() + shadow));
     QLinearGradient bottomGradient(bottom.topLeft(), bottom.bottomLeft());
     bottomGradient.setColorAt(0, dark);
     bottomGradient.setColorAt(1, clear);

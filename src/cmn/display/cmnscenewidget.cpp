@@ -132,7 +132,8 @@ CCmnSceneWidget::CCmnSceneWidget(const CCmnSceneWidgetParams &params, const CCmn
     } else {
         if (printButton) {
             m_ActionButtons[PrintButton] = NewActionButton(CCmnSceneWidgetParams::PrintIcon, iconSize);
-            connect(m_ActionButtons[PrintButton], &QAbstractButton::clicked, this, &CCmnSceneWidget::Slot_clicked_Print);
+            connect(m_ActionButtons[PrintButton], &QAbstractButton::clicked, this,
+                    &CCmnSceneWidget::Slot_clicked_Print);
             place(controls ? &controls->m_ActionButtons : nullptr, m_ActionButtons[PrintButton]);
         }
         if (previewButton) {

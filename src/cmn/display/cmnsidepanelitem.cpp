@@ -22,8 +22,9 @@ QVBoxLayout *CmnSidePanelLayout(const QList<CCmnSidePanelItem> &items)
             }
             if (group.isEmpty())
                 continue;
-            std::stable_sort(group.begin(), group.end(),
-                             [](const CCmnSidePanelItem &a, const CCmnSidePanelItem &b) { return a.m_Order < b.m_Order; });
+            std::stable_sort(group.begin(), group.end(), [](const CCmnSidePanelItem &a, const CCmnSidePanelItem &b) {
+                return a.m_Order < b.m_Order;
+            });
             if (!first)
                 panel->addWidget(new QLabel(QStringLiteral(" ")));
             first = false;

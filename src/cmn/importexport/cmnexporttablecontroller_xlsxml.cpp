@@ -35,10 +35,12 @@ struct SCellMarkup
     std::string_view m_StyledStart;
 };
 constexpr SCellMarkup kStringCell{
-    "String", "\n                <Cell>\n                    <Data ss:Type=\"String\">", "</Data>\n                </Cell>",
+    "String", "\n                <Cell>\n                    <Data ss:Type=\"String\">",
+    "</Data>\n                </Cell>",
     "\n                <Cell ss:StyleID=\"s00\">\n                    <Data ss:Type=\"String\">"};
 constexpr SCellMarkup kNumberCell{
-    "Number", "\n                <Cell>\n                    <Data ss:Type=\"Number\">", "</Data>\n                </Cell>",
+    "Number", "\n                <Cell>\n                    <Data ss:Type=\"Number\">",
+    "</Data>\n                </Cell>",
     "\n                <Cell ss:StyleID=\"s00\">\n                    <Data ss:Type=\"Number\">"};
 constexpr SCellMarkup kDateCell{
     "DateTime", "\n                <Cell>\n                    <Data ss:Type=\"DateTime\">",

@@ -60,7 +60,8 @@ CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(qint32 pa
     qint32 row = 0;
     // Two characters, so that "\t" fits.
     m_SeparatorEdit = NewCharEdit(2);
-    AddRow(grid, row++, QStringLiteral("Separator:"), m_SeparatorEdit, new CCmnLabel(QStringLiteral("use \\t for TAB")));
+    AddRow(grid, row++, QStringLiteral("Separator:"), m_SeparatorEdit,
+           new CCmnLabel(QStringLiteral("use \\t for TAB")));
     SetWidgetHelpName(this, m_SeparatorEdit, QStringLiteral("Separator"));
 
     m_QuoteEdit = NewCharEdit(1);

@@ -321,8 +321,8 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
     QString chosenType;
     const QString path = CmnChooseFileToWrite(
         parent, QStringLiteral("Export"),
-        CmnFileDialogStart(ECmnFileKind::Exports, CmnOpenDocumentPath(parent), RegTableProposedFileName(parent)), filter,
-        QStringLiteral("txt"), &chosenType);
+        CmnFileDialogStart(ECmnFileKind::Exports, CmnOpenDocumentPath(parent), RegTableProposedFileName(parent)),
+        filter, QStringLiteral("txt"), &chosenType);
     if (path.isEmpty())
         return false;
     CmnRememberLastFolder(ECmnFileKind::Exports, path);

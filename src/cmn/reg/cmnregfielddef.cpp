@@ -368,7 +368,8 @@ CCmnRegSubstitution CCmnRegFieldDef::FormatParagraphs(const QVariant &value, int
     QStringList lines;
     for (QStringList paragraph : Paragraphs(value.toString())) {
         if (reflow)
-            paragraph = QStringList{paragraph.join(QLatin1Char(' ')).split(whiteSpace, Qt::SkipEmptyParts).join(QLatin1Char(' '))};
+            paragraph = QStringList{
+                paragraph.join(QLatin1Char(' ')).split(whiteSpace, Qt::SkipEmptyParts).join(QLatin1Char(' '))};
         if (m_MultilineLetterCase != 0)
             paragraph = CmnApplyLetterCaseToList(paragraph, m_MultilineLetterCase);
         for (const QString &line : paragraph)

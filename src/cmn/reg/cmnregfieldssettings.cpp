@@ -582,7 +582,8 @@ void CCmnRegFieldsSettings::PlaceNewFieldsInRecordDetailsLayout(const QList<CCmn
         highestGroup = placed.size() == 1 ? placement.m_Group : std::max(highestGroup, placement.m_Group);
     }
     QList<CCmnRegRecordDetailsLayoutItem> existing = GetRecordDetailsLayout();
-    existing.removeIf([&placed](const CCmnRegRecordDetailsLayoutItem &item) { return placed.contains(item.m_FieldId); });
+    existing.removeIf(
+        [&placed](const CCmnRegRecordDetailsLayoutItem &item) { return placed.contains(item.m_FieldId); });
     for (CCmnRegRecordDetailsLayoutItem &item : existing)
         item = CCmnRegRecordDetailsLayoutItem{item.m_FieldId, false, QString()};
     for (const CCmnRegNewFieldPlacement &placement : sorted)

@@ -37,7 +37,8 @@ bool SameIndexStoreText(QStringView a, QStringView b)
 // ASCII or Latin-1 letters whose cases lie 32 apart.
 bool IndexStoreLowerCaseOf(char16_t name, char16_t upper)
 {
-    return name == upper + 32 && ((upper >= u'A' && upper <= u'Z') || (upper >= 0xc0 && upper <= 0xde && upper != 0xd7));
+    return name == upper + 32
+           && ((upper >= u'A' && upper <= u'Z') || (upper >= 0xc0 && upper <= 0xde && upper != 0xd7));
 }
 
 // Whether the name is the upper-case key with some letters in lower case, so
@@ -374,7 +375,8 @@ void CCmnRegIndexStore::AppendRowOf(const CCmnRegIndexStore &other, qsizetype ro
 {
     const TRow source = other.m_Rows[size_t(row)];
     const char16_t *start = other.BlockStart(source.m_Block);
-    m_Rows.push_back(TRow{AppendUnits(start, size_t(other.BlockAt(source.m_Block, nullptr).m_End - start)), source.m_Id});
+    m_Rows.push_back(
+        TRow{AppendUnits(start, size_t(other.BlockAt(source.m_Block, nullptr).m_End - start)), source.m_Id});
 }
 
 void CCmnRegIndexStore::AppendAll(CCmnRegIndexStore &&other)

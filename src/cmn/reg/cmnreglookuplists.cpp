@@ -153,7 +153,8 @@ void CCmnRegLookupLists::Rebuild(const CCmnRegFieldsSettings &settings, const CC
         }
         if (existing->m_Def == field.second)
             continue;
-        const bool nowPrivate = field.second.m_Type == CmnRegFieldText && (field.second.m_Flags & CmnRegFieldPrivateList);
+        const bool nowPrivate = field.second.m_Type == CmnRegFieldText
+                                && (field.second.m_Flags & CmnRegFieldPrivateList);
         if (nowPrivate && !existing->HasPrivateList()) {
             existing->m_Own.m_List.Clear();
             refillOwn.insert(field.first);

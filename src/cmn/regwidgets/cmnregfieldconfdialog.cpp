@@ -190,8 +190,8 @@ void CCmnRegFieldConfDialog::BuildGroups(CCmnGridLayoutEx *grid)
     Help(m_TextCaseCombo, caseHelp);
     AddGroup(grid, CmnRegFieldText, false,
              CmnBoxLayout(CmnBoxLayoutVertical, CCmnLayoutItem::Layout(Row({m_WordWrapCheck})),
-                          CCmnLayoutItem::Layout(Row({NewBuddyLabel(QStringLiteral("Case conversion:"), m_TextCaseCombo),
-                                                      m_TextCaseCombo}))));
+                          CCmnLayoutItem::Layout(Row(
+                              {NewBuddyLabel(QStringLiteral("Case conversion:"), m_TextCaseCombo), m_TextCaseCombo}))));
     if (edits)
         AddGroup(grid, CmnRegFieldText, true, BuildTextEdit());
 
@@ -587,7 +587,8 @@ bool CCmnRegFieldConfDialog::ExchangeBoolean(CCmnDataExchange *context, qint32 &
     if (context->m_Save && current && def.m_TrueText == def.m_FalseText)
         return context->ShowInvalidLineEdit(QStringLiteral("The 'True' and 'False' labels need to differ."), QString(),
                                             QString(), QString(), m_TrueEdit);
-    constexpr qint32 defaultBits = CmnRegFieldBoolDefaultTrue | CmnRegFieldBoolDefaultFalse | CmnRegFieldBoolDefaultNone;
+    constexpr qint32 defaultBits = CmnRegFieldBoolDefaultTrue | CmnRegFieldBoolDefaultFalse
+                                   | CmnRegFieldBoolDefaultNone;
     // "Default to false" stands in for no default bit. A field of another type keeps
     // having none while the user leaves the buttons alone.
     const bool keepNoDefault = context->m_Save && !current && m_BoolDefaultImplied && m_DefaultFalseRadio->isChecked();

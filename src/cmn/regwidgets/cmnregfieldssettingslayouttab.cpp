@@ -103,7 +103,8 @@ void CCmnRegFieldsSettingsLayoutTab::UpdateCurrentField()
     if (fieldId == 0)
         return;
     const CFieldList::CList items = m_FieldList->GetItems();
-    m_CurrentFieldGroup->setTitle(CmnMnemonicSafe(CurrentFieldTitle(items.NameAt(m_FieldList->ListWidget()->currentRow()))));
+    m_CurrentFieldGroup->setTitle(
+        CmnMnemonicSafe(CurrentFieldTitle(items.NameAt(m_FieldList->ListWidget()->currentRow()))));
     m_NewColumnCheck->setChecked(m_NewColumns.value(fieldId, false));
     ShowCurrentField(fieldId);
 }

@@ -8,7 +8,8 @@ class CCmnRegFieldContexts;
 // The list of built-in fields under their current labels, with Edit only: the
 // field configuration dialog changes a field's settings on a working copy but
 // never its name, and never the type of a special field or a system field.
-class CCmnRegFieldsSettingsSystemFieldsCtrl : public TCmnNamedItemsSortedListCtrl<CCmnRegFieldsSettingsSystemFieldsCtrlElt>
+class CCmnRegFieldsSettingsSystemFieldsCtrl
+    : public TCmnNamedItemsSortedListCtrl<CCmnRegFieldsSettingsSystemFieldsCtrlElt>
 {
     Q_OBJECT
 public:

@@ -8,11 +8,11 @@
 CCmnRegFieldsSettingsUserFieldsCtrl::CCmnRegFieldsSettingsUserFieldsCtrl(QObject *parent,
                                                                          const CCmnRegFieldContexts *catalogue,
                                                                          const QString &recordWord, qint32 maxFields)
-    : TCmnNamedItemsSortedListCtrl<CCmnRegUserField>(
-          parent, tr("Field"), tr("Fields"), tr("Name"),
-          quint32(CmnNamedItemsNameLabelPrompt) | CmnNamedItemsListAdd | CmnNamedItemsListDelete | CmnNamedItemsListRename
-              | CmnNamedItemsListEdit,
-          maxFields)
+    : TCmnNamedItemsSortedListCtrl<CCmnRegUserField>(parent, tr("Field"), tr("Fields"), tr("Name"),
+                                                     quint32(CmnNamedItemsNameLabelPrompt) | CmnNamedItemsListAdd
+                                                         | CmnNamedItemsListDelete | CmnNamedItemsListRename
+                                                         | CmnNamedItemsListEdit,
+                                                     maxFields)
     , m_Catalogue(catalogue)
     , m_RecordWord(recordWord)
 {

@@ -106,68 +106,164 @@ void TestBioNewRegParams::catalogueEntries_data()
     QTest::addColumn<QString>("usage");
 
     // The catalogue as the product lists it, with the British colour word.
-    QTest::newRow("10") << 0 << QStringLiteral("\"General\"") << QStringLiteral("Pet Name") << 10 << false << QStringLiteral("1/0") << false << QStringLiteral("Text") << QStringLiteral("word wrap") << QStringLiteral("D");
-    QTest::newRow("56") << 1 << QString() << QStringLiteral("Additional Titles") << 56 << true << QStringLiteral("1/1") << false << QStringLiteral("Multiline Text") << QStringLiteral("3 lines, format paragraphs") << QStringLiteral("M");
-    QTest::newRow("11") << 2 << QString() << QStringLiteral("Breeder") << 11 << true << QStringLiteral("1/2") << true << QStringLiteral("Text") << QStringLiteral("key field, shared list \"Breeders\", word wrap") << QStringLiteral("T");
-    QTest::newRow("12") << 3 << QString() << QStringLiteral("Owner") << 12 << true << QStringLiteral("1/3") << true << QStringLiteral("Text") << QStringLiteral("key field, word wrap") << QStringLiteral("T");
-    QTest::newRow("55") << 4 << QString() << QStringLiteral("Notes") << 55 << true << QStringLiteral("14/0") << false << QStringLiteral("Multiline Text") << QStringLiteral("10 lines, format paragraphs") << QStringLiteral("M");
-    QTest::newRow("42") << 5 << QString() << QStringLiteral("Genus") << 42 << false << QStringLiteral("3/6") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("43") << 6 << QString() << QStringLiteral("Species") << 43 << false << QStringLiteral("3/7") << false << QStringLiteral("Text") << QStringLiteral("word wrap") << QStringLiteral("D");
-    QTest::newRow("44") << 7 << QString() << QStringLiteral("Subspecies") << 44 << false << QStringLiteral("3/8") << false << QStringLiteral("Text") << QStringLiteral("word wrap") << QStringLiteral("D");
-    QTest::newRow("14") << 8 << QStringLiteral("\"Identity\"") << QStringLiteral("Microchip") << 14 << true << QStringLiteral("4/0") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("13") << 9 << QString() << QStringLiteral("Tattoo") << 13 << false << QStringLiteral("4/1") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("15") << 10 << QString() << QStringLiteral("Band No.") << 15 << false << QStringLiteral("4/2") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("16") << 11 << QString() << QStringLiteral("Brand Mark") << 16 << false << QStringLiteral("4/3") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("17") << 12 << QString() << QStringLiteral("Ear No.") << 17 << false << QStringLiteral("4/4") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("18") << 13 << QStringLiteral("\"Registration\" (new column)") << QStringLiteral("Reg. No.") << 18 << true << QStringLiteral("5/0") << true << QStringLiteral("Text") << QStringLiteral("key field") << QStringLiteral("T");
-    QTest::newRow("19") << 14 << QString() << QStringLiteral("Reg. Body") << 19 << false << QStringLiteral("5/1") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Registering Bodies\", word wrap") << QStringLiteral("D");
-    QTest::newRow("20") << 15 << QString() << QStringLiteral("Reg. Country") << 20 << false << QStringLiteral("5/2") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Countries\", word wrap") << QStringLiteral("D");
-    QTest::newRow("21") << 16 << QString() << QStringLiteral("Reg. Date") << 21 << false << QStringLiteral("5/3") << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("22") << 17 << QString() << QStringLiteral("Reg. No. #2") << 22 << false << QStringLiteral("6/4") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("23") << 18 << QString() << QStringLiteral("Reg. Body #2") << 23 << false << QStringLiteral("6/0") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Registering Bodies\", word wrap") << QStringLiteral("D");
-    QTest::newRow("24") << 19 << QString() << QStringLiteral("Reg. Country #2") << 24 << false << QStringLiteral("6/1") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Countries\", word wrap") << QStringLiteral("D");
-    QTest::newRow("25") << 20 << QString() << QStringLiteral("Reg. Date #2") << 25 << false << QStringLiteral("6/2") << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("26") << 21 << QString() << QStringLiteral("Litter Reg. No.") << 26 << false << QStringLiteral("7/3") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("27") << 22 << QString() << QStringLiteral("BRS No.") << 27 << false << QStringLiteral("7/0") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("28") << 23 << QString() << QStringLiteral("Stud Book No.") << 28 << false << QStringLiteral("7/1") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("29") << 24 << QString() << QStringLiteral("GC No.") << 29 << false << QStringLiteral("7/2") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("30") << 25 << QStringLiteral("\"Breed\" (new column)") << QStringLiteral("Breed") << 30 << true << QStringLiteral("2/0") << true << QStringLiteral("Text") << QStringLiteral("key field, private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("31") << 26 << QString() << QStringLiteral("Colour") << 31 << true << QStringLiteral("2/1") << true << QStringLiteral("Text") << QStringLiteral("key field, private list, word wrap") << QStringLiteral("TA");
-    QTest::newRow("32") << 27 << QString() << QStringLiteral("Breed No.") << 32 << false << QStringLiteral("2/2") << true << QStringLiteral("Text") << QStringLiteral("key field, private list") << QStringLiteral("T");
-    QTest::newRow("33") << 28 << QString() << QStringLiteral("EMS Code") << 33 << false << QStringLiteral("2/3") << true << QStringLiteral("Text") << QStringLiteral("key field, private list") << QStringLiteral("T");
-    QTest::newRow("37") << 29 << QString() << QStringLiteral("Pattern") << 37 << false << QStringLiteral("2/4") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("38") << 30 << QString() << QStringLiteral("Eye Colour") << 38 << false << QStringLiteral("2/5") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("46") << 31 << QString() << QStringLiteral("Full Breed Description") << 46 << false << QStringLiteral("2/6") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("45") << 32 << QString() << QStringLiteral("Faults") << 45 << false << QStringLiteral("2/7") << false << QStringLiteral("Multiline Text") << QStringLiteral("3 lines, format paragraphs") << QStringLiteral("M");
-    QTest::newRow("34") << 33 << QString() << QStringLiteral("TICA Category") << 34 << false << QStringLiteral("3/0") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("35") << 34 << QString() << QStringLiteral("TICA Division") << 35 << false << QStringLiteral("3/1") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("36") << 35 << QString() << QStringLiteral("Breed Group") << 36 << false << QStringLiteral("3/2") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("39") << 36 << QString() << QStringLiteral("Ear Type") << 39 << false << QStringLiteral("3/3") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("40") << 37 << QString() << QStringLiteral("Tail Type") << 40 << false << QStringLiteral("3/4") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("41") << 38 << QString() << QStringLiteral("Fur Type") << 41 << false << QStringLiteral("3/5") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("57") << 39 << QStringLiteral("\"Health\" (new column)") << QStringLiteral("Hip Score") << 57 << false << QStringLiteral("9/0") << true << QStringLiteral("Text") << QStringLiteral("key field") << QStringLiteral("T");
-    QTest::newRow("58") << 40 << QString() << QStringLiteral("Elbow Score") << 58 << false << QStringLiteral("9/1") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("60") << 41 << QString() << QStringLiteral("OFA No.") << 60 << false << QStringLiteral("9/2") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("59") << 42 << QString() << QStringLiteral("CERF No.") << 59 << false << QStringLiteral("10/0") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("61") << 43 << QString() << QStringLiteral("Last Eye Test Date") << 61 << false << QStringLiteral("10/1") << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("62") << 44 << QString() << QStringLiteral("Last Eye Test Result") << 62 << false << QStringLiteral("10/2") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("63") << 45 << QString() << QStringLiteral("Cause Of Death") << 63 << false << QStringLiteral("11/0") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("64") << 46 << QString() << QStringLiteral("DNA Profile") << 64 << false << QStringLiteral("11/1") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("68") << 47 << QString() << QStringLiteral("Temperament") << 68 << false << QStringLiteral("11/2") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
-    QTest::newRow("69") << 48 << QString() << QStringLiteral("Usual Vet") << 69 << false << QStringLiteral("11/3") << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("none");
-    QTest::newRow("65") << 49 << QString() << QStringLiteral("Height") << 65 << false << QStringLiteral("12/0") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("66") << 50 << QString() << QStringLiteral("Length") << 66 << false << QStringLiteral("12/1") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("67") << 51 << QString() << QStringLiteral("Weight") << 67 << false << QStringLiteral("12/2") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("70") << 52 << QString() << QStringLiteral("Health Notes") << 70 << false << QStringLiteral("14/1") << false << QStringLiteral("Multiline Text") << QStringLiteral("7 lines, format paragraphs") << QStringLiteral("M");
-    QTest::newRow("71") << 53 << QString() << QStringLiteral("Vaccination History") << 71 << false << QStringLiteral("14/2") << false << QStringLiteral("Multiline Text") << QStringLiteral("7 lines, format paragraphs") << QStringLiteral("M");
-    QTest::newRow("47") << 54 << QStringLiteral("\"Purchase\" (new column)") << QStringLiteral("Bought From") << 47 << false << QStringLiteral("8/0") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Breeders\", word wrap") << QStringLiteral("none");
-    QTest::newRow("48") << 55 << QString() << QStringLiteral("Purchase Price") << 48 << false << QStringLiteral("8/1") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("49") << 56 << QString() << QStringLiteral("Bought On") << 49 << false << QStringLiteral("8/2") << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("50") << 57 << QString() << QStringLiteral("Country Imported From") << 50 << false << QStringLiteral("8/3") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Countries\", word wrap") << QStringLiteral("none");
-    QTest::newRow("51") << 58 << QStringLiteral("\"Sale\"") << QStringLiteral("Sold To") << 51 << false << QStringLiteral("8/4") << false << QStringLiteral("Text") << QStringLiteral("word wrap") << QStringLiteral("none");
-    QTest::newRow("52") << 59 << QString() << QStringLiteral("Sale Price") << 52 << false << QStringLiteral("8/5") << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("53") << 60 << QString() << QStringLiteral("Sold On") << 53 << false << QStringLiteral("8/6") << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
-    QTest::newRow("54") << 61 << QString() << QStringLiteral("Country Exported To") << 54 << false << QStringLiteral("8/7") << false << QStringLiteral("Text") << QStringLiteral("shared list \"Countries\", word wrap") << QStringLiteral("none");
+    QTest::newRow("10") << 0 << QStringLiteral("\"General\"") << QStringLiteral("Pet Name") << 10 << false
+                        << QStringLiteral("1/0") << false << QStringLiteral("Text") << QStringLiteral("word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("56") << 1 << QString() << QStringLiteral("Additional Titles") << 56 << true << QStringLiteral("1/1")
+                        << false << QStringLiteral("Multiline Text") << QStringLiteral("3 lines, format paragraphs")
+                        << QStringLiteral("M");
+    QTest::newRow("11") << 2 << QString() << QStringLiteral("Breeder") << 11 << true << QStringLiteral("1/2") << true
+                        << QStringLiteral("Text") << QStringLiteral("key field, shared list \"Breeders\", word wrap")
+                        << QStringLiteral("T");
+    QTest::newRow("12") << 3 << QString() << QStringLiteral("Owner") << 12 << true << QStringLiteral("1/3") << true
+                        << QStringLiteral("Text") << QStringLiteral("key field, word wrap") << QStringLiteral("T");
+    QTest::newRow("55") << 4 << QString() << QStringLiteral("Notes") << 55 << true << QStringLiteral("14/0") << false
+                        << QStringLiteral("Multiline Text") << QStringLiteral("10 lines, format paragraphs")
+                        << QStringLiteral("M");
+    QTest::newRow("42") << 5 << QString() << QStringLiteral("Genus") << 42 << false << QStringLiteral("3/6") << false
+                        << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
+    QTest::newRow("43") << 6 << QString() << QStringLiteral("Species") << 43 << false << QStringLiteral("3/7") << false
+                        << QStringLiteral("Text") << QStringLiteral("word wrap") << QStringLiteral("D");
+    QTest::newRow("44") << 7 << QString() << QStringLiteral("Subspecies") << 44 << false << QStringLiteral("3/8")
+                        << false << QStringLiteral("Text") << QStringLiteral("word wrap") << QStringLiteral("D");
+    QTest::newRow("14") << 8 << QStringLiteral("\"Identity\"") << QStringLiteral("Microchip") << 14 << true
+                        << QStringLiteral("4/0") << false << QStringLiteral("Text") << QStringLiteral("-")
+                        << QStringLiteral("D");
+    QTest::newRow("13") << 9 << QString() << QStringLiteral("Tattoo") << 13 << false << QStringLiteral("4/1") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("15") << 10 << QString() << QStringLiteral("Band No.") << 15 << false << QStringLiteral("4/2")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("16") << 11 << QString() << QStringLiteral("Brand Mark") << 16 << false << QStringLiteral("4/3")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("17") << 12 << QString() << QStringLiteral("Ear No.") << 17 << false << QStringLiteral("4/4") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("18") << 13 << QStringLiteral("\"Registration\" (new column)") << QStringLiteral("Reg. No.") << 18
+                        << true << QStringLiteral("5/0") << true << QStringLiteral("Text")
+                        << QStringLiteral("key field") << QStringLiteral("T");
+    QTest::newRow("19") << 14 << QString() << QStringLiteral("Reg. Body") << 19 << false << QStringLiteral("5/1")
+                        << false << QStringLiteral("Text")
+                        << QStringLiteral("shared list \"Registering Bodies\", word wrap") << QStringLiteral("D");
+    QTest::newRow("20") << 15 << QString() << QStringLiteral("Reg. Country") << 20 << false << QStringLiteral("5/2")
+                        << false << QStringLiteral("Text") << QStringLiteral("shared list \"Countries\", word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("21") << 16 << QString() << QStringLiteral("Reg. Date") << 21 << false << QStringLiteral("5/3")
+                        << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("22") << 17 << QString() << QStringLiteral("Reg. No. #2") << 22 << false << QStringLiteral("6/4")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("23") << 18 << QString() << QStringLiteral("Reg. Body #2") << 23 << false << QStringLiteral("6/0")
+                        << false << QStringLiteral("Text")
+                        << QStringLiteral("shared list \"Registering Bodies\", word wrap") << QStringLiteral("D");
+    QTest::newRow("24") << 19 << QString() << QStringLiteral("Reg. Country #2") << 24 << false << QStringLiteral("6/1")
+                        << false << QStringLiteral("Text") << QStringLiteral("shared list \"Countries\", word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("25") << 20 << QString() << QStringLiteral("Reg. Date #2") << 25 << false << QStringLiteral("6/2")
+                        << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("26") << 21 << QString() << QStringLiteral("Litter Reg. No.") << 26 << false << QStringLiteral("7/3")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("27") << 22 << QString() << QStringLiteral("BRS No.") << 27 << false << QStringLiteral("7/0") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("28") << 23 << QString() << QStringLiteral("Stud Book No.") << 28 << false << QStringLiteral("7/1")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("29") << 24 << QString() << QStringLiteral("GC No.") << 29 << false << QStringLiteral("7/2") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("30") << 25 << QStringLiteral("\"Breed\" (new column)") << QStringLiteral("Breed") << 30 << true
+                        << QStringLiteral("2/0") << true << QStringLiteral("Text")
+                        << QStringLiteral("key field, private list, word wrap") << QStringLiteral("D");
+    QTest::newRow("31") << 26 << QString() << QStringLiteral("Colour") << 31 << true << QStringLiteral("2/1") << true
+                        << QStringLiteral("Text") << QStringLiteral("key field, private list, word wrap")
+                        << QStringLiteral("TA");
+    QTest::newRow("32") << 27 << QString() << QStringLiteral("Breed No.") << 32 << false << QStringLiteral("2/2")
+                        << true << QStringLiteral("Text") << QStringLiteral("key field, private list")
+                        << QStringLiteral("T");
+    QTest::newRow("33") << 28 << QString() << QStringLiteral("EMS Code") << 33 << false << QStringLiteral("2/3") << true
+                        << QStringLiteral("Text") << QStringLiteral("key field, private list") << QStringLiteral("T");
+    QTest::newRow("37") << 29 << QString() << QStringLiteral("Pattern") << 37 << false << QStringLiteral("2/4") << false
+                        << QStringLiteral("Text") << QStringLiteral("private list, word wrap") << QStringLiteral("D");
+    QTest::newRow("38") << 30 << QString() << QStringLiteral("Eye Colour") << 38 << false << QStringLiteral("2/5")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("46") << 31 << QString() << QStringLiteral("Full Breed Description") << 46 << false
+                        << QStringLiteral("2/6") << false << QStringLiteral("Text")
+                        << QStringLiteral("private list, word wrap") << QStringLiteral("D");
+    QTest::newRow("45") << 32 << QString() << QStringLiteral("Faults") << 45 << false << QStringLiteral("2/7") << false
+                        << QStringLiteral("Multiline Text") << QStringLiteral("3 lines, format paragraphs")
+                        << QStringLiteral("M");
+    QTest::newRow("34") << 33 << QString() << QStringLiteral("TICA Category") << 34 << false << QStringLiteral("3/0")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("35") << 34 << QString() << QStringLiteral("TICA Division") << 35 << false << QStringLiteral("3/1")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("36") << 35 << QString() << QStringLiteral("Breed Group") << 36 << false << QStringLiteral("3/2")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("39") << 36 << QString() << QStringLiteral("Ear Type") << 39 << false << QStringLiteral("3/3")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("40") << 37 << QString() << QStringLiteral("Tail Type") << 40 << false << QStringLiteral("3/4")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("41") << 38 << QString() << QStringLiteral("Fur Type") << 41 << false << QStringLiteral("3/5")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("57") << 39 << QStringLiteral("\"Health\" (new column)") << QStringLiteral("Hip Score") << 57 << false
+                        << QStringLiteral("9/0") << true << QStringLiteral("Text") << QStringLiteral("key field")
+                        << QStringLiteral("T");
+    QTest::newRow("58") << 40 << QString() << QStringLiteral("Elbow Score") << 58 << false << QStringLiteral("9/1")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("60") << 41 << QString() << QStringLiteral("OFA No.") << 60 << false << QStringLiteral("9/2") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("59") << 42 << QString() << QStringLiteral("CERF No.") << 59 << false << QStringLiteral("10/0")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("61") << 43 << QString() << QStringLiteral("Last Eye Test Date") << 61 << false
+                        << QStringLiteral("10/1") << false << QStringLiteral("Date") << QStringLiteral("-")
+                        << QStringLiteral("D");
+    QTest::newRow("62") << 44 << QString() << QStringLiteral("Last Eye Test Result") << 62 << false
+                        << QStringLiteral("10/2") << false << QStringLiteral("Text")
+                        << QStringLiteral("private list, word wrap") << QStringLiteral("D");
+    QTest::newRow("63") << 45 << QString() << QStringLiteral("Cause Of Death") << 63 << false << QStringLiteral("11/0")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("64") << 46 << QString() << QStringLiteral("DNA Profile") << 64 << false << QStringLiteral("11/1")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("68") << 47 << QString() << QStringLiteral("Temperament") << 68 << false << QStringLiteral("11/2")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("D");
+    QTest::newRow("69") << 48 << QString() << QStringLiteral("Usual Vet") << 69 << false << QStringLiteral("11/3")
+                        << false << QStringLiteral("Text") << QStringLiteral("private list, word wrap")
+                        << QStringLiteral("none");
+    QTest::newRow("65") << 49 << QString() << QStringLiteral("Height") << 65 << false << QStringLiteral("12/0") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("66") << 50 << QString() << QStringLiteral("Length") << 66 << false << QStringLiteral("12/1") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("67") << 51 << QString() << QStringLiteral("Weight") << 67 << false << QStringLiteral("12/2") << false
+                        << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("70") << 52 << QString() << QStringLiteral("Health Notes") << 70 << false << QStringLiteral("14/1")
+                        << false << QStringLiteral("Multiline Text") << QStringLiteral("7 lines, format paragraphs")
+                        << QStringLiteral("M");
+    QTest::newRow("71") << 53 << QString() << QStringLiteral("Vaccination History") << 71 << false
+                        << QStringLiteral("14/2") << false << QStringLiteral("Multiline Text")
+                        << QStringLiteral("7 lines, format paragraphs") << QStringLiteral("M");
+    QTest::newRow("47") << 54 << QStringLiteral("\"Purchase\" (new column)") << QStringLiteral("Bought From") << 47
+                        << false << QStringLiteral("8/0") << false << QStringLiteral("Text")
+                        << QStringLiteral("shared list \"Breeders\", word wrap") << QStringLiteral("none");
+    QTest::newRow("48") << 55 << QString() << QStringLiteral("Purchase Price") << 48 << false << QStringLiteral("8/1")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("49") << 56 << QString() << QStringLiteral("Bought On") << 49 << false << QStringLiteral("8/2")
+                        << false << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("50") << 57 << QString() << QStringLiteral("Country Imported From") << 50 << false
+                        << QStringLiteral("8/3") << false << QStringLiteral("Text")
+                        << QStringLiteral("shared list \"Countries\", word wrap") << QStringLiteral("none");
+    QTest::newRow("51") << 58 << QStringLiteral("\"Sale\"") << QStringLiteral("Sold To") << 51 << false
+                        << QStringLiteral("8/4") << false << QStringLiteral("Text") << QStringLiteral("word wrap")
+                        << QStringLiteral("none");
+    QTest::newRow("52") << 59 << QString() << QStringLiteral("Sale Price") << 52 << false << QStringLiteral("8/5")
+                        << false << QStringLiteral("Text") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("53") << 60 << QString() << QStringLiteral("Sold On") << 53 << false << QStringLiteral("8/6") << false
+                        << QStringLiteral("Date") << QStringLiteral("-") << QStringLiteral("D");
+    QTest::newRow("54") << 61 << QString() << QStringLiteral("Country Exported To") << 54 << false
+                        << QStringLiteral("8/7") << false << QStringLiteral("Text")
+                        << QStringLiteral("shared list \"Countries\", word wrap") << QStringLiteral("none");
 }
 
 void TestBioNewRegParams::catalogueEntries()

@@ -181,12 +181,14 @@ void TestBioRegFormSidePanel::generationTextsStayWithinTheCommands()
     CSidePanelFixture fixture;
     fixture.m_Panel.CreateControls();
     fixture.m_Panel.UpdateGenerationTexts(generations);
-    QCOMPARE(fixture.m_Panel.ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
-             QStringLiteral("Ancestor Cell Settings - %1G Specific...").arg(named));
+    QCOMPARE(
+        fixture.m_Panel.ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
+        QStringLiteral("Ancestor Cell Settings - %1G Specific...").arg(named));
     for (int generation = 0; generation < CBioRegFormSidePanel::kGenerationCommands; ++generation) {
         const QString text = fixture.m_Panel.ActionByRole(CBioRegFormSidePanel::GenOfGensRole(generation))->text();
         if (generation < named)
-            QCOMPARE(text, QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(named));
+            QCOMPARE(text,
+                     QStringLiteral("Ancestor Cell Settings - G%1/%2 Specific...").arg(generation + 1).arg(named));
         else // Hidden beyond the chart, they keep the largest chart's names from the start.
             QCOMPARE(text, QStringLiteral("Ancestor Cell Settings - G%1/6 Specific...").arg(generation + 1));
     }

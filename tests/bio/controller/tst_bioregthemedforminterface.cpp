@@ -610,9 +610,10 @@ void TestBioRegThemedFormInterface::generationButtonsFollowTheChart()
     const auto role = [](int generation) {
         return QStringLiteral("ThemedFormWithAncestryPanels_SpecificGenOfGensProperties%1").arg(generation);
     };
-    QCOMPARE(
-        view->BioSidePanel().ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))->text(),
-        QStringLiteral("Ancestor Cell Settings - 4G Specific..."));
+    QCOMPARE(view->BioSidePanel()
+                 .ActionByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))
+                 ->text(),
+             QStringLiteral("Ancestor Cell Settings - 4G Specific..."));
     for (int generation = 0; generation < 4; ++generation) {
         QCOMPARE(view->BioSidePanel().ActionByRole(role(generation))->text(),
                  QStringLiteral("Ancestor Cell Settings - G%1/4 Specific...").arg(generation + 1));
@@ -620,8 +621,8 @@ void TestBioRegThemedFormInterface::generationButtonsFollowTheChart()
     }
     QVERIFY(!Shown(view->BioSidePanel().ButtonByRole(role(4))));
     QVERIFY(!Shown(view->BioSidePanel().ButtonByRole(role(5))));
-    QVERIFY(
-        Shown(view->BioSidePanel().ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))));
+    QVERIFY(Shown(
+        view->BioSidePanel().ButtonByRole(QStringLiteral("ThemedFormWithAncestryPanels_SpecificGensProperties"))));
 
     // The trial mating's own chart names them after its own generations.
     view->Kinds().TrialMatingSettings()->m_Generations = 6;

@@ -235,7 +235,8 @@ void TestBioRegThemedFormPdfExport::exportedNamesStayLegibleOnPaper()
     CFixture fixture;
     OrvSetThemeFamily(fixture.m_Themes->m_BaseTheme, BioGetDefaultTheme(), family);
     // Each name starts with its animal's number, which tells its generation.
-    const QString kennel = QStringLiteral(" Smith & Jones <UK> Champion Brackenfield Midnight Rambler of the Long Meadow");
+    const QString kennel = QStringLiteral(
+        " Smith & Jones <UK> Champion Brackenfield Midnight Rambler of the Long Meadow");
     const auto name = [&](int n) { return (QString::number(n) + kennel).left(80); };
     const int subject = AddFullPedigree(*fixture.m_Reg, generations, name);
     const auto pageSetup = QSharedPointer<CCmnPageSetup>::create();

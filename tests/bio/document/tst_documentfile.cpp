@@ -116,7 +116,8 @@ CInnerParts EmptyDocumentParts(const CDocumentSettings &settings)
         if (!document.ExchangeStream(out, true).isEmpty())
             out.setStatus(QDataStream::WriteFailed);
     });
-    parts.table = CmnStreamBytes([&settings](QDataStream &out) { CDocumentFile::WriteSettingsTable(out, settings.ToHash()); });
+    parts.table = CmnStreamBytes(
+        [&settings](QDataStream &out) { CDocumentFile::WriteSettingsTable(out, settings.ToHash()); });
     return parts;
 }
 
@@ -291,7 +292,8 @@ void TestDocumentFile::fileWithFiveSettingsBlocksKeepsDefaultsForTheOthers()
     written.m_TrialMatingSettings->m_ShowTitleBox = false;
     const TCmnByteArrayHash table = written.ToHash();
     QList<QPair<QString, QByteArray>> entries;
-    for (const char *key : {"GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2", "BIOREGTHEMEDFORMINTERFACE_PEDIGREE"})
+    for (const char *key :
+         {"GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2", "BIOREGTHEMEDFORMINTERFACE_PEDIGREE"})
         entries.append({QLatin1String(key), table.value(QLatin1String(key))});
     const CInnerParts parts = EmptyDocumentParts(CDocumentSettings());
 
@@ -587,7 +589,8 @@ void TestDocumentFile::olderThemesAreConverted()
     QCOMPARE(logo->m_TextSize.m_Value, QStringLiteral(";24;"));
     QCOMPARE(logo->m_TextFace.m_Value, QStringLiteral("Serif;;"));
     QCOMPARE(logo->m_TextColor.m_Value, QColor(Qt::red));
-    QCOMPARE(ThemeDataText(themes.m_BaseTheme, "PEDIGREE-TITLE-DATA"), QStringLiteral("Pedigree of Smith & Jones <UK>"));
+    QCOMPARE(ThemeDataText(themes.m_BaseTheme, "PEDIGREE-TITLE-DATA"),
+             QStringLiteral("Pedigree of Smith & Jones <UK>"));
     QCOMPARE(ThemeDataText(themes.m_BaseTheme, "COVERSHEET-REVERSE-DATA"),
              QStringLiteral("Click to edit reverse (back page) text\n[$ * T]"));
     QVERIFY(!ThemeElement(themes.m_BaseTheme, "BIO-REGRECORD-LEFTHEADERORNAMENT-LAYOUT"));
@@ -639,7 +642,8 @@ void TestDocumentFile::earlierReleaseFileLoadsItsFiveEntries()
     QCOMPARE(result.messages, QStringList());
     const TCmnByteArrayHash read = settings.ToHash();
     const TCmnByteArrayHash defaults = CDocumentSettings().ToHash();
-    for (const char *key : {"GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2", "BIOREGTHEMEDFORMINTERFACE_PEDIGREE"})
+    for (const char *key :
+         {"GENERAL", "FIELDSSETTINGS", "PRINTPARAMS", "THEMES2", "BIOREGTHEMEDFORMINTERFACE_PEDIGREE"})
         QCOMPARE(read.value(QLatin1String(key)), table.value(QLatin1String(key)));
     for (const char *key : {"BIOREGTHEMEDFORMINTERFACE_COVERSHEET", "BIOREGTHEMEDFORMINTERFACE_TRIALMATING"})
         QCOMPARE(read.value(QLatin1String(key)), defaults.value(QLatin1String(key)));

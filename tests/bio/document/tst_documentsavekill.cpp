@@ -254,7 +254,8 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
         }
         const QString name = OpenedFirstName(path, pedigree.Count());
         QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("kill %1 at %2 left a broken file").arg(kill).arg(target)));
-        const QStringList expected{QStringLiteral("save %1").arg(lastSaved), QStringLiteral("save %1").arg(lastSaved + 1)};
+        const QStringList expected{QStringLiteral("save %1").arg(lastSaved),
+                                   QStringLiteral("save %1").arg(lastSaved + 1)};
         QVERIFY2(expected.contains(name), qPrintable(name));
     }
 }

@@ -87,8 +87,9 @@ void TestOldThemeSet::convertsToTodaysNamesKeepingStoredValues()
     // Not stored: the template's element under its new name.
     QCOMPARE(ThemeDataText(converted, "COVERSHEET-REVERSE-DATA"),
              QStringLiteral("Click to edit reverse (back page) text\n[$ * T]"));
-    QCOMPARE(ThemeDataText(converted, "TRIALMATING-TITLE-DATA"),
-             QStringLiteral("{S 120}Trial Mating Of{/S}\n{S 150}[#Sire]{/S}\nx\n{S 150}[#Dam]{/S}\n{S 50}[$b * L]{/S}"));
+    QCOMPARE(
+        ThemeDataText(converted, "TRIALMATING-TITLE-DATA"),
+        QStringLiteral("{S 120}Trial Mating Of{/S}\n{S 150}[#Sire]{/S}\nx\n{S 150}[#Dam]{/S}\n{S 50}[$b * L]{/S}"));
     QVERIFY(ThemeElement(converted, "PEDIGREE-ANCESTORSPANEL0-CELLDATA"));
     QVERIFY(ThemeElement(converted, "TRIALMATING-DAMDETAILS-DATA"));
 }

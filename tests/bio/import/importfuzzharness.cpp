@@ -290,7 +290,9 @@ QString CImportFuzzCellAccount::Fault(const QByteArray &bytes)
             return QString();
         for (const SImportFuzzRow &row : std::as_const(m_Rows)) {
             if (!m_NamedLines.contains(row.m_Line))
-                return QStringLiteral("Line %1 is a row, yet the import answered: %2").arg(row.m_Line).arg(m_Run.m_Result.Message());
+                return QStringLiteral("Line %1 is a row, yet the import answered: %2")
+                    .arg(row.m_Line)
+                    .arg(m_Run.m_Result.Message());
         }
         return QString();
     }

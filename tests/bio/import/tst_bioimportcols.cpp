@@ -365,7 +365,8 @@ void TestBioImportCols::validatesColumnSets_data()
     const QString ids = QStringLiteral("1/1 2/1 3/1 ");
     QTest::newRow("complete") << ids + "4/3 5/2 6/1 7/1 8/1 9/2 12/4 12/2 13/3 13/1 14/1 15/1" << "";
     QTest::newRow("integer ids") << "1/3 2/3 3/3" << "";
-    QTest::newRow("1 no id") << "2/1 3/1" << "No column is marked \"Animal ID\": one must be, as it tells the animals apart.";
+    QTest::newRow("1 no id") << "2/1 3/1"
+                             << "No column is marked \"Animal ID\": one must be, as it tells the animals apart.";
     // A file of animals without their parents is a list of them.
     QTest::newRow("no sire id") << "1/1 3/1 6/1" << "";
     QTest::newRow("no parents") << "1/1 6/1" << "";
@@ -381,8 +382,12 @@ void TestBioImportCols::validatesColumnSets_data()
     QTest::newRow("2 sex before name") << ids + "6/1 6/1 4/1 4/1"
                                        << "More than one column is marked \"Sex\": only one can be.";
     QTest::newRow("3 id date") << "1/2 2/2 3/2" << "The \"Animal ID\" column's type must be \"Text\" or \"Integer\".";
-    QTest::newRow("4 sire type") << "1/3 2/1 3/3" << "The \"Animal ID\" and \"Sire ID\" columns must have the same type, \"Text\" or \"Integer\".";
-    QTest::newRow("5 dam type") << "1/1 2/1 3/3" << "The \"Animal ID\" and \"Dam ID\" columns must have the same type, \"Text\" or \"Integer\".";
+    QTest::newRow("4 sire type")
+        << "1/3 2/1 3/3"
+        << "The \"Animal ID\" and \"Sire ID\" columns must have the same type, \"Text\" or \"Integer\".";
+    QTest::newRow("5 dam type")
+        << "1/1 2/1 3/3"
+        << "The \"Animal ID\" and \"Dam ID\" columns must have the same type, \"Text\" or \"Integer\".";
     QTest::newRow("6 name") << ids + "6/3" << "The \"Name\" column's type must be \"Text\".";
     QTest::newRow("7 sire name type first") << ids + "7/3" << "The \"Sire Name\" column's type must be \"Text\".";
     QTest::newRow("8 sire name alone") << ids + "7/1"

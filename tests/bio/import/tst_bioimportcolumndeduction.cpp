@@ -237,7 +237,8 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("decimal user field")
         << QStringList{} << CRows{{"1", "2.5"}, {"2", "3"}} << QStringList{"1,1,ID", "12,4,User1"};
     QTest::newRow("15-digit IDs are text")
-        << QStringList{} << CRows{{"981000000000001", "", ""}, {"981000000000002", "981000000000001", "981000000000003"}}
+        << QStringList{}
+        << CRows{{"981000000000001", "", ""}, {"981000000000002", "981000000000001", "981000000000003"}}
         << QStringList{"1,1,ID", "2,1,SIRE ID", "3,1,DAM ID"};
 }
 

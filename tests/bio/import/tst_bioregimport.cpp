@@ -297,12 +297,14 @@ void TestBioRegImport::importsRows_data()
                        "Line 2, \"8\" is named as a sire and as a dam but has no line of its own: one dog was added "
                        "for both, female as the dam on line 1.",
                        "B: sire '8' is female.", "B: dam '7' is male."};
-    QTest::newRow("wide ID range") << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
-                                                 "9000000000000000000,,,Again\n")
+    QTest::newRow("wide ID range") << QByteArray(
+        "-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
+        "9000000000000000000,,,Again\n")
                                    << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
                                    << QStringList{"Line 3, dog with duplicate ID (9000000000000000000), ignored."};
     QTest::newRow("narrow ID range") << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false
-                                     << "Rex/0// Max/0/Rex/" << QStringList{"Line 3, dog with duplicate ID (9), ignored."};
+                                     << "Rex/0// Max/0/Rex/"
+                                     << QStringList{"Line 3, dog with duplicate ID (9), ignored."};
     QTest::newRow("narrow IDs out of order, below zero and beyond the rows' own")
         << QByteArray("3,-2,5,A\n-1,3,,B\n2,-2,-1,C\n") << kIdSireDamName << false
         << "A/0/-2/5 B/0/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
@@ -322,8 +324,8 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 1: the apostrophe before \"=Rex\" in the \"Name\" column was read as a spreadsheet's "
                        "mark for text and left out."};
     QTest::newRow("IDs are texts in a column of whole numbers too; the null ID is none")
-        << QByteArray("1,x,,Rex\n2,x,y,Max\nz,1,,Bella\n-1,,,Gone\n3,-1,1,Ok\n") << kIdSireDamName + ";nullid:-1" << false
-        << "Rex/0/x/ Max/0/x/y Bella/0/Rex/ Gone/0// Ok/0//Rex x/1// y/2//"
+        << QByteArray("1,x,,Rex\n2,x,y,Max\nz,1,,Bella\n-1,,,Gone\n3,-1,1,Ok\n") << kIdSireDamName + ";nullid:-1"
+        << false << "Rex/0/x/ Max/0/x/y Bella/0/Rex/ Gone/0// Ok/0//Rex x/1// y/2//"
         << QStringList{"Line 4, Gone has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a row with fewer fields has no ID")
         << QByteArray("Rex\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Rex/0// Max/0//"
@@ -395,7 +397,8 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 1, Max is named as its own sire: the sire was left empty."};
     QTest::newRow("own parent by name, another row of the name is the parent")
         << QByteArray("1,Max,,\n2,Max,Max,\n3,Solo,Solo,\n") << kIdNameParentNames << false
-        << "Max/0// Max/0/Max/ Solo/0//" << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty."};
+        << "Max/0// Max/0/Max/ Solo/0//"
+        << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty."};
     QTest::newRow("a loop the file makes stays and is named")
         << QByteArray("Alpha,M,Beta,\nBeta,M,Alpha,\nPup,,Alpha,\n") << kNameKey << false
         << "Alpha/1/Beta/ Beta/1/Alpha/ Pup/0/Alpha/"
@@ -612,7 +615,8 @@ void TestBioRegImport::storesValuesInFields()
     CBioImportCols cols = Columns("0;1:1,1,;2:2,1,;3:3,1,;4:5,2,;5:12,3,Count;6:12,4,Weight;7:12,2,Shown;"
                                   "8:12,1,Owner;9:12,1,Owner;10:12,1,;11:14,1,;12:15,1,;13:13,1,;14:9,2,;"
                                   "addidfield:1;addlinenumberfield:1;dateformat:dd/mm/yyyy");
-    const CImportRun run = Import(reg, "\n a1 ,,,01/02/2020,7,2.5,03/04/2021,Smith & Jones <UK>,x,y,Ch,II,z,bad\n", cols);
+    const CImportRun run = Import(reg, "\n a1 ,,,01/02/2020,7,2.5,03/04/2021,Smith & Jones <UK>,x,y,Ch,II,z,bad\n",
+                                  cols);
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(UserFieldNames(reg), (QStringList{"Count", "Input ID", "Input Line Number", "Owner", "Owner B", "Shown",
                                                "User1", "Weight"}));
@@ -836,7 +840,8 @@ void TestBioRegImport::limitsUserFields_data()
     QTest::addColumn<int>("beyond");
     QTest::addColumn<int>("created");
     QTest::addColumn<QStringList>("messages");
-    const QString lead = QStringLiteral("The number of user defined fields exceeded the maximum allowed with Orvanta;  ");
+    const QString lead = QStringLiteral(
+        "The number of user defined fields exceeded the maximum allowed with Orvanta;  ");
     const QString note = QStringLiteral(" Orvanta has a maximum of 200 user fields.");
     // Beside the name, the IDs are kept in a field "ID" of their own, before the extras.
     QTest::newRow("197 and both extras") << 197 << ";addidfield:1;addlinenumberfield:1" << 0 << 3
@@ -847,8 +852,8 @@ void TestBioRegImport::limitsUserFields_data()
                        lead + "the \"Input Line Number\" field was not created." + note};
     QTest::newRow("195 without extras") << 195 << "" << 0 << 5
                                         << QStringList{lead + "1 input column was discarded." + note};
-    QTest::newRow("195, the file wider than the columns") << 195 << "" << 3 << 5
-                                                          << QStringList{lead + "4 input columns were discarded." + note};
+    QTest::newRow("195, the file wider than the columns")
+        << 195 << "" << 3 << 5 << QStringList{lead + "4 input columns were discarded." + note};
     QTest::newRow("200 without extras") << 200 << "" << 0 << 0
                                         << QStringList{lead + "5 input columns were discarded." + note,
                                                        lead + "the \"ID\" field was not created." + note};

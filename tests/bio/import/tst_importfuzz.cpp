@@ -102,7 +102,8 @@ void TestImportFuzz::seedsAndMutationsHold_data()
     add("Windows-1252 sample customised", ImportFuzzSample,
         QByteArrayLiteral("\x01Name;Owner\r\nM\xFCller;Brandt\r\nRex;Smith & Jones <UK>\r\n"), 1);
     add("quoted line breaks", ImportFuzzSample,
-        QByteArrayLiteral("\x40ID,Name,Sire,Dam,DOB\n1,\"Rex, Jr\",0,0,12/03/2001\n2,\"Max\nII\",1,0,\"5/6/2004\"\n"), 5);
+        QByteArrayLiteral("\x40ID,Name,Sire,Dam,DOB\n1,\"Rex, Jr\",0,0,12/03/2001\n2,\"Max\nII\",1,0,\"5/6/2004\"\n"),
+        5);
     add("UTF-16 sample", ImportFuzzSample, '\x00' + InUtf16WithMark("ID\tName\tSire\r\n1\tRex\t0\r\n"), 3);
     add("herd of the sample size", ImportFuzzSample, '\x00' + HerdSample(), 7);
     add("binary", ImportFuzzSample, '\x00' + RandomBytes(kImportFuzzSampleBytes), -2);
@@ -182,8 +183,8 @@ void TestImportFuzz::generatedSpreadsheetsHold()
         const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
         // The deduced encoding: the automatic import.
         const QByteArray input = '\x00' + sheet.m_Bytes;
-        const QString written =
-            OrvFuzzWriteSeed(QStringLiteral("fuzz_importdelimitedtext"), QStringLiteral("spreadsheet %1").arg(seed), input);
+        const QString written = OrvFuzzWriteSeed(QStringLiteral("fuzz_importdelimitedtext"),
+                                                 QStringLiteral("spreadsheet %1").arg(seed), input);
         QVERIFY2(written.isEmpty(), qPrintable(written));
         check(input);
         for (int cut = 1; cut < kCuts; ++cut)

@@ -10,7 +10,8 @@
 class CLegacyTestArchive
 {
 public:
-    explicit CLegacyTestArchive(const QByteArray &bytes, qint64 capacity = CBioLegacyDataImport_Archive::kDefaultCapacity)
+    explicit CLegacyTestArchive(const QByteArray &bytes,
+                                qint64 capacity = CBioLegacyDataImport_Archive::kDefaultCapacity)
         : m_Bytes(bytes)
     {
         m_Buffer.setBuffer(&m_Bytes);

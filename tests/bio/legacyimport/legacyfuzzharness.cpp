@@ -99,7 +99,8 @@ int LegacyFuzzArchiveReaders(const QByteArray &input)
         return 0;
     const quint8 selector = quint8(input.at(0));
     // The high bits pick a small buffer now and then, so that reads cross refills.
-    const qint64 capacity = (selector & 0x80) ? 1 + (selector >> 4 & 0x7) : CBioLegacyDataImport_Archive::kDefaultCapacity;
+    const qint64 capacity = (selector & 0x80) ? 1 + (selector >> 4 & 0x7)
+                                              : CBioLegacyDataImport_Archive::kDefaultCapacity;
     CLegacyTestArchive archive(input.mid(1), capacity);
     archive->SetExtendedLists(selector & 0x40);
     int reads = 0;

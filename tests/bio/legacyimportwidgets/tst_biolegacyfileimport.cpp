@@ -174,7 +174,8 @@ void TestBioLegacyFileImport::unreadableFilesNameTheProduct_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("product");
     const QByteArray cut = DogFile().left(200);
-    QTest::newRow("halvane, garbage") << "/kennel/dogs.rdf" << QByteArray("not a pedigree") << "Halvane (any version between 3.23c and 5.20)";
+    QTest::newRow("halvane, garbage") << "/kennel/dogs.rdf" << QByteArray("not a pedigree")
+                                      << "Halvane (any version between 3.23c and 5.20)";
     QTest::newRow("halvane, cut short") << "/kennel/DOGS.BDB" << cut << "Halvane (any version between 3.23c and 5.20)";
     QTest::newRow("dunmarra") << "/kennel/cats.gpd" << QByteArray() << "Dunmarra (any version between 2.07a and 3.20)";
 }
@@ -188,10 +189,12 @@ void TestBioLegacyFileImport::unreadableFilesNameTheProduct()
     const CTestDialogRunnerScope runner;
     CBioReg reg(BioTestDefaultFieldsSettings());
     QStringList messages;
-    QCOMPARE(Import(bytes, reg, messages, path),
-             CCmnOutcome::FromError(QStringLiteral("Unable to load file - invalid/unrecognized file format. Please check that the file is a "
-                            "valid pedigree database created using %1.")
-                                        .arg(product)));
+    QCOMPARE(
+        Import(bytes, reg, messages, path),
+        CCmnOutcome::FromError(
+            QStringLiteral("Unable to load file - invalid/unrecognized file format. Please check that the file is a "
+                           "valid pedigree database created using %1.")
+                .arg(product)));
     QCOMPARE(runner.Titles(), QStringList());
 }
 

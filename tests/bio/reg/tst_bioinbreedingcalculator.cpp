@@ -173,7 +173,8 @@ CBioPedigree LinesRegister(QRandomGenerator &random, int lines, int perLine, con
 
 // The coefficient the step-by-step way: collect, order, add the offspring, compute;
 // `plain` gets the same through the plain passes.
-bool StepByStep(const CBioPedigree &pedigree, int sire, int dam, int limit, double &coefficient, double *plain = nullptr)
+bool StepByStep(const CBioPedigree &pedigree, int sire, int dam, int limit, double &coefficient,
+                double *plain = nullptr)
 {
     coefficient = 0.0;
     QVector<int> table(pedigree.Highest() + 1);
@@ -538,8 +539,10 @@ void TestBioInbreedingCalculator::referencePedigrees()
     for (int n = 1; n <= file.Count(); ++n) {
         double coefficient = -1.0;
         QVERIFY(calculator.OffspringInbreeding(file.sires.at(n), file.dams.at(n), 24, coefficient));
-        QVERIFY2(std::abs(coefficient - expected.at(n)) < 1e-9,
-                 qPrintable(QStringLiteral("%1: %2, expected %3").arg(file.ids.at(n - 1)).arg(coefficient).arg(expected.at(n))));
+        QVERIFY2(
+            std::abs(coefficient - expected.at(n)) < 1e-9,
+            qPrintable(
+                QStringLiteral("%1: %2, expected %3").arg(file.ids.at(n - 1)).arg(coefficient).arg(expected.at(n))));
     }
     qInfo("%d animals in %lld ms", file.Count(), timer.elapsed());
     for (const CTestMating &mating : matings) {

@@ -445,7 +445,8 @@ void TestBioInbreedingPass::sameValuesFromReusedListBlocks()
         int inbred = 0;
         const QString difference = FirstDifference(pedigree, walked, listed, &inbred);
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("limit %1, %2").arg(limit).arg(difference)));
-        QVERIFY2(inbred > pedigree.Highest() / 10, qPrintable(QStringLiteral("limit %1: %2 inbred").arg(limit).arg(inbred)));
+        QVERIFY2(inbred > pedigree.Highest() / 10,
+                 qPrintable(QStringLiteral("limit %1: %2 inbred").arg(limit).arg(inbred)));
     }
 }
 

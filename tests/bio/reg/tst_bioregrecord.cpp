@@ -102,7 +102,8 @@ void TestBioRegRecord::titleHighlight_data()
     QTest::addColumn<QString>("html");
     QTest::newRow("nothing") << false << false << false << QColor() << "a&lt;b";
     QTest::newRow("bold innermost, underline outermost")
-        << true << true << true << QColor(0x12, 0xAB, 0xcd) << "<span style='color:#12abcd;'><u><i><b>a&lt;b</b></i></u></span>";
+        << true << true << true << QColor(0x12, 0xAB, 0xcd)
+        << "<span style='color:#12abcd;'><u><i><b>a&lt;b</b></i></u></span>";
     QTest::newRow("italic only") << false << true << false << QColor() << "<i>a&lt;b</i>";
 }
 

@@ -216,9 +216,11 @@ void TestBioRegStream::namesLoseHiddenCharactersAndSaySo_data()
     QTest::addColumn<QString>("read");
     QTest::addColumn<QStringList>("repairs");
 
-    const QString held = QStringLiteral("The name of the animal '%1' (record 1) held %2 characters: they were left out.");
+    const QString held = QStringLiteral(
+        "The name of the animal '%1' (record 1) held %2 characters: they were left out.");
     QTest::newRow("clean") << "Smith & Jones <UK>" << "Smith & Jones <UK>" << QStringList();
-    QTest::newRow("NUL inside") << QStringLiteral("Re%1x").arg(QChar(0)) << "Rex" << QStringList{held.arg("Rex", "NUL")};
+    QTest::newRow("NUL inside") << QStringLiteral("Re%1x").arg(QChar(0)) << "Rex"
+                                << QStringList{held.arg("Rex", "NUL")};
     QTest::newRow("NUL between every letter") << QStringLiteral("R%1e%1x%1").arg(QChar(0)) << "Rex"
                                               << QStringList{held.arg("Rex", "NUL")};
     QTest::newRow("bell and right-to-left mark") << QStringLiteral("Rex\a\u202E") << "Rex"
@@ -345,7 +347,8 @@ void TestBioRegStream::roundTripsTenThousandAnimals()
     QRandomGenerator random(19);
     const int count = 10000;
     for (int i = 1; i <= count; ++i) {
-        auto record = QSharedPointer<CBioRegRecord>::create(QStringLiteral("Animal %1").arg(random.bounded(5000)), &reg);
+        auto record = QSharedPointer<CBioRegRecord>::create(QStringLiteral("Animal %1").arg(random.bounded(5000)),
+                                                            &reg);
         record->m_Sex = random.bounded(3);
         if (i > 2) {
             record->m_Sire = random.bounded(1, i);

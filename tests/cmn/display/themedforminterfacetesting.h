@@ -126,10 +126,9 @@ public:
         if (!CurrentSettings())
             return;
         const QRectF page = pageItem->rect();
-        auto form = QSharedPointer<CTestForm>::create(page.topLeft(), page.size(), sceneWidget->GetPrinterResolution(),
-                                                      CurrentSettings(),
-                                                      qSharedPointerCast<CCmnThemedFormStickyState>(CurrentStickyState()),
-                                                      m_SidePage);
+        auto form = QSharedPointer<CTestForm>::create(
+            page.topLeft(), page.size(), sceneWidget->GetPrinterResolution(), CurrentSettings(),
+            qSharedPointerCast<CCmnThemedFormStickyState>(CurrentStickyState()), m_SidePage);
         form->BoxNames() = m_Names;
         form->m_RebuildNames = m_RebuildNames;
         CCmnThemedFormThemeApplier &themes = ThemeApplier();

@@ -184,7 +184,8 @@ protected:
     {
         m_FactoryCalls << name;
         if (name == "BREEDING")
-            return QSharedPointer<CTestInterface>::create("breeding", parent, QStringList{"PEDIGREE", "COVERSHEET"}, &m_Log);
+            return QSharedPointer<CTestInterface>::create("breeding", parent, QStringList{"PEDIGREE", "COVERSHEET"},
+                                                          &m_Log);
         if (name == "NOTES")
             return QSharedPointer<CTestInterface>::create("notes", parent, QStringList{"NOTES"}, &m_Log);
         return CCmnInterfaceHostWidget::CreateInterface(name, parent);

@@ -188,7 +188,8 @@ void TestCmnPrintPreviewDialog::buildsTheToolBarOfItsOptions()
     QVERIFY(!full.Action(Dialog::PageSetupAction)->icon().isNull());
     // The page set-up needs a real printer.
     QVERIFY(!full.Action(Dialog::PageSetupAction)->isEnabled());
-    auto *zoomIn = qobject_cast<QToolButton *>(full.m_Dialog->ToolBar()->widgetForAction(full.Action(Dialog::ZoomInAction)));
+    auto *zoomIn = qobject_cast<QToolButton *>(
+        full.m_Dialog->ToolBar()->widgetForAction(full.Action(Dialog::ZoomInAction)));
     QVERIFY(zoomIn && zoomIn->autoRepeat());
     QCOMPARE(zoomIn->autoRepeatInterval(), 200);
 
@@ -403,8 +404,12 @@ void TestCmnPrintPreviewDialog::printToFileWritesWhatTheNameSays_data()
 
     const QString pdfFirst = QStringLiteral("PDF files (*.pdf);;PostScript files (*.ps)");
     const QString psFirst = QStringLiteral("PostScript files (*.ps);;PDF files (*.pdf)");
-    QTest::newRow("PDF printer, .ps name") << "" << "chart.ps" << "chart.ps" << pdfFirst << QByteArray("%!PS-Adobe-3.0");
-    QTest::newRow("PDF printer, .PS name") << "" << "chart.PS" << "chart.PS" << pdfFirst << QByteArray("%!PS-Adobe-3.0");
+    QTest::newRow("PDF printer, .ps name") << ""
+                                           << "chart.ps"
+                                           << "chart.ps" << pdfFirst << QByteArray("%!PS-Adobe-3.0");
+    QTest::newRow("PDF printer, .PS name") << ""
+                                           << "chart.PS"
+                                           << "chart.PS" << pdfFirst << QByteArray("%!PS-Adobe-3.0");
     QTest::newRow("PDF printer, bare name") << "" << "chart" << "chart.pdf" << pdfFirst << QByteArray("%PDF-");
     QTest::newRow("PostScript printer, bare name")
         << "pedigree.ps" << "chart" << "chart.ps" << psFirst << QByteArray("%!PS-Adobe-3.0");

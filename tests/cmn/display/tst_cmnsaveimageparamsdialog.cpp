@@ -254,7 +254,9 @@ void TestCmnSaveImageParamsDialog::refusesSizesOutOfRange_data()
     QTest::newRow("below the validator's old 10, accepted") << "5" << "300" << "";
     QTest::newRow("empty width") << "" << "300" << "<p>A value is required in the 'Width' box.</p>";
     QTest::newRow("width below 1") << "0.5" << "300" << "<p>Please enter at least 1.000 in the 'Width' box.</p>";
-    QTest::newRow("resolution below 72") << "1024" << "50" << "<p>Minimum value 72 expected in the 'Resolution' box.</p>";
+    QTest::newRow("resolution below 72") << "1024"
+                                         << "50"
+                                         << "<p>Minimum value 72 expected in the 'Resolution' box.</p>";
 }
 
 void TestCmnSaveImageParamsDialog::refusesSizesOutOfRange()

@@ -392,7 +392,8 @@ void TestCmnSceneWidget::printersFromTheProvider()
     QCOMPARE(widget.PrinterCombo()->currentIndex(), 1);
     QVERIFY(widget.PrinterCombo()->isEnabled());
 
-    QCOMPARE(widget.PaperSizeCombo()->itemText(0), QString("Default (%1)").arg(CmnPaperSizeName(CmnPaperSizeLetter, false)));
+    QCOMPARE(widget.PaperSizeCombo()->itemText(0),
+             QString("Default (%1)").arg(CmnPaperSizeName(CmnPaperSizeLetter, false)));
     QList<qint32> codes;
     for (int i = 1; i < widget.PaperSizeCombo()->count(); ++i)
         codes << widget.PaperSizeCombo()->itemData(i).toInt();

@@ -154,8 +154,9 @@ private:
             column->SetSplitSettings(cells);
             for (int i = 0; i < (1 << generation); ++i) {
                 const QSharedPointer<CCmnFormBox> cell = addBox(
-                    column, i, QStringLiteral("<b>Ch. Brackenfield Silver Whisper %1</b><br/>Smith &amp; Jones &lt;UK&gt;")
-                                   .arg(generation * 10 + i));
+                    column, i,
+                    QStringLiteral("<b>Ch. Brackenfield Silver Whisper %1</b><br/>Smith &amp; Jones &lt;UK&gt;")
+                        .arg(generation * 10 + i));
                 if (!firstCell)
                     firstCell = cell;
             }
@@ -664,8 +665,8 @@ void TestCmnSceneWidgetOutput::imageHoldsTheFrameWhole()
     const QImage image(path);
     QCOMPARE(QString::number(image.width()), width);
     QVERIFY(OrvKeepForReview(image, QStringLiteral("framed-%1.%2").arg(width, extension)));
-    const double frame =
-        kFrameInches * fixture.m_Widget->GetPrinterResolution().width() * image.width() / fixture.m_Widget->GetPageRect().width();
+    const double frame = kFrameInches * fixture.m_Widget->GetPrinterResolution().width() * image.width()
+                         / fixture.m_Widget->GetPageRect().width();
     const QString cut = FrameCut(image, frame, tolerance);
     QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }

@@ -165,7 +165,8 @@ void TestCmnThemedFormBoxCommands::ornamentBoxEvents_data()
     QTest::newRow("press on a header ornament") << "left header" << true << true << QStringList()
                                                 << "Smith & Jones <UK> Settings";
     QTest::newRow("menu of a header ornament")
-        << "left header" << false << true << QStringList{"Smith && Jones <UK> Settings...", "Header Settings..."} + settings
+        << "left header" << false << true
+        << QStringList{"Smith && Jones <UK> Settings...", "Header Settings..."} + settings
         << "Smith & Jones <UK> Settings";
     QTest::newRow("menu of a footer ornament")
         << "left footer" << false << true << QStringList{"Signature Settings...", "Footer Settings..."} + settings

@@ -260,7 +260,8 @@ void TestCmnThemedFormBoxSettingsCommands::newPictureWarnsOfCropping()
     const CCmnMessageBoxRequest &notice = messages.Requests().first();
     QCOMPARE(notice.m_Options.m_MessageId, CmnPhotoCropWarningMessageId);
     QCOMPARE(notice.m_Options.m_Position, position);
-    QVERIFY2(notice.m_Text.contains(QStringLiteral("<p>You have set %1.</p>").arg(whatWasSet)), qPrintable(notice.m_Text));
+    QVERIFY2(notice.m_Text.contains(QStringLiteral("<p>You have set %1.</p>").arg(whatWasSet)),
+             qPrintable(notice.m_Text));
     QVERIFY2(notice.m_Text.contains(whatItMustMatch), qPrintable(notice.m_Text));
 
     // A second OK with the picture already there says nothing.

@@ -663,12 +663,17 @@ void TestCmnThemedFormInterface::choosingAThemeMakesItCurrent_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("selected");
 
-    QTest::newRow("the base theme again") << QStringList() << "" << 0 << "" << QStringList{"Default", "--", "Add Theme..."}
-                                          << 0;
-    QTest::newRow("a saved theme")
-        << QStringList{"Zeta", "alpha"} << "" << 2 << "alpha"
-        << QStringList{"Default", "Zeta", "alpha", "--", "Add Theme...", "Delete Theme 'alpha'...", "Rename Theme 'alpha'..."}
-        << 2;
+    QTest::newRow("the base theme again")
+        << QStringList() << "" << 0 << "" << QStringList{"Default", "--", "Add Theme..."} << 0;
+    QTest::newRow("a saved theme") << QStringList{"Zeta", "alpha"} << "" << 2 << "alpha"
+                                   << QStringList{"Default",
+                                                  "Zeta",
+                                                  "alpha",
+                                                  "--",
+                                                  "Add Theme...",
+                                                  "Delete Theme 'alpha'...",
+                                                  "Rename Theme 'alpha'..."}
+                                   << 2;
     QTest::newRow("back to the base theme") << QStringList{"Zeta"} << "Zeta" << 0 << ""
                                             << QStringList{"Default", "Zeta", "--", "Add Theme..."} << 0;
     // An older file may hold a saved theme named like the base theme: either

@@ -27,7 +27,8 @@ inline CCmnRegFieldsSettings FieldsSettings()
     CCmnRegFieldContextMask shown;
     shown.SetContext(1, true);
     CCmnRegUserFieldSet user;
-    user.AddField(QStringLiteral("Notes"), CCmnRegUserField(kNotes, CCmnRegFieldDef(CmnRegFieldMultilineText, 0), shown));
+    user.AddField(QStringLiteral("Notes"),
+                  CCmnRegUserField(kNotes, CCmnRegFieldDef(CmnRegFieldMultilineText, 0), shown));
     user.AddField(QStringLiteral("Litters"), CCmnRegUserField(kLitters, CCmnRegFieldDef(CmnRegFieldInteger, 0), shown));
     user.AddField(QStringLiteral("Weight"), CCmnRegUserField(kWeight, CCmnRegFieldDef(CmnRegFieldNumber, 0), shown));
     user.AddField(QStringLiteral("Shows"), CCmnRegUserField(kShows, CCmnRegFieldDef(CmnRegFieldInteger, 0), shown));

@@ -164,7 +164,8 @@ QSharedPointer<CBioReg> AwkwardRegister()
     weight.m_NumberSuffix = QStringLiteral("kg");
     user.AddField(QStringLiteral("Weight"), CCmnRegUserField(kWeight, weight, shown));
     user.AddField(QStringLiteral("Percent"), CCmnRegUserField(kPercent, percent, shown));
-    user.AddField(QStringLiteral("Champion"), CCmnRegUserField(kChampion, CCmnRegFieldDef(CmnRegFieldBoolean, 0), shown));
+    user.AddField(QStringLiteral("Champion"),
+                  CCmnRegUserField(kChampion, CCmnRegFieldDef(CmnRegFieldBoolean, 0), shown));
     user.AddField(QStringLiteral("Mated"), CCmnRegUserField(kMated, CCmnRegFieldDef(CmnRegFieldDate, 0), shown));
     user.AddField(QStringLiteral("Colour <&>"), CCmnRegUserField(kColour, upper, shown));
     user.AddField(QStringLiteral("Kind"), CCmnRegUserField(kKind, CCmnRegFieldDef(CmnRegFieldChoice, 0), shown));
@@ -174,8 +175,8 @@ QSharedPointer<CBioReg> AwkwardRegister()
         return QVariant::fromValue(CCmnDate::Parse(QLatin1String(text), QStringLiteral("[[dd/]mm/]yyyy"),
                                                    CmnDateCalendarGregorian));
     };
-    const int first = AddExportAnimal(*reg, QStringLiteral("Smith, \"Bo\""), QStringLiteral("First line\nsecond line"), 3,
-                                      QStringLiteral("15/03/2020"));
+    const int first = AddExportAnimal(*reg, QStringLiteral("Smith, \"Bo\""), QStringLiteral("First line\nsecond line"),
+                                      3, QStringLiteral("15/03/2020"));
     ReplaceWith(*reg, first, [&](CBioRegRecord &record) {
         record.SetValue(kWeight, CmnRegValueNumber, -2.5);
         record.SetValue(kPercent, CmnRegValueFraction, 0.125f);
@@ -195,8 +196,8 @@ QSharedPointer<CBioReg> AwkwardRegister()
         record.SetValue(kColour, CmnRegValueText, QStringLiteral("bell\u0007 and \u0001 and \uFFFF and \"x\""));
         record.SetValue(kShows, CmnRegValueText, QStringLiteral("stored as text"));
     });
-    const int fourth = AddExportAnimal(*reg, QStringLiteral("\u00C9lan \u00DCnal \u65E5\u672C \U0001F600"), QString(), 0,
-                                       QStringLiteral("29/02/2000"));
+    const int fourth = AddExportAnimal(*reg, QStringLiteral("\u00C9lan \u00DCnal \u65E5\u672C \U0001F600"), QString(),
+                                       0, QStringLiteral("29/02/2000"));
     ReplaceWith(*reg, fourth, [&](CBioRegRecord &record) {
         record.SetValue(kLitters, CmnRegValueInteger, -7);
         record.SetValue(kWeight, CmnRegValueNumber, 0.0005);
@@ -205,7 +206,8 @@ QSharedPointer<CBioReg> AwkwardRegister()
         record.SetValue(kColour, CmnRegValueText, QString());
     });
     // Halves of characters beyond the basic plane, as a damaged import leaves them.
-    AddExportAnimal(*reg, QStringLiteral("lone \xD83D"), QStringLiteral("\xDE00 alone"), 1, QStringLiteral("01/01/1900"));
+    AddExportAnimal(*reg, QStringLiteral("lone \xD83D"), QStringLiteral("\xDE00 alone"), 1,
+                    QStringLiteral("01/01/1900"));
     return reg;
 }
 

@@ -79,7 +79,8 @@ void SetUpFields(CTestReg &reg)
     CCmnRegUserFieldSet user;
     user.AddField(QStringLiteral("Notes"), CCmnRegUserField(kNotes, CCmnRegFieldDef(CmnRegFieldText, 0), MaskWith(3)));
     user.AddField(QStringLiteral("Born"), CCmnRegUserField(kBorn, CCmnRegFieldDef(CmnRegFieldDate, 0), MaskWith(70)));
-    user.AddField(QStringLiteral("Unused"), CCmnRegUserField(kUnused, CCmnRegFieldDef(CmnRegFieldText, 0), MaskWith(-1)));
+    user.AddField(QStringLiteral("Unused"),
+                  CCmnRegUserField(kUnused, CCmnRegFieldDef(CmnRegFieldText, 0), MaskWith(-1)));
     CCmnRegFieldsSettings settings;
     settings.SetUserFields(user);
     settings.SetFormFieldOrder({kBorn, kNotes, kUnused});

@@ -66,7 +66,8 @@ void TestCmnRegExportCellTexts::keptTextsOutliveTheirCells()
         QCOMPARE(kept, QStringLiteral("03.02.2001"));
     }
     // Read here, where a sanitizer sees the reads, rather than inside the toolkit.
-    QCOMPARE(std::u16string(reinterpret_cast<const char16_t *>(kept.utf16()), size_t(kept.size())), std::u16string(u"03.02.2001"));
+    QCOMPARE(std::u16string(reinterpret_cast<const char16_t *>(kept.utf16()), size_t(kept.size())),
+             std::u16string(u"03.02.2001"));
 }
 
 QTEST_GUILESS_MAIN(TestCmnRegExportCellTexts)

@@ -325,7 +325,8 @@ void TestCmnRegFieldDef::makesDefinitionsForNewFields()
     QCOMPARE(def.m_TextWidth, type == CmnRegFieldText ? 40 : 15);
     QCOMPARE(def.m_MultilineLines, type == CmnRegFieldMultilineText ? 8 : 3);
     QCOMPARE(def.m_MultilineWidth, 30);
-    QCOMPARE(def.m_SharedListName, optionFlags & CCmnRegNewFieldOptions::SharedList ? QStringLiteral("Colours") : QString());
+    QCOMPARE(def.m_SharedListName,
+             optionFlags & CCmnRegNewFieldOptions::SharedList ? QStringLiteral("Colours") : QString());
 }
 
 void TestCmnRegFieldDef::newFieldListNameChoosesASharedList()

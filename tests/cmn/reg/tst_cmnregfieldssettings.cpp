@@ -343,7 +343,8 @@ void TestCmnRegFieldsSettings::normalisesFormFieldOrder()
     settings.SetFormFieldOrder({5, 99, -107, 5, 1});
     settings.NormaliseFormFieldOrder();
     QCOMPARE(settings.GetFormFieldOrder(), (QList<int>{5, -107, 1, -105, -103, -102, 2}));
-    QCOMPARE(settings.GetChanged(), int(CCmnRegFieldsSettings::ChangedAll & ~CCmnRegFieldsSettings::ChangedFormFieldOrder));
+    QCOMPARE(settings.GetChanged(),
+             int(CCmnRegFieldsSettings::ChangedAll & ~CCmnRegFieldsSettings::ChangedFormFieldOrder));
 }
 
 void TestCmnRegFieldsSettings::comparesWhatTheUserSees_data()

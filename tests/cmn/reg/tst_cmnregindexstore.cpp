@@ -82,7 +82,8 @@ void TestCmnRegIndexStore::ordersAsTheEntriesDo()
         const int a = random.bounded(int(entries.size()));
         const int b = random.bounded(int(entries.size()));
         QCOMPARE(store.Less(a, b), CmnRegIndexEntryLess(entries[size_t(a)], entries[size_t(b)]));
-        QCOMPARE(store.Compare(a, entries[size_t(b)]) < 0, CmnRegIndexEntryLess(entries[size_t(a)], entries[size_t(b)]));
+        QCOMPARE(store.Compare(a, entries[size_t(b)]) < 0,
+                 CmnRegIndexEntryLess(entries[size_t(a)], entries[size_t(b)]));
     }
     std::vector<quint32> order = store.Order();
     store.Permute(order);

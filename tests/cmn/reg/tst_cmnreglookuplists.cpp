@@ -27,7 +27,8 @@ CCmnRegFieldsSettings Settings(quint32 colourFlags = CmnRegFieldPrivateList | Cm
 {
     CCmnRegUserFieldSet user;
     user.AddField(QStringLiteral("Colour"), CCmnRegUserField(kColour, TextDef(colourFlags, QStringLiteral("Colours"))));
-    user.AddField(QStringLiteral("Coat"), CCmnRegUserField(kCoat, TextDef(CmnRegFieldSharedList, QStringLiteral(" colours"))));
+    user.AddField(QStringLiteral("Coat"),
+                  CCmnRegUserField(kCoat, TextDef(CmnRegFieldSharedList, QStringLiteral(" colours"))));
     user.AddField(QStringLiteral("Markings"), CCmnRegUserField(kMarkings, TextDef(0)));
     CCmnRegFieldsSettings settings;
     settings.SetUserFields(user);

@@ -89,7 +89,8 @@ void TestCmnRegRecordValueFinder::peeksWithinTheComingRecord()
     CCmnRegRecordValueFinder finder(kFields);
     finder.SetRecord(&current);
     CTestRecord same(nullptr);
-    same.SetValues({Stored(1, CmnRegValueText, "b"), Stored(2, CmnRegValueInteger, 8), Stored(3, CmnRegValueDate, "e")});
+    same.SetValues(
+        {Stored(1, CmnRegValueText, "b"), Stored(2, CmnRegValueInteger, 8), Stored(3, CmnRegValueDate, "e")});
     QCOMPARE(*finder.Peek(&same, 2), QVariant("e"));
     QCOMPARE(finder.Peek(&same, 3), nullptr);
     CTestRecord shorter(nullptr);

@@ -98,7 +98,8 @@ void TestCmnRegRecordValues::keepsEachValueExactly_data()
 {
     QTest::addColumn<CCmnRegStoredValue>("value");
     for (const CCmnRegStoredValue &value : EveryForm())
-        QTest::newRow(qPrintable(QStringLiteral("field %1, %2").arg(value.m_FieldId).arg(value.m_Value.m_Value.typeName())))
+        QTest::newRow(
+            qPrintable(QStringLiteral("field %1, %2").arg(value.m_FieldId).arg(value.m_Value.m_Value.typeName())))
             << value;
 }
 

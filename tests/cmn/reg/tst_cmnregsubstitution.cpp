@@ -135,7 +135,8 @@ void TestCmnRegSubstitution::systemFieldIsFoundUnderLabelAndBuiltInName()
     const int id = reg.Add(QStringLiteral("Bella"));
     reg.GetRecord(id)->SetValue(kTitleField, CmnRegValueText, QStringLiteral("Ch. Smith & Jones <UK>"));
     CCmnRegSubstitutionTable table = reg.GetSubstitutions(id, {kBirthField, kTitleField}, 7, 1);
-    QCOMPARE(table.value(QStringLiteral("TITLE")).m_Html, QStringLiteral("Ch.&nbsp;Smith&nbsp;&amp;&nbsp;Jones&nbsp;&lt;UK&gt;"));
+    QCOMPARE(table.value(QStringLiteral("TITLE")).m_Html,
+             QStringLiteral("Ch.&nbsp;Smith&nbsp;&amp;&nbsp;Jones&nbsp;&lt;UK&gt;"));
     QVERIFY(table.contains(QStringLiteral("#TITLE")));
     QVERIFY(table.contains(QStringLiteral("FOALED")));
     QVERIFY(table.contains(QStringLiteral("#DATE OF BIRTH")));

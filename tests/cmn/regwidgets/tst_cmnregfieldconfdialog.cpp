@@ -452,7 +452,8 @@ void TestCmnRegFieldConfDialog::savesDefaultBits()
         fixture.LimitBox(CLimits::Integer, CLimits::Default)->setText("12");
         QVERIFY(fixture.Ok());
         const quint32 flags = fixture.m_Def.m_Flags;
-        QCOMPARE(flags & (CmnRegFieldIntMinSet | CmnRegFieldIntMaxSet | CmnRegFieldIntDefaultSet | CmnRegFieldHasDefault),
+        QCOMPARE(flags
+                     & (CmnRegFieldIntMinSet | CmnRegFieldIntMaxSet | CmnRegFieldIntDefaultSet | CmnRegFieldHasDefault),
                  quint32(CmnRegFieldIntDefaultSet | CmnRegFieldHasDefault));
         QCOMPARE(fixture.m_Def.m_IntDefault, 12);
     }

@@ -128,7 +128,8 @@ void TestCmnRegFieldsSettingsFormFieldOrderTab::rendersUserNames()
 {
     CCmnRegFieldsSettings settings = WithTitleClash();
     CCmnRegUserFieldSet fields = settings.GetUserFields();
-    fields.AddField("Registered kennel affix, exactly as printed on the certificate", CCmnRegUserField(3, CCmnRegFieldDef()));
+    fields.AddField("Registered kennel affix, exactly as printed on the certificate",
+                    CCmnRegUserField(3, CCmnRegFieldDef()));
     settings.SetUserFields(fields);
     CDialog dialog(settings, OrvNewBioReg(), "Form Field Order");
     dialog.Prepare();

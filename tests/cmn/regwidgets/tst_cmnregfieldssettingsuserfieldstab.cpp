@@ -435,7 +435,8 @@ void TestCmnRegFieldsSettingsUserFieldsTab::rendersUserNames()
     CFixture fixture(WithUserFields({{"Smith & Jones <UK>", 1},
                                      {"Breeder's registered kennel name and affix (as on the certificate)", 2},
                                      {"Weight", 3}}));
-    QCOMPARE(fixture.Shown().first(), QStringLiteral("Breeder's registered kennel name and affix (as on the certificate)"));
+    QCOMPARE(fixture.Shown().first(),
+             QStringLiteral("Breeder's registered kennel name and affix (as on the certificate)"));
     QVERIFY(OrvRenderForReview(fixture.m_Dialog, QSize(520, 320), "userfieldstab.png"));
 }
 

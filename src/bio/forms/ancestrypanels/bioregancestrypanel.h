@@ -52,7 +52,8 @@ class CBioRegAncestryPanel
 public:
     // Builds the cells, their indexes and their boxes under the holding box;
     // no cell is bound to a record yet.
-    CBioRegAncestryPanel(CCmnThemedForm &form, const QSharedPointer<CBioRegThemedFormWithAncestryPanelsSettings> &settings,
+    CBioRegAncestryPanel(CCmnThemedForm &form,
+                         const QSharedPointer<CBioRegThemedFormWithAncestryPanelsSettings> &settings,
                          const QSharedPointer<CBioRegThemedFormWithAncestryPanelsStickyState> &stickyState,
                          const QString &cellLayoutElt, const QString &cellDataElt, CCmnTheme &theme,
                          const CCmnTheme &defaultTheme, const CCmnThemedFormAutoParams *params,

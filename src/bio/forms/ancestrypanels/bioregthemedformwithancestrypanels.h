@@ -32,11 +32,10 @@ class CBioRegThemedFormWithAncestryPanels : public CBioRegThemedForm
 public:
     // The element names of a panel are the base followed by "-LAYOUT", "-DATA",
     // "-CELLLAYOUT" and "-CELLDATA".
-    CBioRegThemedFormWithAncestryPanels(const QString &eltNameBase, const QPointF &position, const QSizeF &size,
-                                        const QSizeF &dpi, const QSharedPointer<CBioReg> &reg,
-                                        const QSharedPointer<CBioRegThemedFormWithAncestryPanelsSettings> &settings,
-                                        const QSharedPointer<CBioRegThemedFormWithAncestryPanelsStickyState> &stickyState,
-                                        QWidget *sidePage);
+    CBioRegThemedFormWithAncestryPanels(
+        const QString &eltNameBase, const QPointF &position, const QSizeF &size, const QSizeF &dpi,
+        const QSharedPointer<CBioReg> &reg, const QSharedPointer<CBioRegThemedFormWithAncestryPanelsSettings> &settings,
+        const QSharedPointer<CBioRegThemedFormWithAncestryPanelsStickyState> &stickyState, QWidget *sidePage);
 
     // Builds a panel in the box; a panel whose root is no record shows its empty
     // cells at once, since no subject will set its root's parents.

@@ -18,7 +18,8 @@ CBioRegPedigree::CBioRegPedigree(const QPointF &position, const QSizeF &size, co
                                  const QSharedPointer<CBioReg> &reg,
                                  const QSharedPointer<CBioRegPedigreeSettings> &settings,
                                  const QSharedPointer<CBioRegPedigreeStickyState> &stickyState, QWidget *sidePage)
-    : CBioRegThemedFormWithAncestryPanels(kPedigreePanelElement, position, size, dpi, reg, settings, stickyState, sidePage)
+    : CBioRegThemedFormWithAncestryPanels(kPedigreePanelElement, position, size, dpi, reg, settings, stickyState,
+                                          sidePage)
     , m_Settings(settings)
     , m_StickyState(stickyState)
     , m_TitleGrab(BioBoxPedigreeTitle)
@@ -26,7 +27,8 @@ CBioRegPedigree::CBioRegPedigree(const QPointF &position, const QSizeF &size, co
     , m_PictureGrab(BioBoxPedigreePic)
 {
     NameChartBoxes(QStringLiteral("PEDIGREE-ROOT"));
-    BoxNames().m_LeftFooterOrnament = {QStringLiteral("Signature"), QStringLiteral("PEDIGREE-LEFTFOOTERORNAMENT-LAYOUT"),
+    BoxNames().m_LeftFooterOrnament = {QStringLiteral("Signature"),
+                                       QStringLiteral("PEDIGREE-LEFTFOOTERORNAMENT-LAYOUT"),
                                        QStringLiteral("PEDIGREE-LEFTFOOTERORNAMENT-DATA")};
 }
 

@@ -54,8 +54,8 @@ QByteArray CBioRegPedigreeSettings::ToByteArray() const
 {
     return CmnStreamBytes([this](QDataStream &out) {
         Write(out);
-        out << kPedigreeSettingsTag << kPedigreeSettingsVersion << quint8(m_ShowTitleBox) << kPedigreeSettingsPresent << quint8(m_ShowPictureBox) << kPedigreeSettingsPresent
-            << quint8(m_ShowDetailsBox);
+        out << kPedigreeSettingsTag << kPedigreeSettingsVersion << quint8(m_ShowTitleBox) << kPedigreeSettingsPresent
+            << quint8(m_ShowPictureBox) << kPedigreeSettingsPresent << quint8(m_ShowDetailsBox);
     });
 }
 

@@ -38,7 +38,8 @@ CBioRegTrialMating::CBioRegTrialMating(const QPointF &position, const QSizeF &si
                                        const QSharedPointer<CBioRegTrialMatingSettings> &settings,
                                        const QSharedPointer<CBioRegTrialMatingStickyState> &stickyState,
                                        QWidget *sidePage)
-    : CBioRegThemedFormWithAncestryPanels(kTrialMatingPanelElement, position, size, dpi, reg, settings, stickyState, sidePage)
+    : CBioRegThemedFormWithAncestryPanels(kTrialMatingPanelElement, position, size, dpi, reg, settings, stickyState,
+                                          sidePage)
     , m_Settings(settings)
     , m_StickyState(stickyState)
     , m_TitleGrab(BioBoxTrialMatingTitle)

@@ -61,8 +61,9 @@ QString CBioRegTrialMatingSettings::GetHeaderLayout(const CCmnThemedFormBoxNames
 void CBioRegTrialMatingSettings::Write(QDataStream &out) const
 {
     CBioRegThemedFormWithAncestryPanelsSettings::Write(out);
-    out << kTrialMatingSettingsTag << kTrialMatingSettingsVersion << quint8(m_ShowTitleBox) << kTrialMatingSettingsPresent << quint8(m_ShowSirePictureBox)
-        << quint8(m_ShowDamPictureBox) << kTrialMatingSettingsPresent << quint8(m_ShowSireDetailsBox) << quint8(m_ShowDamDetailsBox);
+    out << kTrialMatingSettingsTag << kTrialMatingSettingsVersion << quint8(m_ShowTitleBox)
+        << kTrialMatingSettingsPresent << quint8(m_ShowSirePictureBox) << quint8(m_ShowDamPictureBox)
+        << kTrialMatingSettingsPresent << quint8(m_ShowSireDetailsBox) << quint8(m_ShowDamDetailsBox);
 }
 
 bool CBioRegTrialMatingSettings::Read(QDataStream &in)

@@ -123,7 +123,8 @@ CCmnThemeElt *BioNewCellDataElt(const QString &name)
 
 QString BioDefaultCoverSheetTitleText()
 {
-    return QStringLiteral("{S 120}Pedigree Of{/S}\n{S 150}[#%1]{/S}\n{S 50}[$b * L]{/S}").arg(BuiltInWord(kBioTermName));
+    return QStringLiteral("{S 120}Pedigree Of{/S}\n{S 150}[#%1]{/S}\n{S 50}[$b * L]{/S}")
+        .arg(BuiltInWord(kBioTermName));
 }
 
 QString BioDefaultPedigreeTitleText()

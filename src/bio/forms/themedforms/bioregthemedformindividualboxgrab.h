@@ -78,7 +78,8 @@ public:
 };
 
 // The reverse (back page) box of the cover sheet.
-class CBioRegCoverSheetReverseBoxGrab : public TBioRegStyledIndividualBoxGrab<&CBioRegThemedFormBoxGrab::CoverTextLayout>
+class CBioRegCoverSheetReverseBoxGrab
+    : public TBioRegStyledIndividualBoxGrab<&CBioRegThemedFormBoxGrab::CoverTextLayout>
 {
 public:
     using TBioRegStyledIndividualBoxGrab::TBioRegStyledIndividualBoxGrab;

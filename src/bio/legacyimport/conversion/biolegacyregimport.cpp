@@ -164,8 +164,11 @@ private:
             break;
         case BioLegacyImportCurrency:
             if (const auto *currency = entity.PresentValue(id, EBioLegacyValueKind::Currency)) {
-                const quint32 amount = quint32(static_cast<const CBioLegacyDataImport_CurrencyFieldVal *>(currency)->amount);
-                value = QStringLiteral("%1.%2").arg(amount & 0xFFFFFFu).arg((amount >> 24) & 0x7Fu, 2, 10, QLatin1Char('0'));
+                const quint32 amount = quint32(
+                    static_cast<const CBioLegacyDataImport_CurrencyFieldVal *>(currency)->amount);
+                value = QStringLiteral("%1.%2")
+                            .arg(amount & 0xFFFFFFu)
+                            .arg((amount >> 24) & 0x7Fu, 2, 10, QLatin1Char('0'));
             }
             break;
         case BioLegacyImportDate:

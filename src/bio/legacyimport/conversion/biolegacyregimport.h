@@ -24,9 +24,9 @@ public:
 // Turns the animals of a loaded Halvane or Dunmarra file into the records of the
 // register, with one new user field per chosen candidate, and links sires and dams.
 // The register keeps its field settings, extended by the new fields. Done, or
-// cancelled by the user; a cancelled conversion leaves the register as it was. A parent link to a record that is no animal of the file is dropped, and a
-// date that names no day (31 February) left out, each with one line in the messages
-// that names the animal by its name and its number in the file.
+// cancelled by the user; a cancelled conversion leaves the register as it was. A parent link to a record that is no
+// animal of the file is dropped, and a date that names no day (31 February) left out, each with one line in the
+// messages that names the animal by its name and its number in the file.
 [[nodiscard]] CCmnOutcome BioRegImportLegacyData(CBioReg &reg, CBioLegacyImportProgress *progress,
                                                  QStringList *messages, CBioLegacyDataImport_HvDoc &document,
                                                  const CBioLegacyImportParams &params);

@@ -74,7 +74,8 @@ QString PageSections(const QString &page, int headingLevel)
     for (const QString &key : OrderedKeys()) {
         if (!key.startsWith(prefix))
             continue;
-        sections += QStringLiteral("<%1>%2</%1>\n").arg(heading, CmnHtmlEscapeChars(SplitWords(key.mid(prefix.size())), false));
+        sections +=
+            QStringLiteral("<%1>%2</%1>\n").arg(heading, CmnHtmlEscapeChars(SplitWords(key.mid(prefix.size())), false));
         sections += CmnWhatsThisTexts().value(key) + QLatin1Char('\n');
     }
     if (sections.isEmpty())

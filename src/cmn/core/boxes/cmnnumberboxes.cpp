@@ -95,10 +95,14 @@ CCmnExchangeVerdict CheckLimits(T value, const TLimits<T> &limits, const CLimitM
     return CCmnExchangeVerdict::Accept();
 }
 
-constexpr CLimitMessages kIntegerBelow = {"Minimum value %1 expected here.", "Minimum value %1 expected in the '%%1' box."};
-constexpr CLimitMessages kIntegerAbove = {"Maximum value %1 expected here.", "Maximum value %1 expected in the '%%1' box."};
-constexpr CLimitMessages kRealBelow = {"Please enter at least %1 in this box.", "Please enter at least %1 in the '%%1' box."};
-constexpr CLimitMessages kRealAbove = {"Please enter at most %1 in this box.", "Please enter at most %1 in the '%%1' box."};
+constexpr CLimitMessages kIntegerBelow = {"Minimum value %1 expected here.",
+                                          "Minimum value %1 expected in the '%%1' box."};
+constexpr CLimitMessages kIntegerAbove = {"Maximum value %1 expected here.",
+                                          "Maximum value %1 expected in the '%%1' box."};
+constexpr CLimitMessages kRealBelow = {"Please enter at least %1 in this box.",
+                                       "Please enter at least %1 in the '%%1' box."};
+constexpr CLimitMessages kRealAbove = {"Please enter at most %1 in this box.",
+                                       "Please enter at most %1 in the '%%1' box."};
 
 } // namespace
 

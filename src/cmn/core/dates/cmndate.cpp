@@ -415,7 +415,8 @@ CCmnDate CCmnDate::ParseGedcomTokens(const QStringList &words, int start, int *c
             used = 1 + ParseGedcomPart(words, start + 1, GedcomCalendar::Julian, date);
         else if (word == QLatin1String("@#DHEBREW@"))
             used = 1 + ParseGedcomPart(words, start + 1, GedcomCalendar::Hebrew, date);
-        else if (word == QLatin1String("@#DFRENCH") && start + 1 < words.size() && words.at(start + 1) == QLatin1String("R@"))
+        else if (word == QLatin1String("@#DFRENCH") && start + 1 < words.size()
+                 && words.at(start + 1) == QLatin1String("R@"))
             used = 2 + ParseGedcomPart(words, start + 2, GedcomCalendar::French, date);
         else
             used = ParseGedcomPart(words, start, GedcomCalendar::Gregorian, date);

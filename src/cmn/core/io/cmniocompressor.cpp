@@ -174,7 +174,8 @@ bool CCmnIOCompressor::open(OpenMode mode)
     if (d->m_Device->isOpen()) {
         d->m_ManagesDevice = false;
         if (!d->m_Device->openMode().testFlag(reading ? ReadOnly : WriteOnly)) {
-            qWarning("CCmnIOCompressor::open: underlying device must be open in one of the ReadOnly or WriteOnly modes");
+            qWarning(
+                "CCmnIOCompressor::open: underlying device must be open in one of the ReadOnly or WriteOnly modes");
             return false;
         }
     } else {

@@ -44,7 +44,8 @@ void CmnDrawRecordedPage(QPainter &painter, const QPointF &origin, const QPictur
     const QPaintDevice *device = painter.device();
     painter.save();
     painter.translate(origin);
-    painter.scale(double(page.logicalDpiX()) / device->logicalDpiX(), double(page.logicalDpiY()) / device->logicalDpiY());
+    painter.scale(double(page.logicalDpiX()) / device->logicalDpiX(),
+                  double(page.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, page);
     painter.restore();
 }

@@ -459,7 +459,8 @@ void CCmnFormBox::LayoutAndPaintBox(const QPointF &position, const QSizeF &size,
         const double legibleLine = QFontMetricsF(font).height() * legibleScale;
         bool tooLow = false;
         if (!hasPicture && area.height() < legibleLine) {
-            const QRectF inside(area.left(), input.m_BorderWidth, area.width(), size.height() - 2 * input.m_BorderWidth);
+            const QRectF inside(area.left(), input.m_BorderWidth, area.width(),
+                                size.height() - 2 * input.m_BorderWidth);
             if (inside.height() > area.height())
                 area = inside;
             tooLow = area.height() < legibleLine;

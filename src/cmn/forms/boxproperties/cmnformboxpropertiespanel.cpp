@@ -36,7 +36,8 @@ void CCmnFormBoxPropertiesPanel::AddCtrl(QPointer<TCtrl> &ctrl, T &edited, bool 
 {
     edited = current;
     ctrl = new TCtrl(m_ParentWidget);
-    Place(ctrl->CreateWidgets(label.isEmpty() ? builtInLabel : label, m_CtrlFlags, &edited, defaultValue, extra...), cell);
+    Place(ctrl->CreateWidgets(label.isEmpty() ? builtInLabel : label, m_CtrlFlags, &edited, defaultValue, extra...),
+          cell);
     ctrl->RegisterWhatsThis(m_HelpHost, QString());
     ctrl->SetAutomatic(automatic);
 }

@@ -3,6 +3,7 @@
 #include "cmnfontctrl.h"
 
 CCmnFormBoxPropTextfaceCtrl::CCmnFormBoxPropTextfaceCtrl(QObject *parent)
-    : CCmnFormBoxPropFontCtrl(parent, CmnFontCtrlFace | CmnFontCtrlStyle | CmnFontCtrlNoStretch | CmnFontCtrlNoMargins, QStringLiteral("TextFace"))
+    : CCmnFormBoxPropFontCtrl(parent, CmnFontCtrlFace | CmnFontCtrlStyle | CmnFontCtrlNoStretch | CmnFontCtrlNoMargins,
+                              QStringLiteral("TextFace"))
 {
 }

@@ -3,6 +3,7 @@
 #include "cmnfontctrl.h"
 
 CCmnFormBoxPropTextsizeCtrl::CCmnFormBoxPropTextsizeCtrl(QObject *parent)
-    : CCmnFormBoxPropFontCtrl(parent, CmnFontCtrlSize | CmnFontCtrlNoStretch | CmnFontCtrlNoMargins, QStringLiteral("TextSize"))
+    : CCmnFormBoxPropFontCtrl(parent, CmnFontCtrlSize | CmnFontCtrlNoStretch | CmnFontCtrlNoMargins,
+                              QStringLiteral("TextSize"))
 {
 }

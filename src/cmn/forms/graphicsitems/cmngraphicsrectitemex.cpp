@@ -52,7 +52,8 @@ void CCmnGraphicsRectItemEx::paint(QPainter *painter, const QStyleOptionGraphics
     if (frame.isEmpty())
         return;
     painter->setBrush(Qt::NoBrush);
-    for (const QPen &line : {QPen(QColor(255, 255, 255), 3.0, Qt::SolidLine), QPen(QColor(0, 0, 0), 1.5, Qt::DashLine)}) {
+    for (const QPen &line :
+         {QPen(QColor(255, 255, 255), 3.0, Qt::SolidLine), QPen(QColor(0, 0, 0), 1.5, Qt::DashLine)}) {
         QPen cosmetic(line);
         cosmetic.setCosmetic(true);
         painter->setPen(cosmetic);

@@ -297,7 +297,8 @@ QRectF CCmnGraphicsTextItem::FitInto(const QSizeF &area, double minimumScale)
     // change with one layout.
     const auto settle = [this, &text, &wordsWhole](double width) {
         QTextOption option = text.defaultTextOption();
-        const QTextOption::WrapMode mode = wordsWhole ? QTextOption::WordWrap : QTextOption::WrapAtWordBoundaryOrAnywhere;
+        const QTextOption::WrapMode mode = wordsWhole ? QTextOption::WordWrap
+                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere;
         const bool newWrapping = option.wrapMode() != mode;
         const bool newWidth = textWidth() != width;
         if (newWrapping && newWidth)

@@ -31,31 +31,41 @@ struct TCmnThemedPropertyCtrl
 };
 
 inline constexpr TCmnThemedPropertyCtrl<QColor> kCmnThemedBorderColor{
-    &CCmnFormBoxPropertiesPanel::AddBorderColorCtrl, &CCmnFormBoxPropertiesPanel::IsBorderColorAutomatic, &CCmnFormBoxPropertiesPanel::m_BorderColor, &CCmnThemedFormBoxGenericLayout::m_BorderColor};
+    &CCmnFormBoxPropertiesPanel::AddBorderColorCtrl, &CCmnFormBoxPropertiesPanel::IsBorderColorAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_BorderColor, &CCmnThemedFormBoxGenericLayout::m_BorderColor};
 inline constexpr TCmnThemedPropertyCtrl<CCmnFormBoxBorderStyle> kCmnThemedBorderStyle{
-    &CCmnFormBoxPropertiesPanel::AddBorderStyleCtrl, &CCmnFormBoxPropertiesPanel::IsBorderStyleAutomatic, &CCmnFormBoxPropertiesPanel::m_BorderStyle, &CCmnThemedFormBoxGenericLayout::m_BorderStyle};
+    &CCmnFormBoxPropertiesPanel::AddBorderStyleCtrl, &CCmnFormBoxPropertiesPanel::IsBorderStyleAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_BorderStyle, &CCmnThemedFormBoxGenericLayout::m_BorderStyle};
 inline constexpr TCmnThemedPropertyCtrl<QColor> kCmnThemedFillColor{
-    &CCmnFormBoxPropertiesPanel::AddFillColorCtrl, &CCmnFormBoxPropertiesPanel::IsFillColorAutomatic, &CCmnFormBoxPropertiesPanel::m_FillColor, &CCmnThemedFormBoxGenericLayout::m_FillColor};
+    &CCmnFormBoxPropertiesPanel::AddFillColorCtrl, &CCmnFormBoxPropertiesPanel::IsFillColorAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_FillColor, &CCmnThemedFormBoxGenericLayout::m_FillColor};
 inline constexpr TCmnThemedPropertyCtrl<CCmnFormBoxFillStyle> kCmnThemedFillStyle{
-    &CCmnFormBoxPropertiesPanel::AddFillStyleCtrl, &CCmnFormBoxPropertiesPanel::IsFillStyleAutomatic, &CCmnFormBoxPropertiesPanel::m_FillStyle, &CCmnThemedFormBoxGenericLayout::m_FillStyle};
+    &CCmnFormBoxPropertiesPanel::AddFillStyleCtrl, &CCmnFormBoxPropertiesPanel::IsFillStyleAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_FillStyle, &CCmnThemedFormBoxGenericLayout::m_FillStyle};
 inline constexpr TCmnThemedPropertyCtrl<CCmnFormBoxRectExtents> kCmnThemedPadding{
-    &CCmnFormBoxPropertiesPanel::AddPaddingCtrl, &CCmnFormBoxPropertiesPanel::IsPaddingAutomatic, &CCmnFormBoxPropertiesPanel::m_Padding, &CCmnThemedFormBoxGenericLayout::m_Padding};
+    &CCmnFormBoxPropertiesPanel::AddPaddingCtrl, &CCmnFormBoxPropertiesPanel::IsPaddingAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_Padding, &CCmnThemedFormBoxGenericLayout::m_Padding};
 inline constexpr TCmnThemedPropertyCtrl<CCmnFormBoxPicturePos> kCmnThemedPicturePos{
-    &CCmnFormBoxPropertiesPanel::AddPicturePosCtrl, &CCmnFormBoxPropertiesPanel::IsPicturePosAutomatic, &CCmnFormBoxPropertiesPanel::m_PicturePos, &CCmnThemedFormBoxGenericLayout::m_PicturePos};
+    &CCmnFormBoxPropertiesPanel::AddPicturePosCtrl, &CCmnFormBoxPropertiesPanel::IsPicturePosAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_PicturePos, &CCmnThemedFormBoxGenericLayout::m_PicturePos};
 inline constexpr TCmnThemedPropertyCtrl<CCmnFormBoxTextAlign> kCmnThemedTextAlign{
-    &CCmnFormBoxPropertiesPanel::AddTextAlignCtrl, &CCmnFormBoxPropertiesPanel::IsTextAlignAutomatic, &CCmnFormBoxPropertiesPanel::m_TextAlign, &CCmnThemedFormBoxGenericLayout::m_TextAlign};
+    &CCmnFormBoxPropertiesPanel::AddTextAlignCtrl, &CCmnFormBoxPropertiesPanel::IsTextAlignAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_TextAlign, &CCmnThemedFormBoxGenericLayout::m_TextAlign};
 inline constexpr TCmnThemedPropertyCtrl<QColor> kCmnThemedTextColor{
-    &CCmnFormBoxPropertiesPanel::AddTextColorCtrl, &CCmnFormBoxPropertiesPanel::IsTextColorAutomatic, &CCmnFormBoxPropertiesPanel::m_TextColor, &CCmnThemedFormBoxGenericLayout::m_TextColor};
+    &CCmnFormBoxPropertiesPanel::AddTextColorCtrl, &CCmnFormBoxPropertiesPanel::IsTextColorAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_TextColor, &CCmnThemedFormBoxGenericLayout::m_TextColor};
 inline constexpr TCmnThemedPropertyCtrl<QString> kCmnThemedTextFace{
-    &CCmnFormBoxPropertiesPanel::AddTextFaceCtrl, &CCmnFormBoxPropertiesPanel::IsTextFaceAutomatic, &CCmnFormBoxPropertiesPanel::m_TextFace, &CCmnThemedFormBoxGenericLayout::m_TextFace};
+    &CCmnFormBoxPropertiesPanel::AddTextFaceCtrl, &CCmnFormBoxPropertiesPanel::IsTextFaceAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_TextFace, &CCmnThemedFormBoxGenericLayout::m_TextFace};
 inline constexpr TCmnThemedPropertyCtrl<QString> kCmnThemedTextSize{
-    &CCmnFormBoxPropertiesPanel::AddTextSizeCtrl, &CCmnFormBoxPropertiesPanel::IsTextSizeAutomatic, &CCmnFormBoxPropertiesPanel::m_TextSize, &CCmnThemedFormBoxGenericLayout::m_TextSize};
+    &CCmnFormBoxPropertiesPanel::AddTextSizeCtrl, &CCmnFormBoxPropertiesPanel::IsTextSizeAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_TextSize, &CCmnThemedFormBoxGenericLayout::m_TextSize};
 inline constexpr TCmnThemedPropertyCtrl<CCmnMetric> kCmnThemedSingleExtent{
-    &CCmnFormBoxPropertiesPanel::AddSingleExtentCtrl, &CCmnFormBoxPropertiesPanel::IsSingleExtentAutomatic, &CCmnFormBoxPropertiesPanel::m_SingleExtent,
-    &CCmnThemedFormBoxGenericLayout::m_SingleExtent};
+    &CCmnFormBoxPropertiesPanel::AddSingleExtentCtrl, &CCmnFormBoxPropertiesPanel::IsSingleExtentAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_SingleExtent, &CCmnThemedFormBoxGenericLayout::m_SingleExtent};
 inline constexpr TCmnThemedPropertyCtrl<double> kCmnThemedTextScale{
-    &CCmnFormBoxPropertiesPanel::AddTextScaleCtrl, &CCmnFormBoxPropertiesPanel::IsTextScaleAutomatic, &CCmnFormBoxPropertiesPanel::m_TextScale,
-    &CCmnThemedFormBoxGenericLayout::m_TextScale};
+    &CCmnFormBoxPropertiesPanel::AddTextScaleCtrl, &CCmnFormBoxPropertiesPanel::IsTextScaleAutomatic,
+    &CCmnFormBoxPropertiesPanel::m_TextScale, &CCmnThemedFormBoxGenericLayout::m_TextScale};
 
 // What every themed box property dialog shares: the theme copy it edits, the
 // fallback theme, the names of the elements it edits, and the adding of a

@@ -5,7 +5,8 @@
 CCmnThemedFormDefaultBoxPropertiesDialog::CCmnThemedFormDefaultBoxPropertiesDialog(
     CCmnTheme &theme, const CCmnTheme &defaultTheme, const CCmnThemedFormBoxNames &boxNames,
     const CCmnThemedFormAutoParams &autoParams, QWidget *parent)
-    : CCmnThemedFormBoxPropertiesDialog(theme, defaultTheme, QStringLiteral("CMN-DEFAULT"), boxNames, autoParams, parent)
+    : CCmnThemedFormBoxPropertiesDialog(theme, defaultTheme, QStringLiteral("CMN-DEFAULT"), boxNames, autoParams,
+                                        parent)
 {
     setWindowTitle(QStringLiteral("Form Defaults"));
     SetHelpPage(QStringLiteral("CCmnThemedFormDefaultBoxPropertiesDialog.html"));

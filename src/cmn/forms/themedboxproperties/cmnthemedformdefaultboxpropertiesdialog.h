@@ -2,7 +2,8 @@
 
 #include "cmnthemedformboxpropertiesdialog.h"
 
-// "Form Defaults": edits the defaults of every box of a form: padding, fill, the gap between boxes and the colours ("CMN-DEFAULT").
+// "Form Defaults": edits the defaults of every box of a form: padding, fill, the gap between boxes and the colours
+// ("CMN-DEFAULT").
 class CCmnThemedFormDefaultBoxPropertiesDialog : public CCmnThemedFormBoxPropertiesDialog
 {
     Q_OBJECT

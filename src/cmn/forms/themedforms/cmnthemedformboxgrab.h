@@ -58,7 +58,7 @@ public:
 protected:
     // Sets the box's ten themed properties from the accessors, then does what
     // the base GrabLayoutElt does.
-    void GrabLayoutWith(const CCmnThemedFormBoxLayoutAccessors &accessors, CCmnTheme &theme, const CCmnTheme &defaultTheme,
-                        const QString &layoutElt, CCmnForm &form, qint32 boxId,
+    void GrabLayoutWith(const CCmnThemedFormBoxLayoutAccessors &accessors, CCmnTheme &theme,
+                        const CCmnTheme &defaultTheme, const QString &layoutElt, CCmnForm &form, qint32 boxId,
                         const CCmnThemedFormBoxNames &names, const CCmnThemedFormAutoParams *params);
 };

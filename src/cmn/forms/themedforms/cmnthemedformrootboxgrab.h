@@ -2,7 +2,8 @@
 
 #include "cmnthemedformboxgrab.h"
 
-// The grab of the root box of a themed form: the form defaults style it, it never has a border or padding of its own unless its element sets them.
+// The grab of the root box of a themed form: the form defaults style it, it never has a border or padding of its own
+// unless its element sets them.
 class CCmnThemedFormRootBoxGrab : public CCmnThemedFormBoxGrab
 {
 public:

@@ -20,8 +20,9 @@ QString DateFormatChoiceText(const QString &format, const CCmnDate &sampleDate, 
     month.WidenToMonth();
     CCmnDate year = sampleDate;
     year.WidenToYear();
-    return text + QStringLiteral(", or %1 or %2")
-                      .arg(month.Format(format, CmnDateCalendarGregorian), year.Format(format, CmnDateCalendarGregorian));
+    return text
+           + QStringLiteral(", or %1 or %2")
+                 .arg(month.Format(format, CmnDateCalendarGregorian), year.Format(format, CmnDateCalendarGregorian));
 }
 
 } // namespace

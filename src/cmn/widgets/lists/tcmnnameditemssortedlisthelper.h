@@ -43,8 +43,8 @@ public:
         const QString name = this->AskForNewName(value, duplicates, parent);
         if (name.isEmpty())
             return -1;
-        const qint32 row = Ordered() ? list.InsertAt(list.HasCurrentRow() ? list.m_CurrentRow + 1 : qint32(list.m_Items.size()),
-                                                     name, value)
+        const qint32 row = Ordered() ? list.InsertAt(
+                               list.HasCurrentRow() ? list.m_CurrentRow + 1 : qint32(list.m_Items.size()), name, value)
                                      : list.InsertSorted(name, value);
         if (row >= 0)
             list.m_CurrentRow = row;

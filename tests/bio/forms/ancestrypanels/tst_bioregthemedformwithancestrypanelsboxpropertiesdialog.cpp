@@ -142,7 +142,8 @@ private Q_SLOTS:
                     for (int tab = 0; tab < 3; ++tab) {
                         QCOMPARE(box.TabWidget()->tabText(tab), labels.at(tab));
                         QCOMPARE(tabs.at(tab)->HelpPage(),
-                                 QStringLiteral("CBioRegThemedFormWithAncestryPanelsBoxPropertiesDialog") + pages.at(tab));
+                                 QStringLiteral("CBioRegThemedFormWithAncestryPanelsBoxPropertiesDialog")
+                                     + pages.at(tab));
                         box.TabWidget()->setCurrentIndex(tab);
                         look(box, QStringLiteral("orvanta-ancestorsbox-%1.png").arg(tab));
                     }
@@ -169,13 +170,18 @@ private Q_SLOTS:
             const CTestDialogRunnerScope answer = OrvAnswerDialog(
                 dialogs.m_GenOfGens,
                 [&] {
-                    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog &gen = dialogs.m_GenOfGens;
+                    CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog &gen =
+                        dialogs.m_GenOfGens;
                     QVERIFY(!gen.PhotoTab());
                     QCOMPARE(gen.TabWidget()->count(), 2);
-                    QCOMPARE(gen.TextTab()->HelpPage(),
-                             QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Text.html"));
-                    QCOMPARE(gen.LayoutTab()->HelpPage(),
-                             QStringLiteral("CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Layout.html"));
+                    QCOMPARE(
+                        gen.TextTab()->HelpPage(),
+                        QStringLiteral(
+                            "CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Text.html"));
+                    QCOMPARE(
+                        gen.LayoutTab()->HelpPage(),
+                        QStringLiteral(
+                            "CBioRegThemedFormWithAncestryPanelsCellSpecificGenOfGensBoxPropertiesDialog_Layout.html"));
                     QCOMPARE(gen.TextTab()->Panel()->TextEdit()->toPlainText(),
                              QStringLiteral("Smith & Jones <UK> [#Name] of the Long Meadow"));
                     QVERIFY(!gen.TextTab()->Panel()->TextSizeCtrl());

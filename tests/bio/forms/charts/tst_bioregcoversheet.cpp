@@ -320,7 +320,8 @@ private Q_SLOTS:
     {
         CCoverFixture fixture;
         CBioRegCoverSheet &form = fixture.Build(true);
-        connect(&form, &CCmnForm::SignalDividerMoved, &form, [&form](int boxId, int) { form.StoreSplitSettings(boxId); });
+        connect(&form, &CCmnForm::SignalDividerMoved, &form,
+                [&form](int boxId, int) { form.StoreSplitSettings(boxId); });
         const auto divider = std::find_if(form.Dividers().cbegin(), form.Dividers().cend(),
                                           [&](const CCmnFormDivider &d) { return d.m_BoxId == form.ContentId(); });
         QVERIFY(divider != form.Dividers().cend());

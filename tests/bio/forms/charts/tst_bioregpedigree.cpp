@@ -490,8 +490,8 @@ void TestBioRegPedigree::rendersSixGenerationsWithRepeatsHighlighted()
             continue;
         const QSharedPointer<CCmnFormBox> box = fixture.m_Form->GetBox(cell.m_BoxId);
         const QColor colour(cell.m_Grab.m_FillOverrideColor);
-        const QColor painted =
-            image.pixelColor((box->Position() + QPointF(box->Size().width() * 0.05 + 4, box->Size().height() / 2)).toPoint());
+        const QColor painted = image.pixelColor(
+            (box->Position() + QPointF(box->Size().width() * 0.05 + 4, box->Size().height() / 2)).toPoint());
         QVERIFY2(qAbs(painted.red() - (0.7 * colour.red() + 0.3 * 255)) < 12, qPrintable(painted.name()));
         break;
     }

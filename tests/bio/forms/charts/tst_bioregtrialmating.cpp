@@ -259,7 +259,8 @@ void TestBioRegTrialMating::notificationsRebindTheBoxesConcerned()
     QVERIFY(text(form.TitleBoxId()).contains(QStringLiteral("Young Sire")));
 
     // Both parents renamed without a word to the chart, then the dam's change told.
-    ReplaceWith(*fixture.m_Reg, family.sire, [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Quiet Sire"); });
+    ReplaceWith(*fixture.m_Reg, family.sire,
+                [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Quiet Sire"); });
     CBioRegRecord renamed(*fixture.m_Reg->GetBioRecord(family.dam));
     renamed.m_Name = QStringLiteral("Renamed Dam");
     fixture.m_Reg->StoreChangedRecord(family.dam, renamed);
@@ -270,11 +271,13 @@ void TestBioRegTrialMating::notificationsRebindTheBoxesConcerned()
     QVERIFY(fixture.CellBox(0, 1)->Text().contains(QStringLiteral("Renamed Dam")));
 
     // A parent set on an animal outside the pair still rebinds the title.
-    ReplaceWith(*fixture.m_Reg, family.sire, [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Later Sire"); });
+    ReplaceWith(*fixture.m_Reg, family.sire,
+                [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Later Sire"); });
     const int stranger = fixture.Add(QStringLiteral("Stranger"), 1);
     QVERIFY(fixture.m_Reg->SetParent(stranger, 2, family.secondDam));
     QVERIFY(text(form.TitleBoxId()).contains(QStringLiteral("Later Sire")));
-    ReplaceWith(*fixture.m_Reg, family.sire, [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Last Sire"); });
+    ReplaceWith(*fixture.m_Reg, family.sire,
+                [](CBioRegRecord &record) { record.m_Name = QStringLiteral("Last Sire"); });
     QVERIFY(fixture.m_Reg->SetParent(stranger, 1, family.common));
     QVERIFY(text(form.TitleBoxId()).contains(QStringLiteral("Last Sire")));
 }

@@ -545,10 +545,11 @@ void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("two IDs") << 1 << qint32(BioImportFieldId)
                              << "More than one column is marked \"Dog ID\": only one can be.";
-    QTest::newRow("no ID") << 0 << qint32(BioImportFieldIgnore)
-                           << "No column is marked \"Dog ID\": one must be, as it tells the animals apart.\nThe file was read as 5 "
-                              "columns. Click \"Customize\" on this \"Columns\" page and choose \"Dog ID\" in the "
-                              "Field row of the column that holds it.";
+    QTest::newRow("no ID")
+        << 0 << qint32(BioImportFieldIgnore)
+        << "No column is marked \"Dog ID\": one must be, as it tells the animals apart.\nThe file was read as 5 "
+           "columns. Click \"Customize\" on this \"Columns\" page and choose \"Dog ID\" in the "
+           "Field row of the column that holds it.";
 }
 
 void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet()

@@ -59,7 +59,8 @@ struct CRun
 
 // The wizard as the user goes through it: Next to the "Columns" page, the
 // page's own change, then Finish; or Cancel on the first page.
-CRun Run(CBioReg &reg, const QString &path, bool finish, const std::function<void(CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *)> &onColumns,
+CRun Run(CBioReg &reg, const QString &path, bool finish,
+         const std::function<void(CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *)> &onColumns,
          CCmnProgress *progress = nullptr)
 {
     CRun run;
@@ -230,20 +231,21 @@ void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
     const QString path = WriteFile("semicolons.csv", kDogs);
     CBioReg reg{CCmnRegFieldsSettings()};
     QList<int> columns;
-    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
-        // The user tries the comma, then goes back to the deduced semicolon.
-        columns << panel->Table()->columnCount();
-        CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
-        wizard.back();
-        format->CheckBox()->click();
-        format->SeparatorEdit()->setText(",");
-        wizard.next();
-        columns << panel->Table()->columnCount();
-        wizard.back();
-        format->CheckBox()->click();
-        wizard.next();
-        columns << panel->Table()->columnCount();
-    });
+    const CRun run = Run(reg, path, true,
+                         [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+                             // The user tries the comma, then goes back to the deduced semicolon.
+                             columns << panel->Table()->columnCount();
+                             CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
+                             wizard.back();
+                             format->CheckBox()->click();
+                             format->SeparatorEdit()->setText(",");
+                             wizard.next();
+                             columns << panel->Table()->columnCount();
+                             wizard.back();
+                             format->CheckBox()->click();
+                             wizard.next();
+                             columns << panel->Table()->columnCount();
+                         });
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(columns, (QList<int>{5, 1, 5}));
     QCOMPARE(Names(reg), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
@@ -263,28 +265,29 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
     QList<bool> readingShown;
     QList<bool> finishOffered;
     QList<int> columns;
-    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
-        // Read before the wizard as the pages take it: nothing to read again.
-        readingShown << panel->IsReadingFile();
-        // The user tries the comma: the whole file is read again, on the page.
-        CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
-        wizard.back();
-        format->CheckBox()->click();
-        format->SeparatorEdit()->setText(",");
-        wizard.next();
-        readingShown << (panel->IsReadingFile() && panel->InlineProgress()->isVisibleTo(panel->Table()->window()));
-        OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("columns-page-reading.png"));
-        finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
-        QTRY_VERIFY(!panel->IsReadingFile());
-        finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
-        columns << panel->Table()->columnCount();
-        // Back to the semicolon, whose reading is at hand.
-        wizard.back();
-        format->CheckBox()->click();
-        wizard.next();
-        QTRY_VERIFY(!panel->IsReadingFile());
-        columns << panel->Table()->columnCount();
-    });
+    const CRun run = Run(
+        reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+            // Read before the wizard as the pages take it: nothing to read again.
+            readingShown << panel->IsReadingFile();
+            // The user tries the comma: the whole file is read again, on the page.
+            CCmnImportCSVFormatPanel *format = wizard.FormatPage()->ChoicePanel();
+            wizard.back();
+            format->CheckBox()->click();
+            format->SeparatorEdit()->setText(",");
+            wizard.next();
+            readingShown << (panel->IsReadingFile() && panel->InlineProgress()->isVisibleTo(panel->Table()->window()));
+            OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("columns-page-reading.png"));
+            finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
+            QTRY_VERIFY(!panel->IsReadingFile());
+            finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
+            columns << panel->Table()->columnCount();
+            // Back to the semicolon, whose reading is at hand.
+            wizard.back();
+            format->CheckBox()->click();
+            wizard.next();
+            QTRY_VERIFY(!panel->IsReadingFile());
+            columns << panel->Table()->columnCount();
+        });
     QCOMPARE(readingShown, (QList<bool>{false, true}));
     QCOMPARE(finishOffered, (QList<bool>{false, true}));
     QCOMPARE(columns, (QList<int>{1, 4}));
@@ -330,32 +333,35 @@ void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
     const QString path = WriteFile("kennel.csv", kennel);
     CBioReg reg{CCmnRegFieldsSettings()};
     QList<QSize> sizes;
-    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
-        // The wizard as it first opens, then each page as the user steps through.
-        wizard.show();
-        wizard.restart();
-        for (int page = 1; page <= 3; ++page) {
-            QVERIFY(OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("import-wizard-page%1.png").arg(page)));
-            sizes << wizard.size();
-            if (page < 3)
-                wizard.next();
-        }
-        CCmnTableWidget *table = panel->Table();
-        // The preview under the three rows of the mapping shows some of the file.
-        const int previewTop = table->rowViewportPosition(CBioAutomaticOrCustomImportColsPanel::PreviewRow);
-        QVERIFY2(previewTop >= 0 && previewTop + 3 * table->rowHeight(0) <= table->viewport()->height(),
-                 qPrintable(QStringLiteral("preview at %1 of %2").arg(previewTop).arg(table->viewport()->height())));
-        // Each column's field shows its whole name.
-        for (int column = 0; column < table->columnCount(); ++column) {
-            const QWidget *field = table->indexWidget(table->model()->index(0, column));
-            QVERIFY(field);
-            QVERIFY2(field->width() >= field->sizeHint().width(),
-                     qPrintable(QStringLiteral("column %1: %2 of %3 pixels")
-                                    .arg(column)
-                                    .arg(field->width())
-                                    .arg(field->sizeHint().width())));
-        }
-    });
+    const CRun run = Run(
+        reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+            // The wizard as it first opens, then each page as the user steps through.
+            wizard.show();
+            wizard.restart();
+            for (int page = 1; page <= 3; ++page) {
+                QVERIFY(
+                    OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("import-wizard-page%1.png").arg(page)));
+                sizes << wizard.size();
+                if (page < 3)
+                    wizard.next();
+            }
+            CCmnTableWidget *table = panel->Table();
+            // The preview under the three rows of the mapping shows some of the file.
+            const int previewTop = table->rowViewportPosition(CBioAutomaticOrCustomImportColsPanel::PreviewRow);
+            QVERIFY2(
+                previewTop >= 0 && previewTop + 3 * table->rowHeight(0) <= table->viewport()->height(),
+                qPrintable(QStringLiteral("preview at %1 of %2").arg(previewTop).arg(table->viewport()->height())));
+            // Each column's field shows its whole name.
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QWidget *field = table->indexWidget(table->model()->index(0, column));
+                QVERIFY(field);
+                QVERIFY2(field->width() >= field->sizeHint().width(),
+                         qPrintable(QStringLiteral("column %1: %2 of %3 pixels")
+                                        .arg(column)
+                                        .arg(field->width())
+                                        .arg(field->sizeHint().width())));
+            }
+        });
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(reg.GetRecordCount(), 14);
 }
@@ -365,18 +371,19 @@ void TestBioTextFileImport::returnEndsALabelEditOnly()
     const QString path = WriteFile("labels.csv", "ID,Name,Sire,Dam,Owner\n1,Rex,,,Smith & Jones <UK>\n");
     CBioReg reg{CCmnRegFieldsSettings()};
     bool stayed = false;
-    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
-        wizard.show();
-        panel->CheckBox()->click();
-        QTableWidgetItem *label = panel->Table()->item(2, 4);
-        panel->Table()->editItem(label);
-        auto *edit = panel->Table()->findChild<CCmnLineEdit *>();
-        QVERIFY(edit);
-        edit->setText("Breeder");
-        QTest::keyClick(edit, Qt::Key_Return);
-        QTRY_COMPARE(label->text(), QStringLiteral("Breeder"));
-        stayed = wizard.isVisible() && wizard.result() == 0;
-    });
+    const CRun run = Run(reg, path, true,
+                         [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+                             wizard.show();
+                             panel->CheckBox()->click();
+                             QTableWidgetItem *label = panel->Table()->item(2, 4);
+                             panel->Table()->editItem(label);
+                             auto *edit = panel->Table()->findChild<CCmnLineEdit *>();
+                             QVERIFY(edit);
+                             edit->setText("Breeder");
+                             QTest::keyClick(edit, Qt::Key_Return);
+                             QTRY_COMPARE(label->text(), QStringLiteral("Breeder"));
+                             stayed = wizard.isVisible() && wizard.result() == 0;
+                         });
     QVERIFY(stayed);
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(reg.GetFieldsSettings().GetUserFields().m_Items.value(0).first, QStringLiteral("Breeder"));
@@ -410,9 +417,10 @@ void TestBioTextFileImport::cancelledImportRemembersNothing()
     CBioReg reg{CCmnRegFieldsSettings()};
     CCancellingProgress progress;
     progress.m_CancelIn = cancelIn;
-    const CRun run = Run(reg, path, finishWizard, [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) {
-        panel->CheckBox()->click();
-    }, &progress);
+    const CRun run = Run(
+        reg, path, finishWizard,
+        [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) { panel->CheckBox()->click(); },
+        &progress);
     QCOMPARE(run.m_Result, result);
     for (const char *key : {"columns", "textencoding", "csvformat"})
         QVERIFY2(!CmnGetFileHiddenSettings()->Value(path, key).isValid(), key);

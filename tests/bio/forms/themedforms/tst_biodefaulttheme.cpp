@@ -134,12 +134,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::newRow("cover title") << QStringLiteral("COVERSHEET-TITLE-DATA")
-                                     << QStringLiteral("{S 120}Pedigree Of{/S}\n{S 150}[#Name]{/S}\n{S 50}[$b * L]{/S}");
+                                     << QStringLiteral(
+                                            "{S 120}Pedigree Of{/S}\n{S 150}[#Name]{/S}\n{S 50}[$b * L]{/S}");
         QTest::newRow("pedigree title") << QStringLiteral("PEDIGREE-TITLE-DATA")
                                         << QStringLiteral("Pedigree Of\n{S 120}[#Name]{/S}\n{S 40}[$b * L]{/S}");
         QTest::newRow("trial title")
             << QStringLiteral("TRIALMATING-TITLE-DATA")
-            << QStringLiteral("{S 120}Trial Mating Of{/S}\n{S 150}[#Sire]{/S}\nx\n{S 150}[#Dam]{/S}\n{S 50}[$b * L]{/S}");
+            << QStringLiteral(
+                   "{S 120}Trial Mating Of{/S}\n{S 150}[#Sire]{/S}\nx\n{S 150}[#Dam]{/S}\n{S 50}[$b * L]{/S}");
         QTest::newRow("signature") << QStringLiteral("PEDIGREE-LEFTFOOTERORNAMENT-DATA")
                                    << QStringLiteral("I certify this pedigree to be true.  Signed: ")
                                           + QString(22, QLatin1Char('.'));

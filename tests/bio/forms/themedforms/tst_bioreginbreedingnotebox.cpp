@@ -81,7 +81,8 @@ void TestBioRegInbreedingNoteBox::boxSaysWhereTheLimitCuts_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("note");
-    const QString note = QStringLiteral("<p style='white-space:nowrap'>Computed over 8 generations (File &gt; Preferences &gt; Inbreeding).</p>");
+    const QString note = QStringLiteral(
+        "<p style='white-space:nowrap'>Computed over 8 generations (File &gt; Preferences &gt; Inbreeding).</p>");
     for (const QString &kind : {QStringLiteral("pedigree"), QStringLiteral("trial mating")}) {
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(kind, QLatin1StringView(name))));

@@ -291,7 +291,8 @@ private Q_SLOTS:
         names.m_HasHeader = true;
         const CCmnThemedFormAutoParams params;
         const CCmnThemedFormBoxGenericLayout before = Layout(theme, layoutName);
-        const std::unique_ptr<CBioRegThemedFormBoxPropertiesDialog> dialog = NewDialog(SireDetails, theme, names, params);
+        const std::unique_ptr<CBioRegThemedFormBoxPropertiesDialog> dialog = NewDialog(SireDetails, theme, names,
+                                                                                       params);
         const CTestDialogRunnerScope answer = OrvAnswerDialog(
             *dialog,
             [&] {

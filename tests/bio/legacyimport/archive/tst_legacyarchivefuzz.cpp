@@ -31,8 +31,8 @@ void TestLegacyArchiveFuzz::seedsAndMutationsNeverCrash_data()
     QTest::newRow("strings") << Seed(LegacyFuzzString, Writer().String("Rex").String(QByteArray(300, 'x')));
     QTest::newRow("optionals") << Seed(LegacyFuzzOptionals, Writer().OptionalDWord(true, 7).OptionalDate(2000, 3, 15)
                                                                 .U16(61));
-    QTest::newRow("string lists") << Seed(LegacyFuzzStringLists, Writer().U16(1).String("a").StringPairList({{"k", "v"}})
-                                                                     .StringPairList({}));
+    QTest::newRow("string lists") << Seed(LegacyFuzzStringLists,
+                                          Writer().U16(1).String("a").StringPairList({{"k", "v"}}).StringPairList({}));
     QTest::newRow("blocks") << Seed(LegacyFuzzBlocks, Writer().U8(1).U32(2).Raw("ab").DataBlock("cd").BeginBlock()
                                                           .U16(9).EndBlock().Tag16(0xFD09, 0).DWordVector({1, 2}));
     QTest::newRow("item vector") << Seed(LegacyFuzzItemVector, Writer().ItemVector(2, 10, QByteArray(20, 'v'), 8));

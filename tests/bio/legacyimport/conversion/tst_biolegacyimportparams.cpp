@@ -105,8 +105,8 @@ void TestBioLegacyImportParams::catalogueOffersTheSpeciesVariants()
     QFETCH(int, count);
     QFETCH(QStringList, variants);
     BioLegacySetSpeciesFlags(species);
-    const QList<CBioLegacyCandidate> candidates =
-        BioLegacyCandidateCatalogue(BioLegacyConfigFlagIsSet("APP_HV"), Masks(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+    const QList<CBioLegacyCandidate> candidates = BioLegacyCandidateCatalogue(
+        BioLegacyConfigFlagIsSet("APP_HV"), Masks(), QLocale(QLocale::English, QLocale::UnitedKingdom));
     QCOMPARE(candidates.size(), count);
     const QStringList names = NamesOf(candidates);
     QStringList offered;

@@ -107,7 +107,10 @@ using TTestReferences = QMap<int, qint32>;
 class CRecordingProgress : public CBioLegacyImportProgress
 {
 public:
-    void NextPhase(const QString &text, int maximum) override { m_Phases.append(QStringLiteral("%1 %2").arg(text).arg(maximum)); }
+    void NextPhase(const QString &text, int maximum) override
+    {
+        m_Phases.append(QStringLiteral("%1 %2").arg(text).arg(maximum));
+    }
     void SetProgress(int value) override { m_Progress = value; }
     bool WasCanceled() override
     {

@@ -105,8 +105,10 @@ void TestBioLegacyDataImportHvDoc::loadsFilesOfEachProduct()
         QCOMPARE(doc.RegisterOfKind(kind)->Kind(), kind);
     QCOMPARE(doc.RegisterOfKind(registers), nullptr);
     QCOMPARE(doc.RegisterOfKind(1)->Map().IdsInUse(), species.startsWith("dm") ? 3u : 4u);
-    QVERIFY(dynamic_cast<const CBioLegacyDataImport_AnimalRegTransientState *>(doc.RegisterOfKind(1)->TransientState()));
-    QVERIFY(!dynamic_cast<const CBioLegacyDataImport_AnimalRegTransientState *>(doc.RegisterOfKind(0)->TransientState()));
+    QVERIFY(
+        dynamic_cast<const CBioLegacyDataImport_AnimalRegTransientState *>(doc.RegisterOfKind(1)->TransientState()));
+    QVERIFY(
+        !dynamic_cast<const CBioLegacyDataImport_AnimalRegTransientState *>(doc.RegisterOfKind(0)->TransientState()));
 }
 
 void TestBioLegacyDataImportHvDoc::recordsReadBackWhatWasWritten_data()
@@ -137,7 +139,8 @@ void TestBioLegacyDataImportHvDoc::recordsReadBackWhatWasWritten()
     QCOMPARE(TextOf(animals->GetEntity(3), name), QByteArray("Bella"));
     QCOMPARE(TextOf(animals->GetEntity(40), name), QByteArray("Max"));
     QCOMPARE(TextOf(animals->GetEntity(41), name), QByteArray("Ghost's son"));
-    const auto *sire = static_cast<CBioLegacyDataImport_RefFieldVal *>(animals->GetEntity(3)->FindValue(halvane ? 27 : 45));
+    const auto *sire = static_cast<CBioLegacyDataImport_RefFieldVal *>(
+        animals->GetEntity(3)->FindValue(halvane ? 27 : 45));
     QVERIFY(sire && !sire->IsNull());
     QCOMPARE(sire->value, 40);
     QCOMPARE(animals->GetEntity(3)->RecordId(), 3);

@@ -278,7 +278,8 @@ void TestBioLegacyRecordDecoder::versionListsFollowTheFlags()
     const QList<int> dogTexts = animal.RecordVersionFields(BioLegacyGroupTexts, 3).Ids();
     QVERIFY(catTexts != dogTexts);
     QVERIFY(dogTexts.contains(55) && !catTexts.contains(55));
-    QCOMPARE(animal.RecordVersionFields(BioLegacyGroupTexts, 13).Ids(), LegacySchemaOfKind(1).Group(BioLegacyGroupTexts).Ids());
+    QCOMPARE(animal.RecordVersionFields(BioLegacyGroupTexts, 13).Ids(),
+             LegacySchemaOfKind(1).Group(BioLegacyGroupTexts).Ids());
 }
 
 void TestBioLegacyRecordDecoder::showBooleanMovedByVersion_data()
@@ -440,7 +441,8 @@ void TestBioLegacyRecordDecoder::everyCutOfARecordFails()
     QVERIFY(LegacyDecodeRecord(animal, dictionary, bytes, 0, bytes.size()));
     for (int length = 0; length < bytes.size(); ++length) {
         animal.ResetValues();
-        QVERIFY2(!LegacyDecodeRecord(animal, dictionary, bytes.left(length), 0, length), qPrintable(QString::number(length)));
+        QVERIFY2(!LegacyDecodeRecord(animal, dictionary, bytes.left(length), 0, length),
+                 qPrintable(QString::number(length)));
     }
 }
 

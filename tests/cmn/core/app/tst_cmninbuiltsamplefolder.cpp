@@ -172,7 +172,8 @@ void TestCmnInbuiltSampleFolder::damagedFilesNeverCrash()
 {
     const QByteArray seed("\xef\xbb\xbfNAME Dog Pedigree\r\nDATA dog.orv\r\nSORT 1\r\n\r\n<p>Dogs.</p>\r\n"
                           "TITLE=Samples\nLABEL=Pick\nWIDTHPERCENT=40\nHEIGHTPERCENT=250\n");
-    const QString written = OrvFuzzWriteSeed(QStringLiteral("fuzz_cmninbuiltsamplefolder"), QStringLiteral("file"), seed);
+    const QString written = OrvFuzzWriteSeed(QStringLiteral("fuzz_cmninbuiltsamplefolder"), QStringLiteral("file"),
+                                             seed);
     QVERIFY2(written.isEmpty(), qPrintable(written));
     qsizetype samples = 0;
     const auto run = [&samples](const QByteArray &bytes) {

@@ -58,7 +58,11 @@ void TestCmnDateBox::readsDate_data()
 
     const CCmnDate old = Day(1, 1, 1990);
     QTest::newRow("full date") << " 03/15/2024 " << 0 << Day(15, 3, 2024) << true;
-    QTest::newRow("month of a year") << "3/2024" << 0 << []{ CCmnDate d = Day(1, 3, 2024); d.WidenToMonth(); return d; }() << true;
+    QTest::newRow("month of a year") << "3/2024" << 0 << [] {
+        CCmnDate d = Day(1, 3, 2024);
+        d.WidenToMonth();
+        return d;
+    }() << true;
     QTest::newRow("optional empty keeps the date") << "" << 0 << old << true;
     QTest::newRow("required empty refused") << "" << int(CmnExchangeRequired) << old << false;
     QTest::newRow("month 31 refused") << "31/12/2024" << 0 << old << false;
@@ -84,9 +88,11 @@ void TestCmnDateBox::refusalShowsTodayAndPreferences()
     CCmnDate value;
     const CCmnExchangeVerdict verdict = CmnReadDateBox("31/12/2024", 0, QString(), &value);
     QCOMPARE(verdict.HereMessage(), QString("Please enter a correctly formatted date, e.g. '07/04/2024'."));
-    QCOMPARE(verdict.InBoxMessage(), QString("Please enter a correctly formatted date, e.g. '07/04/2024', in the '%1' box."));
-    QCOMPARE(verdict.Note(), QString("NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> "
-                                     "menu). The current date format is month/day/year, e.g. 02/01/2014 = 1 February 2014."));
+    QCOMPARE(verdict.InBoxMessage(),
+             QString("Please enter a correctly formatted date, e.g. '07/04/2024', in the '%1' box."));
+    QCOMPARE(verdict.Note(),
+             QString("NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> "
+                     "menu). The current date format is month/day/year, e.g. 02/01/2014 = 1 February 2014."));
 }
 
 void TestCmnDateBox::givenFormatHasNoNote()
@@ -117,7 +123,8 @@ void TestCmnDateBox::outputFormats()
     // Numeric months give one format, named months two: 8 of the 24 patterns are
     // numeric, each in four separators.
     QCOMPARE(formats.size(), 96 + 16 * 4);
-    QCOMPARE(formats.mid(8, 4), QStringList({"[mmm/[dd/]]yyyy", "[MMM/[dd/]]yyyy", "[mmm:[dd:]]yyyy", "[MMM:[dd:]]yyyy"}));
+    QCOMPARE(formats.mid(8, 4),
+             QStringList({"[mmm/[dd/]]yyyy", "[MMM/[dd/]]yyyy", "[mmm:[dd:]]yyyy", "[MMM:[dd:]]yyyy"}));
     QCOMPARE(formats.last(), QString("[[dd ]MMMM ]yy"));
 }
 

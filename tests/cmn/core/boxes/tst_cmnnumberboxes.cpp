@@ -59,20 +59,25 @@ void TestCmnNumberBoxes::integerBox_data()
     QTest::newRow("optional blanks take default") << kIntBox << "   " << 0 << 0 << 0 << qint64(7) << "";
     QTest::newRow("optional letters refused") << kIntBox << "abc" << 0 << 0 << 0 << kUntouched << notWhole;
     QTest::newRow("optional decimal refused") << kIntBox << "1.5" << 0 << 0 << 0 << kUntouched << notWhole;
-    QTest::newRow("required empty refused") << kIntBox << "" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << required;
-    QTest::newRow("required letters refused") << kIntBox << "x1" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << notWhole;
-    QTest::newRow("lenient letters take default") << kIntBox << "abc" << int(CmnExchangeRequired | CmnExchangeNoValidation)
-                                                 << 0 << 0 << qint64(7) << "";
+    QTest::newRow("required empty refused")
+        << kIntBox << "" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << required;
+    QTest::newRow("required letters refused")
+        << kIntBox << "x1" << int(CmnExchangeRequired) << 0 << 0 << kUntouched << notWhole;
+    QTest::newRow("lenient letters take default")
+        << kIntBox << "abc" << int(CmnExchangeRequired | CmnExchangeNoValidation) << 0 << 0 << qint64(7) << "";
 
-    QTest::newRow("below minimum") << kIntBox << "4" << 0 << 5 << 10 << kUntouched << "Minimum value 5 expected in the '%1' box.";
-    QTest::newRow("above maximum") << kIntBox << "11" << 0 << 5 << 10 << kUntouched << "Maximum value 10 expected in the '%1' box.";
+    QTest::newRow("below minimum") << kIntBox << "4" << 0 << 5 << 10 << kUntouched
+                                   << "Minimum value 5 expected in the '%1' box.";
+    QTest::newRow("above maximum") << kIntBox << "11" << 0 << 5 << 10 << kUntouched
+                                   << "Maximum value 10 expected in the '%1' box.";
     QTest::newRow("at the limits") << kIntBox << "10" << 0 << 5 << 10 << qint64(10) << "";
     QTest::newRow("equal limits check nothing") << kIntBox << "-50" << 0 << 0 << 0 << qint64(-50) << "";
-    QTest::newRow("equal limits with minimum flag") << kIntBox << "-50" << int(CmnExchangeCheckMinimum) << 0 << 0 << kUntouched
-                                                    << "Minimum value 0 expected in the '%1' box.";
-    QTest::newRow("equal limits with maximum flag") << kIntBox << "3" << int(CmnExchangeCheckMaximum) << 0 << 0 << kUntouched
-                                                    << "Maximum value 0 expected in the '%1' box.";
-    QTest::newRow("lenient skips limits") << kIntBox << "99" << int(CmnExchangeNoValidation) << 5 << 10 << qint64(99) << "";
+    QTest::newRow("equal limits with minimum flag") << kIntBox << "-50" << int(CmnExchangeCheckMinimum) << 0 << 0
+                                                    << kUntouched << "Minimum value 0 expected in the '%1' box.";
+    QTest::newRow("equal limits with maximum flag") << kIntBox << "3" << int(CmnExchangeCheckMaximum) << 0 << 0
+                                                    << kUntouched << "Maximum value 0 expected in the '%1' box.";
+    QTest::newRow("lenient skips limits")
+        << kIntBox << "99" << int(CmnExchangeNoValidation) << 5 << 10 << qint64(99) << "";
     // The 64-bit box keeps every 64-bit number and refuses, never clamps, the rest.
     const QString above64 = "Maximum value 9223372036854775807 expected in the '%1' box.";
     const QString below64 = "Minimum value -9223372036854775808 expected in the '%1' box.";
@@ -97,7 +102,8 @@ void TestCmnNumberBoxes::integerBox_data()
                                                  << 0 << 0 << std::numeric_limits<qint64>::max() << "";
     QTest::newRow("64-bit letters") << kInt64Box << "12a" << 0 << 0 << 0 << kUntouched << notWhole;
     QTest::newRow("64-bit sign alone") << kInt64Box << "-" << 0 << 0 << 0 << kUntouched << notWhole;
-    QTest::newRow("clamped before the limits") << kLongBox << "-2147483648" << 0 << kIntMin << 0 << qint64(-kIntMax) << "";
+    QTest::newRow("clamped before the limits")
+        << kLongBox << "-2147483648" << 0 << kIntMin << 0 << qint64(-kIntMax) << "";
 }
 
 void TestCmnNumberBoxes::integerBox()

@@ -39,7 +39,8 @@ void TestCmnTextBoxes::textBox_data()
     QTest::newRow("kept as typed") << " a " << 0 << " a " << "";
     QTest::newRow("trimmed") << " a " << int(CmnExchangeTrim) << "a" << "";
     QTest::newRow("optional empty") << "" << 0 << "" << "";
-    QTest::newRow("required blanks trimmed away") << "  " << int(CmnExchangeRequired | CmnExchangeTrim) << "" << mustFill;
+    QTest::newRow("required blanks trimmed away")
+        << "  " << int(CmnExchangeRequired | CmnExchangeTrim) << "" << mustFill;
     QTest::newRow("required blanks kept") << "  " << int(CmnExchangeRequired) << "  " << "";
     QTest::newRow("lenient required empty") << "" << int(CmnExchangeRequired | CmnExchangeNoValidation) << "" << "";
 }
@@ -100,7 +101,8 @@ void TestCmnTextBoxes::charBox_data()
     QTest::newRow("two characters") << "ab" << 0 << kUntouched << atMost;
     QTest::newRow("two characters required") << "ab" << int(CmnExchangeRequired) << kUntouched << single;
     QTest::newRow("lenient takes the first") << "ab" << int(CmnExchangeNoValidation) << QChar(u'a') << "";
-    QTest::newRow("lenient required empty") << "" << int(CmnExchangeRequired | CmnExchangeNoValidation) << QChar() << "";
+    QTest::newRow("lenient required empty")
+        << "" << int(CmnExchangeRequired | CmnExchangeNoValidation) << QChar() << "";
 }
 
 void TestCmnTextBoxes::charBox()

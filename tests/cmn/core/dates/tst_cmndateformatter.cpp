@@ -24,10 +24,12 @@ void TestCmnDateFormatter::writesEachDateAsAFreshFormatWould_data()
     QTest::newRow("month first") << "[mm/[dd/]]yyyy" << 1 << QStringList{"05/17/2001", "05/2001", "2001"};
     QTest::newRow("day first") << "[[dd/]mm/]yyyy" << 1 << QStringList{"17/05/2001", "05/2001", "2001"};
     QTest::newRow("names and spaces") << "[[d  ]Mmm ] yy" << 1 << QStringList{"17  MAY  01", "MAY  01", " 01"};
-    QTest::newRow("literals outside groups stay") << "(dd.mm.yyyy)" << 1 << QStringList{"(17.05.2001)", "(.05.2001)", "(..2001)"};
+    QTest::newRow("literals outside groups stay")
+        << "(dd.mm.yyyy)" << 1 << QStringList{"(17.05.2001)", "(.05.2001)", "(..2001)"};
     QTest::newRow("unknown name and digits") << "q1-yyyy]" << 1 << QStringList{"1-2001]", "1-2001]", "1-2001]"};
     QTest::newRow("dual") << "[mmmm ]yyyy" << 2 << QStringList{"May 2000/01", "May 2000/01", "2000/01"};
-    QTest::newRow("hebrew, month and year from their last day") << "[[d ]mmmm ]yyyy" << 3 << QStringList{"24 Iyar 5761", "Sivan 5761", "5762"};
+    QTest::newRow("hebrew, month and year from their last day")
+        << "[[d ]mmmm ]yyyy" << 3 << QStringList{"24 Iyar 5761", "Sivan 5761", "5762"};
     QTest::newRow("french out of range") << "[[d ]mmm ]yyyy" << 4 << QStringList{"0000", "0000", "0000"};
     QTest::newRow("julian") << "[[d ]mmm ]yyyy" << 5 << QStringList{"4 May 2001", "May 2001", "2001"};
 }

@@ -110,7 +110,8 @@ CCmnDocumentFileWriter::TFileSteps TestCmnDocumentFileWriter::RecordingSteps(con
     const auto note = [this, folder, failing](const QString &step) {
         QString call = step;
         call.replace(folder, QString());
-        call.replace(QRegularExpression(QStringLiteral("\\.a\\.orv\\.[a-z0-9]{8}\\.tmp")), QStringLiteral("<temporary>"));
+        call.replace(QRegularExpression(QStringLiteral("\\.a\\.orv\\.[a-z0-9]{8}\\.tmp")),
+                     QStringLiteral("<temporary>"));
         m_Steps << call;
         if (!failing.contains(call))
             return true;
@@ -235,8 +236,9 @@ void TestCmnDocumentFileWriter::failedFinalRenameKeepsTheOldFile()
     const QString error = writer.Write(Writes("new"));
     QCOMPARE(m_Steps, (QStringList{"rename <temporary> a.orv", "remove <temporary>"}));
     // Only the user's file is named: the new one is gone with the failure.
-    QCOMPARE(error, QStringLiteral("Cannot save '%1': the new file could not take its name (%2). The file is unchanged.")
-                        .arg(QDir::toNativeSeparators(PathOf("a.orv")), qt_error_string(EXDEV)));
+    QCOMPARE(error,
+             QStringLiteral("Cannot save '%1': the new file could not take its name (%2). The file is unchanged.")
+                 .arg(QDir::toNativeSeparators(PathOf("a.orv")), qt_error_string(EXDEV)));
     QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("old"));
     QCOMPARE(Files(), QStringList{"a.orv"});
 }
@@ -403,7 +405,8 @@ void TestCmnDocumentFileWriter::interruptedSaveIsNamed_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("note");
 
-    const QString previous = QStringLiteral("A save of this file was interrupted. The previous version is kept as '%1'.");
+    const QString previous = QStringLiteral(
+        "A save of this file was interrupted. The previous version is kept as '%1'.");
     const QString rename = QStringLiteral(" Rename one of them to 'a.orv' to open it.");
     QTest::newRow("cut off between the renames")
         << QStringList{"a.orv_1", "a.orv_2"}

@@ -93,7 +93,8 @@ void TestCmnIOCompressor::roundTrip_data()
         QTest::addRow("%s empty", format.name) << format.format << 65500u << QByteArray();
         QTest::addRow("%s one byte", format.name) << format.format << 65500u << QByteArray("x");
         QTest::addRow("%s records beyond buffer", format.name) << format.format << 65500u << RecordText(400000, 1);
-        QTest::addRow("%s random beyond buffer", format.name) << format.format << 65500u << CmnTestRandomBytes(150000, 2);
+        QTest::addRow("%s random beyond buffer", format.name)
+            << format.format << 65500u << CmnTestRandomBytes(150000, 2);
         QTest::addRow("%s tiny buffer", format.name) << format.format << 7u << RecordText(20000, 3);
     }
 }

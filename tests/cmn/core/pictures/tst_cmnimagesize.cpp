@@ -24,7 +24,8 @@ void TestCmnImageSize::completesTheProposedSize_data()
     QTest::addColumn<int>("expectedUnit");
     const int inches = CmnImageUnitInches;
     const int pixels = CmnImageUnitPixels;
-    QTest::newRow("nothing: 1024 x 768 pixels") << -1.0 << -1.0 << 1.5 << true << 1024.0 << 768.0 << 1024.0 / 768 << pixels;
+    QTest::newRow("nothing: 1024 x 768 pixels")
+        << -1.0 << -1.0 << 1.5 << true << 1024.0 << 768.0 << 1024.0 / 768 << pixels;
     QTest::newRow("landscape width") << 1024.0 << -1.0 << 1.5 << true << 1024.0 << 1024.0 / 1.5 << 1.5 << inches;
     QTest::newRow("portrait height") << 0.001 << 1024.0 << 0.75 << true << 768.0 << 1024.0 << 0.75 << inches;
     QTest::newRow("width unlocked: square") << 5.0 << -1.0 << 1.5 << false << 5.0 << 5.0 << 1.0 << inches;

@@ -37,7 +37,8 @@ TCmnPagePainter RedQuarters(int pages)
             if (page > 0)
                 device.newPage();
             painter.fillRect(QRect(0, 0, device.width() / 2, device.height() / 2), Qt::red);
-            painter.drawText(QPointF(device.width() * 0.6, device.height() * 0.6), QStringLiteral("Smith & Jones <UK>"));
+            painter.drawText(QPointF(device.width() * 0.6, device.height() * 0.6),
+                             QStringLiteral("Smith & Jones <UK>"));
         }
         return painter.end();
     };
@@ -303,7 +304,8 @@ void TestCmnPageFiles::postScriptOnAFullDiskFailsBeforeConverting()
     clock.start();
     QCOMPARE(Write(QStringLiteral("ps"), roomy.filePath(QStringLiteral("pedigree.ps")), pages), QString());
     const qint64 whole = clock.restart();
-    QVERIFY(CmnWritePdfFile(roomy.filePath(QStringLiteral("pedigree.pdf")), kA4Across, 300, QString(), pages).isEmpty());
+    QVERIFY(
+        CmnWritePdfFile(roomy.filePath(QStringLiteral("pedigree.pdf")), kA4Across, 300, QString(), pages).isEmpty());
     const qint64 painted = clock.restart();
     const QString path = disk.FilePath(QStringLiteral("pedigree.ps"));
     QVERIFY(disk.Fill(8192));
@@ -312,8 +314,10 @@ void TestCmnPageFiles::postScriptOnAFullDiskFailsBeforeConverting()
     // The PDF's pages are painted, but not converted to nobody's use: that
     // would take as long again as a whole export.
     const qint64 failed = clock.elapsed();
-    QVERIFY2(failed < painted + (whole - painted) / 2,
-             qPrintable(QStringLiteral("%1 ms to fail, %2 ms to paint, %3 ms for the whole").arg(failed).arg(painted).arg(whole)));
+    QVERIFY2(
+        failed < painted + (whole - painted) / 2,
+        qPrintable(
+            QStringLiteral("%1 ms to fail, %2 ms to paint, %3 ms for the whole").arg(failed).arg(painted).arg(whole)));
     QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{QStringLiteral("filler")});
 }
 

@@ -321,7 +321,8 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
     // pages must break alike.
     if (QTextTable *table = OnlyTable(*document)) {
         QTextTableFormat format = table->format();
-        format.setColumnWidthConstraints(CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(*table), 600, &toolkit));
+        format.setColumnWidthConstraints(
+            CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(*table), 600, &toolkit));
         table->setFormat(format);
     }
     document->print(&toolkit);
@@ -449,7 +450,8 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
     QFETCH(QString, fit);
     const std::unique_ptr<QTextDocument> document = RegisterTable(names, dateColumns, numberHeading, emptyColumn);
     const QTextTable &table = *OnlyTable(*document);
-    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(table), available, nullptr);
+    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidths(CCmnPrintTable::FromTextTable(table),
+                                                                             available, nullptr);
     QCOMPARE(widths.size(), table.columns());
     // What a column's cell leaves its text: the padding on both sides.
     QList<qreal> text;
@@ -497,7 +499,8 @@ void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts()
         // has room for it, and no wider, in the whole units the layout gives
         // a text.
         const qreal dateHeading = TextWidth(*document, QStringLiteral("Date of Birth"), true);
-        QVERIFY2(text.at(2) >= dateHeading && text.at(2) <= dateHeading + 2.01, qPrintable(QString::number(text.at(2))));
+        QVERIFY2(text.at(2) >= dateHeading && text.at(2) <= dateHeading + 2.01,
+                 qPrintable(QString::number(text.at(2))));
         if (emptyColumn) {
             const qreal emptyLine = TextWidth(*document, kEmptyHeading, true);
             QVERIFY2(text.constLast() >= emptyLine && text.constLast() <= emptyLine + 2.01,
@@ -575,15 +578,16 @@ void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom()
     const QFont font(OrvAddTestFont(), 9);
     QVERIFY(!font.family().isEmpty());
     const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
-    const CCmnTableDocumentPrinter::STableFit fit =
-        CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
+    const CCmnTableDocumentPrinter::STableFit fit = CCmnTableDocumentPrinter::FitTable(
+        CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
     QCOMPARE(fit.m_Widths.size(), table.m_Headings.size());
     QCOMPARE(fit.m_Font.pointSizeF() < font.pointSizeF(), smaller);
     QVERIFY(fit.m_Font.pointSizeF() >= 0.7 * font.pointSizeF());
     QCOMPARE(SplitColumns(table, fit).join(u','), QString());
     // The borders take a unit on each side of each column.
     const qreal overhead = 2 * (table.m_Headings.size() + 1);
-    QVERIFY2(TotalWidth(fit.m_Widths) + overhead <= available + 0.01, qPrintable(QString::number(TotalWidth(fit.m_Widths))));
+    QVERIFY2(TotalWidth(fit.m_Widths) + overhead <= available + 0.01,
+             qPrintable(QString::number(TotalWidth(fit.m_Widths))));
     QFont bold = fit.m_Font;
     bold.setBold(true);
     for (const int column : empty) {
@@ -592,8 +596,10 @@ void TestCmnTableDocumentPrinter::wordsStayWholeWhereThePageHasRoom()
         const qreal heading = smaller ? WidestWord(table, column, fit.m_Font)
                                       : QFontMetricsF(bold).horizontalAdvance(table.m_Headings.at(column));
         const qreal narrow = std::ceil(heading) + 5.01;
-        QVERIFY2(fit.m_Widths.at(column).rawValue() <= narrow,
-                 qPrintable(QStringLiteral("%1: %2").arg(table.m_Headings.at(column)).arg(fit.m_Widths.at(column).rawValue())));
+        QVERIFY2(
+            fit.m_Widths.at(column).rawValue() <= narrow,
+            qPrintable(
+                QStringLiteral("%1: %2").arg(table.m_Headings.at(column)).arg(fit.m_Widths.at(column).rawValue())));
     }
 }
 
@@ -637,8 +643,8 @@ void TestCmnTableDocumentPrinter::generatedTablesFitAndKeepTheirWords()
         }
         const qreal available = random.bounded(300, 1200);
         const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
-        const CCmnTableDocumentPrinter::STableFit fit =
-            CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
+        const CCmnTableDocumentPrinter::STableFit fit = CCmnTableDocumentPrinter::FitTable(
+            CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
         const QString name = QStringLiteral("round %1: %2 columns, %3 rows, %4 wide")
                                  .arg(round).arg(columns).arg(rows).arg(available);
         const qreal overhead = 2 * (columns + 1);
@@ -720,8 +726,8 @@ void TestCmnTableDocumentPrinter::headingsKeepOneLineWhereThePageHasRoom()
     const QFont font(OrvAddTestFont(), 9);
     QVERIFY(!font.family().isEmpty());
     const std::unique_ptr<QTextDocument> document = CaseTable(table, font);
-    const CCmnTableDocumentPrinter::STableFit fit =
-        CCmnTableDocumentPrinter::FitTable(CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
+    const CCmnTableDocumentPrinter::STableFit fit = CCmnTableDocumentPrinter::FitTable(
+        CCmnPrintTable::FromTextTable(*OnlyTable(*document)), available, nullptr, 0.7);
     QCOMPARE(SplitColumns(table, fit).join(u','), QString());
     QFont bold = fit.m_Font;
     bold.setBold(true);

@@ -364,8 +364,8 @@ void TestCmnText::shownText_data()
     QTest::newRow("short") << QStringLiteral("Smith & Jones <UK>") << 18 << QStringLiteral("Smith & Jones <UK>");
     QTest::newRow("one over") << QStringLiteral("Smith & Jones <UK>") << 17 << QStringLiteral("Smith & Jones ...");
     QTest::newRow("room for the marker only") << QStringLiteral("Rex of Ash") << 3 << QStringLiteral("...");
-    QTest::newRow("no pair split") << (QStringLiteral("Rex ") + QString::fromUcs4(U"\U0001F415\U0001F415\U0001F415")) << 8
-                                   << QStringLiteral("Rex ...");
+    QTest::newRow("no pair split") << (QStringLiteral("Rex ") + QString::fromUcs4(U"\U0001F415\U0001F415\U0001F415"))
+                                   << 8 << QStringLiteral("Rex ...");
     QTest::newRow("a megabyte") << QString(1024 * 1024, QLatin1Char('W')) << int(CmnMostShownCharacters)
                                 << QString(CmnMostShownCharacters - 3, QLatin1Char('W')) + QStringLiteral("...");
 }

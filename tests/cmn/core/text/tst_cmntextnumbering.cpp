@@ -119,7 +119,8 @@ void TestCmnTextNumbering::unfoldedTextsNumberAsFolded_data()
 void TestCmnTextNumbering::unfoldedTextsNumberAsFolded()
 {
     QFETCH(bool, caseSensitive);
-    const QStringList pieces{"0", "12", "K", "k", "x", "X", "-", " ", u"\u00df"_qs, u"\u0131"_qs, u"\u00e9"_qs, u"\u00c9"_qs};
+    const QStringList pieces{"0", "12", "K",          "k",          "x",          "X",
+                             "-", " ",  u"\u00df"_qs, u"\u0131"_qs, u"\u00e9"_qs, u"\u00c9"_qs};
     QRandomGenerator random(1212);
     CCmnTextNumbering folded(caseSensitive);
     CCmnTextNumbering unfolded(caseSensitive);

@@ -614,7 +614,8 @@ void TestCmnFormBoxPainting::rendersASmallForm()
     const QSharedPointer<CCmnFormBox> left = fixture.m_Form.AddChildBox(fixture.m_Box, 2, 0, 1);
     left->SetInherited(CmnFormBoxTextFace);
     left->SetBorderStyle({CCmnMetric(0, 0.02), 3, Qt::SolidLine});
-    left->SetText(QStringLiteral("<b>Smith &amp; Jones &lt;UK&gt;</b><br/>Champion Brackenfield Silver Whisper of the Lowlands"));
+    left->SetText(
+        QStringLiteral("<b>Smith &amp; Jones &lt;UK&gt;</b><br/>Champion Brackenfield Silver Whisper of the Lowlands"));
     const QSharedPointer<CCmnFormBox> right = fixture.m_Form.AddChildBox(fixture.m_Box, 3, 1, 1);
     right->SetBorderStyle({CCmnMetric(0, 0.02), 0, Qt::DashLine});
     right->SetToolTip(QStringLiteral("Click to set the logo"));

@@ -62,8 +62,9 @@ void TestCmnFormValueBlock::writesTheBlockBytes_data()
     QTest::newRow("border colour black")
         << CmnTestStreamBytes([](QDataStream &out) { CmnWriteColorBlock(out, Qt::black, CmnValueKindBlackColor); })
         << QByteArray::fromHex("1100");
-    QTest::newRow("fill style default")
-        << CmnTestStreamBytes([](QDataStream &out) { CCmnFormBoxFillStyle().Write(out); }) << QByteArray::fromHex("1900");
+    QTest::newRow("fill style default") << CmnTestStreamBytes([](QDataStream &out) {
+        CCmnFormBoxFillStyle().Write(out);
+    }) << QByteArray::fromHex("1900");
     QTest::newRow("fill style 1, 50%")
         << CmnTestStreamBytes([](QDataStream &out) { CCmnFormBoxFillStyle{1, 50}.Write(out); })
         << QByteArray::fromHex("1a00000000000132");

@@ -245,7 +245,8 @@ void TestCmnFormBoxPropertiesPanel::untouchedControlsGiveBackTheirValues()
     CCmnFormBoxFillStyle fill;
     fill.m_Style = Qt::Dense4Pattern;
     fill.m_Opacity = 35;
-    const CCmnFormBoxRectExtents padding{CCmnMetric(CmnLengthUnitMillimeters, 1.234), CCmnMetric(CmnLengthUnitInches, 0.1),
+    const CCmnFormBoxRectExtents padding{CCmnMetric(CmnLengthUnitMillimeters, 1.234),
+                                         CCmnMetric(CmnLengthUnitInches, 0.1),
                                          CCmnMetric(CmnLengthUnitCentimeters, 0.5), CCmnMetric()};
     CCmnFormBoxPicturePos picturePos;
     picturePos.m_Gap = CCmnMetric(CmnLengthUnitCentimeters, 0.21);

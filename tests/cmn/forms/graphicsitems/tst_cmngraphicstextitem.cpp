@@ -223,13 +223,15 @@ void TestCmnGraphicsTextItem::fitIsTheReferenceRulesFit_data()
         case 0:
             break;
         case 1:
-            html = QStringLiteral("<b>%1</b><br/>%2").arg(html, CmnHtmlEscape(GeneratedName(random, 3 + random.bounded(80))));
+            html = QStringLiteral("<b>%1</b><br/>%2")
+                       .arg(html, CmnHtmlEscape(GeneratedName(random, 3 + random.bounded(80))));
             break;
         case 2:
             html = QStringLiteral("<b>%1</b><br/>Smith &amp; Jones &lt;UK&gt;<br/><i>12/04/2019</i>").arg(html);
             break;
         default:
-            html = QStringLiteral("%1<br/><br/>%2").arg(html, CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(30))));
+            html = QStringLiteral("%1<br/><br/>%2")
+                       .arg(html, CmnHtmlEscape(GeneratedName(random, 1 + random.bounded(30))));
             break;
         }
         if (random.bounded(2))
@@ -242,8 +244,9 @@ void TestCmnGraphicsTextItem::fitIsTheReferenceRulesFit_data()
             << html << pixelSize << area << minimumScale;
     }
     // The names a user types.
-    for (const QString &name : {QStringLiteral("Smith & Jones <UK>"),
-                                QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow Kennels (Imp)")}) {
+    for (const QString &name :
+         {QStringLiteral("Smith & Jones <UK>"),
+          QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow Kennels (Imp)")}) {
         for (const QSizeF area : {QSizeF(178, 10), QSizeF(178, 20), QSizeF(60, 40), QSizeF(300, 90)})
             QTest::addRow("%s in %gx%g", qPrintable(name.left(20)), area.width(), area.height())
                 << CmnHtmlCentre(CmnHtmlEscape(name)) << 12 << area << 0.59;
@@ -317,13 +320,13 @@ void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt_data()
     QTest::newRow("made smaller in a square box") << name << 0.63 << 0;
     QTest::newRow("underlined") << QStringLiteral("Rex <u>of the Meadow</u>") << 0.63 << 6;
     QTest::newRow("struck through") << QStringLiteral("Rex <s>of the Meadow</s>") << 0.63 << 6;
-    QTest::newRow("on a coloured ground") << QStringLiteral("Rex <span style=\"background-color:#fc0\">of the Meadow</span>")
-                                          << 0.63 << 6;
+    QTest::newRow("on a coloured ground")
+        << QStringLiteral("Rex <span style=\"background-color:#fc0\">of the Meadow</span>") << 0.63 << 6;
     QTest::newRow("a link") << QStringLiteral("Rex <a href=\"x\">of the Meadow</a>") << 0.63 << 6;
     QTest::newRow("a rule") << QStringLiteral("Rex<hr/>of the Meadow") << 0.63 << 6;
     QTest::newRow("a list") << QStringLiteral("<ul><li>Rex</li><li>of the Meadow</li></ul>") << 0.63 << 6;
-    QTest::newRow("a table") << QStringLiteral("<table border=\"1\"><tr><td>Rex</td><td>Meadow</td></tr></table>") << 0.63
-                             << 6;
+    QTest::newRow("a table") << QStringLiteral("<table border=\"1\"><tr><td>Rex</td><td>Meadow</td></tr></table>")
+                             << 0.63 << 6;
 }
 
 void TestCmnGraphicsTextItem::scaledTextPaintsAsTheToolkitPaintsIt()
@@ -375,8 +378,9 @@ void TestCmnGraphicsTextItem::chartOfNamesShowsEveryName()
     split.m_Horizontal = true;
     split.m_Gap = CCmnMetric(0, 0.02);
     root->SetSplitSettings(split);
-    const QStringList names = {QStringLiteral("Smith & Jones <UK>"),
-                               QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow Kennels (Imp)")};
+    const QStringList names = {
+        QStringLiteral("Smith & Jones <UK>"),
+        QStringLiteral("Champion Brackenfield Midnight Rambler of the Long Meadow Kennels (Imp)")};
     qint32 id = 10;
     QList<QSharedPointer<CCmnFormBox>> cells;
     for (int generation = 1; generation <= 6; ++generation) {

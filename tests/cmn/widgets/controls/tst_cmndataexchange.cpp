@@ -137,7 +137,9 @@ void TestCmnDataExchange::refusesWithLabelledMessage_data()
                                                   << "<p>The text in the 'Litters' box is not a whole number.</p>";
     QTest::newRow("int below minimum") << "int" << "4" << 0 << "Litters"
                                        << "<p>Minimum value 5 expected in the 'Litters' box.</p>";
-    QTest::newRow("int above maximum, no label") << "int" << "11" << 0 << "" << "<p>Maximum value 10 expected here.</p>";
+    QTest::newRow("int above maximum, no label") << "int"
+                                                 << "11" << 0 << ""
+                                                 << "<p>Maximum value 10 expected here.</p>";
     QTest::newRow("real below minimum") << "real" << "3" << 0 << "Weight"
                                         << "<p>Please enter at least 5.00 in the 'Weight' box.</p>";
     QTest::newRow("real above maximum, no label") << "real" << "10.5" << 0 << ""
@@ -150,10 +152,12 @@ void TestCmnDataExchange::refusesWithLabelledMessage_data()
                                     << "<p>At most a single character is required in the 'Separator' box.</p>";
     QTest::newRow("required character") << "char" << "" << required << ""
                                         << "<p>A single character is required here.</p>";
-    QTest::newRow("month 31") << "date" << "31/12/2024" << 0 << "Born"
-                              << "<p>Please enter a correctly formatted date, e.g. '07/04/2024', in the 'Born' box.</p>"
-                                 "<p>NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> "
-                                 "menu). The current date format is month/day/year, e.g. 02/01/2014 = 1 February 2014.</p>";
+    QTest::newRow("month 31")
+        << "date"
+        << "31/12/2024" << 0 << "Born"
+        << "<p>Please enter a correctly formatted date, e.g. '07/04/2024', in the 'Born' box.</p>"
+           "<p>NOTE: To change the date input format use <b>Preferences</b> (on the <b>File</b> "
+           "menu). The current date format is month/day/year, e.g. 02/01/2014 = 1 February 2014.</p>";
     QTest::newRow("required folder") << "path" << " " << qint32(0x3005) << "Folder"
                                      << "<p>A folder name is required in the 'Folder' box.</p>";
 }
@@ -251,7 +255,8 @@ void TestCmnDataExchange::charEscapeRoundTrip()
     QCOMPARE(value, QChar(u'\n'));
 
     edit.clear();
-    QVERIFY(CCmnDataExchange(false).ExchangeCharLineEdit(&value, &edit, CmnExchangeLineFeedEscape | CmnExchangeSelectAll));
+    QVERIFY(
+        CCmnDataExchange(false).ExchangeCharLineEdit(&value, &edit, CmnExchangeLineFeedEscape | CmnExchangeSelectAll));
     QCOMPARE(edit.text(), QString("\\n"));
     QCOMPARE(edit.selectedText(), QString("\\n"));
 }

@@ -392,7 +392,8 @@ void TestCmnMainWindowEx::saveAsAddsTheExtension_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("no extension") << "pedigree" << QStringList{Write("pedigree.orv"), "ForgetDocumentChanges(pedigree.orv)"}
+    QTest::newRow("no extension") << "pedigree"
+                                  << QStringList{Write("pedigree.orv"), "ForgetDocumentChanges(pedigree.orv)"}
                                   << QStringList();
     QTest::newRow("document extension")
         << "pedigree.orv" << QStringList{Write("pedigree.orv"), "ForgetDocumentChanges(pedigree.orv)"}
@@ -512,7 +513,8 @@ void TestCmnMainWindowEx::closingAsksAboutTheDocument_data()
     const int save = CTestMainWindow::QuerySave;
     const int discard = CTestMainWindow::QueryDiscard;
     QTest::newRow("no document") << false << cancel << "" << false << "" << true << QStringList();
-    QTest::newRow("Cancel") << true << cancel << "/d/a.orv" << false << "" << false << QStringList{"QuerySaveChanges()"};
+    QTest::newRow("Cancel") << true << cancel << "/d/a.orv" << false << "" << false
+                            << QStringList{"QuerySaveChanges()"};
     QTest::newRow("No") << true << discard << "/d/a.orv" << false << "" << true
                         << QStringList{"QuerySaveChanges()", "ForgetDocumentChanges(/d/a.orv)"};
     QTest::newRow("Yes") << true << save << "/d/a.orv" << false << "" << true

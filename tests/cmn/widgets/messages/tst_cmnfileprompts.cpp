@@ -299,8 +299,9 @@ void TestCmnFilePrompts::suffixAddedAfterTheChooserIsAskedAbout()
     QCOMPARE(boxes.Requests().size(), asked ? 1 : 0);
     if (asked) {
         const CCmnMessageBoxRequest &question = boxes.Requests().constFirst();
-        QCOMPARE(question.m_Text, QStringLiteral("<p>The file '%1' already exists.</p><p>Do you want to replace it?</p>")
-                                      .arg(CmnHtmlEscape(QDir::toNativeSeparators(folder + QStringLiteral("pedigree.pdf")))));
+        QCOMPARE(question.m_Text,
+                 QStringLiteral("<p>The file '%1' already exists.</p><p>Do you want to replace it?</p>")
+                     .arg(CmnHtmlEscape(QDir::toNativeSeparators(folder + QStringLiteral("pedigree.pdf")))));
         QCOMPARE(StandardButtons(question), (QList<qint32>{kYes, kNo}));
     }
 }
