@@ -11,13 +11,15 @@
 // TCmnNamedItemsSetHelper) with the commands on them below: one entry per
 // name, sorted by character code, then the add command and, while a named item
 // is current, the delete and rename commands. What each entry stands for is in
-// its item data: "!" and the name, "NEW", "DELETE", "RENAME".
+// its item data (an EEntry); a named item's entry shows its name.
 //
 // It is not a widget: it keeps the combo box, which its owner lays out.
 template <typename T, typename TSet>
 class TCmnNamedItemsNamesComboBox : public TCmnNamedItemsSetHelper<T, TSet>
 {
 public:
+    enum class EEntry { NamedItem, AddCommand, DeleteCommand, RenameCommand };
+
     explicit TCmnNamedItemsNamesComboBox(QWidget *parent = nullptr)
         : m_ComboBox(new CCmnComboBox(parent))
     {
@@ -48,14 +50,14 @@ public:
                 currentIndex = m_ComboBox->count();
             if (name == this->BaseItemName())
                 baseIndex = m_ComboBox->count();
-            m_ComboBox->addItem(name, QString(QLatin1Char('!') + name));
+            m_ComboBox->addItem(name, int(EEntry::NamedItem));
         }
         CmnComboAddSeparator(m_ComboBox);
-        m_ComboBox->addItem(this->AddCaption() + QStringLiteral("..."), QStringLiteral("NEW"));
+        m_ComboBox->addItem(this->AddCaption() + QStringLiteral("..."), int(EEntry::AddCommand));
         if (!current.isEmpty()) {
             const QString entry = QStringLiteral("%1 '%2'...");
-            m_ComboBox->addItem(entry.arg(this->DeleteCaption(), current), QStringLiteral("DELETE"));
-            m_ComboBox->addItem(entry.arg(this->RenameCaption(), current), QStringLiteral("RENAME"));
+            m_ComboBox->addItem(entry.arg(this->DeleteCaption(), current), int(EEntry::DeleteCommand));
+            m_ComboBox->addItem(entry.arg(this->RenameCaption(), current), int(EEntry::RenameCommand));
         }
         m_RememberedIndex = currentIndex >= 0 ? currentIndex : baseIndex;
         RestoreIndex();
@@ -69,18 +71,27 @@ public:
     {
         if (index < 0 || index >= m_ComboBox->count())
             return;
-        const QString data = m_ComboBox->itemData(index).toString();
+        const QVariant entry = m_ComboBox->itemData(index);
         bool changed = false;
-        if (data.startsWith(QLatin1Char('!'))) {
-            set.SelectTheme(data.mid(1));
-            changed = true;
-        } else if (data == QStringLiteral("NEW")) {
-            changed = !this->AddNew(set, parent).isEmpty();
-        } else if (data == QStringLiteral("DELETE")) {
-            changed = !this->DeleteCurrent(set, parent).isEmpty();
-        } else if (data == QStringLiteral("RENAME")) {
-            const auto [oldName, newName] = this->RenameCurrent(set, parent);
-            changed = oldName != newName;
+        // The separator has no entry.
+        if (entry.isValid()) {
+            switch (EEntry(entry.toInt())) {
+            case EEntry::NamedItem:
+                set.SelectTheme(m_ComboBox->itemText(index));
+                changed = true;
+                break;
+            case EEntry::AddCommand:
+                changed = !this->AddNew(set, parent).isEmpty();
+                break;
+            case EEntry::DeleteCommand:
+                changed = !this->DeleteCurrent(set, parent).isEmpty();
+                break;
+            case EEntry::RenameCommand: {
+                const auto [oldName, newName] = this->RenameCurrent(set, parent);
+                changed = oldName != newName;
+                break;
+            }
+            }
         }
         if (changed)
             Fill(set);
