@@ -36,7 +36,6 @@ public:
     // Drops the screen's scene; the form on it must have gone first.
     void ReleaseScreenScene() { m_ScreenScene.reset(); }
 
-    const QSharedPointer<CCmnPageSetup> &PageSetup() const { return m_PageSetup; }
     // Kept, so that the scene widget's changes reach the document's own object.
     void SetPageSetup(const QSharedPointer<CCmnPageSetup> &pageSetup) { m_PageSetup = pageSetup; }
 
