@@ -62,9 +62,9 @@ struct CFounderChart
         Q_UNUSED(initialised);
         BioCreateTerminology();
         FillRegister(*m_Fixture.m_Reg);
-        m_Fixture.View()->PedigreeStickyState()->m_SubjectRecNo = 1;
+        m_Fixture.View()->Kinds().PedigreeStickyState()->m_SubjectRecNo = 1;
         m_Fixture.Show(kBioFormViewPedigree);
-        const CBioRegPedigree &pedigree = *m_Fixture.View()->Pedigree();
+        const CBioRegPedigree &pedigree = *m_Fixture.View()->Kinds().Pedigree();
         const CBioRegAncestryPanel &panel = *pedigree.Panels().first().m_Panel;
         for (qint32 p = 1; p <= CBioRegAncestryPanel::CellCount(panel.Generations()) && !m_SireCell; ++p) {
             if (panel.Cell(p)->m_Generation == 0 && panel.Cell(p)->m_Sex == 1)

@@ -99,7 +99,7 @@ void BM_SubjectThroughList(benchmark::State &state)
     const int animals = int(state.range(0));
     const QSharedPointer<CBioReg> &reg = Generated(animals);
     CHost host(reg);
-    CCmnRegIndexListPanel &list = host.View().PedigreeAllRecords();
+    CCmnRegIndexListPanel &list = host.View().RecordLists().Panel(CBioRegFormRecordLists::PedigreeList);
     QList<QModelIndex> rows;
     for (int k = 0; k < kSampled; ++k)
         rows << list.Model()->index(list.Model()->RowOfRecord(reg.data(), Sampled(animals, k)), 0);
@@ -111,7 +111,7 @@ void BM_SubjectThroughList(benchmark::State &state)
         last = Sampled(animals, next);
         next = (next + 1) % kSampled;
     }
-    if (host.View().PedigreeStickyState()->m_SubjectRecNo != last || list.GetCurrentRecordId() != last)
+    if (host.View().Kinds().PedigreeStickyState()->m_SubjectRecNo != last || list.GetCurrentRecordId() != last)
         state.SkipWithError("the pedigree did not follow the list");
 }
 
@@ -120,10 +120,10 @@ void BM_RefreshAlone(benchmark::State &state)
     const int animals = int(state.range(0));
     const QSharedPointer<CBioReg> &reg = Generated(animals);
     CHost host(reg);
-    CBioRegPedigree &pedigree = *host.View().Pedigree();
+    CBioRegPedigree &pedigree = *host.View().Kinds().Pedigree();
     int next = 0;
     for (auto _ : state) {
-        host.View().PedigreeStickyState()->m_SubjectRecNo = Sampled(animals, next);
+        host.View().Kinds().PedigreeStickyState()->m_SubjectRecNo = Sampled(animals, next);
         next = (next + 1) % kSampled;
         pedigree.RefreshBoxes(BioPedigreeSubjectChangeId());
         pedigree.LayoutFormBoxes();

@@ -189,7 +189,7 @@ void BM_Utf8Scan(benchmark::State &state)
 
 // The column evidence of a file's bytes, gathered as the import wizard does;
 // the error text, empty on success.
-QString GatherEvidence(QByteArray &bytes, CBioImportEvidence &evidence)
+CCmnOutcome GatherEvidence(QByteArray &bytes, CBioImportEvidence &evidence)
 {
     CCmnCsvFormat format = Format();
     format.SetHeaderFlag(true);
@@ -205,7 +205,7 @@ void BM_GatherEvidence(benchmark::State &state)
     QByteArray bytes = Herd(int(state.range(0)), NumericIds);
     for (auto _ : state) {
         CBioImportEvidence evidence;
-        if (!GatherEvidence(bytes, evidence).isEmpty() || evidence.RowCount() != state.range(0)) {
+        if (!GatherEvidence(bytes, evidence).IsDone() || evidence.RowCount() != state.range(0)) {
             state.SkipWithError("the evidence did not cover every row");
             return;
         }

@@ -226,11 +226,6 @@ void CCmnGraphicsRectItemEx::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
             setPen(m_HoverPen);
             m_PenSwapped = true;
         }
-        if (m_HoverBrush.style() != Qt::NoBrush && !m_BrushSwapped) {
-            m_SavedBrush = brush();
-            setBrush(m_HoverBrush);
-            m_BrushSwapped = true;
-        }
         update();
     }
     QGraphicsRectItem::hoverEnterEvent(event);
@@ -243,10 +238,6 @@ void CCmnGraphicsRectItemEx::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
     if (m_PenSwapped) {
         setPen(m_SavedPen);
         m_PenSwapped = false;
-    }
-    if (m_BrushSwapped) {
-        setBrush(m_SavedBrush);
-        m_BrushSwapped = false;
     }
     update();
     QGraphicsRectItem::hoverLeaveEvent(event);

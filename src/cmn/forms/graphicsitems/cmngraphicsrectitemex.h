@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBrush>
 #include <QByteArray>
 #include <QGraphicsRectItem>
 #include <QPen>
@@ -49,7 +48,7 @@ public:
     void SetLive(bool live) { m_Live = live; }
     bool IsLive() const { return m_Live; }
 
-    // A pen or brush whose style is none is not swapped in.
+    // A pen whose style is none is not swapped in.
     void SetHoverPen(const QPen &pen) { m_HoverPen = pen; }
     const QPen &HoverPen() const { return m_HoverPen; }
     // The hover outline shows only on an item marked filled.
@@ -96,10 +95,7 @@ private:
     CReceiver m_ContextReceiver;
     CReceiver m_KeyReceiver;
     QPen m_HoverPen = QPen(Qt::NoPen);
-    QBrush m_HoverBrush;
     QPen m_SavedPen;
-    QBrush m_SavedBrush;
     bool m_PenSwapped = false;
-    bool m_BrushSwapped = false;
     bool m_Filled = true;
 };

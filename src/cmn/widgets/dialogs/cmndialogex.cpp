@@ -61,8 +61,7 @@ void CCmnDialogEx::CreateButtonBox()
     layout->addWidget(m_ButtonBox);
     AddControlsAfterButtonBox(layout);
     setLayout(layout);
-    if (m_AssignAccelerators)
-        AssignDialogAccelerators(this);
+    AssignDialogAccelerators(this);
 }
 
 bool CCmnDialogEx::DataExchange(CCmnDataExchange *context)

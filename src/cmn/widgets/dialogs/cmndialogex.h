@@ -66,6 +66,5 @@ private:
     Qt::Orientation m_ButtonOrientation = Qt::Horizontal;
     bool m_HelpButton = false;
     CCmnDialogButtonBox *m_ButtonBox = nullptr;
-    bool m_AssignAccelerators = true;
     bool m_Prepared = false;
 };

@@ -45,8 +45,7 @@ void CCmnTab::OnShown()
 void CCmnTab::FinishLayout()
 {
     setLayout(m_Layout);
-    if (m_AssignAccelerators)
-        AssignDialogAccelerators(this);
+    AssignDialogAccelerators(this);
 }
 
 bool CCmnTab::event(QEvent *event)

@@ -37,5 +37,4 @@ protected:
 
 private:
     QBoxLayout *m_Layout;
-    bool m_AssignAccelerators = true;
 };
