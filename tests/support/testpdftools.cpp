@@ -15,7 +15,9 @@ QString Run(const QString &tool, const QStringList &arguments)
         return QString();
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    // No limit of our own: on a loaded machine a large table's text takes longer
+    // than the toolkit's 30 s default, and the test's own time limit still holds.
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
 }
