@@ -15,6 +15,7 @@
 #include "cmnlastfolders.h"
 #include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
+#include "cmnoutcome.h"
 #include "cmnpagefiles.h"
 #include "cmnprintdialog.h"
 #include "cmnprinter.h"
@@ -112,7 +113,7 @@ bool ReportControllerError(const CCmnExportTableController &controller)
 // A Cancel of the pages is told as one of the table's rows is.
 void ReportCancel(QWidget *parent)
 {
-    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, CCmnExportTableController::CancelledText());
+    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, CCmnOutcome::CancelledText());
 }
 
 // Writes the table through a file controller (when it opened its file) and puts

@@ -1,5 +1,7 @@
 #include "cmnexporttablecontroller.h"
 
+#include "cmnoutcome.h"
+
 CCmnExportTableController::CCmnExportTableController(const QString &title, QWidget *parent)
     : m_Parent(parent)
     , m_Title(title)
@@ -61,5 +63,5 @@ void CCmnExportTableController::Cancel()
     if (!m_ErrorText.isEmpty())
         return;
     m_Cancelled = true;
-    m_ErrorText = CancelledText();
+    m_ErrorText = CCmnOutcome::CancelledText();
 }

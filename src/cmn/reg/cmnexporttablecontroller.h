@@ -78,8 +78,6 @@ public:
     void Cancel();
     // Whether the table stopped at the user's request rather than at an error.
     bool IsCancelled() const { return m_Cancelled; }
-    // What an export tells the user who cancelled it.
-    static QString CancelledText() { return QStringLiteral("Cancelled"); }
     const QString &Title() const { return m_Title; }
     QWidget *Parent() const { return m_Parent; }
     int NumberDecimals() const { return m_NumberDecimals; }

@@ -40,7 +40,7 @@ void FixColumns(CBioAutomaticOrCustomImportCols &choice, const QString &text)
 // cancelled export; only a wizard closed before it goes without a word.
 CCmnOutcome CancelTold(const CCmnOutcome &outcome)
 {
-    return outcome.IsCancelled() ? CCmnOutcome::FromError(QStringLiteral("Cancelled")) : outcome;
+    return outcome.IsCancelled() ? CCmnOutcome::FromError(CCmnOutcome::CancelledText()) : outcome;
 }
 
 } // namespace

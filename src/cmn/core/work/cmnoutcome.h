@@ -26,6 +26,8 @@ public:
     bool IsFailed() const { return m_Status == EStatus::Failed; }
     // The message of a failure; empty otherwise.
     const QString &Message() const { return m_Message; }
+    // What a window tells the user whose export or import was cancelled.
+    static QString CancelledText() { return QStringLiteral("Cancelled"); }
 
     friend bool operator==(const CCmnOutcome &, const CCmnOutcome &) = default;
 
