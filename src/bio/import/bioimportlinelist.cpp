@@ -1,0 +1,33 @@
+#include "bioimportlinelist.h"
+
+#include "cmnnumbertext.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <climits>
+
+void CBioImportLineList::Add(int line)
+{
+    if (m_Named.size() < kNamed)
+        m_Named.append(line);
+    ++m_Count;
+}
+
+QString CBioImportLineList::Text() const
+{
+    if (m_Count == 0)
+        return QString();
+    if (m_Count == 1)
+        return QStringLiteral("line %1").arg(m_Named.front());
+    QStringList numbers;
+    for (const int line : m_Named)
+        numbers.append(QString::number(line));
+    const qsizetype more = m_Count - m_Named.size();
+    if (more > 0)
+        return QStringLiteral("lines %1 and %2 more")
+            .arg(numbers.join(QStringLiteral(", ")),
+                 CmnIntWithThousands(qint32(std::min<qsizetype>(more, INT_MAX))));
+    const QString last = numbers.takeLast();
+    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
