@@ -135,6 +135,15 @@ void CCmnTextReader::SkipLineFeedAfterCr()
         ++m_Position;
 }
 
+QString CCmnTextReader::ReadText()
+{
+    if (m_Position >= m_Buffer.size())
+        ReadChunk();
+    QString text = m_Position == 0 ? m_Buffer : m_Buffer.mid(m_Position);
+    m_Position = m_Buffer.size();
+    return text;
+}
+
 QString CCmnTextReader::ReadLine()
 {
     QString line;

@@ -34,6 +34,9 @@ public:
     // line, the other staying in it; with code 2 only CR LF does, and a lone CR or
     // LF stays in the line; the platform code accepts CR LF, LF and CR.
     QString ReadLine();
+    // The text not yet handed out, a piece at a time, its line endings as they
+    // stand: for a reader of its own lines. Empty at the end.
+    QString ReadText();
     // Replaces the buffer with the next decoded chunk of the device (empty at its
     // end, without a device, or once the device failed).
     void ReadChunk();

@@ -1,0 +1,415 @@
+#include "cmncsvlinecensus.h"
+
+#include "cmncsvformat.h"
+#include "cmnfilenames.h"
+#include "cmnprogress.h"
+#include "cmntext.h"
+#include "cmntextencoding.h"
+#include "cmntextreader.h"
+
+#include <QHash>
+#include <QIODevice>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr char16_t kCensusLineMark = u'\uFEFF';
+constexpr char16_t kCensusBackslash = u'\\';
+constexpr quint32 kCensusMostFields = std::numeric_limits<quint32>::max() / 2;
+
+enum ECensusLineFlag : quint8 {
+    LineComment = 0x1,
+    LineBlank = 0x2,
+    LineStartStaysOpen = 0x4,  // read as a record's first line, a quote is open at its end
+    LineCloses = 0x8,          // read as a further line, a quote closes on it
+    LineAfterStaysOpen = 0x10, // and after that quote another opens that it does not close
+    LineQuoted = 0x20,         // holds the quote character
+};
+
+quint32 CensusFields(qsizetype separators)
+{
+    return quint32(std::min<qsizetype>(separators + 1, kCensusMostFields));
+}
+
+// The rules of the format's quotes, applied to one line at a time.
+class CCensusQuoting
+{
+public:
+    explicit CCensusQuoting(const CCmnCsvFormat &format)
+        : m_Quote(format.EffectiveQuoteChar()), m_Separator(format.Separator()), m_Comment(format.CommentChar()),
+          m_Backslash(format.EscapesQuoteWithBackslash()), m_Trim(format.TrimFlag())
+    {
+    }
+
+    // Separators outside quotes from `pos`, the start of a field, to the line's
+    // end, and whether a quote opens there that the line does not close. Where
+    // `openIsCharacter`, such a quote is a character of its field instead.
+    struct SRun
+    {
+        qsizetype m_Separators = 0;
+        bool m_Open = false;
+    };
+    SRun Run(QStringView line, qsizetype pos, bool openIsCharacter) const
+    {
+        SRun run;
+        for (;;) {
+            if (const qsizetype quote = Opening(line, pos); quote >= 0) {
+                const qsizetype close = Close(line, quote + 1);
+                if (close >= 0) {
+                    pos = close;
+                } else if (!openIsCharacter) {
+                    run.m_Open = true;
+                    return run;
+                }
+            }
+            const qsizetype separator = line.indexOf(m_Separator, pos);
+            if (separator < 0)
+                return run;
+            ++run.m_Separators;
+            pos = separator + 1;
+        }
+    }
+
+    // Fields where a quote encloses a field only where it closes on the line
+    // right before a separator or the line's end; any other quote is a character.
+    qsizetype StrictSeparators(QStringView line, qsizetype pos) const
+    {
+        qsizetype separators = 0;
+        for (;;) {
+            if (const qsizetype quote = Opening(line, pos); quote >= 0) {
+                const qsizetype close = Close(line, quote + 1);
+                if (close >= 0 && EndsField(line, close))
+                    pos = close;
+            }
+            const qsizetype separator = line.indexOf(m_Separator, pos);
+            if (separator < 0)
+                return separators;
+            ++separators;
+            pos = separator + 1;
+        }
+    }
+
+    // Where the field at pos opens with the quote, blanks before it aside when
+    // they are trimmed; -1 where it does not.
+    qsizetype Opening(QStringView line, qsizetype pos) const
+    {
+        if (m_Quote.isNull())
+            return -1;
+        if (m_Trim) {
+            while (pos < line.size() && line[pos] != m_Quote && line[pos] != m_Separator && line[pos].isSpace())
+                ++pos;
+        }
+        return pos < line.size() && line[pos] == m_Quote ? pos : -1;
+    }
+
+    // Just after the quote that closes a quoted value read from pos; -1 where
+    // none does on the line.
+    qsizetype Close(QStringView line, qsizetype pos) const
+    {
+        for (;;) {
+            const qsizetype at = line.indexOf(m_Quote, pos);
+            if (at < 0)
+                return -1;
+            if (m_Backslash) {
+                qsizetype run = 0;
+                while (at - run > pos && line[at - run - 1] == QChar(kCensusBackslash))
+                    ++run;
+                pos = at + 1;
+                if (run % 2 == 0)
+                    return at + 1;
+                continue;
+            }
+            if (at + 1 < line.size() && line[at + 1] == m_Quote) {
+                pos = at + 2;
+                continue;
+            }
+            return at + 1;
+        }
+    }
+
+    bool EndsField(QStringView line, qsizetype pos) const
+    {
+        while (m_Trim && pos < line.size() && line[pos] != m_Separator && line[pos].isSpace())
+            ++pos;
+        return pos == line.size() || line[pos] == m_Separator;
+    }
+
+    bool IsComment(QStringView line) const { return !m_Comment.isNull() && line.startsWith(m_Comment); }
+
+    // Nothing but blanks, separators and quotes.
+    bool IsBlank(QStringView line) const
+    {
+        return std::all_of(line.cbegin(), line.cend(), [this](QChar c) {
+            return c.isNull() || c.isSpace() || c == m_Separator || c == m_Quote;
+        });
+    }
+
+    QChar Separator() const { return m_Separator; }
+    bool HasQuote(QStringView line) const { return !m_Quote.isNull() && line.contains(m_Quote); }
+
+private:
+    QChar m_Quote;
+    QChar m_Separator;
+    QChar m_Comment;
+    bool m_Backslash;
+    bool m_Trim;
+};
+
+// Cuts the text into the lines the file's line ending gives, and reads each.
+class CCensusScanner
+{
+    using SLine = CCmnCsvLineCensus::SLine;
+
+public:
+    CCensusScanner(const CCmnCsvFormat &format, qint32 lineEndingCode)
+        : m_Quoting(format), m_LineEnding(lineEndingCode)
+    {
+    }
+
+    void Add(QStringView text)
+    {
+        // The characters from `start` on belong to the line being read.
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (m_CrPending) {
+                // A CR held back, perhaps from the piece before: a line feed after
+                // it makes one line end of the two.
+                m_CrPending = false;
+                if (c == u'\n') {
+                    EndLine();
+                    start = i + 1;
+                    continue;
+                }
+                if (m_LineEnding == CmnLineEndingCRLF)
+                    m_Line.append(QLatin1Char('\r'));
+                else
+                    EndLine();
+            }
+            if (c == u'\r') {
+                if (m_LineEnding == CmnLineEndingLF)
+                    continue;
+                m_Line.append(text.mid(start, i - start));
+                start = i + 1;
+                if (m_LineEnding == CmnLineEndingCR)
+                    EndLine();
+                else
+                    m_CrPending = true;
+            } else if (c == u'\n') {
+                // Where only CR or CR LF ends a line, a line feed stays in it, and
+                // still shows as a line of its own.
+                if (m_LineEnding == CmnLineEndingCR || m_LineEnding == CmnLineEndingCRLF) {
+                    ++m_Breaks;
+                    continue;
+                }
+                m_Line.append(text.mid(start, i - start));
+                start = i + 1;
+                EndLine();
+            }
+        }
+        m_Line.append(text.mid(start));
+    }
+
+    std::vector<SLine> Finish()
+    {
+        if (m_CrPending) {
+            m_CrPending = false;
+            if (m_LineEnding == CmnLineEndingCRLF)
+                m_Line.append(QLatin1Char('\r'));
+            else
+                EndLine();
+        }
+        // A final line end makes no line of its own.
+        if (!m_Line.isEmpty() || m_Breaks > 0)
+            EndLine();
+        return std::move(m_Lines);
+    }
+
+private:
+    void EndLine()
+    {
+        SLine read;
+        read.m_Breaks = m_Breaks;
+        const QStringView line(m_Line);
+        const QStringView record = line.startsWith(QChar(kCensusLineMark)) ? line.mid(1) : line;
+        if (m_Quoting.IsComment(record)) {
+            read.m_Flags |= LineComment;
+        } else {
+            const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, false);
+            read.m_Start = CensusFields(start.m_Separators);
+            read.m_Local = start.m_Open ? CensusFields(m_Quoting.Run(record, 0, true).m_Separators) : read.m_Start;
+            if (start.m_Open)
+                read.m_Flags |= LineStartStaysOpen;
+            read.m_Strict = CensusFields(m_Quoting.StrictSeparators(record, 0));
+            if (m_Quoting.IsBlank(record))
+                read.m_Flags |= LineBlank;
+            if (m_Quoting.HasQuote(record))
+                read.m_Flags |= LineQuoted;
+        }
+        // Read as a further line of a record, from inside a quoted value.
+        if (const qsizetype close = m_Quoting.Close(line, 0); close >= 0) {
+            read.m_Flags |= LineCloses;
+            if (const qsizetype separator = line.indexOf(m_Quoting.Separator(), close); separator >= 0) {
+                const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, false);
+                read.m_After = CensusFields(after.m_Separators);
+                if (after.m_Open)
+                    read.m_Flags |= LineAfterStaysOpen;
+            }
+        }
+        m_Lines.push_back(read);
+        m_Line.clear();
+        m_Breaks = 0;
+    }
+
+    const CCensusQuoting m_Quoting;
+    const qint32 m_LineEnding;
+    QString m_Line;
+    quint32 m_Breaks = 0;
+    bool m_CrPending = false;
+    std::vector<SLine> m_Lines;
+};
+
+} // namespace
+
+CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+                                    CCmnProgress *progress)
+{
+    *this = CCmnCsvLineCensus();
+    if (!device->seek(0))
+        return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
+    CCmnTextReader reader;
+    if (QString error = reader.Open(encoding, device); !error.isEmpty())
+        return CCmnOutcome::FromError(error);
+    CCensusScanner scanner(format, CmnLineEndingCode(encoding.m_LineEndingName));
+    const qint64 size = std::max<qint64>(device->size(), 1);
+    for (QString text = reader.ReadText(); !text.isEmpty(); text = reader.ReadText()) {
+        scanner.Add(text);
+        if (progress) {
+            progress->SetProgress(int(std::min<qint64>(1000, device->pos() * 1000 / size)));
+            if (progress->WasCanceled())
+                return CCmnOutcome::Cancelled();
+        }
+    }
+    if (reader.HasFailed())
+        return CCmnOutcome::FromError(reader.ErrorText());
+    std::vector<SLine> lines = scanner.Finish();
+    Resolve(lines);
+    if (!device->seek(0))
+        return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
+    return CCmnOutcome();
+}
+
+void CCmnCsvLineCensus::TakeText(QStringView text, qint32 lineEndingCode, const CCmnCsvFormat &format)
+{
+    *this = CCmnCsvLineCensus();
+    CCensusScanner scanner(format, lineEndingCode);
+    scanner.Add(text);
+    std::vector<SLine> lines = scanner.Finish();
+    Resolve(lines);
+}
+
+// The records from the lines' readings: a quoted value runs on to the first line
+// that closes it, unless those lines are rows of the table each.
+void CCmnCsvLineCensus::Resolve(std::vector<SLine> &lines)
+{
+    const qsizetype count = qsizetype(lines.size());
+    // The count most lines without a quote have decides: no quote can mislead
+    // them. A file that quotes on every line is counted over all of them.
+    QHash<quint32, qsizetype> unquotedCounts;
+    QHash<quint32, qsizetype> allCounts;
+    for (const SLine &line : lines) {
+        m_Lines += 1 + line.m_Breaks;
+        if ((line.m_Flags & (LineComment | LineBlank)) != 0 || line.m_Strict < 2)
+            continue;
+        ++allCounts[line.m_Strict];
+        if (!(line.m_Flags & LineQuoted))
+            ++unquotedCounts[line.m_Strict];
+    }
+    qsizetype most = 0;
+    const QHash<quint32, qsizetype> &counts = unquotedCounts.isEmpty() ? allCounts : unquotedCounts;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most || (it.value() == most && qsizetype(it.key()) > m_TableFields)) {
+            most = it.value();
+            m_TableFields = it.key();
+        }
+    }
+    // By line: the first line from it on that a quote closes on, and how many
+    // lines before it have the table's count.
+    std::vector<qsizetype> nextClose(size_t(count) + 1, count);
+    for (qsizetype i = count - 1; i >= 0; --i)
+        nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
+    std::vector<qsizetype> tableShaped(size_t(count) + 1, 0);
+    for (qsizetype i = 0; i < count; ++i)
+        tableShaped[size_t(i) + 1] =
+            tableShaped[size_t(i)] + (lines[size_t(i)].m_Strict == quint32(m_TableFields) ? 1 : 0);
+    const auto allTableShaped = [&](qsizetype first, qsizetype last) {
+        return m_TableFields >= 2 && tableShaped[size_t(last) + 1] - tableShaped[size_t(first)] == last - first + 1;
+    };
+    // Once a quote has stayed open to the end, none can close on a later line.
+    bool unclosed = false;
+    qint64 lineNumber = 1;
+    for (qsizetype i = 0; i < count;) {
+        const SLine &first = lines[size_t(i)];
+        qsizetype last = i;
+        if (first.m_Flags & LineComment) {
+            AddRecord(lineNumber, i, i, 0, Comment, lines);
+        } else if (!(first.m_Flags & LineStartStaysOpen) || unclosed) {
+            const bool byShape = m_TableFields >= 2 && first.m_Local != quint32(m_TableFields)
+                                 && first.m_Strict == quint32(m_TableFields);
+            AddRecord(lineNumber, i, i, byShape ? first.m_Strict : first.m_Local,
+                      quint8((first.m_Flags & LineBlank ? Blank : 0) | (byShape ? ReadByShape : 0)), lines);
+        } else {
+            quint32 fields = first.m_Start;
+            bool closed = true;
+            for (;;) {
+                last = nextClose[size_t(last) + 1];
+                if (last >= count) {
+                    closed = false;
+                    break;
+                }
+                fields = quint32(std::min<quint64>(quint64(fields) + lines[size_t(last)].m_After, kCensusMostFields));
+                if (!(lines[size_t(last)].m_Flags & LineAfterStaysOpen))
+                    break;
+            }
+            if (!closed) {
+                // Read again as a line alone, its open quote a character.
+                unclosed = true;
+                continue;
+            }
+            if (allTableShaped(i, last)) {
+                last = i;
+                AddRecord(lineNumber, i, i, first.m_Strict, ReadByShape, lines);
+            } else {
+                bool blank = true;
+                for (qsizetype l = i; l <= last && blank; ++l)
+                    blank = (lines[size_t(l)].m_Flags & LineBlank) != 0;
+                AddRecord(lineNumber, i, last, fields, blank ? Blank : 0, lines);
+            }
+        }
+        lineNumber += m_Records.back().m_Lines;
+        i = last + 1;
+    }
+}
+
+void CCmnCsvLineCensus::AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
+                                  const std::vector<SLine> &lines)
+{
+    SRecord record;
+    record.m_Line = line;
+    quint64 physical = 0;
+    for (qsizetype l = first; l <= last; ++l)
+        physical += 1 + lines[size_t(l)].m_Breaks;
+    record.m_Lines = quint32(std::min<quint64>(physical, std::numeric_limits<quint32>::max()));
+    record.m_Fields = fields;
+    record.m_Flags = flags;
+    m_Records.push_back(record);
+}
+
+const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
+{
+    const auto found = std::lower_bound(m_Records.cbegin(), m_Records.cend(), line,
+                                        [](const SRecord &record, qint64 wanted) { return record.m_Line < wanted; });
+    return found != m_Records.cend() && found->m_Line == line ? &*found : nullptr;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "cmnoutcome.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+class CCmnCsvFormat;
+class CCmnProgress;
+class CCmnTextEncoding;
+class QIODevice;
+
+// A second reading of a delimited text file, independent of the record reader,
+// that an import's account of the file's lines must agree with. It takes the
+// decoded text itself, ends its lines where the file's line ending does, counts
+// the line feeds that stand inside a line as lines of their own (as an editor
+// shows them), and counts on each line the separators outside and inside quotes.
+// From those counts alone it decides where each record begins, how many lines and
+// fields it takes, and the table's field count: the one most lines have.
+//
+// Two readings of the quotes follow from the shape of the table. A quoted value
+// running over lines that each have the table's count is no value but a stray
+// quote (a name typed as "Tiny Tim): each of those lines is a record of its own.
+// A line whose quotes give it another count than the table's, where its quotes
+// read as characters give it the table's, is read so ('t Zandje Max under
+// apostrophes that enclose a call name). A quote read as enclosing only closes
+// where a separator or the line's end follows it.
+class CCmnCsvLineCensus
+{
+public:
+    struct SRecord
+    {
+        qint64 m_Line = 0;      // the first line, from 1
+        quint32 m_Lines = 1;    // the lines it takes
+        quint32 m_Fields = 0;   // 0 for a comment line
+        quint8 m_Flags = 0;
+
+        bool IsBlank() const { return (m_Flags & Blank) != 0; }
+        bool IsComment() const { return (m_Flags & Comment) != 0; }
+        // Its quotes were read as characters, as the table's count asks.
+        bool IsReadByShape() const { return (m_Flags & ReadByShape) != 0; }
+    };
+    enum EFlag : quint8 { Blank = 0x1, Comment = 0x2, ReadByShape = 0x4 };
+
+    // Reads the open device from its start to its end and leaves it at its start.
+    // Cancelled when the progress was, else done or failed with the read error.
+    [[nodiscard]] CCmnOutcome Take(QIODevice *device, const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
+                                   CCmnProgress *progress = nullptr);
+    // The same over text at hand, its lines ended as the ECmnLineEnding code says.
+    void TakeText(QStringView text, qint32 lineEndingCode, const CCmnCsvFormat &format);
+
+    // The file's physical lines.
+    qint64 Lines() const { return m_Lines; }
+    // The field count most lines have, counted with their quotes as they stand
+    // on the line; 1 for a file without a line of several fields.
+    qsizetype TableFields() const { return m_TableFields; }
+    const std::vector<SRecord> &Records() const { return m_Records; }
+    // The record that begins on the line, or null.
+    const SRecord *RecordAt(qint64 line) const;
+
+    // What a line of the text reads as, alone: internal to the census, public
+    // for its scanner.
+    struct SLine
+    {
+        quint32 m_Start = 0;       // fields read as a record's first line
+        quint32 m_Local = 0;       // the same where a quote that stays open is a character
+        quint32 m_After = 0;       // fields after the quote that closes, read as a record's further line
+        quint32 m_Strict = 0;      // fields where a quote encloses only what it closes on the line
+        quint32 m_Breaks = 0;      // line feeds inside the line, each a line of its own
+        quint8 m_Flags = 0;
+    };
+
+private:
+    void Resolve(std::vector<SLine> &lines);
+    void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
+                   const std::vector<SLine> &lines);
+
+    qint64 m_Lines = 0;
+    qsizetype m_TableFields = 1;
+    std::vector<SRecord> m_Records;
+};

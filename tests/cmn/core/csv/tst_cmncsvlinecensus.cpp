@@ -1,0 +1,147 @@
+#include "cmncsvformat.h"
+#include "cmncsvlinecensus.h"
+#include "cmntext.h"
+#include "cmntextencoding.h"
+
+#include <QBuffer>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CCmnCsvFormat)
+
+namespace {
+
+CCmnCsvFormat CensusFormat(QChar separator, QChar quote, bool backslash = false)
+{
+    CCmnCsvFormat format;
+    format.SetSeparator(separator);
+    format.SetQuoteChar(quote);
+    format.SetEscapeFlag(backslash);
+    format.SetTrimFlag(true);
+    return format;
+}
+
+// "line:lines:fields" a record, with "b" for blank, "c" for a comment and "s"
+// for a line read by the table's shape.
+QString CensusRecords(const CCmnCsvLineCensus &census)
+{
+    QStringList records;
+    for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+        QString text = QStringLiteral("%1:%2:%3").arg(record.m_Line).arg(record.m_Lines).arg(record.m_Fields);
+        if (record.IsBlank())
+            text += u'b';
+        if (record.IsComment())
+            text += u'c';
+        if (record.IsReadByShape())
+            text += u's';
+        records.append(text);
+    }
+    return records.join(u' ');
+}
+
+} // namespace
+
+// The second reading of a file's lines: where records begin, the lines and
+// fields each takes, however the file ends its lines and however its quotes stray.
+class TestCmnCsvLineCensus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTheLinesAndRecords_data();
+    void readsTheLinesAndRecords();
+    void readsTheDeviceAsTheText();
+};
+
+void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lineEnding");
+    QTest::addColumn<CCmnCsvFormat>("format");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<qsizetype>("tableFields");
+    QTest::addColumn<QString>("records");
+
+    const CCmnCsvFormat comma = CensusFormat(u',', u'"');
+    const int lf = CmnLineEndingLF;
+    QTest::newRow("plain") << "a,b,c\n1,2,3\n" << lf << comma << qint64(2) << qsizetype(3) << "1:1:3 2:1:3";
+    QTest::newRow("no final line end") << "a,b,c\n1,2,3" << lf << comma << qint64(2) << qsizetype(3)
+                                       << "1:1:3 2:1:3";
+    QTest::newRow("blank lines") << "A,B\n\n,\nx,y\n" << lf << comma << qint64(4) << qsizetype(2)
+                                 << "1:1:2 2:1:1b 3:1:2b 4:1:2";
+    QTest::newRow("a comment") << "#note, this\nName,Sex\nRex,M\n" << lf << comma << qint64(3) << qsizetype(2)
+                               << "1:1:0c 2:1:2 3:1:2";
+    QTest::newRow("a quoted value over lines")
+        << "Name,Note,Sex\r\nRex,\"one,\r\ntwo\",M\r\nBella,,F\r\n" << int(CmnLineEndingCRLF) << comma << qint64(4)
+        << qsizetype(3) << "1:1:3 2:2:3 4:1:3";
+    QTest::newRow("a quoted value over lines of another shape")
+        << "Name,Note,Sex\nRex,\"a\nb\",M\n" << lf << comma << qint64(3) << qsizetype(3) << "1:1:3 2:2:3";
+    QTest::newRow("a stray quote that a later one closes")
+        << "Name,Sex,Sire,Dam\n\"Tiny Tim,M,,\nRex,M,,\nBella \"B\",F,,\nMax,M,,\n" << lf << comma << qint64(5)
+        << qsizetype(4) << "1:1:4 2:1:4s 3:1:4 4:1:4 5:1:4";
+    QTest::newRow("a quote that nothing closes")
+        << "Name,Sex,Dam\n\"Tiny,M,\nRex,M,\n" << lf << comma << qint64(3) << qsizetype(3)
+        << "1:1:3 2:1:3 3:1:3";
+    QTest::newRow("an apostrophe that begins a name under apostrophe quotes")
+        << "'Name','Call','Sex'\n't Zandje Max,'Max','M'\n'Rex','Rexy','M'\n" << lf << CensusFormat(u',', u'\'')
+        << qint64(3) << qsizetype(3) << "1:1:3 2:1:3s 3:1:3";
+    QTest::newRow("text after a closing quote")
+        << "Name,Sex\n\"Tiny\" Tim,M\n" << lf << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
+    QTest::newRow("backslash escapes")
+        << "Name,Note\nRex,\"say \\\"hi,\\\" now\"\n" << lf << CensusFormat(u',', u'"', true) << qint64(2)
+        << qsizetype(2) << "1:1:2 2:1:2";
+    QTest::newRow("doubled quotes") << "Name,Note\nRex,\"say \"\"hi,\"\" now\"\n" << lf << comma << qint64(2)
+                                    << qsizetype(2) << "1:1:2 2:1:2";
+    QTest::newRow("line feeds where CR LF ends lines")
+        << "A,B\r\nx\ny,z\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:2:2";
+    QTest::newRow("line feeds where CR ends lines")
+        << "A,B\rx\ny,z\r" << int(CmnLineEndingCR) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:2:2";
+    QTest::newRow("any line end on the platform's rule")
+        << "A,B\rx,y\r\nz,w\n" << int(CmnLineEndingPlatform) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:2 3:1:2";
+    QTest::newRow("a lone CR where CR LF ends lines")
+        << "A,B\r\nx\ry,z\r" << int(CmnLineEndingCRLF) << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
+    QTest::newRow("byte-order marks at the lines' starts")
+        << u"\uFEFFA,B\n\uFEFF\"x\",y\n"_qs << lf << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
+    QTest::newRow("TAB without quotes") << "A\tB\tC\n\"x\ty\tz\n" << lf << CensusFormat(u'\t', QChar()) << qint64(2)
+                                        << qsizetype(3) << "1:1:3 2:1:3";
+    QTest::newRow("empty") << QString() << lf << comma << qint64(0) << qsizetype(1) << QString();
+}
+
+void TestCmnCsvLineCensus::readsTheLinesAndRecords()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lineEnding);
+    QFETCH(CCmnCsvFormat, format);
+    QFETCH(qint64, lines);
+    QFETCH(qsizetype, tableFields);
+    QFETCH(QString, records);
+
+    CCmnCsvLineCensus census;
+    census.TakeText(text, lineEnding, format);
+    QCOMPARE(census.Lines(), lines);
+    QCOMPARE(census.TableFields(), tableFields);
+    QCOMPARE(CensusRecords(census), records);
+}
+
+void TestCmnCsvLineCensus::readsTheDeviceAsTheText()
+{
+    // Longer than the reader's pieces, with CR LF astride them.
+    QByteArray bytes("Name,Sex,Sire\r\n");
+    for (int i = 0; i < 4000; ++i)
+        bytes += "Animal " + QByteArray::number(i) + ",M,\r\n";
+    bytes += "\"Tiny Tim,M,\r\nLast \"L\",F,\r\n";
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    CCmnTextEncoding encoding;
+    encoding.m_CodecName = QStringLiteral("UTF-8");
+    encoding.m_LineEndingName = QStringLiteral("CRLF");
+    CCmnCsvLineCensus census;
+    QVERIFY(census.Take(&device, encoding, CensusFormat(u',', u'"')).IsDone());
+    QCOMPARE(device.pos(), qint64(0));
+    QCOMPARE(census.Lines(), qint64(4003));
+    QCOMPARE(qsizetype(census.Records().size()), qsizetype(4003));
+    QVERIFY(census.RecordAt(4002)->IsReadByShape());
+    QCOMPARE(census.RecordAt(4003)->m_Fields, quint32(3));
+}
+
+QTEST_GUILESS_MAIN(TestCmnCsvLineCensus)
+#include "tst_cmncsvlinecensus.moc"
