@@ -25,7 +25,6 @@ enum ECensusLineFlag : quint8 {
     LineStartStaysOpen = 0x4,  // read as a record's first line, a quote is open at its end
     LineCloses = 0x8,          // read as a further line, a quote closes on it
     LineAfterStaysOpen = 0x10, // and after that quote another opens that it does not close
-    LineQuoted = 0x20,         // holds the quote character
 };
 
 quint32 CensusFields(qsizetype separators)
@@ -147,7 +146,6 @@ public:
     }
 
     QChar Separator() const { return m_Separator; }
-    bool HasQuote(QStringView line) const { return !m_Quote.isNull() && line.contains(m_Quote); }
 
 private:
     QChar m_Quote;
@@ -245,8 +243,6 @@ private:
             read.m_Strict = CensusFields(m_Quoting.StrictSeparators(record, 0));
             if (m_Quoting.IsBlank(record))
                 read.m_Flags |= LineBlank;
-            if (m_Quoting.HasQuote(record))
-                read.m_Flags |= LineQuoted;
         }
         // Read as a further line of a record, from inside a quoted value.
         if (const qsizetype close = m_Quoting.Close(line, 0); close >= 0) {
@@ -254,6 +250,8 @@ private:
             if (const qsizetype separator = line.indexOf(m_Quoting.Separator(), close); separator >= 0) {
                 const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, false);
                 read.m_After = CensusFields(after.m_Separators);
+                read.m_AfterLocal = after.m_Open ? CensusFields(m_Quoting.Run(line, separator + 1, true).m_Separators)
+                                                 : read.m_After;
                 if (after.m_Open)
                     read.m_Flags |= LineAfterStaysOpen;
             }
@@ -310,31 +308,36 @@ void CCmnCsvLineCensus::TakeText(QStringView text, qint32 lineEndingCode, const 
     Resolve(lines);
 }
 
-// The records from the lines' readings: a quoted value runs on to the first line
-// that closes it, unless those lines are rows of the table each.
-void CCmnCsvLineCensus::Resolve(std::vector<SLine> &lines)
+// The records from the lines' readings, first with the quotes as they stand, and
+// again with the count most of those records have: a quoted value runs on to the
+// first line that closes it, unless those lines are rows of the table each.
+void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines)
 {
-    const qsizetype count = qsizetype(lines.size());
-    // The count most lines without a quote have decides: no quote can mislead
-    // them. A file that quotes on every line is counted over all of them.
-    QHash<quint32, qsizetype> unquotedCounts;
-    QHash<quint32, qsizetype> allCounts;
-    for (const SLine &line : lines) {
+    for (const SLine &line : lines)
         m_Lines += 1 + line.m_Breaks;
-        if ((line.m_Flags & (LineComment | LineBlank)) != 0 || line.m_Strict < 2)
-            continue;
-        ++allCounts[line.m_Strict];
-        if (!(line.m_Flags & LineQuoted))
-            ++unquotedCounts[line.m_Strict];
+    AddRecords(lines);
+    QHash<quint32, qsizetype> counts;
+    for (const SRecord &record : m_Records) {
+        if (!record.IsBlank() && !record.IsComment() && record.m_Fields >= 2)
+            ++counts[record.m_Fields];
     }
     qsizetype most = 0;
-    const QHash<quint32, qsizetype> &counts = unquotedCounts.isEmpty() ? allCounts : unquotedCounts;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > most || (it.value() == most && qsizetype(it.key()) > m_TableFields)) {
             most = it.value();
             m_TableFields = it.key();
         }
     }
+    if (m_TableFields >= 2) {
+        m_Records.clear();
+        AddRecords(lines);
+    }
+}
+
+void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
+{
+    const qsizetype count = qsizetype(lines.size());
+    const quint32 table = m_TableFields >= 2 ? quint32(m_TableFields) : 0;
     // By line: the first line from it on that a quote closes on, and how many
     // lines before it have the table's count.
     std::vector<qsizetype> nextClose(size_t(count) + 1, count);
@@ -342,10 +345,9 @@ void CCmnCsvLineCensus::Resolve(std::vector<SLine> &lines)
         nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
     std::vector<qsizetype> tableShaped(size_t(count) + 1, 0);
     for (qsizetype i = 0; i < count; ++i)
-        tableShaped[size_t(i) + 1] =
-            tableShaped[size_t(i)] + (lines[size_t(i)].m_Strict == quint32(m_TableFields) ? 1 : 0);
+        tableShaped[size_t(i) + 1] = tableShaped[size_t(i)] + (table > 0 && lines[size_t(i)].m_Strict == table ? 1 : 0);
     const auto allTableShaped = [&](qsizetype first, qsizetype last) {
-        return m_TableFields >= 2 && tableShaped[size_t(last) + 1] - tableShaped[size_t(first)] == last - first + 1;
+        return table > 0 && tableShaped[size_t(last) + 1] - tableShaped[size_t(first)] == last - first + 1;
     };
     // Once a quote has stayed open to the end, none can close on a later line.
     bool unclosed = false;
@@ -356,28 +358,29 @@ void CCmnCsvLineCensus::Resolve(std::vector<SLine> &lines)
         if (first.m_Flags & LineComment) {
             AddRecord(lineNumber, i, i, 0, Comment, lines);
         } else if (!(first.m_Flags & LineStartStaysOpen) || unclosed) {
-            const bool byShape = m_TableFields >= 2 && first.m_Local != quint32(m_TableFields)
-                                 && first.m_Strict == quint32(m_TableFields);
+            const bool byShape = table > 0 && first.m_Local != table && first.m_Strict == table;
             AddRecord(lineNumber, i, i, byShape ? first.m_Strict : first.m_Local,
                       quint8((first.m_Flags & LineBlank ? Blank : 0) | (byShape ? ReadByShape : 0)), lines);
         } else {
             quint32 fields = first.m_Start;
-            bool closed = true;
             for (;;) {
-                last = nextClose[size_t(last) + 1];
-                if (last >= count) {
-                    closed = false;
+                const qsizetype next = nextClose[size_t(last) + 1];
+                if (next >= count) {
+                    // Nothing closes the quote that opened last: where it opened
+                    // on the record's first line, that line is read alone again;
+                    // on a further line, the rest of that line is read as plain.
+                    unclosed = true;
+                    if (last != i)
+                        fields += lines[size_t(last)].m_AfterLocal - lines[size_t(last)].m_After;
                     break;
                 }
+                last = next;
                 fields = quint32(std::min<quint64>(quint64(fields) + lines[size_t(last)].m_After, kCensusMostFields));
                 if (!(lines[size_t(last)].m_Flags & LineAfterStaysOpen))
                     break;
             }
-            if (!closed) {
-                // Read again as a line alone, its open quote a character.
-                unclosed = true;
+            if (last == i)
                 continue;
-            }
             if (allTableShaped(i, last)) {
                 last = i;
                 AddRecord(lineNumber, i, i, first.m_Strict, ReadByShape, lines);

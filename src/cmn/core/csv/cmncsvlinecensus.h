@@ -55,8 +55,8 @@ public:
 
     // The file's physical lines.
     qint64 Lines() const { return m_Lines; }
-    // The field count most lines have, counted with their quotes as they stand
-    // on the line; 1 for a file without a line of several fields.
+    // The field count most records have, read with their quotes as they stand;
+    // 1 for a file without a record of several fields.
     qsizetype TableFields() const { return m_TableFields; }
     const std::vector<SRecord> &Records() const { return m_Records; }
     // The record that begins on the line, or null.
@@ -69,13 +69,15 @@ public:
         quint32 m_Start = 0;       // fields read as a record's first line
         quint32 m_Local = 0;       // the same where a quote that stays open is a character
         quint32 m_After = 0;       // fields after the quote that closes, read as a record's further line
+        quint32 m_AfterLocal = 0;  // the same where a quote that stays open is a character
         quint32 m_Strict = 0;      // fields where a quote encloses only what it closes on the line
         quint32 m_Breaks = 0;      // line feeds inside the line, each a line of its own
         quint8 m_Flags = 0;
     };
 
 private:
-    void Resolve(std::vector<SLine> &lines);
+    void Resolve(const std::vector<SLine> &lines);
+    void AddRecords(const std::vector<SLine> &lines);
     void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
                    const std::vector<SLine> &lines);
 

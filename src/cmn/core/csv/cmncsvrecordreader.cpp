@@ -58,23 +58,32 @@ QStringList CCmnCsvRecordReader::Next(qsizetype maxFields)
 void CCmnCsvRecordReader::Next(QStringList &fields, qsizetype maxFields)
 {
     fields.clear();
-    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); },
-               [&fields](QStringView plain) { fields.append(plain.toString()); },
-               [&fields](QString &&made) { fields.append(std::move(made)); });
+    const auto plain = [&fields](QStringView field) { fields.append(field.toString()); };
+    const auto made = [&fields](QString &&field) { fields.append(std::move(field)); };
+    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); }, plain, made);
+    if (ReadsByShape()) {
+        fields.clear();
+        ReadRecordByShape(maxFields, plain, made);
+    }
 }
 
 void CCmnCsvRecordReader::NextViews(QList<QStringView> &fields, qsizetype maxFields)
 {
     fields.clear();
     m_MadeFields.clear();
-    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); },
-               [&fields](QStringView plain) { fields.append(plain); },
-               [this, &fields](QString &&made) {
-                   // A moved string keeps its characters: the view stays valid
-                   // while the list of made fields grows.
-                   m_MadeFields.append(std::move(made));
-                   fields.append(QStringView(m_MadeFields.constLast()));
-               });
+    const auto plain = [&fields](QStringView field) { fields.append(field); };
+    const auto made = [this, &fields](QString &&field) {
+        // A moved string keeps its characters: the view stays valid while the
+        // list of made fields grows.
+        m_MadeFields.append(std::move(field));
+        fields.append(QStringView(m_MadeFields.constLast()));
+    };
+    ReadRecord(maxFields, [&fields](qsizetype expected) { fields.reserve(expected); }, plain, made);
+    if (ReadsByShape()) {
+        fields.clear();
+        m_MadeFields.clear();
+        ReadRecordByShape(maxFields, plain, made);
+    }
 }
 
 template <typename TReserve, typename TPlain, typename TMade>
@@ -82,6 +91,8 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
 {
     m_RecordLine = m_Line;
     m_LastLineMark = false;
+    m_QuotedLines = 0;
+    m_TextAfterQuote.clear();
     if (AtEnd())
         return;
     // The lines before the record are let go some at a time: dropped one by one,
@@ -101,8 +112,6 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         m_LastFieldCount = 0;
         return;
     }
-    // An unenclosed field holding this character may hold an escaped quote.
-    const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
     qsizetype count = 0;
     for (;; ++count) {
         // Fields past the most asked for are only passed over: a line of
@@ -132,15 +141,19 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         if (keep) {
             const QStringView rest = line.mid(pos, end - pos);
             if (enclosed) {
-                // Stray text after the closing quote is kept; the blanks inside
-                // the quotes are data, only those outside them are trimmed.
-                value += m_Trim ? rest.trimmed() : rest;
+                // Stray text after the closing quote is kept with the blanks
+                // before it ("Tiny" Tim); the blanks inside the quotes are data,
+                // only those that end the field are trimmed.
+                const QStringView after = m_Trim ? CmnTrimmedEnd(rest) : rest;
+                if (!after.trimmed().isEmpty()) {
+                    value += after;
+                    m_TextAfterQuote.append(count);
+                } else if (!m_Trim) {
+                    value += rest;
+                }
                 made(std::move(value));
-            } else if (m_Quote.isNull() || !rest.contains(lead)) {
-                plain(m_Trim ? rest.trimmed() : rest);
             } else {
-                value = Unescape(rest);
-                made(m_Trim ? CmnTrimmed(value) : std::move(value));
+                TakePlainField(rest, plain, made);
             }
         }
         if (end >= line.size())
@@ -149,6 +162,121 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     }
     ++m_Line;
     m_LastFieldCount = count + 1;
+}
+
+template <typename TPlain, typename TMade>
+void CCmnCsvRecordReader::TakePlainField(QStringView rest, TPlain &&plain, TMade &&made)
+{
+    // An unenclosed field holding this character may hold an escaped quote.
+    const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
+    if (m_Quote.isNull() || !rest.contains(lead)) {
+        plain(m_Trim ? rest.trimmed() : rest);
+        return;
+    }
+    QString value = Unescape(rest);
+    made(m_Trim ? CmnTrimmed(value) : std::move(value));
+}
+
+bool CCmnCsvRecordReader::ReadsByShape() const
+{
+    if (m_TableFields < 2 || m_LastFieldCount == 0 || m_Quote.isNull())
+        return false;
+    const qsizetype lines = m_Line - m_RecordLine;
+    if (lines == 1 && m_LastFieldCount == m_TableFields)
+        return false;
+    for (qsizetype index = m_RecordLine; index < m_Line; ++index) {
+        QStringView line = Line(index);
+        if (index == m_RecordLine && m_LastLineMark)
+            line = line.mid(1);
+        if (FieldsByShape(line) != m_TableFields)
+            return false;
+    }
+    return true;
+}
+
+template <typename TPlain, typename TMade>
+void CCmnCsvRecordReader::ReadRecordByShape(qsizetype maxFields, TPlain &&plain, TMade &&made)
+{
+    m_QuotedLines = m_Line - m_RecordLine;
+    m_TextAfterQuote.clear();
+    m_Line = m_RecordLine;
+    const QStringView line = Line(m_Line);
+    qsizetype pos = m_LastLineMark ? 1 : 0;
+    qsizetype count = 0;
+    for (;; ++count) {
+        const bool keep = count < maxFields;
+        const qsizetype quote = OpeningQuote(line, pos);
+        const qsizetype close = quote >= 0 ? CloseOnLine(line, quote + 1) : -1;
+        const bool enclosed = close >= 0 && EndsField(line, close);
+        if (enclosed) {
+            qsizetype lineIndex = m_Line;
+            qsizetype at = quote + 1;
+            QString value;
+            ReadEnclosed(lineIndex, at, keep ? &value : nullptr);
+            pos = at;
+            if (keep)
+                made(std::move(value));
+        }
+        qsizetype end = line.indexOf(m_Separator, pos);
+        if (end < 0)
+            end = line.size();
+        if (keep && !enclosed)
+            TakePlainField(line.mid(pos, end - pos), plain, made);
+        if (end >= line.size())
+            break;
+        pos = end + 1;
+    }
+    ++m_Line;
+    m_LastFieldCount = count + 1;
+}
+
+qsizetype CCmnCsvRecordReader::CloseOnLine(QStringView line, qsizetype pos) const
+{
+    for (;;) {
+        const qsizetype q = line.indexOf(m_Quote, pos);
+        if (q < 0)
+            return -1;
+        if (m_Backslash) {
+            qsizetype run = 0;
+            while (q - run > pos && line[q - run - 1] == QChar(kCmnCsvBackslash))
+                ++run;
+            pos = q + 1;
+            if (run % 2 == 0)
+                return q + 1;
+            continue;
+        }
+        if (q + 1 < line.size() && line[q + 1] == m_Quote) {
+            pos = q + 2;
+            continue;
+        }
+        return q + 1;
+    }
+}
+
+bool CCmnCsvRecordReader::EndsField(QStringView line, qsizetype pos) const
+{
+    while (m_Trim && pos < line.size() && line[pos] != m_Separator && line[pos].isSpace())
+        ++pos;
+    return pos == line.size() || line[pos] == m_Separator;
+}
+
+qsizetype CCmnCsvRecordReader::FieldsByShape(QStringView line) const
+{
+    if (!m_Comment.isNull() && line.startsWith(m_Comment))
+        return 0;
+    qsizetype fields = 1;
+    for (qsizetype pos = 0;;) {
+        if (const qsizetype quote = OpeningQuote(line, pos); quote >= 0) {
+            const qsizetype close = CloseOnLine(line, quote + 1);
+            if (close >= 0 && EndsField(line, close))
+                pos = close;
+        }
+        const qsizetype end = line.indexOf(m_Separator, pos);
+        if (end < 0)
+            return fields;
+        ++fields;
+        pos = end + 1;
+    }
 }
 
 // Trimming lets blanks stand before the quote.

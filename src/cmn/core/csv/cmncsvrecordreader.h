@@ -58,6 +58,20 @@ public:
     // next record is read.
     QStringView RecordLineText(qsizetype index) const { return Line(index); }
 
+    // The fields most rows of the table have, 0 where it is not known. Where a
+    // record read with its quotes takes other lines or another count of fields,
+    // and its line read with those quotes as characters has this count (each of
+    // the lines it would take has), the line is read so: a quote a name or note
+    // happens to begin with is no quote, and takes no rows with it.
+    void SetTableFields(qsizetype fields) { m_TableFields = fields; }
+    // Whether the last record was read so, and over how many lines its quotes
+    // would have taken it.
+    bool LastRecordReadByShape() const { return m_QuotedLines > 0; }
+    qsizetype LastRecordQuotedLines() const { return m_QuotedLines; }
+    // The kept fields of the last record that hold text after their closing
+    // quote ("Tiny" Tim), which is kept with its blanks.
+    const QList<qsizetype> &LastTextAfterQuote() const { return m_TextAfterQuote; }
+
 private:
     void Init(const CCmnCsvFormat &format);
     // True when the line with that index is held, reading it when needed.
@@ -72,6 +86,21 @@ private:
     // `reserve` first gets the fields expected.
     template <typename TReserve, typename TPlain, typename TMade>
     void ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made);
+    // Hands an unenclosed field to `plain` or, where it holds an escape, to `made`.
+    template <typename TPlain, typename TMade>
+    void TakePlainField(QStringView rest, TPlain &&plain, TMade &&made);
+    // Whether the record just read goes against the table's shape where its line
+    // read with quotes as characters would not.
+    bool ReadsByShape() const;
+    // The last record's line again, a quote enclosing a field only where it
+    // closes on the line right before a separator or the line's end.
+    template <typename TPlain, typename TMade>
+    void ReadRecordByShape(qsizetype maxFields, TPlain &&plain, TMade &&made);
+    // Just after the quote that closes a value read from pos, on this line; -1
+    // for none.
+    qsizetype CloseOnLine(QStringView line, qsizetype pos) const;
+    bool EndsField(QStringView line, qsizetype pos) const;
+    qsizetype FieldsByShape(QStringView line) const;
 
     // The lines from index m_Base on; a text reader's lines before the current
     // record are let go, a batch at a time.
@@ -91,4 +120,7 @@ private:
     bool m_Unclosed = false;
     // The fields of the last record that NextViews had to make.
     QStringList m_MadeFields;
+    qsizetype m_TableFields = 0;
+    qsizetype m_QuotedLines = 0;
+    QList<qsizetype> m_TextAfterQuote;
 };

@@ -71,6 +71,14 @@ inline QString CmnTrimmed(const QString &text)
     return text.trimmed();
 }
 
+// The text without the white space at its end; that at its start stays.
+inline QStringView CmnTrimmedEnd(QStringView text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 // The integers of the pieces between separators, in order; a piece that is not a
 // decimal integer (an empty one included) is left out.
 QList<qint32> CmnSplitToInts(const QString &text, const QString &separator);

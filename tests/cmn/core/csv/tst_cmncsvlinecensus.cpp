@@ -1,9 +1,11 @@
 #include "cmncsvformat.h"
 #include "cmncsvlinecensus.h"
+#include "cmncsvrecordreader.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CCmnCsvFormat)
@@ -49,6 +51,8 @@ private slots:
     void readsTheLinesAndRecords_data();
     void readsTheLinesAndRecords();
     void readsTheDeviceAsTheText();
+    void recordReaderAgreesOnEveryRecord_data();
+    void recordReaderAgreesOnEveryRecord();
 };
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
@@ -141,6 +145,66 @@ void TestCmnCsvLineCensus::readsTheDeviceAsTheText()
     QCOMPARE(qsizetype(census.Records().size()), qsizetype(4003));
     QVERIFY(census.RecordAt(4002)->IsReadByShape());
     QCOMPARE(census.RecordAt(4003)->m_Fields, quint32(3));
+}
+
+void TestCmnCsvLineCensus::recordReaderAgreesOnEveryRecord_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("doubled quotes, trimmed") << "\",0,comma,#,0,1";
+    QTest::newRow("doubled quotes, kept blanks") << "\",0,comma,#,0,0";
+    QTest::newRow("backslash escapes") << "\",1,comma,#,0,1";
+    QTest::newRow("apostrophes, semicolons") << "',0,;,#,0,1";
+    QTest::newRow("no quote, TAB") << "none,1,tab,#,0,0";
+}
+
+// Tables of every awkward piece, quotes that close and quotes that stray: the
+// record reader, told the table's count, reads the records the census finds,
+// line for line and field for field.
+void TestCmnCsvLineCensus::recordReaderAgreesOnEveryRecord()
+{
+    QFETCH(QString, format);
+    CCmnCsvFormat csv;
+    QVERIFY(csv.FromText(format));
+    const QStringList pieces{"Rex", " ", ",", ";", "\t", "\"", "\"\"", "'", "''", "\\", "\\\"", "#", "\n", "", "12"};
+    const QString separator(csv.Separator());
+    QRandomGenerator random(20261213);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int fields = 2 + random.bounded(4);
+        QStringList rows;
+        for (int row = random.bounded(1, 12); row > 0; --row) {
+            QStringList cells;
+            for (int field = 0; field < fields; ++field) {
+                QString cell = random.bounded(3) ? QStringLiteral("Rex") : QString();
+                for (int piece = random.bounded(3); piece > 0 && random.bounded(4) == 0; --piece)
+                    cell.insert(random.bounded(int(cell.size()) + 1), pieces.at(random.bounded(int(pieces.size()))));
+                cells.append(cell);
+            }
+            rows.append(cells.join(separator));
+        }
+        const QString text = rows.join(u'\n') + (random.bounded(2) ? QStringLiteral("\n") : QString());
+        CCmnCsvLineCensus census;
+        census.TakeText(text, CmnLineEndingLF, csv);
+        QStringList lines = text.split(u'\n');
+        if (text.endsWith(u'\n'))
+            lines.removeLast();
+        CCmnCsvRecordReader reader(csv, lines);
+        reader.SetTableFields(census.TableFields());
+        qsizetype read = 0;
+        QStringList fieldsRead;
+        while (!reader.AtEnd()) {
+            const qint64 line = reader.LineIndex() + 1;
+            reader.Next(fieldsRead);
+            const QString context = QStringLiteral("trial %1, line %2:\n%3").arg(trial).arg(line).arg(text);
+            QVERIFY2(read < qsizetype(census.Records().size()), qPrintable(context));
+            const CCmnCsvLineCensus::SRecord &record = census.Records()[size_t(read++)];
+            QVERIFY2(record.m_Line == line, qPrintable(context));
+            QVERIFY2(qint64(record.m_Lines) == reader.LineIndex() + 1 - line, qPrintable(context));
+            QVERIFY2(qsizetype(record.m_Fields) == reader.LastFieldCount(), qPrintable(context));
+            QVERIFY2(record.IsReadByShape() == reader.LastRecordReadByShape(), qPrintable(context));
+        }
+        QCOMPARE(read, qsizetype(census.Records().size()));
+        QCOMPARE(census.Lines(), qint64(lines.size()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvLineCensus)
