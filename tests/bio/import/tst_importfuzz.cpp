@@ -96,11 +96,11 @@ void TestImportFuzz::seedsAndMutationsHold_data()
         4);
     add("parameter file in UTF-16", ImportFuzzParameterFile,
         InUtf16WithMark("textencoding:UTF-16,LF,1\ncsvformat:none,1,tab,#,0,1\n"), 2);
-    // Nothing deduces the semicolon: one column of names.
+    // One semicolon on every line gives every line two fields: the semicolon separates.
     add("Windows-1252 sample", ImportFuzzSample,
-        QByteArrayLiteral("\x00Name;Owner\r\nM\xFCller;Brandt\r\nRex;Smith & Jones <UK>\r\n"), 1);
+        QByteArrayLiteral("\x00Name;Owner\r\nM\xFCller;Brandt\r\nRex;Smith & Jones <UK>\r\n"), 2);
     add("Windows-1252 sample customised", ImportFuzzSample,
-        QByteArrayLiteral("\x01Name;Owner\r\nM\xFCller;Brandt\r\nRex;Smith & Jones <UK>\r\n"), 1);
+        QByteArrayLiteral("\x01Name;Owner\r\nM\xFCller;Brandt\r\nRex;Smith & Jones <UK>\r\n"), 2);
     add("quoted line breaks", ImportFuzzSample,
         QByteArrayLiteral("\x40ID,Name,Sire,Dam,DOB\n1,\"Rex, Jr\",0,0,12/03/2001\n2,\"Max\nII\",1,0,\"5/6/2004\"\n"),
         5);

@@ -1,8 +1,11 @@
 #include "cmncsvformat.h"
 
+#include "cmncsvlinecensus.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
+#include "cmnnumbertext.h"
+#include "cmntext.h"
 
 #include <QStringView>
 
@@ -187,6 +190,8 @@ QStringList CCmnCsvFormat::SplitLine(const QString &line) const
 QList<QStringList> CCmnCsvFormat::ParseRows(const QStringList &lines) const
 {
     CCmnCsvRecordReader reader(*this, lines);
+    // The rows as an import reads them: a stray quote takes no rows with it.
+    reader.SetTableFields(TableFieldsOf(lines));
     CCmnCsvTablePlace place(*this);
     QList<QStringList> rows;
     while (!reader.AtEnd()) {
@@ -291,29 +296,87 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment, co
     return *this;
 }
 
+qsizetype CCmnCsvFormat::TableFieldsOf(const QStringList &lines) const
+{
+    CCmnCsvLineCensus census;
+    census.TakeText(lines.join(QChar(u'\n')), CmnLineEndingLF, *this);
+    return census.TableFields();
+}
+
 void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
 {
-    // A line votes for the separator it holds at least twice and more often than
-    // each other; ";" is what spreadsheets write where the comma is the decimal
-    // point. Without a clear winner the comma stays.
-    const std::array<QChar, 3> separators{QChar(kTab), QChar(kComma), QChar(kSemicolon)};
-    std::array<int, 3> votes{};
-    for (const QString &line : lines) {
-        if (line.isEmpty() || IsCommentLine(line, m_CommentChar))
+    // The separator is the one that gives the lines one count of fields, not the
+    // one most lines hold most: a note or a name may hold commas in a file of
+    // semicolons. Each is tried with the double quote, which most writers use;
+    // where two do equally well the comma stays. A blank separates only where
+    // no other does and every line has the same three or more fields (R writes
+    // its tables so), its first line perhaps one fewer (without the row names'
+    // heading).
+    struct SFit
+    {
+        QChar m_Separator;
+        qsizetype m_Fields = 0;
+        qsizetype m_Agreeing = 0;
+        qsizetype m_Records = 0;
+        bool Beats(const SFit &other) const
+        {
+            const qint64 mine = qint64(m_Agreeing) * other.m_Records;
+            const qint64 theirs = qint64(other.m_Agreeing) * m_Records;
+            return mine > theirs || (mine == theirs && m_Fields > other.m_Fields);
+        }
+        bool Ties(const SFit &other) const
+        {
+            return qint64(m_Agreeing) * other.m_Records == qint64(other.m_Agreeing) * m_Records
+                   && m_Fields == other.m_Fields;
+        }
+    };
+    const QString text = lines.join(QChar(u'\n'));
+    const auto fit = [&](QChar separator) {
+        CCmnCsvFormat tried;
+        tried.m_Separator = separator;
+        tried.m_QuoteChar = QChar(kDoubleQuote);
+        tried.m_EscapeFlag = false;
+        tried.m_CommentChar = m_CommentChar;
+        tried.m_TrimFlag = separator != QChar(u' ');
+        CCmnCsvLineCensus census;
+        census.TakeText(text, CmnLineEndingLF, tried);
+        SFit result{separator, census.TableFields()};
+        bool first = true;
+        for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+            if (record.IsBlank() || record.IsComment())
+                continue;
+            ++result.m_Records;
+            const qsizetype fields = record.m_Fields;
+            if (fields == result.m_Fields || (first && fields + 1 == result.m_Fields))
+                ++result.m_Agreeing;
+            first = false;
+        }
+        return result;
+    };
+    m_Separator = QChar(kComma);
+    SFit best;
+    bool tie = false;
+    for (const QChar separator : {QChar(kComma), QChar(kTab), QChar(kSemicolon)}) {
+        const SFit tried = fit(separator);
+        if (tried.m_Fields < 2)
             continue;
-        std::array<qsizetype, 3> counts{};
-        for (size_t i = 0; i < separators.size(); ++i)
-            counts[i] = line.count(separators[i]);
-        for (size_t i = 0; i < separators.size(); ++i) {
-            if (counts[i] >= 2 && counts[i] > counts[(i + 1) % 3] && counts[i] > counts[(i + 2) % 3])
-                ++votes[i];
+        if (best.m_Records == 0 || tried.Beats(best)) {
+            tie = best.m_Records > 0 && tried.Ties(best);
+            best = tried;
+        } else if (tried.Ties(best)) {
+            tie = true;
         }
     }
-    m_Separator = QChar(kComma);
-    for (size_t i = 0; i < separators.size(); ++i) {
-        if (votes[i] > votes[(i + 1) % 3] && votes[i] > votes[(i + 2) % 3])
-            m_Separator = separators[i];
+    if (best.m_Records > 0 && !tie) {
+        m_Separator = best.m_Separator;
+        if (best.m_Agreeing * 2 >= best.m_Records)
+            return;
     }
+    constexpr qsizetype kFewestBlankFields = 3;
+    const SFit blank = fit(QChar(u' '));
+    if (blank.m_Fields >= kFewestBlankFields && blank.m_Records >= kFewestBlankFields
+        && blank.m_Agreeing == blank.m_Records)
+        m_Separator = QChar(u' ');
 }
 
 void CCmnCsvFormat::DeduceEscape(const QStringList &lines)
@@ -335,9 +398,11 @@ void CCmnCsvFormat::DeduceEscape(const QStringList &lines)
 
 namespace {
 
-// The records a look for the table's start takes in: a title above a table
-// fills a line or two.
-constexpr qsizetype kTableStartRecords = 10;
+// Records past the first that a look for the table's start takes in: a preamble
+// a spreadsheet puts above a table may run to many lines, and the rows below the
+// heading show what its columns hold.
+constexpr qsizetype kTableStartRecords = 400;
+constexpr qsizetype kRowsBelowHeading = 50;
 
 struct STableStartRecord
 {
@@ -360,17 +425,64 @@ bool LettersMakeHeading(const QStringList &fields)
     return nameLike >= fields.size() / 2;
 }
 
+bool IsNumberOrDate(QStringView value)
+{
+    return CmnIsIntegerText(value) || CmnIsDecimalNumberText(value)
+           || (value.size() >= 6 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+                  return c.isDigit() || c == u'/' || c == u'-' || c == u'.';
+              }));
+}
+
+// What the rows below a line say of it: how many of its cells are values of
+// their columns below or numbers over numbers, as a row's are, and how many are
+// text over a column of numbers or dates, which only a heading is.
+struct SHeadingProof
+{
+    qsizetype m_LikeRows = 0;
+    qsizetype m_TextOverNumbers = 0;
+};
+
+SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype start)
+{
+    SHeadingProof proof;
+    const QStringList &cells = records.at(start).m_Fields;
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        const QString cell = cells.at(column).trimmed();
+        if (cell.isEmpty())
+            continue;
+        qsizetype values = 0;
+        qsizetype numbers = 0;
+        bool below = false;
+        for (qsizetype row = start + 1; row < records.size() && row <= start + kRowsBelowHeading; ++row) {
+            const QString value = records.at(row).m_Fields.value(column).trimmed();
+            if (value.isEmpty())
+                continue;
+            ++values;
+            numbers += IsNumberOrDate(value) ? 1 : 0;
+            below = below || value.compare(cell, Qt::CaseInsensitive) == 0;
+        }
+        const bool overNumbers = values > 0 && numbers * 2 > values;
+        proof.m_LikeRows += below || (overNumbers && IsNumberOrDate(cell)) ? 1 : 0;
+        proof.m_TextOverNumbers += overNumbers && !IsNumberOrDate(cell) ? 1 : 0;
+    }
+    return proof;
+}
+
 } // namespace
 
-// The table begins on the first of the first lines whose fields are headings by
-// their words, or on the line of headings that stands above lines of its own
-// shape; lines above it that hold a value at most are titles a spreadsheet put
-// there. Anywhere else it begins on the first line that gives fields.
+// The table begins on the first line whose fields are headings by their words,
+// or on the first line of the table's count of fields that holds two values or
+// more; lines above it are titles a spreadsheet put there, where the table
+// begins with a heading. A line is a heading where its words say so, or where
+// none of its cells is a value of its column below and they are name-like or
+// text over columns of numbers or dates: a first row of data stays a row.
 void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine)
 {
     m_TableLine = 1;
+    const qsizetype tableFields = TableFieldsOf(lines);
     QList<STableStartRecord> records;
     CCmnCsvRecordReader reader(*this, lines);
+    reader.SetTableFields(tableFields);
     while (!reader.AtEnd() && records.size() < kTableStartRecords) {
         STableStartRecord record;
         record.m_Line = reader.LineIndex();
@@ -383,27 +495,28 @@ void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &is
     }
     if (records.isEmpty())
         return;
+    const auto byWords = [&](qsizetype index) { return isHeadingLine && isHeadingLine(records.at(index).m_Fields); };
+    const auto tableShaped = [&](qsizetype index) {
+        const STableStartRecord &record = records.at(index);
+        return record.m_Values >= 2 && (tableFields < 2 || record.m_Fields.size() >= tableFields);
+    };
     qsizetype table = 0;
-    bool headingByWords = false;
-    while (table < records.size() && records.at(table).m_Values <= 1) {
-        if (isHeadingLine && isHeadingLine(records.at(table).m_Fields))
-            break;
+    while (table < records.size() && !byWords(table) && !tableShaped(table))
         ++table;
-    }
-    if (table < records.size()) {
-        const STableStartRecord &start = records.at(table);
-        headingByWords = isHeadingLine && isHeadingLine(start.m_Fields);
-        const bool sameShapeBelow = table + 1 >= records.size()
-                                    || records.at(table + 1).m_Fields.size() == start.m_Fields.size();
-        if (table > 0 && !headingByWords && !(LettersMakeHeading(start.m_Fields) && sameShapeBelow))
-            table = 0;
-    } else {
+    if (table == records.size())
         table = 0;
-    }
-    const STableStartRecord &start = records.at(table);
+    const auto isHeading = [&](qsizetype index) {
+        if (byWords(index))
+            return true;
+        const SHeadingProof proof = ProveHeading(records, index);
+        return proof.m_LikeRows == 0
+               && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
+    };
+    // Lines above a table that begins with a row, not a heading, are rows too.
+    if (table > 0 && !isHeading(table))
+        table = 0;
     // Blank and comment lines above the table need no title's line.
     if (table > 0)
-        m_TableLine = start.m_Line + 1;
-    m_HeaderFlag = headingByWords || LettersMakeHeading(start.m_Fields)
-                   || (isHeadingLine && isHeadingLine(start.m_Fields));
+        m_TableLine = records.at(table).m_Line + 1;
+    m_HeaderFlag = isHeading(table);
 }

@@ -102,6 +102,8 @@ public:
     friend bool operator==(const CCmnCsvFormat &, const CCmnCsvFormat &) = default;
 
 private:
+    // The fields most of the lines have, read with this format.
+    qsizetype TableFieldsOf(const QStringList &lines) const;
     void DeduceSeparator(const QStringList &lines);
     void DeduceEscape(const QStringList &lines);
     void DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine);

@@ -198,6 +198,8 @@ void TestCmnCsvFormat::splitLine_data()
     QTest::newRow("escape sequences outside quotes")
         << csv0 << "ab\"\"c,5\" tall" << QStringList{"ab\"c", "5\" tall"};
     QTest::newRow("text after the closing quote kept") << csv0 << "\"a\"b,c" << QStringList{"ab", "c"};
+    QTest::newRow("text after the closing quote keeps its blanks")
+        << csv0 << "\"Tiny\" Tim , M" << QStringList{"Tiny Tim", "M"};
     QTest::newRow("apostrophe quote, semicolon")
         << "',0,;,#,0,1" << "'O''Neil; Pat';'x'" << QStringList{"O'Neil; Pat", "x"};
     QTest::newRow("quote character equal to separator splits plainly")
@@ -248,6 +250,13 @@ void TestCmnCsvFormat::parseRowsAndHeader_data()
         << TRows{{"Rex", "Max"}};
     QTest::newRow("blank line inside quotes")
         << "\",1,comma,#,0,0" << QStringList{"\"a", "", "b\"", "c"} << QStringList{} << TRows{{"a\n\nb"}, {"c"}};
+    QTest::newRow("a stray quote takes no rows with it")
+        << csv << QStringList{"Name,Sex,Sire,Dam", "\"Tiny Tim,M,,", "Rex,M,,", "Bella \"B\",F,,"}
+        << QStringList{"Name", "Sex", "Sire", "Dam"}
+        << TRows{{"\"Tiny Tim", "M", "", ""}, {"Rex", "M", "", ""}, {"Bella \"B\"", "F", "", ""}};
+    QTest::newRow("an apostrophe that begins a name under apostrophe quotes")
+        << "',0,comma,#,1,1" << QStringList{"'Name','Call','Sex'", "'t Zandje Max,'Max','M'", "'Rex','Rexy','M'"}
+        << QStringList{"Name", "Call", "Sex"} << TRows{{"'t Zandje Max", "Max", "M"}, {"Rex", "Rexy", "M"}};
     QTest::newRow("unterminated quote spoils one field only")
         << csv << QStringList{"Name,Note", "Rex,\"open,1", "Max,\"\",\"\"\"\""} << QStringList{"Name", "Note"}
         << TRows{{"Rex", "\"open", "1"}, {"Max", "", "\""}};
@@ -451,6 +460,29 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("titles spread over cells above the headings")
         << fresh << QStringList{";;Herd book;;", "Exported 2024;;;;", "Name;Sex;Sire;Dam;Born", "Rex;M;;;2001"}
         << QChar(u'#') << "\",0,;,#,1,1,3";
+    QTest::newRow("semicolon, notes holding more commas than the rows have semicolons")
+        << fresh << QStringList{"Name;Sex;Note", "Rex;M;big, brown, loud, shy", "Bella;F;small, white, quiet"}
+        << QChar(u'#') << "\",0,;,#,1,1";
+    QTest::newRow("semicolon, every text quoted, commas inside the quotes")
+        << fresh
+        << QStringList{"\"Name\";\"Sex\";\"Note\"", "\"Rex\";\"M\";\"big, brown, loud\"", "\"Bella\";\"F\";\"a, b, c, d\""}
+        << QChar(u'#') << "\",0,;,#,1,1";
+    QTest::newRow("blanks between quoted fields, the heading one field short")
+        << fresh
+        << QStringList{"\"id\" \"sire\" \"name\"", "\"1\" \"A1\" NA \"Rex Tiny\"", "\"2\" \"A2\" \"1\" \"Bella Big\"",
+                       "\"3\" \"A3\" NA \"Max\""}
+        << QChar(u'#') << "\",0, ,#,1,1";
+    QTest::newRow("a first row of names is no heading where a cell is a value below")
+        << fresh << QStringList{"Rex,M,Max,Bella", "Pup,F,Rex,Bella", "Max,M,Odin,Frigg"} << QChar(u'#')
+        << "\",0,comma,#,0,1";
+    QTest::newRow("headings with blanks over a column of years")
+        << fresh << QStringList{"Dog name,Year of whelping,Coat", "Rex,2019,black", "Bella,2020,brown"} << QChar(u'#')
+        << "\",0,comma,#,1,1";
+    QTest::newRow("twelve note lines above the headings")
+        << fresh
+        << (QStringList(12, "A note of the breeder, 2024") + QStringList{"Name,Sex,Sire,Dam"}
+            + QStringList(20, "Rex,M,Max,Bella"))
+        << QChar(u'#') << "\",0,comma,#,1,1,13";
     QTest::newRow("founders of one value above the rows are no titles")
         << fresh << QStringList{"1,,,", "2,,,", "3,1,2,Rex"} << QChar(u'#') << "\",0,comma,#,0,1";
 }
