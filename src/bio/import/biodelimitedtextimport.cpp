@@ -3,6 +3,7 @@
 #include "bioimportcols.h"
 #include "bioimportcomputedcolumn.h"
 #include "bioimportkeys.h"
+#include "bioimportlinelist.h"
 #include "bioimportparentlinker.h"
 #include "bioimportreport.h"
 #include "bioimportrowreader.h"
@@ -12,6 +13,7 @@
 #include "bioterminology.h"
 #include "cmnbackgroundjob.h"
 #include "cmncsvformat.h"
+#include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
@@ -49,17 +51,25 @@ struct CImportFileStart
     bool m_HasRows = false;
     // Lines above the line the table is set to start on, taken for titles.
     bool m_Titles = false;
+    // Lines below the heading that are no rows of the table (a note, a total).
+    CBioImportLineList m_Notes;
 };
 
-CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader &reader)
+CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader &reader, qsizetype tableFields,
+                                     bool cellLineFeeds)
 {
     CImportFileStart start;
     CCmnCsvRecordReader records(format, &reader);
+    records.SetTableFields(tableFields);
     CCmnCsvTablePlace place(format);
-    CBioImportRowShape shape;
+    CBioImportRowShape shape(tableFields);
     QList<QStringView> cells;
+    qsizetype feeds = 0;
     while (!records.AtEnd() && !reader.HasFailed()) {
+        const qsizetype line = records.LineIndex() + 1 + feeds;
         records.NextViews(cells, CBioImportRowShape::kBlankRowValues);
+        if (cellLineFeeds)
+            feeds += records.LastRecordLineFeeds();
         const qsizetype values = records.LastFieldCount();
         CmnDropSpreadsheetTextMarks(cells);
         if (values == 0 || CBioImportRowShape::IsBlank(cells, values))
@@ -71,6 +81,8 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
         } else if (at == CCmnCsvTablePlace::Row && shape.Kind(cells, values) == CBioImportRowShape::Row) {
             start.m_HasRows = true;
             break;
+        } else if (at == CCmnCsvTablePlace::Row) {
+            start.m_Notes.Add(int(std::min<qsizetype>(line, INT_MAX)));
         }
     }
     return start;
@@ -218,15 +230,29 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
 {
     if (QString message = BioValidateImportCols(cols.m_Cols); !message.isEmpty())
         return CCmnOutcome::FromError(message);
-    // A file without a row of animals says so before anything changes.
+    // The second reading of the file's lines, which the import's account must
+    // agree with; its count of fields tells the rows from the lines that are none.
     const qint64 startPos = device->pos();
+    CCmnCsvLineCensus census;
+    if (const CCmnOutcome taken = census.Take(device, encoding, format, progress); !taken.IsDone())
+        return taken;
+    if (!device->seek(startPos))
+        return CCmnOutcome::FromError(device->errorString());
+    // A file without a row of animals says so before anything changes.
     CCmnTextReader reader;
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
         return CCmnOutcome::FromError(error);
-    const CImportFileStart start = ReadImportFileStart(format, reader);
+    const qint32 lineEnd = CmnLineEndingCode(encoding.m_LineEndingName);
+    const bool cellLineFeeds = lineEnd == CmnLineEndingCR || lineEnd == CmnLineEndingCRLF;
+    const CImportFileStart start = ReadImportFileStart(format, reader, census.TableFields(), cellLineFeeds);
     if (reader.HasFailed())
         return CCmnOutcome::FromError(reader.ErrorText());
     const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
+    if (!start.m_HasRows && !start.m_Notes.IsEmpty())
+        return CCmnOutcome::FromError(
+            QStringLiteral("There are no %1 in this file: besides the heading it holds only lines that are no rows "
+                           "of its table of %2 columns (%3), such as a note of one value or a total.")
+                .arg(animals, QString::number(census.TableFields()), start.m_Notes.Text()));
     // A table set to start below the file's every line leaves only titles.
     if (!start.m_HasRows && start.m_Titles)
         return CCmnOutcome::FromError(
@@ -258,9 +284,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         fields.ReportColumnsLeftOut(report, cols.m_Cols.size(), start.m_HeadingColumns, 0, 0, limitNote);
 
     CBioImportKeys keys(cols.m_CaseSensitiveIds);
-    const qint32 lineEnd = CmnLineEndingCode(encoding.m_LineEndingName);
-    CBioImportRowReader rows(reg, cols, fields, keys, report, start.m_HeadingColumns,
-                             lineEnd == CmnLineEndingCR || lineEnd == CmnLineEndingCRLF);
+    CBioImportRowReader rows(reg, cols, fields, keys, report, start.m_HeadingColumns, cellLineFeeds, &census);
     const bool read = rows.Read(format, reader, device, progress);
     if (read && reader.HasFailed()) {
         reg.RebuildLookupLists();

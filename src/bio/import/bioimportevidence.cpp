@@ -6,6 +6,7 @@
 #include "bioimportrowshape.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
+#include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmndateprovider.h"
@@ -74,17 +75,23 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
 
+    // The rows as the import reads them: the table's count of fields, which the
+    // census of the file's lines finds, tells them from the lines that are none.
+    CCmnCsvLineCensus census;
+    if (const CCmnOutcome taken = census.Take(device, encoding, format, progress); !taken.IsDone())
+        return taken;
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     CCmnTextReader text;
     if (QString error = text.Open(encoding, device); !error.isEmpty())
         return CCmnOutcome::FromError(error);
     CCmnCsvRecordReader records(format, &text);
+    records.SetTableFields(census.TableFields());
     CCmnCsvTablePlace place(format);
-    CBioImportRowShape shape;
+    CBioImportRowShape shape(census.TableFields());
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
-    SRowContext context{sexWords, noParent, -1, {}};
+    SRowContext context{sexWords, noParent, -1};
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
     // The fields that lost characters the import leaves out, made anew.
@@ -135,7 +142,7 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
     m_FemaleWords = femaleWords;
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
-    SRowContext context{sexWords, noParent, TakeHeaders(headers), {}};
+    SRowContext context{sexWords, noParent, TakeHeaders(headers)};
     CBioImportRowShape shape;
     QList<QStringView> fields;
     QStringList cleaned;
@@ -162,23 +169,12 @@ void CBioImportEvidence::KeepSurveyedFields(QList<QStringView> &fields, QStringL
         BioCleanImportCell(fields[i], cleaned[i]);
 }
 
-// A row of one filled cell under wider rows is held until a row follows it: at
-// the end of the file it is a total or a note, which the rows leave out too.
+// Notes and blank lines are no rows of the table, for the evidence as for the import.
 void CBioImportEvidence::AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields,
                                       qsizetype values, SRowContext &context)
 {
-    if (kind == CBioImportRowShape::Tail) {
-        context.m_Held.append(ImportFieldTexts(fields));
-        return;
-    }
-    if (kind != CBioImportRowShape::Row)
-        return;
-    for (const QStringList &held : std::as_const(context.m_Held)) {
-        const QList<QStringView> views(held.cbegin(), held.cend());
-        AddRow(views, held.size(), context);
-    }
-    context.m_Held.clear();
-    AddRow(fields, values, context);
+    if (kind == CBioImportRowShape::Row)
+        AddRow(fields, values, context);
 }
 
 void CBioImportEvidence::AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context)

@@ -137,14 +137,13 @@ private:
     // Keeps the heading's texts, trimmed; the column whose heading says it holds
     // the sex, -1 for none.
     qsizetype TakeHeaders(QStringList headers);
-    // What adding a row takes besides the row: the words it is read by, the
-    // column that holds the sex, and the rows held until a row follows them.
+    // What adding a row takes besides the row: the words it is read by and the
+    // column that holds the sex.
     struct SRowContext
     {
         const CBioSexWords &m_SexWords;
         const CBioNoParentWords &m_NoParent;
         qsizetype m_SexColumn;
-        QList<QStringList> m_Held;
     };
     static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
     void AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields, qsizetype values,

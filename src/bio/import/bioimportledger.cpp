@@ -1,37 +1,122 @@
 #include "bioimportledger.h"
 
 #include "bioimportreport.h"
+#include "bioimportrowshape.h"
 #include "bioterminology.h"
+#include "cmncsvlinecensus.h"
 #include "cmnnumbertext.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-QString LedgerCount(qsizetype count)
+// Disagreements named one by one; more are counted.
+constexpr qsizetype kNamedDisagreements = 10;
+
+QString LedgerCount(qint64 count)
 {
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+    return CmnIntWithThousands(qint32(std::min<qint64>(count, INT_MAX)));
+}
+
+QString LedgerLines(qint64 line, qint64 lines)
+{
+    return lines == 1 ? QStringLiteral("line %1").arg(line)
+                      : QStringLiteral("lines %1 to %2").arg(line).arg(line + lines - 1);
+}
+
+QString LedgerValues(qint64 values)
+{
+    return values == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(LedgerCount(values));
 }
 
 } // namespace
 
-void CBioImportLedger::Add(EKind kind, qsizetype lines)
+CBioImportLedger::CBioImportLedger(const CCmnCsvLineCensus *census)
+    : m_Census(census)
+{
+}
+
+qint64 CBioImportLedger::Lines() const
+{
+    return m_Census ? m_Census->Lines() : m_LinesRead;
+}
+
+void CBioImportLedger::Disagree(const QString &message)
+{
+    if (m_Disagreements.size() < kNamedDisagreements)
+        m_Disagreements.append(message);
+    else
+        ++m_MoreDisagreements;
+}
+
+// The census's records that begin before the line, which the import never read.
+void CBioImportLedger::PassOver(qint64 upTo)
+{
+    const auto &records = m_Census->Records();
+    qint64 first = 0;
+    qint64 lines = 0;
+    while (m_NextRecord < records.size() && records[m_NextRecord].m_Line < upTo) {
+        if (lines == 0)
+            first = records[m_NextRecord].m_Line;
+        lines += records[m_NextRecord].m_Lines;
+        ++m_NextRecord;
+    }
+    if (lines > 0)
+        Disagree(QStringLiteral("%1 of the file %2 not read by the import")
+                     .arg(LedgerLines(first, lines), lines == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+}
+
+void CBioImportLedger::Add(EKind kind, qint64 line, qsizetype lines, qsizetype values)
 {
     if (lines <= 0)
         return;
-    m_Lines += lines;
+    m_LinesRead += lines;
     m_Kinds[kind] += 1;
     m_InsideQuotes += lines - 1;
+    if (!m_Census)
+        return;
+    PassOver(line);
+    const auto &records = m_Census->Records();
+    if (m_NextRecord >= records.size() || records[m_NextRecord].m_Line != line) {
+        Disagree(QStringLiteral("The import read a record from %1, where the second reading of the file finds "
+                                "none begin")
+                     .arg(LedgerLines(line, lines)));
+    } else {
+        const CCmnCsvLineCensus::SRecord &record = records[m_NextRecord];
+        if (qint64(record.m_Lines) != lines || qint64(record.m_Fields) != values)
+            Disagree(QStringLiteral("The import read %1 of %2 where the second reading of the file finds %3 of %4")
+                         .arg(LedgerValues(values), LedgerLines(line, lines), LedgerValues(record.m_Fields),
+                              LedgerLines(line, record.m_Lines)));
+        else if ((kind == Blank) != record.IsBlank())
+            Disagree(QStringLiteral("The import read line %1 as %2 where the second reading of the file finds it "
+                                    "%3")
+                         .arg(QString::number(line), kind == Blank ? QStringLiteral("blank") : QStringLiteral("filled"),
+                              record.IsBlank() ? QStringLiteral("blank") : QStringLiteral("filled")));
+        else if (kind == Row && record.m_Fields == 1 && !record.IsBlank()
+                 && m_Census->TableFields() >= CBioImportRowShape::kNoteColumns)
+            Disagree(QStringLiteral("Line %1 holds one value where the file's rows hold %2, but the import read it "
+                                    "as %3")
+                         .arg(QString::number(line), QString::number(m_Census->TableFields()),
+                              GetBioTerm(kBioTermAnimal, BioTermLowerCase)));
+    }
+    // The census's records the import's record covered, as far as it reached.
+    while (m_NextRecord < records.size() && records[m_NextRecord].m_Line < line + lines)
+        ++m_NextRecord;
+}
+
+void CBioImportLedger::Finish()
+{
+    if (m_Census)
+        PassOver(m_Census->Lines() + 1);
 }
 
 void CBioImportLedger::Settle(qsizetype animals, CBioImportReport &report) const
 {
     // Comments and notes are named as they are read, the rows left out as the linker drops them.
+    const qint64 lines = Lines();
     const qsizetype named = report.LinesLeftOut();
-    const qsizetype accounted =
+    const qint64 accounted =
         animals + m_InsideQuotes + m_Kinds[Title] + m_Kinds[Heading] + m_Kinds[Blank] + named;
     QStringList parts{QStringLiteral("%1 %2").arg(
         LedgerCount(animals),
@@ -48,13 +133,19 @@ void CBioImportLedger::Settle(qsizetype animals, CBioImportReport &report) const
     if (named > 0)
         parts.append(QStringLiteral("%1 named").arg(LedgerCount(named)));
     report.Summary(QStringLiteral("%1 %2: %3")
-                       .arg(LedgerCount(m_Lines), m_Lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                       .arg(LedgerCount(lines), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                             parts.join(QStringLiteral(", "))));
+    for (const QString &disagreement : m_Disagreements)
+        report.Change(disagreement);
+    if (m_MoreDisagreements > 0)
+        report.Change(QStringLiteral("and %1 more places where the import and the second reading of the file "
+                                     "disagree")
+                          .arg(LedgerCount(m_MoreDisagreements)));
     // A row dropped without a word leaves the account short: the import says so
     // rather than let the loss pass.
-    if (accounted != m_Lines)
+    if (accounted != lines || !m_Disagreements.isEmpty())
         report.Change(QStringLiteral("The account of the file's lines does not add up (%1 of %2 lines): the import "
-                                     "may have left lines out without naming them. Please report this fault "
-                                     "with the file")
-                          .arg(LedgerCount(accounted), LedgerCount(m_Lines)));
+                                     "may have left lines out or read them otherwise than they stand without naming "
+                                     "them. Please report this fault with the file")
+                          .arg(LedgerCount(accounted), LedgerCount(lines)));
 }

@@ -11,6 +11,7 @@
 #include "bioterminology.h"
 #include "cmncalendars.h"
 #include "cmncsvformat.h"
+#include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmndateformats.h"
@@ -118,7 +119,8 @@ std::vector<bool> ImportColumnsOfUnknownWords(const CBioImportCols &cols)
 
 CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols,
                                          const CBioImportUserFields &fields, CBioImportKeys &keys,
-                                         CBioImportReport &report, qsizetype headingColumns, bool cellLineFeeds)
+                                         CBioImportReport &report, qsizetype headingColumns, bool cellLineFeeds,
+                                         const CCmnCsvLineCensus *census)
     : m_Reg(reg), m_Cols(cols), m_Fields(fields), m_Keys(keys), m_Report(report),
       m_FileColumns(headingColumns > 0 ? std::max(headingColumns, cols.m_Cols.size()) : kRowReaderNoHeading),
       m_FieldsKept((m_FileColumns == kRowReaderNoHeading ? cols.m_Cols.size() : m_FileColumns)
@@ -131,6 +133,7 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
       m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
+      m_TableFields(census ? census->TableFields() : 0), m_Ledger(census),
       m_IgnoredValues(size_t(cols.m_Cols.size()), 0), m_FewValues(size_t(cols.m_Cols.size())),
       m_KeepsFewValues(ImportColumnsOfUnknownWords(cols))
 {
@@ -148,8 +151,9 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         progress->SetMaximum(size > 0 ? kRowReaderPerMille : 0);
     }
     CCmnCsvRecordReader records(format, &reader);
+    records.SetTableFields(m_TableFields);
     CCmnCsvTablePlace place(format);
-    CBioImportRowShape shape;
+    CBioImportRowShape shape(m_TableFields);
     qsizetype shownAt = 0;
     // Views of the record's text: a row keeps copies of only the cells it stores.
     QList<QStringView> cells;
@@ -168,21 +172,19 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         m_RowValues = records.LastFieldCount();
         qsizetype lines = records.LineIndex() - firstLine;
         if (m_CellLineFeeds) {
-            // A record over several of the file's lines joins them with a line
-            // feed each; the other line feeds stood in the cells themselves.
-            qsizetype feeds = 0;
-            for (const QStringView cell : std::as_const(cells))
-                feeds += cell.count(QLatin1Char('\n'));
-            const qsizetype inCells = std::max<qsizetype>(0, feeds - (lines - 1));
-            m_LineFeedsInCells += int(inCells);
-            lines += inCells;
+            // Where the file's lines end otherwise (CR LF), a line feed inside one
+            // still shows as a line of its own.
+            const qsizetype feeds = records.LastRecordLineFeeds();
+            m_LineFeedsInCells += int(feeds);
+            lines += feeds;
         }
         if (lines > 1)
             NoteLongQuotedValue(format, line, lines);
+        NoteQuotesReadAsCharacters(records, format, line, cells);
         // A line the format takes for a comment is left out, and named: its first
         // cell may be a tag that begins with the comment mark.
         if (cells.isEmpty() && m_RowValues == 0) {
-            m_Ledger.Add(CBioImportLedger::Named, lines);
+            m_Ledger.Add(CBioImportLedger::Named, line, lines, m_RowValues);
             m_Report.LineLeftOut(
                 CBioImportReport::NoticeReading, line,
                 QStringLiteral("Line %1 begins with the comment mark \"%2\": it was left out as a comment")
@@ -190,42 +192,25 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
             continue;
         }
         if (CBioImportRowShape::IsBlank(cells, m_RowValues)) {
-            m_Ledger.Add(CBioImportLedger::Blank, lines);
+            m_Ledger.Add(CBioImportLedger::Blank, line, lines, m_RowValues);
             continue;
         }
         const CCmnCsvTablePlace::EPlace at = place.Next(firstLine);
         if (at == CCmnCsvTablePlace::Title) {
-            m_Ledger.Add(CBioImportLedger::Title, lines);
+            m_Ledger.Add(CBioImportLedger::Title, line, lines, m_RowValues);
             m_Titles.append({line, TitleText(cells)});
             continue;
         }
         if (!m_Titles.isEmpty())
             NameTitles(at == CCmnCsvTablePlace::Heading, line);
         if (at == CCmnCsvTablePlace::Heading) {
-            m_Ledger.Add(CBioImportLedger::Heading, lines);
+            m_Ledger.Add(CBioImportLedger::Heading, line, lines, m_RowValues);
             continue;
         }
-        const CBioImportRowShape::EKind kind = shape.Kind(cells, m_RowValues);
-        if (kind == CBioImportRowShape::Note) {
-            NameNote(SRecord{line, lines, m_RowValues, cells.value(0).trimmed().toString(), {}}, shape.WidestRow());
+        if (shape.Kind(cells, m_RowValues) == CBioImportRowShape::Note) {
+            m_Ledger.Add(CBioImportLedger::Named, line, lines, m_RowValues);
+            NameNote(line, shape, cells);
             continue;
-        }
-        if (kind == CBioImportRowShape::Tail) {
-            QStringList copies;
-            for (const QStringView cell : std::as_const(cells))
-                copies.append(cell.toString());
-            m_Held.push_back(SRecord{line, lines, m_RowValues, {}, copies});
-            continue;
-        }
-        // A row that follows held lines makes them rows too, in their order.
-        if (!m_Held.empty()) {
-            const qsizetype values = m_RowValues;
-            for (const SRecord &held : std::exchange(m_Held, {})) {
-                const QList<QStringView> heldCells(held.m_Cells.cbegin(), held.m_Cells.cend());
-                m_RowValues = held.m_Values;
-                TakeRow(held.m_Line, held.m_Lines, heldCells, {}, device, size);
-            }
-            m_RowValues = values;
         }
         TakeRow(line, lines, cells, apostrophes, device, size);
         if (progress && records.LineIndex() / kRowReaderProgressLines != shownAt) {
@@ -237,38 +222,65 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
                 return false;
         }
     }
-    // Titles above a table that never came are named all the same, and lines of
-    // one value that no row followed close the file as notes.
+    // Titles above a table that never came are named all the same.
     if (!m_Titles.isEmpty())
         NameTitles(false, 0);
-    for (const SRecord &held : std::exchange(m_Held, {}))
-        NameNote(SRecord{held.m_Line, held.m_Lines, held.m_Values, FirstFilled(held.m_Cells), {}}, shape.WidestRow());
+    m_Ledger.Finish();
     return true;
 }
 
-QString CBioImportRowReader::FirstFilled(const QStringList &cells)
+// A line that is no row of the table, named with what it seemed.
+void CBioImportRowReader::NameNote(int line, const CBioImportRowShape &shape, const QList<QStringView> &cells)
 {
-    for (const QString &cell : cells) {
-        if (!CCmnCsvTablePlace::IsBlankField(cell))
-            return cell.trimmed();
+    const QString text = CBioImportRowShape::FilledText(cells);
+    if (shape.LastNoteFilled() <= 1) {
+        m_Report.LineLeftOut(line, QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold %3: "
+                                                  "it was not read as %4")
+                                       .arg(QString::number(line), text, QString::number(shape.TableFields()),
+                                            AnimalWithArticle()));
+        return;
     }
-    return QString();
+    m_Report.LineLeftOut(line, QStringLiteral("Line %1, \"%2\", looks like a total, not a row of the table: it was "
+                                              "not read as %3")
+                                   .arg(QString::number(line), text, AnimalWithArticle()));
 }
 
-void CBioImportRowReader::NameNote(const SRecord &note, qsizetype widestRow)
+// Quotes the reader took for characters of a value, and text after a closing
+// quote, are named every time: the file may have meant them otherwise.
+void CBioImportRowReader::NoteQuotesReadAsCharacters(const CCmnCsvRecordReader &records, const CCmnCsvFormat &format,
+                                                     int line, const QList<QStringView> &cells)
 {
-    m_Ledger.Add(CBioImportLedger::Named, note.m_Lines);
-    m_Report.LineLeftOut(note.m_Line, QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold %3: "
-                                                     "it was not read as %4")
-                                          .arg(QString::number(note.m_Line), note.m_Value,
-                                               QString::number(widestRow), AnimalWithArticle()));
+    const QChar quote = format.EffectiveQuoteChar();
+    const QString quoteName =
+        quote == QLatin1Char('"') ? QStringLiteral("double quote") : QStringLiteral("quote %1").arg(quote);
+    if (records.LastRecordReadByShape()) {
+        const qsizetype taken = records.LastRecordQuotedLines();
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        taken > 1 ? QStringLiteral("Line %1: a %2 opens a value that would run to line %3, but each "
+                                                   "of those lines is a row of the table: the %2 was read as a "
+                                                   "character of the value (\"%4\")")
+                                        .arg(QString::number(line), quoteName, QString::number(line + taken - 1),
+                                             CBioImportRowShape::FilledText(cells))
+                                  : QStringLiteral("Line %1: its %2s were read as characters where they would give "
+                                                   "it another count of values than the table's %3 (\"%4\")")
+                                        .arg(QString::number(line), quoteName, QString::number(m_TableFields),
+                                             CBioImportRowShape::FilledText(cells)));
+    }
+    for (const qsizetype column : records.LastTextAfterQuote()) {
+        if (column >= cells.size() || column >= m_Cols.m_Cols.size())
+            continue;
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        QStringLiteral("Line %1: text follows the closing %2 in the \"%3\" column: it was kept, "
+                                       "with its blanks (\"%4\")")
+                            .arg(QString::number(line), quoteName, ColumnLabel(column), cells.at(column).toString()));
+    }
 }
 
 // One of the file's rows, from its first line on.
 void CBioImportRowReader::TakeRow(int line, qsizetype lines, const QList<QStringView> &cells,
                                   const QList<qsizetype> &apostrophes, QIODevice *device, qint64 size)
 {
-    m_Ledger.Add(CBioImportLedger::Row, lines);
+    m_Ledger.Add(CBioImportLedger::Row, line, lines, m_RowValues);
     for (const qsizetype column : apostrophes) {
         // Values of columns left out are not read at all.
         if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)

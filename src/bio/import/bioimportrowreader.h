@@ -23,6 +23,8 @@ class CBioImportUserFields;
 class CBioReg;
 class CBioRegRecord;
 class CCmnCsvFormat;
+class CCmnCsvLineCensus;
+class CCmnCsvRecordReader;
 class CCmnProgress;
 class CCmnTextReader;
 class QIODevice;
@@ -56,10 +58,12 @@ public:
     // headingColumns: the heading's count of columns, 0 without a heading.
     // cellLineFeeds: line feeds inside cells are line breaks of their own, as an
     // editor shows them, though the file's lines end otherwise (CR LF): they count
-    // in the lines the report names.
+    // in the lines the report names. census: the second reading of the file, whose
+    // lines the account of lines must agree with, and whose table's count of fields
+    // tells the rows from the lines that are none; null for none.
     CBioImportRowReader(CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields,
                         CBioImportKeys &keys, CBioImportReport &report, qsizetype headingColumns,
-                        bool cellLineFeeds);
+                        bool cellLineFeeds, const CCmnCsvLineCensus *census = nullptr);
 
     // Reads from the reader's position to the end; false when cancelled.
     [[nodiscard]] bool Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
@@ -106,19 +110,11 @@ public:
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
 private:
-    // A record the reader names or holds before it knows what it is.
-    struct SRecord
-    {
-        int m_Line = 0;
-        qsizetype m_Lines = 0;
-        qsizetype m_Values = 0;
-        QString m_Value;     // a note's one value
-        QStringList m_Cells; // a held line's cells
-    };
     void TakeRow(int line, qsizetype lines, const QList<QStringView> &cells, const QList<qsizetype> &apostrophes,
                  QIODevice *device, qint64 size);
-    void NameNote(const SRecord &note, qsizetype widestRow);
-    static QString FirstFilled(const QStringList &cells);
+    void NameNote(int line, const CBioImportRowShape &shape, const QList<QStringView> &cells);
+    void NoteQuotesReadAsCharacters(const CCmnCsvRecordReader &records, const CCmnCsvFormat &format, int line,
+                                    const QList<QStringView> &cells);
     void ReadRow(int line, const QList<QStringView> &cells);
     void NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines);
     static QString TitleText(const QList<QStringView> &cells);
@@ -182,9 +178,9 @@ private:
     const bool m_NamesAreIds;
     const bool m_KeysAreNames;
     bool m_ByName[BioImportRoles] = {false, false, false};
+    // The fields most of the file's records have, 0 where not known.
+    const qsizetype m_TableFields;
     CBioImportLedger m_Ledger;
-    // Lines of one value under wider rows, held until a row follows them.
-    std::vector<SRecord> m_Held;
     // Titles above the table, named once the table's first line is known.
     QList<std::pair<int, QString>> m_Titles;
     std::vector<CBioImportRow> m_Rows;

@@ -14,6 +14,7 @@
 #include "bioterminology.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
+#include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
 #include "cmnimportexportparameters.h"
 #include "cmnregfieldcontextmask.h"
@@ -178,7 +179,16 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
     const qint32 lineEnd = CmnLineEndingCode(m_Run.m_Encoding.m_LineEndingName);
     const bool cellLineFeeds = lineEnd == CmnLineEndingCR || lineEnd == CmnLineEndingCRLF;
     qsizetype feedsInCells = 0;
+    // The records as the import reads them, told the table's count of fields.
+    CCmnCsvLineCensus census;
+    {
+        QByteArray copy = bytes;
+        QBuffer device(&copy);
+        device.open(QIODevice::ReadOnly);
+        (void)census.Take(&device, m_Run.m_Encoding, m_Run.m_Format);
+    }
     CCmnCsvRecordReader records(m_Run.m_Format, &reader);
+    records.SetTableFields(census.TableFields());
     // Titles above the table are no rows; notes below it are rows the import must name.
     CCmnCsvTablePlace place(m_Run.m_Format);
     while (!records.AtEnd()) {
@@ -188,12 +198,8 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
         // A byte-order mark that begins a line is no part of its first cell.
         if (!cells.isEmpty() && cells.front().startsWith(QChar(0xFEFF)))
             cells.front().remove(0, 1);
-        if (cellLineFeeds) {
-            qsizetype feeds = 0;
-            for (const QString &cell : cells)
-                feeds += cell.count(QLatin1Char('\n'));
-            feedsInCells += std::max<qsizetype>(0, feeds - (records.LineIndex() - first - 1));
-        }
+        if (cellLineFeeds)
+            feedsInCells += records.LastRecordLineFeeds();
         // A row too wide to be judged by every value is no blank row for the import.
         if (cells.size() <= CBioImportRowShape::kBlankRowValues && ImportFuzzBlankRow(cells))
             continue;
@@ -207,17 +213,22 @@ QList<SImportFuzzRow> CImportFuzzCellAccount::SplitRows(const QByteArray &bytes)
     return rows;
 }
 
-// The lines that a message names as "Line <n>".
+// The lines that a message names as "Line <n>", or in a list ("lines 4, 7 and 9").
 QSet<int> CImportFuzzCellAccount::NamedLines() const
 {
-    const QRegularExpression named(QStringLiteral("\\bLine (\\d+)\\b"));
+    const QRegularExpression named(QStringLiteral("\\b[Ll]ines? ((?:\\d+(?:, | and )?)+)"));
+    const QRegularExpression number(QStringLiteral("\\d+"));
     QSet<int> lines;
-    for (const QString &message : m_Run.m_Messages) {
+    // A failure's own message is shown to the user as the messages are.
+    for (const QString &message : m_Run.m_Messages + QStringList{m_Run.m_Result.Message()}) {
         // A message quoting a lone surrogate of the file is no valid text for the
         // expression, which then matches nothing: such halves become U+FFFD.
         const QString valid = QString::fromUtf8(message.toUtf8());
-        for (QRegularExpressionMatchIterator it = named.globalMatch(valid); it.hasNext();)
-            lines.insert(it.next().captured(1).toInt());
+        for (QRegularExpressionMatchIterator it = named.globalMatch(valid); it.hasNext();) {
+            const QString list = it.next().captured(1);
+            for (QRegularExpressionMatchIterator n = number.globalMatch(list); n.hasNext();)
+                lines.insert(n.next().captured(0).toInt());
+        }
     }
     return lines;
 }

@@ -328,7 +328,7 @@ void TestBioRegImport::importsRows_data()
         << false << "Rex/0/x/ Max/0/x/y Bella/0/Rex/ Gone/0// Ok/0//Rex x/1// y/2//"
         << QStringList{"Line 4, Gone has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a row with fewer fields has no ID")
-        << QByteArray("Rex\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Rex/0// Max/0//"
+        << QByteArray("Rex,\nMax,1,,\n") << "0;1:6,1,;2:1,3,;3:2,3,;4:3,3," << false << "Rex/0// Max/0//"
         << QStringList{"Line 1, Rex has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("values beyond the heading are named, trailing empty ones are not")
         << QByteArray("ID,Sire,Dam,Name\n1,,,Rex,x,,y\n2,,,Max,,\n3,,,Odin,z\n") << kIdSireDamName << true
@@ -487,17 +487,28 @@ void TestBioRegImport::accountsForEveryLine_data()
         << QByteArray("ID,Name,Sex\n1,Rex,M\n2,Bella,F\nTotal: 2,,\n\n") << "\",0,comma,#,1,1" << "Rex/1// Bella/2//"
         << "5 lines: 2 dogs, 1 heading, 1 blank, 1 named."
         << QStringList{"Line 4 holds one value, \"Total: 2\", where the file's rows hold 3: it was not read as a dog."};
-    QTest::newRow("a line of one value that a row follows stays a row")
+    QTest::newRow("a count between the rows is named")
         << QByteArray("ID,Name,Sex\n1,Rex,M\nSum: 1,,\n2,Bella,F\n") << "\",0,comma,#,1,1"
-        << "Rex/1// Sum: 1/0// Bella/2//" << "4 lines: 3 dogs, 1 heading." << QStringList();
+        << "Rex/1// Bella/2//" << "4 lines: 2 dogs, 1 heading, 1 named."
+        << QStringList{"Line 3 holds one value, \"Sum: 1\", where the file's rows hold 3: it was not read as a dog."};
+    QTest::newRow("a total and a heading between the rows are named")
+        << QByteArray("ID,Name,Sex\nMales,,\n1,Rex,M\nLitter A,5,\n2,Bella,F\n") << "\",0,comma,#,1,1"
+        << "Rex/1// Bella/2//" << "5 lines: 2 dogs, 1 heading, 2 named."
+        << QStringList{"Line 2 holds one value, \"Males\", where the file's rows hold 3: it was not read as a dog.",
+                       "Line 4, \"Litter A, 5\", looks like a total, not a row of the table: it was not read as a "
+                       "dog."};
     QTest::newRow("a last row of a name alone is an animal")
         << QByteArray("ID,Name,Sex\n1,Rex,M\n,Asta du Bois Joli 713,\n") << "\",0,comma,#,1,1"
         << "Rex/1// Asta du Bois Joli 713/0//" << "3 lines: 2 dogs, 1 heading."
         << QStringList{"Line 3, Asta du Bois Joli 713 has no ID: the dog was imported, but no line can name it as a "
                        "parent by its ID."};
-    QTest::newRow("a line of one value before wider rows stays a row")
-        << QByteArray("ID,Name,Sex\n1\n2,Bella,F\n") << "\",0,comma,#,1,1" << "1/0// Bella/2//"
-        << "3 lines: 2 dogs, 1 heading." << QStringList();
+    QTest::newRow("a line of one value before the rows is named")
+        << QByteArray("ID,Name,Sex\n1\n2,Bella,F\n3,Max,M\n") << "\",0,comma,#,1,1" << "Bella/2// Max/1//"
+        << "4 lines: 2 dogs, 1 heading, 1 named."
+        << QStringList{"Line 2 holds one value, \"1\", where the file's rows hold 3: it was not read as a dog."};
+    QTest::newRow("a list of IDs alone under a wider heading stays a list")
+        << QByteArray("ID,Name,Sex\n1\n2\n3\n") << "\",0,comma,#,1,1" << "1/0// 2/0// 3/0//"
+        << "4 lines: 3 dogs, 1 heading." << QStringList();
     QTest::newRow("lines inside quoted cells, a long one named")
         << QByteArray("ID,Name,Sex\n1,\"Rex\nof Ely\",M\n2,\"Bella\na\nb\nc\",F\n,,\n")
         << "\",0,comma,#,1,1" << "Rex\nof Ely/1// Bella\na\nb\nc/2//"
@@ -533,14 +544,14 @@ void TestBioRegImport::accountsForEveryLine()
 void TestBioRegImport::unbalancedAccountIsAFault()
 {
     CBioImportLedger ledger;
-    ledger.Add(CBioImportLedger::Heading, 1);
-    ledger.Add(CBioImportLedger::Row, 1);
-    ledger.Add(CBioImportLedger::Row, 2);
+    ledger.Add(CBioImportLedger::Heading, 1, 1, 3);
+    ledger.Add(CBioImportLedger::Row, 2, 1, 3);
+    ledger.Add(CBioImportLedger::Row, 3, 2, 3);
     CBioImportReport report;
     ledger.Settle(1, report);
     QCOMPARE(report.Lines(), (QStringList{"The account of the file's lines does not add up (3 of 4 lines): the import "
-                                          "may have left lines out without naming them. Please report this fault "
-                                          "with the file.",
+                                          "may have left lines out or read them otherwise than they stand without "
+                                          "naming them. Please report this fault with the file.",
                                           "4 lines: 1 dog, 1 inside quoted cells, 1 heading."}));
     CBioImportReport named;
     named.LineLeftOut(2, QStringLiteral("Line 2, dog with duplicate ID (1), ignored"));

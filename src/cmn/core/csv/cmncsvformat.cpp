@@ -7,6 +7,7 @@
 #include "cmnnumbertext.h"
 #include "cmntext.h"
 
+#include <QHash>
 #include <QStringView>
 
 #include <algorithm>
@@ -340,7 +341,21 @@ void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
         tried.m_TrimFlag = separator != QChar(u' ');
         CCmnCsvLineCensus census;
         census.TakeText(text, CmnLineEndingLF, tried);
-        SFit result{separator, census.TableFields()};
+        // Every line votes here, the heading too: a separator that splits the
+        // heading alone splits no table.
+        QHash<quint32, qsizetype> counts;
+        for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+            if (!record.IsBlank() && !record.IsComment())
+                ++counts[record.m_Fields];
+        }
+        SFit result{separator, 0};
+        qsizetype most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most || (it.value() == most && qsizetype(it.key()) > result.m_Fields)) {
+                most = it.value();
+                result.m_Fields = it.key();
+            }
+        }
         bool first = true;
         for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
             if (record.IsBlank() || record.IsComment())

@@ -309,18 +309,27 @@ void CCmnCsvLineCensus::TakeText(QStringView text, qint32 lineEndingCode, const 
 }
 
 // The records from the lines' readings, first with the quotes as they stand, and
-// again with the count most of those records have: a quoted value runs on to the
+// again with the count most of those records below the first have: a quoted value runs on to the
 // first line that closes it, unless those lines are rows of the table each.
 void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines)
 {
     for (const SLine &line : lines)
         m_Lines += 1 + line.m_Breaks;
     AddRecords(lines);
+    // The first record is most often the heading, which is no row: it votes only
+    // where no other record does.
     QHash<quint32, qsizetype> counts;
+    quint32 firstFields = 0;
     for (const SRecord &record : m_Records) {
-        if (!record.IsBlank() && !record.IsComment() && record.m_Fields >= 2)
+        if (record.IsBlank() || record.IsComment())
+            continue;
+        if (firstFields == 0)
+            firstFields = record.m_Fields;
+        else
             ++counts[record.m_Fields];
     }
+    if (counts.isEmpty() && firstFields > 0)
+        counts[firstFields] = 1;
     qsizetype most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > most || (it.value() == most && qsizetype(it.key()) > m_TableFields)) {

@@ -55,8 +55,8 @@ public:
 
     // The file's physical lines.
     qint64 Lines() const { return m_Lines; }
-    // The field count most records have, read with their quotes as they stand;
-    // 1 for a file without a record of several fields.
+    // The field count most records below the first have, read with their quotes
+    // as they stand; 1 for a file of one value a line.
     qsizetype TableFields() const { return m_TableFields; }
     const std::vector<SRecord> &Records() const { return m_Records; }
     // The record that begins on the line, or null.

@@ -177,6 +177,14 @@ void CCmnCsvRecordReader::TakePlainField(QStringView rest, TPlain &&plain, TMade
     made(m_Trim ? CmnTrimmed(value) : std::move(value));
 }
 
+qsizetype CCmnCsvRecordReader::LastRecordLineFeeds() const
+{
+    qsizetype feeds = 0;
+    for (qsizetype index = m_RecordLine; index < m_Line; ++index)
+        feeds += Line(index).count(QLatin1Char('\n'));
+    return feeds;
+}
+
 bool CCmnCsvRecordReader::ReadsByShape() const
 {
     if (m_TableFields < 2 || m_LastFieldCount == 0 || m_Quote.isNull())

@@ -57,6 +57,9 @@ public:
     // One of the lines the last record spans, as the file has it; valid until the
     // next record is read.
     QStringView RecordLineText(qsizetype index) const { return Line(index); }
+    // The line feeds inside the last record's lines: where the file's lines end
+    // in CR or CR LF, each still shows as a line of its own in an editor.
+    qsizetype LastRecordLineFeeds() const;
 
     // The fields most rows of the table have, 0 where it is not known. Where a
     // record read with its quotes takes other lines or another count of fields,
