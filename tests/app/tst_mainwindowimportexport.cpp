@@ -166,6 +166,9 @@ void TestMainWindowImportExport::ownExportsImportAgain_data()
     QTest::addColumn<bool>("spreadsheetCopy");
     QTest::addColumn<QString>("codec");
     QTest::addColumn<QString>("separator");
+    // The values of a number field of the herd's, one cow after the other; none
+    // when the herd has no such field.
+    QTest::addColumn<QList<double>>("yields");
 
     // The shared pedigrees, when they are there, add a real herd of 6,547 cows.
     QStringList sets{QString()};
@@ -173,12 +176,17 @@ void TestMainWindowImportExport::ownExportsImportAgain_data()
         sets << QStringLiteral("pedCows");
     for (const QString &set : sets) {
         const QByteArray herd = set.isEmpty() ? QByteArray("generated herd") : set.toLatin1();
-        QTest::addRow("%s, CSV", herd.constData()) << set << "cows.csv" << false << "LOCALE" << ",";
-        QTest::addRow("%s, TAB text", herd.constData()) << set << "cows.txt" << false << "LOCALE" << "\t";
+        QTest::addRow("%s, CSV", herd.constData()) << set << "cows.csv" << false << "LOCALE" << "," << QList<double>();
+        QTest::addRow("%s, TAB text", herd.constData())
+            << set << "cows.txt" << false << "LOCALE" << "\t" << QList<double>();
         // The export opened and saved again by a spreadsheet on a European Windows.
         QTest::addRow("%s, CSV saved by a spreadsheet", herd.constData())
-            << set << "cows.csv" << true << "windows-1252" << ";";
+            << set << "cows.csv" << true << "windows-1252" << ";" << QList<double>();
     }
+    // Shown with 3 decimals, held with all of them.
+    QTest::newRow("generated herd with a number field, CSV")
+        << QString() << "cows.csv" << false << "LOCALE" << ","
+        << QList<double>{78.0588637919233, 0.1, 1e-7, 123456789.125, 3, -0.5};
 }
 
 void TestMainWindowImportExport::ownExportsImportAgain()
@@ -188,6 +196,7 @@ void TestMainWindowImportExport::ownExportsImportAgain()
     QFETCH(bool, spreadsheetCopy);
     QFETCH(QString, codec);
     QFETCH(QString, separator);
+    QFETCH(QList<double>, yields);
     const QString herdFile = HerdFile(set);
     const CTestPedigreeFile file = ReadTestPedigree(herdFile);
     QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
@@ -218,6 +227,27 @@ void TestMainWindowImportExport::ownExportsImportAgain()
     }
     reg.RebuildIndexLists();
     const QStringList herd = OrvPedigrees(reg);
+    // A name of its own: the standard fields' "Weight" is a text, which the
+    // import would fill with the texts as written.
+    const QString yield = QStringLiteral("Milk Yield");
+    QHash<QString, double> yielded;
+    if (!yields.isEmpty()) {
+        CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
+        CCmnRegUserFieldSet fields = settings.GetUserFields();
+        const int fieldId = settings.GetMaxUserFieldId() + 1;
+        CCmnRegFieldContextMask shown;
+        shown.SetContext(1, true);
+        QVERIFY(fields.AddField(yield, CCmnRegUserField(fieldId, CCmnRegFieldDef(CmnRegFieldNumber, 0), shown))
+                >= 0);
+        settings.SetUserFields(fields);
+        settings.PlaceNewFields({CCmnRegNewFieldPlacement{0, 0, fieldId, 0}});
+        reg.SetFieldsSettings(settings, false);
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            CBioRegRecord *cow = reg.GetBioRecord(ids.at(i));
+            cow->SetValue(fieldId, CmnRegValueNumber, yields.at(i % yields.size()));
+            yielded.insert(cow->m_Name, yields.at(i % yields.size()));
+        }
+    }
 
     QString path = PathOf(exportName);
     QCOMPARE(OrvExportTable(window, path), QStringList{"Would you like to view the file you just created?"});
@@ -245,6 +275,20 @@ void TestMainWindowImportExport::ownExportsImportAgain()
                           "from the parents: it was not kept a second time."}));
     QCOMPARE(notes.filter(QRegularExpression(QStringLiteral("left out|read as unknown|ignored|left empty"))),
              QStringList());
+    // A number comes back as it was held, not as its field shows it.
+    if (yields.isEmpty())
+        return;
+    const CCmnRegUserFieldSet &fields = again.GetFieldsSettings().GetUserFields();
+    const qint32 index = fields.FindField(yield, Qt::CaseSensitive);
+    QVERIFY2(index >= 0, qPrintable(OrvNamedListNames(fields).join(u',')));
+    const CCmnRegUserField &field = fields.m_Items.at(index).second;
+    QCOMPARE(field.m_Def.m_Type, CmnRegFieldNumber);
+    QHash<QString, double> yieldedAgain;
+    for (const int id : again.GetRecordIds()) {
+        const CBioRegRecord *cow = again.GetBioRecord(id);
+        yieldedAgain.insert(cow->m_Name, cow->GetValue(field.m_Id, CmnRegValueNumber).toDouble());
+    }
+    QCOMPARE(yieldedAgain, yielded);
 }
 
 void TestMainWindowImportExport::exportedCoefficientsAreEachAnimals()

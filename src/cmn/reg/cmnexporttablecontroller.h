@@ -16,7 +16,11 @@ struct SCmnExportDataCell
     const QString *m_Display = nullptr;
 };
 
-// The texts of a data cell a format writes, as bits.
+// The texts of a data cell a format writes, as bits. The value text is for files
+// that programs read back: a stored number with every digit it holds, a
+// fraction rather than a percentage, "1" for yes. The display text is for pages
+// a person reads, as the windows show the value: the field's decimals, "25.00%",
+// "Yes", a suffix. A format's DataCellTexts says which it writes.
 enum ECmnExportCellTexts {
     CmnExportCellValueText = 1,
     CmnExportCellDisplayText = 2,

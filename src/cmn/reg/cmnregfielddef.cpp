@@ -454,26 +454,48 @@ void MakeIntegerTexts(const CCmnRegFieldDef &def, const QVariant &value, const C
     FinishNumberTexts<Texts>(texts, def.m_IntSuffix);
 }
 
+// The value text of a number or fraction: the number as the register holds it,
+// every digit, for the files that programs read back. A number the field shows
+// with 3 decimals must not come back rounded to them.
+template <int Texts>
+void MakeHeldNumberText(const QVariant &value, TExportTexts &texts)
+{
+    if constexpr ((Texts & CmnExportCellValueText) == 0)
+        texts.SetValueEmpty();
+    else if (Holds<float>(value))
+        CmnSetExactFloatText(texts.ValueBuffer(), value.data_ptr().get<float>());
+    else
+        CmnSetExactDoubleText(texts.ValueBuffer(), NumberOf(value));
+}
+
+// A number's two texts are written apart, each only when asked for: the value
+// as held, and the display with the field's decimals and suffix, for pages.
 template <int Texts>
 void MakeNumberTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
                      TExportTexts &texts)
 {
-    CmnSetDoubleText(texts.ValueBuffer(), NumberOf(value), def.m_NumberDecimals);
-    FinishNumberTexts<Texts>(texts, def.m_NumberSuffix);
+    MakeHeldNumberText<Texts>(value, texts);
+    if constexpr ((Texts & CmnExportCellDisplayText) != 0) {
+        QString &display = texts.DisplayBuffer();
+        CmnSetDoubleText(display, NumberOf(value), def.m_NumberDecimals);
+        if (!def.m_NumberSuffix.isEmpty()) {
+            display += QLatin1Char(' ');
+            display += def.m_NumberSuffix;
+        }
+    } else {
+        texts.SetDisplayEmpty();
+    }
 }
 
-// A percentage's two texts are written apart, each only when asked for.
+// A percentage's value is the fraction as held; its display the percentage
+// with the field's decimals.
 template <int Texts>
 void MakePercentageTexts(const CCmnRegFieldDef &def, const QVariant &value, const CCmnExportCellFormat &,
                          TExportTexts &texts)
 {
-    const double fraction = NumberOf(value);
-    if constexpr ((Texts & CmnExportCellValueText) != 0)
-        CmnSetDoubleText(texts.ValueBuffer(), fraction, def.m_NumberDecimals);
-    else
-        texts.SetValueEmpty();
+    MakeHeldNumberText<Texts>(value, texts);
     if constexpr ((Texts & CmnExportCellDisplayText) != 0)
-        CmnSetPercentText(texts.DisplayBuffer(), fraction, def.m_PercentDecimals);
+        CmnSetPercentText(texts.DisplayBuffer(), NumberOf(value), def.m_PercentDecimals);
     else
         texts.SetDisplayEmpty();
 }

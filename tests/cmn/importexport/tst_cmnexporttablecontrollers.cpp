@@ -252,6 +252,8 @@ private slots:
     void delimitedTextReimportsUnchanged_data();
     void delimitedTextReimportsUnchanged();
     void noHeaderLineWithoutTheHeaderFlag();
+    void numbersAreWrittenAsHeldForProgramsAndRoundedForPages_data();
+    void numbersAreWrittenAsHeldForProgramsAndRoundedForPages();
     void htmlWritesThePreambleAndEscapedCells();
     void textCellsThatSpreadsheetsWouldRunAreMarked_data();
     void textCellsThatSpreadsheetsWouldRunAreMarked();
@@ -406,6 +408,70 @@ void TestCmnExportTableControllers::noHeaderLineWithoutTheHeaderFlag()
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines.constFirst().startsWith(QLatin1String("\"Smith, \"\"Bo\"\"\"")), qPrintable(lines.constFirst()));
     QCOMPARE(format.ParseRows(lines).size(), 3);
+}
+
+void TestCmnExportTableControllers::numbersAreWrittenAsHeldForProgramsAndRoundedForPages_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("data");   // in the text, CSV and spreadsheet files
+    QTest::addColumn<QString>("page");   // in the HTML, with the field's 3 decimals
+    QTest::newRow("many decimals") << 78.0588637919233 << "78.0588637919233" << "78.059";
+    QTest::newRow("a tenth") << 0.1 << "0.1" << "0.100";
+    QTest::newRow("tiny, no exponent") << 1e-7 << "0.0000001" << "0.000";
+    QTest::newRow("large with eighths") << 123456789.125 << "123456789.125" << "123456789.125";
+    QTest::newRow("whole, no point") << 3.0 << "3" << "3.000";
+    QTest::newRow("negative half") << -0.5 << "-0.5" << "-0.500";
+}
+
+// A register exported for programs comes back as it was; the field's decimals
+// are for pages, which a person reads.
+void TestCmnExportTableControllers::numbersAreWrittenAsHeldForProgramsAndRoundedForPages()
+{
+    QFETCH(double, value);
+    QFETCH(QString, data);
+    QFETCH(QString, page);
+    auto reg = QSharedPointer<CBioReg>::create(FieldsSettings());
+    const int id = AddAnimal(*reg, QStringLiteral("Bella"), 2);
+    ReplaceWith(*reg, id, [value](CBioRegRecord &record) { record.SetValue(kWeight, CmnRegValueNumber, value); });
+    const CCmnRegExportColumns columns = Columns({kName, kWeight});
+    QTemporaryDir folder;
+    const auto written = [&](auto &controller, bool opened) {
+        if (opened)
+            reg->WriteDataRows(controller, columns);
+        controller.Close();
+        return opened && controller.ErrorText().isEmpty();
+    };
+
+    // CSV as the export's dialog proposes it, and TAB text.
+    CCmnCsvFormat tab;
+    tab.SetTabSeparated(true);
+    tab.SetEscapeFlag(false);
+    for (const CCmnCsvFormat &format : {CommaFormat(true), tab}) {
+        const QString path = folder.filePath(QStringLiteral("out.csv"));
+        CCmnExportTableController_CSV controller(QStringLiteral("Export"), nullptr);
+        QVERIFY(written(controller, controller.Open(path, CCmnAutomaticOrCustomTextEncoding(),
+                                                     FormatChoice(format, false))));
+        const CRows rows = format.ParseRows(CmnReadTextFileLines(path));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().at(1), data);
+        bool ok = false;
+        QCOMPARE(rows.first().at(1).toDouble(&ok), value);
+        QVERIFY(ok);
+    }
+
+    // The spreadsheet's number cell carries the value; its style shows decimals.
+    const QString sheetPath = folder.filePath(QStringLiteral("out.xml"));
+    CCmnExportTableController_XLSXML sheetController(QStringLiteral("Export"), nullptr);
+    QVERIFY(written(sheetController, sheetController.Open(sheetPath)));
+    const CSpreadsheet sheet = ReadSpreadsheet(sheetPath);
+    QCOMPARE(sheet.m_Error, QString());
+    QCOMPARE(sheet.m_Rows.at(1).at(1).section(QLatin1Char(' '), 1), QStringLiteral("Number:") + data);
+
+    const QString htmlPath = folder.filePath(QStringLiteral("out.html"));
+    CCmnExportTableController_HTML htmlController(QStringLiteral("Export"), nullptr);
+    QVERIFY(written(htmlController, htmlController.Open(htmlPath, CCmnAutomaticOrCustomTextEncoding())));
+    const QByteArray html = FileBytes(htmlPath);
+    QVERIFY2(html.contains("<tr><td>Bella</td><td>" + page.toUtf8() + "</td></tr>"), html.constData());
 }
 
 void TestCmnExportTableControllers::htmlWritesThePreambleAndEscapedCells()

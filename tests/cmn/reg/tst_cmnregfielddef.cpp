@@ -225,13 +225,18 @@ void TestCmnRegFieldDef::givesExportTexts_data()
     integer.m_IntSuffix = QStringLiteral("kg");
     QTest::newRow("boolean false") << Def(CmnRegFieldBoolean) << QVariant(false) << "0" << "No";
     QTest::newRow("boolean true") << Def(CmnRegFieldBoolean) << QVariant(true) << "1" << "Yes";
-    QTest::newRow("fraction with the number's decimals")
-        << Def(CmnRegFieldPercentage) << QVariant(0.125f) << "0.125" << "12.50%";
+    // The value text is for files that programs read back: every digit held.
+    QTest::newRow("fraction as held") << Def(CmnRegFieldPercentage) << QVariant(0.125f) << "0.125" << "12.50%";
+    QTest::newRow("typed fraction with the float's digits")
+        << Def(CmnRegFieldPercentage) << QVariant(0.1234f) << "0.1234" << "12.34%";
     QTest::newRow("integer without suffix") << integer << QVariant(5) << "5" << "5 kg";
     CCmnRegFieldDef number = Def(CmnRegFieldNumber);
     number.m_NumberSuffix = QStringLiteral("cm");
     number.m_NumberDecimals = 2;
-    QTest::newRow("number without suffix") << number << QVariant(2.5) << "2.50" << "2.50 cm";
+    QTest::newRow("number without suffix") << number << QVariant(2.5) << "2.5" << "2.50 cm";
+    QTest::newRow("number with every digit held")
+        << number << QVariant(78.0588637919233) << "78.0588637919233" << "78.06 cm";
+    QTest::newRow("whole number without a point") << number << QVariant(3.0) << "3" << "3.00 cm";
     CCmnRegFieldDef upper = Def(CmnRegFieldText);
     upper.m_TextLetterCase = CmnLetterCaseUpper;
     QTest::newRow("text in the field's letter case") << upper << QVariant(QStringLiteral("Smith & Jones"))
@@ -247,8 +252,8 @@ void TestCmnRegFieldDef::givesExportTexts_data()
     // Imports may store values under other types than the editors do.
     QTest::newRow("integer stored in 64 bits") << integer << QVariant(qlonglong(5000000000)) << "5000000000"
                                                << "5000000000 kg";
-    QTest::newRow("number stored as text") << number << QVariant(QStringLiteral("2.5")) << "2.50" << "2.50 cm";
-    QTest::newRow("fraction stored as double") << Def(CmnRegFieldPercentage) << QVariant(0.5) << "0.500"
+    QTest::newRow("number stored as text") << number << QVariant(QStringLiteral("2.5")) << "2.5" << "2.50 cm";
+    QTest::newRow("fraction stored as double") << Def(CmnRegFieldPercentage) << QVariant(0.5) << "0.5"
                                                << "50.00%";
     QTest::newRow("yes stored as text") << Def(CmnRegFieldBoolean) << QVariant(QStringLiteral("true")) << "1"
                                         << "Yes";

@@ -178,6 +178,34 @@ void WriteDouble(QString &out, qsizetype at, double value, qint32 decimals, char
     WriteLatin1(out, at, text, end);
 }
 
+// Room for the longest fixed-point text std::to_chars writes below kExactLimit,
+// the smallest subnormal's 0.000...5 with its 323 zeros and a sign.
+constexpr int kExactChars = 400;
+
+// Below it std::to_chars writes the shortest fixed-point digits that read back,
+// as the toolkit does; from it on, where every value is whole, it writes the
+// binary value's exact digits, and the toolkit the shortest and then zeros.
+template <class T>
+constexpr T kExactLimit = T(1ULL << std::numeric_limits<T>::digits);
+
+// The shortest fixed-point text of the value replaces the text; false, the text
+// unchanged, where only the toolkit's conversion gives it.
+template <class T>
+bool WriteExact(QString &out, T value)
+{
+    if (!(std::fabs(value) < kExactLimit<T>))
+        return false;
+    // Negative zero is written as the toolkit writes it, without its sign.
+    if (value == T(0))
+        value = T(0);
+    char text[kExactChars];
+    const auto result = std::to_chars(text, text + kExactChars, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return false;
+    WriteLatin1(out, 0, text, result.ptr);
+    return true;
+}
+
 void WriteInt64(QString &out, qsizetype at, qint64 value)
 {
     // The magnitude as unsigned, which holds the lowest value's too.
@@ -215,6 +243,25 @@ void CmnSetDoubleText(QString &out, double value, qint32 decimals)
 void CmnSetPercentText(QString &out, double fraction, qint32 decimals)
 {
     WriteDouble(out, 0, fraction * 100.0, decimals < 0 ? 2 : decimals, '%');
+}
+
+QString CmnDoubleToExactString(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+void CmnSetExactDoubleText(QString &out, double value)
+{
+    if (!WriteExact(out, value))
+        out = CmnDoubleToExactString(value);
+}
+
+void CmnSetExactFloatText(QString &out, float value)
+{
+    // A float too large for the float's own digits is written with the double's,
+    // which read back to the same float as well.
+    if (!WriteExact(out, value))
+        out = CmnDoubleToExactString(value);
 }
 
 QString CmnIntWithThousands(qint32 value)

@@ -26,6 +26,18 @@ void CmnSetInt64Text(QString &out, qint64 value);
 void CmnSetDoubleText(QString &out, double value, qint32 decimals);
 void CmnSetPercentText(QString &out, double fraction, qint32 decimals);
 
+// The shortest fixed-point text that reads back to the same value, with "." as
+// the point: "78.0588637919233", "0.0000001", "3". What the exports that programs
+// read write of a number, so that it comes back as the register held it; never
+// an exponent, which spreadsheets and the text import would not all read as a
+// number. Negative zero gives "0".
+QString CmnDoubleToExactString(double value);
+// CmnDoubleToExactString's text in place of the text's. A float gets the
+// float's shortest text ("0.1234", not the double's "0.1234000027179718"), which
+// reads back to the same float.
+void CmnSetExactDoubleText(QString &out, double value);
+void CmnSetExactFloatText(QString &out, float value);
+
 // "," between groups of three digits from the right. Values below 1000, negative
 // ones included, are written plainly.
 QString CmnIntWithThousands(qint32 value);

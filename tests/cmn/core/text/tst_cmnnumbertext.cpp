@@ -21,6 +21,10 @@ private slots:
     void fixedPoint_data();
     void fixedPoint();
     void ignoresDefaultLocale();
+    void exactTextReadsBackTheValue_data();
+    void exactTextReadsBackTheValue();
+    void exactFloatTextHasTheFloatsDigits_data();
+    void exactFloatTextHasTheFloatsDigits();
     void appendedNumbersMatchTheirTexts_data();
     void appendedNumbersMatchTheirTexts();
     void integerToString();
@@ -134,6 +138,67 @@ void TestCmnNumberText::ignoresDefaultLocale()
     QCOMPARE(grouped, QStringLiteral("1,234"));
 }
 
+void TestCmnNumberText::exactTextReadsBackTheValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("many decimals") << 78.0588637919233 << "78.0588637919233";
+    QTest::newRow("a tenth, not its binary digits") << 0.1 << "0.1";
+    QTest::newRow("tiny, without an exponent") << 1e-7 << "0.0000001";
+    QTest::newRow("ten thousandth, without an exponent") << 1e-4 << "0.0001";
+    QTest::newRow("large with eighths") << 123456789.125 << "123456789.125";
+    QTest::newRow("whole, without a point") << 3.0 << "3";
+    QTest::newRow("negative") << -0.5 << "-0.5";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
+    QTest::newRow("largest whole of the fast way") << 9007199254740991.0 << "9007199254740991";
+    // From 2^53 on, the shortest digits and zeros, not the binary value's own.
+    QTest::newRow("1e23") << 1e23 << "100000000000000000000000";
+    QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min()
+                                        << QStringLiteral("0.") + QString(323, QLatin1Char('0')) + u'5';
+    QTest::newRow("float held as double") << double(0.1f) << "0.10000000149011612";
+}
+
+// What the exports that programs read write of a number: no digit lost, none
+// invented, no exponent, and the fast way's text the toolkit's.
+void TestCmnNumberText::exactTextReadsBackTheValue()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(CmnDoubleToExactString(value), expected);
+    bool ok = false;
+    QCOMPARE(expected.toDouble(&ok), value);
+    QVERIFY(ok);
+    // Over a longer text, as an export's buffer holds the last row's.
+    QString set(30, QLatin1Char('y'));
+    CmnSetExactDoubleText(set, value);
+    QCOMPARE(set, expected);
+}
+
+void TestCmnNumberText::exactFloatTextHasTheFloatsDigits_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("percentage typed") << 0.1234f << "0.1234";
+    QTest::newRow("a third as typed") << 0.33333f << "0.33333";
+    QTest::newRow("whole") << 1.0f << "1";
+    QTest::newRow("negative zero") << -0.0f << "0";
+    // Beyond the float's own whole digits, the double's, which read back as well.
+    QTest::newRow("huge") << 3e20f << CmnDoubleToExactString(double(3e20f));
+}
+
+void TestCmnNumberText::exactFloatTextHasTheFloatsDigits()
+{
+    QFETCH(float, value);
+    QFETCH(QString, expected);
+    QString set(30, QLatin1Char('y'));
+    CmnSetExactFloatText(set, value);
+    QCOMPARE(set, expected);
+    bool ok = false;
+    QCOMPARE(set.toFloat(&ok), value);
+    QVERIFY(ok);
+}
+
 // The appending forms take a faster way for common values: both ways must give
 // the same text, ties, signs and values beyond that way's reach included.
 void TestCmnNumberText::appendedNumbersMatchTheirTexts_data()
@@ -218,6 +283,9 @@ void TestCmnNumberText::appendedNumbersMatchTheirTexts()
     set = older;
     CmnSetInt64Text(set, whole);
     QCOMPARE(set, CmnInt64ToString(whole));
+    set = older;
+    CmnSetExactDoubleText(set, value);
+    QCOMPARE(set, CmnDoubleToExactString(value));
     // Over a text of the same length that shares its characters: the other
     // copy stays as it was.
     const QString sameLength(CmnDoubleToString(value, decimals).size(), QLatin1Char('y'));
