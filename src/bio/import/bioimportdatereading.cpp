@@ -90,6 +90,11 @@ QString DateReadingIso()
     return QStringLiteral("yyyy[-mm[-dd]]");
 }
 
+QString DateReadingYearFirst()
+{
+    return QStringLiteral("yyyy[/mm[/dd]]");
+}
+
 QString DateReadingCompact()
 {
     return QStringLiteral("yyyy[mm[dd]]");
@@ -137,9 +142,10 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
             shape.m_Shape = ShapeSameEitherWay;
         return shape;
     }
-    if (separator == u'-' && len[0] == 4) {
+    // A year of four digits first is followed by the month, as in ISO.
+    if ((separator == u'-' || separator == u'/') && len[0] == 4) {
         if (n[0] > 0 && len[1] <= 2 && len[2] <= 2 && DateReadingIsDay(n[2], n[1], n[0]))
-            shape.m_Shape = ShapeIso;
+            shape.m_Shape = separator == u'-' ? ShapeIso : ShapeYearFirst;
         return shape;
     }
     if ((separator != u'/' && separator != u'-' && separator != u'.') || len[0] > 2 || len[1] > 2
@@ -204,11 +210,12 @@ void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
 
 QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QString &given)
 {
-    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleNone };
+    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleYearFirst, StyleNone };
     const qsizetype dayFirst = shapes[ShapeDayFirst];
     const qsizetype monthFirst = shapes[ShapeMonthFirst];
     const qsizetype ordered = dayFirst + monthFirst + shapes[ShapeEitherOrder] + shapes[ShapeSameEitherWay];
-    const std::array<qsizetype, 4> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered, shapes[ShapeCompact]};
+    const std::array<qsizetype, StyleNone> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered, shapes[ShapeCompact],
+                                                  shapes[ShapeYearFirst]};
     const qsizetype most = *std::max_element(styles.cbegin(), styles.cend());
     if (most == 0)
         return given;
@@ -221,6 +228,8 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
         const char16_t separator = givenFormat.m_Separator;
         if (givenFormat.m_Order == OrderYearMonthDay && separator == u'-')
             givenStyle = StyleIso;
+        else if (givenFormat.m_Order == OrderYearMonthDay && separator == u'/')
+            givenStyle = StyleYearFirst;
         else if (givenFormat.m_Order == OrderDayMonthYear && separator == u'.')
             givenStyle = StyleDotted;
         else if ((givenFormat.m_Order == OrderDayMonthYear || givenFormat.m_Order == OrderMonthDayYear)
@@ -241,6 +250,8 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
         return givenStyle == StyleDotted ? given : DateReadingDayFirst(QLatin1Char('.'));
     if (style == StyleCompact)
         return givenStyle == StyleCompact ? given : DateReadingCompact();
+    if (style == StyleYearFirst)
+        return givenStyle == StyleYearFirst ? given : DateReadingYearFirst();
 
     const bool givenOrdered = givenStyle == StyleOrdered;
     const qsizetype dashed = std::min(shapes[kDashedSlot], ordered);
@@ -272,6 +283,8 @@ qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizety
         const qsizetype dashed = std::min(shapes[kDashedSlot], byOrder);
         if (numeric.m_Separator == u'-' && numeric.m_Order == OrderYearMonthDay)
             read += shapes[ShapeIso];
+        else if (numeric.m_Separator == u'/' && numeric.m_Order == OrderYearMonthDay)
+            read += shapes[ShapeYearFirst];
         else if (numeric.m_Separator == u'-' && ordered)
             read += dashed;
         else if (numeric.m_Separator == u'/' && ordered)
@@ -287,7 +300,8 @@ qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizety
 QStringList CBioImportDateReading::Formats()
 {
     QStringList formats{DateReadingDayFirst(QLatin1Char('/')), DateReadingMonthFirst(QLatin1Char('/')),
-                        DateReadingIso(), DateReadingDayFirst(QLatin1Char('.')), DateReadingCompact()};
+                        DateReadingIso(), DateReadingYearFirst(), DateReadingDayFirst(QLatin1Char('.')),
+                        DateReadingCompact()};
     QSet<QString> readings;
     for (const QString &format : std::as_const(formats))
         readings.insert(DateReadingKey(format));

@@ -24,7 +24,7 @@ public:
     // 1000 up would otherwise look like dates. Read() still reads a year of four
     // digits alone in a date column. Month and year ("03/2019") take slashes and a
     // four-digit year: "2019-03" or "3/19" are as often a litter's code or a score.
-    // Whole numbers take the last two shapes only where the column holds dates.
+    // Whole numbers take the two shapes after them only where the column holds dates.
     enum EShape : int {
         ShapeIso,           // 2019-03-05
         ShapeDotted,        // 05.03.2019, 5.3.19: day first, as those who write dots do
@@ -34,6 +34,7 @@ public:
         ShapeSameEitherWay, // 05/05/2019, 03/2019: the same date in either order
         ShapeYear,          // 2019: a year alone, which every format reads
         ShapeCompact,       // 20190305: year, month and day in eight digits, as registries write them
+        ShapeYearFirst,     // 2019/03/05: year first between slashes, as Gnumeric writes dates; month before day
         ShapeCount
     };
     struct SShape
@@ -58,10 +59,11 @@ public:
     // Counts one value's shape, and its dashes; nothing for no date.
     static void Count(const SShape &shape, TShapeCounts *counts);
     // The input format of the dates counted by shape over a whole file: ISO,
-    // dotted or compact where most dates are written so; for slashes, day first or
-    // month first by the majority of the values that can be read only one way, with
-    // the separator most of them use; the given format where nothing decides,
-    // and wherever it reads the way decided (its separator and order).
+    // dotted, compact or year first between slashes where most dates are written
+    // so; for slashes, day first or month first by the majority of the values
+    // that can be read only one way, with the separator most of them use; the
+    // given format where nothing decides, and wherever it reads the way decided
+    // (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
     // How many of a column's values (the non-empty ones, their dates counted by
     // shape) the format leaves unread; -1 where the shapes cannot tell: under month
@@ -70,9 +72,9 @@ public:
     static qsizetype UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format);
     // The formats a file's dates can be read in, for the user to choose from: the
     // usual ones first (those the deduction gives: day, month and year between
-    // slashes in either order, ISO, dotted, compact), then the program's input
-    // formats, each only where it reads otherwise than every one before it ("d"
-    // and "dd" read alike, as do "yy" and "yyyy").
+    // slashes in either order, ISO, year first between slashes, dotted, compact),
+    // then the program's input formats, each only where it reads otherwise than
+    // every one before it ("d" and "dd" read alike, as do "yy" and "yyyy").
     static QStringList Formats();
     // Whether an input format reads day before month before year ("[[dd/]mm/]yyyy")
     // or month before day before year ("[mm/[dd/]]yyyy"), all three as numbers;

@@ -488,6 +488,8 @@ void TestBioImportColumnDeduction::deducesTheDateFormat_data()
     const QString monthFirst = QStringLiteral("[mm/[dd/]]yyyy");
     QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy[-mm[-dd]]" << true;
     QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true;
+    QTest::newRow("year first between slashes")
+        << QStringList{"1984/03/21", "2019/3/5", "05/03/2019"} << kDayFirst << "yyyy[/mm[/dd]]" << false;
     QTest::newRow("slashes, a day past 12 first") << QStringList{"05/03/2019", "25/03/2019"} << monthFirst
                                                   << kDayFirst << true;
     QTest::newRow("slashes, a day past 12 second") << QStringList{"05/03/2019", "03/25/2019"} << kDayFirst

@@ -21,6 +21,7 @@ const QString kDashedDayFirst = QStringLiteral("[[dd-]mm-]yyyy");
 const QString kDashedMonthFirst = QStringLiteral("[mm-[dd-]]yyyy");
 const QString kDotted = QStringLiteral("[[dd.]mm.]yyyy");
 const QString kIso = QStringLiteral("yyyy[-mm[-dd]]");
+const QString kYearFirst = QStringLiteral("yyyy[/mm[/dd]]");
 const QString kMonthNames = QStringLiteral("[[dd ]mmm ]yyyy");
 const QString kCompact = QStringLiteral("yyyy[mm[dd]]");
 
@@ -40,7 +41,8 @@ QString Described(const CReading::SRead &read)
 QString Described(const CReading::SShape &shape)
 {
     static const char *const kNames[] = {"iso",          "dotted", "day first", "month first",
-                                         "either order", "same",   "year",      "compact"};
+                                         "either order", "same",   "year",      "compact",
+                                         "year first"};
     if (shape.m_Shape < 0)
         return QStringLiteral("none");
     QString text = QLatin1String(kNames[shape.m_Shape]);
@@ -149,7 +151,11 @@ void TestBioImportDateReading::shapeOf_data()
     QTest::newRow("year 0") << "05/03/0000" << "none";
     QTest::newRow("three-digit year") << "05/03/219" << "none";
     QTest::newRow("three-digit day") << "005/03/2019" << "none";
-    QTest::newRow("year first with slashes") << "2019/03/05" << "none";
+    QTest::newRow("year first between slashes") << "2019/03/05" << "year first";
+    QTest::newRow("year first between slashes, one-digit parts") << "1984/3/1" << "year first";
+    QTest::newRow("year first between slashes, no such day") << "2019/02/29" << "none";
+    QTest::newRow("year first between slashes, day before month") << "1984/21/03" << "none";
+    QTest::newRow("year and month between slashes") << "1984/03" << "none";
     QTest::newRow("mixed separators") << "05/03-2019" << "none";
     QTest::newRow("blanks") << "05 03 2019" << "none";
     QTest::newRow("four groups") << "1.2.3.4" << "none";
@@ -251,6 +257,12 @@ void TestBioImportDateReading::deducesTheFormat_data()
         << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 3}}) << kMonthNames << kIso;
     QTest::newRow("compact") << Counts({{CReading::ShapeCompact, 10}}) << kDayFirst << kCompact;
     QTest::newRow("compact, given compact") << Counts({{CReading::ShapeCompact, 3}}) << "yyyymmdd" << "yyyymmdd";
+    QTest::newRow("year first between slashes")
+        << Counts({{CReading::ShapeYearFirst, 10}, {CReading::ShapeDayFirst, 3}}) << kDayFirst << kYearFirst;
+    QTest::newRow("year first between slashes, given so")
+        << Counts({{CReading::ShapeYearFirst, 3}}) << "yyyy/mm/dd" << "yyyy/mm/dd";
+    QTest::newRow("year first between slashes ties iso, given iso")
+        << Counts({{CReading::ShapeYearFirst, 3}, {CReading::ShapeIso, 3}}) << kIso << kIso;
     QTest::newRow("years alone decide nothing")
         << Counts({{CReading::ShapeYear, 50}, {CReading::ShapeCompact, 1}}) << kDayFirst << kCompact;
     QTest::newRow("slashes outnumber compact")
@@ -292,7 +304,10 @@ void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
     // Dates written so have no shape.
     QTest::newRow("month names: cannot tell") << iso << qsizetype(4) << kMonthNames << qsizetype(-1);
     QTest::newRow("blanks: cannot tell") << iso << qsizetype(4) << "[[dd ]mm ]yyyy" << qsizetype(-1);
-    QTest::newRow("year first between slashes: cannot tell") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(-1);
+    QTest::newRow("iso, year first between slashes") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(4);
+    const TCounts yearFirst = Counts({{CReading::ShapeYearFirst, 4}, {CReading::ShapeYear, 1}});
+    QTest::newRow("year first between slashes") << yearFirst << qsizetype(6) << kYearFirst << qsizetype(1);
+    QTest::newRow("year first between slashes, iso") << yearFirst << qsizetype(5) << kIso << qsizetype(4);
 }
 
 void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread()
@@ -319,6 +334,7 @@ void TestBioImportDateReading::tellsTheOrderOfAFormat_data()
     QTest::newRow("blanks") << "dd mm yyyy" << true << false;
     QTest::newRow("capitals") << "[[DD/]MM/]YYYY" << true << false;
     QTest::newRow("iso") << kIso << false << false;
+    QTest::newRow("year first between slashes") << kYearFirst << false << false;
     QTest::newRow("month names") << kMonthNames << false << false;
     QTest::newRow("month names first") << "[mmmm/[dd/]]yyyy" << false << false;
     QTest::newRow("month and year") << "mm/yyyy" << false << false;
@@ -405,6 +421,16 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("bare iso, year alone") << "yyyy-mm-dd" << "2019" << "2019";
     QTest::newRow("bare iso, no month and year") << "yyyy-mm-dd" << "2019-03" << "";
     QTest::newRow("month and year only: no full date") << "mm/yyyy" << "05/03/2019" << "";
+
+    // Year first means month before day, as in ISO: no order to choose.
+    QTest::newRow("year first") << kYearFirst << "1984/03/21" << "21 Mar 1984";
+    QTest::newRow("year first, one-digit parts") << kYearFirst << "1984/3/1" << "1 Mar 1984";
+    QTest::newRow("year first, month and year") << kYearFirst << "1984/03" << "Mar 1984";
+    QTest::newRow("year first, year alone") << kYearFirst << "1984" << "1984";
+    QTest::newRow("year first, day before month") << kYearFirst << "1984/21/03" << "";
+    QTest::newRow("year first, two-digit year") << kYearFirst << "84/03/21" << "";
+    QTest::newRow("year first, iso value") << kYearFirst << "1984-03-21" << "";
+    QTest::newRow("day first, year-first value") << kDayFirst << "1984/03/21" << "";
 
     QTest::newRow("compact") << kCompact << "20120921" << "21 Sep 2012";
     QTest::newRow("compact, month") << kCompact << "201209" << "Sep 2012";
@@ -496,6 +522,7 @@ void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder_data()
     QTest::newRow("iso") << kIso << "2019-03-05";
     QTest::newRow("iso, month and year") << kIso << "2019-03";
     QTest::newRow("iso, year alone") << kIso << "2019";
+    QTest::newRow("year first between slashes") << kYearFirst << "1984/3/21";
     QTest::newRow("blanks") << "[[dd ]mm ]yyyy" << "25 \t03 2019";
     QTest::newRow("two-digit field names, four-digit year") << "[[dd/]mm/]yy" << "05/03/2019";
     QTest::newRow("full month names") << "[[d ]mmmm ]yyyy" << "5 March 2019";
@@ -521,7 +548,7 @@ void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder()
 // them, with the flags that say so.
 void TestBioImportDateReading::readsGeneratedDatesBack()
 {
-    enum EWriting { WrittenDayFirst, WrittenMonthFirst, WrittenDotted, WrittenIso };
+    enum EWriting { WrittenDayFirst, WrittenMonthFirst, WrittenDotted, WrittenIso, WrittenYearFirst };
     QRandomGenerator random(20260615);
     const CReading dayFirst(kDayFirst);
     const CReading monthFirst(kMonthFirst);
@@ -529,9 +556,11 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
     const CReading dashedMonthFirst(kDashedMonthFirst);
     const CReading dotted(kDotted);
     const CReading iso(kIso);
+    const CReading yearFirst(kYearFirst);
     for (int i = 0; i < 20000; ++i) {
-        const auto writing = EWriting(random.bounded(4));
-        const bool twoDigits = writing != WrittenIso && random.bounded(2) == 1;
+        const auto writing = EWriting(random.bounded(5));
+        const bool yearFirstWritten = writing == WrittenIso || writing == WrittenYearFirst;
+        const bool twoDigits = !yearFirstWritten && random.bounded(2) == 1;
         const bool padded = random.bounded(2) == 1;
         const bool dashed = random.bounded(2) == 1;
         // Two digits stand for the hundred years up to today: a day of this year
@@ -546,8 +575,10 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
         const QString dd = QStringLiteral("%1").arg(day, padded ? 2 : 1, 10, fill);
         const QString mm = QStringLiteral("%1").arg(month, padded ? 2 : 1, 10, fill);
         const QString yy = QStringLiteral("%1").arg(twoDigits ? year % 100 : year, twoDigits ? 2 : 4, 10, fill);
-        const char separator = writing == WrittenDotted ? '.' : writing == WrittenIso || dashed ? '-' : '/';
-        const QString value = writing == WrittenIso        ? QStringList{yy, mm, dd}.join(QLatin1Char(separator))
+        const char separator = writing == WrittenDotted ? '.'
+                               : writing == WrittenIso || (dashed && writing != WrittenYearFirst) ? '-'
+                                                                                                  : '/';
+        const QString value = yearFirstWritten ? QStringList{yy, mm, dd}.join(QLatin1Char(separator))
                               : writing == WrittenMonthFirst ? QStringList{mm, dd, yy}.join(QLatin1Char(separator))
                                                              : QStringList{dd, mm, yy}.join(QLatin1Char(separator));
         const QString date = DateText(day, month, year);
@@ -555,7 +586,8 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
 
         const bool bothOrders = day <= 12 && day != month;
         const bool byOrder = writing == WrittenDayFirst || writing == WrittenMonthFirst;
-        const CReading &own = writing == WrittenIso      ? iso
+        const CReading &own = writing == WrittenIso        ? iso
+                              : writing == WrittenYearFirst ? yearFirst
                               : writing == WrittenDotted ? dotted
                               : writing == WrittenDayFirst ? (dashed ? dashedDayFirst : dayFirst)
                                                            : (dashed ? dashedMonthFirst : monthFirst);
@@ -592,6 +624,7 @@ void TestBioImportDateReading::agreesWithTheShapesOfGeneratedValues()
     const CReading dashedMonthFirst(kDashedMonthFirst);
     const CReading dotted(kDotted);
     const CReading iso(kIso);
+    const CReading yearFirst(kYearFirst);
     int dates = 0;
     for (int i = 0; i < 50000; ++i) {
         const QChar separator = separators.at(random.bounded(3));
@@ -616,6 +649,11 @@ void TestBioImportDateReading::agreesWithTheShapesOfGeneratedValues()
         case CReading::ShapeIso:
             expected = QStringLiteral("iso reads");
             got = isoRead.m_Date.IsEmpty() ? QStringLiteral("iso reads nothing") : QStringLiteral("iso reads");
+            break;
+        case CReading::ShapeYearFirst:
+            expected = QStringLiteral("year first reads");
+            got = yearFirst.Read(value).m_Date.IsEmpty() ? QStringLiteral("year first reads nothing")
+                                                         : QStringLiteral("year first reads");
             break;
         case CReading::ShapeDotted:
             expected = QStringLiteral("day first");

@@ -399,13 +399,13 @@ void TestBioAutomaticOrCustomImportColsPage::offersEachDateFormatOnceTheUsualFir
     QSet<QString> texts;
     QSet<QString> formats;
     for (int i = 0; i < combo->count(); ++i) {
-        if (i < 5)
+        if (i < 6)
             firsts.append(combo->itemData(i).toString());
         texts.insert(combo->itemText(i));
         formats.insert(combo->itemData(i).toString().toLower());
     }
-    QCOMPARE(firsts, (QStringList{"[[dd/]mm/]yyyy", "[mm/[dd/]]yyyy", "yyyy[-mm[-dd]]", "[[dd.]mm.]yyyy",
-                                  "yyyy[mm[dd]]"}));
+    QCOMPARE(firsts, (QStringList{"[[dd/]mm/]yyyy", "[mm/[dd/]]yyyy", "yyyy[-mm[-dd]]", "yyyy[/mm[/dd]]",
+                                  "[[dd.]mm.]yyyy", "yyyy[mm[dd]]"}));
     QCOMPARE(texts.size(), combo->count());
     QCOMPARE(formats.size(), combo->count());
     QVERIFY(combo->findData(QStringLiteral("[[d ]mmmm ]yyyy")) >= 0);
