@@ -200,6 +200,13 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("Name,Sex,Sire,Dam,Born\nRex,M,,,1984/03/21\nBella,F,,,1986/1/5\nPup,M,Rex,Bella,1990/12/01\n")
         << QStringList{"Bella: 2, 05/01/1986, , ", "Pup: 1, 01/12/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
         << QStringList() << QStringList() << QStringList{"not a date"};
+    // A registry's export pads the day with a blank; no heading says what the column holds.
+    QTest::newRow("month names, as a registry writes them")
+        << QByteArray("Name,Sex,Sire,Dam,Day\nRex,M,,,Mar 21 1984\nBella,F,,,Jan  5 1986\n"
+                      "Pup,M,Rex,Bella,DEC  1 1990\n")
+        << QStringList{"Bella: 2, 05/01/1986, , ", "Pup: 1, 01/12/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
+        << QStringList() << QStringList{"The \"Day\" column was taken as Date of Birth: it holds dates"}
+        << QStringList{"not a date"};
     QTest::newRow("month first with one date day first")
         << QByteArray("Name,Sex,Born\nA,M,03/25/2019\nB,F,12/31/2018\nC,M,03/05/2019\nD,F,25/03/2019\n")
         << QStringList{"A: 1, 25/03/2019, , ", "B: 2, 31/12/2018, , ", "C: 1, 05/03/2019, , ",

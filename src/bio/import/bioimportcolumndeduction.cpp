@@ -24,6 +24,7 @@ struct SDeductionFacts
     qsizetype m_SexWords = 0;
     qsizetype m_LeadingZeros = 0;
     qsizetype m_Compact = 0; // whole numbers that are dates of eight digits (20190305)
+    qsizetype m_MonthNames = 0; // the most values one form of month names reads ("Mar 5 2019"), years among them
 
     bool Has(int kinds) const { return (m_Kinds & kinds) != 0; }
     // Plain values, all different, none empty: what a column of IDs holds.
@@ -31,14 +32,17 @@ struct SDeductionFacts
     {
         return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
                && !Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
-               && (m_Capped || m_Distinct == m_Values) && !AllCompact();
+               && (m_Capped || m_Distinct == m_Values) && !AllCompact() && !AllMonthNames();
     }
     // Whole numbers hold dates only where every one is a date of eight digits.
     bool AllCompact() const { return m_Values > 0 && m_Compact == m_Values; }
+    // Texts hold dates only where one form of month names reads every value.
+    bool AllMonthNames() const { return m_Values > 0 && m_MonthNames == m_Values; }
     bool OnlyDates() const
     {
-        return (Has(CEvidence::KindDate) || AllCompact())
-               && !Has(~(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger));
+        return AllMonthNames()
+               || ((Has(CEvidence::KindDate) || AllCompact())
+                   && !Has(~(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger)));
     }
 };
 
@@ -130,6 +134,7 @@ private:
             facts.m_SexWords = column->m_SexWords;
             facts.m_LeadingZeros = column->m_LeadingZeros;
             facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
+            facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
         }
         return facts;
     }

@@ -218,9 +218,10 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         ++column.m_Values;
         const int kind = KindOfValue(value);
         column.m_Kinds |= kind;
-        // Whole numbers are counted as the dates they would be: only the deduction
-        // tells which columns hold dates.
-        if (kind == KindDate || kind == KindInteger)
+        // Whole numbers and texts are counted as the dates they would be (a year
+        // alone, eight digits, a month in words): only the deduction tells which
+        // columns hold dates.
+        if (kind == KindDate || kind == KindInteger || kind == KindText)
             CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, m_Today),
                                          &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))

@@ -63,7 +63,8 @@ public:
         qsizetype m_NoParentWords = 0; // of them, words for no parent
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
         // Whole numbers among them as years alone and compact dates (20190305),
-        // which they are only where the column holds dates.
+        // and texts as dates with their month in words ("Mar 5 2019"), which they
+        // are only where the column holds dates.
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept

@@ -394,6 +394,18 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
         << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex"}
         << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
                        "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    // Months in words are dates where one form reads every value of the column.
+    QTest::newRow("month names under a heading nobody knows, before the IDs")
+        << QByteArray("Wann,Lfd,Sex,Shown\nMar 21 1984,1,M,\nApr  1 1985,2,F,May 2 1990\nMay 5 1986,3,M,1991\n")
+        << "," << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex", "12,2,Shown"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("month names in two forms are text")
+        << QByteArray("ID,Name,Wann\n1,Rex,Mar 21 1984\n2,Bella,21 Apr 1984\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Wann"} << QStringList{};
+    QTest::newRow("month names and a value that is no date are text")
+        << QByteArray("ID,Name,Wann\n1,Rex,Mar 21 1984\n2,Bella,Apr 1 1984\n3,Max,soon\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Wann"} << QStringList{};
     // A text ID beyond the sample makes every ID column text.
     QTest::newRow("text ID far into the file")
         << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","
@@ -509,6 +521,13 @@ void TestBioImportColumnDeduction::deducesTheDateFormat_data()
     QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true;
     QTest::newRow("eight digits, year first")
         << QStringList{"20120921", "20190305", "2019", ""} << kDayFirst << "yyyy[mm[dd]]" << true;
+    QTest::newRow("month names, a day padded with a blank")
+        << QStringList{"Mar 21 1984", "Mar  1 1984", ""} << kDayFirst << "[mmm [dd ]]yyyy" << true;
+    QTest::newRow("month names between dashes, a two-digit year")
+        << QStringList{"21-Mar-1984", "1-apr-85"} << kDayFirst << "[[d-]mmm-]yyyy" << true;
+    // The heading claims the column: the value no form reads is named as the import reads it.
+    QTest::newRow("month names and a value that is no date")
+        << QStringList{"21 March 1984", "1 April 1984", "soon"} << kDayFirst << "[[d ]mmmm ]yyyy" << false;
     QTest::newRow("eight digits among slashes: most decide")
         << QStringList{"20120921", "05/03/2019", "25/03/2019"} << kDayFirst << kDayFirst << false;
 }

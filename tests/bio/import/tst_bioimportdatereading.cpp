@@ -5,6 +5,7 @@
 #include "cmndateprovider.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 #include <optional>
@@ -42,7 +43,7 @@ QString Described(const CReading::SShape &shape)
 {
     static const char *const kNames[] = {"iso",          "dotted", "day first", "month first",
                                          "either order", "same",   "year",      "compact",
-                                         "year first"};
+                                         "year first",   "month name"};
     if (shape.m_Shape < 0)
         return QStringLiteral("none");
     QString text = QLatin1String(kNames[shape.m_Shape]);
@@ -50,7 +51,23 @@ QString Described(const CReading::SShape &shape)
         text += QLatin1String(" yy");
     if (shape.m_Dashed)
         text += QLatin1String(" dashed");
+    QStringList forms;
+    for (int form = 0; form < CReading::kMonthNameForms; ++form) {
+        if (shape.m_MonthNameForms & (1U << form))
+            forms.append(CReading::MonthNameForm(form));
+    }
+    if (!forms.isEmpty())
+        text += QLatin1String(": ") + forms.join(QLatin1String(", "));
     return text;
+}
+
+// The values' shapes in a column of dates, counted.
+TCounts Counted(const QStringList &values)
+{
+    TCounts counts{};
+    for (const QString &value : values)
+        CReading::Count(CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today()), &counts);
+    return counts;
 }
 
 TCounts Counts(std::initializer_list<std::pair<size_t, qsizetype>> counts)
@@ -82,6 +99,7 @@ private slots:
     void shapeInADateColumn();
     void deducesTheFormat_data();
     void deducesTheFormat();
+    void offersEveryFormatTheDeductionGives();
     void countsTheValuesAFormatLeavesUnread_data();
     void countsTheValuesAFormatLeavesUnread();
     void tellsTheOrderOfAFormat_data();
@@ -195,6 +213,34 @@ void TestBioImportDateReading::shapeInADateColumn_data()
     QTest::newRow("year 0") << "0000" << "none";
     QTest::newRow("two digits") << "19" << "none";
     QTest::newRow("a shape of its own") << "25/03/2019" << "day first";
+
+    // Months in words, as registries and spreadsheets write them.
+    QTest::newRow("name, day, year") << "Mar 21 1984" << "month name: [mmm [dd ]]yyyy";
+    QTest::newRow("name, day padded with a blank") << "Mar  1 1984" << "month name: [mmm [dd ]]yyyy";
+    QTest::newRow("day, name, year") << "21 Mar 1984" << "month name: [[d ]mmm ]yyyy";
+    QTest::newRow("day, name, year between dashes") << "21-Mar-1984" << "month name: [[d-]mmm-]yyyy";
+    QTest::newRow("two-digit year") << "21-Mar-84" << "month name yy: [[d-]mmm-]yyyy";
+    QTest::newRow("between slashes, name first") << "Mar/21/1984" << "month name: [mmm/[dd/]]yyyy";
+    QTest::newRow("the whole name, capitals") << "21 MARCH 1984" << "month name: [[d ]mmmm ]yyyy";
+    QTest::newRow("lower case") << "mar 21 1984" << "month name: [mmm [dd ]]yyyy";
+    QTest::newRow("May, three letters and the whole name")
+        << "May 5 2019" << "month name: [mmm [dd ]]yyyy, [mmmm [dd ]]yyyy";
+    QTest::newRow("month and year: either order")
+        << "Mar 1984" << "month name: [mmm [dd ]]yyyy, [[d ]mmm ]yyyy";
+    QTest::newRow("29 Feb of a leap year") << "29 Feb 2020" << "month name: [[d ]mmm ]yyyy";
+    QTest::newRow("29 Feb of a common year") << "29 Feb 2019" << "none";
+    QTest::newRow("day 32") << "Mar 32 1984" << "none";
+    QTest::newRow("day of three digits") << "Mar 021 1984" << "none";
+    QTest::newRow("month and two-digit year: a day") << "Mar 21" << "none";
+    QTest::newRow("no such month") << "Sept 21 1984" << "none";
+    QTest::newRow("a name and a year") << "Rex 2019" << "none";
+    QTest::newRow("two words") << "May Queen 2019" << "none";
+    QTest::newRow("year first") << "1984 Mar 21" << "none";
+    QTest::newRow("name last") << "21 1984 Mar" << "none";
+    QTest::newRow("mixed separators") << "21 Mar-1984" << "none";
+    QTest::newRow("a comma") << "Mar 21, 1984" << "none";
+    QTest::newRow("no separator") << "21Mar1984" << "none";
+    QTest::newRow("year 0") << "21 Mar 0000" << "none";
 }
 
 void TestBioImportDateReading::shapeInADateColumn()
@@ -202,7 +248,17 @@ void TestBioImportDateReading::shapeInADateColumn()
     QFETCH(QString, value);
     QFETCH(QString, shape);
 
-    QCOMPARE(Described(CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today())), shape);
+    const CReading::SShape got = CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today());
+    QCOMPARE(Described(got), shape);
+    // A form of month names reads a value where its shape says so, and only there.
+    for (int form = 0; form < CReading::kMonthNameForms; ++form) {
+        const bool listed = got.m_MonthNameForms & (1U << form);
+        if (got.m_Shape != CReading::ShapeMonthName && !listed)
+            continue;
+        const QString format = CReading::MonthNameForm(form);
+        const bool read = !CReading(format).Read(value).m_Date.IsEmpty();
+        QCOMPARE(format + (read ? " reads" : " does not read"), format + (listed ? " reads" : " does not read"));
+    }
 }
 
 void TestBioImportDateReading::deducesTheFormat_data()
@@ -267,6 +323,16 @@ void TestBioImportDateReading::deducesTheFormat_data()
         << Counts({{CReading::ShapeYear, 50}, {CReading::ShapeCompact, 1}}) << kDayFirst << kCompact;
     QTest::newRow("slashes outnumber compact")
         << Counts({{CReading::ShapeCompact, 2}, {CReading::ShapeDayFirst, 3}}) << kMonthFirst << kDayFirst;
+    QTest::newRow("month names, day padded with a blank")
+        << Counted({"Mar 21 1984", "Mar  1 1984", "1984"}) << kDayFirst << "[mmm [dd ]]yyyy";
+    QTest::newRow("month names, the form that reads the most")
+        << Counted({"21-Mar-1984", "1-Apr-84", "Apr 2 1984"}) << kDayFirst << "[[d-]mmm-]yyyy";
+    QTest::newRow("month names, the given form where it reads as many")
+        << Counted({"May 1984", "Jun 1984"}) << "[[d ]mmm ]yy" << "[[d ]mmm ]yy";
+    QTest::newRow("month names, whole")
+        << Counted({"21 March 1984", "1 May 1984"}) << kMonthFirst << "[[d ]mmmm ]yyyy";
+    QTest::newRow("numbers outnumber month names")
+        << Counted({"21 Mar 1984", "21/03/1984", "22/03/1984"}) << kMonthFirst << kDayFirst;
 }
 
 void TestBioImportDateReading::deducesTheFormat()
@@ -276,6 +342,19 @@ void TestBioImportDateReading::deducesTheFormat()
     QFETCH(QString, format);
 
     QCOMPARE(CReading::DeduceFormat(counts, given), format);
+}
+
+// The wizard lists the formats to choose from: each one the deduction gives is among them.
+void TestBioImportDateReading::offersEveryFormatTheDeductionGives()
+{
+    QStringList deduced{kDayFirst, kMonthFirst, kDashedDayFirst, kDashedMonthFirst,
+                        kDotted,   kIso,        kYearFirst,      kCompact};
+    for (int form = 0; form < CReading::kMonthNameForms; ++form)
+        deduced.append(CReading::MonthNameForm(form));
+    const QStringList offered = CReading::Formats();
+    for (const QString &format : std::as_const(deduced))
+        QVERIFY2(offered.contains(format), qPrintable(format));
+    QCOMPARE(QSet<QString>(deduced.cbegin(), deduced.cend()).size(), deduced.size());
 }
 
 void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
@@ -301,8 +380,13 @@ void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
     QTest::newRow("iso, day first") << iso << qsizetype(4) << kDayFirst << qsizetype(4);
     QTest::newRow("dotted, month first")
         << Counts({{CReading::ShapeDotted, 4}}) << qsizetype(4) << "[mm.[dd.]]yyyy" << qsizetype(0);
+    const TCounts named = Counted({"Mar 21 1984", "Apr  1 1984", "1984", "21 Mar 1984"});
+    QTest::newRow("month names") << named << qsizetype(5) << "[mmm [dd ]]yyyy" << qsizetype(2);
+    QTest::newRow("month names, day first") << named << qsizetype(5) << kMonthNames << qsizetype(3);
+    QTest::newRow("month names, another separator") << named << qsizetype(5) << "[mmm/[dd/]]yyyy" << qsizetype(4);
+    QTest::newRow("month names, iso") << named << qsizetype(5) << kIso << qsizetype(4);
     // Dates written so have no shape.
-    QTest::newRow("month names: cannot tell") << iso << qsizetype(4) << kMonthNames << qsizetype(-1);
+    QTest::newRow("month names without a day: cannot tell") << iso << qsizetype(4) << "mmm yyyy" << qsizetype(-1);
     QTest::newRow("blanks: cannot tell") << iso << qsizetype(4) << "[[dd ]mm ]yyyy" << qsizetype(-1);
     QTest::newRow("iso, year first between slashes") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(4);
     const TCounts yearFirst = Counts({{CReading::ShapeYearFirst, 4}, {CReading::ShapeYear, 1}});
@@ -446,6 +530,12 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("month names, numbers") << kMonthNames << "05/03/2019" << "";
     QTest::newRow("month names, full form only, year alone") << "dd mmm yyyy" << "2019" << "2019";
     QTest::newRow("month names, full form only, no month and year") << "dd mmm yyyy" << "Mar 2019" << "";
+    QTest::newRow("month names first, day padded") << "[mmm [dd ]]yyyy" << "Mar  1 1984" << "1 Mar 1984";
+    QTest::newRow("month names first, capitals") << "[mmm [dd ]]yyyy" << "MAR 21 1984" << "21 Mar 1984";
+    QTest::newRow("month names first, day first value") << "[mmm [dd ]]yyyy" << "21 Mar 1984" << "";
+    QTest::newRow("three letters, whole name") << "[mmm [dd ]]yyyy" << "March 21 1984" << "";
+    QTest::newRow("month names between dashes") << "[[d-]mmm-]yyyy" << "21-Mar-84" << "21 Mar 1984 yy";
+    QTest::newRow("whole month names") << "[[d ]mmmm ]yyyy" << "21 march 1984" << "21 Mar 1984";
 }
 
 void TestBioImportDateReading::reads()
