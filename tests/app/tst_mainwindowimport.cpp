@@ -220,6 +220,18 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"A: 1, 14/03/2024, , ", "B: 2, 15/06/1926, , ", "C: 2, 01/03/2025, , "} << QStringList()
         << QStringList{"3 dates have a year of two digits"} << QStringList();
 
+    // As R's write.csv writes a data frame: its row names under an empty heading,
+    // NA for a missing value, whatever the column holds.
+    QTest::newRow("R's NA")
+        << QByteArray("\"\",\"id\",\"sire\",\"dam\",\"sex\",\"born\",\"litter\",\"kennel\"\n"
+                      "\"1\",\"Rex\",NA,NA,\"M\",1984-03-21,3,\"Vom Berg\"\n\"2\",\"Bella\",NA,NA,\"F\",NA,NA,NA\n"
+                      "\"3\",\"Pup\",\"Rex\",\"Bella\",NA,1990-05-01,5,\"Am See\"\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 0, 01/05/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
+        << QStringList{"Rex: litter=3", "Pup: litter=5", "Bella: kennel=NA"}
+        << QStringList{"The \"born\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
+                       "The \"litter\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty"}
+        << QStringList{"\"NA\" in the", "'NA'", "NA: "};
+
     // Tags as written.
     QTest::newRow("leading zeros")
         << QByteArray("Tag,Sex,Sire,Dam\n007,M,,\n0012,M,,\n12,F,,\n13,M,0012,12\n")

@@ -4,6 +4,7 @@
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bioimportrowshape.h"
+#include "biomissingvaluewords.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
 #include "cmncsvrecordreader.h"
@@ -52,6 +53,8 @@ int CBioImportEvidence::KindOfValue(QStringView value)
 {
     if (value.isEmpty())
         return KindEmpty;
+    if (BioIsMissingValueWord(value))
+        return KindMissing;
     if (CmnIsIntegerText(value))
         return ImportIntegerTextFitsInt(value) ? KindInteger : KindText;
     if (CBioImportDateReading::ShapeOf(value).m_Shape >= 0)
@@ -226,6 +229,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                                          &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;
+        if (kind == KindMissing)
+            ++column.m_MissingWords;
         const bool noParentWord = noParent.IsNoParent(value);
         if (noParentWord)
             ++column.m_NoParentWords;

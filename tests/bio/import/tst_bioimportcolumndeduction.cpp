@@ -406,6 +406,17 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
     QTest::newRow("month names and a value that is no date are text")
         << QByteArray("ID,Name,Wann\n1,Rex,Mar 21 1984\n2,Bella,Apr 1 1984\n3,Max,soon\n") << ","
         << QStringList{"1,1,ID", "6,1,Name", "12,1,Wann"} << QStringList{};
+    // Words for a missing value, as R, pandas and Excel write them, are no values:
+    // a column of dates and such words holds dates, one of numbers numbers.
+    QTest::newRow("words for a missing value change no column's kind")
+        << QByteArray("ID,Wann,Gewicht,Anzahl,Gezeigt,Notiz\n1,2019-03-05,31.5,3,Mar 21 2019,NA\n"
+                      "2,NA,NaN,na,NA,calm\n3,2018-01-02,27,#N/A,Apr  2 2020,N/A\n")
+        << "," << QStringList{"1,1,ID", "5,2,Wann", "12,4,Gewicht", "12,3,Anzahl", "12,2,Gezeigt", "12,1,Notiz"}
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("dates of eight digits and a word for a missing value")
+        << QByteArray("ID,Name,Wann\n1,Rex,20120921\n2,Bella,NA\n3,Max,20130105\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "5,2,Wann"}
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
     // A text ID beyond the sample makes every ID column text.
     QTest::newRow("text ID far into the file")
         << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","

@@ -459,6 +459,8 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
         << "None of the 2 dates of the \"Born\" column reads as mmm dd yyyy: choose their format below.";
     QTest::newRow("numbers between blanks chosen: the shapes cannot tell")
         << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << "[[dd ]mm ]yyyy" << "";
+    QTest::newRow("words for a missing value are no dates")
+        << QByteArray("ID,Born\n1,25/03/2019\n2,NA\n3,#N/A\n") << "" << "";
     QTest::newRow("one that no format reads")
         << QByteArray("ID,Born\n1,25/03/2019\n2,05/03/2019\n3,?\n") << ""
         << "1 of the 3 dates of the \"Born\" column does not read as dd/mm/yyyy and will be left out.";
