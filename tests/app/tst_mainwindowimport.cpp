@@ -196,6 +196,17 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList() << QStringList{"2 animals have the sex 'X', read as unknown"} << QStringList();
 
     // Dates.
+    QTest::newRow("year first between slashes, as Gnumeric writes dates")
+        << QByteArray("Name,Sex,Sire,Dam,Born\nRex,M,,,1984/03/21\nBella,F,,,1986/1/5\nPup,M,Rex,Bella,1990/12/01\n")
+        << QStringList{"Bella: 2, 05/01/1986, , ", "Pup: 1, 01/12/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
+        << QStringList() << QStringList() << QStringList{"not a date"};
+    // A registry's export pads the day with a blank; no heading says what the column holds.
+    QTest::newRow("month names, as a registry writes them")
+        << QByteArray("Name,Sex,Sire,Dam,Day\nRex,M,,,Mar 21 1984\nBella,F,,,Jan  5 1986\n"
+                      "Pup,M,Rex,Bella,DEC  1 1990\n")
+        << QStringList{"Bella: 2, 05/01/1986, , ", "Pup: 1, 01/12/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
+        << QStringList() << QStringList{"The \"Day\" column was taken as Date of Birth: it holds dates"}
+        << QStringList{"not a date"};
     QTest::newRow("month first with one date day first")
         << QByteArray("Name,Sex,Born\nA,M,03/25/2019\nB,F,12/31/2018\nC,M,03/05/2019\nD,F,25/03/2019\n")
         << QStringList{"A: 1, 25/03/2019, , ", "B: 2, 31/12/2018, , ", "C: 1, 05/03/2019, , ",
@@ -208,6 +219,18 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("Name,Sex,Born\nA,M,14/03/24\nB,F,15/06/26\nC,F,01/03/25\n")
         << QStringList{"A: 1, 14/03/2024, , ", "B: 2, 15/06/1926, , ", "C: 2, 01/03/2025, , "} << QStringList()
         << QStringList{"3 dates have a year of two digits"} << QStringList();
+
+    // As R's write.csv writes a data frame: its row names under an empty heading,
+    // NA for a missing value, whatever the column holds.
+    QTest::newRow("R's NA")
+        << QByteArray("\"\",\"id\",\"sire\",\"dam\",\"sex\",\"born\",\"litter\",\"kennel\"\n"
+                      "\"1\",\"Rex\",NA,NA,\"M\",1984-03-21,3,\"Vom Berg\"\n\"2\",\"Bella\",NA,NA,\"F\",NA,NA,NA\n"
+                      "\"3\",\"Pup\",\"Rex\",\"Bella\",NA,1990-05-01,5,\"Am See\"\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 0, 01/05/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
+        << QStringList{"Rex: litter=3", "Pup: litter=5", "Bella: kennel=NA"}
+        << QStringList{"The \"born\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
+                       "The \"litter\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty"}
+        << QStringList{"\"NA\" in the", "'NA'", "NA: "};
 
     // Tags as written.
     QTest::newRow("leading zeros")

@@ -23,7 +23,9 @@ struct SDeductionFacts
     bool m_Capped = false;
     qsizetype m_SexWords = 0;
     qsizetype m_LeadingZeros = 0;
+    qsizetype m_Missing = 0; // words for a missing value ("NA"), which hold no value of the column
     qsizetype m_Compact = 0; // whole numbers that are dates of eight digits (20190305)
+    qsizetype m_MonthNames = 0; // the most values one form of month names reads ("Mar 5 2019"), years among them
 
     bool Has(int kinds) const { return (m_Kinds & kinds) != 0; }
     // Plain values, all different, none empty: what a column of IDs holds.
@@ -31,14 +33,17 @@ struct SDeductionFacts
     {
         return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
                && !Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
-               && (m_Capped || m_Distinct == m_Values) && !AllCompact();
+               && (m_Capped || m_Distinct == m_Values) && !AllCompact() && !AllMonthNames();
     }
     // Whole numbers hold dates only where every one is a date of eight digits.
-    bool AllCompact() const { return m_Values > 0 && m_Compact == m_Values; }
+    bool AllCompact() const { return m_Compact > 0 && m_Compact == m_Values - m_Missing; }
+    // Texts hold dates only where one form of month names reads every value.
+    bool AllMonthNames() const { return m_MonthNames > 0 && m_MonthNames == m_Values - m_Missing; }
     bool OnlyDates() const
     {
-        return (Has(CEvidence::KindDate) || AllCompact())
-               && !Has(~(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger));
+        constexpr int kDateKinds =
+            CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger | CEvidence::KindMissing;
+        return AllMonthNames() || ((Has(CEvidence::KindDate) || AllCompact()) && !Has(~kDateKinds));
     }
 };
 
@@ -129,7 +134,9 @@ private:
             facts.m_Capped = column->m_Capped;
             facts.m_SexWords = column->m_SexWords;
             facts.m_LeadingZeros = column->m_LeadingZeros;
+            facts.m_Missing = column->m_MissingWords;
             facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
+            facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
         }
         return facts;
     }
@@ -595,10 +602,11 @@ private:
 
     // IDs are read as text, as written. A user field takes the type of all its
     // values: whole numbers (none with a leading zero, which a number would
-    // lose), numbers, or dates; text otherwise.
+    // lose), numbers, or dates; text otherwise. Words for a missing value are
+    // none of its values.
     void CorrectTypes()
     {
-        constexpr int kWhole = CEvidence::KindEmpty | CEvidence::KindInteger;
+        constexpr int kWhole = CEvidence::KindEmpty | CEvidence::KindInteger | CEvidence::KindMissing;
         for (qsizetype c = 0; c < m_Cols->m_Cols.size(); ++c) {
             CBioImportCol &col = Col(c);
             if (col.m_Field == BioImportFieldId || col.m_Field == BioImportFieldSireId

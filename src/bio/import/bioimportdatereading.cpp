@@ -90,6 +90,11 @@ QString DateReadingIso()
     return QStringLiteral("yyyy[-mm[-dd]]");
 }
 
+QString DateReadingYearFirst()
+{
+    return QStringLiteral("yyyy[/mm[/dd]]");
+}
+
 QString DateReadingCompact()
 {
     return QStringLiteral("yyyy[mm[dd]]");
@@ -121,6 +126,124 @@ QString DateReadingKey(const QString &format)
     return key;
 }
 
+// A value that names its month in words, cut into its parts: the word and one or
+// two groups of at most four digits, between one and the same separator (a run
+// of white space counting as one blank). Bounded like the cut into numbers.
+struct SDateReadingWordParts
+{
+    std::array<int, 3> m_Numbers{}; // by place; none at the word's
+    std::array<int, 3> m_Lengths{};
+    qsizetype m_WordStart = 0;
+    qsizetype m_WordLength = 0;
+    int m_WordAt = -1;
+    int m_Count = 0;
+    char16_t m_Separator = 0;
+};
+
+bool DateReadingCutWords(QStringView value, SDateReadingWordParts *parts)
+{
+    constexpr qsizetype kLongestMonthName = 9; // September
+    const qsizetype size = value.size();
+    for (qsizetype i = 0;;) {
+        if (parts->m_Count == 3)
+            return false;
+        const qsizetype start = i;
+        if (i < size && value[i].isLetter()) {
+            if (parts->m_WordAt >= 0)
+                return false;
+            while (i < size && value[i].isLetter()) {
+                if (++i - start > kLongestMonthName)
+                    return false;
+            }
+            parts->m_WordAt = parts->m_Count;
+            parts->m_WordStart = start;
+            parts->m_WordLength = i - start;
+        } else {
+            int number = 0;
+            for (int digit = 0; i < size && (digit = DateReadingDigit(value[i])) >= 0; ++i) {
+                if (i - start == 4)
+                    return false;
+                number = number * 10 + digit;
+            }
+            if (i == start)
+                return false;
+            parts->m_Numbers[size_t(parts->m_Count)] = number;
+            parts->m_Lengths[size_t(parts->m_Count)] = int(i - start);
+        }
+        ++parts->m_Count;
+        if (i >= size)
+            return parts->m_WordAt >= 0;
+        char16_t separator = value[i].unicode();
+        if (value[i].isSpace()) {
+            separator = u' ';
+            while (i + 1 < size && value[i + 1].isSpace())
+                ++i;
+        } else if (separator != u'/' && separator != u':' && separator != u'-') {
+            return false;
+        }
+        ++i;
+        if (parts->m_Count == 1)
+            parts->m_Separator = separator;
+        else if (separator != parts->m_Separator)
+            return false;
+    }
+}
+
+// The separators of the forms of month names, in the order of their bits.
+constexpr QStringView kDateReadingNameSeparators = u"/:- ";
+
+// The shape of a value that names its month in words, with the forms that read it.
+// Month and year alone take a year of four digits: "Mar 21" is as often a day.
+CBioImportDateReading::SShape DateReadingMonthNameShape(QStringView value)
+{
+    CBioImportDateReading::SShape shape;
+    SDateReadingWordParts parts;
+    if (!DateReadingCutWords(value, &parts) || parts.m_Count == 1)
+        return shape;
+    const size_t yearAt = size_t(parts.m_Count - 1);
+    const int yearLength = parts.m_Lengths[yearAt];
+    const int yearNumber = parts.m_Numbers[yearAt];
+    if (parts.m_WordAt == int(yearAt) || (yearLength != 4 && (yearLength != 2 || parts.m_Count == 2))
+        || (yearLength == 4 && yearNumber == 0))
+        return shape;
+    const QString word = value.mid(parts.m_WordStart, parts.m_WordLength).toString().toUpper();
+    const int abbreviated = CmnGregorianMonthFromName(word, true, false);
+    const int full = CmnGregorianMonthFromName(word, true, true);
+    const int month = abbreviated != 0 ? abbreviated : full;
+    if (month == 0)
+        return shape;
+    if (parts.m_Count == 3) {
+        const size_t dayAt = parts.m_WordAt == 0 ? 1 : 0;
+        const int year = yearLength == 2 ? 2000 + yearNumber : yearNumber;
+        if (parts.m_Lengths[dayAt] > 2 || !DateReadingIsDay(parts.m_Numbers[dayAt], month, year))
+            return shape;
+    }
+    const int separator = int(kDateReadingNameSeparators.indexOf(QChar(parts.m_Separator)));
+    for (const int dayFirst : {0, 1}) {
+        // Month and year alone read in either order.
+        if (parts.m_Count == 3 && (parts.m_WordAt == 1) != bool(dayFirst))
+            continue;
+        for (const int fullName : {0, 1}) {
+            if (fullName ? full != 0 : abbreviated != 0)
+                shape.m_MonthNameForms |= quint16(1U << (dayFirst * 8 + fullName * 4 + separator));
+        }
+    }
+    shape.m_Shape = CBioImportDateReading::ShapeMonthName;
+    shape.m_TwoDigitYear = yearLength == 2;
+    return shape;
+}
+
+// The bit of the form of month names the format reads as, -1 for none.
+int DateReadingMonthNameFormOf(const QString &format)
+{
+    const QString key = DateReadingKey(format);
+    for (int form = 0; form < CBioImportDateReading::kMonthNameForms; ++form) {
+        if (DateReadingKey(CBioImportDateReading::MonthNameForm(form)) == key)
+            return form;
+    }
+    return -1;
+}
+
 } // namespace
 
 CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
@@ -137,9 +260,10 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
             shape.m_Shape = ShapeSameEitherWay;
         return shape;
     }
-    if (separator == u'-' && len[0] == 4) {
+    // A year of four digits first is followed by the month, as in ISO.
+    if ((separator == u'-' || separator == u'/') && len[0] == 4) {
         if (n[0] > 0 && len[1] <= 2 && len[2] <= 2 && DateReadingIsDay(n[2], n[1], n[0]))
-            shape.m_Shape = ShapeIso;
+            shape.m_Shape = separator == u'-' ? ShapeIso : ShapeYearFirst;
         return shape;
     }
     if ((separator != u'/' && separator != u'-' && separator != u'.') || len[0] > 2 || len[1] > 2
@@ -172,13 +296,15 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringVi
 {
     SShape shape = ShapeOf(value);
     const QStringView text = value.trimmed();
-    if (shape.m_Shape >= 0 || (text.size() != 4 && text.size() != 8))
+    if (shape.m_Shape >= 0)
         return shape;
+    if (text.size() != 4 && text.size() != 8)
+        return DateReadingMonthNameShape(text);
     std::array<int, 3> parts{}; // year, month, day
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int digit = DateReadingDigit(text[i]);
         if (digit < 0)
-            return shape;
+            return DateReadingMonthNameShape(text);
         int &part = parts[size_t(i < 4 ? 0 : i < 6 ? 1 : 2)];
         part = part * 10 + digit;
     }
@@ -200,27 +326,55 @@ void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
     ++(*counts)[size_t(shape.m_Shape)];
     if (shape.m_Dashed)
         ++(*counts)[kDashedSlot];
+    for (size_t form = 0; form < kMonthNameForms; ++form) {
+        if (shape.m_MonthNameForms & (1U << form))
+            ++(*counts)[kMonthNameSlot + form];
+    }
+}
+
+// The bits run over the separators first, then the name's length, then its place.
+QString CBioImportDateReading::MonthNameForm(int form)
+{
+    const QChar separator = kDateReadingNameSeparators.at(form % 4);
+    const QString name = form / 4 % 2 ? QStringLiteral("mmmm") : QStringLiteral("mmm");
+    return form / 8 ? QStringLiteral("[[d%1]%2%1]yyyy").arg(separator, name)
+                    : QStringLiteral("[%2%1[dd%1]]yyyy").arg(separator, name);
+}
+
+qsizetype CBioImportDateReading::MostReadInMonthNames(const TShapeCounts &shapes)
+{
+    if (shapes[ShapeMonthName] == 0)
+        return 0;
+    const auto forms = shapes.cbegin() + kMonthNameSlot;
+    return *std::max_element(forms, forms + kMonthNameForms) + shapes[ShapeYear];
 }
 
 QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QString &given)
 {
-    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleNone };
+    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleYearFirst, StyleMonthName, StyleNone };
     const qsizetype dayFirst = shapes[ShapeDayFirst];
     const qsizetype monthFirst = shapes[ShapeMonthFirst];
     const qsizetype ordered = dayFirst + monthFirst + shapes[ShapeEitherOrder] + shapes[ShapeSameEitherWay];
-    const std::array<qsizetype, 4> styles{shapes[ShapeIso], shapes[ShapeDotted], ordered, shapes[ShapeCompact]};
+    const std::array<qsizetype, StyleNone> styles{shapes[ShapeIso],       shapes[ShapeDotted],
+                                                  ordered,                shapes[ShapeCompact],
+                                                  shapes[ShapeYearFirst], shapes[ShapeMonthName]};
     const qsizetype most = *std::max_element(styles.cbegin(), styles.cend());
     if (most == 0)
         return given;
 
     const SNumericFormat givenFormat = Analyse(given);
+    const int givenForm = DateReadingMonthNameFormOf(given);
     EStyle givenStyle = StyleNone;
-    if (DateReadingIsCompact(given)) {
+    if (givenForm >= 0) {
+        givenStyle = StyleMonthName;
+    } else if (DateReadingIsCompact(given)) {
         givenStyle = StyleCompact;
     } else if (givenFormat.m_Numeric) {
         const char16_t separator = givenFormat.m_Separator;
         if (givenFormat.m_Order == OrderYearMonthDay && separator == u'-')
             givenStyle = StyleIso;
+        else if (givenFormat.m_Order == OrderYearMonthDay && separator == u'/')
+            givenStyle = StyleYearFirst;
         else if (givenFormat.m_Order == OrderDayMonthYear && separator == u'.')
             givenStyle = StyleDotted;
         else if ((givenFormat.m_Order == OrderDayMonthYear || givenFormat.m_Order == OrderMonthDayYear)
@@ -241,6 +395,16 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
         return givenStyle == StyleDotted ? given : DateReadingDayFirst(QLatin1Char('.'));
     if (style == StyleCompact)
         return givenStyle == StyleCompact ? given : DateReadingCompact();
+    if (style == StyleYearFirst)
+        return givenStyle == StyleYearFirst ? given : DateReadingYearFirst();
+    if (style == StyleMonthName) {
+        // The form that reads the most of them; the given one where it reads as many.
+        const auto forms = shapes.cbegin() + kMonthNameSlot;
+        const auto best = std::max_element(forms, forms + kMonthNameForms);
+        if (givenForm >= 0 && forms[givenForm] == *best)
+            return given;
+        return MonthNameForm(int(best - forms));
+    }
 
     const bool givenOrdered = givenStyle == StyleOrdered;
     const qsizetype dashed = std::min(shapes[kDashedSlot], ordered);
@@ -260,7 +424,9 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
 qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format)
 {
     qsizetype read = shapes[ShapeYear];
-    if (DateReadingIsCompact(format)) {
+    if (const int form = DateReadingMonthNameFormOf(format); form >= 0) {
+        read += shapes[kMonthNameSlot + size_t(form)];
+    } else if (DateReadingIsCompact(format)) {
         read += shapes[ShapeCompact];
     } else {
         const SNumericFormat numeric = Analyse(format);
@@ -272,6 +438,8 @@ qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizety
         const qsizetype dashed = std::min(shapes[kDashedSlot], byOrder);
         if (numeric.m_Separator == u'-' && numeric.m_Order == OrderYearMonthDay)
             read += shapes[ShapeIso];
+        else if (numeric.m_Separator == u'/' && numeric.m_Order == OrderYearMonthDay)
+            read += shapes[ShapeYearFirst];
         else if (numeric.m_Separator == u'-' && ordered)
             read += dashed;
         else if (numeric.m_Separator == u'/' && ordered)
@@ -287,7 +455,8 @@ qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizety
 QStringList CBioImportDateReading::Formats()
 {
     QStringList formats{DateReadingDayFirst(QLatin1Char('/')), DateReadingMonthFirst(QLatin1Char('/')),
-                        DateReadingIso(), DateReadingDayFirst(QLatin1Char('.')), DateReadingCompact()};
+                        DateReadingIso(), DateReadingYearFirst(), DateReadingDayFirst(QLatin1Char('.')),
+                        DateReadingCompact()};
     QSet<QString> readings;
     for (const QString &format : std::as_const(formats))
         readings.insert(DateReadingKey(format));

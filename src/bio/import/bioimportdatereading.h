@@ -24,7 +24,8 @@ public:
     // 1000 up would otherwise look like dates. Read() still reads a year of four
     // digits alone in a date column. Month and year ("03/2019") take slashes and a
     // four-digit year: "2019-03" or "3/19" are as often a litter's code or a score.
-    // Whole numbers take the last two shapes only where the column holds dates.
+    // Whole numbers take the shapes of a year alone and of eight digits only where
+    // the column holds dates, and so do months in words.
     enum EShape : int {
         ShapeIso,           // 2019-03-05
         ShapeDotted,        // 05.03.2019, 5.3.19: day first, as those who write dots do
@@ -34,13 +35,22 @@ public:
         ShapeSameEitherWay, // 05/05/2019, 03/2019: the same date in either order
         ShapeYear,          // 2019: a year alone, which every format reads
         ShapeCompact,       // 20190305: year, month and day in eight digits, as registries write them
+        ShapeYearFirst,     // 2019/03/05: year first between slashes, as Gnumeric writes dates; month before day
+        ShapeMonthName,     // Mar 5 2019, 5 March 2019, 5-Mar-19: the month in English words
         ShapeCount
     };
+    // The formats of the program's list that read a month in words: the name first
+    // or after the day, three letters or the whole name, and "/", ":", "-" or blanks
+    // between the parts. A value of month and year alone reads in either order.
+    static constexpr int kMonthNameForms = 16;
+    // A form by its bit, as the program's list of input formats writes it.
+    static QString MonthNameForm(int form);
     struct SShape
     {
         int m_Shape = -1; // an EShape, or -1 for no date
         bool m_TwoDigitYear = false;
         bool m_Dashed = false; // day and month between dashes, "05-03-2019" (not ISO)
+        quint16 m_MonthNameForms = 0; // of a month in words, the forms that read it, a bit each
     };
     // A day past the end of its month is no date; a two-digit year is taken in
     // this century for the length of February.
@@ -48,31 +58,42 @@ public:
     // The shape of a value of a column that holds dates: that of ShapeOf, or for a
     // whole number a year alone, or eight digits that write a day from 1800 up to
     // today (of the date provider) year first. Elsewhere such numbers are IDs,
-    // tags or chip numbers.
+    // tags or chip numbers. A value that names its month in English words (any
+    // letter case) with a day and a year of two or four digits, or with a year
+    // alone, is a date too where a form of month names reads it: it says which.
+    // Elsewhere such a value is text, a name such as "May 2019" among them.
     static SShape ShapeInDateColumn(QStringView value, const QDate &today);
 
-    // A file's dates counted by shape; the last place counts those of them written
-    // with dashes between day and month, which picks the separator of the format.
+    // A file's dates counted by shape; the place after the shapes counts those of
+    // them written with dashes between day and month, which picks the separator of
+    // the format, and the places after it the dates each form of month names reads.
     static constexpr size_t kDashedSlot = ShapeCount;
-    using TShapeCounts = std::array<qsizetype, ShapeCount + 1>;
+    static constexpr size_t kMonthNameSlot = kDashedSlot + 1;
+    using TShapeCounts = std::array<qsizetype, kMonthNameSlot + kMonthNameForms>;
     // Counts one value's shape, and its dashes; nothing for no date.
     static void Count(const SShape &shape, TShapeCounts *counts);
+    // The most of the values counted that one form of month names reads, years
+    // alone among them; 0 where no value names its month in words.
+    static qsizetype MostReadInMonthNames(const TShapeCounts &shapes);
     // The input format of the dates counted by shape over a whole file: ISO,
-    // dotted or compact where most dates are written so; for slashes, day first or
-    // month first by the majority of the values that can be read only one way, with
-    // the separator most of them use; the given format where nothing decides,
-    // and wherever it reads the way decided (its separator and order).
+    // dotted, compact or year first between slashes where most dates are written
+    // so; where most name their month in words, the form of month names that
+    // reads the most of them; for slashes, day first or month first by the
+    // majority of the values that can be read only one way, with the separator
+    // most of them use; the given format where nothing decides, and wherever it
+    // reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
     // How many of a column's values (the non-empty ones, their dates counted by
-    // shape) the format leaves unread; -1 where the shapes cannot tell: under month
-    // names, or numbers between blanks or colons, which no shape counts. Month and
-    // year alone ("03/2019") count as read under a format of day, month and year.
+    // shape) the format leaves unread; -1 where the shapes cannot tell: under
+    // numbers between blanks or colons, which no shape counts, or a month name in
+    // a form other than the list's. Month and year alone ("03/2019") count as read
+    // under a format of day, month and year.
     static qsizetype UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format);
     // The formats a file's dates can be read in, for the user to choose from: the
     // usual ones first (those the deduction gives: day, month and year between
-    // slashes in either order, ISO, dotted, compact), then the program's input
-    // formats, each only where it reads otherwise than every one before it ("d"
-    // and "dd" read alike, as do "yy" and "yyyy").
+    // slashes in either order, ISO, year first between slashes, dotted, compact),
+    // then the program's input formats, each only where it reads otherwise than
+    // every one before it ("d" and "dd" read alike, as do "yy" and "yyyy").
     static QStringList Formats();
     // Whether an input format reads day before month before year ("[[dd/]mm/]yyyy")
     // or month before day before year ("[mm/[dd/]]yyyy"), all three as numbers;

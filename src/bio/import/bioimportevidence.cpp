@@ -4,6 +4,7 @@
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
 #include "bioimportrowshape.h"
+#include "biomissingvaluewords.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
 #include "cmncsvlinecensus.h"
@@ -53,6 +54,8 @@ int CBioImportEvidence::KindOfValue(QStringView value)
 {
     if (value.isEmpty())
         return KindEmpty;
+    if (BioIsMissingValueWord(value))
+        return KindMissing;
     if (CmnIsIntegerText(value))
         return ImportIntegerTextFitsInt(value) ? KindInteger : KindText;
     if (CBioImportDateReading::ShapeOf(value).m_Shape >= 0)
@@ -214,13 +217,16 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         ++column.m_Values;
         const int kind = KindOfValue(value);
         column.m_Kinds |= kind;
-        // Whole numbers are counted as the dates they would be: only the deduction
-        // tells which columns hold dates.
-        if (kind == KindDate || kind == KindInteger)
+        // Whole numbers and texts are counted as the dates they would be (a year
+        // alone, eight digits, a month in words): only the deduction tells which
+        // columns hold dates.
+        if (kind == KindDate || kind == KindInteger || kind == KindText)
             CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, m_Today),
                                          &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;
+        if (kind == KindMissing)
+            ++column.m_MissingWords;
         const bool noParentWord = noParent.IsNoParent(value);
         if (noParentWord)
             ++column.m_NoParentWords;

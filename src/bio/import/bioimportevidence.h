@@ -53,6 +53,7 @@ public:
         KindInteger = 0x08,
         KindText = 0x10,
         KindSexWord = 0x20,
+        KindMissing = 0x40, // a word for a missing value ("NA"), which no column's kind depends on
     };
     using SValue = CBioImportDistinctValue;
     struct SColumn
@@ -61,9 +62,11 @@ public:
         qsizetype m_Values = 0;       // cells that are not empty
         qsizetype m_SexWords = 0;     // of them, sex words
         qsizetype m_NoParentWords = 0; // of them, words for no parent
+        qsizetype m_MissingWords = 0; // of them, words for a missing value ("NA", "#N/A")
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
         // Whole numbers among them as years alone and compact dates (20190305),
-        // which they are only where the column holds dates.
+        // and texts as dates with their month in words ("Mar 5 2019"), which they
+        // are only where the column holds dates.
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
@@ -130,7 +133,8 @@ public:
     TFewCounts NamedRowsValues(qsizetype column, qsizetype keyColumn, qsizetype fewColumn) const;
 
     // The kind of a trimmed value, sex words aside: a whole number is never a
-    // date (a year alone would make every column of IDs from 1000 a date column).
+    // date (a year alone would make every column of IDs from 1000 a date column),
+    // and a word for a missing value is neither text nor number.
     static int KindOfValue(QStringView value);
 
 private:

@@ -6,6 +6,7 @@
 #include "bioimportheadings.h"
 #include "bioimportreport.h"
 #include "bioimportuserfields.h"
+#include "biomissingvaluewords.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -130,6 +131,7 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
       m_Dates(cols.m_DateFormat),
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
+      m_MissingValues(size_t(cols.m_Cols.size())),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
       m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
@@ -561,7 +563,7 @@ const QString &CBioImportRowReader::Repeated(qsizetype column, QStringView cell)
 void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell,
                                     int line)
 {
-    if (cell.isEmpty())
+    if (cell.isEmpty() || ReadAsMissing(column, cell, line))
         return;
     const CBioImportDateReading::SRead read = m_Dates.Read(cell);
     if (read.m_Date.IsEmpty()) {
@@ -598,8 +600,11 @@ void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column
     const int fieldId = m_Fields.ColumnField(column);
     if (!fieldId || cell.isEmpty())
         return;
+    const int type = m_Fields.ColumnFieldType(column);
+    if ((type == CmnRegFieldInteger || type == CmnRegFieldNumber) && ReadAsMissing(column, cell, line))
+        return;
     bool ok = false;
-    switch (m_Fields.ColumnFieldType(column)) {
+    switch (type) {
     case CmnRegFieldDate:
         StoreDate(record, fieldId, column, cell, line);
         break;
@@ -618,6 +623,36 @@ void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column
     default:
         record.SetValue(fieldId, CmnRegValueText, Repeated(column, cell));
         break;
+    }
+}
+
+// A cell of a date or number that says only that the value is missing ("NA", as
+// R writes it) is empty: named once for its whole column, not line by line,
+// where a herdbook holds thousands of them.
+bool CBioImportRowReader::ReadAsMissing(qsizetype column, QStringView cell, int line)
+{
+    if (!BioIsMissingValueWord(cell))
+        return false;
+    SMissingValues &missing = m_MissingValues[size_t(column)];
+    if (missing.m_Lines.IsEmpty())
+        missing.m_FirstWord = cell.toString();
+    missing.m_Lines.Add(line);
+    return true;
+}
+
+void CBioImportRowReader::ReportMissingValues()
+{
+    for (size_t column = 0; column < m_MissingValues.size(); ++column) {
+        const SMissingValues &missing = m_MissingValues[column];
+        const qsizetype count = missing.m_Lines.Count();
+        if (count == 0)
+            continue;
+        const QString cells = count == 1 ? QStringLiteral("1 cell (%1)").arg(missing.m_Lines.Text())
+                                         : QStringLiteral("%1 cells (%2)").arg(RowReaderCount(count),
+                                                                                missing.m_Lines.Text());
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        QStringLiteral("The \"%1\" column holds \"%2\" for a missing value in %3: read as empty")
+                            .arg(ColumnLabel(qsizetype(column)), missing.m_FirstWord, cells));
     }
 }
 
@@ -746,6 +781,7 @@ void CBioImportRowReader::ReportColumns()
                         QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read in the "
                                        "latest such year that keeps the date out of the future")
                             .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear));
+    ReportMissingValues();
     for (auto it = m_NotRead.cbegin(); it != m_NotRead.cend(); ++it)
         m_NotReadByColumn.append({ColumnLabel(it.key()), it.value()});
     std::sort(m_NotReadByColumn.begin(), m_NotReadByColumn.end());

@@ -4,6 +4,7 @@
 #include "bioimportfewvalues.h"
 #include "bioimportkeys.h"
 #include "bioimportledger.h"
+#include "bioimportlinelist.h"
 #include "bioimportrowshape.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
@@ -51,7 +52,8 @@ struct CBioImportRow
 // into the row's record as its column says, or the report names it (a date or
 // number that does not read, a sex word no table knows or a gelding's, characters
 // no value holds, values beyond the file's columns). Parent cells that say "no
-// parent" are none; IDs are keys as written.
+// parent" are none, and cells of dates or numbers that say the value is missing
+// ("NA") are empty, named by column; IDs are keys as written.
 class CBioImportRowReader
 {
 public:
@@ -129,6 +131,8 @@ private:
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
     void StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreInputId(CBioRegRecord &record, QStringView cell, int line);
+    bool ReadAsMissing(qsizetype column, QStringView cell, int line);
+    void ReportMissingValues();
     void ReportUnreadValues(const CBioImportRow &row);
     QString ColumnLabel(qsizetype column) const;
 
@@ -139,6 +143,12 @@ private:
         qsizetype m_Proving = 0; // read in the format's order, the only one they allow
         QString m_FirstAmbiguous;
         int m_FirstAmbiguousLine = 0;
+    };
+    // A column's cells that held a word for a missing value.
+    struct SMissingValues
+    {
+        QString m_FirstWord;
+        CBioImportLineList m_Lines;
     };
     struct SUnread
     {
@@ -174,6 +184,7 @@ private:
     const CBioImportDateReading m_Dates;
     std::vector<QString> m_LastTexts;
     std::vector<SDateColumn> m_DateColumns;
+    std::vector<SMissingValues> m_MissingValues;
     qsizetype m_ValuesPerRow = 0;
     const bool m_NamesAreIds;
     const bool m_KeysAreNames;

@@ -394,6 +394,29 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
         << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex"}
         << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
                        "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    // Months in words are dates where one form reads every value of the column.
+    QTest::newRow("month names under a heading nobody knows, before the IDs")
+        << QByteArray("Wann,Lfd,Sex,Shown\nMar 21 1984,1,M,\nApr  1 1985,2,F,May 2 1990\nMay 5 1986,3,M,1991\n")
+        << "," << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex", "12,2,Shown"}
+        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
+                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("month names in two forms are text")
+        << QByteArray("ID,Name,Wann\n1,Rex,Mar 21 1984\n2,Bella,21 Apr 1984\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Wann"} << QStringList{};
+    QTest::newRow("month names and a value that is no date are text")
+        << QByteArray("ID,Name,Wann\n1,Rex,Mar 21 1984\n2,Bella,Apr 1 1984\n3,Max,soon\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Wann"} << QStringList{};
+    // Words for a missing value, as R, pandas and Excel write them, are no values:
+    // a column of dates and such words holds dates, one of numbers numbers.
+    QTest::newRow("words for a missing value change no column's kind")
+        << QByteArray("ID,Wann,Gewicht,Anzahl,Gezeigt,Notiz\n1,2019-03-05,31.5,3,Mar 21 2019,NA\n"
+                      "2,NA,NaN,na,NA,calm\n3,2018-01-02,27,#N/A,Apr  2 2020,N/A\n")
+        << "," << QStringList{"1,1,ID", "5,2,Wann", "12,4,Gewicht", "12,3,Anzahl", "12,2,Gezeigt", "12,1,Notiz"}
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
+    QTest::newRow("dates of eight digits and a word for a missing value")
+        << QByteArray("ID,Name,Wann\n1,Rex,20120921\n2,Bella,NA\n3,Max,20130105\n") << ","
+        << QStringList{"1,1,ID", "6,1,Name", "5,2,Wann"}
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
     // A text ID beyond the sample makes every ID column text.
     QTest::newRow("text ID far into the file")
         << QByteArray("ID,Sire,Dam\n") + QByteArray("1,,\n").repeated(3000) + "A7,1,1\n" << ","
@@ -488,6 +511,8 @@ void TestBioImportColumnDeduction::deducesTheDateFormat_data()
     const QString monthFirst = QStringLiteral("[mm/[dd/]]yyyy");
     QTest::newRow("ISO") << QStringList{"2019-03-05", "2018-12-24"} << kDayFirst << "yyyy[-mm[-dd]]" << true;
     QTest::newRow("dotted") << QStringList{"05.02.2018", "5.3.2019"} << kDayFirst << "[[dd.]mm.]yyyy" << true;
+    QTest::newRow("year first between slashes")
+        << QStringList{"1984/03/21", "2019/3/5", "05/03/2019"} << kDayFirst << "yyyy[/mm[/dd]]" << false;
     QTest::newRow("slashes, a day past 12 first") << QStringList{"05/03/2019", "25/03/2019"} << monthFirst
                                                   << kDayFirst << true;
     QTest::newRow("slashes, a day past 12 second") << QStringList{"05/03/2019", "03/25/2019"} << kDayFirst
@@ -507,6 +532,13 @@ void TestBioImportColumnDeduction::deducesTheDateFormat_data()
     QTest::newRow("no dates") << QStringList{"1998", ""} << "[[dd-]mm-]yyyy" << "[[dd-]mm-]yyyy" << true;
     QTest::newRow("eight digits, year first")
         << QStringList{"20120921", "20190305", "2019", ""} << kDayFirst << "yyyy[mm[dd]]" << true;
+    QTest::newRow("month names, a day padded with a blank")
+        << QStringList{"Mar 21 1984", "Mar  1 1984", ""} << kDayFirst << "[mmm [dd ]]yyyy" << true;
+    QTest::newRow("month names between dashes, a two-digit year")
+        << QStringList{"21-Mar-1984", "1-apr-85"} << kDayFirst << "[[d-]mmm-]yyyy" << true;
+    // The heading claims the column: the value no form reads is named as the import reads it.
+    QTest::newRow("month names and a value that is no date")
+        << QStringList{"21 March 1984", "1 April 1984", "soon"} << kDayFirst << "[[d ]mmmm ]yyyy" << false;
     QTest::newRow("eight digits among slashes: most decide")
         << QStringList{"20120921", "05/03/2019", "25/03/2019"} << kDayFirst << kDayFirst << false;
 }

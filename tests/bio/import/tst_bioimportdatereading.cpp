@@ -5,6 +5,7 @@
 #include "cmndateprovider.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 #include <optional>
@@ -21,6 +22,7 @@ const QString kDashedDayFirst = QStringLiteral("[[dd-]mm-]yyyy");
 const QString kDashedMonthFirst = QStringLiteral("[mm-[dd-]]yyyy");
 const QString kDotted = QStringLiteral("[[dd.]mm.]yyyy");
 const QString kIso = QStringLiteral("yyyy[-mm[-dd]]");
+const QString kYearFirst = QStringLiteral("yyyy[/mm[/dd]]");
 const QString kMonthNames = QStringLiteral("[[dd ]mmm ]yyyy");
 const QString kCompact = QStringLiteral("yyyy[mm[dd]]");
 
@@ -40,7 +42,8 @@ QString Described(const CReading::SRead &read)
 QString Described(const CReading::SShape &shape)
 {
     static const char *const kNames[] = {"iso",          "dotted", "day first", "month first",
-                                         "either order", "same",   "year",      "compact"};
+                                         "either order", "same",   "year",      "compact",
+                                         "year first",   "month name"};
     if (shape.m_Shape < 0)
         return QStringLiteral("none");
     QString text = QLatin1String(kNames[shape.m_Shape]);
@@ -48,7 +51,23 @@ QString Described(const CReading::SShape &shape)
         text += QLatin1String(" yy");
     if (shape.m_Dashed)
         text += QLatin1String(" dashed");
+    QStringList forms;
+    for (int form = 0; form < CReading::kMonthNameForms; ++form) {
+        if (shape.m_MonthNameForms & (1U << form))
+            forms.append(CReading::MonthNameForm(form));
+    }
+    if (!forms.isEmpty())
+        text += QLatin1String(": ") + forms.join(QLatin1String(", "));
     return text;
+}
+
+// The values' shapes in a column of dates, counted.
+TCounts Counted(const QStringList &values)
+{
+    TCounts counts{};
+    for (const QString &value : values)
+        CReading::Count(CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today()), &counts);
+    return counts;
 }
 
 TCounts Counts(std::initializer_list<std::pair<size_t, qsizetype>> counts)
@@ -80,6 +99,7 @@ private slots:
     void shapeInADateColumn();
     void deducesTheFormat_data();
     void deducesTheFormat();
+    void offersEveryFormatTheDeductionGives();
     void countsTheValuesAFormatLeavesUnread_data();
     void countsTheValuesAFormatLeavesUnread();
     void tellsTheOrderOfAFormat_data();
@@ -149,7 +169,11 @@ void TestBioImportDateReading::shapeOf_data()
     QTest::newRow("year 0") << "05/03/0000" << "none";
     QTest::newRow("three-digit year") << "05/03/219" << "none";
     QTest::newRow("three-digit day") << "005/03/2019" << "none";
-    QTest::newRow("year first with slashes") << "2019/03/05" << "none";
+    QTest::newRow("year first between slashes") << "2019/03/05" << "year first";
+    QTest::newRow("year first between slashes, one-digit parts") << "1984/3/1" << "year first";
+    QTest::newRow("year first between slashes, no such day") << "2019/02/29" << "none";
+    QTest::newRow("year first between slashes, day before month") << "1984/21/03" << "none";
+    QTest::newRow("year and month between slashes") << "1984/03" << "none";
     QTest::newRow("mixed separators") << "05/03-2019" << "none";
     QTest::newRow("blanks") << "05 03 2019" << "none";
     QTest::newRow("four groups") << "1.2.3.4" << "none";
@@ -189,6 +213,34 @@ void TestBioImportDateReading::shapeInADateColumn_data()
     QTest::newRow("year 0") << "0000" << "none";
     QTest::newRow("two digits") << "19" << "none";
     QTest::newRow("a shape of its own") << "25/03/2019" << "day first";
+
+    // Months in words, as registries and spreadsheets write them.
+    QTest::newRow("name, day, year") << "Mar 21 1984" << "month name: [mmm [dd ]]yyyy";
+    QTest::newRow("name, day padded with a blank") << "Mar  1 1984" << "month name: [mmm [dd ]]yyyy";
+    QTest::newRow("day, name, year") << "21 Mar 1984" << "month name: [[d ]mmm ]yyyy";
+    QTest::newRow("day, name, year between dashes") << "21-Mar-1984" << "month name: [[d-]mmm-]yyyy";
+    QTest::newRow("two-digit year") << "21-Mar-84" << "month name yy: [[d-]mmm-]yyyy";
+    QTest::newRow("between slashes, name first") << "Mar/21/1984" << "month name: [mmm/[dd/]]yyyy";
+    QTest::newRow("the whole name, capitals") << "21 MARCH 1984" << "month name: [[d ]mmmm ]yyyy";
+    QTest::newRow("lower case") << "mar 21 1984" << "month name: [mmm [dd ]]yyyy";
+    QTest::newRow("May, three letters and the whole name")
+        << "May 5 2019" << "month name: [mmm [dd ]]yyyy, [mmmm [dd ]]yyyy";
+    QTest::newRow("month and year: either order")
+        << "Mar 1984" << "month name: [mmm [dd ]]yyyy, [[d ]mmm ]yyyy";
+    QTest::newRow("29 Feb of a leap year") << "29 Feb 2020" << "month name: [[d ]mmm ]yyyy";
+    QTest::newRow("29 Feb of a common year") << "29 Feb 2019" << "none";
+    QTest::newRow("day 32") << "Mar 32 1984" << "none";
+    QTest::newRow("day of three digits") << "Mar 021 1984" << "none";
+    QTest::newRow("month and two-digit year: a day") << "Mar 21" << "none";
+    QTest::newRow("no such month") << "Sept 21 1984" << "none";
+    QTest::newRow("a name and a year") << "Rex 2019" << "none";
+    QTest::newRow("two words") << "May Queen 2019" << "none";
+    QTest::newRow("year first") << "1984 Mar 21" << "none";
+    QTest::newRow("name last") << "21 1984 Mar" << "none";
+    QTest::newRow("mixed separators") << "21 Mar-1984" << "none";
+    QTest::newRow("a comma") << "Mar 21, 1984" << "none";
+    QTest::newRow("no separator") << "21Mar1984" << "none";
+    QTest::newRow("year 0") << "21 Mar 0000" << "none";
 }
 
 void TestBioImportDateReading::shapeInADateColumn()
@@ -196,7 +248,17 @@ void TestBioImportDateReading::shapeInADateColumn()
     QFETCH(QString, value);
     QFETCH(QString, shape);
 
-    QCOMPARE(Described(CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today())), shape);
+    const CReading::SShape got = CReading::ShapeInDateColumn(value, CmnGetDateProvider().Today());
+    QCOMPARE(Described(got), shape);
+    // A form of month names reads a value where its shape says so, and only there.
+    for (int form = 0; form < CReading::kMonthNameForms; ++form) {
+        const bool listed = got.m_MonthNameForms & (1U << form);
+        if (got.m_Shape != CReading::ShapeMonthName && !listed)
+            continue;
+        const QString format = CReading::MonthNameForm(form);
+        const bool read = !CReading(format).Read(value).m_Date.IsEmpty();
+        QCOMPARE(format + (read ? " reads" : " does not read"), format + (listed ? " reads" : " does not read"));
+    }
 }
 
 void TestBioImportDateReading::deducesTheFormat_data()
@@ -251,10 +313,26 @@ void TestBioImportDateReading::deducesTheFormat_data()
         << Counts({{CReading::ShapeIso, 3}, {CReading::ShapeEitherOrder, 3}}) << kMonthNames << kIso;
     QTest::newRow("compact") << Counts({{CReading::ShapeCompact, 10}}) << kDayFirst << kCompact;
     QTest::newRow("compact, given compact") << Counts({{CReading::ShapeCompact, 3}}) << "yyyymmdd" << "yyyymmdd";
+    QTest::newRow("year first between slashes")
+        << Counts({{CReading::ShapeYearFirst, 10}, {CReading::ShapeDayFirst, 3}}) << kDayFirst << kYearFirst;
+    QTest::newRow("year first between slashes, given so")
+        << Counts({{CReading::ShapeYearFirst, 3}}) << "yyyy/mm/dd" << "yyyy/mm/dd";
+    QTest::newRow("year first between slashes ties iso, given iso")
+        << Counts({{CReading::ShapeYearFirst, 3}, {CReading::ShapeIso, 3}}) << kIso << kIso;
     QTest::newRow("years alone decide nothing")
         << Counts({{CReading::ShapeYear, 50}, {CReading::ShapeCompact, 1}}) << kDayFirst << kCompact;
     QTest::newRow("slashes outnumber compact")
         << Counts({{CReading::ShapeCompact, 2}, {CReading::ShapeDayFirst, 3}}) << kMonthFirst << kDayFirst;
+    QTest::newRow("month names, day padded with a blank")
+        << Counted({"Mar 21 1984", "Mar  1 1984", "1984"}) << kDayFirst << "[mmm [dd ]]yyyy";
+    QTest::newRow("month names, the form that reads the most")
+        << Counted({"21-Mar-1984", "1-Apr-84", "Apr 2 1984"}) << kDayFirst << "[[d-]mmm-]yyyy";
+    QTest::newRow("month names, the given form where it reads as many")
+        << Counted({"May 1984", "Jun 1984"}) << "[[d ]mmm ]yy" << "[[d ]mmm ]yy";
+    QTest::newRow("month names, whole")
+        << Counted({"21 March 1984", "1 May 1984"}) << kMonthFirst << "[[d ]mmmm ]yyyy";
+    QTest::newRow("numbers outnumber month names")
+        << Counted({"21 Mar 1984", "21/03/1984", "22/03/1984"}) << kMonthFirst << kDayFirst;
 }
 
 void TestBioImportDateReading::deducesTheFormat()
@@ -264,6 +342,19 @@ void TestBioImportDateReading::deducesTheFormat()
     QFETCH(QString, format);
 
     QCOMPARE(CReading::DeduceFormat(counts, given), format);
+}
+
+// The wizard lists the formats to choose from: each one the deduction gives is among them.
+void TestBioImportDateReading::offersEveryFormatTheDeductionGives()
+{
+    QStringList deduced{kDayFirst, kMonthFirst, kDashedDayFirst, kDashedMonthFirst,
+                        kDotted,   kIso,        kYearFirst,      kCompact};
+    for (int form = 0; form < CReading::kMonthNameForms; ++form)
+        deduced.append(CReading::MonthNameForm(form));
+    const QStringList offered = CReading::Formats();
+    for (const QString &format : std::as_const(deduced))
+        QVERIFY2(offered.contains(format), qPrintable(format));
+    QCOMPARE(QSet<QString>(deduced.cbegin(), deduced.cend()).size(), deduced.size());
 }
 
 void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
@@ -289,10 +380,18 @@ void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
     QTest::newRow("iso, day first") << iso << qsizetype(4) << kDayFirst << qsizetype(4);
     QTest::newRow("dotted, month first")
         << Counts({{CReading::ShapeDotted, 4}}) << qsizetype(4) << "[mm.[dd.]]yyyy" << qsizetype(0);
+    const TCounts named = Counted({"Mar 21 1984", "Apr  1 1984", "1984", "21 Mar 1984"});
+    QTest::newRow("month names") << named << qsizetype(5) << "[mmm [dd ]]yyyy" << qsizetype(2);
+    QTest::newRow("month names, day first") << named << qsizetype(5) << kMonthNames << qsizetype(3);
+    QTest::newRow("month names, another separator") << named << qsizetype(5) << "[mmm/[dd/]]yyyy" << qsizetype(4);
+    QTest::newRow("month names, iso") << named << qsizetype(5) << kIso << qsizetype(4);
     // Dates written so have no shape.
-    QTest::newRow("month names: cannot tell") << iso << qsizetype(4) << kMonthNames << qsizetype(-1);
+    QTest::newRow("month names without a day: cannot tell") << iso << qsizetype(4) << "mmm yyyy" << qsizetype(-1);
     QTest::newRow("blanks: cannot tell") << iso << qsizetype(4) << "[[dd ]mm ]yyyy" << qsizetype(-1);
-    QTest::newRow("year first between slashes: cannot tell") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(-1);
+    QTest::newRow("iso, year first between slashes") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(4);
+    const TCounts yearFirst = Counts({{CReading::ShapeYearFirst, 4}, {CReading::ShapeYear, 1}});
+    QTest::newRow("year first between slashes") << yearFirst << qsizetype(6) << kYearFirst << qsizetype(1);
+    QTest::newRow("year first between slashes, iso") << yearFirst << qsizetype(5) << kIso << qsizetype(4);
 }
 
 void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread()
@@ -319,6 +418,7 @@ void TestBioImportDateReading::tellsTheOrderOfAFormat_data()
     QTest::newRow("blanks") << "dd mm yyyy" << true << false;
     QTest::newRow("capitals") << "[[DD/]MM/]YYYY" << true << false;
     QTest::newRow("iso") << kIso << false << false;
+    QTest::newRow("year first between slashes") << kYearFirst << false << false;
     QTest::newRow("month names") << kMonthNames << false << false;
     QTest::newRow("month names first") << "[mmmm/[dd/]]yyyy" << false << false;
     QTest::newRow("month and year") << "mm/yyyy" << false << false;
@@ -406,6 +506,16 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("bare iso, no month and year") << "yyyy-mm-dd" << "2019-03" << "";
     QTest::newRow("month and year only: no full date") << "mm/yyyy" << "05/03/2019" << "";
 
+    // Year first means month before day, as in ISO: no order to choose.
+    QTest::newRow("year first") << kYearFirst << "1984/03/21" << "21 Mar 1984";
+    QTest::newRow("year first, one-digit parts") << kYearFirst << "1984/3/1" << "1 Mar 1984";
+    QTest::newRow("year first, month and year") << kYearFirst << "1984/03" << "Mar 1984";
+    QTest::newRow("year first, year alone") << kYearFirst << "1984" << "1984";
+    QTest::newRow("year first, day before month") << kYearFirst << "1984/21/03" << "";
+    QTest::newRow("year first, two-digit year") << kYearFirst << "84/03/21" << "";
+    QTest::newRow("year first, iso value") << kYearFirst << "1984-03-21" << "";
+    QTest::newRow("day first, year-first value") << kDayFirst << "1984/03/21" << "";
+
     QTest::newRow("compact") << kCompact << "20120921" << "21 Sep 2012";
     QTest::newRow("compact, month") << kCompact << "201209" << "Sep 2012";
     QTest::newRow("compact, year alone") << kCompact << "2012" << "2012";
@@ -420,6 +530,12 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("month names, numbers") << kMonthNames << "05/03/2019" << "";
     QTest::newRow("month names, full form only, year alone") << "dd mmm yyyy" << "2019" << "2019";
     QTest::newRow("month names, full form only, no month and year") << "dd mmm yyyy" << "Mar 2019" << "";
+    QTest::newRow("month names first, day padded") << "[mmm [dd ]]yyyy" << "Mar  1 1984" << "1 Mar 1984";
+    QTest::newRow("month names first, capitals") << "[mmm [dd ]]yyyy" << "MAR 21 1984" << "21 Mar 1984";
+    QTest::newRow("month names first, day first value") << "[mmm [dd ]]yyyy" << "21 Mar 1984" << "";
+    QTest::newRow("three letters, whole name") << "[mmm [dd ]]yyyy" << "March 21 1984" << "";
+    QTest::newRow("month names between dashes") << "[[d-]mmm-]yyyy" << "21-Mar-84" << "21 Mar 1984 yy";
+    QTest::newRow("whole month names") << "[[d ]mmmm ]yyyy" << "21 march 1984" << "21 Mar 1984";
 }
 
 void TestBioImportDateReading::reads()
@@ -496,6 +612,7 @@ void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder_data()
     QTest::newRow("iso") << kIso << "2019-03-05";
     QTest::newRow("iso, month and year") << kIso << "2019-03";
     QTest::newRow("iso, year alone") << kIso << "2019";
+    QTest::newRow("year first between slashes") << kYearFirst << "1984/3/21";
     QTest::newRow("blanks") << "[[dd ]mm ]yyyy" << "25 \t03 2019";
     QTest::newRow("two-digit field names, four-digit year") << "[[dd/]mm/]yy" << "05/03/2019";
     QTest::newRow("full month names") << "[[d ]mmmm ]yyyy" << "5 March 2019";
@@ -521,7 +638,7 @@ void TestBioImportDateReading::readsAsTheDateParserInTheFormatsOrder()
 // them, with the flags that say so.
 void TestBioImportDateReading::readsGeneratedDatesBack()
 {
-    enum EWriting { WrittenDayFirst, WrittenMonthFirst, WrittenDotted, WrittenIso };
+    enum EWriting { WrittenDayFirst, WrittenMonthFirst, WrittenDotted, WrittenIso, WrittenYearFirst };
     QRandomGenerator random(20260615);
     const CReading dayFirst(kDayFirst);
     const CReading monthFirst(kMonthFirst);
@@ -529,9 +646,11 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
     const CReading dashedMonthFirst(kDashedMonthFirst);
     const CReading dotted(kDotted);
     const CReading iso(kIso);
+    const CReading yearFirst(kYearFirst);
     for (int i = 0; i < 20000; ++i) {
-        const auto writing = EWriting(random.bounded(4));
-        const bool twoDigits = writing != WrittenIso && random.bounded(2) == 1;
+        const auto writing = EWriting(random.bounded(5));
+        const bool yearFirstWritten = writing == WrittenIso || writing == WrittenYearFirst;
+        const bool twoDigits = !yearFirstWritten && random.bounded(2) == 1;
         const bool padded = random.bounded(2) == 1;
         const bool dashed = random.bounded(2) == 1;
         // Two digits stand for the hundred years up to today: a day of this year
@@ -546,8 +665,10 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
         const QString dd = QStringLiteral("%1").arg(day, padded ? 2 : 1, 10, fill);
         const QString mm = QStringLiteral("%1").arg(month, padded ? 2 : 1, 10, fill);
         const QString yy = QStringLiteral("%1").arg(twoDigits ? year % 100 : year, twoDigits ? 2 : 4, 10, fill);
-        const char separator = writing == WrittenDotted ? '.' : writing == WrittenIso || dashed ? '-' : '/';
-        const QString value = writing == WrittenIso        ? QStringList{yy, mm, dd}.join(QLatin1Char(separator))
+        const char separator = writing == WrittenDotted ? '.'
+                               : writing == WrittenIso || (dashed && writing != WrittenYearFirst) ? '-'
+                                                                                                  : '/';
+        const QString value = yearFirstWritten ? QStringList{yy, mm, dd}.join(QLatin1Char(separator))
                               : writing == WrittenMonthFirst ? QStringList{mm, dd, yy}.join(QLatin1Char(separator))
                                                              : QStringList{dd, mm, yy}.join(QLatin1Char(separator));
         const QString date = DateText(day, month, year);
@@ -555,7 +676,8 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
 
         const bool bothOrders = day <= 12 && day != month;
         const bool byOrder = writing == WrittenDayFirst || writing == WrittenMonthFirst;
-        const CReading &own = writing == WrittenIso      ? iso
+        const CReading &own = writing == WrittenIso        ? iso
+                              : writing == WrittenYearFirst ? yearFirst
                               : writing == WrittenDotted ? dotted
                               : writing == WrittenDayFirst ? (dashed ? dashedDayFirst : dayFirst)
                                                            : (dashed ? dashedMonthFirst : monthFirst);
@@ -592,6 +714,7 @@ void TestBioImportDateReading::agreesWithTheShapesOfGeneratedValues()
     const CReading dashedMonthFirst(kDashedMonthFirst);
     const CReading dotted(kDotted);
     const CReading iso(kIso);
+    const CReading yearFirst(kYearFirst);
     int dates = 0;
     for (int i = 0; i < 50000; ++i) {
         const QChar separator = separators.at(random.bounded(3));
@@ -616,6 +739,11 @@ void TestBioImportDateReading::agreesWithTheShapesOfGeneratedValues()
         case CReading::ShapeIso:
             expected = QStringLiteral("iso reads");
             got = isoRead.m_Date.IsEmpty() ? QStringLiteral("iso reads nothing") : QStringLiteral("iso reads");
+            break;
+        case CReading::ShapeYearFirst:
+            expected = QStringLiteral("year first reads");
+            got = yearFirst.Read(value).m_Date.IsEmpty() ? QStringLiteral("year first reads nothing")
+                                                         : QStringLiteral("year first reads");
             break;
         case CReading::ShapeDotted:
             expected = QStringLiteral("day first");

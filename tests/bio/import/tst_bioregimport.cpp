@@ -191,6 +191,8 @@ private slots:
     void keepsOrNamesEveryColumnByItself_data();
     void keepsOrNamesEveryColumnByItself();
     void wholeFileDecidesTheQuote();
+    void readsMissingValuesAsEmpty_data();
+    void readsMissingValuesAsEmpty();
     void namesTheColumnsLeftOut_data();
     void namesTheColumnsLeftOut();
     void offersTheKeptRowsValues_data();
@@ -1140,6 +1142,84 @@ void TestBioRegImport::wholeFileDecidesTheQuote()
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Format.QuoteChar(), QChar(u'\''));
     QCOMPARE(FieldValues(reg, QStringLiteral("Owner")).count(QStringLiteral("=Smith, John")), 1500);
+}
+
+void TestBioRegImport::readsMissingValuesAsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("animals");
+    // "name=date of birth=weight" per animal in id order.
+    QTest::addColumn<QString>("values");
+    // Every message that names a column's words for a missing value.
+    QTest::addColumn<QStringList>("notices");
+
+    // As R's write.csv writes a data frame: its row names first, under an empty heading.
+    QTest::newRow("R")
+        << QByteArray("\"\",\"id\",\"sire\",\"dam\",\"born\",\"weight\"\n"
+                      "\"1\",\"Rex\",NA,NA,1984-03-21,31.5\n"
+                      "\"2\",\"Bella\",NA,NA,NA,NA\n"
+                      "\"3\",\"Pup\",\"Rex\",\"Bella\",1990-05-01,NA\n"
+                      "\"4\",\"Max\",\"Rex\",NA,NA,12\n")
+        << "Rex/0// Bella/0// Pup/0/Rex/Bella Max/0/Rex/" << "Rex=21 Mar 1984=31.5 Bella== Pup=1 May 1990= Max==12"
+        << QStringList{"The \"born\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 5): read as "
+                       "empty.",
+                       "The \"weight\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 4): read as "
+                       "empty."};
+    // As Excel writes a formula's missing value, and pandas a number's, in any letter case.
+    QTest::newRow("Excel and pandas")
+        << QByteArray("Name,Sex,Born,Weight\nRex,M,#N/A,nan\nBella,F,05.03.2019,27\nMax,NA,#n/a,NaN\n")
+        << "Rex/1// Bella/2// Max/0//" << "Rex== Bella=5 Mar 2019=27 Max=="
+        << QStringList{"The \"Born\" column holds \"#N/A\" for a missing value in 2 cells (lines 2 and 4): read as "
+                       "empty.",
+                       "The \"Weight\" column holds \"nan\" for a missing value in 2 cells (lines 2 and 4): read as "
+                       "empty."};
+    QByteArray herdbook("ID,Born\n");
+    for (int i = 1; i <= 1205; ++i)
+        herdbook += QByteArray::number(i) + (i <= 5 ? ",2019-03-05\n" : ",NA\n");
+    QTest::newRow("a herdbook of many") << herdbook << QString() << QString()
+                                        << QStringList{"The \"Born\" column holds \"NA\" for a missing value in 1,200 "
+                                                       "cells (lines 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 and 1,190 "
+                                                       "more): read as empty."};
+}
+
+// Cells of dates and numbers that say the value is missing are empty, named
+// once for their column rather than line by line.
+void TestBioRegImport::readsMissingValuesAsEmpty()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, animals);
+    QFETCH(QString, values);
+    QFETCH(QStringList, notices);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("for a missing value")), notices);
+    // Nor line by line, nor as a sex or a parent no table knows.
+    QStringList others = run.m_Messages;
+    others.removeIf([&notices](const QString &message) { return notices.contains(message); });
+    QCOMPARE(others.filter(QRegularExpression(QStringLiteral("[\"'](NA|#N/A|nan)[\"']"),
+                                              QRegularExpression::CaseInsensitiveOption)),
+             QStringList());
+    if (animals.isEmpty())
+        return;
+    QCOMPARE(Animals(reg), animals);
+    const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
+    const qint32 weight = set.FindField(QStringLiteral("weight"), Qt::CaseInsensitive);
+    QVERIFY(weight >= 0);
+    QVERIFY2(set.m_Items.at(weight).second.m_Def.m_Type != CmnRegFieldText, "the weights are text");
+    QStringList read;
+    QVector<int> ids = reg.GetRecordIds();
+    std::sort(ids.begin(), ids.end());
+    for (const int id : std::as_const(ids)) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        const int field = set.m_Items.at(weight).second.m_Id;
+        QVariant kilos = animal->GetValue(field, CmnRegValueInteger);
+        if (!kilos.isValid())
+            kilos = animal->GetValue(field, CmnRegValueNumber);
+        read.append(QStringLiteral("%1=%2=%3").arg(animal->m_Name, animal->DateOfBirth().DefaultText(1),
+                                                   kilos.isValid() ? kilos.toString() : QString()));
+    }
+    QCOMPARE(read.join(u' '), values);
 }
 
 QTEST_GUILESS_MAIN(TestBioRegImport)

@@ -479,10 +479,12 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateDateWarning()
         const CBioImportEvidence::SColumn *values = m_DeducedFrom->Column(column);
         if (!values || !ReadColumn(column).ReadsDates())
             continue;
-        const qsizetype unread = CBioImportDateReading::UnreadCount(values->m_DateShapes, values->m_Values, format);
+        // Cells that say the value is missing ("NA") are read as empty.
+        const qsizetype dates = values->m_Values - values->m_MissingWords;
+        const qsizetype unread = CBioImportDateReading::UnreadCount(values->m_DateShapes, dates, format);
         if (unread > 0)
-            lines.append(UnreadDatesText(m_DeducedFrom->Headers().value(column).trimmed(), column, unread,
-                                         values->m_Values, format, IsCustom()));
+            lines.append(UnreadDatesText(m_DeducedFrom->Headers().value(column).trimmed(), column, unread, dates,
+                                         format, IsCustom()));
     }
     m_DateWarningLabel->setText(lines.join(QLatin1Char('\n')));
     m_DateWarningLabel->setVisible(!lines.isEmpty());

@@ -399,13 +399,13 @@ void TestBioAutomaticOrCustomImportColsPage::offersEachDateFormatOnceTheUsualFir
     QSet<QString> texts;
     QSet<QString> formats;
     for (int i = 0; i < combo->count(); ++i) {
-        if (i < 5)
+        if (i < 6)
             firsts.append(combo->itemData(i).toString());
         texts.insert(combo->itemText(i));
         formats.insert(combo->itemData(i).toString().toLower());
     }
-    QCOMPARE(firsts, (QStringList{"[[dd/]mm/]yyyy", "[mm/[dd/]]yyyy", "yyyy[-mm[-dd]]", "[[dd.]mm.]yyyy",
-                                  "yyyy[mm[dd]]"}));
+    QCOMPARE(firsts, (QStringList{"[[dd/]mm/]yyyy", "[mm/[dd/]]yyyy", "yyyy[-mm[-dd]]", "yyyy[/mm[/dd]]",
+                                  "[[dd.]mm.]yyyy", "yyyy[mm[dd]]"}));
     QCOMPARE(texts.size(), combo->count());
     QCOMPARE(formats.size(), combo->count());
     QVERIFY(combo->findData(QStringLiteral("[[d ]mmmm ]yyyy")) >= 0);
@@ -448,11 +448,19 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
         << compact << "[[dd/]mm/]yyyy"
         << "None of the 1,200 dates of the \"Born\" column reads as dd/mm/yyyy: choose their format below.";
     QTest::newRow("no format reads them")
-        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << ""
+        << QByteArray("ID,Born\n1,spring 2019\n2,unknown\n") << ""
         << "None of the 2 dates of the \"Born\" column reads as dd/mm/yyyy: tick Customize and choose their "
            "format below.";
-    QTest::newRow("month names chosen: the shapes cannot tell")
-        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << "[[dd ]mmm ]yyyy" << "";
+    QTest::newRow("month names, deduced")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << ""
+        << "1 of the 2 dates of the \"Born\" column does not read as d mmm yyyy and will be left out.";
+    QTest::newRow("month names, another form chosen")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << "[mmm [dd ]]yyyy"
+        << "None of the 2 dates of the \"Born\" column reads as mmm dd yyyy: choose their format below.";
+    QTest::newRow("numbers between blanks chosen: the shapes cannot tell")
+        << QByteArray("ID,Born\n1,5 Mar 2019\n2,unknown\n") << "[[dd ]mm ]yyyy" << "";
+    QTest::newRow("words for a missing value are no dates")
+        << QByteArray("ID,Born\n1,25/03/2019\n2,NA\n3,#N/A\n") << "" << "";
     QTest::newRow("one that no format reads")
         << QByteArray("ID,Born\n1,25/03/2019\n2,05/03/2019\n3,?\n") << ""
         << "1 of the 3 dates of the \"Born\" column does not read as dd/mm/yyyy and will be left out.";
@@ -476,7 +484,9 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
     if (!chosen.isEmpty()) {
         page.Customize();
         CCmnComboBox *combo = page.Panel()->DateFormatComboBox();
-        combo->setCurrentIndex(combo->findData(chosen));
+        const int index = combo->findData(chosen);
+        QVERIFY2(index >= 0, qPrintable(chosen));
+        combo->setCurrentIndex(index);
     }
     const CCmnLabel *label = page.Panel()->DateWarningLabel();
     QCOMPARE(label->isHidden() ? QString() : label->text(), warning);

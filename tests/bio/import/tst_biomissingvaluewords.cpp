@@ -1,0 +1,41 @@
+#include "biomissingvaluewords.h"
+
+#include <QTest>
+
+class TestBioMissingValueWords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsTheWordsAlone_data();
+    void readsTheWordsAlone();
+};
+
+void TestBioMissingValueWords::readsTheWordsAlone_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("missing");
+
+    QTest::newRow("R") << "NA" << true;
+    QTest::newRow("R, lower case") << "na" << true;
+    QTest::newRow("N/A") << "N/A" << true;
+    QTest::newRow("Excel") << "#N/A" << true;
+    QTest::newRow("Excel, mixed case") << "#n/A" << true;
+    QTest::newRow("pandas") << "NaN" << true;
+    QTest::newRow("blanks around") << " NA\t" << true;
+    QTest::newRow("empty: no word") << "" << false;
+    QTest::newRow("dots") << "N.A." << false;
+    QTest::newRow("a blank inside") << "N A" << false;
+    QTest::newRow("a word beginning so") << "Nancy" << false;
+    QTest::newRow("another error of Excel") << "#VALUE!" << false;
+    QTest::newRow("a number") << "0" << false;
+}
+
+void TestBioMissingValueWords::readsTheWordsAlone()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, missing);
+    QCOMPARE(BioIsMissingValueWord(value), missing);
+}
+
+QTEST_GUILESS_MAIN(TestBioMissingValueWords)
+#include "tst_biomissingvaluewords.moc"
