@@ -8,6 +8,7 @@
 
 class CBioImportCols;
 class CBioImportEvidence;
+struct CBioImportValueGuess;
 
 // The automatic reading of what every input column of a delimited text file holds,
 // shown on the import's "Columns" page for the user to accept or change.
@@ -36,8 +37,11 @@ public:
     // Replaces the set's columns and date format; its other options (sex words,
     // null ID, flags) stay as given and are used. Without evidence the sample rows
     // stand for the file.
+    // guesses: the columns whose meaning their values gave, whose values the
+    // import keeps as written too.
     void Deduce(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &sampleRows,
-                const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes) const;
+                const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes,
+                QList<CBioImportValueGuess> *guesses = nullptr) const;
 
 private:
     const CBioImportHeadings &m_Headings;

@@ -737,7 +737,8 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
 
     QTest::newRow("empty columns after the last heading")
         << QByteArray("ID,Name,Sex,,\n1,Rex,M,,\n2,Bella,F,,\n") << QStringList{"ID"} << "Rex/1// Bella/2//"
-        << QStringList{"The values of the \"ID\" column were kept in the field \"ID\", for 2 dogs of the file.",
+        << QStringList{"The \"ID\" column is the key, as its heading says.",
+                       "The values of the \"ID\" column were kept in the field \"ID\", for 2 dogs of the file.",
                        "Not imported: column 4, which has neither heading nor value.",
                        "Not imported: column 5, which has neither heading nor value."};
     QTest::newRow("a registry's numbers, its parents outside the file")
@@ -746,24 +747,29 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
         << QStringList{"Reg. No."}
         << "Rex/1/KC-XY0001/15/KC-XY0002/16 Bella/2/KC-XY0001/15/KC-XY0002/16 Pup/1/Rex/Bella KC-XY0001/15/1// "
            "KC-XY0002/16/2//"
-        << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
+        << QStringList{"The \"Reg. No.\" column is the key, as its heading says; the sires and dams name 2 of the 2 "
+                       "parent cells that name an animal of the file.",
+                       "The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
                        "file and 2 outside it."};
     const QByteArray swedish("Name,Kön,Sire,Dam\nRex,hane,,\nOdin,hane,,\nBella,hona,,\nNora,hona,,\n"
                              "Pup,hona,Rex,Bella\nPip,hane,Odin,Nora\n");
     QTest::newRow("sexes in words of their own that the parents prove")
         << swedish << QStringList{} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/2/Rex/Bella Pip/1/Odin/Nora"
-        << QStringList{"The \"Kön\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
+        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys.",
+                       "The \"Kön\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
                        "\"hona\" of the dams."};
     QTest::newRow("sexes in words of their own that one pair cannot prove")
         << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
         << QStringList{"Kön"} << "Rex/0// Bella/0// Pup/0/Rex/Bella Pip/0/Rex/Bella"
-        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4."};
+        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys.",
+                       "The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4."};
     QTest::newRow("a column of one word, or of many, is no sex")
         << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
-        << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//" << QStringList{};
+        << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//"
+        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys."};
     QTest::newRow("beside a sex column, two words are no sex")
         << QByteArray("Name,Sex,Shown\nRex,M,yes\nBella,F,no\n") << QStringList{"Shown"} << "Rex/1// Bella/2//"
-        << QStringList{};
+        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys."};
 }
 
 // The wizard's automatic choices: every column of the file lands in a field, or
