@@ -62,6 +62,15 @@ struct CBioImportValueGuess
     bool operator==(const CBioImportValueGuess &other) const = default;
 };
 
+// What the deduction tells the import besides the column set: which column is
+// the key and why, for the import's summary, and the columns it read from their
+// values.
+struct CBioImportDeductionFacts
+{
+    QString m_KeyNote;
+    QList<CBioImportValueGuess> m_Guesses;
+};
+
 // How the columns of a delimited text file become animal records: one column per
 // input column, in input order, and the options of the whole import. It is
 // remembered per input file, and may come from a parameter file, as one line of

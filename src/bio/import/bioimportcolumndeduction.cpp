@@ -61,15 +61,14 @@ public:
     // wholeFile: the evidence is of the whole file, not of the sample rows alone.
     CColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols, const QStringList &headers,
                         const QList<QStringList> &rows, const CBioImportEvidence &evidence, bool wholeFile,
-                        QStringList *notes, QList<CBioImportValueGuess> *guesses)
+                        QStringList *notes, CBioImportDeductionFacts *facts)
         : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(&evidence),
-          m_WholeFile(wholeFile), m_Notes(notes), m_Guesses(guesses)
+          m_WholeFile(wholeFile), m_Notes(notes), m_Told(facts)
     {
     }
 
     void Run()
     {
-        m_NotesStart = m_Notes ? m_Notes->size() : 0;
         for (const QString &header : m_Headers)
             m_Meanings.append(m_Headings.Meaning(header));
         const bool anyKnown = std::any_of(m_Meanings.cbegin(), m_Meanings.cend(),
@@ -96,8 +95,11 @@ public:
         else
             ByValues();
         CorrectTypes();
-        NoteKey();
-        KeepGuessesAsWritten();
+        if (m_Told) {
+            *m_Told = CBioImportDeductionFacts();
+            m_Told->m_KeyNote = KeyNote();
+            KeepGuessesAsWritten();
+        }
     }
 
 private:
@@ -126,10 +128,7 @@ private:
     {
         return Label(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : Label(c);
     }
-    void NoteTaken(qsizetype c, const QString &reason)
-    {
-        Note(TakenText(c, reason));
-    }
+    void NoteTaken(qsizetype c, const QString &reason) { Note(TakenText(c, reason)); }
     QString TakenText(qsizetype c, const QString &reason) const
     {
         return QStringLiteral("The \"%1\" column was taken as %2: %3")
@@ -362,23 +361,38 @@ private:
         m_KeyCandidates = candidates;
         if (candidates.isEmpty())
             return -1;
-        const qsizetype fallback = !ids.isEmpty()     ? ids.front()
-                                   : !names.isEmpty() ? names.front()
-                                                      : candidates.front();
+        const qsizetype fallback = !ids.isEmpty() ? ids.front() : !names.isEmpty() ? names.front() : candidates.front();
         const TParentColumns parents = ParentColumns(true);
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
-        m_KeyReason = !ids.isEmpty() ? KeyByHeading : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
-                                                                                                       : KeyByValues;
+        m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
+                      : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
+                                                                        : KeyByValues;
         if (named == 0)
             return fallback;
-        qsizetype best = -1;
+        const auto elect = [&](bool withRowNumbers, SKeyVotes &bestVotes) {
+            qsizetype best = -1;
+            for (const qsizetype c : std::as_const(candidates)) {
+                if (!withRowNumbers && rowNumbers.contains(c))
+                    continue;
+                const SKeyVotes votes = KeyVotes(parents, c);
+                if (best < 0 || votes.m_Hits > bestVotes.m_Hits
+                    || (votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed > bestVotes.m_Sexed)) {
+                    best = c;
+                    bestVotes = votes;
+                }
+            }
+            return best;
+        };
         SKeyVotes bestVotes;
-        for (const qsizetype c : std::as_const(candidates)) {
-            const SKeyVotes votes = KeyVotes(parents, c);
-            if (best < 0 || votes.m_Hits > bestVotes.m_Hits
-                || (votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed > bestVotes.m_Sexed)) {
-                best = c;
-                bestVotes = votes;
+        qsizetype best = elect(true, bestVotes);
+        // Any column of small numbers names some row numbers, and parents
+        // outside the file may be such numbers too: the row numbers are the key
+        // only where no other column holds most of the parents.
+        if (rowNumbers.contains(best)) {
+            SKeyVotes otherVotes;
+            if (const qsizetype other = elect(false, otherVotes); other >= 0 && otherVotes.m_Hits * 2 > named) {
+                best = other;
+                bestVotes = otherVotes;
             }
         }
         if (!ids.isEmpty() && best != ids.front()) {
@@ -391,11 +405,11 @@ private:
     }
 
     // The one note that says which column is the key and why.
-    void NoteKey()
+    QString KeyNote() const
     {
         const qint32 key = IndexOf(BioImportFieldId);
-        if (!m_Notes || key < 0 || m_KeyReason == KeyNone)
-            return;
+        if (key < 0 || m_KeyReason == KeyNone)
+            return {};
         QList<qsizetype> candidates = m_KeyCandidates;
         if (!candidates.contains(key))
             candidates.append(key);
@@ -412,26 +426,24 @@ private:
         else if (m_KeyReason == KeyByHeading)
             note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(Heading(key));
         else if (named > 0)
-            note = TakenText(key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
-                                                 "cells that name an animal of the file)")
-                                      .arg(DeductionCount(votes.m_Distinct), DeductionCount(votes.m_Hits),
-                                           DeductionCount(named)));
+            note = TakenText(
+                key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
+                                    "cells that name an animal of the file)")
+                         .arg(DeductionCount(votes.m_Distinct), DeductionCount(votes.m_Hits), DeductionCount(named)));
         else
             note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
-        m_Notes->insert(std::min(m_NotesStart, m_Notes->size()), note);
+        return note;
     }
 
     // The columns read as a sex or a date from their values keep them as
     // written too, in a field of the heading's name.
     void KeepGuessesAsWritten()
     {
-        if (!m_Guesses)
-            return;
         for (const qsizetype c : std::as_const(m_Guessed)) {
             const qint32 field = Col(c).m_Field;
             if (field != BioImportFieldSex && field != BioImportFieldDateOfBirth && field != BioImportFieldDateOfDeath)
                 continue;
-            m_Guesses->append({c, Heading(c)});
+            m_Told->m_Guesses.append({c, Heading(c)});
         }
     }
 
@@ -808,8 +820,8 @@ private:
     const CBioImportEvidence *m_Evidence;
     const bool m_WholeFile;
     QStringList *m_Notes;
-    QList<CBioImportValueGuess> *m_Guesses;
-    qsizetype m_NotesStart = 0;
+    // What the import is told besides the columns.
+    CBioImportDeductionFacts *m_Told;
     // Why the key is the key, and the columns that stood for it.
     enum EKeyReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues };
     EKeyReason m_KeyReason = KeyNone;
@@ -831,7 +843,7 @@ CBioImportColumnDeduction::CBioImportColumnDeduction(const CBioImportHeadings &h
 void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &headers,
                                        const QList<QStringList> &sampleRows, const QString &dateFormat,
                                        const CBioImportEvidence *evidence, QStringList *notes,
-                                       QList<CBioImportValueGuess> *guesses) const
+                                       CBioImportDeductionFacts *facts) const
 {
     cols->m_DateFormat = dateFormat;
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
@@ -840,7 +852,7 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     if (!evidence)
         sample.GatherRows(headers, sampleRows, cols->m_MaleWords, cols->m_FemaleWords);
     CColumnDeductionRun(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes,
-                        guesses)
+                        facts)
         .Run();
     if (cols->m_Cols.isEmpty()) {
         const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };

@@ -168,8 +168,8 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
 // the second on, as write.csv's empty first heading does.
 void CBioImportEvidence::HeadRowNames()
 {
-    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow
-        && m_WidestRow == m_Headers.size() + 1 && HoldsRowNumbers(0))
+    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow && m_WidestRow == m_Headers.size() + 1
+        && HoldsRowNumbers(0))
         m_Headers.prepend(QString());
 }
 

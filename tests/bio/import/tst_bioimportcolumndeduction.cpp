@@ -36,16 +36,6 @@ QStringList Described(const CBioImportCols &cols)
     return columns;
 }
 
-// The notes but the first, which names the key column, as every deduction's does.
-QStringList WithoutKeyNote(const CBioImportCols &cols, const QStringList &notes)
-{
-    const qint32 key = cols.IndexOfField(BioImportFieldId);
-    const QString label = key >= 0 ? cols.m_Cols.at(key).m_Label : QString();
-    if (notes.isEmpty() || !notes.front().contains(QStringLiteral("\"%1\" column").arg(label)))
-        return QStringList{QStringLiteral("no note of the key \"%1\" first").arg(label)} + notes;
-    return notes.mid(1);
-}
-
 const QStringList kDefaultColumns{"1,1,ID", "2,1,SIRE", "3,1,DAM", "4,1,SEX", "5,2,DATE OF BIRTH"};
 
 // Rows of a herd whose IDs run from the first number up, with a name, a date of
@@ -441,13 +431,15 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile()
     QStringList taken;
     Deduce(&cols, evidence.Headers(), evidence.SpreadRows().first(1), kDayFirst, &evidence, &taken);
     QCOMPARE(Described(cols), columns);
-    QCOMPARE(WithoutKeyNote(cols, taken), notes);
+    QCOMPARE(taken, notes);
 }
 
 void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("columns");
+    // The note that names the key column and why, and the other notes.
+    QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("notes");
     // The columns whose values are kept as written beside the meaning guessed.
     QTest::addColumn<QStringList>("kept");
@@ -458,36 +450,36 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                                          "values (8 of the 8 parent cells that name an animal of the file)");
     QTest::newRow("R's row numbers beside numeric IDs")
         << WrittenWithRowNames(1, false) << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother"}
-        << QStringList{byInd, rowNumbers.arg(1).arg(8)} << QStringList{};
+        << byInd << QStringList{rowNumbers.arg(1).arg(8)} << QStringList{};
     QTest::newRow("R's row numbers beside numeric IDs and the sexes")
         << WrittenWithRowNames(1, true) << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
-        << QStringList{byInd, rowNumbers.arg(1).arg(8)} << QStringList{};
+        << byInd << QStringList{rowNumbers.arg(1).arg(8)} << QStringList{};
     QTest::newRow("pandas' row numbers from 0")
         << WrittenWithRowNames(0, true) << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
-        << QStringList{byInd, rowNumbers.arg(0).arg(7)} << QStringList{};
+        << byInd << QStringList{rowNumbers.arg(0).arg(7)} << QStringList{};
     // write.table writes no heading over the row names.
     QTest::newRow("R's row numbers without a heading of their own")
         << WrittenWithRowNames(1, true).replace("\"\",", "")
         << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
-        << QStringList{byInd, rowNumbers.arg(1).arg(8)} << QStringList{};
+        << byInd << QStringList{rowNumbers.arg(1).arg(8)} << QStringList{};
     // A number skipped is no row numbering: the column is a field of its own.
     QTest::newRow("numbers that skip one are no row numbers")
         << WrittenWithRowNames(1, false).replace("\n\"3\",", "\n\"9\",")
-        << QStringList{"12,3,", "1,1,Ind", "2,1,Father", "3,1,Mother"} << QStringList{byInd} << QStringList{};
+        << QStringList{"12,3,", "1,1,Ind", "2,1,Father", "3,1,Mother"} << byInd << QStringList{} << QStringList{};
     QTest::newRow("the parents point at the row numbers")
         << QByteArray(",Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Pip,1,2\n")
         << QStringList{"1,1,", "6,1,Name", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"The \"Column 1\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of "
-                       "the 4 parent cells that name an animal of the file)"}
-        << QStringList{};
+        << "The \"Column 1\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
+           "cells that name an animal of the file)"
+        << QStringList{} << QStringList{};
     // The same numbers in two columns, the row's and the animal's: the sexes
     // of the animals the parents name tell which the parents mean.
     QTest::newRow("the parents' sexes break a tie")
         << QByteArray("Lfd,Ind,Sex,Father,Mother\n1,6,M,,\n2,5,F,,\n3,4,M,6,5\n4,3,F,6,5\n5,2,M,6,5\n6,1,F,6,5\n")
         << QStringList{"12,3,Lfd", "1,1,Ind", "4,1,Sex", "2,1,Father", "3,1,Mother"}
-        << QStringList{"The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (8 of the "
-                       "8 parent cells that name an animal of the file)"}
-        << QStringList{};
+        << "The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (8 of the 8 parent "
+           "cells that name an animal of the file)"
+        << QStringList{} << QStringList{};
     const QString byUeln = QStringLiteral("The \"%1\" column was taken as Animal ID: the sires and dams name 3 of its "
                                           "values (5 of the 5 parent cells that name an animal of the file)");
     const QByteArray ueln("UELN,Name,Sex,Sire UELN,Dam UELN\n528003199900001,Rex,M,,\n528003199900002,Bella,F,,\n"
@@ -496,13 +488,13 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                           "528003201700005,Odin,M,528003201500003,528003200000099\n");
     QTest::newRow("a registry's key and its parents' under a heading the table lacks")
         << ueln << QStringList{"1,1,UELN", "6,1,Name", "4,1,Sex", "2,1,Sire UELN", "3,1,Dam UELN"}
-        << QStringList{byUeln.arg("UELN")} << QStringList{};
+        << byUeln.arg("UELN") << QStringList{} << QStringList{};
     QTest::newRow("a Dutch studbook's numbers")
         << QByteArray(ueln).replace("UELN,Name,Sex,Sire UELN,Dam UELN",
                                     "Stamboeknr,Naam,Geslacht,Stamboeknr vader,Stamboeknr moeder")
         << QStringList{"1,1,Stamboeknr", "6,1,Naam", "4,1,Geslacht", "2,1,Stamboeknr vader",
                        "3,1,Stamboeknr moeder"}
-        << QStringList{byUeln.arg("Stamboeknr")} << QStringList{};
+        << byUeln.arg("Stamboeknr") << QStringList{} << QStringList{};
     // The record numbers under "ID" name no parent: the registry's numbers are the key.
     QTest::newRow("an ID heading the parents do not point at")
         << QByteArray(ueln).replace("UELN,Name", "ID,UELN,Name").replace("\n528", "\n#,528")
@@ -510,40 +502,40 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                .replace("\n1,528003201500003", "\n3,528003201500003").replace("\n1,528003201600004", "\n4,528003201600004")
                .replace("\n1,528003201700005", "\n5,528003201700005")
         << QStringList{"12,3,ID", "1,1,UELN", "6,1,Name", "4,1,Sex", "2,1,Sire UELN", "3,1,Dam UELN"}
-        << QStringList{byUeln.arg("UELN")} << QStringList{};
+        << byUeln.arg("UELN") << QStringList{} << QStringList{};
     QTest::newRow("an ID heading the parents point at, beside unique chips")
         << QByteArray("ID,Chip,Sire,Dam\n1,981000000000011,,\n2,981000000000012,,\n3,981000000000013,1,2\n"
                       "4,981000000000014,1,2\n")
         << QStringList{"1,1,ID", "12,1,Chip", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent "
-                       "cells that name an animal of the file"}
-        << QStringList{};
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
     QTest::newRow("names are the keys")
         << QByteArray("Name,Sire,Dam\nRex,,\nBella,,\nPup,Rex,Bella\n") << QStringList{"1,1,Name", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys"} << QStringList{};
+        << "No column holds IDs: the \"Name\" column's names are the keys" << QStringList{} << QStringList{};
     QTest::newRow("an ID heading without parents")
         << QByteArray("ID,Name\n1,Rex\n2,Bella\n") << QStringList{"1,1,ID", "6,1,Name"}
-        << QStringList{"The \"ID\" column is the key, as its heading says"} << QStringList{};
+        << "The \"ID\" column is the key, as its heading says" << QStringList{} << QStringList{};
     // A meaning read from the values keeps the values as written too.
     QTest::newRow("a colour column that splits the sires from the dams")
         << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
                       "P2,zwart,S2,D2\n")
         << QStringList{"1,1,ID", "4,1,Vacht", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 "
-                       "parent cells that name an animal of the file",
-                       "The \"Vacht\" column was taken as Sex: \"zwart\" is the word of the sires of the file, "
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
+           "name an animal of the file"
+        << QStringList{"The \"Vacht\" column was taken as Sex: \"zwart\" is the word of the sires of the file, "
                        "\"bruin\" of the dams"}
         << QStringList{"1:Vacht"};
     QTest::newRow("chip numbers that are all dates of eight digits")
         << QByteArray("ID,Name,Sex,\n1,Rex,M,20120921\n2,Bella,F,20130105\n3,Max,M,20120922\n")
         << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "5,2,"}
-        << QStringList{"The \"ID\" column is the key, as its heading says",
-                       "The \"Column 4\" column was taken as Date of Birth: it holds dates"}
+        << "The \"ID\" column is the key, as its heading says"
+        << QStringList{"The \"Column 4\" column was taken as Date of Birth: it holds dates"}
         << QStringList{"3:Column 4"};
     QTest::newRow("sex words under a heading the table lacks")
         << QByteArray("ID,Art\n1,M\n2,F\n") << QStringList{"1,1,ID", "4,1,Art"}
-        << QStringList{"The \"ID\" column is the key, as its heading says",
-                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << "The \"ID\" column is the key, as its heading says"
+        << QStringList{"The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{"1:Art"};
 }
 
@@ -551,6 +543,7 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, columns);
+    QFETCH(QString, key);
     QFETCH(QStringList, notes);
     QFETCH(QStringList, kept);
 
@@ -558,14 +551,14 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
     CBioImportCols cols;
     cols.SetDefaults();
     QStringList taken;
-    QList<CBioImportValueGuess> guesses;
+    CBioImportDeductionFacts facts;
     const CBioImportHeadings headings;
-    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken,
-                                               &guesses);
+    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken, &facts);
     QCOMPARE(Described(cols), columns);
+    QCOMPARE(facts.m_KeyNote, key);
     QCOMPARE(taken, notes);
     QStringList guessed;
-    for (const CBioImportValueGuess &guess : std::as_const(guesses))
+    for (const CBioImportValueGuess &guess : std::as_const(facts.m_Guesses))
         guessed.append(QStringLiteral("%1:%2").arg(guess.m_Column).arg(guess.m_FieldName));
     QCOMPARE(guessed, kept);
 }
@@ -628,7 +621,7 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents()
     QCOMPARE(Described(cols).value(2), sex);
     QCOMPARE(cols.m_MaleWords, maleWords);
     QCOMPARE(cols.m_FemaleWords, femaleWords);
-    QCOMPARE(WithoutKeyNote(cols, taken), notes);
+    QCOMPARE(taken, notes);
 }
 
 void TestBioImportColumnDeduction::deducesTheDateFormat_data()
@@ -682,7 +675,7 @@ void TestBioImportColumnDeduction::deducesTheDateFormat()
     Deduce(&cols, evidence.Headers(), {}, given, &evidence, &notes);
     QCOMPARE(cols.m_DateFormat, format);
     // The import names the dates each column could read either way, as it reads them.
-    QCOMPARE(WithoutKeyNote(cols, notes), QStringList());
+    QCOMPARE(notes, QStringList());
     // Every date of the file reads in the format taken, where they agree.
     for (const QString &date : allRead ? dates : QStringList()) {
         if (!date.isEmpty())

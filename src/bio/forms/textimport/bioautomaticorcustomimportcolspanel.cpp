@@ -345,7 +345,7 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     const CBioImportEvidence *evidence =
         m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
     CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
-                                               deduced.m_DateFormat, evidence, &m_DeductionNotes);
+                                               deduced.m_DateFormat, evidence, &m_DeductionNotes, &m_DeductionFacts);
     m_Choice->SetDeduced(deduced);
     if (ownSet)
         m_Choice->m_Custom = custom;
