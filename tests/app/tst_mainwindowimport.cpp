@@ -47,6 +47,7 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void columnsPageHeadsRowNamesAsTheImportReadsThem();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
     void generatedSpreadsheetsArriveThroughTheWizard();
 
@@ -555,6 +556,39 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
     QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+// R's write.table writes no heading over its row names: the page shows the
+// headings over the columns they belong to, as the import reads them.
+void TestMainWindowImport::columnsPageHeadsRowNamesAsTheImportReadsThem()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("ped.csv"),
+                                            "\"Ind\",\"Father\",\"Mother\"\n\"1\",3,NA,NA\n\"2\",4,NA,NA\n"
+                                            "\"3\",1,3,4\n\"4\",2,3,4\n");
+    QStringList shown;
+    const CTestDialogRunnerScope runner([&shown](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        const CCmnTableWidget *table = page->ChoicePanel()->Table();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *heading = table->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow, column);
+            const QTableWidgetItem *value = table->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow + 1, column);
+            shown.append((heading ? heading->text() : QString()) + u'=' + (value ? value->text() : QString()));
+        }
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(shown, (QStringList{"=1", "Ind=3", "Father=NA", "Mother=NA"}));
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
+             (QStringList{"1: 0, , 3, 4", "2: 0, , 3, 4", "3: 0, , , ", "4: 0, , , "}));
 }
 
 void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()

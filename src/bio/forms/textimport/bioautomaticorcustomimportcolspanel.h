@@ -103,6 +103,7 @@ public:
     CBioImportDeductionFacts *MutableDeductionFacts() { return &m_DeductionFacts; }
 
     void UpdateButtons();
+    const QStringList &FileHeaders() const;
     void UpdateColumnHeaders();
     void UpdateRowHeaders();
     void SetColumn(int column, const CBioImportCol &col);
