@@ -510,6 +510,20 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
            "name an animal of the file"
         << QStringList{} << QStringList{};
+    // An ID heading stands unless another column clearly holds more of the parents.
+    QTest::newRow("an ID heading against a tie the sexes favour another column in")
+        << QByteArray("ID,Ind,Sex,Father,Mother\n1,6,M,,\n2,5,F,,\n3,4,M,6,5\n4,3,F,6,5\n5,2,M,6,5\n6,1,F,6,5\n")
+        << QStringList{"1,1,ID", "12,3,Ind", "4,1,Sex", "2,1,Father", "3,1,Mother"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 8 of the 8 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
+    QTest::newRow("an ID heading against columns that hold no more than half the parents")
+        << QByteArray("ID,Chip,Tattoo,Sire,Dam\n1,101,201,,\n2,102,202,,\n3,103,203,,\n4,104,204,1,201\n"
+                      "5,105,205,101,202\n6,106,206,102,203\n7,107,207,103,\n")
+        << QStringList{"1,1,ID", "12,3,Chip", "12,3,Tattoo", "2,1,Sire", "3,1,Dam"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 1 of the 7 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
     QTest::newRow("names are the keys")
         << QByteArray("Name,Sire,Dam\nRex,,\nBella,,\nPup,Rex,Bella\n") << QStringList{"1,1,Name", "2,1,Sire", "3,1,Dam"}
         << "No column holds IDs: the \"Name\" column's names are the keys" << QStringList{} << QStringList{};
