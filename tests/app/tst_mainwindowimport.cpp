@@ -47,6 +47,7 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void columnsPageHeadsRowNamesAsTheImportReadsThem();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
     void generatedSpreadsheetsArriveThroughTheWizard();
 
@@ -394,7 +395,46 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
                       "Balder,hane,Odin,Frigg\nHel,hona,Tor,Sif\nVali,hane,Odin,Sif\n")
         << QStringList{"Balder: 1, , Odin, Frigg", "Frigg: 2, , , ", "Hel: 2, , Tor, Sif", "Odin: 1, , , ",
                        "Sif: 2, , , ", "Tor: 1, , , ", "Vali: 1, , Odin, Sif"}
-        << QStringList() << QStringList() << QStringList{u"The \"K\u00F6n\" column was taken as Sex"_qs};
+        << QStringList{u"Odin: K\u00F6n=hane"_qs, u"Hel: K\u00F6n=hona"_qs} << QStringList{u"K\u00F6n"_qs}
+        << QStringList{u"The \"K\u00F6n\" column was taken as Sex"_qs,
+                       u"The \"K\u00F6n\" column was read as Sex from its values; its values were kept as written in "
+                       u"the field \"K\u00F6n\" too."_qs};
+
+    // The key is the column the parents point at: not R's row numbers, but a
+    // registry's numbers under a heading the table lacks.
+    QTest::newRow("a genealogy R wrote with its row numbers")
+        << QByteArray("\"\",\"Ind\",\"Father\",\"Mother\",\"Sex\"\n\"1\",3,NA,NA,\"M\"\n\"2\",4,NA,NA,\"F\"\n"
+                      "\"3\",1,3,4,\"M\"\n\"4\",2,3,4,\"F\"\n\"5\",5,1,2,\"M\"\n")
+        << QStringList{"1: 1, , 3, 4", "2: 2, , 3, 4", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2"} << QStringList()
+        << QStringList()
+        << QStringList{"Column 1, without a heading, holds the numbers 1 to 5 in the order of the rows, as R and "
+                       "pandas write row numbers: it was left out.",
+                       "Not imported: column 1, which the columns say to ignore.",
+                       "The \"Ind\" column was taken as Animal ID: the sires and dams name 4 of its values (6 of the 6 "
+                       "parent cells that name an animal of the file)."};
+    QTest::newRow("a studbook keyed by UELN")
+        << QByteArray("UELN,Name,Sex,Sire UELN,Dam UELN\n528003199900001,Rex,M,,\n528003199900002,Bella,F,,\n"
+                      "528003201500003,Pup,M,528003199900001,528003199900002\n"
+                      "528003201700005,Odin,M,528003201500003,528003200000099\n")
+        << QStringList{"528003200000099: 2, , , ", "Bella: 2, , , ", "Odin: 1, , Pup, 528003200000099",
+                       "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList{"Rex: UELN=528003199900001", "528003200000099: UELN=528003200000099"} << QStringList{"UELN"}
+        << QStringList{"Read 4 animals from the file, with 4 links to a sire or dam.",
+                       "The \"UELN\" column was taken as Animal ID: the sires and dams name 3 of its values (3 of the "
+                       "3 parent cells that name an animal of the file)."};
+    QTest::newRow("a colour that splits the sires from the dams")
+        << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
+                      "P2,zwart,S2,D2\n")
+        << QStringList{"D1: 2, , , ", "D2: 2, , , ", "P1: 2, , S1, D1", "P2: 1, , S2, D2", "S1: 1, , , ", "S2: 1, , , "}
+        << QStringList{"S1: Vacht=zwart", "D2: Vacht=bruin", "P1: Vacht=bruin"} << QStringList{"Vacht"}
+        << QStringList{"The \"Vacht\" column was read as Sex from its values; its values were kept as written in the "
+                       "field \"Vacht\" too."};
+    QTest::newRow("chip numbers that are all dates of eight digits")
+        << QByteArray("Name,Sex,Chip\nRex,M,20120921\nBella,F,20130105\n")
+        << QStringList{"Bella: 2, 05/01/2013, , ", "Rex: 1, 21/09/2012, , "}
+        << QStringList{"Rex: Chip=20120921", "Bella: Chip=20130105"} << QStringList{"Chip"}
+        << QStringList{"The \"Chip\" column was read as Date of Birth from its values; its values were kept as "
+                       "written in the field \"Chip\" too."};
 
     // Dates and words.
     QTest::newRow("dates of eight digits")
@@ -539,6 +579,39 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
     QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+// R's write.table writes no heading over its row names: the page shows the
+// headings over the columns they belong to, as the import reads them.
+void TestMainWindowImport::columnsPageHeadsRowNamesAsTheImportReadsThem()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("ped.csv"),
+                                            "\"Ind\",\"Father\",\"Mother\"\n\"1\",3,NA,NA\n\"2\",4,NA,NA\n"
+                                            "\"3\",1,3,4\n\"4\",2,3,4\n");
+    QStringList shown;
+    const CTestDialogRunnerScope runner([&shown](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        const CCmnTableWidget *table = page->ChoicePanel()->Table();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *heading = table->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow, column);
+            const QTableWidgetItem *value = table->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow + 1, column);
+            shown.append((heading ? heading->text() : QString()) + u'=' + (value ? value->text() : QString()));
+        }
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(shown, (QStringList{"=1", "Ind=3", "Father=NA", "Mother=NA"}));
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
+             (QStringList{"1: 0, , 3, 4", "2: 0, , 3, 4", "3: 0, , , ", "4: 0, , , "}));
 }
 
 void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()

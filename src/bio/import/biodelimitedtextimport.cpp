@@ -221,6 +221,16 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
                                 GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
 }
 
+// Which column the deduction took for the key and why, and the values it kept as
+// written beside a meaning it read from them.
+void SummariseDeduction(const CBioImportDeductionFacts &deduction, const CBioImportUserFields &fields,
+                        CBioImportReport &report)
+{
+    if (!deduction.m_KeyNote.isEmpty())
+        report.Summary(deduction.m_KeyNote);
+    fields.ReportValuesKeptAsWritten(report);
+}
+
 } // namespace
 
 CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QStringList &messages,
@@ -275,7 +285,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     for (const QString &note : extras.m_EncodingNotes)
         report.Notice(CBioImportReport::NoticeEncoding, note);
     CBioImportUserFields fields;
-    fields.Create(reg, usageMask, cols, maxUserFields, extras.m_DocumentFields);
+    fields.Create(reg, usageMask, cols, maxUserFields, extras.m_DocumentFields, extras.m_Deduction.m_Guesses);
     // The lookup lists start from the register's fields; the rows fill them as they are read.
     reg.RebuildLookupLists();
 
@@ -344,6 +354,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     if (!CheckImportedAnimals(reg, report, ticker, findings))
         return dropImport();
     SummariseImport(cols, fields, rows, linker, findings, report);
+    SummariseDeduction(extras.m_Deduction, fields, report);
     messages += report.Lines();
     return CCmnOutcome();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportcols.h"
 #include "bioimportuserfields.h"
 #include "cmnoutcome.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class CBioImportCols;
 class CBioReg;
 class CCmnCsvFormat;
 class CCmnProgress;
@@ -25,6 +25,9 @@ struct CBioTextImportExtras
     // deduction.
     QStringList m_EncodingNotes;
     QStringList m_ReadingNotes;
+    // Where the columns were deduced: which column is the key and why, and the
+    // columns read from their values, whose values are kept as written too.
+    CBioImportDeductionFacts m_Deduction;
 };
 
 // Fills the register, emptied first, from the rows of delimited text read with the

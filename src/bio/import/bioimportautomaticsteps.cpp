@@ -55,11 +55,11 @@ CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, Q
 }
 
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,
-                                             QStringList *notes) const
+                                             QStringList *notes, CBioImportDeductionFacts *facts) const
 {
     CBioImportColumnDeduction(m_Headings)
         .Deduce(cols, evidence ? evidence->Headers() : QStringList(),
-                evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence, notes);
+                evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence, notes, facts);
 }
 
 // Where the encoding chosen cannot read the file, nothing is imported: every

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class CBioImportCols;
+struct CBioImportDeductionFacts;
 class CBioImportEvidence;
 class CBioImportHeadings;
 class QIODevice;
@@ -49,8 +50,10 @@ public:
                                const CCmnCsvQuoteVotes *wholeFile = nullptr) const;
 
     // The columns the evidence of the whole file shows, the set's options (sex
-    // words, null ID, flags) kept; notes name each reading taken.
-    void DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence, QStringList *notes) const;
+    // words, null ID, flags) kept; notes name each reading taken, facts the key
+    // and the columns read from their values.
+    void DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence, QStringList *notes,
+                       CBioImportDeductionFacts *facts = nullptr) const;
 
     // "" where the encoding reads every line, with notes of the lines that read
     // otherwise in another; else the message that nothing was imported, which

@@ -49,6 +49,28 @@ struct CBioImportCol
     bool operator==(const CBioImportCol &other) const = default;
 };
 
+// A column whose meaning was read from its values, not its heading (a sex from
+// its words, a date of birth from its dates): the import keeps its values as
+// written in a text field too, as the guess may be wrong. Not part of the
+// column set's text.
+struct CBioImportValueGuess
+{
+    qsizetype m_Column = -1;
+    // The heading, or "Column N" for a column without one.
+    QString m_FieldName;
+
+    bool operator==(const CBioImportValueGuess &other) const = default;
+};
+
+// What the deduction tells the import besides the column set: which column is
+// the key and why, for the import's summary, and the columns it read from their
+// values.
+struct CBioImportDeductionFacts
+{
+    QString m_KeyNote;
+    QList<CBioImportValueGuess> m_Guesses;
+};
+
 // How the columns of a delimited text file become animal records: one column per
 // input column, in input order, and the options of the whole import. It is
 // remembered per input file, and may come from a parameter file, as one line of

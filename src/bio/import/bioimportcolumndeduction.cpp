@@ -6,9 +6,11 @@
 #include "biosexwords.h"
 #include "bioterminology.h"
 #include "cmndateprovider.h"
+#include "cmnnumbertext.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 namespace {
 
@@ -52,6 +54,11 @@ QString DeductionTerm(int term)
     return GetBioTerm(term, BioTermLowerCase);
 }
 
+QString DeductionCount(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
 // One deduction: the columns as they are decided, and what decided them.
 class CColumnDeductionRun
 {
@@ -59,9 +66,9 @@ public:
     // wholeFile: the evidence is of the whole file, not of the sample rows alone.
     CColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols, const QStringList &headers,
                         const QList<QStringList> &rows, const CBioImportEvidence &evidence, bool wholeFile,
-                        QStringList *notes)
+                        QStringList *notes, CBioImportDeductionFacts *facts)
         : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(&evidence),
-          m_WholeFile(wholeFile), m_Notes(notes)
+          m_WholeFile(wholeFile), m_Notes(notes), m_Told(facts)
     {
     }
 
@@ -93,6 +100,11 @@ public:
         else
             ByValues();
         CorrectTypes();
+        if (m_Told) {
+            *m_Told = CBioImportDeductionFacts();
+            m_Told->m_KeyNote = KeyNote();
+            KeepGuessesAsWritten();
+        }
     }
 
 private:
@@ -117,11 +129,23 @@ private:
         if (m_Notes)
             m_Notes->append(text);
     }
-    void NoteTaken(qsizetype c, const QString &reason)
+    QString Heading(qsizetype c) const
     {
-        Note(QStringLiteral("The \"%1\" column was taken as %2: %3")
-                 .arg(Label(c).isEmpty() ? QStringLiteral("%1.").arg(c + 1) : Label(c),
-                      BioImportFieldCaption(Col(c).m_Field), reason));
+        return Label(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : Label(c);
+    }
+    void NoteTaken(qsizetype c, const QString &reason) { Note(TakenText(c, reason)); }
+    QString TakenText(qsizetype c, const QString &reason) const
+    {
+        return QStringLiteral("The \"%1\" column was taken as %2: %3")
+            .arg(Heading(c), BioImportFieldCaption(m_Cols->m_Cols.at(c).m_Field), reason);
+    }
+    // A meaning read from the values rather than the heading: the values are
+    // kept as written too.
+    void NoteGuessed(qsizetype c, const QString &reason)
+    {
+        NoteTaken(c, reason);
+        if (!m_Guessed.contains(c))
+            m_Guessed.append(c);
     }
 
     SDeductionFacts FactsOf(qsizetype c) const
@@ -165,37 +189,48 @@ private:
         }
     }
 
+    // The first of the claims whose heading reads the parent so; -1 for none.
+    qsizetype FirstClaim(const QList<qsizetype> &claims, CBioHeadingMeaning::EParentReading reading) const
+    {
+        for (const qsizetype c : claims) {
+            if (m_Meanings.at(c).m_ParentReading == reading)
+                return c;
+        }
+        return -1;
+    }
+    // The column of a parent's IDs as the headings give it: one that says IDs,
+    // else one that leaves IDs or names open.
+    qsizetype ParentIdClaim(qint32 idField) const
+    {
+        const QList<qsizetype> claims = Claims(idField);
+        const qsizetype byIds = FirstClaim(claims, CBioHeadingMeaning::ParentIds);
+        return byIds >= 0 ? byIds : FirstClaim(claims, CBioHeadingMeaning::ParentEither);
+    }
+
     void ByHeadings()
     {
-        // The animal itself: the strongest ID heading and the strongest name
-        // heading; a name alone serves as the ID.
+        // The animal itself: the column the parents' values point at, else the
+        // strongest ID heading; the strongest name heading is the name, or the
+        // key where nothing else is.
         const QList<qsizetype> ids = Claims(BioImportFieldId);
         const QList<qsizetype> names = Claims(BioImportFieldName);
-        if (!ids.isEmpty())
-            Set(ids.front(), BioImportFieldId);
-        if (!names.isEmpty())
-            Set(names.front(), ids.isEmpty() ? BioImportFieldId : BioImportFieldName);
-        if (ids.isEmpty() && !names.isEmpty())
-            TakeIdsTheParentsName(names.front());
+        const qsizetype key = ElectKey(ids, names);
+        if (key >= 0)
+            Set(key, BioImportFieldId);
+        if (!names.isEmpty() && names.front() != key)
+            Set(names.front(), BioImportFieldName);
         ClaimsLeftAsFields(ids);
         ClaimsLeftAsFields(names);
+        LeaveOutRowNumbers();
         const bool separateName = Has(BioImportFieldName);
 
         QList<std::pair<qsizetype, qint32>> openParents;
         for (const qint32 idField : {BioImportFieldSireId, BioImportFieldDamId}) {
             const qint32 nameField = idField == BioImportFieldSireId ? BioImportFieldSireName : BioImportFieldDamName;
             const QList<qsizetype> claims = Claims(idField);
-            const auto first = [&](CBioHeadingMeaning::EParentReading reading) -> qsizetype {
-                for (const qsizetype c : claims) {
-                    if (m_Meanings.at(c).m_ParentReading == reading)
-                        return c;
-                }
-                return -1;
-            };
-            const qsizetype byIds = first(CBioHeadingMeaning::ParentIds);
-            const qsizetype byNames = first(CBioHeadingMeaning::ParentNames);
-            const qsizetype either = first(CBioHeadingMeaning::ParentEither);
-            const qsizetype idColumn = byIds >= 0 ? byIds : either;
+            const qsizetype byNames = FirstClaim(claims, CBioHeadingMeaning::ParentNames);
+            const qsizetype either = FirstClaim(claims, CBioHeadingMeaning::ParentEither);
+            const qsizetype idColumn = ParentIdClaim(idField);
             if (idColumn >= 0) {
                 Set(idColumn, idField);
                 if (idColumn == either && separateName)
@@ -232,36 +267,190 @@ private:
         NoteContradictions();
     }
 
-    // Where no heading says ID, a column of another heading ("Lfd", "Chip") whose
-    // values are all different and none empty is the ID when the parents'
-    // columns name its values rather than the names, as a numbered list gives
-    // its parents: the names stay names.
-    void TakeIdsTheParentsName(qsizetype nameColumn)
+    // A column without a heading, in a file with headings, whose values are the
+    // numbers of the rows: R and pandas write their row names so.
+    bool IsRowNumbers(qsizetype c) const
     {
-        if (!m_WholeFile)
-            return;
-        const QList<qsizetype> parents = Claims(BioImportFieldSireId) + Claims(BioImportFieldDamId);
-        const auto links = [&](qsizetype key) {
-            CEvidence::SLinks all;
-            for (const qsizetype parent : parents) {
-                const CEvidence::SLinks one = m_Evidence->Links(parent, key);
-                all.m_Cells += one.m_Cells;
-                all.m_Hits += one.m_Hits;
-            }
-            return all;
-        };
-        const qsizetype byNames = links(nameColumn).m_Hits;
+        return !m_Headers.isEmpty() && Label(c).isEmpty() && m_Evidence->HoldsRowNumbers(c);
+    }
+
+    // Row numbers are no data of the animals: left out, and said so.
+    void LeaveOutRowNumbers()
+    {
         for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-            if (m_Decided.at(c) || m_Meanings.value(c).IsKnown() || !m_Facts.at(c).LooksLikeIds())
+            if (m_Decided.at(c) || !IsRowNumbers(c))
                 continue;
-            const CEvidence::SLinks byIds = links(c);
-            if (byIds.m_Hits <= byNames || byIds.m_Hits * 2 <= byIds.m_Cells)
+            Set(c, BioImportFieldIgnore);
+            const int first = m_Evidence->Column(c)->m_FirstRowNumber;
+            Note(QStringLiteral("Column %1, without a heading, holds the numbers %2 to %3 in the order of the rows, "
+                                "as R and pandas write row numbers: it was left out")
+                     .arg(QString::number(c + 1), QString::number(first),
+                          QString::number(first + m_Evidence->RowCount() - 1)));
+        }
+    }
+
+    // The columns of the parents' IDs, each with its field.
+    using TParentColumns = QList<std::pair<qsizetype, qint32>>;
+
+    // How the parents' values stand among a candidate key's values.
+    struct SKeyVotes
+    {
+        qsizetype m_Hits = 0;     // parent cells that are its values
+        qsizetype m_Distinct = 0; // its values that parents name
+        qsizetype m_Sexed = 0;    // of them, of the parent's sex
+    };
+    SKeyVotes KeyVotes(const TParentColumns &parents, qsizetype key) const
+    {
+        SKeyVotes votes;
+        for (const auto &[column, field] : parents) {
+            const CEvidence::SLinks links = m_Evidence->Links(column, key);
+            votes.m_Hits += links.m_Hits;
+            votes.m_Distinct += links.m_Distinct;
+            votes.m_Sexed += field == BioImportFieldSireId ? links.m_Males : links.m_Females;
+        }
+        return votes;
+    }
+
+    // The parent cells, words for no parent left out, whose value is among the
+    // values of some candidate key: those that name an animal of the file.
+    qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const
+    {
+        qsizetype named = 0;
+        for (const auto &[column, field] : parents) {
+            const CEvidence::SColumn *values = m_Evidence->Column(column);
+            if (!values)
                 continue;
-            Set(c, BioImportFieldId);
-            Col(nameColumn).m_Field = BioImportFieldName;
-            NoteTaken(c, QStringLiteral("its values are all different, none is empty, and the parents' columns "
-                                        "name them"));
-            return;
+            for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+                if (it->m_NoParent)
+                    continue;
+                const bool found = std::any_of(candidates.cbegin(), candidates.cend(), [&](qsizetype key) {
+                    const CEvidence::SColumn *keys = m_Evidence->Column(key);
+                    return keys && keys->m_Distinct.constFind(it.key()) != keys->m_Distinct.cend();
+                });
+                named += found ? it->m_Count : 0;
+            }
+        }
+        return named;
+    }
+
+    TParentColumns ParentColumns(bool byHeadings) const
+    {
+        TParentColumns parents;
+        for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
+            const qsizetype column = byHeadings ? ParentIdClaim(field) : IndexOf(field);
+            if (column >= 0)
+                parents.append({column, field});
+        }
+        return parents;
+    }
+
+    // The animal's key: the column whose values the parents' values name, where
+    // the whole file shows them; ties go to the column whose named animals have
+    // the parent's sex, then to an ID heading, then to a column of unique values,
+    // and names and row numbers come last. An ID heading stands unless another
+    // column holds clearly more of the parents (more than half of the cells that
+    // name an animal of the file): files that import well keep their key. Without
+    // parents that name animals of the file: the ID heading, the name heading,
+    // a column of unique values, row numbers, in that order. -1 for none.
+    qsizetype ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names)
+    {
+        QList<qsizetype> unique;
+        QList<qsizetype> rowNumbers;
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && m_Facts.at(c).LooksLikeIds())
+                (IsRowNumbers(c) ? rowNumbers : unique).append(c);
+        }
+        QList<qsizetype> candidates = ids + unique;
+        // Without an ID heading, the name is a key as good as another.
+        if (ids.isEmpty() && !names.isEmpty())
+            candidates.append(names.front());
+        candidates += rowNumbers;
+        m_KeyCandidates = candidates;
+        if (candidates.isEmpty())
+            return -1;
+        const qsizetype fallback = !ids.isEmpty() ? ids.front() : !names.isEmpty() ? names.front() : candidates.front();
+        const TParentColumns parents = ParentColumns(true);
+        const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
+        m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
+                      : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
+                                                                        : KeyByValues;
+        if (named == 0)
+            return fallback;
+        const auto elect = [&](bool withRowNumbers, SKeyVotes &bestVotes) {
+            qsizetype best = -1;
+            for (const qsizetype c : std::as_const(candidates)) {
+                if (!withRowNumbers && rowNumbers.contains(c))
+                    continue;
+                const SKeyVotes votes = KeyVotes(parents, c);
+                if (best < 0 || votes.m_Hits > bestVotes.m_Hits
+                    || (votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed > bestVotes.m_Sexed)) {
+                    best = c;
+                    bestVotes = votes;
+                }
+            }
+            return best;
+        };
+        SKeyVotes bestVotes;
+        qsizetype best = elect(true, bestVotes);
+        // Any column of small numbers names some row numbers, and parents
+        // outside the file may be such numbers too: the row numbers are the key
+        // only where no other column holds most of the parents.
+        if (rowNumbers.contains(best)) {
+            SKeyVotes otherVotes;
+            if (const qsizetype other = elect(false, otherVotes); other >= 0 && otherVotes.m_Hits * 2 > named) {
+                best = other;
+                bestVotes = otherVotes;
+            }
+        }
+        if (!ids.isEmpty() && best != ids.front()) {
+            const qsizetype byHeading = KeyVotes(parents, ids.front()).m_Hits;
+            if (bestVotes.m_Hits <= byHeading || bestVotes.m_Hits * 2 <= named)
+                return ids.front();
+        }
+        m_KeyReason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
+        return best;
+    }
+
+    // The one note that says which column is the key and why.
+    QString KeyNote() const
+    {
+        const qint32 key = IndexOf(BioImportFieldId);
+        if (key < 0 || m_KeyReason == KeyNone)
+            return {};
+        QList<qsizetype> candidates = m_KeyCandidates;
+        if (!candidates.contains(key))
+            candidates.append(key);
+        const TParentColumns parents = ParentColumns(false);
+        const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
+        const SKeyVotes votes = KeyVotes(parents, key);
+        QString note;
+        if (m_KeyReason == KeyByNames)
+            note = QStringLiteral("No column holds IDs: the \"%1\" column's names are the keys").arg(Heading(key));
+        else if (m_KeyReason == KeyByHeading && named > 0)
+            note = QStringLiteral("The \"%1\" column is the key, as its heading says; the sires and dams name %2 of "
+                                  "the %3 parent cells that name an animal of the file")
+                       .arg(Heading(key), DeductionCount(votes.m_Hits), DeductionCount(named));
+        else if (m_KeyReason == KeyByHeading)
+            note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(Heading(key));
+        else if (named > 0)
+            note = TakenText(
+                key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
+                                    "cells that name an animal of the file)")
+                         .arg(DeductionCount(votes.m_Distinct), DeductionCount(votes.m_Hits), DeductionCount(named)));
+        else
+            note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
+        return note;
+    }
+
+    // The columns read as a sex or a date from their values keep them as
+    // written too, in a field of the heading's name.
+    void KeepGuessesAsWritten()
+    {
+        for (const qsizetype c : std::as_const(m_Guessed)) {
+            const qint32 field = Col(c).m_Field;
+            if (field != BioImportFieldSex && field != BioImportFieldDateOfBirth && field != BioImportFieldDateOfDeath)
+                continue;
+            m_Told->m_Guesses.append({c, Heading(c)});
         }
     }
 
@@ -270,15 +459,6 @@ private:
     void GuessUnknownHeadings(bool parentsNamed)
     {
         const auto unknown = [this](qsizetype c) { return !m_Decided.at(c); };
-        if (!Has(BioImportFieldId)) {
-            for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-                if (unknown(c) && m_Facts.at(c).LooksLikeIds()) {
-                    Set(c, BioImportFieldId);
-                    NoteTaken(c, QStringLiteral("its values are all different and none is empty"));
-                    break;
-                }
-            }
-        }
         for (qsizetype c = 0; c < m_Decided.size(); ++c) {
             if (!unknown(c))
                 continue;
@@ -294,12 +474,12 @@ private:
         const SDeductionFacts &facts = m_Facts.at(c);
         if (!Has(BioImportFieldSex) && facts.m_Values > 0 && facts.m_SexWords == facts.m_Values) {
             Set(c, BioImportFieldSex);
-            NoteTaken(c, QStringLiteral("it holds only the words of the sexes"));
+            NoteGuessed(c, QStringLiteral("it holds only the words of the sexes"));
             return true;
         }
         if (facts.OnlyDates() && !Has(BioImportFieldDateOfBirth)) {
             Set(c, BioImportFieldDateOfBirth, BioImportTypeDate);
-            NoteTaken(c, QStringLiteral("it holds dates"));
+            NoteGuessed(c, QStringLiteral("it holds dates"));
             return true;
         }
         return false;
@@ -421,11 +601,15 @@ private:
                 addWord(m_Cols->m_MaleWords, maleWord);
             if (femaleRead == 0)
                 addWord(m_Cols->m_FemaleWords, femaleWord);
-            if (c != sexColumn)
+            const QString reason = QStringLiteral("\"%1\" is the word of the %2 of the file, \"%3\" of the %4")
+                                       .arg(maleWord, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                                            femaleWord, GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+            if (c != sexColumn) {
                 Set(c, BioImportFieldSex);
-            NoteTaken(c, QStringLiteral("\"%1\" is the word of the %2 of the file, \"%3\" of the %4")
-                             .arg(maleWord, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase), femaleWord,
-                                  GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+                NoteGuessed(c, reason);
+            } else {
+                NoteTaken(c, reason);
+            }
             return;
         }
     }
@@ -525,10 +709,13 @@ private:
     // and none empty, is the ID; the other columns follow from their values.
     void ByValues()
     {
+        // Row numbers are the ID only where no other column could be.
         qsizetype idColumn = -1;
-        for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
-            if (m_Facts.at(c).LooksLikeIds())
-                idColumn = c;
+        for (const bool rowNumbers : {false, true}) {
+            for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
+                if (m_Facts.at(c).LooksLikeIds() && IsRowNumbers(c) == rowNumbers)
+                    idColumn = c;
+            }
         }
         if (idColumn < 0) {
             // Without an ID nothing is read: the set starts from its defaults.
@@ -536,6 +723,12 @@ private:
             return;
         }
         Set(idColumn, BioImportFieldId);
+        m_KeyReason = KeyByValues;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (m_Facts.at(c).LooksLikeIds())
+                m_KeyCandidates.append(c);
+        }
+        LeaveOutRowNumbers();
         const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
         // With the whole file, parents are the columns whose values name rows.
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
@@ -635,6 +828,14 @@ private:
     const CBioImportEvidence *m_Evidence;
     const bool m_WholeFile;
     QStringList *m_Notes;
+    // What the import is told besides the columns.
+    CBioImportDeductionFacts *m_Told;
+    // Why the key is the key, and the columns that stood for it.
+    enum EKeyReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues };
+    EKeyReason m_KeyReason = KeyNone;
+    QList<qsizetype> m_KeyCandidates;
+    // Columns whose meaning their values gave, in the order taken.
+    QList<qsizetype> m_Guessed;
     QList<CBioHeadingMeaning> m_Meanings;
     QList<SDeductionFacts> m_Facts;
     QList<bool> m_Decided;
@@ -649,7 +850,8 @@ CBioImportColumnDeduction::CBioImportColumnDeduction(const CBioImportHeadings &h
 
 void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &headers,
                                        const QList<QStringList> &sampleRows, const QString &dateFormat,
-                                       const CBioImportEvidence *evidence, QStringList *notes) const
+                                       const CBioImportEvidence *evidence, QStringList *notes,
+                                       CBioImportDeductionFacts *facts) const
 {
     cols->m_DateFormat = dateFormat;
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
@@ -657,7 +859,8 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     CBioImportEvidence sample;
     if (!evidence)
         sample.GatherRows(headers, sampleRows, cols->m_MaleWords, cols->m_FemaleWords);
-    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes)
+    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes,
+                        facts)
         .Run();
     if (cols->m_Cols.isEmpty()) {
         const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };

@@ -8,6 +8,7 @@
 
 class CBioImportCols;
 class CBioImportEvidence;
+struct CBioImportDeductionFacts;
 
 // The automatic reading of what every input column of a delimited text file holds,
 // shown on the import's "Columns" page for the user to accept or change.
@@ -27,7 +28,8 @@ class CBioImportEvidence;
 // nearly all sires hold one word, nearly all dams another; the words then join
 // the set's sex words. With the evidence of the whole file, the date format follows
 // how its dates are written. Notes name each reading taken where the file allowed
-// another, and each value guess that contradicts a heading.
+// another, and each value guess that contradicts a heading; one more says which
+// column is the key and why.
 class CBioImportColumnDeduction
 {
 public:
@@ -36,8 +38,11 @@ public:
     // Replaces the set's columns and date format; its other options (sex words,
     // null ID, flags) stay as given and are used. Without evidence the sample rows
     // stand for the file.
+    // facts: the note of the key column and why it is the key, and the columns
+    // whose meaning their values gave, whose values the import keeps as written too.
     void Deduce(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &sampleRows,
-                const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes) const;
+                const QString &dateFormat, const CBioImportEvidence *evidence, QStringList *notes,
+                CBioImportDeductionFacts *facts = nullptr) const;
 
 private:
     const CBioImportHeadings &m_Headings;

@@ -38,6 +38,17 @@ bool ImportIntegerTextFitsInt(QStringView value)
     return ok;
 }
 
+// Whether the value is the whole number written as a program writes it, without
+// sign or leading zero.
+bool ImportValueIsNumber(QStringView value, qsizetype number)
+{
+    if (value.isEmpty() || (value.size() > 1 && value.front() == u'0'))
+        return false;
+    bool ok = false;
+    const qlonglong read = value.toLongLong(&ok);
+    return ok && value.front() != u'+' && read == number;
+}
+
 // The texts of a record's fields.
 QStringList ImportFieldTexts(const QList<QStringView> &fields)
 {
@@ -132,6 +143,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         return CCmnOutcome::FromError(text.ErrorText());
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
+    HeadRowNames();
     m_Gathered = true;
     return CCmnOutcome();
 }
@@ -158,6 +170,17 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
         KeepSurveyedFields(fields, cleaned);
         AddShapedRow(shape.Kind(fields, row.size()), fields, row.size(), context);
     }
+    HeadRowNames();
+}
+
+// R's write.table writes no heading over the row names: a heading one field
+// short of every row, over a first column of row numbers, heads the columns from
+// the second on, as write.csv's empty first heading does.
+void CBioImportEvidence::HeadRowNames()
+{
+    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow && m_WidestRow == m_Headers.size() + 1
+        && HoldsRowNumbers(0))
+        m_Headers.prepend(QString());
 }
 
 // The fields of the columns surveyed, without the characters no value holds;
@@ -182,6 +205,7 @@ void CBioImportEvidence::AddShapedRow(CBioImportRowShape::EKind kind, const QLis
 
 void CBioImportEvidence::AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context)
 {
+    m_NarrowestRow = RowCount() == 0 ? values : qMin(m_NarrowestRow, values);
     m_WidestRow = qMax(m_WidestRow, values);
     AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn);
     KeepSpreadRow(fields);
@@ -210,6 +234,12 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
     for (qsizetype i = 0; i < fields.size(); ++i) {
         SColumn &column = m_Columns[i];
         const QStringView value = fields.at(i).trimmed();
+        if (row == 0)
+            column.m_RowNumbers = value == u"0" || value == u"1";
+        else if (column.m_RowNumbers)
+            column.m_RowNumbers = ImportValueIsNumber(value, qsizetype(row) + column.m_FirstRowNumber);
+        if (row == 0 && column.m_RowNumbers)
+            column.m_FirstRowNumber = value == u"1" ? 1 : 0;
         if (value.isEmpty()) {
             column.m_Kinds |= KindEmpty;
             continue;
@@ -247,6 +277,12 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             distinct->m_NoParent = noParentWord;
         }
     }
+    // A column the row does not reach has no number there; the first row bounds
+    // the columns that may hold numbers, so that each is cleared once.
+    if (row == 0)
+        m_RowNumberReach = fields.size();
+    for (; m_RowNumberReach > fields.size(); --m_RowNumberReach)
+        m_Columns[m_RowNumberReach - 1].m_RowNumbers = false;
     m_RowSexes.push_back(sex);
 }
 
@@ -278,6 +314,12 @@ bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFo
 const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) const
 {
     return column >= 0 && column < m_Columns.size() ? &m_Columns.at(column) : nullptr;
+}
+
+bool CBioImportEvidence::HoldsRowNumbers(qsizetype column) const
+{
+    const SColumn *values = Column(column);
+    return values && values->m_RowNumbers && values->m_Values == RowCount() && RowCount() > 0;
 }
 
 CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype keyColumn) const

@@ -70,6 +70,10 @@ public:
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
+        // Every row so far holds its own index plus the first row's value, 0 or 1:
+        // the row numbers R and pandas write in a first column.
+        bool m_RowNumbers = false;
+        int m_FirstRowNumber = 0;
         // The texts of a column of at most three distinct values (sexes in words
         // no list knows, say), and each row's.
         CBioImportFewValues m_Few;
@@ -123,6 +127,9 @@ public:
     const CCmnCsvQuoteVotes &QuoteVotes() const { return m_QuoteVotes; }
     // Null past the columns surveyed.
     const SColumn *Column(qsizetype column) const;
+    // Whether the column holds the numbers of the rows, 0 to N-1 or 1 to N in
+    // the order of the rows, as R and pandas write row names.
+    bool HoldsRowNumbers(qsizetype column) const;
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
@@ -150,6 +157,7 @@ private:
         qsizetype m_SexColumn;
     };
     static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
+    void HeadRowNames();
     void AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields, qsizetype values,
                       SRowContext &context);
     void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);
@@ -168,6 +176,9 @@ private:
     QList<QStringList> m_SpreadRows;
     qsizetype m_SpreadStride = 1;
     qsizetype m_WidestRow = 0;
+    qsizetype m_NarrowestRow = 0;
+    // The columns that may still hold row numbers are among the first these.
+    qsizetype m_RowNumberReach = 0;
     CCmnCsvQuoteVotes m_QuoteVotes;
     QList<SColumn> m_Columns;
     // 1 male, 2 female, 3 both, 0 neither.

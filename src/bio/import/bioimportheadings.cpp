@@ -336,11 +336,34 @@ CBioHeadingMeaning CBioImportHeadings::MeaningOfSubject(const QStringList &words
             meaning.m_Field = subject.m_Field;
             meaning.m_ParentReading = restMeaning.m_Field == BioImportFieldId ? CBioHeadingMeaning::ParentIds
                                                                                : CBioHeadingMeaning::ParentNames;
+        } else if (!NamesOtherMeaning(rest)) {
+            // A registry's own word for its key beside the parent's ("Sire UELN",
+            // "Stamboeknr vader"): the parent's column, whose values tell IDs from names.
+            meaning.m_Field = subject.m_Field;
         }
         if (meaning.IsKnown())
             return meaning;
     }
     return {};
+}
+
+// Whether some run of the words is a heading the table knows for anything but
+// an ID or a name, or a title's word: "Sire's date of birth", "Dam colour" and
+// "Sire titles" tell something of the parent, not who it is.
+bool CBioImportHeadings::NamesOtherMeaning(const QStringList &words) const
+{
+    for (qsizetype first = 0; first < words.size(); ++first) {
+        if (m_TitleWords.contains(words.at(first)))
+            return true;
+        QString run;
+        for (qsizetype last = first; last < words.size(); ++last) {
+            run += (last > first ? QStringLiteral(" ") : QString()) + words.at(last);
+            const CBioHeadingMeaning meaning = m_Phrases.value(run);
+            if ((meaning.IsKnown() && !HeadingIsOwnIdOrName(meaning)) || m_DocumentFields.contains(run))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool CBioImportHeadings::HasParentWord(const QStringList &words) const

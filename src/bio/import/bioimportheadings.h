@@ -39,8 +39,10 @@ struct CBioHeadingMeaning
 // compared folded: letter case, accents, punctuation and spacing aside, and
 // "SireID" read as "Sire ID". A heading names a meaning as a whole phrase, or as
 // a sire's, dam's or animal's word with a word of the ID or the name around it
-// ("Name of Sire", "N° du père", "Vatername"); a word inside another word never
-// counts ("Notes" is no "No").
+// ("Name of Sire", "N° du père", "Vatername"); a sire's or dam's word with words
+// of no other meaning around it is that parent's column too ("Sire UELN",
+// "Stamboeknr vader"), while "Sire's date of birth" is not; a word inside
+// another word never counts ("Notes" is no "No").
 class CBioImportHeadings
 {
 public:
@@ -75,6 +77,7 @@ private:
     void AddPhrase(const QString &phrase, const CBioHeadingMeaning &meaning);
     QStringList SplitWords(const QString &folded) const;
     CBioHeadingMeaning MeaningOfSubject(const QStringList &words) const;
+    bool NamesOtherMeaning(const QStringList &words) const;
     bool HasParentWord(const QStringList &words) const;
 
     // Folded phrase to its meaning.

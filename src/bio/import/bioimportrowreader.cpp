@@ -68,6 +68,7 @@ qsizetype ImportValuesPerRow(const CBioImportCols &cols, const CBioImportUserFie
     qsizetype count =
         (fields.KeyField() ? 1 : 0) + (fields.InputIdField() ? 1 : 0) + (fields.LineNumberField() ? 1 : 0);
     for (qsizetype i = 0; i < cols.m_Cols.size(); ++i) {
+        count += fields.KeptAsWrittenField(i) ? 1 : 0;
         switch (cols.m_Cols.at(i).m_Field) {
         case BioImportFieldDateOfBirth:
         case BioImportFieldDateOfDeath:
@@ -393,6 +394,9 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                             QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were left "
                                            "out")
                                 .arg(QString::number(line), ColumnLabel(i)));
+        // A meaning read from the values keeps them as written too.
+        if (const int kept = m_Fields.KeptAsWrittenField(i); kept && !cell.isEmpty())
+            record.SetValue(kept, CmnRegValueText, Repeated(i, cell));
         switch (m_Cols.m_Cols.at(i).m_Field) {
         case BioImportFieldId:
             // The null ID stands for no ID, in an animal's own cell too.

@@ -124,9 +124,9 @@ const CBioImportDocumentField *ImportDocumentField(const QList<CBioImportDocumen
 
 } // namespace
 
-void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &usageMask,
-                                  const CBioImportCols &cols, int maxUserFields,
-                                  const QList<CBioImportDocumentField> &documentFields)
+void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &usageMask, const CBioImportCols &cols,
+                                  int maxUserFields, const QList<CBioImportDocumentField> &documentFields,
+                                  const QList<CBioImportValueGuess> &guesses)
 {
     CImportFieldMaker maker(reg);
     const qint32 idColumn = cols.IndexOfField(BioImportFieldId);
@@ -203,12 +203,49 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
                                    columnMask, CCmnRegNewFieldPlacement{}, &m_KeyFieldName);
         }
     }
+    // A sex or a date read from a column's values may be a colour that splits
+    // the sires from the dams, or a chip number that happens to be a date: the
+    // values as written stay in a text field of the heading's name, like the
+    // columns' own fields. A field of that name the register holds as text is filled.
+    const int mostKept = maxUserFields - (cols.m_CreateIdField ? 1 : 0) - (cols.m_CreateLineNumberField ? 1 : 0);
+    m_KeptAsWritten.fill(0, cols.m_Cols.size());
+    for (const CBioImportValueGuess &guess : guesses) {
+        const qsizetype c = guess.m_Column;
+        if (c < 0 || c >= cols.m_Cols.size() || m_KeptAsWritten.at(c) || guess.m_FieldName.trimmed().isEmpty())
+            continue;
+        const qint32 field = cols.m_Cols.at(c).m_Field;
+        if (field != BioImportFieldSex && field != BioImportFieldDateOfBirth && field != BioImportFieldDateOfDeath)
+            continue;
+        QString made;
+        if (const int row = maker.Existing(guess.m_FieldName);
+            row >= 0 && ImportKeepsText(maker.Field(row).m_Def.m_Type)) {
+            m_KeptAsWritten[c] = maker.Field(row).m_Id;
+            made = maker.Name(row);
+        } else if (maker.Count() >= mostKept) {
+            m_NotCreated.append(guess.m_FieldName);
+            continue;
+        } else {
+            m_KeptAsWritten[c] = maker.Add(guess.m_FieldName,
+                                           CCmnRegFieldDef(CmnRegFieldText, CCmnRegFieldDef::kDefaultFlags), columnMask,
+                                           CCmnRegNewFieldPlacement{}, &made);
+        }
+        if (m_KeptAsWritten.at(c))
+            m_KeptNames.append({guess.m_FieldName, BioImportFieldCaption(field), made});
+    }
     m_InputIdType = idColumn >= 0 && cols.m_Cols.at(idColumn).m_Type == BioImportTypeInteger ? CmnRegFieldInteger
                                                                                              : CmnRegFieldText;
     m_InputIdField = addExtra(cols.m_CreateIdField, QStringLiteral("Input ID"), m_InputIdType);
     m_LineNumberField = addExtra(cols.m_CreateLineNumberField, QStringLiteral("Input Line Number"),
                                  CmnRegFieldInteger);
     maker.Apply(reg);
+}
+
+void CBioImportUserFields::ReportValuesKeptAsWritten(CBioImportReport &report) const
+{
+    for (const auto &[heading, meaning, field] : m_KeptNames)
+        report.Summary(QStringLiteral("The \"%1\" column was read as %2 from its values; its values were kept as "
+                                      "written in the field \"%3\" too")
+                           .arg(heading, meaning, field));
 }
 
 void CBioImportUserFields::ReportColumnsLeftOut(CBioImportReport &report, qsizetype setColumns,

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 class CBioImportCols;
 class CBioImportReport;
+struct CBioImportValueGuess;
 class CBioReg;
 class CCmnRegFieldContextMask;
 
@@ -38,8 +41,10 @@ class CBioImportUserFields
 public:
     // Makes the fields in the register's settings; the columns it had no room
     // for, ReportColumnsLeftOut tells.
-    void Create(CBioReg &reg, const CCmnRegFieldContextMask &usageMask,
-                const CBioImportCols &cols, int maxUserFields, const QList<CBioImportDocumentField> &documentFields);
+    // guesses: the columns whose meaning the deduction read from their values;
+    // each keeps its values as written in a text field too.
+    void Create(CBioReg &reg, const CCmnRegFieldContextMask &usageMask, const CBioImportCols &cols, int maxUserFields,
+                const QList<CBioImportDocumentField> &documentFields, const QList<CBioImportValueGuess> &guesses = {});
 
     // The field a column's values go into (0 for none) and that field's type
     // (ECmnRegFieldType).
@@ -58,6 +63,11 @@ public:
     int InputIdField() const { return m_InputIdField; }
     int InputIdType() const { return m_InputIdType; }
     int LineNumberField() const { return m_LineNumberField; }
+    // The text field that keeps a column's values as written beside the meaning
+    // read from them; 0 for none.
+    int KeptAsWrittenField(qsizetype column) const { return m_KeptAsWritten.value(column); }
+    // Names each such field in the report.
+    void ReportValuesKeptAsWritten(CBioImportReport &report) const;
     // The first column of a value the program computes, whose values are kept
     // apart until they can be compared with the computed ones; -1 for none.
     qsizetype ComputedColumn() const { return m_ComputedColumn; }
@@ -78,6 +88,10 @@ private:
     int m_InputIdField = 0;
     int m_InputIdType = 0;
     int m_LineNumberField = 0;
+    QList<int> m_KeptAsWritten;
+    // What the report says of each: the column's heading, what it was read as,
+    // and the field made.
+    QList<std::array<QString, 3>> m_KeptNames;
     qsizetype m_ComputedColumn = -1;
     // User columns without a field as the register was full, and the extra
     // fields asked for that were not created for that reason.

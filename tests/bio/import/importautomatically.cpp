@@ -34,7 +34,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Encoding = reading.m_Encoding;
     run.m_Format = reading.m_Format;
     CBioTextImportExtras extras;
-    steps.DeduceColumns(&run.m_Cols, &evidence, &extras.m_ReadingNotes);
+    steps.DeduceColumns(&run.m_Cols, &evidence, &extras.m_ReadingNotes, &extras.m_Deduction);
     run.m_Cols.m_CreateLineNumberField = lineNumbers;
     run.m_Result = CCmnOutcome::FromError(
         steps.CheckEncoding(run.m_Encoding, QStringLiteral("Character Encoding"), &extras.m_EncodingNotes));

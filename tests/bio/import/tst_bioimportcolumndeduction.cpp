@@ -89,6 +89,25 @@ QByteArray SwedishHerd(int pairs, const QByteArray &heading = "Kön", const QHas
     return text;
 }
 
+// A pedigree as R's write.csv (first 1) or pandas' to_csv (first 0) writes it:
+// row numbers under an empty heading, then IDs that overlap them, under headings
+// a genealogy writes. The later rows' parents are earlier rows, and two of them
+// are parents whose IDs lie beyond the row numbers.
+QByteArray WrittenWithRowNames(int first, bool sexes)
+{
+    QByteArray text(first == 1 ? "\"\",\"Ind\",\"Father\",\"Mother\"" : ",Ind,Father,Mother");
+    text += sexes ? ",Sex\n" : "\n";
+    const int fathers[] = {0, 0, 0, 0, 5, 5, 9, 7};
+    const int mothers[] = {0, 0, 0, 0, 6, 6, 10, 8};
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray rowName = QByteArray::number(first + i);
+        text += (first == 1 ? '"' + rowName + '"' : rowName) + ',' + QByteArray::number(i + 5) + ','
+                + (fathers[i] ? QByteArray::number(fathers[i]) : "NA") + ','
+                + (mothers[i] ? QByteArray::number(mothers[i]) : "NA") + (sexes ? (i % 2 ? ",F\n" : ",M\n") : "\n");
+    }
+    return text;
+}
+
 } // namespace
 
 class TestBioImportColumnDeduction : public QObject
@@ -102,6 +121,8 @@ private slots:
     void keepsOptionsAndGivenDateFormat();
     void deducesFromTheWholeFile_data();
     void deducesFromTheWholeFile();
+    void electsTheKeyTheParentsName_data();
+    void electsTheKeyTheParentsName();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
     void deducesTheDateFormat_data();
@@ -317,19 +338,16 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
                               "5,Odin,M,DE-4711,2\n");
     QTest::newRow("a numbered list whose parents are numbers")
         << numbered << "," << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
-                       "and the parents' columns name them"};
+        << QStringList{};
     // Each line begins with a byte-order mark, the heading too (the file's own first mark is the encoding's).
     QTest::newRow("a numbered list of lines with a byte-order mark each")
         << "\xEF\xBB\xBF\xEF\xBB\xBF" + QByteArray(numbered).replace("\n", "\n\xEF\xBB\xBF").chopped(3) << ","
         << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
-                       "and the parents' columns name them"};
+        << QStringList{};
     QTest::newRow("a numbered list with control characters in its numbers")
         << QByteArray(numbered).replace("\n1,", "\n1\x7F,").replace(",2\n", ",\xE2\x80\x8F" "2\n") << ","
         << QStringList{"1,1,Lfd", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"}
-        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different, none is empty, "
-                       "and the parents' columns name them"};
+        << QStringList{};
     QTest::newRow("a numbered list whose parents are names")
         << QByteArray(numbered).replace(",1,2\n", ",Rex,Bella\n").replace(",2\n", ",Bella\n") << ","
         << QStringList{"12,3,Lfd", "1,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam"} << QStringList{};
@@ -392,14 +410,12 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
     QTest::newRow("dates of eight digits before the IDs")
         << QByteArray("Wann,Lfd,Sex\n20120921,1,M\n20130105,2,F\n20100101,3,M\n") << ","
         << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex"}
-        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
-                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
     // Months in words are dates where one form reads every value of the column.
     QTest::newRow("month names under a heading nobody knows, before the IDs")
         << QByteArray("Wann,Lfd,Sex,Shown\nMar 21 1984,1,M,\nApr  1 1985,2,F,May 2 1990\nMay 5 1986,3,M,1991\n")
         << "," << QStringList{"5,2,Wann", "1,1,Lfd", "4,1,Sex", "12,2,Shown"}
-        << QStringList{"The \"Lfd\" column was taken as Animal ID: its values are all different and none is empty",
-                       "The \"Wann\" column was taken as Date of Birth: it holds dates"};
+        << QStringList{"The \"Wann\" column was taken as Date of Birth: it holds dates"};
     QTest::newRow("month names in two forms are text")
         << QByteArray("ID,Name,Wann\n1,Rex,Mar 21 1984\n2,Bella,21 Apr 1984\n") << ","
         << QStringList{"1,1,ID", "6,1,Name", "12,1,Wann"} << QStringList{};
@@ -438,6 +454,149 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile()
     Deduce(&cols, evidence.Headers(), evidence.SpreadRows().first(1), kDayFirst, &evidence, &taken);
     QCOMPARE(Described(cols), columns);
     QCOMPARE(taken, notes);
+}
+
+void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    // The note that names the key column and why, and the other notes.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("notes");
+    // The columns whose values are kept as written beside the meaning guessed.
+    QTest::addColumn<QStringList>("kept");
+
+    const QString rowNumbers = QStringLiteral("Column 1, without a heading, holds the numbers %1 to %2 in the order "
+                                              "of the rows, as R and pandas write row numbers: it was left out");
+    const QString byInd = QStringLiteral("The \"Ind\" column was taken as Animal ID: the sires and dams name 6 of its "
+                                         "values (8 of the 8 parent cells that name an animal of the file)");
+    QTest::newRow("R's row numbers beside numeric IDs")
+        << WrittenWithRowNames(1, false) << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother"}
+        << byInd << QStringList{rowNumbers.arg(1).arg(8)} << QStringList{};
+    QTest::newRow("R's row numbers beside numeric IDs and the sexes")
+        << WrittenWithRowNames(1, true) << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
+        << byInd << QStringList{rowNumbers.arg(1).arg(8)} << QStringList{};
+    QTest::newRow("pandas' row numbers from 0")
+        << WrittenWithRowNames(0, true) << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
+        << byInd << QStringList{rowNumbers.arg(0).arg(7)} << QStringList{};
+    // write.table writes no heading over the row names.
+    QTest::newRow("R's row numbers without a heading of their own")
+        << WrittenWithRowNames(1, true).replace("\"\",", "")
+        << QStringList{"13,1,", "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
+        << byInd << QStringList{rowNumbers.arg(1).arg(8)} << QStringList{};
+    // A number skipped is no row numbering: the column is a field of its own.
+    QTest::newRow("numbers that skip one are no row numbers")
+        << WrittenWithRowNames(1, false).replace("\n\"3\",", "\n\"9\",")
+        << QStringList{"12,3,", "1,1,Ind", "2,1,Father", "3,1,Mother"} << byInd << QStringList{} << QStringList{};
+    QTest::newRow("the parents point at the row numbers")
+        << QByteArray(",Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Pip,1,2\n")
+        << QStringList{"1,1,", "6,1,Name", "2,1,Sire", "3,1,Dam"}
+        << "The \"Column 1\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
+           "cells that name an animal of the file)"
+        << QStringList{} << QStringList{};
+    // The same numbers in two columns, the row's and the animal's: the sexes
+    // of the animals the parents name tell which the parents mean.
+    QTest::newRow("the parents' sexes break a tie")
+        << QByteArray("Lfd,Ind,Sex,Father,Mother\n1,6,M,,\n2,5,F,,\n3,4,M,6,5\n4,3,F,6,5\n5,2,M,6,5\n6,1,F,6,5\n")
+        << QStringList{"12,3,Lfd", "1,1,Ind", "4,1,Sex", "2,1,Father", "3,1,Mother"}
+        << "The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (8 of the 8 parent "
+           "cells that name an animal of the file)"
+        << QStringList{} << QStringList{};
+    const QString byUeln = QStringLiteral("The \"%1\" column was taken as Animal ID: the sires and dams name 3 of its "
+                                          "values (5 of the 5 parent cells that name an animal of the file)");
+    const QByteArray ueln("UELN,Name,Sex,Sire UELN,Dam UELN\n528003199900001,Rex,M,,\n528003199900002,Bella,F,,\n"
+                          "528003201500003,Pup,M,528003199900001,528003199900002\n"
+                          "528003201600004,Pip,F,528003199900001,528003199900002\n"
+                          "528003201700005,Odin,M,528003201500003,528003200000099\n");
+    QTest::newRow("a registry's key and its parents' under a heading the table lacks")
+        << ueln << QStringList{"1,1,UELN", "6,1,Name", "4,1,Sex", "2,1,Sire UELN", "3,1,Dam UELN"}
+        << byUeln.arg("UELN") << QStringList{} << QStringList{};
+    QTest::newRow("a Dutch studbook's numbers")
+        << QByteArray(ueln).replace("UELN,Name,Sex,Sire UELN,Dam UELN",
+                                    "Stamboeknr,Naam,Geslacht,Stamboeknr vader,Stamboeknr moeder")
+        << QStringList{"1,1,Stamboeknr", "6,1,Naam", "4,1,Geslacht", "2,1,Stamboeknr vader",
+                       "3,1,Stamboeknr moeder"}
+        << byUeln.arg("Stamboeknr") << QStringList{} << QStringList{};
+    // The record numbers under "ID" name no parent: the registry's numbers are the key.
+    QTest::newRow("an ID heading the parents do not point at")
+        << QByteArray(ueln).replace("UELN,Name", "ID,UELN,Name").replace("\n528", "\n#,528")
+               .replace("#", "1").replace("\n1,528003199900002", "\n2,528003199900002")
+               .replace("\n1,528003201500003", "\n3,528003201500003").replace("\n1,528003201600004", "\n4,528003201600004")
+               .replace("\n1,528003201700005", "\n5,528003201700005")
+        << QStringList{"12,3,ID", "1,1,UELN", "6,1,Name", "4,1,Sex", "2,1,Sire UELN", "3,1,Dam UELN"}
+        << byUeln.arg("UELN") << QStringList{} << QStringList{};
+    QTest::newRow("an ID heading the parents point at, beside unique chips")
+        << QByteArray("ID,Chip,Sire,Dam\n1,981000000000011,,\n2,981000000000012,,\n3,981000000000013,1,2\n"
+                      "4,981000000000014,1,2\n")
+        << QStringList{"1,1,ID", "12,1,Chip", "2,1,Sire", "3,1,Dam"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
+    // An ID heading stands unless another column clearly holds more of the parents.
+    QTest::newRow("an ID heading against a tie the sexes favour another column in")
+        << QByteArray("ID,Ind,Sex,Father,Mother\n1,6,M,,\n2,5,F,,\n3,4,M,6,5\n4,3,F,6,5\n5,2,M,6,5\n6,1,F,6,5\n")
+        << QStringList{"1,1,ID", "12,3,Ind", "4,1,Sex", "2,1,Father", "3,1,Mother"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 8 of the 8 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
+    QTest::newRow("an ID heading against columns that hold no more than half the parents")
+        << QByteArray("ID,Chip,Tattoo,Sire,Dam\n1,101,201,,\n2,102,202,,\n3,103,203,,\n4,104,204,1,201\n"
+                      "5,105,205,101,202\n6,106,206,102,203\n7,107,207,103,\n")
+        << QStringList{"1,1,ID", "12,3,Chip", "12,3,Tattoo", "2,1,Sire", "3,1,Dam"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 1 of the 7 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
+    QTest::newRow("names are the keys")
+        << QByteArray("Name,Sire,Dam\nRex,,\nBella,,\nPup,Rex,Bella\n") << QStringList{"1,1,Name", "2,1,Sire", "3,1,Dam"}
+        << "No column holds IDs: the \"Name\" column's names are the keys" << QStringList{} << QStringList{};
+    QTest::newRow("an ID heading without parents")
+        << QByteArray("ID,Name\n1,Rex\n2,Bella\n") << QStringList{"1,1,ID", "6,1,Name"}
+        << "The \"ID\" column is the key, as its heading says" << QStringList{} << QStringList{};
+    // A meaning read from the values keeps the values as written too.
+    QTest::newRow("a colour column that splits the sires from the dams")
+        << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
+                      "P2,zwart,S2,D2\n")
+        << QStringList{"1,1,ID", "4,1,Vacht", "2,1,Sire", "3,1,Dam"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 4 of the 4 parent cells that "
+           "name an animal of the file"
+        << QStringList{"The \"Vacht\" column was taken as Sex: \"zwart\" is the word of the sires of the file, "
+                       "\"bruin\" of the dams"}
+        << QStringList{"1:Vacht"};
+    QTest::newRow("chip numbers that are all dates of eight digits")
+        << QByteArray("ID,Name,Sex,\n1,Rex,M,20120921\n2,Bella,F,20130105\n3,Max,M,20120922\n")
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "5,2,"}
+        << "The \"ID\" column is the key, as its heading says"
+        << QStringList{"The \"Column 4\" column was taken as Date of Birth: it holds dates"}
+        << QStringList{"3:Column 4"};
+    QTest::newRow("sex words under a heading the table lacks")
+        << QByteArray("ID,Art\n1,M\n2,F\n") << QStringList{"1,1,ID", "4,1,Art"}
+        << "The \"ID\" column is the key, as its heading says"
+        << QStringList{"The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << QStringList{"1:Art"};
+}
+
+void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, key);
+    QFETCH(QStringList, notes);
+    QFETCH(QStringList, kept);
+
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QStringList taken;
+    CBioImportDeductionFacts facts;
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken, &facts);
+    QCOMPARE(Described(cols), columns);
+    QCOMPARE(facts.m_KeyNote, key);
+    QCOMPARE(taken, notes);
+    QStringList guessed;
+    for (const CBioImportValueGuess &guess : std::as_const(facts.m_Guesses))
+        guessed.append(QStringLiteral("%1:%2").arg(guess.m_Column).arg(guess.m_FieldName));
+    QCOMPARE(guessed, kept);
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()

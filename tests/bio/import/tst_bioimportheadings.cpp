@@ -273,6 +273,18 @@ void TestBioImportHeadings::readsHeadings_data()
     row("mother's name", "Mother's Name", kDamNames);
     row(utf8("Nom de la mère"), utf8("Nom de la mère"), kDamNames);
     row("DAMNAME", "DAMNAME", kDamNames);
+    // A parent's word beside a registry's word for its key: the values tell IDs from names.
+    row("sire before a key's word", "Sire UELN", kSire);
+    row("sire after a key's word", "Stamboeknr vader", kSire);
+    row("dam after a key's word", "UELN of dam", kDam);
+    row("dam after a key's word, Dutch", "Stamboeknr moeder", kDam);
+    row("a parent's registration number", "Father's reg. no.", kSireIds);
+    row("a parent's key's word and a number", "Sire UELN No", kSire);
+    row("a parent's date of birth", "Sire's date of birth", kUnknown);
+    row("a parent's colour", "Dam colour", kUnknown);
+    row("a parent's titles in a phrase", "Sire show titles won", kUnknown);
+    row("a parent's field of the document", "Sire Microchip", kUnknown);
+    row("a parent's word inside another word", "Vaterstamboeknr", kUnknown);
 
     row("born", "Born", kBirth);
     row("date of birth", "Date of birth", kBirth);

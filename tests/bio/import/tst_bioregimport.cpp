@@ -26,6 +26,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -169,6 +171,91 @@ const QString kIdNameParentNames = QStringLiteral("0;1:1,3,;2:6,1,;3:7,1,;4:8,1,
 // Name, sex, sire, dam: no ID column, so the names are the IDs.
 const QString kNameKey = QStringLiteral("0;1:1,1,;2:4,1,;3:2,1,;4:3,1,;male:M;female:F");
 
+// A pedigree as R or pandas writes it, made at random from the seed: row numbers
+// under an empty heading (from 0 or 1; R's write.table leaves the heading out),
+// numeric IDs that may overlap them under a heading the table lacks, the
+// parents' IDs (some outside the file, some none), and maybe the sexes.
+struct SRowNumberedPedigree
+{
+    QByteArray m_Bytes;
+    // "ID/sire/dam" of every animal, the parents outside the file as "ID//", sorted.
+    QStringList m_Animals;
+};
+
+SRowNumberedPedigree RowNumberedPedigree(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    const int count = random.bounded(20, 301);
+    const int style = random.bounded(3); // pandas, R's write.csv, R's write.table
+    const int first = style == 0 ? 0 : 1;
+    const bool sexes = random.bounded(2) == 1;
+    const char *const keys[] = {"Ind", "Lfdnr", "UELN", "Code", "Stamboeknr"};
+    const std::pair<const char *, const char *> parents[] = {
+        {"Father", "Mother"}, {"Sire", "Dam"}, {"Sire UELN", "Dam UELN"}, {"Vader", "Moeder"},
+        {"Stamboeknr vader", "Stamboeknr moeder"}};
+    const auto &[sireHeading, damHeading] = parents[random.bounded(5)];
+    // IDs from a range that starts at or below the row numbers' end, some skipped.
+    const int base = random.bounded(0, count + 1);
+    QList<int> pool;
+    for (int i = 0; i < 2 * count; ++i)
+        pool.append(base + i);
+    std::shuffle(pool.begin(), pool.end(), random);
+    QList<int> ids = pool.mid(0, count);
+    if (random.bounded(2) == 1)
+        std::sort(ids.begin(), ids.end());
+    const QSet<int> own(ids.cbegin(), ids.cend());
+    // Parents outside the file take numbers no animal has, small ones too.
+    QSet<int> outsideUsed[2];
+    const auto outside = [&](int role) {
+        for (;;) {
+            const int id = random.bounded(1, base + 2 * count + 20);
+            if (!own.contains(id) && !outsideUsed[1 - role].contains(id)) {
+                outsideUsed[role].insert(id);
+                return id;
+            }
+        }
+    };
+    const auto quoted = [&](const QByteArray &text) { return style == 0 ? text : '"' + text + '"'; };
+    SRowNumberedPedigree pedigree;
+    QByteArray &text = pedigree.m_Bytes;
+    if (style == 1)
+        text += "\"\",";
+    else if (style == 0)
+        text += ",";
+    text += quoted(keys[random.bounded(5)]) + ',' + quoted(sireHeading) + ',' + quoted(damHeading)
+            + (sexes ? ',' + quoted("Sex") : QByteArray()) + '\n';
+    QList<int> males;
+    QList<int> females;
+    const QByteArray none = style == 0 ? QByteArray() : QByteArray("NA");
+    for (int row = 0; row < count; ++row) {
+        const bool male = random.bounded(2) == 1;
+        int parent[2] = {0, 0};
+        for (int role = 0; role < 2; ++role) {
+            const QList<int> &candidates = role == 0 ? males : females;
+            const int pick = random.bounded(10);
+            if (pick < 2 || (pick < 9 && candidates.isEmpty()))
+                parent[role] = 0;
+            else if (pick == 9)
+                parent[role] = outside(role);
+            else
+                parent[role] = candidates.at(random.bounded(int(candidates.size())));
+        }
+        const int id = ids.at(row);
+        (male ? males : females).append(id);
+        const auto cell = [&](int value) { return value ? QByteArray::number(value) : none; };
+        text += quoted(QByteArray::number(first + row)) + ',' + QByteArray::number(id) + ',' + cell(parent[0]) + ','
+                + cell(parent[1]) + (sexes ? ',' + quoted(male ? "M" : "F") : QByteArray()) + '\n';
+        const auto name = [](int value) { return value ? QString::number(value) : QString(); };
+        pedigree.m_Animals.append(QStringLiteral("%1/%2/%3").arg(id).arg(name(parent[0]), name(parent[1])));
+    }
+    for (const QSet<int> &used : outsideUsed) {
+        for (const int id : used)
+            pedigree.m_Animals.append(QStringLiteral("%1//").arg(id));
+    }
+    pedigree.m_Animals.sort();
+    return pedigree;
+}
+
 } // namespace
 
 class TestBioRegImport : public QObject
@@ -190,6 +277,9 @@ private slots:
     void keepsTheIdsBesideTheNames();
     void keepsOrNamesEveryColumnByItself_data();
     void keepsOrNamesEveryColumnByItself();
+    void keepsValuesReadFromThemAsWritten_data();
+    void keepsValuesReadFromThemAsWritten();
+    void linksGeneratedPedigreesWrittenWithRowNumbers();
     void wholeFileDecidesTheQuote();
     void readsMissingValuesAsEmpty_data();
     void readsMissingValuesAsEmpty();
@@ -752,7 +842,8 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
         << QByteArray("ID,Name,Sex,,\n1,Rex,M,,\n2,Bella,F,,\n") << QStringList{"ID"} << "Rex/1// Bella/2//"
         << QStringList{"The values of the \"ID\" column were kept in the field \"ID\", for 2 dogs of the file.",
                        "Not imported: column 4, which has neither heading nor value.",
-                       "Not imported: column 5, which has neither heading nor value."};
+                       "Not imported: column 5, which has neither heading nor value.",
+                       "The \"ID\" column is the key, as its heading says."};
     QTest::newRow("a registry's numbers, its parents outside the file")
         << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-AB1234/19,Rex,M,KC-XY0001/15,KC-XY0002/16\n"
                       "KC-AB1235/19,Bella,F,KC-XY0001/15,KC-XY0002/16\nKC-AB0007/21,Pup,M,KC-AB1234/19,KC-AB1235/19\n")
@@ -760,23 +851,30 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
         << "Rex/1/KC-XY0001/15/KC-XY0002/16 Bella/2/KC-XY0001/15/KC-XY0002/16 Pup/1/Rex/Bella KC-XY0001/15/1// "
            "KC-XY0002/16/2//"
         << QStringList{"The values of the \"Reg. No.\" column were kept in the field \"Reg. No.\", for 3 dogs of the "
-                       "file and 2 outside it."};
+                       "file and 2 outside it.",
+                       "The \"Reg. No.\" column is the key, as its heading says; the sires and dams name 2 of the 2 "
+                       "parent cells that name an animal of the file."};
     const QByteArray swedish("Name,Kön,Sire,Dam\nRex,hane,,\nOdin,hane,,\nBella,hona,,\nNora,hona,,\n"
                              "Pup,hona,Rex,Bella\nPip,hane,Odin,Nora\n");
     QTest::newRow("sexes in words of their own that the parents prove")
-        << swedish << QStringList{} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/2/Rex/Bella Pip/1/Odin/Nora"
+        << swedish << QStringList{"Kön"} << "Rex/1// Odin/1// Bella/2// Nora/2// Pup/2/Rex/Bella Pip/1/Odin/Nora"
         << QStringList{"The \"Kön\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
-                       "\"hona\" of the dams."};
+                       "\"hona\" of the dams.",
+                       "No column holds IDs: the \"Name\" column's names are the keys.",
+                       "The \"Kön\" column was read as Sex from its values; its values were kept as written in the "
+                       "field \"Kön\" too."};
     QTest::newRow("sexes in words of their own that one pair cannot prove")
         << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
         << QStringList{"Kön"} << "Rex/0// Bella/0// Pup/0/Rex/Bella Pip/0/Rex/Bella"
-        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4."};
+        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4.",
+                       "No column holds IDs: the \"Name\" column's names are the keys."};
     QTest::newRow("a column of one word, or of many, is no sex")
         << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
-        << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//" << QStringList{};
+        << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//"
+        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys."};
     QTest::newRow("beside a sex column, two words are no sex")
         << QByteArray("Name,Sex,Shown\nRex,M,yes\nBella,F,no\n") << QStringList{"Shown"} << "Rex/1// Bella/2//"
-        << QStringList{};
+        << QStringList{"No column holds IDs: the \"Name\" column's names are the keys."};
 }
 
 // The wizard's automatic choices: every column of the file lands in a field, or
@@ -793,6 +891,76 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself()
     QCOMPARE(UserFieldNames(reg), fields);
     QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages.filter(QStringLiteral(" column")), columns);
+}
+
+// A sex or a date read from a column's values, not its heading, may be a colour
+// or a chip number: its values stay as written in a field of the heading's name.
+void TestBioRegImport::keepsValuesReadFromThemAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("texts");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QString>("kept");
+
+    const QString kept = QStringLiteral("The \"%1\" column was read as %2 from its values; its values were kept as "
+                                        "written in the field \"%1\" too.");
+    QTest::newRow("a colour that splits the sires from the dams")
+        << QByteArray("ID,Vacht,Sire,Dam\nS1,zwart,,\nS2,zwart,,\nD1,bruin,,\nD2,bruin,,\nP1,bruin,S1,D1\n"
+                      "P2,zwart,S2,D2\n")
+        << "Vacht" << "S1=zwart S2=zwart D1=bruin D2=bruin P1=bruin P2=zwart"
+        << "S1/1// S2/1// D1/2// D2/2// P1/2/S1/D1 P2/1/S2/D2" << kept.arg("Vacht", "Sex");
+    QTest::newRow("chip numbers that are all dates")
+        << QByteArray("ID,Sex,Chip\n1,M,20120921\n2,F,\n3,F,20130105\n") << "Chip" << "1=20120921 2= 3=20130105"
+        << "1/1// 2/2// 3/2//" << kept.arg("Chip", "Date of Birth");
+    QTest::newRow("sex words under a heading the table lacks")
+        << QByteArray("ID,Art\n1,M\n2,female\n") << "Art" << "1=M 2=female" << "1/1// 2/2//" << kept.arg("Art", "Sex");
+    QTest::newRow("dates under no heading")
+        << QByteArray("ID,Sex,\n1,M,20120921\n2,F,20130105\n") << "Column 3" << "1=20120921 2=20130105"
+        << "1/1// 2/2//" << kept.arg("Column 3", "Date of Birth");
+}
+
+void TestBioRegImport::keepsValuesReadFromThemAsWritten()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, field);
+    QFETCH(QString, texts);
+    QFETCH(QString, animals);
+    QFETCH(QString, kept);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(Animals(reg), animals);
+    QStringList held;
+    for (const auto &[name, text] : FieldTexts(reg, field))
+        held.append(name + QLatin1Char('=') + text);
+    QCOMPARE(held.join(u' '), texts);
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("kept as written")), QStringList{kept});
+}
+
+// Pedigrees written with R's or pandas' row numbers, their IDs overlapping the
+// row numbers: every sire and dam is the animal whose ID the file gives, and
+// every animal is there once.
+void TestBioRegImport::linksGeneratedPedigreesWrittenWithRowNumbers()
+{
+    constexpr quint32 kSeeds = 200;
+    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
+        const SRowNumberedPedigree pedigree = RowNumberedPedigree(seed);
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, pedigree.m_Bytes);
+        QVERIFY2(run.m_Result.IsDone(),
+                 qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(run.m_Result.Message())));
+        QStringList animals = Animals(reg).split(u' ');
+        // Without the sex: "ID/sire/dam".
+        for (QString &animal : animals)
+            animal = animal.section(u'/', 0, 0) + u'/' + animal.section(u'/', 2);
+        animals.sort();
+        if (animals != pedigree.m_Animals) {
+            qWarning().noquote() << pedigree.m_Bytes.left(2000) << "\n" << run.m_Cols.ToString() << "\n"
+                                 << run.m_Messages.join(u'\n');
+            QCOMPARE(animals, pedigree.m_Animals);
+        }
+    }
 }
 
 void TestBioRegImport::namesTheColumnsLeftOut_data()

@@ -345,7 +345,7 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     const CBioImportEvidence *evidence =
         m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
     CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
-                                               deduced.m_DateFormat, evidence, &m_DeductionNotes);
+                                               deduced.m_DateFormat, evidence, &m_DeductionNotes, &m_DeductionFacts);
     m_Choice->SetDeduced(deduced);
     if (ownSet)
         m_Choice->m_Custom = custom;
@@ -513,7 +513,8 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
     const CCmnSlotBlocker blocker(this);
     const qsizetype shown = std::min<qsizetype>(m_Rows->size(), kPreviewRows);
     const bool more = m_Rows->size() > kPreviewRows;
-    const bool header = !m_Headers->isEmpty();
+    const QStringList &headers = FileHeaders();
+    const bool header = !headers.isEmpty();
     QStringList labels{QStringLiteral("Field"), QStringLiteral("Type"), QStringLiteral("Label")};
     if (header)
         labels.append(QStringLiteral("Input Header"));
@@ -531,12 +532,20 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
     for (int column = 0; column < m_Table->columnCount(); ++column) {
         int row = PreviewRow;
         if (header)
-            preview(row++, column, m_Headers->value(column));
+            preview(row++, column, headers.value(column));
         for (qsizetype sample = 0; sample < shown; ++sample)
             preview(row++, column, m_Rows->at(sample).value(column));
         if (more)
             preview(row, column, QStringLiteral("..."));
     }
+}
+
+// The headings as the columns were deduced from them: the whole file's where it
+// was read, which give a heading line one field short of its rows (R's
+// write.table) an empty first heading, as the import reads it.
+const QStringList &CBioAutomaticOrCustomImportColsPanel::FileHeaders() const
+{
+    return m_DeducedFrom && !m_DeducedFrom->Headers().isEmpty() ? m_DeducedFrom->Headers() : *m_Headers;
 }
 
 void CBioAutomaticOrCustomImportColsPanel::SetColumn(int column, const CBioImportCol &col)
@@ -559,7 +568,7 @@ void CBioAutomaticOrCustomImportColsPanel::SetTypeAndLabel(int column, const CBi
     // made a user field again, it takes that label, else its heading.
     QString label = col.m_Label;
     if (label.isEmpty())
-        label = m_Headers->value(column).trimmed();
+        label = FileHeaders().value(column).trimmed();
     QTableWidgetItem *labelItem =
         col.m_Field == BioImportFieldUser ? new QTableWidgetItem(label) : ReadOnlyItem(QStringLiteral("N/A"));
     labelItem->setData(Qt::UserRole, col.m_Label);

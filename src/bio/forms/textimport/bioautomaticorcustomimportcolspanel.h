@@ -97,8 +97,13 @@ public:
     // The readings the last deduction took where the file allowed another.
     const QStringList &DeductionNotes() const { return m_DeductionNotes; }
     void SetDeductionNotes(const QStringList &notes) { m_DeductionNotes = notes; }
+    // What else the last deduction tells the import: the key and the columns
+    // read from their values.
+    const CBioImportDeductionFacts &DeductionFacts() const { return m_DeductionFacts; }
+    CBioImportDeductionFacts *MutableDeductionFacts() { return &m_DeductionFacts; }
 
     void UpdateButtons();
+    const QStringList &FileHeaders() const;
     void UpdateColumnHeaders();
     void UpdateRowHeaders();
     void SetColumn(int column, const CBioImportCol &col);
@@ -184,4 +189,5 @@ private:
     // the evidence source's, and null without one.
     const CBioImportEvidence *m_DeducedFrom = nullptr;
     QStringList m_DeductionNotes;
+    CBioImportDeductionFacts m_DeductionFacts;
 };

@@ -121,9 +121,9 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (!wizard.ShowWizard() && columns.m_Automatic) {
         CBioImportCols deduced = columns.m_Deduced;
         QStringList notes;
-        steps.DeduceColumns(&deduced, evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords),
-                                                        nullptr),
-                            &notes);
+        steps.DeduceColumns(&deduced,
+                            evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr), &notes,
+                            panel->MutableDeductionFacts());
         columns.SetDeduced(deduced);
         panel->SetDeductionNotes(notes);
     }
@@ -136,8 +136,10 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (QString error = steps.CheckEncoding(encoding, wizard.EncodingPage()->title(), &extras.m_EncodingNotes);
         !error.isEmpty())
         return CCmnOutcome::FromError(error);
-    if (columns.m_Automatic)
+    if (columns.m_Automatic) {
         extras.m_ReadingNotes = panel->DeductionNotes();
+        extras.m_Deduction = panel->DeductionFacts();
+    }
 
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)
