@@ -194,6 +194,10 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,X,Rex,Bella\nPup 2,X,Rex,Bella\n")
         << QStringList{"Bella: 2, , , ", "Pup 2: 0, , Rex, Bella", "Pup: 0, , Rex, Bella", "Rex: 1, , , "}
         << QStringList() << QStringList{"2 animals have the sex 'X', read as unknown"} << QStringList();
+    QTest::newRow("a sex written as a number no table knows")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\nPup 2,5,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup 2: 0, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList() << QStringList{"1 animal has the sex '5', read as unknown (line 5)."} << QStringList();
 
     // Dates.
     QTest::newRow("month first with one date day first")
@@ -378,11 +382,11 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QByteArray("Name,Sex,Born\nRex,M,20120921\nBella,F,20130105\n")
         << QStringList{"Bella: 2, 05/01/2013, , ", "Rex: 1, 21/09/2012, , "} << QStringList() << QStringList()
         << QStringList{"3 lines: 2 animals, 1 heading."};
-    QTest::newRow("a gelding")
-        << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\n"
-                      "Fohlen;Wallach;Hengst A;Stute B\n")
-        << QStringList{"Fohlen: 1, , Hengst A, Stute B", "Hengst A: 1, , , ", "Stute B: 2, , , "} << QStringList()
-        << QStringList() << QStringList{"1 animal has the sex \"Wallach\", a gelding: read as male."};
+    QTest::newRow("a gelding") << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\n"
+                                             "Fohlen;Wallach;Hengst A;Stute B\n")
+                               << QStringList{"Fohlen: 1, , Hengst A, Stute B", "Hengst A: 1, , , ", "Stute B: 2, , , "}
+                               << QStringList() << QStringList()
+                               << QStringList{"1 animal has the sex \"Wallach\", a gelding: read as male (line 4)."};
     QTest::newRow("a byte-order mark at every line's start")
         << QByteArray("\xEF\xBB\xBFID,Name,Sex,Sire,Dam\n\xEF\xBB\xBF" "1,Rex,M,,\n\xEF\xBB\xBF" "2,Bella,F,,\n"
                       "\xEF\xBB\xBF\"3\",Pup,M,1,2\n")

@@ -569,7 +569,7 @@ void TestMainWindowImportExport::importTellsSharedNamesApartBySex()
              (QStringList{"Line 5, animal with duplicate ID (bella), ignored.",
                           "Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals.",
                           "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals.",
-                          "Line 8, more than one animal is named Rex (lines 6, 7): the sire is the one on line 6 "
+                          "Line 8, more than one animal is named Rex (lines 6 and 7): the sire is the one on line 6 "
                           "(the first male of that name, else the first of unknown sex)."}));
 }
 

@@ -74,7 +74,7 @@ void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
         << dates << QStringList{"and 10 more dates like these."};
     QTest::newRow("a word for the sex no table knows")
         << QByteArray("Name,Sex\nSmith & Jones <UK>,Q\nBella,F\n")
-        << QStringList{"1 animal has the sex 'Q', read as unknown."};
+        << QStringList{"1 animal has the sex 'Q', read as unknown (line 2)."};
 }
 
 void TestMainWindowImportSentences::everyImportLineEndsAsASentence()

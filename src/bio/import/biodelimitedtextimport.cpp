@@ -3,6 +3,7 @@
 #include "bioimportcols.h"
 #include "bioimportcomputedcolumn.h"
 #include "bioimportkeys.h"
+#include "bioimportlinelist.h"
 #include "bioimportparentlinker.h"
 #include "bioimportreport.h"
 #include "bioimportrowreader.h"
@@ -164,9 +165,10 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
     }
     if (const QString marks = rows.LineMarksLeftOut(); !marks.isEmpty())
         report.Summary(marks);
-    if (rows.SexesUnknown() > 0 && cols.IndexOfField(BioImportFieldSex) >= 0)
-        report.Summary(QStringLiteral("Sex unknown: %1 %2.")
-                           .arg(ImportCount(rows.SexesUnknown()), ImportAnimals(rows.SexesUnknown())));
+    if (const CBioImportLineList &unknown = rows.SexesUnknown();
+        !unknown.IsEmpty() && cols.IndexOfField(BioImportFieldSex) >= 0)
+        report.Summary(unknown.WithLines(
+            QStringLiteral("Sex unknown: %1 %2").arg(ImportCount(unknown.Count()), ImportAnimals(unknown.Count()))));
     // Without a column of the sex, a column of a few words that repeat may have
     // been one in words the parents did not prove: the breeder learns why no sex
     // is known. One word alone tells no sex from another.
@@ -183,11 +185,11 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
                                 words.join(QStringLiteral(", ")), ImportCount(linker.AnimalsFromRows())));
     }
     if (rows.NoParentWords() > 0)
-        report.Summary(QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\").")
-                           .arg(rows.NoParentWords() == 1
-                                    ? QStringLiteral("1 cell")
-                                    : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
-                                rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say")));
+        report.Summary(rows.NoParentLines().WithLines(
+            QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\")")
+                .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")
+                                               : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
+                     rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say"))));
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const CBioImportCol &col = cols.m_Cols.at(c);
         if (col.m_Field != BioImportFieldIgnore)

@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "bioimportkeys.h"
+#include "bioimportlinelist.h"
 #include "bioimportreport.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -35,36 +36,22 @@ QString LinkerSexWord(int sex)
     return GetBioSexText(sex, BioTermLowerCase);
 }
 
-// "line 4" or "lines 1, 2, 7": a name that many rows share names the first few.
-QString LinkerLinesText(const QList<int> &lines)
-{
-    constexpr qsizetype kMostLines = 5;
-    if (lines.size() == 1)
-        return QStringLiteral("line %1").arg(lines.front());
-    QStringList texts;
-    for (qsizetype i = 0; i < std::min(lines.size(), kMostLines); ++i)
-        texts.append(QString::number(lines.at(i)));
-    if (lines.size() > kMostLines)
-        texts.append(QStringLiteral("%1 more").arg(lines.size() - kMostLines));
-    return QStringLiteral("lines %1").arg(texts.join(QStringLiteral(", ")));
-}
-
 // Where a parent's name names several animals that may be it: the message says
 // which one was taken and by what rule. One pass over the text, so that a name
 // holding "%5" stays as it is.
-QString SharedNameMessage(int line, const QString &name, const QList<int> &lines, bool sire, int chosenLine)
+QString SharedNameMessage(int line, const QString &name, const CBioImportLineList &lines, bool sire, int chosenLine)
 {
     return QStringLiteral("Line %1, more than one %2 is named %3 (%4): the %5 is the one on line %6 (the first %7 "
                           "of that name, else the first of unknown sex)")
-        .arg(QString::number(line), LinkerAnimalWord(), name, LinkerLinesText(lines), LinkerRoleWord(sire),
+        .arg(QString::number(line), LinkerAnimalWord(), name, lines.Text(), LinkerRoleWord(sire),
              QString::number(chosenLine), LinkerSexWord(sire ? 1 : 2));
 }
 
 // Where the only animals of a parent's name are of the other sex.
-QString OtherSexMessage(int line, const QString &name, const QList<int> &lines, bool sire)
+QString OtherSexMessage(int line, const QString &name, const CBioImportLineList &lines, bool sire)
 {
     return QStringLiteral("Line %1, the %2 %3 is not the %4 of that name (%5): a new %6 %3 was added as the %2")
-        .arg(QString::number(line), LinkerRoleWord(sire), name, LinkerSexWord(sire ? 2 : 1), LinkerLinesText(lines),
+        .arg(QString::number(line), LinkerRoleWord(sire), name, LinkerSexWord(sire ? 2 : 1), lines.Text(),
              LinkerSexWord(sire ? 1 : 2));
 }
 
@@ -208,16 +195,18 @@ void CBioImportParentLinker::SeparateNamesBySex()
                 continue;
             const quint8 fitting = named.m_Sexes & (bit(0) | bit(roleSex));
             if (!fitting) {
+                CBioImportLineList lines;
+                lines.Add(named.m_Lines[3 - roleSex]);
                 m_Report.Notice(CBioImportReport::NoticeName,
-                                OtherSexMessage(row.m_Line, m_Keys.Letters(parent), {named.m_Lines[3 - roleSex]},
-                                                sire));
+                                OtherSexMessage(row.m_Line, m_Keys.Letters(parent), lines, sire));
                 parent = m_Keys.SexVariant(parent, roleSex);
                 continue;
             }
             const int chosen = (fitting & bit(roleSex)) ? roleSex : 0;
             if (fitting == (bit(0) | bit(roleSex))) {
-                QList<int> lines{named.m_Lines[0], named.m_Lines[roleSex]};
-                std::sort(lines.begin(), lines.end());
+                CBioImportLineList lines;
+                lines.Add(std::min(named.m_Lines[0], named.m_Lines[roleSex]));
+                lines.Add(std::max(named.m_Lines[0], named.m_Lines[roleSex]));
                 m_Report.Notice(CBioImportReport::NoticeName,
                                 SharedNameMessage(row.m_Line, m_Keys.Letters(parent), lines, sire,
                                                   named.m_Lines[chosen]));
@@ -493,8 +482,8 @@ void CBioImportParentLinker::LinkByName()
                 const QString key = FoldedName(name);
                 const int own = m_RowRecords[i];
                 const QList<SNamed> candidates = named.value(key);
-                QList<int> lines;
-                QList<int> otherSexLines;
+                CBioImportLineList lines;
+                CBioImportLineList otherSexLines;
                 const SNamed *chosen = nullptr;
                 bool ownName = false;
                 for (const SNamed &candidate : candidates) {
@@ -503,26 +492,26 @@ void CBioImportParentLinker::LinkByName()
                         continue;
                     }
                     if (candidate.m_Sex != 0 && candidate.m_Sex != roleSex) {
-                        otherSexLines.append(candidate.m_Line);
+                        otherSexLines.Add(candidate.m_Line);
                         continue;
                     }
-                    lines.append(candidate.m_Line);
+                    lines.Add(candidate.m_Line);
                     if (!chosen || (chosen->m_Sex != roleSex && candidate.m_Sex == roleSex))
                         chosen = &candidate;
                 }
                 int parent = 0;
                 if (chosen) {
                     parent = chosen->m_RecordId;
-                    if (lines.size() > 1)
+                    if (lines.Count() > 1)
                         m_Report.Notice(CBioImportReport::NoticeName,
                                         SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
-                } else if (ownName && otherSexLines.isEmpty()) {
+                } else if (ownName && otherSexLines.IsEmpty()) {
                     m_Report.Change(OwnParentMessage(row.m_Line, name, sire));
                 } else {
-                    if (!otherSexLines.isEmpty())
+                    if (!otherSexLines.IsEmpty())
                         m_Report.Notice(CBioImportReport::NoticeName,
                                         OtherSexMessage(row.m_Line, name, otherSexLines, sire));
-                    auto &[placeholder, index] = otherSexLines.isEmpty() ? rowless[key] : otherSex[role][key];
+                    auto &[placeholder, index] = otherSexLines.IsEmpty() ? rowless[key] : otherSex[role][key];
                     if (!placeholder) {
                         placeholder = AddPlaceholderRecord(roleSex, name, nullptr);
                         index = int(m_Placeholders.size());

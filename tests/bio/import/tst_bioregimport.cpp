@@ -180,6 +180,8 @@ private slots:
     void cleanup();
     void importsRows_data();
     void importsRows();
+    void groupedMessagesNameTheirLines_data();
+    void groupedMessagesNameTheirLines();
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
@@ -281,7 +283,7 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
         << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
         << QStringList{"Line 4, dog with duplicate ID (3), ignored.",
-                       "Line 3, more than one dog is named Rex %5 (lines 1, 2): the sire is the one on line 1 (the "
+                       "Line 3, more than one dog is named Rex %5 (lines 1 and 2): the sire is the one on line 1 (the "
                        "first male of that name, else the first of unknown sex)."};
     // The columns decide whether parents are IDs or names: a name in a column of
     // IDs is a parent outside the file, named with the row that bears the name.
@@ -348,12 +350,13 @@ void TestBioRegImport::importsRows_data()
                        "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out.",
                        "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
                        "first \"05/03/2019\" on line 2): they were read day first (day/month/year, e.g. 01/02/2014 = 1 "
-                       "February 2014)."};
+                       "February 2014) (line 2)."};
     QTest::newRow("a column that proves its order says so where dates could be read either way")
         << QByteArray("1,,,Rex,03/25/2019\n2,,,Max,05/03/2019\n3,,,Odin,12/31/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy" << false << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
-                       "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way."};
+        << QStringList{
+               "The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
+               "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way (line 2)."};
     QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
@@ -379,9 +382,9 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("geldings are males, named once per word")
         << QByteArray("1,,,A,Wallach\n2,,,B,Wallach\n3,,,C,hongre\n4,,,D,castrated\n5,,,E,Wallach\n")
         << kIdSireDamName + ";5:4,1," << false << "A/1// B/1// C/1// D/0// E/1//"
-        << QStringList{"1 dog has the sex 'castrated', read as unknown.",
-                       "3 dogs have the sex \"Wallach\", a gelding: read as male.",
-                       "1 dog has the sex \"hongre\", a gelding: read as male."};
+        << QStringList{"1 dog has the sex 'castrated', read as unknown (line 4).",
+                       "3 dogs have the sex \"Wallach\", a gelding: read as male (lines 1, 2 and 5).",
+                       "1 dog has the sex \"hongre\", a gelding: read as male (line 3)."};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
@@ -413,7 +416,7 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("Max,,,\nMax,M,,\nPup,,Max,\nOdin,,,\nPup 2,,Odin,\n") << kNameKey << false
         << "Max/0// Max/1// Pup/0/Max/ Odin/0// Pup 2/0/Odin/"
         << QStringList{"Line 2, Max (male) and Max on line 1 (unknown) differ in sex: they are two dogs.",
-                       "Line 3, more than one dog is named Max (lines 1, 2): the sire is the one on line 2 (the "
+                       "Line 3, more than one dog is named Max (lines 1 and 2): the sire is the one on line 2 (the "
                        "first male of that name, else the first of unknown sex)."};
     QTest::newRow("a parent whose name only the other sex has is a new animal")
         << QByteArray("Bella,F,,\nPup,,Bella,\n") << kNameKey << false << "Bella/2// Pup/0/Bella/ Bella/1//"
@@ -444,7 +447,7 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
         << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
         << "Rex/0// Rex/1// Rex/1// Pup/0/Rex/ Bella/2// Pup 2/0/Bella/ Bella/1//"
-        << QStringList{"Line 4, more than one dog is named Rex (lines 1, 2, 3): the sire is the one on line 2 (the "
+        << QStringList{"Line 4, more than one dog is named Rex (lines 1, 2 and 3): the sire is the one on line 2 (the "
                        "first male of that name, else the first of unknown sex).",
                        "Line 6, the sire Bella is not the female of that name (line 5): a new male Bella was added as "
                        "the sire."};
@@ -465,6 +468,72 @@ void TestBioRegImport::importsRows()
     QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
     QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Count(), reg.GetRecordIds().size());
+}
+
+void TestBioRegImport::groupedMessagesNameTheirLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    // The message, among the notes or the summary, that stands for the lines.
+    QTest::addColumn<QString>("message");
+
+    const QString sexes = kIdSireDamName + ";5:4,1,;male:M;female:F";
+    QTest::newRow("a sex word no table knows")
+        << QByteArray("1,,,A,M\n2,,,B,5\n3,,,C,F\n") << sexes << "1 dog has the sex '5', read as unknown (line 2).";
+    QByteArray manyWords;
+    for (int i = 1; i <= 1500; ++i)
+        manyWords += QByteArray::number(i) + ",,,Dog " + QByteArray::number(i) + ",X\n";
+    QTest::newRow("1,500 sex words no table knows") << manyWords << sexes
+                                                    << "1,500 dogs have the sex 'X', read as unknown (lines 1, 2, 3, "
+                                                       "4, 5, 6, 7, 8, 9, 10 and 1,490 more).";
+    QTest::newRow("a gelding") << QByteArray("1,,,A,M\n2,,,B,Wallach\n3,,,C,Wallach\n") << sexes
+                               << "2 dogs have the sex \"Wallach\", a gelding: read as male (lines 2 and 3).";
+    QTest::newRow("sexes unknown, empty cells and words alike")
+        << QByteArray("1,,,A,\n2,,,B,M\n3,,,C,?\n4,,,D,5\n") << sexes << "Sex unknown: 3 dogs (lines 1, 3 and 4).";
+    // Both parents of a row are one line; a parent by name counts too.
+    QTest::newRow("cells read as no parent")
+        << QByteArray("1,0,0,A\n2,,,B\n3,unknown,,C\n") << kIdSireDamName
+        << "Read as no parent: 3 cells that say so (such as \"unknown\", \"?\" or \"0\") (lines 1 and 3).";
+    QTest::newRow("parents by name read as no parent")
+        << QByteArray("1,A,-,\n2,B,,?\n") << kIdNameParentNames
+        << "Read as no parent: 2 cells that say so (such as \"unknown\", \"?\" or \"0\") (lines 1 and 2).";
+    // A row's birth and death are two dates of one line.
+    QTest::newRow("years of two digits")
+        << QByteArray("1,,,A,01/02/19,03/04/20\n2,,,B,01/02/2019,\n3,,,C,05/06/18,\n")
+        << kIdSireDamName + ";5:5,2,;6:9,2,;dateformat:dd/mm/yyyy"
+        << "3 dates have a year of two digits (such as \"01/02/19\"): each was read in the latest such year that "
+           "keeps the date out of the future (lines 1 and 3).";
+    QTest::newRow("dates read either way, with none to prove the order")
+        << QByteArray("1,,,A,05/03/2019\n2,,,B,\n3,,,C,06/07/2018\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:dd/mm/yyyy"
+        << "The dates of the \"Date of Birth\" column can be read day first or month first (2 dates, the first "
+           "\"05/03/2019\" on line 1): they were read day first (day/month/year, e.g. 01/02/2014 = 1 February 2014) "
+           "(lines 1 and 3).";
+    QTest::newRow("dates read either way beside dates that prove the order")
+        << QByteArray("1,,,A,05/03/2019\n2,,,B,25/03/2019\n3,,,C,06/07/2018\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:dd/mm/yyyy"
+        << "The dates of the \"Date of Birth\" column were read day first (day/month/year, e.g. 01/02/2014 = 1 "
+           "February 2014): 1 of them can only be read so, 2 could be read either way (lines 1 and 3).";
+    QByteArray sharedName;
+    for (int i = 1; i <= 12; ++i)
+        sharedName += QByteArray::number(i) + ",Rex,,\n";
+    QTest::newRow("a name that twelve rows share")
+        << sharedName + "13,Pup,Rex,\n"
+        << kIdNameParentNames
+        << "Line 13, more than one dog is named Rex (lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more): the sire is "
+           "the one on line 1 (the first male of that name, else the first of unknown sex).";
+}
+
+void TestBioRegImport::groupedMessagesNameTheirLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, message);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    const QStringList all = run.m_Messages + run.m_Summary;
+    QVERIFY2(all.contains(message), qPrintable(all.join(u'\n')));
 }
 
 void TestBioRegImport::accountsForEveryLine_data()
