@@ -199,6 +199,17 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Bella: 2, , , ", "Pup 2: 0, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
         << QStringList() << QStringList{"1 animal has the sex '5', read as unknown (line 5)."} << QStringList();
 
+    // A registration number that two dogs carry: the second is left out, and
+    // what it would have brought with it is named.
+    QTest::newRow("a registration number carried by two animals")
+        << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-1,Rex,M,,\nKC-2,Bella,F,,\nKC-1,Max,M,KC-9,KC-2\n"
+                      "KC-2,Bella,F,,\n")
+        << QStringList{"Bella: 2, , , ", "Rex: 1, , , "} << QStringList{"Rex: Reg. No.=KC-1"}
+        << QStringList{"Line 4, Max has the ID KC-1 of Rex on line 2, a different animal: it was left out, with its "
+                       "sire KC-9 and dam KC-2.",
+                       "Line 5 repeats line 3 (KC-2): it was left out."}
+        << QStringList{"for parents that have no line of their own"};
+
     // Dates.
     QTest::newRow("month first with one date day first")
         << QByteArray("Name,Sex,Born\nA,M,03/25/2019\nB,F,12/31/2018\nC,M,03/05/2019\nD,F,25/03/2019\n")
@@ -439,7 +450,9 @@ void TestMainWindowImport::changesComeBeforeFoldedNotices()
     QVERIFY2(
         changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
         qPrintable(changes.value(1)));
-    QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored."));
+    QCOMPARE(changes.value(2),
+             QStringLiteral("Line 504, Dog 7 has the ID Dog 7 of Dog 7 on line 10, a different animal: it was "
+                            "left out."));
     const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
     QCOMPARE(dayFirst.size(), 50);
     QCOMPARE(dayFirst.first().left(8), QStringLiteral("Line 303"));

@@ -60,7 +60,7 @@ void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
     QTest::newRow("a kennel's file: a duplicate, its own sire, a loop, a parent without a line")
         << QByteArray("Name,Sex,Sire,Dam\n" + kennel + ",M,,\n" + kennel
                       + ",M,,\nMax,M,Max,\nAlpha,M,Beta,\nBeta,M,Alpha,\nPup,F,Odin,\n")
-        << QStringList{"Line 3, animal with duplicate ID (" + QString::fromUtf8(kennel) + "), ignored.",
+        << QStringList{"Line 3 repeats line 2 (" + QString::fromUtf8(kennel) + "): it was left out.",
                        "Line 4, Max is named as its own sire: the sire was left empty.",
                        "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
                        "Alpha (line 5)."};

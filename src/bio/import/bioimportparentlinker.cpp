@@ -253,26 +253,21 @@ QString CBioImportParentLinker::RowName(const CBioImportRow &row) const
 bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
 {
     StartPass(progress, QStringLiteral("Detecting duplicate IDs..."));
-    std::vector<bool> seen(size_t(m_Keys.Count()), false);
-    const QString animal = LinkerAnimalWord();
+    // By key, the index of the row that has it first; -1 for none yet.
+    std::vector<int> firstRows(size_t(m_Keys.Count()), -1);
     for (size_t i = 0; i < m_Rows.size(); ++i) {
         CBioImportRow &row = m_Rows[i];
         if (!row.m_Record)
             continue;
         if (row.m_Id != CBioImportKeys::kNone) {
-            if (seen[size_t(row.m_Id)]) {
-                // Where the names are the IDs, the name as this line gives it.
-                const QString id =
-                    m_Reader.NamesAreIds() && !row.m_Name.isEmpty() ? row.m_Name : m_Keys.Letters(row.m_Id);
-                m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
-                                                     .arg(row.m_Line)
-                                                     .arg(animal, id));
+            if (const int first = firstRows[size_t(row.m_Id)]; first >= 0) {
+                ReportDuplicate(i, size_t(first));
                 row.m_Record.reset();
                 --m_KeptRows;
                 m_DroppedListedRows = true;
                 continue;
             }
-            seen[size_t(row.m_Id)] = true;
+            firstRows[size_t(row.m_Id)] = int(std::min<size_t>(i, INT_MAX));
         }
         for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
             int &parent = row.Parent(role);
@@ -285,6 +280,52 @@ bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
             return false;
     }
     return true;
+}
+
+// A row whose ID a row before it has is left out. Where it repeats that row it
+// is a copy; where it gives another name, sex, date of birth or parents, it is
+// another animal whose ID was mistyped, and the breeder is told what went with it.
+void CBioImportParentLinker::ReportDuplicate(size_t index, size_t firstIndex)
+{
+    const CBioImportRow &row = m_Rows[index];
+    const CBioImportRow &first = m_Rows[firstIndex];
+    // Where the names are the IDs, the name as this line gives it.
+    const QString id = m_Reader.NamesAreIds() && !row.m_Name.isEmpty() ? row.m_Name : m_Keys.Letters(row.m_Id);
+    const QString sire = ParentAsWritten(index, BioImportSire);
+    const QString dam = ParentAsWritten(index, BioImportDam);
+    const bool sameName = m_Reader.NamesAreIds() || FoldedName(row.m_Name) == FoldedName(first.m_Name);
+    if (sameName && row.m_Record->m_Sex == first.m_Record->m_Sex
+        && row.m_Record->DateOfBirth() == first.m_Record->DateOfBirth()
+        && FoldedName(sire) == FoldedName(ParentAsWritten(firstIndex, BioImportSire))
+        && FoldedName(dam) == FoldedName(ParentAsWritten(firstIndex, BioImportDam))) {
+        m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1 repeats line %2 (%3): it was left out")
+                                             .arg(QString::number(row.m_Line), QString::number(first.m_Line), id));
+        return;
+    }
+    QString message = QStringLiteral("Line %1, %2 has the ID %3 of %4 on line %5, a different %6: it was left out")
+                          .arg(QString::number(row.m_Line), RowName(row), id, RowName(first),
+                               QString::number(first.m_Line), LinkerAnimalWord());
+    if (!sire.isEmpty() || !dam.isEmpty()) {
+        const QString none = QStringLiteral("none");
+        message = QStringLiteral("%1, with its sire %2 and dam %3")
+                      .arg(message, sire.isEmpty() ? none : sire, dam.isEmpty() ? none : dam);
+    }
+    m_Report.LineLeftOut(row.m_Line, message);
+}
+
+// A row's parent of the role as the row gives it, by its ID or by its name;
+// empty for none. A row named as its own parent has none, as it keeps none.
+QString CBioImportParentLinker::ParentAsWritten(size_t index, EBioImportRole role) const
+{
+    const CBioImportRow &row = m_Rows[index];
+    if (m_Reader.ParentsByName(role)) {
+        const auto &names = m_Reader.ParentNames(role);
+        const auto found = std::lower_bound(names.cbegin(), names.cend(), index,
+                                            [](const auto &named, size_t i) { return named.first < i; });
+        return found != names.cend() && found->first == index ? found->second : QString();
+    }
+    const int parent = row.Parent(role);
+    return parent == CBioImportKeys::kNone || parent == row.m_Id ? QString() : m_Keys.Letters(parent);
 }
 
 bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)

@@ -65,6 +65,8 @@ private:
     void SeparateNamesBySex();
     void DropRowsWithoutId();
     bool DropDuplicates(CCmnProgress *progress);
+    void ReportDuplicate(size_t index, size_t firstIndex);
+    QString ParentAsWritten(size_t index, EBioImportRole role) const;
     bool AddAndLink(CCmnProgressTicker &ticker);
     void AddPlaceholder(int key, int sex, int line, std::vector<std::pair<int, CBioRegRecord *>> &placeholders);
     static void MeetPlaceholder(SPlaceholder &placeholder, int sex, int line);

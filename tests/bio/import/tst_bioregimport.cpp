@@ -182,6 +182,8 @@ private slots:
     void importsRows();
     void groupedMessagesNameTheirLines_data();
     void groupedMessagesNameTheirLines();
+    void duplicateIdSaysWhatWasLeftOut_data();
+    void duplicateIdSaysWhatWasLeftOut();
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
@@ -245,15 +247,16 @@ void TestBioRegImport::importsRows_data()
     QTest::addColumn<QString>("animals");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("first of a duplicate ID stays") << QByteArray("1,,,Rex\n2,,,Bella\n1,,,Max\n") << kIdSireDamName
-                                                   << false << "Rex/0// Bella/0//"
-                                                   << QStringList{"Line 3, dog with duplicate ID (1), ignored."};
+    QTest::newRow("first of a duplicate ID stays")
+        << QByteArray("1,,,Rex\n2,,,Bella\n1,,,Max\n") << kIdSireDamName << false << "Rex/0// Bella/0//"
+        << QStringList{"Line 3, Max has the ID 1 of Rex on line 1, a different dog: it was left out."};
     QTest::newRow("duplicates of IDs met before the first one out of order")
         << QByteArray("1,,,A\n5,,,B\n3,,,C\n5,,,D\n1,,,E\n") << kIdSireDamName << false << "A/0// B/0// C/0//"
-        << QStringList{"Line 4, dog with duplicate ID (5), ignored.", "Line 5, dog with duplicate ID (1), ignored."};
+        << QStringList{"Line 4, D has the ID 5 of B on line 2, a different dog: it was left out.",
+                       "Line 5, E has the ID 1 of A on line 1, a different dog: it was left out."};
     QTest::newRow("text IDs ignore letter case")
         << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/0// Bella/0/Rex/"
-        << QStringList{"Line 2, dog with duplicate ID (AB1), ignored."};
+        << QStringList{"Line 2, Max has the ID AB1 of Rex on line 1, a different dog: it was left out."};
     QTest::newRow("an empty text parent is no parent whatever the null ID; a named row without ID stays")
         << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
         << "Rex/0// Max/0/Rex/ NoId/0//"
@@ -267,7 +270,8 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("one placeholder per value as written; a dropped row's parent is none")
         << QByteArray("b,zz,yy,Rex\na,x1,0x1,Max\nA,qq,,Again\n") << kTextIds << false
         << "Rex/0/zz/yy Max/0/x1/0x1 zz/1// yy/2// x1/1// 0x1/2//"
-        << QStringList{"Line 3, dog with duplicate ID (A), ignored."};
+        << QStringList{"Line 3, Again has the ID A of Max on line 2, a different dog: it was left out, with its "
+                       "sire qq and dam none."};
     QTest::newRow("without a name column the ID names")
         << QByteArray("5,90,80\n") << QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,") << false << "5/0/90/80 90/1// 80/2//"
         << QStringList{};
@@ -282,7 +286,8 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("parents by name: a shared name takes the first row")
         << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
         << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
-        << QStringList{"Line 4, dog with duplicate ID (3), ignored.",
+        << QStringList{"Line 4, Again has the ID 3 of Max on line 3, a different dog: it was left out, with its "
+                       "sire Rex %5 and dam none.",
                        "Line 3, more than one dog is named Rex %5 (lines 1 and 2): the sire is the one on line 1 (the "
                        "first male of that name, else the first of unknown sex)."};
     // The columns decide whether parents are IDs or names: a name in a column of
@@ -299,27 +304,28 @@ void TestBioRegImport::importsRows_data()
                        "Line 2, \"8\" is named as a sire and as a dam but has no line of its own: one dog was added "
                        "for both, female as the dam on line 1.",
                        "B: sire '8' is female.", "B: dam '7' is male."};
-    QTest::newRow("wide ID range") << QByteArray(
-        "-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
-        "9000000000000000000,,,Again\n")
-                                   << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
-                                   << QStringList{"Line 3, dog with duplicate ID (9000000000000000000), ignored."};
-    QTest::newRow("narrow ID range") << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false
-                                     << "Rex/0// Max/0/Rex/"
-                                     << QStringList{"Line 3, dog with duplicate ID (9), ignored."};
+    QTest::newRow("wide ID range")
+        << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
+                      "9000000000000000000,,,Again\n")
+        << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
+        << QStringList{"Line 3, Again has the ID 9000000000000000000 of Max on line 2, a different dog: it was "
+                       "left out."};
+    QTest::newRow("narrow ID range")
+        << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
+        << QStringList{"Line 3, Again has the ID 9 of Max on line 2, a different dog: it was left out."};
     QTest::newRow("narrow IDs out of order, below zero and beyond the rows' own")
         << QByteArray("3,-2,5,A\n-1,3,,B\n2,-2,-1,C\n") << kIdSireDamName << false
         << "A/0/-2/5 B/0/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
     QTest::newRow("blank and comment lines count")
         << QByteArray("ID,Sire,Dam,Name\n\n# note\n1,,,Rex\n,,,NoId\n\n1,,,Max\n") << kIdSireDamName << true
         << "Rex/0// NoId/0//"
-        << QStringList{"Line 7, dog with duplicate ID (1), ignored.",
+        << QStringList{"Line 7, Max has the ID 1 of Rex on line 4, a different dog: it was left out.",
                        "Line 3 begins with the comment mark \"#\": it was left out as a comment.",
                        "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a quoted name with a separator and a line break is one record")
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
         << "Smith; \"Jones\"\nof Kent/0// Max/0/Smith; \"Jones\"\nof Kent/"
-        << QStringList{"Line 4, dog with duplicate ID (2), ignored."};
+        << QStringList{"Line 4, Again has the ID 2 of Max on line 3, a different dog: it was left out."};
     QTest::newRow("an apostrophe before a formula character is a spreadsheet's mark, and named")
         << QByteArray("1,,,'=Rex\n2,,,'Tis Max\n3,,,O'Brien\n") << kIdSireDamName << false
         << "=Rex/0// 'Tis Max/0// O'Brien/0//"
@@ -390,11 +396,11 @@ void TestBioRegImport::importsRows_data()
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
 
     // An animal is never its own parent, however the file names it.
-    QTest::newRow("own parent by ID") << QByteArray("1,1,,Self\n2,,2,Dam\n2,2,2,Again\n") << kIdSireDamName << false
-                                      << "Self/0// Dam/0//"
-                                      << QStringList{"Line 1, Self is named as its own sire: the sire was left empty.",
-                                                     "Line 2, Dam is named as its own dam: the dam was left empty.",
-                                                     "Line 3, dog with duplicate ID (2), ignored."};
+    QTest::newRow("own parent by ID")
+        << QByteArray("1,1,,Self\n2,,2,Dam\n2,2,2,Again\n") << kIdSireDamName << false << "Self/0// Dam/0//"
+        << QStringList{"Line 1, Self is named as its own sire: the sire was left empty.",
+                       "Line 2, Dam is named as its own dam: the dam was left empty.",
+                       "Line 3, Again has the ID 2 of Dam on line 2, a different dog: it was left out."};
     QTest::newRow("own parent by name, names as the IDs")
         << QByteArray("Max,M,Max,\nPup,,max,\n") << kNameKey << false << "Max/1// Pup/0/Max/"
         << QStringList{"Line 1, Max is named as its own sire: the sire was left empty."};
@@ -411,7 +417,7 @@ void TestBioRegImport::importsRows_data()
     // Names as the key: a name is an animal together with its sex.
     QTest::newRow("a repeated name and sex keeps the first, named as the line gives it")
         << QByteArray("Bella,F,,\nbella,F,,\n") << kNameKey << false << "Bella/2//"
-        << QStringList{"Line 2, dog with duplicate ID (bella), ignored."};
+        << QStringList{"Line 2 repeats line 1 (bella): it was left out."};
     QTest::newRow("a sire among the males, else those of unknown sex")
         << QByteArray("Max,,,\nMax,M,,\nPup,,Max,\nOdin,,,\nPup 2,,Odin,\n") << kNameKey << false
         << "Max/0// Max/1// Pup/0/Max/ Odin/0// Pup 2/0/Odin/"
@@ -428,8 +434,8 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("ID,Sex,Sire,Dam\n4501,F,,\n4502,M,,\n4503,M,4501,4502\n4502,F,,\n")
         << QStringLiteral("0;1:1,1,ID;2:4,1,Sex;3:2,1,Sire;4:3,1,Dam;male:M;female:F") << true
         << "4501/2// 4502/1// 4503/1/4501/4502"
-        << QStringList{"Line 5, dog with duplicate ID (4502), ignored.", "4503: sire '4501' is female.",
-                       "4503: dam '4502' is male."};
+        << QStringList{"Line 5, 4502 has the ID 4502 of 4502 on line 3, a different dog: it was left out.",
+                       "4503: sire '4501' is female.", "4503: dam '4502' is male."};
     // One parent outside the file, whichever column names it and whether IDs or names are the keys.
     const QStringList bothRoles{"Line 2, \"Odin\" is named as a sire and as a dam but has no line of its own: one "
                                 "dog was added for both, male as the sire on line 1.",
@@ -536,6 +542,68 @@ void TestBioRegImport::groupedMessagesNameTheirLines()
     QVERIFY2(all.contains(message), qPrintable(all.join(u'\n')));
 }
 
+void TestBioRegImport::duplicateIdSaysWhatWasLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("message");
+
+    // ID, sire, dam, name, sex, date of birth.
+    const QString full = kIdSireDamName + ";5:4,1,;6:5,2,;male:M;female:F;dateformat:dd/mm/yyyy";
+    const QByteArray rex("1,7,8,Rex,M,01/02/2019\n");
+    QTest::newRow("a copy of the row") << rex + "2,,,Bella,F,\n" + rex << full
+                                       << "Line 3 repeats line 1 (1): it was left out.";
+    QTest::newRow("a copy with the name in other letter case") << rex + "1,7,8,REX,M,01/02/2019\n"
+                                                               << full << "Line 2 repeats line 1 (1): it was left out.";
+    // Each of the values that tell an animal; the parents as the dropped row writes them.
+    QTest::newRow("another name")
+        << rex + "1,7,8,Max,M,01/02/2019\n"
+        << full
+        << "Line 2, Max has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 7 and dam 8.";
+    QTest::newRow("another sex")
+        << rex + "1,7,8,Rex,F,01/02/2019\n"
+        << full
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 7 and dam 8.";
+    QTest::newRow("another date of birth")
+        << rex + "1,7,8,Rex,M,02/01/2019\n"
+        << full
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 7 and dam 8.";
+    QTest::newRow("another sire, no dam")
+        << rex + "1,9,0,Rex,M,01/02/2019\n"
+        << full
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 9 and dam "
+           "none.";
+    QTest::newRow("no parents where the first has them")
+        << rex + "1,,,Rex,M,01/02/2019\n"
+        << full << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out.";
+    // The first row keeps no parent that is itself: a copy of it is still a copy.
+    QTest::newRow("a copy of a row named as its own sire")
+        << QByteArray("1,1,,Rex\n1,1,,Rex\n") << kIdSireDamName << "Line 2 repeats line 1 (1): it was left out.";
+    QTest::newRow("parents by name")
+        << QByteArray("1,Rex,Odin,\n1,Rex,Thor,Frigg\n") << kIdNameParentNames
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire Thor and dam "
+           "Frigg.";
+    QTest::newRow("a copy, parents by name") << QByteArray("1,Rex,Odin,\n1,Rex,ODIN,\n") << kIdNameParentNames
+                                             << "Line 2 repeats line 1 (1): it was left out.";
+    // Where the names are the IDs, the ID as this line writes it.
+    QTest::newRow("names as the IDs") << QByteArray("Bella,F,Odin,\nbella,F,,Frigg\n") << kNameKey
+                                      << "Line 2, Bella has the ID bella of Bella on line 1, a different dog: it was "
+                                         "left out, with its sire none and dam Frigg.";
+}
+
+// A row that repeats another's ID is left out and named, with what differs.
+void TestBioRegImport::duplicateIdSaysWhatWasLeftOut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, message);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("it was left out")), QStringList{message});
+    QVERIFY2(run.m_Summary.value(1).endsWith(QStringLiteral(" 1 named.")), qPrintable(run.m_Summary.value(1)));
+}
+
 void TestBioRegImport::accountsForEveryLine_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -574,8 +642,10 @@ void TestBioRegImport::accountsForEveryLine_data()
         << QStringList{"Line 4: a value enclosed in \" runs over 4 lines, to line 7."};
     QTest::newRow("comments and rows left out are named")
         << QByteArray("ID,Name,Sex\n# a note\n1,Rex,M\n1,Rex again,M\n,,F\n") << "\",0,comma,#,1,1"
-        << "Rex/1//" << "5 lines: 1 dog, 1 heading, 3 named."
-        << QStringList{"Line 5, dog with no ID, ignored.", "Line 4, dog with duplicate ID (1), ignored.",
+        << "Rex/1//"
+        << "5 lines: 1 dog, 1 heading, 3 named."
+        << QStringList{"Line 5, dog with no ID, ignored.",
+                       "Line 4, Rex again has the ID 1 of Rex on line 3, a different dog: it was left out.",
                        "Line 2 begins with the comment mark \"#\": it was left out as a comment."};
 }
 
@@ -1038,7 +1108,8 @@ void TestBioRegImport::changesAreNeverCutNoticesFoldByKind()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy"));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    const QStringList dropped = run.m_Messages.filter(QStringLiteral("with duplicate ID (1), ignored."));
+    const QStringList dropped = run.m_Messages.filter(
+        QStringLiteral("has the ID 1 of Rex on line 1, a different dog: it was left out."));
     QCOMPARE(dropped.size(), duplicates);
     QCOMPARE(run.m_Messages.indexOf(dropped.first()), 0);
     const qsizetype named = std::min<qsizetype>(datesOtherWay, CBioImportReport::kNoticesPerKind);
