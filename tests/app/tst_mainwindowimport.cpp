@@ -210,6 +210,17 @@ void TestMainWindowImport::breedersFiles_data()
                        "Line 5 repeats line 3 (KC-2): it was left out."}
         << QStringList{"for parents that have no line of their own"};
 
+    // No column gives the sex: the parents' roles do, where every use agrees.
+    QTest::newRow("no sex column")
+        << QByteArray("Name,Sire,Dam\nRex,,\nBella,,\nPup,Rex,Bella\nNora,,\nPip,Pup,Nora\nOdd,Nora,Pup\n")
+        << QStringList{"Bella: 2, , , ",      "Nora: 0, , , ",        "Odd: 0, , Nora, Pup",
+                       "Pip: 0, , Pup, Nora", "Pup: 0, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList()
+        << QStringList{"No column gives the sex: 1 animal named only as sires were read as male, 1 animal named only "
+                       "as dams as female.",
+                       "2 animals named as a sire and as a dam stay of unknown sex (lines 4 and 5)."}
+        << QStringList();
+
     // Dates.
     QTest::newRow("month first with one date day first")
         << QByteArray("Name,Sex,Born\nA,M,03/25/2019\nB,F,12/31/2018\nC,M,03/05/2019\nD,F,25/03/2019\n")

@@ -169,6 +169,16 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         !unknown.IsEmpty() && cols.IndexOfField(BioImportFieldSex) >= 0)
         report.Summary(unknown.WithLines(
             QStringLiteral("Sex unknown: %1 %2").arg(ImportCount(unknown.Count()), ImportAnimals(unknown.Count()))));
+    const CBioImportParentLinker::SRoleSexes &roleSexes = linker.RoleSexes();
+    if (roleSexes.m_Males + roleSexes.m_Females > 0)
+        report.Summary(QStringLiteral("No column gives the sex: %1 %2 named only as sires were read as male, %3 %4 "
+                                      "named only as dams as female")
+                           .arg(ImportCount(roleSexes.m_Males), ImportAnimals(roleSexes.m_Males),
+                                ImportCount(roleSexes.m_Females), ImportAnimals(roleSexes.m_Females)));
+    if (!roleSexes.m_Both.IsEmpty())
+        report.Summary(roleSexes.m_Both.WithLines(
+            QStringLiteral("%1 %2 named as a sire and as a dam stay of unknown sex")
+                .arg(ImportCount(roleSexes.m_Both.Count()), ImportAnimals(roleSexes.m_Both.Count()))));
     // Without a column of the sex, a column of a few words that repeat may have
     // been one in words the parents did not prove: the breeder learns why no sex
     // is known. One word alone tells no sex from another.
@@ -180,9 +190,9 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         for (qsizetype i = 0; i < few->Size(); ++i)
             words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
         report.Summary(QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4.")
-                           .arg(cols.m_Cols.at(c).m_Label.trimmed(),
-                                QStringLiteral("%1 words").arg(few->Size()),
-                                words.join(QStringLiteral(", ")), ImportCount(linker.AnimalsFromRows())));
+                           .arg(cols.m_Cols.at(c).m_Label.trimmed(), QStringLiteral("%1 words").arg(few->Size()),
+                                words.join(QStringLiteral(", ")),
+                                ImportCount(linker.AnimalsFromRows() - roleSexes.m_Males - roleSexes.m_Females)));
     }
     if (rows.NoParentWords() > 0)
         report.Summary(rows.NoParentLines().WithLines(

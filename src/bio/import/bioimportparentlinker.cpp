@@ -92,7 +92,7 @@ bool CBioImportParentLinker::Link(CCmnProgress *progress)
     if (!Pass(progress, 0))
         return false;
     CCmnProgressTicker ticker(progress, 0);
-    if (!AddAndLink(ticker))
+    if (!AddAndLink(ticker) || !SexesFromRoles(ticker))
         return false;
     NoteNamesGivenAsIds();
     return ReportLoops(ticker);
@@ -395,6 +395,44 @@ bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
             m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(placeholder));
     }
     return !ticker.TickNow();
+}
+
+// Without a column of the sex, the file still says it where it names an animal
+// as a parent: one named only as a sire is male, only as a dam female. One it
+// names in both roles stays of unknown sex. A column of the sex, even an empty
+// cell of it, decides alone.
+bool CBioImportParentLinker::SexesFromRoles(CCmnProgressTicker &ticker)
+{
+    if (m_Cols.IndexOfField(BioImportFieldSex) >= 0)
+        return true;
+    // The records were added in row order, so their ids rise with the rows.
+    const auto rowOf = [this](int id) -> qsizetype {
+        const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
+        return it != m_RecordLines.cend() && it->first == id ? it - m_RecordLines.cbegin() : -1;
+    };
+    std::vector<quint8> roles(m_RecordLines.size(), 0);
+    for (const CBioParentLoops::SLinks &links : m_Links) {
+        if (const qsizetype sire = links.m_Sire > 0 ? rowOf(links.m_Sire) : -1; sire >= 0)
+            roles[size_t(sire)] |= 1;
+        if (const qsizetype dam = links.m_Dam > 0 ? rowOf(links.m_Dam) : -1; dam >= 0)
+            roles[size_t(dam)] |= 2;
+        if (ticker.Tick())
+            return false;
+    }
+    for (size_t i = 0; i < roles.size(); ++i) {
+        if (roles[i] == 0)
+            continue;
+        const auto &[id, line] = m_RecordLines[i];
+        if (roles[i] == 3) {
+            m_RoleSexes.m_Both.Add(line);
+            continue;
+        }
+        m_Reg.GetBioRecord(id)->m_Sex = roles[i];
+        ++(roles[i] == 1 ? m_RoleSexes.m_Males : m_RoleSexes.m_Females);
+        if (ticker.Tick())
+            return false;
+    }
+    return true;
 }
 
 void CBioImportParentLinker::AddPlaceholder(int key, int sex, int line,

@@ -184,6 +184,8 @@ private slots:
     void groupedMessagesNameTheirLines();
     void duplicateIdSaysWhatWasLeftOut_data();
     void duplicateIdSaysWhatWasLeftOut();
+    void sexesFromTheParentsRoles_data();
+    void sexesFromTheParentsRoles();
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
@@ -255,11 +257,11 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 4, D has the ID 5 of B on line 2, a different dog: it was left out.",
                        "Line 5, E has the ID 1 of A on line 1, a different dog: it was left out."};
     QTest::newRow("text IDs ignore letter case")
-        << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/0// Bella/0/Rex/"
+        << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/1// Bella/0/Rex/"
         << QStringList{"Line 2, Max has the ID AB1 of Rex on line 1, a different dog: it was left out."};
     QTest::newRow("an empty text parent is no parent whatever the null ID; a named row without ID stays")
         << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
-        << "Rex/0// Max/0/Rex/ NoId/0//"
+        << "Rex/1// Max/0/Rex/ NoId/0//"
         << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("case-sensitive text IDs") << QByteArray("ab1,,,Rex\nAB1,,,Max\n") << kTextIds + ";cs:1" << false
                                              << "Rex/0// Max/0//" << QStringList{};
@@ -278,14 +280,14 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("names that are the IDs keep their letters, an own row's first")
         << QByteArray("Rex,asta du bois joli 713,Bella\nAsta du Bois Joli 713,,\n")
         << QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,") << false
-        << "Rex/0/Asta du Bois Joli 713/Bella Asta du Bois Joli 713/0// Bella/2//" << QStringList{};
+        << "Rex/0/Asta du Bois Joli 713/Bella Asta du Bois Joli 713/1// Bella/2//" << QStringList{};
     QTest::newRow("parents by name: rows of that name, else one placeholder per name")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,rex,Bella\n4,Pup,Max,Nora\n5,Pup 2,Odin,NORA\n")
         << kIdNameParentNames << true
-        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Pup 2/0/Odin/Nora Nora/2// Odin/1//" << QStringList{};
+        << "Rex/1// Bella/2// Max/1/Rex/Bella Pup/0/Max/Nora Pup 2/0/Odin/Nora Nora/2// Odin/1//" << QStringList{};
     QTest::newRow("parents by name: a shared name takes the first row")
         << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
-        << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
+        << "Rex %5/1// Rex %5/0// Max/0/Rex %5/"
         << QStringList{"Line 4, Again has the ID 3 of Max on line 3, a different dog: it was left out, with its "
                        "sire Rex %5 and dam none.",
                        "Line 3, more than one dog is named Rex %5 (lines 1 and 2): the sire is the one on line 1 (the "
@@ -294,7 +296,7 @@ void TestBioRegImport::importsRows_data()
     // IDs is a parent outside the file, named with the row that bears the name.
     QTest::newRow("names in a column of IDs")
         << QByteArray("a1,,,Rex\na2,a1,,Max\na3,Max,,Pup\n") << kTextIds << false
-        << "Rex/0// Max/0/Rex/ Pup/0/Max/ Max/1//"
+        << "Rex/1// Max/0/Rex/ Pup/0/Max/ Max/1//"
         << QStringList{"Line 3, the sire \"Max\" is no ID of the file but the name of the dog on line 2: a new dog "
                        "\"Max\" was added as the sire; write the sire's ID to link the two."};
     QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
@@ -307,15 +309,15 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("wide ID range")
         << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
                       "9000000000000000000,,,Again\n")
-        << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
+        << kIdSireDamName << false << "Rex/1// Max/0/Rex/"
         << QStringList{"Line 3, Again has the ID 9000000000000000000 of Max on line 2, a different dog: it was "
                        "left out."};
     QTest::newRow("narrow ID range")
-        << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
+        << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false << "Rex/1// Max/0/Rex/"
         << QStringList{"Line 3, Again has the ID 9 of Max on line 2, a different dog: it was left out."};
     QTest::newRow("narrow IDs out of order, below zero and beyond the rows' own")
         << QByteArray("3,-2,5,A\n-1,3,,B\n2,-2,-1,C\n") << kIdSireDamName << false
-        << "A/0/-2/5 B/0/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
+        << "A/1/-2/5 B/2/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
     QTest::newRow("blank and comment lines count")
         << QByteArray("ID,Sire,Dam,Name\n\n# note\n1,,,Rex\n,,,NoId\n\n1,,,Max\n") << kIdSireDamName << true
         << "Rex/0// NoId/0//"
@@ -324,7 +326,7 @@ void TestBioRegImport::importsRows_data()
                        "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a quoted name with a separator and a line break is one record")
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
-        << "Smith; \"Jones\"\nof Kent/0// Max/0/Smith; \"Jones\"\nof Kent/"
+        << "Smith; \"Jones\"\nof Kent/1// Max/0/Smith; \"Jones\"\nof Kent/"
         << QStringList{"Line 4, Again has the ID 2 of Max on line 3, a different dog: it was left out."};
     QTest::newRow("an apostrophe before a formula character is a spreadsheet's mark, and named")
         << QByteArray("1,,,'=Rex\n2,,,'Tis Max\n3,,,O'Brien\n") << kIdSireDamName << false
@@ -370,7 +372,7 @@ void TestBioRegImport::importsRows_data()
                        "the parents: it was not kept a second time."};
     QTest::newRow("a registry's coefficients that differ are kept")
         << QByteArray("ID,Sire,Dam,Name,Inbreeding\n1,,,Rex,12.5%\n2,,,Bella,0\n3,1,2,Pup,0.000\n")
-        << kIdSireDamName + ";5:12,1,Inbreeding" << true << "Rex/0// Bella/0// Pup/0/Rex/Bella"
+        << kIdSireDamName + ";5:12,1,Inbreeding" << true << "Rex/1// Bella/2// Pup/0/Rex/Bella"
         << QStringList{"The \"Inbreeding\" column was kept as the user field \"Inbreeding (from the file)\": 1 of its "
                        "values differ from the coefficients of inbreeding Orvanta computes from the parents in the "
                        "file (Rex: 12.5% in the file, 0.00% here)."};
@@ -406,7 +408,7 @@ void TestBioRegImport::importsRows_data()
         << QStringList{"Line 1, Max is named as its own sire: the sire was left empty."};
     QTest::newRow("own parent by name, another row of the name is the parent")
         << QByteArray("1,Max,,\n2,Max,Max,\n3,Solo,Solo,\n") << kIdNameParentNames << false
-        << "Max/0// Max/0/Max/ Solo/0//"
+        << "Max/1// Max/0/Max/ Solo/0//"
         << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty."};
     QTest::newRow("a loop the file makes stays and is named")
         << QByteArray("Alpha,M,Beta,\nBeta,M,Alpha,\nPup,,Alpha,\n") << kNameKey << false
@@ -604,6 +606,67 @@ void TestBioRegImport::duplicateIdSaysWhatWasLeftOut()
     QVERIFY2(run.m_Summary.value(1).endsWith(QStringLiteral(" 1 named.")), qPrintable(run.m_Summary.value(1)));
 }
 
+void TestBioRegImport::sexesFromTheParentsRoles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("animals");
+    // What the summary says of the sexes taken from the roles.
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("parents by ID")
+        << QByteArray("1,,,Rex\n2,,,Bella\n3,1,2,Pup\n4,1,2,Pip\n") << kIdSireDamName
+        << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/Bella"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as "
+                       "dams as female."};
+    QTest::newRow("parents by name")
+        << QByteArray("1,Rex,,\n2,Bella,,\n3,Pup,Rex,Bella\n4,Nora,,\n5,Pip,Pup,Nora\n") << kIdNameParentNames
+        << "Rex/1// Bella/2// Pup/1/Rex/Bella Nora/2// Pip/0/Pup/Nora"
+        << QStringList{"No column gives the sex: 2 dogs named only as sires were read as male, 2 dogs named only as "
+                       "dams as female."};
+    QTest::newRow("names as the IDs")
+        << QByteArray("Rex,,\nBella,,\nPup,Rex,Bella\n") << QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,")
+        << "Rex/1// Bella/2// Pup/0/Rex/Bella"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as "
+                       "dams as female."};
+    // The uses disagree: the file says no sex.
+    QTest::newRow("named in both roles")
+        << QByteArray("1,,,A\n2,,,B\n3,1,2,C\n4,2,1,D\n5,,,E\n6,5,,F\n") << kIdSireDamName
+        << "A/0// B/0// C/0/A/B D/0/B/A E/1// F/0/E/"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 0 dogs named only as "
+                       "dams as female.",
+                       "2 dogs named as a sire and as a dam stay of unknown sex (lines 1 and 2)."};
+    QTest::newRow("only in both roles")
+        << QByteArray("1,,,A\n2,,,B\n3,1,2,C\n4,2,1,D\n") << kIdSireDamName << "A/0// B/0// C/0/A/B D/0/B/A"
+        << QStringList{"2 dogs named as a sire and as a dam stay of unknown sex (lines 1 and 2)."};
+    // Only the rows kept name parents: a row left out, or a parent that is the row itself, names none.
+    QTest::newRow("a duplicate's parent and an own parent count for nothing")
+        << QByteArray("1,,,Rex\n2,,,Bella\n3,1,,Pup\n3,2,,Again\n4,4,,Self\n") << kIdSireDamName
+        << "Rex/1// Bella/0// Pup/0/Rex/ Self/0//"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 0 dogs named only as "
+                       "dams as female."};
+    // A column of the sex decides alone, an empty cell of it too.
+    QTest::newRow("a column of the sex") << QByteArray("1,,,Rex,\n2,,,Bella,F\n3,1,2,Pup,M\n")
+                                         << kIdSireDamName + ";5:4,1,;male:M;female:F"
+                                         << "Rex/0// Bella/2// Pup/1/Rex/Bella" << QStringList{};
+}
+
+void TestBioRegImport::sexesFromTheParentsRoles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, said);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Summary.filter(QRegularExpression(QStringLiteral("sex: |of unknown sex"))), said);
+    // The register files each animal by the sex it was given.
+    QCOMPARE(reg.IndexListForSex(CBioReg::MaleSex).Count(), animals.count(QStringLiteral("/1/")));
+    QCOMPARE(reg.IndexListForSex(CBioReg::FemaleSex).Count(), animals.count(QStringLiteral("/2/")));
+}
+
 void TestBioRegImport::accountsForEveryLine_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -698,12 +761,12 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
     // The mark of the file's first line is its encoding's, and no line's.
     const QByteArray mark("\xEF\xBB\xBF");
     QTest::newRow("a byte-order mark at every line")
-        << mark + "ID,Sire,Dam,Name\n" + mark + "1,,,Rex\n" + mark + "2,,,Bella\n" + mark + "3,1,2,Pup\n" << true
-        << "Rex/0// Bella/0// Pup/0/Rex/Bella" << QStringList{}
+        << mark + "ID,Sire,Dam,Name\n" + mark + "1,,,Rex\n" + mark + "2,,,Bella\n" + mark + "3,1,2,Pup\n"
+        << true << "Rex/1// Bella/2// Pup/0/Rex/Bella" << QStringList{}
         << QStringList{"Lines 2 to 4 begin with a byte-order mark: it was left out of each."};
     QTest::newRow("a byte-order mark on some lines, one alone on its line")
-        << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n" << false
-        << "Rex/0// Max/0/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
+        << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n"
+        << false << "Rex/1// Max/1/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
         << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each."};
     QTest::newRow("a byte-order mark alone on a line before the heading")
         << mark + mark + "\nID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith\n" << true << "Rex/0//"
@@ -713,8 +776,9 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
     // DEL, NEL (C1), a right-to-left override with its pop, isolates, a vertical tab.
     QTest::newRow("control and bidirectional characters, in keys and names alike")
         << QByteArray("1\x7F,,,Re\xC2\x85x\n2,1,,\xE2\x80\xAEMax\xE2\x80\xAC\n"
-                      "3,\xE2\x81\xA6" "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
-        << false << "Rex/0// Max/0/Rex/ Pup/0/Rex/Max"
+                      "3,\xE2\x81\xA6"
+                      "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
+        << false << "Rex/1// Max/2/Rex/ Pup/0/Rex/Max"
         << QStringList{"Line 1 holds control characters in the \"Dog ID\" column: they were left out.",
                        "Line 1 holds control characters in the \"Name\" column: they were left out.",
                        "Line 2 holds control characters in the \"Name\" column: they were left out.",
@@ -895,8 +959,10 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
                        "\"hona\" of the dams."};
     QTest::newRow("sexes in words of their own that one pair cannot prove")
         << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
-        << QStringList{"Kön"} << "Rex/0// Bella/0// Pup/0/Rex/Bella Pip/0/Rex/Bella"
-        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4."};
+        << QStringList{"Kön"} << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/Bella"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as dams "
+                       "as female.",
+                       "The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 2."};
     QTest::newRow("a column of one word, or of many, is no sex")
         << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
         << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//" << QStringList{};
@@ -1042,7 +1108,7 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, "1,,,Dam\n2,3,,A\n3,2,,B\n4,2,3,Child\n", Columns(kIdSireDamName));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/0/B/ B/0/A/ Child/0/A/B"));
+    QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/1/B/ B/0/A/ Child/0/A/B"));
     QCOMPARE(run.m_Messages, QStringList{"Self-parenting loop, imported as the file gives it: A (line 2) -> B (line 3) "
                                          "-> A (line 2)."});
     QVector<int> ids = reg.GetRecordIds();
