@@ -467,7 +467,9 @@ void TestMainWindowImport::changesComeBeforeFoldedNotices()
     const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
     QCOMPARE(dayFirst.size(), 50);
     QCOMPARE(dayFirst.first().left(8), QStringLiteral("Line 303"));
-    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these.")), qPrintable(notes.join(u'\n')));
+    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these (lines 353, 354, 355, 356, 357, 358, 359, "
+                                           "360, 361, 362 and 140 more).")),
+             qPrintable(notes.join(u'\n')));
 }
 
 void TestMainWindowImport::renamedAnimalOfAnExportComesBack()

@@ -71,7 +71,9 @@ void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
         dates += "Smith & Jones <UK> " + QByteArray::number(i) + ",F,25/01/2019\n";
     dates += "Late,F,spring\n";
     QTest::newRow("dates read the other way, folded, and one that is no date")
-        << dates << QStringList{"and 10 more dates like these."};
+        << dates
+        << QStringList{"and 10 more dates like these (lines 122, 123, 124, 125, 126, 127, 128, 129, 130 "
+                       "and 131)."};
     QTest::newRow("a word for the sex no table knows")
         << QByteArray("Name,Sex\nSmith & Jones <UK>,Q\nBella,F\n")
         << QStringList{"1 animal has the sex 'Q', read as unknown (line 2)."};

@@ -176,7 +176,7 @@ void CBioImportParentLinker::SeparateNamesBySex()
         const SName &name = names[size_t(key)];
         if (sex != name.m_First) {
             if (row.m_Line == name.m_Lines[sex])
-                m_Report.Notice(CBioImportReport::NoticeName,
+                m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                 QStringLiteral("Line %1, %2 (%3) and %2 on line %4 (%5) differ in sex: they are two %6")
                                     .arg(QString::number(row.m_Line), m_Keys.Letters(key), LinkerSexWord(sex),
                                          QString::number(name.m_Lines[name.m_First]), LinkerSexWord(name.m_First),
@@ -197,7 +197,7 @@ void CBioImportParentLinker::SeparateNamesBySex()
             if (!fitting) {
                 CBioImportLineList lines;
                 lines.Add(named.m_Lines[3 - roleSex]);
-                m_Report.Notice(CBioImportReport::NoticeName,
+                m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                 OtherSexMessage(row.m_Line, m_Keys.Letters(parent), lines, sire));
                 parent = m_Keys.SexVariant(parent, roleSex);
                 continue;
@@ -207,9 +207,9 @@ void CBioImportParentLinker::SeparateNamesBySex()
                 CBioImportLineList lines;
                 lines.Add(std::min(named.m_Lines[0], named.m_Lines[roleSex]));
                 lines.Add(std::max(named.m_Lines[0], named.m_Lines[roleSex]));
-                m_Report.Notice(CBioImportReport::NoticeName,
-                                SharedNameMessage(row.m_Line, m_Keys.Letters(parent), lines, sire,
-                                                  named.m_Lines[chosen]));
+                m_Report.Notice(
+                    CBioImportReport::NoticeName, row.m_Line,
+                    SharedNameMessage(row.m_Line, m_Keys.Letters(parent), lines, sire, named.m_Lines[chosen]));
             }
             parent = keyOf(parent, chosen);
         }
@@ -231,7 +231,7 @@ void CBioImportParentLinker::DropRowsWithoutId()
         }
         if (anyId && !m_Reader.NamesAreIds() && !row.m_Name.isEmpty()) {
             ++m_KeptRows;
-            m_Report.Notice(CBioImportReport::NoticeParent,
+            m_Report.Notice(CBioImportReport::NoticeParent, row.m_Line,
                             QStringLiteral("Line %1, %2 has no ID: the %3 was imported, but no line can name it as "
                                            "a parent by its ID")
                                 .arg(QString::number(row.m_Line), row.m_Name, animal));
@@ -392,7 +392,7 @@ bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
     // Named now, the parents met in both roles are told of.
     for (const SPlaceholder &placeholder : std::as_const(m_Placeholders)) {
         if (placeholder.m_OtherRoleLine)
-            m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(placeholder));
+            m_Report.Notice(CBioImportReport::NoticeName, placeholder.m_OtherRoleLine, BothRolesMessage(placeholder));
     }
     return !ticker.TickNow();
 }
@@ -582,13 +582,13 @@ void CBioImportParentLinker::LinkByName()
                 if (chosen) {
                     parent = chosen->m_RecordId;
                     if (lines.Count() > 1)
-                        m_Report.Notice(CBioImportReport::NoticeName,
+                        m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                         SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
                 } else if (ownName && otherSexLines.IsEmpty()) {
                     m_Report.Change(OwnParentMessage(row.m_Line, name, sire));
                 } else {
                     if (!otherSexLines.IsEmpty())
-                        m_Report.Notice(CBioImportReport::NoticeName,
+                        m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                         OtherSexMessage(row.m_Line, name, otherSexLines, sire));
                     auto &[placeholder, index] = otherSexLines.IsEmpty() ? rowless[key] : otherSex[role][key];
                     if (!placeholder) {
@@ -628,7 +628,7 @@ void CBioImportParentLinker::NoteNamesGivenAsIds()
         if (found == rowNames.cend())
             continue;
         const bool sire = placeholder.m_Sex == 1;
-        m_Report.Notice(CBioImportReport::NoticeParent,
+        m_Report.Notice(CBioImportReport::NoticeParent, placeholder.m_Line,
                         QStringLiteral("Line %1, the %2 \"%3\" is no ID of the file but the name of the %4 on line "
                                        "%5: a new %4 \"%3\" was added as the %2; write the %2's ID to link the two")
                             .arg(QString::number(placeholder.m_Line), LinkerRoleWord(sire), placeholder.m_Name,

@@ -370,11 +370,11 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         const int dropped = BioCleanImportCell(cell, cleaned);
         cell = cell.trimmed();
         if (dropped & BioImportCellDroppedNul)
-            m_Report.Notice(CBioImportReport::NoticeEncoding,
+            m_Report.Notice(CBioImportReport::NoticeEncoding, line,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
                                 .arg(QString::number(line), ColumnLabel(i)));
         if (dropped & BioImportCellDroppedControl)
-            m_Report.Notice(CBioImportReport::NoticeEncoding,
+            m_Report.Notice(CBioImportReport::NoticeEncoding, line,
                             QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were left "
                                            "out")
                                 .arg(QString::number(line), ColumnLabel(i)));
@@ -572,7 +572,7 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     if (read.m_OtherOrder) {
         ++tally.m_OtherOrder;
         const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
-        m_Report.Notice(CBioImportReport::NoticeDate,
+        m_Report.Notice(CBioImportReport::NoticeDate, line,
                         QStringLiteral("Line %1, \"%2\" in the \"%3\" column can only be read %4, while the "
                                        "column's dates are read %5: it was read as %6")
                             .arg(QString::number(line), cell.toString(), ColumnLabel(column), OrderWords(!dayFirst),

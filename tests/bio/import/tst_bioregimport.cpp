@@ -209,6 +209,7 @@ private slots:
     void cancelLeavesNoRecords();
     void changesAreNeverCutNoticesFoldByKind_data();
     void changesAreNeverCutNoticesFoldByKind();
+    void foldedNoticesNameTheirLines();
     void fileWithoutAnimalsSaysSo_data();
     void fileWithoutAnimalsSaysSo();
     void refusesBeforeChangingAnything_data();
@@ -1181,8 +1182,28 @@ void TestBioRegImport::changesAreNeverCutNoticesFoldByKind()
     const qsizetype named = std::min<qsizetype>(datesOtherWay, CBioImportReport::kNoticesPerKind);
     QCOMPARE(run.m_Messages.filter(QStringLiteral("can only be read day first")).size(), named);
     if (datesOtherWay > named)
-        QVERIFY(run.m_Messages.contains(QStringLiteral("and %1 more dates like these.")
-                                            .arg(QLocale(QLocale::English).toString(datesOtherWay - named))));
+        // The first date held back stands on the line after the last one named.
+        QVERIFY2(run.m_Messages.contains(
+                     QStringLiteral("and %1 more dates like these (lines 52, 53, 54, 55, 56, 57, 58, 59, 60, 61 and %2 "
+                                    "more).")
+                         .arg(QLocale(QLocale::English).toString(datesOtherWay - named),
+                              QLocale(QLocale::English).toString(datesOtherWay - named - 10))),
+                 qPrintable(run.m_Messages.filter(QStringLiteral("like these")).join(u'\n')));
+}
+
+// The notices held back name their lines where each of them gave one: a kind
+// that holds notices of no line can only count them.
+void TestBioRegImport::foldedNoticesNameTheirLines()
+{
+    CBioImportReport report;
+    for (int line = 1; line <= CBioImportReport::kNoticesPerKind + 2; ++line) {
+        report.Notice(CBioImportReport::NoticeDate, line, QStringLiteral("Line %1, a date").arg(line));
+        report.Notice(CBioImportReport::NoticeName, line, QStringLiteral("Line %1, a name").arg(line));
+    }
+    report.Notice(CBioImportReport::NoticeName, QStringLiteral("A name of no line"));
+    const QStringList lines = report.Lines();
+    QCOMPARE(lines.filter(QStringLiteral("like these")),
+             (QStringList{"and 2 more dates like these (lines 51 and 52).", "and 3 more names like these."}));
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
