@@ -189,10 +189,10 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         QStringList words;
         for (qsizetype i = 0; i < few->Size(); ++i)
             words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
-        report.Summary(QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4.")
-                           .arg(cols.m_Cols.at(c).m_Label.trimmed(), QStringLiteral("%1 words").arg(few->Size()),
-                                words.join(QStringLiteral(", ")),
-                                ImportCount(linker.AnimalsFromRows() - roleSexes.m_Males - roleSexes.m_Females)));
+        report.Summary(roleSexes.m_Unknown.WithLines(
+            QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4")
+                .arg(cols.m_Cols.at(c).m_Label.trimmed(), QStringLiteral("%1 words").arg(few->Size()),
+                     words.join(QStringLiteral(", ")), ImportCount(roleSexes.m_Unknown.Count()))));
     }
     if (rows.NoParentWords() > 0)
         report.Summary(rows.NoParentLines().WithLines(

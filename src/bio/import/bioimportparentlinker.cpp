@@ -420,15 +420,15 @@ bool CBioImportParentLinker::SexesFromRoles(CCmnProgressTicker &ticker)
             return false;
     }
     for (size_t i = 0; i < roles.size(); ++i) {
-        if (roles[i] == 0)
-            continue;
         const auto &[id, line] = m_RecordLines[i];
-        if (roles[i] == 3) {
-            m_RoleSexes.m_Both.Add(line);
-            continue;
+        if (roles[i] == 1 || roles[i] == 2) {
+            m_Reg.GetBioRecord(id)->m_Sex = roles[i];
+            ++(roles[i] == 1 ? m_RoleSexes.m_Males : m_RoleSexes.m_Females);
+        } else {
+            m_RoleSexes.m_Unknown.Add(line);
+            if (roles[i] == 3)
+                m_RoleSexes.m_Both.Add(line);
         }
-        m_Reg.GetBioRecord(id)->m_Sex = roles[i];
-        ++(roles[i] == 1 ? m_RoleSexes.m_Males : m_RoleSexes.m_Females);
         if (ticker.Tick())
             return false;
     }

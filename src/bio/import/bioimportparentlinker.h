@@ -43,6 +43,8 @@ public:
         qsizetype m_Males = 0;   // named only as sires
         qsizetype m_Females = 0; // named only as dams
         CBioImportLineList m_Both;
+        // Every row's animal whose sex stays unknown, those in both roles too.
+        CBioImportLineList m_Unknown;
     };
 
     CBioImportParentLinker(CBioReg &reg, CBioImportRowReader &rows, CBioImportKeys &keys, CBioImportReport &report,

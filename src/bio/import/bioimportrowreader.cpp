@@ -163,6 +163,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
             if (m_MarkedLines++ == 0)
                 m_FirstMarkedLine = line;
             m_LastMarkedLine = line;
+            m_MarkedLineList.Add(line);
         }
         m_RowValues = records.LastFieldCount();
         qsizetype lines = records.LineIndex() - firstLine;
@@ -686,8 +687,9 @@ QString CBioImportRowReader::LineMarksLeftOut() const
         return QStringLiteral("Lines %1 to %2 begin with a byte-order mark: it was left out of each")
             .arg(m_FirstMarkedLine)
             .arg(m_LastMarkedLine);
-    return QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
-        .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine));
+    return m_MarkedLineList.WithLines(
+        QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
+            .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine)));
 }
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const

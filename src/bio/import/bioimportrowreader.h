@@ -213,6 +213,7 @@ private:
     qsizetype m_MarkedLines = 0;
     int m_FirstMarkedLine = 0;
     int m_LastMarkedLine = 0;
+    CBioImportLineList m_MarkedLineList;
     qsizetype m_OutsideIdsKept = 0;
     std::vector<qsizetype> m_IgnoredValues;
     // By column; only those FewValues names are kept.

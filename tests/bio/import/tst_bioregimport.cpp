@@ -768,7 +768,8 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
     QTest::newRow("a byte-order mark on some lines, one alone on its line")
         << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n"
         << false << "Rex/1// Max/1/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
-        << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each."};
+        << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each (lines "
+                       "2, 3 and 5)."};
     QTest::newRow("a byte-order mark alone on a line before the heading")
         << mark + mark + "\nID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith\n" << true << "Rex/0//"
         << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out."}
@@ -963,7 +964,8 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
         << QStringList{"Kön"} << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/Bella"
         << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as dams "
                        "as female.",
-                       "The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 2."};
+                       "The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 2 "
+                       "(lines 4 and 5)."};
     QTest::newRow("a column of one word, or of many, is no sex")
         << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
         << QStringList{"Färg", "Land"} << "Rex/0// Bella/0// Pup/0// Pip/0//" << QStringList{};
