@@ -195,6 +195,32 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,X,Rex,Bella\nPup 2,X,Rex,Bella\n")
         << QStringList{"Bella: 2, , , ", "Pup 2: 0, , Rex, Bella", "Pup: 0, , Rex, Bella", "Rex: 1, , , "}
         << QStringList() << QStringList{"2 animals have the sex 'X', read as unknown"} << QStringList();
+    QTest::newRow("a sex written as a number no table knows")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\nPup 2,5,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup 2: 0, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList() << QStringList{"1 animal has the sex '5', read as unknown (line 5)."} << QStringList();
+
+    // A registration number that two dogs carry: the second is left out, and
+    // what it would have brought with it is named.
+    QTest::newRow("a registration number carried by two animals")
+        << QByteArray("Reg. No.,Name,Sex,Sire,Dam\nKC-1,Rex,M,,\nKC-2,Bella,F,,\nKC-1,Max,M,KC-9,KC-2\n"
+                      "KC-2,Bella,F,,\n")
+        << QStringList{"Bella: 2, , , ", "Rex: 1, , , "} << QStringList{"Rex: Reg. No.=KC-1"}
+        << QStringList{"Line 4, Max has the ID KC-1 of Rex on line 2, a different animal: it was left out, with its "
+                       "sire KC-9 and dam KC-2.",
+                       "Line 5 repeats line 3 (KC-2): it was left out."}
+        << QStringList{"for parents that have no line of their own"};
+
+    // No column gives the sex: the parents' roles do, where every use agrees.
+    QTest::newRow("no sex column")
+        << QByteArray("Name,Sire,Dam\nRex,,\nBella,,\nPup,Rex,Bella\nNora,,\nPip,Pup,Nora\nOdd,Nora,Pup\n")
+        << QStringList{"Bella: 2, , , ",      "Nora: 0, , , ",        "Odd: 0, , Nora, Pup",
+                       "Pip: 0, , Pup, Nora", "Pup: 0, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList()
+        << QStringList{"No column gives the sex: 1 animal named only as sires were read as male, 1 animal named only "
+                       "as dams as female.",
+                       "2 animals named as a sire and as a dam stay of unknown sex (lines 4 and 5)."}
+        << QStringList();
 
     // Dates.
     QTest::newRow("year first between slashes, as Gnumeric writes dates")
@@ -441,11 +467,11 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QByteArray("Name,Sex,Born\nRex,M,20120921\nBella,F,20130105\n")
         << QStringList{"Bella: 2, 05/01/2013, , ", "Rex: 1, 21/09/2012, , "} << QStringList() << QStringList()
         << QStringList{"3 lines: 2 animals, 1 heading."};
-    QTest::newRow("a gelding")
-        << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\n"
-                      "Fohlen;Wallach;Hengst A;Stute B\n")
-        << QStringList{"Fohlen: 1, , Hengst A, Stute B", "Hengst A: 1, , , ", "Stute B: 2, , , "} << QStringList()
-        << QStringList() << QStringList{"1 animal has the sex \"Wallach\", a gelding: read as male."};
+    QTest::newRow("a gelding") << QByteArray("Name;Geschlecht;Vater;Mutter\nHengst A;Hengst;;\nStute B;Stute;;\n"
+                                             "Fohlen;Wallach;Hengst A;Stute B\n")
+                               << QStringList{"Fohlen: 1, , Hengst A, Stute B", "Hengst A: 1, , , ", "Stute B: 2, , , "}
+                               << QStringList() << QStringList()
+                               << QStringList{"1 animal has the sex \"Wallach\", a gelding: read as male (line 4)."};
     QTest::newRow("a byte-order mark at every line's start")
         << QByteArray("\xEF\xBB\xBFID,Name,Sex,Sire,Dam\n\xEF\xBB\xBF" "1,Rex,M,,\n\xEF\xBB\xBF" "2,Bella,F,,\n"
                       "\xEF\xBB\xBF\"3\",Pup,M,1,2\n")
@@ -498,11 +524,15 @@ void TestMainWindowImport::changesComeBeforeFoldedNotices()
     QVERIFY2(
         changes.value(1).startsWith(QStringLiteral("Line 503, Late: \"spring\" in the \"Born\" column is not a date")),
         qPrintable(changes.value(1)));
-    QCOMPARE(changes.value(2), QStringLiteral("Line 504, animal with duplicate ID (Dog 7), ignored."));
+    QCOMPARE(changes.value(2),
+             QStringLiteral("Line 504, Dog 7 has the ID Dog 7 of Dog 7 on line 10, a different animal: it was "
+                            "left out."));
     const QStringList dayFirst = notes.filter(QStringLiteral("can only be read day first"));
     QCOMPARE(dayFirst.size(), 50);
     QCOMPARE(dayFirst.first().left(8), QStringLiteral("Line 303"));
-    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these.")), qPrintable(notes.join(u'\n')));
+    QVERIFY2(notes.contains(QStringLiteral("and 150 more dates like these (lines 353, 354, 355, 356, 357, 358, 359, "
+                                           "360, 361, 362 and 140 more).")),
+             qPrintable(notes.join(u'\n')));
 }
 
 void TestMainWindowImport::renamedAnimalOfAnExportComesBack()
@@ -611,7 +641,7 @@ void TestMainWindowImport::columnsPageHeadsRowNamesAsTheImportReadsThem()
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(shown, (QStringList{"=1", "Ind=3", "Father=NA", "Mother=NA"}));
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
-             (QStringList{"1: 0, , 3, 4", "2: 0, , 3, 4", "3: 0, , , ", "4: 0, , , "}));
+             (QStringList{"1: 0, , 3, 4", "2: 0, , 3, 4", "3: 1, , , ", "4: 2, , , "}));
 }
 
 void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()

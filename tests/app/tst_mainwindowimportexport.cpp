@@ -610,10 +610,10 @@ void TestMainWindowImportExport::importTellsSharedNamesApartBySex()
     }
     // What differs from the file comes first, then the readings taken.
     QCOMPARE(OrvImportNotes(window.Messages()),
-             (QStringList{"Line 5, animal with duplicate ID (bella), ignored.",
+             (QStringList{"Line 5 repeats line 2 (bella): it was left out.",
                           "Line 3, Bella (male) and Bella on line 2 (female) differ in sex: they are two animals.",
                           "Line 7, Rex (unknown) and Rex on line 6 (male) differ in sex: they are two animals.",
-                          "Line 8, more than one animal is named Rex (lines 6, 7): the sire is the one on line 6 "
+                          "Line 8, more than one animal is named Rex (lines 6 and 7): the sire is the one on line 6 "
                           "(the first male of that name, else the first of unknown sex)."}));
 }
 
@@ -749,8 +749,8 @@ void TestMainWindowImportExport::importNeverCutsWhatItLeftOut()
     // Every row left out is named: a cap would hide the very losses.
     const QStringList messages = OrvImportNotes(window.Messages());
     QCOMPARE(messages.size(), 2999);
-    QCOMPARE(messages.first(), QStringLiteral("Line 4, animal with duplicate ID (Max), ignored."));
-    QCOMPARE(messages.last(), QStringLiteral("Line 3002, animal with duplicate ID (Max), ignored."));
+    QCOMPARE(messages.first(), QStringLiteral("Line 4 repeats line 3 (Max): it was left out."));
+    QCOMPARE(messages.last(), QStringLiteral("Line 3002 repeats line 3 (Max): it was left out."));
 }
 
 void TestMainWindowImportExport::importCountsEveryColumnBeyondTheUserFields()

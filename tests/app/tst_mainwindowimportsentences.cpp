@@ -60,7 +60,7 @@ void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
     QTest::newRow("a kennel's file: a duplicate, its own sire, a loop, a parent without a line")
         << QByteArray("Name,Sex,Sire,Dam\n" + kennel + ",M,,\n" + kennel
                       + ",M,,\nMax,M,Max,\nAlpha,M,Beta,\nBeta,M,Alpha,\nPup,F,Odin,\n")
-        << QStringList{"Line 3, animal with duplicate ID (" + QString::fromUtf8(kennel) + "), ignored.",
+        << QStringList{"Line 3 repeats line 2 (" + QString::fromUtf8(kennel) + "): it was left out.",
                        "Line 4, Max is named as its own sire: the sire was left empty.",
                        "Self-parenting loop, imported as the file gives it: Alpha (line 5) -> Beta (line 6) -> "
                        "Alpha (line 5)."};
@@ -71,10 +71,12 @@ void TestMainWindowImportSentences::everyImportLineEndsAsASentence_data()
         dates += "Smith & Jones <UK> " + QByteArray::number(i) + ",F,25/01/2019\n";
     dates += "Late,F,spring\n";
     QTest::newRow("dates read the other way, folded, and one that is no date")
-        << dates << QStringList{"and 10 more dates like these."};
+        << dates
+        << QStringList{"and 10 more dates like these (lines 122, 123, 124, 125, 126, 127, 128, 129, 130 "
+                       "and 131)."};
     QTest::newRow("a word for the sex no table knows")
         << QByteArray("Name,Sex\nSmith & Jones <UK>,Q\nBella,F\n")
-        << QStringList{"1 animal has the sex 'Q', read as unknown."};
+        << QStringList{"1 animal has the sex 'Q', read as unknown (line 2)."};
 }
 
 void TestMainWindowImportSentences::everyImportLineEndsAsASentence()

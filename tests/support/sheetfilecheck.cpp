@@ -131,6 +131,8 @@ CSheetReading CSheetFileCheck::Reading() const
             break;
         }
     }
+    if (!reading.m_SexesFromColumn)
+        reading.m_RoleSexes = SheetRoleSexes(m_Sheet);
     for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
         const ETestSpreadsheetColumn column = m_Sheet.m_Columns.at(c);
         const QString &heading = m_Sheet.m_Headings.at(c);
@@ -318,7 +320,8 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
     QStringList expected;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         expected.append(QStringLiteral("%1 %2").arg(it.key()).arg(it.value()));
-    const QString rows = QString::number(m_Sheet.m_Animals.size());
+    const qsizetype unknown = reading.m_RoleSexes.count(0);
+    const QString rows = QString::number(unknown);
     const QRegularExpression summary(
         QStringLiteral("The \"%1\" column holds ([\\d,]+) words? \\((.*)\\), kept as a text field; sexes unknown: "
                        "([\\d,]+)")
@@ -330,7 +333,7 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
         QStringList found = match.captured(2).split(QStringLiteral(", "));
         found.sort();
         if (SheetCountValue(match.captured(1)) != counts.size() || found != expected
-            || SheetCountValue(match.captured(3)) != m_Sheet.m_Animals.size())
+            || SheetCountValue(match.captured(3)) != unknown)
             m_Violations.append(QStringLiteral("The summary says the \"%1\" column holds %2 words (%3), sexes unknown "
                                                "%4; the file has %5 (%6), sexes unknown %7")
                                     .arg(heading, match.captured(1), match.captured(2), match.captured(3),

@@ -28,6 +28,21 @@ bool SheetNamesLine(const QStringList &messages, int line, const QString &value)
     });
 }
 
+QList<int> SheetRoleSexes(const CTestSpreadsheet &sheet)
+{
+    QList<int> roles(sheet.m_Animals.size(), 0);
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent)
+            roles[animal.m_Sire.m_Row] |= 1;
+        if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::RowParent)
+            roles[animal.m_Dam.m_Row] |= 2;
+    }
+    // Named in both roles, the animal's sex stays unknown.
+    for (int &sex : roles)
+        sex = sex == 3 ? 0 : sex;
+    return roles;
+}
+
 bool SSheetHeld::Is(const QString &cell) const
 {
     if (cell.isEmpty() || m_Text.isNull())
@@ -105,7 +120,7 @@ void CSheetRowCheck::Check(int row)
 {
     const CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals.at(row);
     const CBioRegRecord *record = m_Reg.GetBioRecord(m_RowRecords.at(row));
-    CheckSex(animal, *record);
+    CheckSex(animal, *record, m_Reading.m_RoleSexes.value(row));
     CheckParent(animal, animal.m_Sire, record->m_Sire, 1);
     CheckParent(animal, animal.m_Dam, record->m_Dam, 2);
     CheckBirth(animal, *record);
@@ -128,10 +143,10 @@ QString CSheetRowCheck::Held(int id) const
     return record ? SheetQuoted(record->m_Name) : QStringLiteral("record %1, which it does not hold").arg(id);
 }
 
-void CSheetRowCheck::CheckSex(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record)
+void CSheetRowCheck::CheckSex(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record, int roleSex)
 {
-    // Words kept as text say no sex.
-    const int sex = m_Reading.m_SexesFromColumn ? animal.m_Sex : 0;
+    // Words kept as text say no sex; the roles may.
+    const int sex = m_Reading.m_SexesFromColumn ? animal.m_Sex : roleSex;
     const QString cell = SheetQuoted(animal.m_SexCell);
     const QString says = animal.m_SexCell.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(cell, SheetSexText(sex));
     if (record.m_Sex != sex)

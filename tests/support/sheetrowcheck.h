@@ -17,6 +17,11 @@ QString SheetQuoted(const QString &value);
 // Whether a message names the line together with the value.
 bool SheetNamesLine(const QStringList &messages, int line, const QString &value);
 
+// By row, the sex the import takes from the roles the file names the row's
+// animal in where no column gives the sex: male named only as a sire, female
+// only as a dam, else unknown.
+QList<int> SheetRoleSexes(const CTestSpreadsheet &sheet);
+
 // What a record holds in a field, as text; null for nothing. Numbers that are no
 // whole numbers compare by value: a cell "35,4" may be held as 35.4.
 struct SSheetHeld
@@ -34,8 +39,12 @@ SSheetHeld SheetHeldValue(const CBioRegRecord &record, int fieldId);
 // fields that keep columns' values as written.
 struct CSheetReading
 {
-    // The sex column's words give the sexes; else they stay text and every sex is unknown.
+    // The sex column's words give the sexes; else they stay text and the sexes
+    // are those the roles give.
     bool m_SexesFromColumn = true;
+    // By row, where the sexes are not the column's: male for an animal named
+    // only as a sire, female only as a dam, else unknown.
+    QList<int> m_RoleSexes;
     // By column, the field that keeps the column's values as written: extra
     // columns, the ID column beside a name column, a sex column kept as text. 0
     // where the register has none, which the check of the columns names.
@@ -59,7 +68,7 @@ public:
 private:
     void Add(const CTestSpreadsheetAnimal &animal, const QString &field, const QString &says, const QString &holds);
     QString Held(int id) const;
-    void CheckSex(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record);
+    void CheckSex(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record, int roleSex);
     void CheckParent(const CTestSpreadsheetAnimal &animal, const CTestSpreadsheetParent &parent, int heldId, int sex);
     void CheckBirth(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record);
     void CheckFields(const CTestSpreadsheetAnimal &animal, const CBioRegRecord &record);

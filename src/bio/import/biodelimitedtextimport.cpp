@@ -176,9 +176,20 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
     }
     if (const QString marks = rows.LineMarksLeftOut(); !marks.isEmpty())
         report.Summary(marks);
-    if (rows.SexesUnknown() > 0 && cols.IndexOfField(BioImportFieldSex) >= 0)
-        report.Summary(QStringLiteral("Sex unknown: %1 %2.")
-                           .arg(ImportCount(rows.SexesUnknown()), ImportAnimals(rows.SexesUnknown())));
+    if (const CBioImportLineList &unknown = rows.SexesUnknown();
+        !unknown.IsEmpty() && cols.IndexOfField(BioImportFieldSex) >= 0)
+        report.Summary(unknown.WithLines(
+            QStringLiteral("Sex unknown: %1 %2").arg(ImportCount(unknown.Count()), ImportAnimals(unknown.Count()))));
+    const CBioImportParentLinker::SRoleSexes &roleSexes = linker.RoleSexes();
+    if (roleSexes.m_Males + roleSexes.m_Females > 0)
+        report.Summary(QStringLiteral("No column gives the sex: %1 %2 named only as sires were read as male, %3 %4 "
+                                      "named only as dams as female")
+                           .arg(ImportCount(roleSexes.m_Males), ImportAnimals(roleSexes.m_Males),
+                                ImportCount(roleSexes.m_Females), ImportAnimals(roleSexes.m_Females)));
+    if (!roleSexes.m_Both.IsEmpty())
+        report.Summary(roleSexes.m_Both.WithLines(
+            QStringLiteral("%1 %2 named as a sire and as a dam stay of unknown sex")
+                .arg(ImportCount(roleSexes.m_Both.Count()), ImportAnimals(roleSexes.m_Both.Count()))));
     // Without a column of the sex, a column of a few words that repeat may have
     // been one in words the parents did not prove: the breeder learns why no sex
     // is known. One word alone tells no sex from another.
@@ -189,17 +200,17 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         QStringList words;
         for (qsizetype i = 0; i < few->Size(); ++i)
             words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
-        report.Summary(QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4.")
-                           .arg(cols.m_Cols.at(c).m_Label.trimmed(),
-                                QStringLiteral("%1 words").arg(few->Size()),
-                                words.join(QStringLiteral(", ")), ImportCount(linker.AnimalsFromRows())));
+        report.Summary(roleSexes.m_Unknown.WithLines(
+            QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4")
+                .arg(cols.m_Cols.at(c).m_Label.trimmed(), QStringLiteral("%1 words").arg(few->Size()),
+                     words.join(QStringLiteral(", ")), ImportCount(roleSexes.m_Unknown.Count()))));
     }
     if (rows.NoParentWords() > 0)
-        report.Summary(QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\").")
-                           .arg(rows.NoParentWords() == 1
-                                    ? QStringLiteral("1 cell")
-                                    : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
-                                rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say")));
+        report.Summary(rows.NoParentLines().WithLines(
+            QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\")")
+                .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")
+                                               : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
+                     rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say"))));
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const CBioImportCol &col = cols.m_Cols.at(c);
         if (col.m_Field != BioImportFieldIgnore)

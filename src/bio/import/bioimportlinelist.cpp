@@ -9,6 +9,9 @@
 
 void CBioImportLineList::Add(int line)
 {
+    if (m_Count > 0 && line == m_Last)
+        return;
+    m_Last = line;
     if (m_Named.size() < kNamed)
         m_Named.append(line);
     ++m_Count;
@@ -30,4 +33,10 @@ QString CBioImportLineList::Text() const
                  CmnIntWithThousands(qint32(std::min<qsizetype>(more, INT_MAX))));
     const QString last = numbers.takeLast();
     return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+}
+
+QString CBioImportLineList::WithLines(const QString &message) const
+{
+    // One pass, so that a message holding "%1" stays as it is.
+    return m_Count == 0 ? message : QStringLiteral("%1 (%2)").arg(message, Text());
 }

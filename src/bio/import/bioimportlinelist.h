@@ -6,7 +6,8 @@
 
 // The lines of the file a grouped message stands for ("12 dogs have the sex
 // '5'"), so that the breeder can find each of them: the first few are kept and
-// named, the rest only counted, however many the file holds.
+// named, the rest only counted, however many the file holds. A line met again
+// right after itself (two cells of one row) is one line.
 class CBioImportLineList
 {
 public:
@@ -18,8 +19,11 @@ public:
 
     // "line 4", "lines 4, 7 and 9", "lines 4, 7, ... 31 and 12 more".
     QString Text() const;
+    // The message with the lines in brackets at its end; as it is for none.
+    QString WithLines(const QString &message) const;
 
 private:
     QList<int> m_Named;
     qsizetype m_Count = 0;
+    int m_Last = 0;
 };

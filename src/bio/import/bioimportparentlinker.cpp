@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "bioimportkeys.h"
+#include "bioimportlinelist.h"
 #include "bioimportreport.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -35,36 +36,22 @@ QString LinkerSexWord(int sex)
     return GetBioSexText(sex, BioTermLowerCase);
 }
 
-// "line 4" or "lines 1, 2, 7": a name that many rows share names the first few.
-QString LinkerLinesText(const QList<int> &lines)
-{
-    constexpr qsizetype kMostLines = 5;
-    if (lines.size() == 1)
-        return QStringLiteral("line %1").arg(lines.front());
-    QStringList texts;
-    for (qsizetype i = 0; i < std::min(lines.size(), kMostLines); ++i)
-        texts.append(QString::number(lines.at(i)));
-    if (lines.size() > kMostLines)
-        texts.append(QStringLiteral("%1 more").arg(lines.size() - kMostLines));
-    return QStringLiteral("lines %1").arg(texts.join(QStringLiteral(", ")));
-}
-
 // Where a parent's name names several animals that may be it: the message says
 // which one was taken and by what rule. One pass over the text, so that a name
 // holding "%5" stays as it is.
-QString SharedNameMessage(int line, const QString &name, const QList<int> &lines, bool sire, int chosenLine)
+QString SharedNameMessage(int line, const QString &name, const CBioImportLineList &lines, bool sire, int chosenLine)
 {
     return QStringLiteral("Line %1, more than one %2 is named %3 (%4): the %5 is the one on line %6 (the first %7 "
                           "of that name, else the first of unknown sex)")
-        .arg(QString::number(line), LinkerAnimalWord(), name, LinkerLinesText(lines), LinkerRoleWord(sire),
+        .arg(QString::number(line), LinkerAnimalWord(), name, lines.Text(), LinkerRoleWord(sire),
              QString::number(chosenLine), LinkerSexWord(sire ? 1 : 2));
 }
 
 // Where the only animals of a parent's name are of the other sex.
-QString OtherSexMessage(int line, const QString &name, const QList<int> &lines, bool sire)
+QString OtherSexMessage(int line, const QString &name, const CBioImportLineList &lines, bool sire)
 {
     return QStringLiteral("Line %1, the %2 %3 is not the %4 of that name (%5): a new %6 %3 was added as the %2")
-        .arg(QString::number(line), LinkerRoleWord(sire), name, LinkerSexWord(sire ? 2 : 1), LinkerLinesText(lines),
+        .arg(QString::number(line), LinkerRoleWord(sire), name, LinkerSexWord(sire ? 2 : 1), lines.Text(),
              LinkerSexWord(sire ? 1 : 2));
 }
 
@@ -105,7 +92,7 @@ bool CBioImportParentLinker::Link(CCmnProgress *progress)
     if (!Pass(progress, 0))
         return false;
     CCmnProgressTicker ticker(progress, 0);
-    if (!AddAndLink(ticker))
+    if (!AddAndLink(ticker) || !SexesFromRoles(ticker))
         return false;
     NoteNamesGivenAsIds();
     return ReportLoops(ticker);
@@ -189,7 +176,7 @@ void CBioImportParentLinker::SeparateNamesBySex()
         const SName &name = names[size_t(key)];
         if (sex != name.m_First) {
             if (row.m_Line == name.m_Lines[sex])
-                m_Report.Notice(CBioImportReport::NoticeName,
+                m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                 QStringLiteral("Line %1, %2 (%3) and %2 on line %4 (%5) differ in sex: they are two %6")
                                     .arg(QString::number(row.m_Line), m_Keys.Letters(key), LinkerSexWord(sex),
                                          QString::number(name.m_Lines[name.m_First]), LinkerSexWord(name.m_First),
@@ -208,19 +195,21 @@ void CBioImportParentLinker::SeparateNamesBySex()
                 continue;
             const quint8 fitting = named.m_Sexes & (bit(0) | bit(roleSex));
             if (!fitting) {
-                m_Report.Notice(CBioImportReport::NoticeName,
-                                OtherSexMessage(row.m_Line, m_Keys.Letters(parent), {named.m_Lines[3 - roleSex]},
-                                                sire));
+                CBioImportLineList lines;
+                lines.Add(named.m_Lines[3 - roleSex]);
+                m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
+                                OtherSexMessage(row.m_Line, m_Keys.Letters(parent), lines, sire));
                 parent = m_Keys.SexVariant(parent, roleSex);
                 continue;
             }
             const int chosen = (fitting & bit(roleSex)) ? roleSex : 0;
             if (fitting == (bit(0) | bit(roleSex))) {
-                QList<int> lines{named.m_Lines[0], named.m_Lines[roleSex]};
-                std::sort(lines.begin(), lines.end());
-                m_Report.Notice(CBioImportReport::NoticeName,
-                                SharedNameMessage(row.m_Line, m_Keys.Letters(parent), lines, sire,
-                                                  named.m_Lines[chosen]));
+                CBioImportLineList lines;
+                lines.Add(std::min(named.m_Lines[0], named.m_Lines[roleSex]));
+                lines.Add(std::max(named.m_Lines[0], named.m_Lines[roleSex]));
+                m_Report.Notice(
+                    CBioImportReport::NoticeName, row.m_Line,
+                    SharedNameMessage(row.m_Line, m_Keys.Letters(parent), lines, sire, named.m_Lines[chosen]));
             }
             parent = keyOf(parent, chosen);
         }
@@ -242,7 +231,7 @@ void CBioImportParentLinker::DropRowsWithoutId()
         }
         if (anyId && !m_Reader.NamesAreIds() && !row.m_Name.isEmpty()) {
             ++m_KeptRows;
-            m_Report.Notice(CBioImportReport::NoticeParent,
+            m_Report.Notice(CBioImportReport::NoticeParent, row.m_Line,
                             QStringLiteral("Line %1, %2 has no ID: the %3 was imported, but no line can name it as "
                                            "a parent by its ID")
                                 .arg(QString::number(row.m_Line), row.m_Name, animal));
@@ -264,26 +253,21 @@ QString CBioImportParentLinker::RowName(const CBioImportRow &row) const
 bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
 {
     StartPass(progress, QStringLiteral("Detecting duplicate IDs..."));
-    std::vector<bool> seen(size_t(m_Keys.Count()), false);
-    const QString animal = LinkerAnimalWord();
+    // By key, the index of the row that has it first; -1 for none yet.
+    std::vector<int> firstRows(size_t(m_Keys.Count()), -1);
     for (size_t i = 0; i < m_Rows.size(); ++i) {
         CBioImportRow &row = m_Rows[i];
         if (!row.m_Record)
             continue;
         if (row.m_Id != CBioImportKeys::kNone) {
-            if (seen[size_t(row.m_Id)]) {
-                // Where the names are the IDs, the name as this line gives it.
-                const QString id =
-                    m_Reader.NamesAreIds() && !row.m_Name.isEmpty() ? row.m_Name : m_Keys.Letters(row.m_Id);
-                m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1, %2 with duplicate ID (%3), ignored")
-                                                     .arg(row.m_Line)
-                                                     .arg(animal, id));
+            if (const int first = firstRows[size_t(row.m_Id)]; first >= 0) {
+                ReportDuplicate(i, size_t(first));
                 row.m_Record.reset();
                 --m_KeptRows;
                 m_DroppedListedRows = true;
                 continue;
             }
-            seen[size_t(row.m_Id)] = true;
+            firstRows[size_t(row.m_Id)] = int(std::min<size_t>(i, INT_MAX));
         }
         for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
             int &parent = row.Parent(role);
@@ -296,6 +280,52 @@ bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
             return false;
     }
     return true;
+}
+
+// A row whose ID a row before it has is left out. Where it repeats that row it
+// is a copy; where it gives another name, sex, date of birth or parents, it is
+// another animal whose ID was mistyped, and the breeder is told what went with it.
+void CBioImportParentLinker::ReportDuplicate(size_t index, size_t firstIndex)
+{
+    const CBioImportRow &row = m_Rows[index];
+    const CBioImportRow &first = m_Rows[firstIndex];
+    // Where the names are the IDs, the name as this line gives it.
+    const QString id = m_Reader.NamesAreIds() && !row.m_Name.isEmpty() ? row.m_Name : m_Keys.Letters(row.m_Id);
+    const QString sire = ParentAsWritten(index, BioImportSire);
+    const QString dam = ParentAsWritten(index, BioImportDam);
+    const bool sameName = m_Reader.NamesAreIds() || FoldedName(row.m_Name) == FoldedName(first.m_Name);
+    if (sameName && row.m_Record->m_Sex == first.m_Record->m_Sex
+        && row.m_Record->DateOfBirth() == first.m_Record->DateOfBirth()
+        && FoldedName(sire) == FoldedName(ParentAsWritten(firstIndex, BioImportSire))
+        && FoldedName(dam) == FoldedName(ParentAsWritten(firstIndex, BioImportDam))) {
+        m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1 repeats line %2 (%3): it was left out")
+                                             .arg(QString::number(row.m_Line), QString::number(first.m_Line), id));
+        return;
+    }
+    QString message = QStringLiteral("Line %1, %2 has the ID %3 of %4 on line %5, a different %6: it was left out")
+                          .arg(QString::number(row.m_Line), RowName(row), id, RowName(first),
+                               QString::number(first.m_Line), LinkerAnimalWord());
+    if (!sire.isEmpty() || !dam.isEmpty()) {
+        const QString none = QStringLiteral("none");
+        message = QStringLiteral("%1, with its sire %2 and dam %3")
+                      .arg(message, sire.isEmpty() ? none : sire, dam.isEmpty() ? none : dam);
+    }
+    m_Report.LineLeftOut(row.m_Line, message);
+}
+
+// A row's parent of the role as the row gives it, by its ID or by its name;
+// empty for none. A row named as its own parent has none, as it keeps none.
+QString CBioImportParentLinker::ParentAsWritten(size_t index, EBioImportRole role) const
+{
+    const CBioImportRow &row = m_Rows[index];
+    if (m_Reader.ParentsByName(role)) {
+        const auto &names = m_Reader.ParentNames(role);
+        const auto found = std::lower_bound(names.cbegin(), names.cend(), index,
+                                            [](const auto &named, size_t i) { return named.first < i; });
+        return found != names.cend() && found->first == index ? found->second : QString();
+    }
+    const int parent = row.Parent(role);
+    return parent == CBioImportKeys::kNone || parent == row.m_Id ? QString() : m_Keys.Letters(parent);
 }
 
 bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
@@ -362,9 +392,47 @@ bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
     // Named now, the parents met in both roles are told of.
     for (const SPlaceholder &placeholder : std::as_const(m_Placeholders)) {
         if (placeholder.m_OtherRoleLine)
-            m_Report.Notice(CBioImportReport::NoticeName, BothRolesMessage(placeholder));
+            m_Report.Notice(CBioImportReport::NoticeName, placeholder.m_OtherRoleLine, BothRolesMessage(placeholder));
     }
     return !ticker.TickNow();
+}
+
+// Without a column of the sex, the file still says it where it names an animal
+// as a parent: one named only as a sire is male, only as a dam female. One it
+// names in both roles stays of unknown sex. A column of the sex, even an empty
+// cell of it, decides alone.
+bool CBioImportParentLinker::SexesFromRoles(CCmnProgressTicker &ticker)
+{
+    if (m_Cols.IndexOfField(BioImportFieldSex) >= 0)
+        return true;
+    // The records were added in row order, so their ids rise with the rows.
+    const auto rowOf = [this](int id) -> qsizetype {
+        const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
+        return it != m_RecordLines.cend() && it->first == id ? it - m_RecordLines.cbegin() : -1;
+    };
+    std::vector<quint8> roles(m_RecordLines.size(), 0);
+    for (const CBioParentLoops::SLinks &links : m_Links) {
+        if (const qsizetype sire = links.m_Sire > 0 ? rowOf(links.m_Sire) : -1; sire >= 0)
+            roles[size_t(sire)] |= 1;
+        if (const qsizetype dam = links.m_Dam > 0 ? rowOf(links.m_Dam) : -1; dam >= 0)
+            roles[size_t(dam)] |= 2;
+        if (ticker.Tick())
+            return false;
+    }
+    for (size_t i = 0; i < roles.size(); ++i) {
+        const auto &[id, line] = m_RecordLines[i];
+        if (roles[i] == 1 || roles[i] == 2) {
+            m_Reg.GetBioRecord(id)->m_Sex = roles[i];
+            ++(roles[i] == 1 ? m_RoleSexes.m_Males : m_RoleSexes.m_Females);
+        } else {
+            m_RoleSexes.m_Unknown.Add(line);
+            if (roles[i] == 3)
+                m_RoleSexes.m_Both.Add(line);
+        }
+        if (ticker.Tick())
+            return false;
+    }
+    return true;
 }
 
 void CBioImportParentLinker::AddPlaceholder(int key, int sex, int line,
@@ -493,8 +561,8 @@ void CBioImportParentLinker::LinkByName()
                 const QString key = FoldedName(name);
                 const int own = m_RowRecords[i];
                 const QList<SNamed> candidates = named.value(key);
-                QList<int> lines;
-                QList<int> otherSexLines;
+                CBioImportLineList lines;
+                CBioImportLineList otherSexLines;
                 const SNamed *chosen = nullptr;
                 bool ownName = false;
                 for (const SNamed &candidate : candidates) {
@@ -503,26 +571,26 @@ void CBioImportParentLinker::LinkByName()
                         continue;
                     }
                     if (candidate.m_Sex != 0 && candidate.m_Sex != roleSex) {
-                        otherSexLines.append(candidate.m_Line);
+                        otherSexLines.Add(candidate.m_Line);
                         continue;
                     }
-                    lines.append(candidate.m_Line);
+                    lines.Add(candidate.m_Line);
                     if (!chosen || (chosen->m_Sex != roleSex && candidate.m_Sex == roleSex))
                         chosen = &candidate;
                 }
                 int parent = 0;
                 if (chosen) {
                     parent = chosen->m_RecordId;
-                    if (lines.size() > 1)
-                        m_Report.Notice(CBioImportReport::NoticeName,
+                    if (lines.Count() > 1)
+                        m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                         SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
-                } else if (ownName && otherSexLines.isEmpty()) {
+                } else if (ownName && otherSexLines.IsEmpty()) {
                     m_Report.Change(OwnParentMessage(row.m_Line, name, sire));
                 } else {
-                    if (!otherSexLines.isEmpty())
-                        m_Report.Notice(CBioImportReport::NoticeName,
+                    if (!otherSexLines.IsEmpty())
+                        m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
                                         OtherSexMessage(row.m_Line, name, otherSexLines, sire));
-                    auto &[placeholder, index] = otherSexLines.isEmpty() ? rowless[key] : otherSex[role][key];
+                    auto &[placeholder, index] = otherSexLines.IsEmpty() ? rowless[key] : otherSex[role][key];
                     if (!placeholder) {
                         placeholder = AddPlaceholderRecord(roleSex, name, nullptr);
                         index = int(m_Placeholders.size());
@@ -560,7 +628,7 @@ void CBioImportParentLinker::NoteNamesGivenAsIds()
         if (found == rowNames.cend())
             continue;
         const bool sire = placeholder.m_Sex == 1;
-        m_Report.Notice(CBioImportReport::NoticeParent,
+        m_Report.Notice(CBioImportReport::NoticeParent, placeholder.m_Line,
                         QStringLiteral("Line %1, the %2 \"%3\" is no ID of the file but the name of the %4 on line "
                                        "%5: a new %4 \"%3\" was added as the %2; write the %2's ID to link the two")
                             .arg(QString::number(placeholder.m_Line), LinkerRoleWord(sire), placeholder.m_Name,

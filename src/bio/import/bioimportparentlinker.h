@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportlinelist.h"
 #include "bioimportrowreader.h"
 #include "bioparentloops.h"
 
@@ -21,7 +22,8 @@ class CCmnProgressTicker;
 // one placeholder per distinct parent value that has no row of its own, named as
 // the file writes it, whether IDs or names are the keys, and though the file names
 // it as a sire and as a dam. Never makes an animal its own parent; where names are
-// the keys, animals with rows that share a name but differ in sex stay two. Every
+// the keys, animals with rows that share a name but differ in sex stay two. Where
+// no column gives the sex, the roles the rows name an animal in give it. Every
 // row left out, parent cleared and placeholder added is in the report.
 class CBioImportParentLinker
 {
@@ -33,6 +35,16 @@ public:
         int m_Sex = 0;
         int m_Line = 0; // the first line that names it
         int m_OtherRoleLine = 0; // the first that names it in the role of the other sex, 0 for none
+    };
+    // Where no column gives the sex, the animals of rows that take it from the
+    // roles the file names them in.
+    struct SRoleSexes
+    {
+        qsizetype m_Males = 0;   // named only as sires
+        qsizetype m_Females = 0; // named only as dams
+        CBioImportLineList m_Both;
+        // Every row's animal whose sex stays unknown, those in both roles too.
+        CBioImportLineList m_Unknown;
     };
 
     CBioImportParentLinker(CBioReg &reg, CBioImportRowReader &rows, CBioImportKeys &keys, CBioImportReport &report,
@@ -51,6 +63,7 @@ public:
     int RowRecord(size_t row) const { return row < m_RowRecords.size() ? m_RowRecords[row] : 0; }
     qsizetype ParentsLinked() const { return m_ParentsLinked; }
     const QList<SPlaceholder> &Placeholders() const { return m_Placeholders; }
+    const SRoleSexes &RoleSexes() const { return m_RoleSexes; }
 
 private:
     struct SEntry
@@ -65,12 +78,15 @@ private:
     void SeparateNamesBySex();
     void DropRowsWithoutId();
     bool DropDuplicates(CCmnProgress *progress);
+    void ReportDuplicate(size_t index, size_t firstIndex);
+    QString ParentAsWritten(size_t index, EBioImportRole role) const;
     bool AddAndLink(CCmnProgressTicker &ticker);
     void AddPlaceholder(int key, int sex, int line, std::vector<std::pair<int, CBioRegRecord *>> &placeholders);
     static void MeetPlaceholder(SPlaceholder &placeholder, int sex, int line);
     int AddPlaceholderRecord(int sex, const QString &name, CBioRegRecord **record);
     void NameEntries();
     void LinkByName();
+    bool SexesFromRoles(CCmnProgressTicker &ticker);
     void NoteNamesGivenAsIds();
     bool ReportLoops(CCmnProgressTicker &ticker);
     QString RowName(const CBioImportRow &row) const;
@@ -95,4 +111,5 @@ private:
     qsizetype m_AnimalsFromRows = 0;
     qsizetype m_ParentsLinked = 0;
     bool m_DroppedListedRows = false;
+    SRoleSexes m_RoleSexes;
 };

@@ -35,13 +35,23 @@ void CBioImportReport::Change(const QString &line)
 
 void CBioImportReport::Notice(ENoticeKind kind, const QString &line)
 {
+    Notice(kind, 0, line);
+}
+
+void CBioImportReport::Notice(ENoticeKind kind, int line, const QString &message)
+{
     SKind &notices = m_Notices[size_t(kind)];
     if (notices.m_Lines.isEmpty() && notices.m_More == 0)
         m_KindOrder.append(kind);
-    if (notices.m_Lines.size() < kNoticesPerKind)
-        notices.m_Lines.append(CmnWithFullStop(line));
+    if (notices.m_Lines.size() < kNoticesPerKind) {
+        notices.m_Lines.append(CmnWithFullStop(message));
+        return;
+    }
+    ++notices.m_More;
+    if (line > 0)
+        notices.m_MoreLines.Add(line);
     else
-        ++notices.m_More;
+        notices.m_MoreWithoutLine = true;
 }
 
 void CBioImportReport::LineLeftOut(int line, const QString &message)
@@ -53,7 +63,7 @@ void CBioImportReport::LineLeftOut(int line, const QString &message)
 void CBioImportReport::LineLeftOut(ENoticeKind kind, int line, const QString &message)
 {
     m_LinesLeftOut.insert(line);
-    Notice(kind, message);
+    Notice(kind, line, message);
 }
 
 void CBioImportReport::Summary(const QString &line)
@@ -67,11 +77,12 @@ QStringList CBioImportReport::Lines() const
     for (const int kind : m_KindOrder) {
         const SKind &notices = m_Notices[size_t(kind)];
         lines += notices.m_Lines;
-        if (notices.m_More > 0)
-            lines.append(CmnWithFullStop(
-                QStringLiteral("and %1 more %2 like these")
-                    .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(notices.m_More, INT_MAX))),
-                         ImportNoticeNoun(ENoticeKind(kind)))));
+        if (notices.m_More == 0)
+            continue;
+        const QString more = QStringLiteral("and %1 more %2 like these")
+                                 .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(notices.m_More, INT_MAX))),
+                                      ImportNoticeNoun(ENoticeKind(kind)));
+        lines.append(CmnWithFullStop(notices.m_MoreWithoutLine ? more : notices.m_MoreLines.WithLines(more)));
     }
     return lines + m_Summary;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bioimportlinelist.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -12,10 +14,11 @@
 // left out, a parent cleared, a value not read) come first and are never cut: a
 // cap would hide exactly the losses. Notices of a reading taken come next, each
 // kind capped on its own, so that a thousand dates read the other way round
-// cannot push the notices of another kind out; what a cap holds back is counted
-// ("and 1,412 more dates like these."). The summary of the whole import closes it.
-// Every line ends as a sentence, whatever its wording: the stop is added here, once,
-// rather than in every message that feeds the report.
+// cannot push the notices of another kind out; what a cap holds back is counted,
+// with the lines of the file it concerns where each notice held back gave its
+// line ("and 1,412 more dates like these (lines 60, 61, ... 69 and 1,402 more)."). The summary of the whole import
+// closes it. Every line ends as a sentence, whatever its wording: the stop is added here, once, rather than in every
+// message that feeds the report.
 class CBioImportReport
 {
 public:
@@ -33,6 +36,8 @@ public:
 
     void Change(const QString &line);
     void Notice(ENoticeKind kind, const QString &line);
+    // A notice about one line of the file.
+    void Notice(ENoticeKind kind, int line, const QString &message);
     // A change, or a notice of the kind, that says a line of the file made no
     // animal: the account of the file's lines counts each such line once.
     void LineLeftOut(int line, const QString &message);
@@ -50,6 +55,9 @@ private:
     {
         QStringList m_Lines;
         qsizetype m_More = 0;
+        // The file's lines of the notices only counted, unless one gave none.
+        CBioImportLineList m_MoreLines;
+        bool m_MoreWithoutLine = false;
     };
     QStringList m_Changes;
     QSet<int> m_LinesLeftOut;

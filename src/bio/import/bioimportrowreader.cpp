@@ -44,17 +44,16 @@ QString RowReaderCount(qsizetype count)
     return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
 }
 
-// Words met in a column, counted, in the order first met.
-void TallyRowReaderWord(QHash<QString, qsizetype> &counts, QStringList &order, QStringView word)
+// Words met in a column with their lines, in the order first met.
+void TallyRowReaderWord(QHash<QString, CBioImportLineList> &words, QStringList &order, QStringView word, int line)
 {
     const QString text = word.toString();
-    auto found = counts.find(text);
-    if (found == counts.end()) {
-        counts.insert(text, 1);
+    auto found = words.find(text);
+    if (found == words.end()) {
+        found = words.insert(text, CBioImportLineList());
         order.append(text);
-    } else {
-        ++*found;
     }
+    found->Add(line);
 }
 
 QString OrderWords(bool dayFirst)
@@ -171,6 +170,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
             if (m_MarkedLines++ == 0)
                 m_FirstMarkedLine = line;
             m_LastMarkedLine = line;
+            m_MarkedLineList.Add(line);
         }
         m_RowValues = records.LastFieldCount();
         qsizetype lines = records.LineIndex() - firstLine;
@@ -386,11 +386,11 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         const int dropped = BioCleanImportCell(cell, cleaned);
         cell = cell.trimmed();
         if (dropped & BioImportCellDroppedNul)
-            m_Report.Notice(CBioImportReport::NoticeEncoding,
+            m_Report.Notice(CBioImportReport::NoticeEncoding, line,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
                                 .arg(QString::number(line), ColumnLabel(i)));
         if (dropped & BioImportCellDroppedControl)
-            m_Report.Notice(CBioImportReport::NoticeEncoding,
+            m_Report.Notice(CBioImportReport::NoticeEncoding, line,
                             QStringLiteral("Line %1 holds control characters in the \"%2\" column: they were left "
                                            "out")
                                 .arg(QString::number(line), ColumnLabel(i)));
@@ -416,13 +416,13 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             idColumn = i;
             break;
         case BioImportFieldSireId:
-            row.m_Sire = ParentKey(BioImportSire, cell);
+            row.m_Sire = ParentKey(BioImportSire, cell, line);
             break;
         case BioImportFieldDamId:
-            row.m_Dam = ParentKey(BioImportDam, cell);
+            row.m_Dam = ParentKey(BioImportDam, cell, line);
             break;
         case BioImportFieldSex:
-            ReadSex(record, cell);
+            ReadSex(record, cell, line);
             break;
         case BioImportFieldDateOfBirth:
             StoreDate(record, CBioRegRecord::kDateOfBirthField, i, cell, line);
@@ -440,7 +440,7 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
                 m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
             } else if (!cell.isEmpty()) {
-                ++m_NoParentCells;
+                NoteNoParent(line);
             }
             break;
         case BioImportFieldUser:
@@ -475,7 +475,7 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         m_Keys.KeepLetters(row.m_Id, ownId.trimmed(), true);
     }
     if (record.m_Sex == 0)
-        ++m_SexesUnknown;
+        m_SexesUnknown.Add(line);
     if (!m_Unread.empty())
         ReportUnreadValues(row);
     // Each row's values go into the lookup lists as it is read, while its record
@@ -488,12 +488,12 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
 
 // The key of a parent's cell: none for a word that means no parent. A parent met
 // for the first time keeps its letters, which name it when it has no row.
-int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell)
+int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell, int line)
 {
     if (cell.isEmpty())
         return CBioImportKeys::kNone;
     if (m_NoParent.IsNoParent(cell)) {
-        ++m_NoParentCells;
+        NoteNoParent(line);
         return CBioImportKeys::kNone;
     }
     const int key = m_Keys.Key(cell);
@@ -502,21 +502,27 @@ int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell)
     return key;
 }
 
-void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell)
+void CBioImportRowReader::NoteNoParent(int line)
+{
+    ++m_NoParentCells;
+    m_NoParentLines.Add(line);
+}
+
+void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell, int line)
 {
     if (cell.isEmpty())
         return;
     bool gelding = false;
     record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
     if (gelding)
-        TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell);
+        TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell, line);
     if (record.m_Sex != 0)
         return;
     // A word that says the sex is not known is read as written: unknown.
     if (m_NoParent.IsNoParent(cell) || cell.compare(m_UnknownSexWord, Qt::CaseInsensitive) == 0
         || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
         return;
-    TallyRowReaderWord(m_UnknownSexWords, m_UnknownSexOrder, cell);
+    TallyRowReaderWord(m_UnknownSexWords, m_UnknownSexOrder, cell, line);
 }
 
 // Empty values after the last one, as spreadsheets leave, make no column.
@@ -577,12 +583,15 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
     SDateColumn &tally = m_DateColumns[size_t(column)];
-    if (read.m_TwoDigitYear && m_TwoDigitYears++ == 0)
-        m_FirstTwoDigitYear = cell.toString();
+    if (read.m_TwoDigitYear) {
+        if (m_TwoDigitYears++ == 0)
+            m_FirstTwoDigitYear = cell.toString();
+        m_TwoDigitYearLines.Add(line);
+    }
     if (read.m_OtherOrder) {
         ++tally.m_OtherOrder;
         const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
-        m_Report.Notice(CBioImportReport::NoticeDate,
+        m_Report.Notice(CBioImportReport::NoticeDate, line,
                         QStringLiteral("Line %1, \"%2\" in the \"%3\" column can only be read %4, while the "
                                        "column's dates are read %5: it was read as %6")
                             .arg(QString::number(line), cell.toString(), ColumnLabel(column), OrderWords(!dayFirst),
@@ -594,6 +603,7 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
             tally.m_FirstAmbiguous = cell.toString();
             tally.m_FirstAmbiguousLine = line;
         }
+        tally.m_AmbiguousLines.Add(line);
     } else if (read.m_Proving) {
         ++tally.m_Proving;
     }
@@ -728,8 +738,9 @@ QString CBioImportRowReader::LineMarksLeftOut() const
         return QStringLiteral("Lines %1 to %2 begin with a byte-order mark: it was left out of each")
             .arg(m_FirstMarkedLine)
             .arg(m_LastMarkedLine);
-    return QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
-        .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine));
+    return m_MarkedLineList.WithLines(
+        QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
+            .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine)));
 }
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const
@@ -743,19 +754,22 @@ void CBioImportRowReader::ReportColumns()
     const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
     const QString animal = GetBioTerm(kBioTermAnimal, BioTermLowerCase);
     for (const QString &word : std::as_const(m_UnknownSexOrder)) {
-        const qsizetype count = m_UnknownSexWords.value(word);
-        m_Report.Change(count == 1 ? QStringLiteral("1 %1 has the sex '%2', read as unknown").arg(animal, word)
-                                   : QStringLiteral("%1 %2 have the sex '%3', read as unknown")
-                                         .arg(RowReaderCount(count), animals, word));
+        const CBioImportLineList &lines = m_UnknownSexWords[word];
+        const qsizetype count = lines.Count();
+        m_Report.Change(lines.WithLines(count == 1
+                                            ? QStringLiteral("1 %1 has the sex '%2', read as unknown").arg(animal, word)
+                                            : QStringLiteral("%1 %2 have the sex '%3', read as unknown")
+                                                  .arg(RowReaderCount(count), animals, word)));
     }
     // The register keeps the sex alone: that the animal was gelded is lost.
     for (const QString &word : std::as_const(m_GeldingOrder)) {
-        const qsizetype count = m_GeldingWords.value(word);
-        m_Report.Change(QStringLiteral("%1 %2 the sex \"%3\", a gelding: read as male")
-                            .arg(RowReaderCount(count),
-                                 count == 1 ? QStringLiteral("%1 has").arg(animal)
-                                            : QStringLiteral("%1 have").arg(animals),
-                                 word));
+        const CBioImportLineList &lines = m_GeldingWords[word];
+        const qsizetype count = lines.Count();
+        m_Report.Change(lines.WithLines(
+            QStringLiteral("%1 %2 the sex \"%3\", a gelding: read as male")
+                .arg(RowReaderCount(count),
+                     count == 1 ? QStringLiteral("%1 has").arg(animal) : QStringLiteral("%1 have").arg(animals),
+                     word)));
     }
     const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
     const bool ordered = dayFirst || CBioImportDateReading::IsMonthFirst(m_Cols.m_DateFormat);
@@ -766,25 +780,28 @@ void CBioImportRowReader::ReportColumns()
         const QString label = ColumnLabel(qsizetype(column));
         if (tally.m_Proving == 0 && tally.m_OtherOrder == 0)
             m_Report.Notice(CBioImportReport::NoticeReading,
-                            QStringLiteral("The dates of the \"%1\" column can be read day first or month first "
-                                           "(%2, the first \"%3\" on line %4): they were read %5 (%6)")
-                                .arg(label,
-                                     tally.m_Ambiguous == 1 ? QStringLiteral("1 date")
-                                                            : QStringLiteral("%1 dates").arg(tally.m_Ambiguous),
-                                     tally.m_FirstAmbiguous, QString::number(tally.m_FirstAmbiguousLine),
-                                     OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat)));
+                            tally.m_AmbiguousLines.WithLines(
+                                QStringLiteral("The dates of the \"%1\" column can be read day first or month first "
+                                               "(%2, the first \"%3\" on line %4): they were read %5 (%6)")
+                                    .arg(label,
+                                         tally.m_Ambiguous == 1 ? QStringLiteral("1 date")
+                                                                : QStringLiteral("%1 dates").arg(tally.m_Ambiguous),
+                                         tally.m_FirstAmbiguous, QString::number(tally.m_FirstAmbiguousLine),
+                                         OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat))));
         else
             m_Report.Notice(CBioImportReport::NoticeReading,
-                            QStringLiteral("The dates of the \"%1\" column were read %2 (%3): %4 of them can only "
-                                           "be read so, %5 could be read either way")
-                                .arg(label, OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat),
-                                     QString::number(tally.m_Proving), QString::number(tally.m_Ambiguous)));
+                            tally.m_AmbiguousLines.WithLines(
+                                QStringLiteral("The dates of the \"%1\" column were read %2 (%3): %4 of them can "
+                                               "only be read so, %5 could be read either way")
+                                    .arg(label, OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat),
+                                         QString::number(tally.m_Proving), QString::number(tally.m_Ambiguous))));
     }
     if (m_TwoDigitYears > 0)
         m_Report.Notice(CBioImportReport::NoticeReading,
-                        QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read in the "
-                                       "latest such year that keeps the date out of the future")
-                            .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear));
+                        m_TwoDigitYearLines.WithLines(
+                            QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read in "
+                                           "the latest such year that keeps the date out of the future")
+                                .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear)));
     ReportMissingValues();
     for (auto it = m_NotRead.cbegin(); it != m_NotRead.cend(); ++it)
         m_NotReadByColumn.append({ColumnLabel(it.key()), it.value()});

@@ -92,11 +92,13 @@ public:
     const CBioImportLedger &Ledger() const { return m_Ledger; }
     qsizetype WidestValues() const { return m_WidestValues; }
     int WidestLine() const { return m_WidestLine; }
-    qsizetype SexesUnknown() const { return m_SexesUnknown; }
+    // The rows whose sex is unknown.
+    const CBioImportLineList &SexesUnknown() const { return m_SexesUnknown; }
     // The values that did not read, by column label.
     const QList<std::pair<QString, qsizetype>> &ValuesNotRead() const { return m_NotReadByColumn; }
-    // The cells that said "no parent" in words other than an empty cell.
+    // The cells that said "no parent" in words other than an empty cell, and their lines.
     qsizetype NoParentWords() const { return m_NoParentCells; }
+    const CBioImportLineList &NoParentLines() const { return m_NoParentLines; }
     // The lines that began with a byte-order mark, left out of their first cell,
     // in a sentence; empty for none.
     QString LineMarksLeftOut() const;
@@ -125,9 +127,10 @@ private:
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
-    int ParentKey(EBioImportRole role, QStringView cell);
+    int ParentKey(EBioImportRole role, QStringView cell, int line);
+    void NoteNoParent(int line);
     const QString &Repeated(qsizetype column, QStringView cell);
-    void ReadSex(CBioRegRecord &record, QStringView cell);
+    void ReadSex(CBioRegRecord &record, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
     void StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreInputId(CBioRegRecord &record, QStringView cell, int line);
@@ -143,6 +146,7 @@ private:
         qsizetype m_Proving = 0; // read in the format's order, the only one they allow
         QString m_FirstAmbiguous;
         int m_FirstAmbiguousLine = 0;
+        CBioImportLineList m_AmbiguousLines;
     };
     // A column's cells that held a word for a missing value.
     struct SMissingValues
@@ -197,21 +201,25 @@ private:
     std::vector<CBioImportRow> m_Rows;
     std::vector<std::pair<size_t, QString>> m_ParentNames[BioImportRoles];
     std::vector<SUnread> m_Unread;
-    QHash<QString, qsizetype> m_UnknownSexWords;
+    // Each word's lines, the words in the order first met.
+    QHash<QString, CBioImportLineList> m_UnknownSexWords;
     QStringList m_UnknownSexOrder;
-    QHash<QString, qsizetype> m_GeldingWords;
+    QHash<QString, CBioImportLineList> m_GeldingWords;
     QStringList m_GeldingOrder;
-    qsizetype m_SexesUnknown = 0;
+    CBioImportLineList m_SexesUnknown;
     QHash<qsizetype, qsizetype> m_NotRead;
     QList<std::pair<QString, qsizetype>> m_NotReadByColumn;
     qsizetype m_TwoDigitYears = 0;
     QString m_FirstTwoDigitYear;
+    CBioImportLineList m_TwoDigitYearLines;
     qsizetype m_NoParentCells = 0;
+    CBioImportLineList m_NoParentLines;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
     qsizetype m_MarkedLines = 0;
     int m_FirstMarkedLine = 0;
     int m_LastMarkedLine = 0;
+    CBioImportLineList m_MarkedLineList;
     qsizetype m_OutsideIdsKept = 0;
     std::vector<qsizetype> m_IgnoredValues;
     // By column; only those FewValues names are kept.

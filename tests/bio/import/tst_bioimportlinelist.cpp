@@ -8,6 +8,7 @@ class TestBioImportLineList : public QObject
 private slots:
     void namesTheFirstLinesAndCountsTheRest_data();
     void namesTheFirstLinesAndCountsTheRest();
+    void namesALineOfTwoCellsOnce();
 };
 
 void TestBioImportLineList::namesTheFirstLinesAndCountsTheRest_data()
@@ -34,6 +35,17 @@ void TestBioImportLineList::namesTheFirstLinesAndCountsTheRest()
         list.Add(line);
     QCOMPARE(list.Text(), text);
     QCOMPARE(list.Count(), lines.size());
+}
+
+// A row's birth and death, or its sire and dam, stand in one line.
+void TestBioImportLineList::namesALineOfTwoCellsOnce()
+{
+    CBioImportLineList list;
+    for (const int line : {4, 4, 9, 12, 12})
+        list.Add(line);
+    QCOMPARE(list.Count(), qsizetype(3));
+    QCOMPARE(list.WithLines(QStringLiteral("2 cells say %1")), QStringLiteral("2 cells say %1 (lines 4, 9 and 12)"));
+    QCOMPARE(CBioImportLineList().WithLines(QStringLiteral("none")), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportLineList)

@@ -267,6 +267,12 @@ private slots:
     void cleanup();
     void importsRows_data();
     void importsRows();
+    void groupedMessagesNameTheirLines_data();
+    void groupedMessagesNameTheirLines();
+    void duplicateIdSaysWhatWasLeftOut_data();
+    void duplicateIdSaysWhatWasLeftOut();
+    void sexesFromTheParentsRoles_data();
+    void sexesFromTheParentsRoles();
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
@@ -295,6 +301,7 @@ private slots:
     void cancelLeavesNoRecords();
     void changesAreNeverCutNoticesFoldByKind_data();
     void changesAreNeverCutNoticesFoldByKind();
+    void foldedNoticesNameTheirLines();
     void fileWithoutAnimalsSaysSo_data();
     void fileWithoutAnimalsSaysSo();
     void refusesBeforeChangingAnything_data();
@@ -335,18 +342,19 @@ void TestBioRegImport::importsRows_data()
     QTest::addColumn<QString>("animals");
     QTest::addColumn<QStringList>("messages");
 
-    QTest::newRow("first of a duplicate ID stays") << QByteArray("1,,,Rex\n2,,,Bella\n1,,,Max\n") << kIdSireDamName
-                                                   << false << "Rex/0// Bella/0//"
-                                                   << QStringList{"Line 3, dog with duplicate ID (1), ignored."};
+    QTest::newRow("first of a duplicate ID stays")
+        << QByteArray("1,,,Rex\n2,,,Bella\n1,,,Max\n") << kIdSireDamName << false << "Rex/0// Bella/0//"
+        << QStringList{"Line 3, Max has the ID 1 of Rex on line 1, a different dog: it was left out."};
     QTest::newRow("duplicates of IDs met before the first one out of order")
         << QByteArray("1,,,A\n5,,,B\n3,,,C\n5,,,D\n1,,,E\n") << kIdSireDamName << false << "A/0// B/0// C/0//"
-        << QStringList{"Line 4, dog with duplicate ID (5), ignored.", "Line 5, dog with duplicate ID (1), ignored."};
+        << QStringList{"Line 4, D has the ID 5 of B on line 2, a different dog: it was left out.",
+                       "Line 5, E has the ID 1 of A on line 1, a different dog: it was left out."};
     QTest::newRow("text IDs ignore letter case")
-        << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/0// Bella/0/Rex/"
-        << QStringList{"Line 2, dog with duplicate ID (AB1), ignored."};
+        << QByteArray("ab1,,,Rex\nAB1,,,Max\nab2,aB1,,Bella\n") << kTextIds << false << "Rex/1// Bella/0/Rex/"
+        << QStringList{"Line 2, Max has the ID AB1 of Rex on line 1, a different dog: it was left out."};
     QTest::newRow("an empty text parent is no parent whatever the null ID; a named row without ID stays")
         << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
-        << "Rex/0// Max/0/Rex/ NoId/0//"
+        << "Rex/1// Max/0/Rex/ NoId/0//"
         << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("case-sensitive text IDs") << QByteArray("ab1,,,Rex\nAB1,,,Max\n") << kTextIds + ";cs:1" << false
                                              << "Rex/0// Max/0//" << QStringList{};
@@ -357,29 +365,31 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("one placeholder per value as written; a dropped row's parent is none")
         << QByteArray("b,zz,yy,Rex\na,x1,0x1,Max\nA,qq,,Again\n") << kTextIds << false
         << "Rex/0/zz/yy Max/0/x1/0x1 zz/1// yy/2// x1/1// 0x1/2//"
-        << QStringList{"Line 3, dog with duplicate ID (A), ignored."};
+        << QStringList{"Line 3, Again has the ID A of Max on line 2, a different dog: it was left out, with its "
+                       "sire qq and dam none."};
     QTest::newRow("without a name column the ID names")
         << QByteArray("5,90,80\n") << QStringLiteral("0;1:1,3,;2:2,3,;3:3,3,") << false << "5/0/90/80 90/1// 80/2//"
         << QStringList{};
     QTest::newRow("names that are the IDs keep their letters, an own row's first")
         << QByteArray("Rex,asta du bois joli 713,Bella\nAsta du Bois Joli 713,,\n")
         << QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,") << false
-        << "Rex/0/Asta du Bois Joli 713/Bella Asta du Bois Joli 713/0// Bella/2//" << QStringList{};
+        << "Rex/0/Asta du Bois Joli 713/Bella Asta du Bois Joli 713/1// Bella/2//" << QStringList{};
     QTest::newRow("parents by name: rows of that name, else one placeholder per name")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,rex,Bella\n4,Pup,Max,Nora\n5,Pup 2,Odin,NORA\n")
         << kIdNameParentNames << true
-        << "Rex/0// Bella/0// Max/0/Rex/Bella Pup/0/Max/Nora Pup 2/0/Odin/Nora Nora/2// Odin/1//" << QStringList{};
+        << "Rex/1// Bella/2// Max/1/Rex/Bella Pup/0/Max/Nora Pup 2/0/Odin/Nora Nora/2// Odin/1//" << QStringList{};
     QTest::newRow("parents by name: a shared name takes the first row")
         << QByteArray("1,Rex %5,,\n2,Rex %5,,\n3,Max,Rex %5,\n3,Again,Rex %5,\n") << kIdNameParentNames << false
-        << "Rex %5/0// Rex %5/0// Max/0/Rex %5/"
-        << QStringList{"Line 4, dog with duplicate ID (3), ignored.",
-                       "Line 3, more than one dog is named Rex %5 (lines 1, 2): the sire is the one on line 1 (the "
+        << "Rex %5/1// Rex %5/0// Max/0/Rex %5/"
+        << QStringList{"Line 4, Again has the ID 3 of Max on line 3, a different dog: it was left out, with its "
+                       "sire Rex %5 and dam none.",
+                       "Line 3, more than one dog is named Rex %5 (lines 1 and 2): the sire is the one on line 1 (the "
                        "first male of that name, else the first of unknown sex)."};
     // The columns decide whether parents are IDs or names: a name in a column of
     // IDs is a parent outside the file, named with the row that bears the name.
     QTest::newRow("names in a column of IDs")
         << QByteArray("a1,,,Rex\na2,a1,,Max\na3,Max,,Pup\n") << kTextIds << false
-        << "Rex/0// Max/0/Rex/ Pup/0/Max/ Max/1//"
+        << "Rex/1// Max/0/Rex/ Pup/0/Max/ Max/1//"
         << QStringList{"Line 3, the sire \"Max\" is no ID of the file but the name of the dog on line 2: a new dog "
                        "\"Max\" was added as the sire; write the sire's ID to link the two."};
     QTest::newRow("a parent takes the sex of the role it is first met in, and the check names the other")
@@ -389,27 +399,28 @@ void TestBioRegImport::importsRows_data()
                        "Line 2, \"8\" is named as a sire and as a dam but has no line of its own: one dog was added "
                        "for both, female as the dam on line 1.",
                        "B: sire '8' is female.", "B: dam '7' is male."};
-    QTest::newRow("wide ID range") << QByteArray(
-        "-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
-        "9000000000000000000,,,Again\n")
-                                   << kIdSireDamName << false << "Rex/0// Max/0/Rex/"
-                                   << QStringList{"Line 3, dog with duplicate ID (9000000000000000000), ignored."};
-    QTest::newRow("narrow ID range") << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false
-                                     << "Rex/0// Max/0/Rex/"
-                                     << QStringList{"Line 3, dog with duplicate ID (9), ignored."};
+    QTest::newRow("wide ID range")
+        << QByteArray("-9000000000000000000,,,Rex\n9000000000000000000,-9000000000000000000,,Max\n"
+                      "9000000000000000000,,,Again\n")
+        << kIdSireDamName << false << "Rex/1// Max/0/Rex/"
+        << QStringList{"Line 3, Again has the ID 9000000000000000000 of Max on line 2, a different dog: it was "
+                       "left out."};
+    QTest::newRow("narrow ID range")
+        << QByteArray("-9,,,Rex\n9,-9,,Max\n9,,,Again\n") << kIdSireDamName << false << "Rex/1// Max/0/Rex/"
+        << QStringList{"Line 3, Again has the ID 9 of Max on line 2, a different dog: it was left out."};
     QTest::newRow("narrow IDs out of order, below zero and beyond the rows' own")
         << QByteArray("3,-2,5,A\n-1,3,,B\n2,-2,-1,C\n") << kIdSireDamName << false
-        << "A/0/-2/5 B/0/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
+        << "A/1/-2/5 B/2/A/ C/0/-2/B -2/1// 5/2//" << QStringList{};
     QTest::newRow("blank and comment lines count")
         << QByteArray("ID,Sire,Dam,Name\n\n# note\n1,,,Rex\n,,,NoId\n\n1,,,Max\n") << kIdSireDamName << true
         << "Rex/0// NoId/0//"
-        << QStringList{"Line 7, dog with duplicate ID (1), ignored.",
+        << QStringList{"Line 7, Max has the ID 1 of Rex on line 4, a different dog: it was left out.",
                        "Line 3 begins with the comment mark \"#\": it was left out as a comment.",
                        "Line 5, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
     QTest::newRow("a quoted name with a separator and a line break is one record")
         << QByteArray("1,,,\"Smith; \"\"Jones\"\"\nof Kent\"\n2,1,,Max\n2,,,Again\n") << kIdSireDamName << false
-        << "Smith; \"Jones\"\nof Kent/0// Max/0/Smith; \"Jones\"\nof Kent/"
-        << QStringList{"Line 4, dog with duplicate ID (2), ignored."};
+        << "Smith; \"Jones\"\nof Kent/1// Max/0/Smith; \"Jones\"\nof Kent/"
+        << QStringList{"Line 4, Again has the ID 2 of Max on line 3, a different dog: it was left out."};
     QTest::newRow("an apostrophe before a formula character is a spreadsheet's mark, and named")
         << QByteArray("1,,,'=Rex\n2,,,'Tis Max\n3,,,O'Brien\n") << kIdSireDamName << false
         << "=Rex/0// 'Tis Max/0// O'Brien/0//"
@@ -440,12 +451,13 @@ void TestBioRegImport::importsRows_data()
                        "Line 2, Max: \"heavy %1\" in the \"Weight\" column is not a number and was left out.",
                        "The dates of the \"Date of Birth\" column can be read day first or month first (1 date, the "
                        "first \"05/03/2019\" on line 2): they were read day first (day/month/year, e.g. 01/02/2014 = 1 "
-                       "February 2014)."};
+                       "February 2014) (line 2)."};
     QTest::newRow("a column that proves its order says so where dates could be read either way")
         << QByteArray("1,,,Rex,03/25/2019\n2,,,Max,05/03/2019\n3,,,Odin,12/31/2018\n")
         << kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy" << false << "Rex/0// Max/0// Odin/0//"
-        << QStringList{"The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
-                       "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way."};
+        << QStringList{
+               "The dates of the \"Date of Birth\" column were read month first (month/day/year, e.g. "
+               "02/01/2014 = 1 February 2014): 2 of them can only be read so, 1 could be read either way (line 2)."};
     QTest::newRow("the program's computed column is kept apart")
         << QByteArray("ID,Sire,Dam,Name,Colour,INBREEDING\n1,,,Rex,red,0.00%\n")
         << kIdSireDamName + ";5:12,1,Colour;6:12,1,INBREEDING" << true << "Rex/0//"
@@ -453,7 +465,7 @@ void TestBioRegImport::importsRows_data()
                        "the parents: it was not kept a second time."};
     QTest::newRow("a registry's coefficients that differ are kept")
         << QByteArray("ID,Sire,Dam,Name,Inbreeding\n1,,,Rex,12.5%\n2,,,Bella,0\n3,1,2,Pup,0.000\n")
-        << kIdSireDamName + ";5:12,1,Inbreeding" << true << "Rex/0// Bella/0// Pup/0/Rex/Bella"
+        << kIdSireDamName + ";5:12,1,Inbreeding" << true << "Rex/1// Bella/2// Pup/0/Rex/Bella"
         << QStringList{"The \"Inbreeding\" column was kept as the user field \"Inbreeding (from the file)\": 1 of its "
                        "values differ from the coefficients of inbreeding Orvanta computes from the parents in the "
                        "file (Rex: 12.5% in the file, 0.00% here)."};
@@ -471,25 +483,25 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("geldings are males, named once per word")
         << QByteArray("1,,,A,Wallach\n2,,,B,Wallach\n3,,,C,hongre\n4,,,D,castrated\n5,,,E,Wallach\n")
         << kIdSireDamName + ";5:4,1," << false << "A/1// B/1// C/1// D/0// E/1//"
-        << QStringList{"1 dog has the sex 'castrated', read as unknown.",
-                       "3 dogs have the sex \"Wallach\", a gelding: read as male.",
-                       "1 dog has the sex \"hongre\", a gelding: read as male."};
+        << QStringList{"1 dog has the sex 'castrated', read as unknown (line 4).",
+                       "3 dogs have the sex \"Wallach\", a gelding: read as male (lines 1, 2 and 5).",
+                       "1 dog has the sex \"hongre\", a gelding: read as male (line 3)."};
     QTest::newRow("sex words, empty ones never match")
         << QByteArray("1,,,A,m\n2,,,B,\n3,,,C,B\n4,,,D, dog \n") << kIdSireDamName + ";5:4,1,;male:DOG,M,;female:,B"
         << false << "A/1// B/0// C/2// D/1//" << QStringList{};
 
     // An animal is never its own parent, however the file names it.
-    QTest::newRow("own parent by ID") << QByteArray("1,1,,Self\n2,,2,Dam\n2,2,2,Again\n") << kIdSireDamName << false
-                                      << "Self/0// Dam/0//"
-                                      << QStringList{"Line 1, Self is named as its own sire: the sire was left empty.",
-                                                     "Line 2, Dam is named as its own dam: the dam was left empty.",
-                                                     "Line 3, dog with duplicate ID (2), ignored."};
+    QTest::newRow("own parent by ID")
+        << QByteArray("1,1,,Self\n2,,2,Dam\n2,2,2,Again\n") << kIdSireDamName << false << "Self/0// Dam/0//"
+        << QStringList{"Line 1, Self is named as its own sire: the sire was left empty.",
+                       "Line 2, Dam is named as its own dam: the dam was left empty.",
+                       "Line 3, Again has the ID 2 of Dam on line 2, a different dog: it was left out."};
     QTest::newRow("own parent by name, names as the IDs")
         << QByteArray("Max,M,Max,\nPup,,max,\n") << kNameKey << false << "Max/1// Pup/0/Max/"
         << QStringList{"Line 1, Max is named as its own sire: the sire was left empty."};
     QTest::newRow("own parent by name, another row of the name is the parent")
         << QByteArray("1,Max,,\n2,Max,Max,\n3,Solo,Solo,\n") << kIdNameParentNames << false
-        << "Max/0// Max/0/Max/ Solo/0//"
+        << "Max/1// Max/0/Max/ Solo/0//"
         << QStringList{"Line 3, Solo is named as its own sire: the sire was left empty."};
     QTest::newRow("a loop the file makes stays and is named")
         << QByteArray("Alpha,M,Beta,\nBeta,M,Alpha,\nPup,,Alpha,\n") << kNameKey << false
@@ -500,12 +512,12 @@ void TestBioRegImport::importsRows_data()
     // Names as the key: a name is an animal together with its sex.
     QTest::newRow("a repeated name and sex keeps the first, named as the line gives it")
         << QByteArray("Bella,F,,\nbella,F,,\n") << kNameKey << false << "Bella/2//"
-        << QStringList{"Line 2, dog with duplicate ID (bella), ignored."};
+        << QStringList{"Line 2 repeats line 1 (bella): it was left out."};
     QTest::newRow("a sire among the males, else those of unknown sex")
         << QByteArray("Max,,,\nMax,M,,\nPup,,Max,\nOdin,,,\nPup 2,,Odin,\n") << kNameKey << false
         << "Max/0// Max/1// Pup/0/Max/ Odin/0// Pup 2/0/Odin/"
         << QStringList{"Line 2, Max (male) and Max on line 1 (unknown) differ in sex: they are two dogs.",
-                       "Line 3, more than one dog is named Max (lines 1, 2): the sire is the one on line 2 (the "
+                       "Line 3, more than one dog is named Max (lines 1 and 2): the sire is the one on line 2 (the "
                        "first male of that name, else the first of unknown sex)."};
     QTest::newRow("a parent whose name only the other sex has is a new animal")
         << QByteArray("Bella,F,,\nPup,,Bella,\n") << kNameKey << false << "Bella/2// Pup/0/Bella/ Bella/1//"
@@ -517,8 +529,8 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("ID,Sex,Sire,Dam\n4501,F,,\n4502,M,,\n4503,M,4501,4502\n4502,F,,\n")
         << QStringLiteral("0;1:1,1,ID;2:4,1,Sex;3:2,1,Sire;4:3,1,Dam;male:M;female:F") << true
         << "4501/2// 4502/1// 4503/1/4501/4502"
-        << QStringList{"Line 5, dog with duplicate ID (4502), ignored.", "4503: sire '4501' is female.",
-                       "4503: dam '4502' is male."};
+        << QStringList{"Line 5, 4502 has the ID 4502 of 4502 on line 3, a different dog: it was left out.",
+                       "4503: sire '4501' is female.", "4503: dam '4502' is male."};
     // One parent outside the file, whichever column names it and whether IDs or names are the keys.
     const QStringList bothRoles{"Line 2, \"Odin\" is named as a sire and as a dam but has no line of its own: one "
                                 "dog was added for both, male as the sire on line 1.",
@@ -536,7 +548,7 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
         << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
         << "Rex/0// Rex/1// Rex/1// Pup/0/Rex/ Bella/2// Pup 2/0/Bella/ Bella/1//"
-        << QStringList{"Line 4, more than one dog is named Rex (lines 1, 2, 3): the sire is the one on line 2 (the "
+        << QStringList{"Line 4, more than one dog is named Rex (lines 1, 2 and 3): the sire is the one on line 2 (the "
                        "first male of that name, else the first of unknown sex).",
                        "Line 6, the sire Bella is not the female of that name (line 5): a new male Bella was added as "
                        "the sire."};
@@ -557,6 +569,195 @@ void TestBioRegImport::importsRows()
     QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
     QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Count(), reg.GetRecordIds().size());
+}
+
+void TestBioRegImport::groupedMessagesNameTheirLines_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    // The message, among the notes or the summary, that stands for the lines.
+    QTest::addColumn<QString>("message");
+
+    const QString sexes = kIdSireDamName + ";5:4,1,;male:M;female:F";
+    QTest::newRow("a sex word no table knows")
+        << QByteArray("1,,,A,M\n2,,,B,5\n3,,,C,F\n") << sexes << "1 dog has the sex '5', read as unknown (line 2).";
+    QByteArray manyWords;
+    for (int i = 1; i <= 1500; ++i)
+        manyWords += QByteArray::number(i) + ",,,Dog " + QByteArray::number(i) + ",X\n";
+    QTest::newRow("1,500 sex words no table knows") << manyWords << sexes
+                                                    << "1,500 dogs have the sex 'X', read as unknown (lines 1, 2, 3, "
+                                                       "4, 5, 6, 7, 8, 9, 10 and 1,490 more).";
+    QTest::newRow("a gelding") << QByteArray("1,,,A,M\n2,,,B,Wallach\n3,,,C,Wallach\n") << sexes
+                               << "2 dogs have the sex \"Wallach\", a gelding: read as male (lines 2 and 3).";
+    QTest::newRow("sexes unknown, empty cells and words alike")
+        << QByteArray("1,,,A,\n2,,,B,M\n3,,,C,?\n4,,,D,5\n") << sexes << "Sex unknown: 3 dogs (lines 1, 3 and 4).";
+    // Both parents of a row are one line; a parent by name counts too.
+    QTest::newRow("cells read as no parent")
+        << QByteArray("1,0,0,A\n2,,,B\n3,unknown,,C\n") << kIdSireDamName
+        << "Read as no parent: 3 cells that say so (such as \"unknown\", \"?\" or \"0\") (lines 1 and 3).";
+    QTest::newRow("parents by name read as no parent")
+        << QByteArray("1,A,-,\n2,B,,?\n") << kIdNameParentNames
+        << "Read as no parent: 2 cells that say so (such as \"unknown\", \"?\" or \"0\") (lines 1 and 2).";
+    // A row's birth and death are two dates of one line.
+    QTest::newRow("years of two digits")
+        << QByteArray("1,,,A,01/02/19,03/04/20\n2,,,B,01/02/2019,\n3,,,C,05/06/18,\n")
+        << kIdSireDamName + ";5:5,2,;6:9,2,;dateformat:dd/mm/yyyy"
+        << "3 dates have a year of two digits (such as \"01/02/19\"): each was read in the latest such year that "
+           "keeps the date out of the future (lines 1 and 3).";
+    QTest::newRow("dates read either way, with none to prove the order")
+        << QByteArray("1,,,A,05/03/2019\n2,,,B,\n3,,,C,06/07/2018\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:dd/mm/yyyy"
+        << "The dates of the \"Date of Birth\" column can be read day first or month first (2 dates, the first "
+           "\"05/03/2019\" on line 1): they were read day first (day/month/year, e.g. 01/02/2014 = 1 February 2014) "
+           "(lines 1 and 3).";
+    QTest::newRow("dates read either way beside dates that prove the order")
+        << QByteArray("1,,,A,05/03/2019\n2,,,B,25/03/2019\n3,,,C,06/07/2018\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:dd/mm/yyyy"
+        << "The dates of the \"Date of Birth\" column were read day first (day/month/year, e.g. 01/02/2014 = 1 "
+           "February 2014): 1 of them can only be read so, 2 could be read either way (lines 1 and 3).";
+    QByteArray sharedName;
+    for (int i = 1; i <= 12; ++i)
+        sharedName += QByteArray::number(i) + ",Rex,,\n";
+    QTest::newRow("a name that twelve rows share")
+        << sharedName + "13,Pup,Rex,\n"
+        << kIdNameParentNames
+        << "Line 13, more than one dog is named Rex (lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more): the sire is "
+           "the one on line 1 (the first male of that name, else the first of unknown sex).";
+}
+
+void TestBioRegImport::groupedMessagesNameTheirLines()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, message);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    const QStringList all = run.m_Messages + run.m_Summary;
+    QVERIFY2(all.contains(message), qPrintable(all.join(u'\n')));
+}
+
+void TestBioRegImport::duplicateIdSaysWhatWasLeftOut_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("message");
+
+    // ID, sire, dam, name, sex, date of birth.
+    const QString full = kIdSireDamName + ";5:4,1,;6:5,2,;male:M;female:F;dateformat:dd/mm/yyyy";
+    const QByteArray rex("1,7,8,Rex,M,01/02/2019\n");
+    QTest::newRow("a copy of the row") << rex + "2,,,Bella,F,\n" + rex << full
+                                       << "Line 3 repeats line 1 (1): it was left out.";
+    QTest::newRow("a copy with the name in other letter case") << rex + "1,7,8,REX,M,01/02/2019\n"
+                                                               << full << "Line 2 repeats line 1 (1): it was left out.";
+    // Each of the values that tell an animal; the parents as the dropped row writes them.
+    QTest::newRow("another name")
+        << rex + "1,7,8,Max,M,01/02/2019\n"
+        << full
+        << "Line 2, Max has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 7 and dam 8.";
+    QTest::newRow("another sex")
+        << rex + "1,7,8,Rex,F,01/02/2019\n"
+        << full
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 7 and dam 8.";
+    QTest::newRow("another date of birth")
+        << rex + "1,7,8,Rex,M,02/01/2019\n"
+        << full
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 7 and dam 8.";
+    QTest::newRow("another sire, no dam")
+        << rex + "1,9,0,Rex,M,01/02/2019\n"
+        << full
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire 9 and dam "
+           "none.";
+    QTest::newRow("no parents where the first has them")
+        << rex + "1,,,Rex,M,01/02/2019\n"
+        << full << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out.";
+    // The first row keeps no parent that is itself: a copy of it is still a copy.
+    QTest::newRow("a copy of a row named as its own sire")
+        << QByteArray("1,1,,Rex\n1,1,,Rex\n") << kIdSireDamName << "Line 2 repeats line 1 (1): it was left out.";
+    QTest::newRow("parents by name")
+        << QByteArray("1,Rex,Odin,\n1,Rex,Thor,Frigg\n") << kIdNameParentNames
+        << "Line 2, Rex has the ID 1 of Rex on line 1, a different dog: it was left out, with its sire Thor and dam "
+           "Frigg.";
+    QTest::newRow("a copy, parents by name") << QByteArray("1,Rex,Odin,\n1,Rex,ODIN,\n") << kIdNameParentNames
+                                             << "Line 2 repeats line 1 (1): it was left out.";
+    // Where the names are the IDs, the ID as this line writes it.
+    QTest::newRow("names as the IDs") << QByteArray("Bella,F,Odin,\nbella,F,,Frigg\n") << kNameKey
+                                      << "Line 2, Bella has the ID bella of Bella on line 1, a different dog: it was "
+                                         "left out, with its sire none and dam Frigg.";
+}
+
+// A row that repeats another's ID is left out and named, with what differs.
+void TestBioRegImport::duplicateIdSaysWhatWasLeftOut()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, message);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("it was left out")), QStringList{message});
+    QVERIFY2(run.m_Summary.value(1).endsWith(QStringLiteral(" 1 named.")), qPrintable(run.m_Summary.value(1)));
+}
+
+void TestBioRegImport::sexesFromTheParentsRoles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("animals");
+    // What the summary says of the sexes taken from the roles.
+    QTest::addColumn<QStringList>("said");
+
+    QTest::newRow("parents by ID")
+        << QByteArray("1,,,Rex\n2,,,Bella\n3,1,2,Pup\n4,1,2,Pip\n") << kIdSireDamName
+        << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/Bella"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as "
+                       "dams as female."};
+    QTest::newRow("parents by name")
+        << QByteArray("1,Rex,,\n2,Bella,,\n3,Pup,Rex,Bella\n4,Nora,,\n5,Pip,Pup,Nora\n") << kIdNameParentNames
+        << "Rex/1// Bella/2// Pup/1/Rex/Bella Nora/2// Pip/0/Pup/Nora"
+        << QStringList{"No column gives the sex: 2 dogs named only as sires were read as male, 2 dogs named only as "
+                       "dams as female."};
+    QTest::newRow("names as the IDs")
+        << QByteArray("Rex,,\nBella,,\nPup,Rex,Bella\n") << QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,")
+        << "Rex/1// Bella/2// Pup/0/Rex/Bella"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as "
+                       "dams as female."};
+    // The uses disagree: the file says no sex.
+    QTest::newRow("named in both roles")
+        << QByteArray("1,,,A\n2,,,B\n3,1,2,C\n4,2,1,D\n5,,,E\n6,5,,F\n") << kIdSireDamName
+        << "A/0// B/0// C/0/A/B D/0/B/A E/1// F/0/E/"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 0 dogs named only as "
+                       "dams as female.",
+                       "2 dogs named as a sire and as a dam stay of unknown sex (lines 1 and 2)."};
+    QTest::newRow("only in both roles")
+        << QByteArray("1,,,A\n2,,,B\n3,1,2,C\n4,2,1,D\n") << kIdSireDamName << "A/0// B/0// C/0/A/B D/0/B/A"
+        << QStringList{"2 dogs named as a sire and as a dam stay of unknown sex (lines 1 and 2)."};
+    // Only the rows kept name parents: a row left out, or a parent that is the row itself, names none.
+    QTest::newRow("a duplicate's parent and an own parent count for nothing")
+        << QByteArray("1,,,Rex\n2,,,Bella\n3,1,,Pup\n3,2,,Again\n4,4,,Self\n") << kIdSireDamName
+        << "Rex/1// Bella/0// Pup/0/Rex/ Self/0//"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 0 dogs named only as "
+                       "dams as female."};
+    // A column of the sex decides alone, an empty cell of it too.
+    QTest::newRow("a column of the sex") << QByteArray("1,,,Rex,\n2,,,Bella,F\n3,1,2,Pup,M\n")
+                                         << kIdSireDamName + ";5:4,1,;male:M;female:F"
+                                         << "Rex/0// Bella/2// Pup/1/Rex/Bella" << QStringList{};
+}
+
+void TestBioRegImport::sexesFromTheParentsRoles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, said);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(Animals(reg), animals);
+    QCOMPARE(run.m_Summary.filter(QRegularExpression(QStringLiteral("sex: |of unknown sex"))), said);
+    // The register files each animal by the sex it was given.
+    QCOMPARE(reg.IndexListForSex(CBioReg::MaleSex).Count(), animals.count(QStringLiteral("/1/")));
+    QCOMPARE(reg.IndexListForSex(CBioReg::FemaleSex).Count(), animals.count(QStringLiteral("/2/")));
 }
 
 void TestBioRegImport::accountsForEveryLine_data()
@@ -608,8 +809,10 @@ void TestBioRegImport::accountsForEveryLine_data()
         << QStringList{"Line 4: a value enclosed in \" runs over 4 lines, to line 7."};
     QTest::newRow("comments and rows left out are named")
         << QByteArray("ID,Name,Sex\n# a note\n1,Rex,M\n1,Rex again,M\n,,F\n") << "\",0,comma,#,1,1"
-        << "Rex/1//" << "5 lines: 1 dog, 1 heading, 3 named."
-        << QStringList{"Line 5, dog with no ID, ignored.", "Line 4, dog with duplicate ID (1), ignored.",
+        << "Rex/1//"
+        << "5 lines: 1 dog, 1 heading, 3 named."
+        << QStringList{"Line 5, dog with no ID, ignored.",
+                       "Line 4, Rex again has the ID 1 of Rex on line 3, a different dog: it was left out.",
                        "Line 2 begins with the comment mark \"#\": it was left out as a comment."};
 }
 
@@ -662,13 +865,14 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
     // The mark of the file's first line is its encoding's, and no line's.
     const QByteArray mark("\xEF\xBB\xBF");
     QTest::newRow("a byte-order mark at every line")
-        << mark + "ID,Sire,Dam,Name\n" + mark + "1,,,Rex\n" + mark + "2,,,Bella\n" + mark + "3,1,2,Pup\n" << true
-        << "Rex/0// Bella/0// Pup/0/Rex/Bella" << QStringList{}
+        << mark + "ID,Sire,Dam,Name\n" + mark + "1,,,Rex\n" + mark + "2,,,Bella\n" + mark + "3,1,2,Pup\n"
+        << true << "Rex/1// Bella/2// Pup/0/Rex/Bella" << QStringList{}
         << QStringList{"Lines 2 to 4 begin with a byte-order mark: it was left out of each."};
     QTest::newRow("a byte-order mark on some lines, one alone on its line")
-        << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n" << false
-        << "Rex/0// Max/0/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
-        << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each."};
+        << "1,,,Rex\n" + mark + "2,1,,Max\n" + mark + "\n3,,,Odin\n" + mark + "4,2,,Pup\n"
+        << false << "Rex/1// Max/1/Rex/ Odin/0// Pup/0/Max/" << QStringList{}
+        << QStringList{"3 lines, from line 2 to line 5, begin with a byte-order mark: it was left out of each (lines "
+                       "2, 3 and 5)."};
     QTest::newRow("a byte-order mark alone on a line before the heading")
         << mark + mark + "\nID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith\n" << true << "Rex/0//"
         << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out."}
@@ -677,8 +881,9 @@ void TestBioRegImport::leavesOutWhatNoValueHolds_data()
     // DEL, NEL (C1), a right-to-left override with its pop, isolates, a vertical tab.
     QTest::newRow("control and bidirectional characters, in keys and names alike")
         << QByteArray("1\x7F,,,Re\xC2\x85x\n2,1,,\xE2\x80\xAEMax\xE2\x80\xAC\n"
-                      "3,\xE2\x81\xA6" "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
-        << false << "Rex/0// Max/0/Rex/ Pup/0/Rex/Max"
+                      "3,\xE2\x81\xA6"
+                      "1\xE2\x81\xA9,2\x01,Pu\x0Bp\n")
+        << false << "Rex/1// Max/2/Rex/ Pup/0/Rex/Max"
         << QStringList{"Line 1 holds control characters in the \"Dog ID\" column: they were left out.",
                        "Line 1 holds control characters in the \"Name\" column: they were left out.",
                        "Line 2 holds control characters in the \"Name\" column: they were left out.",
@@ -865,8 +1070,11 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself_data()
                        "field \"Kön\" too."};
     QTest::newRow("sexes in words of their own that one pair cannot prove")
         << QByteArray("Name,Kön,Sire,Dam\nRex,hane,,\nBella,hona,,\nPup,hona,Rex,Bella\nPip,hane,Rex,Bella\n")
-        << QStringList{"Kön"} << "Rex/0// Bella/0// Pup/0/Rex/Bella Pip/0/Rex/Bella"
-        << QStringList{"The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 4.",
+        << QStringList{"Kön"} << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/Bella"
+        << QStringList{"No column gives the sex: 1 dog named only as sires were read as male, 1 dog named only as dams "
+                       "as female.",
+                       "The \"Kön\" column holds 2 words (hane 2, hona 2), kept as a text field; sexes unknown: 2 "
+                       "(lines 4 and 5).",
                        "No column holds IDs: the \"Name\" column's names are the keys."};
     QTest::newRow("a column of one word, or of many, is no sex")
         << QByteArray("Name,Land,Färg\nRex,SE,röd\nBella,SE,svart\nPup,SE,vit\nPip,se,grå\n")
@@ -1084,7 +1292,7 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, "1,,,Dam\n2,3,,A\n3,2,,B\n4,2,3,Child\n", Columns(kIdSireDamName));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/0/B/ B/0/A/ Child/0/A/B"));
+    QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/1/B/ B/0/A/ Child/0/A/B"));
     QCOMPARE(run.m_Messages, QStringList{"Self-parenting loop, imported as the file gives it: A (line 2) -> B (line 3) "
                                          "-> A (line 2)."});
     QVector<int> ids = reg.GetRecordIds();
@@ -1150,14 +1358,35 @@ void TestBioRegImport::changesAreNeverCutNoticesFoldByKind()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:5,2,;dateformat:[mm/[dd/]]yyyy"));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    const QStringList dropped = run.m_Messages.filter(QStringLiteral("with duplicate ID (1), ignored."));
+    const QStringList dropped = run.m_Messages.filter(
+        QStringLiteral("has the ID 1 of Rex on line 1, a different dog: it was left out."));
     QCOMPARE(dropped.size(), duplicates);
     QCOMPARE(run.m_Messages.indexOf(dropped.first()), 0);
     const qsizetype named = std::min<qsizetype>(datesOtherWay, CBioImportReport::kNoticesPerKind);
     QCOMPARE(run.m_Messages.filter(QStringLiteral("can only be read day first")).size(), named);
     if (datesOtherWay > named)
-        QVERIFY(run.m_Messages.contains(QStringLiteral("and %1 more dates like these.")
-                                            .arg(QLocale(QLocale::English).toString(datesOtherWay - named))));
+        // The first date held back stands on the line after the last one named.
+        QVERIFY2(run.m_Messages.contains(
+                     QStringLiteral("and %1 more dates like these (lines 52, 53, 54, 55, 56, 57, 58, 59, 60, 61 and %2 "
+                                    "more).")
+                         .arg(QLocale(QLocale::English).toString(datesOtherWay - named),
+                              QLocale(QLocale::English).toString(datesOtherWay - named - 10))),
+                 qPrintable(run.m_Messages.filter(QStringLiteral("like these")).join(u'\n')));
+}
+
+// The notices held back name their lines where each of them gave one: a kind
+// that holds notices of no line can only count them.
+void TestBioRegImport::foldedNoticesNameTheirLines()
+{
+    CBioImportReport report;
+    for (int line = 1; line <= CBioImportReport::kNoticesPerKind + 2; ++line) {
+        report.Notice(CBioImportReport::NoticeDate, line, QStringLiteral("Line %1, a date").arg(line));
+        report.Notice(CBioImportReport::NoticeName, line, QStringLiteral("Line %1, a name").arg(line));
+    }
+    report.Notice(CBioImportReport::NoticeName, QStringLiteral("A name of no line"));
+    const QStringList lines = report.Lines();
+    QCOMPARE(lines.filter(QStringLiteral("like these")),
+             (QStringList{"and 2 more dates like these (lines 51 and 52).", "and 3 more names like these."}));
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo_data()
@@ -1328,7 +1557,7 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
                       "\"2\",\"Bella\",NA,NA,NA,NA\n"
                       "\"3\",\"Pup\",\"Rex\",\"Bella\",1990-05-01,NA\n"
                       "\"4\",\"Max\",\"Rex\",NA,NA,12\n")
-        << "Rex/0// Bella/0// Pup/0/Rex/Bella Max/0/Rex/" << "Rex=21 Mar 1984=31.5 Bella== Pup=1 May 1990= Max==12"
+        << "Rex/1// Bella/2// Pup/0/Rex/Bella Max/0/Rex/" << "Rex=21 Mar 1984=31.5 Bella== Pup=1 May 1990= Max==12"
         << QStringList{"The \"born\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 5): read as "
                        "empty.",
                        "The \"weight\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 4): read as "

@@ -10,6 +10,7 @@
 #include "cmnregvaluekind.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
+#include "sheetrowcheck.h"
 #include "sheetvocabulary.h"
 #include "testspreadsheet.h"
 
@@ -181,7 +182,7 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
         const QString count = CmnCountText(qint32(words.size()), QStringLiteral("word"), QStringLiteral("words"));
         messages.append(QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4.")
                             .arg(sexHeading, count, counted.join(QStringLiteral(", ")))
-                            .arg(sheet.m_Animals.size()));
+                            .arg(SheetRoleSexes(sheet).count(0)));
     }
     for (auto it = geldings.cbegin(); sexes && it != geldings.cend(); ++it)
         messages.append(QStringLiteral("%1 the sex \"%2\", a gelding: read as male.")
@@ -285,6 +286,10 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
         record->m_Sire = parentId(sheet.m_Animals.at(row).m_Sire, 1);
         record->m_Dam = parentId(sheet.m_Animals.at(row).m_Dam, 2);
     }
+    // Without a column read as the sex, the parents' roles give it.
+    const QList<int> roleSexes = SheetRoleSexes(sheet);
+    for (int row = 0; !sexes && row < sheet.m_Animals.size(); ++row)
+        reg.GetBioRecord(made.m_Rows.at(row))->m_Sex = roleSexes.at(row);
     made.m_Messages += HandFileMessages(sheet, sexes);
     return made;
 }
@@ -564,8 +569,8 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
             }
             break;
         case UnprovenSexWordsRead:
-            if (!sheet.m_SexHeadingKnown && sheet.SexProof() == ETestSpreadsheetSexProof::Unproven
-                && animal.m_Sex != 0) {
+            if (!sheet.m_SexHeadingKnown && sheet.SexProof() == ETestSpreadsheetSexProof::Unproven && animal.m_Sex != 0
+                && own->m_Sex != animal.m_Sex) {
                 own->m_Sex = animal.m_Sex;
                 return line(row);
             }
