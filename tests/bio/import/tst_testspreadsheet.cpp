@@ -368,6 +368,14 @@ enum EImportFault {
     LineMarksUnnamed,
     BothRolesDoubled,
     BothRolesUnnamed,
+    NotRowUnnamed,
+    RowNumbersUnnamed,
+    MissingWordPerLine,
+    MissingNumberKept,
+    StrayLineUnnamed,
+    ZerosLostAsNumber,
+    SexesFromRolesUnnamed,
+    ColourSexMisread,
 };
 
 const QString kStrayName = QStringLiteral("Stray from another file");
@@ -445,6 +453,33 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
         return Unsay(made, QStringLiteral("byte-order mark")) ? QStringLiteral("byte-order mark") : QString();
     case BothRolesUnnamed:
         return Unsay(made, QStringLiteral("as a sire and as a dam")) ? QStringLiteral("and no message names it")
+                                                                       : QString();
+    case NotRowUnnamed:
+        return !sheet.m_NotRows.isEmpty() && Unsay(made, QStringLiteral("has not the shape of a row"))
+                   ? QStringLiteral("Line %1, %2").arg(sheet.m_NotRows.first().m_Line)
+                         .arg(sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::OneValue   ? "one value"
+                              : sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::Subtotal ? "subtotal"
+                                                                                                 : "sub-heading")
+                   : QString();
+    case RowNumbersUnnamed:
+        return Unsay(made, QStringLiteral("as R and pandas write row numbers")) ? QStringLiteral("holds the rows' numbers")
+                                                                                 : QString();
+    case MissingWordPerLine:
+        for (const int column : sheet.m_MissingColumns) {
+            for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+                if (animal.m_Cells.at(column) != CTestSpreadsheetAnimal::kMissingWord)
+                    continue;
+                made.m_Messages.append(QStringLiteral("Line %1: the \"%2\" cell NA is no value.")
+                                           .arg(QString::number(animal.m_Line), sheet.m_Headings.at(column)));
+                return QStringLiteral("holds NA for no value, and 2 messages");
+            }
+        }
+        return QString();
+    case StrayLineUnnamed:
+        return Unsay(made, QStringLiteral("encloses nothing")) ? QStringLiteral("with a stray quote, and no message")
+                                                               : QString();
+    case SexesFromRolesUnnamed:
+        return Unsay(made, QStringLiteral("No column holds the sex")) ? QStringLiteral("no message says how the sexes")
                                                                        : QString();
     default:
         break;
@@ -635,6 +670,31 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
                 Unsay(made, QStringLiteral("Line %1 holds control characters").arg(animal.m_Line));
             return line(row);
         }
+        case MissingNumberKept:
+            for (const int column : sheet.m_MissingColumns) {
+                if (sheet.m_Columns.at(column) == ETestSpreadsheetColumn::Extra
+                    && animal.m_Cells.at(column) == CTestSpreadsheetAnimal::kMissingWord) {
+                    own->SetValue(made.m_Fields.value(column), CmnRegValueText, QStringLiteral("NA"));
+                    return line(row);
+                }
+            }
+            break;
+        case ZerosLostAsNumber:
+            for (const int column : sheet.ColumnsOf(ETestSpreadsheetColumn::Extra)) {
+                const QString &cell = animal.m_Cells.at(column);
+                if (cell.size() > 1 && cell.startsWith(u'0') && cell.at(1).isDigit() && cell.toDouble() > 0) {
+                    own->SetValue(made.m_Fields.value(column), CmnRegValueText, QVariant());
+                    own->SetValue(made.m_Fields.value(column), CmnRegValueNumber, cell.toDouble());
+                    return line(row);
+                }
+            }
+            break;
+        case ColourSexMisread:
+            if (sheet.m_SexColourColumn >= 0 && animal.m_Sex == 1) {
+                own->m_Sex = 2;
+                return line(row);
+            }
+            break;
         case BothRolesDoubled:
             if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::OutsideParent && both.contains(animal.m_Dam.m_Cell)) {
                 own->m_Dam = reg.AddNamedRecord(animal.m_Dam.m_Cell, false);
@@ -672,6 +732,53 @@ QSet<QString> WriterCases(const CTestSpreadsheet &sheet)
     if (!sheet.m_MissingColumns.isEmpty() && !numericIds)
         seen.insert(QStringLiteral("NA as no value"));
     return seen;
+}
+
+// What the shapes of other writers and columns promise the import: headings it
+// cannot know, stray quotes few and apart, zeros only further down, colours that
+// tell every sire from every dam.
+QStringList NewShapePromises(const CTestSpreadsheet &sheet, const CBioImportHeadings &headings)
+{
+    QStringList broken;
+    QStringList unknown;
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::Extra)) {
+        const QString &heading = sheet.m_Headings.at(c);
+        if (c == sheet.m_SexColourColumn
+            || std::any_of(std::begin(kSheetChipHeadings), std::end(kSheetChipHeadings),
+                           [&heading](const char16_t *chip) { return heading == QStringView(chip); }))
+            unknown.append(heading);
+        const QString &first = sheet.m_Animals.first().m_Cells.at(c);
+        if (first.size() > 1 && first.startsWith(u'0') && first.at(1).isDigit())
+            broken.append(QStringLiteral("the \"%1\" column begins with leading zeros").arg(heading));
+    }
+    if (sheet.m_KeyHeadingUnknown || WriterCases(sheet).contains(QStringLiteral("numeric IDs beside R's row numbers"))
+        || WriterCases(sheet).contains(QStringLiteral("numeric IDs beside pandas' index")))
+        unknown.append(sheet.m_Headings.at(sheet.ColumnsOf(ETestSpreadsheetColumn::Id).first()));
+    for (const QString &heading : std::as_const(unknown)) {
+        if (headings.Meaning(heading).IsKnown())
+            broken.append(QStringLiteral("the import's table knows the heading \"%1\"").arg(heading));
+    }
+    QList<int> strayRows;
+    for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
+        for (int row = 0; row < sheet.m_Animals.size(); ++row) {
+            if (sheet.m_Animals.at(row).m_Line == stray.m_Line)
+                strayRows.append(row);
+        }
+    }
+    std::sort(strayRows.begin(), strayRows.end());
+    for (qsizetype i = 1; i < strayRows.size(); ++i) {
+        if (strayRows.at(i) - strayRows.at(i - 1) < 2)
+            broken.append(QStringLiteral("stray quotes on rows next to each other"));
+    }
+    if (strayRows.size() > 3)
+        broken.append(QStringLiteral("%1 stray quotes").arg(strayRows.size()));
+    for (int row = 0; sheet.m_SexColourColumn >= 0 && row < sheet.m_Animals.size(); ++row) {
+        const int sex = sheet.SexFromRoles(row);
+        const QString &colour = sheet.m_Animals.at(row).m_Cells.at(sheet.m_SexColourColumn);
+        if ((sex == 1 && colour != sheet.m_SireColour) || (sex == 2 && colour != sheet.m_DamColour))
+            broken.append(QStringLiteral("line %1, a parent, has the colour %2").arg(sheet.m_Animals.at(row).m_Line).arg(colour));
+    }
+    return broken;
 }
 
 // The cases of the shapes a file holds.
@@ -901,6 +1008,7 @@ void TestTestSpreadsheet::readerSplitsWhatWasWritten()
 // the generator's fault.
 void TestTestSpreadsheet::filesKeepTheirPromises()
 {
+    const CBioImportHeadings headings;
     for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
         QStringList broken;
         QSet<QString> keys;
@@ -950,6 +1058,7 @@ void TestTestSpreadsheet::filesKeepTheirPromises()
             broken.append(QStringLiteral("byte-order marks in a file of %1").arg(sheet.m_Codec));
         if (keys.intersects(outside))
             broken.append(QStringLiteral("an outside parent that is a row"));
+        broken += NewShapePromises(sheet, headings);
         // Slashes leave the order of day and month to the values.
         const bool slashes = sheet.m_DateFormat.contains(u'/') && !sheet.m_DateFormat.startsWith(u'y');
         if (slashes && provingDays < std::min(dates, 3))
@@ -1077,6 +1186,14 @@ void TestTestSpreadsheet::faultyImportIsNamed_data()
     QTest::newRow("byte-order marks not named") << int(LineMarksUnnamed);
     QTest::newRow("outside parent in both roles doubled") << int(BothRolesDoubled);
     QTest::newRow("outside parent in both roles not named") << int(BothRolesUnnamed);
+    QTest::newRow("line among the rows not named") << int(NotRowUnnamed);
+    QTest::newRow("row numbers not named") << int(RowNumbersUnnamed);
+    QTest::newRow("NA named line by line") << int(MissingWordPerLine);
+    QTest::newRow("NA kept in a column of numbers") << int(MissingNumberKept);
+    QTest::newRow("stray quote's line not named") << int(StrayLineUnnamed);
+    QTest::newRow("leading zeros lost to a number") << int(ZerosLostAsNumber);
+    QTest::newRow("sexes from roles not said") << int(SexesFromRolesUnnamed);
+    QTest::newRow("sire of the dams' colour") << int(ColourSexMisread);
 }
 
 void TestTestSpreadsheet::faultyImportIsNamed()
