@@ -253,6 +253,11 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheet
 // named, and no other field is made. Beside a name column the IDs are kept as
 // written too, for the rows and the outside parents named by ID. Titles, a total
 // line, byte-order marks at every line and control characters are named as the
-// import's messages say them, and the summary accounts for every line.
+// import's messages say them, and the summary accounts for every line. Lines
+// among the rows that are no animal and the lines of stray quotes are named with
+// their number, a preamble's lines as titles; a column of row numbers is named
+// and left out; R's NA is no parent, no date or no number (named once for its
+// column) and the text "NA" elsewhere; without a sex column the parents' roles
+// give the sexes, or a column of colours that tells them.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

@@ -376,6 +376,7 @@ enum EImportFault {
     ZerosLostAsNumber,
     SexesFromRolesUnnamed,
     ColourSexMisread,
+    LedgerUnbalanced,
 };
 
 const QString kStrayName = QStringLiteral("Stray from another file");
@@ -461,6 +462,9 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
                               : sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::Subtotal ? "subtotal"
                                                                                                  : "sub-heading")
                    : QString();
+    case LedgerUnbalanced:
+        made.m_Messages.append(QStringLiteral("The account of the file's lines does not add up (3 of 4 lines)."));
+        return QStringLiteral("the lines do not add up");
     case RowNumbersUnnamed:
         return Unsay(made, QStringLiteral("as R and pandas write row numbers")) ? QStringLiteral("holds the rows' numbers")
                                                                                  : QString();
@@ -1194,6 +1198,7 @@ void TestTestSpreadsheet::faultyImportIsNamed_data()
     QTest::newRow("leading zeros lost to a number") << int(ZerosLostAsNumber);
     QTest::newRow("sexes from roles not said") << int(SexesFromRolesUnnamed);
     QTest::newRow("sire of the dams' colour") << int(ColourSexMisread);
+    QTest::newRow("lines said not to add up") << int(LedgerUnbalanced);
 }
 
 void TestTestSpreadsheet::faultyImportIsNamed()
