@@ -45,6 +45,22 @@ bool SheetContainsAll(const QString &message, const QStringList &texts)
                        [&message](const QString &text) { return message.contains(text, Qt::CaseInsensitive); });
 }
 
+// How a violation names a line among the rows that is no animal.
+QString SheetLineKind(CTestSpreadsheetLine::EKind kind)
+{
+    switch (kind) {
+    case CTestSpreadsheetLine::OneValue:
+        return QStringLiteral("one value");
+    case CTestSpreadsheetLine::Subtotal:
+        return QStringLiteral("subtotal");
+    case CTestSpreadsheetLine::SubHeading:
+        return QStringLiteral("sub-heading");
+    default:
+        break;
+    }
+    return QStringLiteral("no row");
+}
+
 } // namespace
 
 CSheetFileCheck::CSheetFileCheck(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages,
@@ -53,7 +69,8 @@ CSheetFileCheck::CSheetFileCheck(const CTestSpreadsheet &sheet, const CBioReg &r
     , m_Reg(reg)
     , m_Messages(messages)
     , m_Violations(violations)
-    , m_KeyColumn((sheet.m_Shapes & TestSheetKeyField) && sheet.m_HasIdColumn && sheet.m_HasNameColumn
+    , m_KeyColumn(((sheet.m_Shapes & TestSheetKeyField) || sheet.m_KeyHeadingUnknown) && sheet.m_HasIdColumn
+                          && sheet.m_HasNameColumn
                       ? int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id))
                       : -1)
 {
@@ -161,17 +178,17 @@ void CSheetFileCheck::CheckLines()
         else if (*found != expected)
             m_Violations.append(
                 QStringLiteral("The summary says \"%1\", the file holds \"%2\"").arg(*found, expected));
+        // The import's own second count of the lines must agree with its first.
+        if (const QString unbalanced = Message(QStringLiteral("does not add up")); !unbalanced.isEmpty())
+            m_Violations.append(QStringLiteral("A message says the lines do not add up: %1").arg(unbalanced));
     }
     const QString heading = QString::number(m_Sheet.m_HeadingLine);
     for (const CTestSpreadsheetLine &title : m_Sheet.m_Titles) {
         const QString line = QString::number(title.m_Line);
-        const QString named =
-            QStringLiteral("Line %1, \"%2\", stands before the headings on line %3: it was left out as a title")
-                .arg(line, title.m_Text, heading);
-        if (Message(named).isEmpty())
+        if (!NamesTitle(title))
             m_Violations.append(QStringLiteral("Line %1, title: the file says %2 before the headings on line %3, "
                                                "and no message leaves it out as a title")
-                                    .arg(line, SheetQuoted(title.m_Text), heading));
+                                    .arg(line, SheetQuoted(title.m_Text.left(kSheetShownTitle)), heading));
     }
     if (m_Sheet.m_Total.m_Line > 0) {
         const QString line = QString::number(m_Sheet.m_Total.m_Line);
@@ -185,6 +202,45 @@ void CSheetFileCheck::CheckLines()
                                                "it was not read as an animal")
                                     .arg(line, SheetQuoted(m_Sheet.m_Total.m_Text)));
     }
+    for (const CTestSpreadsheetLine &notRow : m_Sheet.m_NotRows) {
+        if (!SheetNamesLine(m_Messages, notRow.m_Line, QStringLiteral("not read as a")))
+            m_Violations.append(QStringLiteral("Line %1, %2: the file says %3 among the rows, and no message says it "
+                                               "was not read as an animal")
+                                    .arg(QString::number(notRow.m_Line), SheetLineKind(notRow.m_Kind),
+                                         SheetQuoted(notRow.m_Text)));
+    }
+    // A quote that encloses nothing is read as the writer meant it, and its line named.
+    for (const CTestSpreadsheetStrayQuote &stray : m_Sheet.m_StrayQuotes) {
+        if (stray.m_Kind != CTestSpreadsheetStrayQuote::Inside && !SheetNamesLine(m_Messages, stray.m_Line, QString()))
+            m_Violations.append(QStringLiteral("Line %1, the \"%2\" column: the file says %3 with a stray quote, "
+                                               "and no message names the line")
+                                    .arg(QString::number(stray.m_Line), m_Sheet.m_Headings.at(stray.m_Column),
+                                         SheetQuoted(stray.m_Written)));
+    }
+}
+
+bool CSheetFileCheck::NamesTitle(const CTestSpreadsheetLine &title) const
+{
+    const QString before = QStringLiteral("Line %1, \"").arg(title.m_Line);
+    const QString after = QStringLiteral("\", stands before the headings on line %1: it was left out as a title")
+                              .arg(m_Sheet.m_HeadingLine);
+    return std::any_of(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+        const qsizetype start = message.indexOf(before);
+        const qsizetype end = start < 0 ? -1 : message.indexOf(after, start + before.size());
+        if (end < 0)
+            return false;
+        const QString named = message.mid(start + before.size(), end - start - before.size());
+        if (named == title.m_Text)
+            return true;
+        // A title of a few kilobytes may be named by its beginning.
+        QString shortened = named;
+        if (title.m_Text.size() <= kSheetShownTitle
+            || !(shortened.endsWith(QChar(0x2026)) || shortened.endsWith(QStringLiteral("..."))))
+            return false;
+        while (shortened.endsWith(QChar(0x2026)) || shortened.endsWith(u'.'))
+            shortened.chop(1);
+        return !shortened.isEmpty() && title.m_Text.startsWith(shortened);
+    });
 }
 
 void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
@@ -227,7 +283,8 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
                    .isEmpty())
             m_Violations.append(QStringLiteral("Column %1 has neither heading nor value, and no message says it was "
                                                "not imported")
-                                    .arg(c + 1));
+                                    .arg(c + 1));        if (column == ETestSpreadsheetColumn::RowNumber)
+            CheckRowNumbers(c);
     }
     // The fields the import makes when asked, which the wizard offers.
     const QStringList asked{QStringLiteral("Input ID"), QStringLiteral("Input Line Number")};
@@ -243,6 +300,20 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
             QStringLiteral("The register holds the field \"%1\", which no column of the file makes").arg(name));
     }
     CheckKeySummary(reading);
+}
+
+void CSheetFileCheck::CheckRowNumbers(int column)
+{
+    const qsizetype rows = m_Sheet.m_Animals.size();
+    const bool fromZero = !m_Sheet.m_Animals.isEmpty() && m_Sheet.m_Animals.first().m_Cells.at(column) == u"0";
+    const QString numbers = fromZero ? QStringLiteral("0 to %1").arg(rows - 1) : QStringLiteral("1 to %1").arg(rows);
+    const QString named = QStringLiteral("Column %1, without a heading, holds the numbers %2 in the order of the rows, "
+                                         "as R and pandas write row numbers: it was left out")
+                              .arg(QString::number(column + 1), numbers);
+    if (Message(named).isEmpty())
+        m_Violations.append(QStringLiteral("Column %1 holds the rows' numbers %2, and no message says it was left out "
+                                           "as such")
+                                .arg(QString::number(column + 1), numbers));
 }
 
 void CSheetFileCheck::CheckKeySummary(const CSheetReading &reading)
@@ -281,6 +352,8 @@ void CSheetFileCheck::CheckKeySummary(const CSheetReading &reading)
 void CSheetFileCheck::CheckWords(const CSheetReading &reading)
 {
     CheckSexWords(reading);
+    CheckSexesFromRoles();
+    CheckMissingWords();
     if (reading.m_SexesFromColumn)
         CheckGeldings();
     if (m_Sheet.m_LineMarks) {
@@ -347,6 +420,43 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
     m_Violations.append(QStringLiteral("The parents' roles do not prove the words of the \"%1\" column (%2), and no "
                                        "summary names them kept as a text field")
                             .arg(heading, expected.join(QStringLiteral(", "))));
+}
+
+// Without a sex column a message says the parents' roles gave the sexes, or,
+// where a column's words told them, which column.
+void CSheetFileCheck::CheckSexesFromRoles()
+{
+    if (!m_Sheet.m_SexesFromRoles)
+        return;
+    const QStringList roles{QStringLiteral("sex"), GetBioTerm(kBioTermSire, BioTermLowerCase),
+                            GetBioTerm(kBioTermDam, BioTermLowerCase)};
+    const QString column = m_Sheet.m_SexColourColumn < 0
+                               ? QString()
+                               : u'"' + m_Sheet.m_Headings.at(m_Sheet.m_SexColourColumn) + u'"';
+    const bool said = std::any_of(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+        return SheetContainsAll(message, roles)
+               || (!column.isEmpty() && SheetContainsAll(message, {column, QStringLiteral("sex")}));
+    });
+    if (!said)
+        m_Violations.append(QStringLiteral("The file has no sex column, and no message says how the sexes were "
+                                           "taken from the parents' roles"));
+}
+
+// R's NA in a column of dates or numbers is no value, named once for the column.
+void CSheetFileCheck::CheckMissingWords()
+{
+    static const QRegularExpression missing(QStringLiteral("\\bNA\\b"));
+    for (const int column : m_Sheet.m_MissingColumns) {
+        const QString &heading = m_Sheet.m_Headings.at(column);
+        const auto count = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+            return message.contains(heading) && message.contains(missing);
+        });
+        if (count != 1)
+            m_Violations.append(QStringLiteral("The \"%1\" column holds NA for no value, and %2 messages name it with "
+                                               "NA, not one")
+                                    .arg(heading)
+                                    .arg(count));
+    }
 }
 
 void CSheetFileCheck::CheckGeldings()

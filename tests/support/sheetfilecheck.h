@@ -12,12 +12,16 @@
 
 class CBioReg;
 
+// Titles longer than this may be named by their beginning.
+inline constexpr qsizetype kSheetShownTitle = 200;
+
 // Checks what a register made from a generated spreadsheet, and the import's
 // messages, say of the file as a whole: the summary's account of every line,
 // titles and a total line, the columns and the fields they make, how a sex column
 // under a heading no table knows was read, geldings, byte-order marks at every
 // line, control characters, an outside parent written in both roles, and where
-// the ID column's values went.
+// the ID column's values went; lines among the rows that are no animal, stray
+// quotes, row numbers, R's NA, and sexes taken from the parents' roles.
 class CSheetFileCheck
 {
 public:
@@ -44,6 +48,10 @@ private:
     // field, then the counts of the file's animals and of those outside it.
     QRegularExpressionMatch KeyMessage() const;
     void CheckKeySummary(const CSheetReading &reading);
+    void CheckRowNumbers(int column);
+    bool NamesTitle(const CTestSpreadsheetLine &title) const;
+    void CheckSexesFromRoles();
+    void CheckMissingWords();
     void CheckSexWords(const CSheetReading &reading);
     void CheckGeldings();
     void CheckControlCharacters();

@@ -139,6 +139,87 @@ void CSheetGenerator::ChooseConventions()
     }
     m_IdStyle = Roll(4);
     m_IdNumber = 1 + Roll(2000);
+    ChooseWriter();
+}
+
+// The writers' shapes change the conventions before any name is made: the
+// encoding decides which names a file can hold. Each is drawn; the first drawn
+// writes the file. Numeric IDs beside row numbers need a writer of row numbers.
+void CSheetGenerator::ChooseWriter()
+{
+    CSheetRandom r = ShapeRandom(TestSheetRCsv);
+    CSheetRandom pandas = ShapeRandom(TestSheetPandas);
+    CSheetRandom numbers = ShapeRandom(TestSheetRowNumbers);
+    CSheetRandom calc = ShapeRandom(TestSheetCalcQuoted);
+    CSheetRandom plain = ShapeRandom(TestSheetStrayQuotes);
+    const bool byR = Asked(TestSheetRCsv) && r.Chance(35);
+    const bool byPandas = Asked(TestSheetPandas) && pandas.Chance(35);
+    m_NumericIds = Asked(TestSheetRowNumbers) && m_Sheet.m_HasIdColumn && !m_Sheet.m_ParentsByName
+                   && numbers.Chance(45);
+    const bool byCalc = Asked(TestSheetCalcQuoted) && calc.Chance(35);
+    const bool byPlain = Asked(TestSheetStrayQuotes) && plain.Chance(35);
+    CSheetRandom *random = nullptr;
+    if (byR || (m_NumericIds && !byPandas && numbers.Chance(50))) {
+        m_Writer = RWriter;
+        random = byR ? &r : &numbers;
+    } else if (byPandas || m_NumericIds) {
+        m_Writer = PandasWriter;
+        random = byPandas ? &pandas : &numbers;
+    } else if (byCalc) {
+        m_Writer = CalcWriter;
+        random = &calc;
+    } else if (byPlain) {
+        m_Writer = PlainWriter;
+        random = &plain;
+    } else {
+        return;
+    }
+    CTestSpreadsheet &sheet = m_Sheet;
+    const auto lineEnding = [random]() { return random->Chance(50) ? QStringLiteral("CRLF") : QStringLiteral("LF"); };
+    // These writers break lines inside a cell as the text holds them.
+    sheet.m_CellLineBreak = QStringLiteral("LF");
+    if (m_Writer == RWriter || m_Writer == PandasWriter) {
+        m_Windows1252 = false;
+        sheet.m_Codec = QStringLiteral("UTF-8");
+        sheet.m_ByteOrderMark = false;
+        sheet.m_LineEnding = lineEnding();
+        m_FinalLineEnd = true;
+    }
+    switch (m_Writer) {
+    case RWriter:
+        m_RFunction = ERFunction(random->Roll(3));
+        sheet.m_Separator = m_RFunction == RWriteCsv    ? u','
+                            : m_RFunction == RWriteCsv2 ? u';'
+                            : random->Chance(50)        ? u' '
+                                                        : u'\t';
+        // Where a TAB separates, the text needs no quotes and the script writes none.
+        sheet.m_QuotesAroundText = sheet.m_Separator != u'\t';
+        sheet.m_HeadingSkipsRowNumbers = m_RFunction == RWriteTable;
+        sheet.m_Writer = m_RFunction == RWriteCsv    ? QStringLiteral("R write.csv")
+                         : m_RFunction == RWriteCsv2 ? QStringLiteral("R write.csv2")
+                                                     : QStringLiteral("R write.table");
+        break;
+    case PandasWriter:
+        sheet.m_Separator = u',';
+        sheet.m_QuotesAroundText = false;
+        sheet.m_Writer = QStringLiteral("pandas");
+        break;
+    case CalcWriter:
+        m_Windows1252 = true;
+        sheet.m_Codec = QStringLiteral("windows-1252");
+        sheet.m_ByteOrderMark = false;
+        sheet.m_LineEnding = QStringLiteral("CRLF");
+        sheet.m_Separator = u';';
+        sheet.m_QuotesAroundText = true;
+        sheet.m_Writer = QStringLiteral("Calc");
+        break;
+    case PlainWriter:
+        sheet.m_QuotesAroundText = false;
+        sheet.m_Writer = QStringLiteral("plain");
+        break;
+    case SpreadsheetWriter:
+        break;
+    }
 }
 
 void CSheetGenerator::MakeGenerations(int count)
@@ -551,6 +632,7 @@ void CSheetGenerator::Write()
     const QString separator(m_Sheet.m_Separator);
     const QString lineEnd = m_Sheet.m_LineEnding == u"CRLF" ? QStringLiteral("\r\n") : QStringLiteral("\n");
     const QString cellBreak = m_Sheet.m_CellLineBreak == u"CRLF" ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    const bool byR = m_Writer == RWriter;
     QString text;
     int line = 0;
     // Begins a line of the file; the first one is begun as the text is.
@@ -561,15 +643,16 @@ void CSheetGenerator::Write()
         if (m_Sheet.m_LineMarks)
             text += QChar(0xFEFF);
     };
-    // Returns the line the record began on.
-    const auto writeRecord = [&](const QStringList &cells, const QList<bool> &numbers) {
+    // Returns the line the record began on. R writes an empty text in quotes too.
+    const auto writeRecord = [&](const QStringList &cells, const QList<bool> &numbers, bool quoteEmpty = false) {
         const int first = line;
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const QString &cell = cells.at(i);
             if (i > 0)
                 text += separator;
             const bool needed = cell.contains(m_Sheet.m_Separator) || cell.contains(u'"') || cell.contains(u'\n');
-            if (needed || (m_Sheet.m_QuotesAroundText && !cell.isEmpty() && !numbers.at(i))) {
+            const bool asText = m_Sheet.m_QuotesAroundText && (!cell.isEmpty() || quoteEmpty) && !numbers.at(i);
+            if (m_Writer != PlainWriter && (needed || asText)) {
                 QString quoted = cell;
                 quoted.replace(u'"', QStringLiteral("\"\""));
                 quoted.replace(u'\n', cellBreak);
@@ -581,18 +664,25 @@ void CSheetGenerator::Write()
         }
         return first;
     };
+    const auto writeCells = [&](const QStringList &cells) { writeRecord(cells, QList<bool>(cells.size(), false)); };
     // A line of one text, as wide as the rows where a spreadsheet pads it.
-    const qsizetype width = m_Sheet.m_Headings.size();
+    const qsizetype width = m_Sheet.m_Columns.size();
     const auto writeLine = [&](const QString &cell, bool padded) {
         QStringList cells{cell};
         if (padded)
             cells += QStringList(width - 1, QString());
-        writeRecord(cells, QList<bool>(cells.size(), false));
+        writeCells(cells);
     };
 
+    for (CTestSpreadsheetLine preamble : std::as_const(m_PreambleLines)) {
+        beginLine();
+        preamble.m_Line = line;
+        writeCells(preamble.m_Cells);
+        m_Sheet.m_Titles.append(preamble);
+    }
     for (const QString &title : std::as_const(m_TitleTexts)) {
         beginLine();
-        m_Sheet.m_Titles.append({line, title});
+        m_Sheet.m_Titles.append({line, title, CTestSpreadsheetLine::Title, {}});
         writeLine(title, m_TitlesPadded);
     }
     if (!m_TitleTexts.isEmpty()) {
@@ -602,9 +692,13 @@ void CSheetGenerator::Write()
     }
     beginLine();
     m_Sheet.m_HeadingLine = line;
-    writeRecord(m_Sheet.m_Headings, QList<bool>(m_Sheet.m_Headings.size(), false));
+    const QStringList headings = m_Sheet.m_HeadingSkipsRowNumbers ? m_Sheet.m_Headings.mid(1) : m_Sheet.m_Headings;
+    writeRecord(headings, QList<bool>(headings.size(), false), byR);
+
+    QList<QStringList> rows;
+    QList<QList<bool>> rowNumbers;
     for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
-        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
+        const CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals.at(row);
         QStringList cells;
         QList<bool> numbers;
         int extra = 0;
@@ -638,21 +732,47 @@ void CSheetGenerator::Write()
             case Empty:
                 cells.append(QString());
                 break;
+            case RowNumber:
+                cells.append(QString::number(row + (byR ? 1 : 0)));
+                break;
             }
             numbers.append(number || SheetIsNumber(cells.last()));
         }
+        rows.append(cells);
+        rowNumbers.append(numbers);
+    }
+    if (byR)
+        QuoteAsR(rows, rowNumbers);
+
+    qsizetype notRow = 0;
+    for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        for (; notRow < m_NotRowLines.size() && m_NotRowLines.at(notRow).first <= row; ++notRow) {
+            CTestSpreadsheetLine written = m_NotRowLines.at(notRow).second;
+            beginLine();
+            written.m_Line = line;
+            writeCells(written.m_Cells);
+            m_Sheet.m_NotRows.append(written);
+        }
+        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
         beginLine();
-        animal.m_Line = writeRecord(cells, numbers);
-        animal.m_Cells = cells;
+        animal.m_Line = writeRecord(rows.at(row), rowNumbers.at(row), byR);
+        animal.m_Cells = rows.at(row);
     }
     if (!m_TotalText.isEmpty()) {
         beginLine();
-        m_Sheet.m_Total = {line, m_TotalText};
+        m_Sheet.m_Total = {line, m_TotalText, CTestSpreadsheetLine::Total, {}};
         writeLine(m_TotalText, m_TotalPadded);
     }
     m_Sheet.m_LineCount = line;
     if (m_FinalLineEnd)
         text += lineEnd;
+    // A cell typed with a quote before a nickname reads as the name without it.
+    for (const SStray &stray : std::as_const(m_Strays)) {
+        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[stray.m_Row];
+        m_Sheet.m_StrayQuotes.append({stray.m_Kind, animal.m_Line, stray.m_Column, stray.m_Written});
+        if (stray.m_Kind == CTestSpreadsheetStrayQuote::Leading)
+            animal.m_Cells[stray.m_Column] = animal.m_Name;
+    }
 
     if (m_Windows1252) {
         m_Sheet.m_Bytes = SheetWindows1252(text);
@@ -661,6 +781,30 @@ void CSheetGenerator::Write()
         // With a mark at every line, the first line's is the file's.
         if (m_Sheet.m_ByteOrderMark && !m_Sheet.m_LineMarks)
             m_Sheet.m_Bytes.prepend("\xEF\xBB\xBF");
+    }
+}
+
+// R quotes a column's every cell or none: the text columns, not those of
+// numbers or dates. NA stands bare in any column; in a column of dates or
+// numbers it is no value, which the import names once for the column.
+void CSheetGenerator::QuoteAsR(const QList<QStringList> &rows, QList<QList<bool>> &numbers)
+{
+    const QString missing = CTestSpreadsheetAnimal::kMissingWord.toString();
+    for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
+        const ETestSpreadsheetColumn column = m_Sheet.m_Columns.at(c);
+        bool numeric = column != RowNumber && column != Empty;
+        bool missed = false;
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const QString &cell = rows.at(row).at(c);
+            missed = missed || cell == missing;
+            if (cell.isEmpty() || cell == missing)
+                continue;
+            numeric = numeric && (column == Birth ? m_Sheet.m_Animals.at(row).m_Birth.isValid() : SheetIsNumber(cell));
+        }
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            numbers[row][c] = numeric || rows.at(row).at(c) == missing;
+        if (missed && (column == Birth || (column == Extra && numeric)))
+            m_Sheet.m_MissingColumns.append(c);
     }
 }
 
@@ -678,12 +822,17 @@ QSet<int> CSheetGenerator::RowParents(int sex) const
 void CSheetGenerator::ShapeRows()
 {
     MakeRegistryIds();
+    MakeNumericIds();
+    MakeUnknownKeys();
+    MakeWesternNames();
     MakeApostropheNames();
     MakeNamelessRows();
     MakeForeignSexWords();
     MakeGeldings();
     MakeParentInBothRoles();
     MakeCompactDates();
+    MakeWriterDates();
+    MakeWordyDates();
     // A parent's cell names its row as the row is now written.
     for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
         for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
@@ -911,6 +1060,25 @@ void CSheetGenerator::ShapeColumns()
         m_Sheet.m_Headings[m_Sheet.m_Columns.indexOf(Sex)] =
             QString::fromUtf16(kSheetForeignSexes[m_ForeignSex].m_Heading);
     }
+    MakeEmptyColumns();
+    ShapeWriterColumns();
+    MakeLateZeros();
+    MakeSeparatorNotes();
+    MakeSexColours();
+    DropSexColumn();
+    MakeStrayQuotes();
+    MakeRMissingValues();
+    // R and pandas write the rows' numbers first.
+    if (m_Writer == RWriter || m_Writer == PandasWriter) {
+        m_Sheet.m_Columns.prepend(RowNumber);
+        m_Sheet.m_Headings.prepend(QString());
+    }
+    if (!m_SexColourHeading.isEmpty())
+        m_Sheet.m_SexColourColumn = int(m_Sheet.m_Headings.indexOf(m_SexColourHeading));
+}
+
+void CSheetGenerator::MakeEmptyColumns()
+{
     CSheetRandom random = ShapeRandom(TestSheetEmptyColumns);
     if (!Asked(TestSheetEmptyColumns) || !random.Chance(30))
         return;
@@ -960,6 +1128,24 @@ void CSheetGenerator::ShapeLines()
         m_Sheet.m_LineMarks = true;
         m_Sheet.m_ByteOrderMark = true;
     }
+    MakeNotRows();
+    // A writer that encloses nothing needs a separator no text holds: a TAB.
+    if (m_Writer == PlainWriter && m_Sheet.m_Separator != u'\t') {
+        QStringList texts = m_Sheet.m_Headings + m_TitleTexts + QStringList{m_TotalText};
+        for (const CTestSpreadsheetAnimal &animal : std::as_const(m_Sheet.m_Animals))
+            texts += {animal.m_Id,          animal.m_Name,    animal.m_Sire.m_Cell,
+                      animal.m_Dam.m_Cell, animal.m_SexCell, animal.m_BirthCell};
+        for (const QStringList &cells : std::as_const(m_ExtraCells))
+            texts += cells;
+        for (const CTestSpreadsheetLine &line : std::as_const(m_PreambleLines))
+            texts += line.m_Cells;
+        for (const auto &[row, line] : std::as_const(m_NotRowLines))
+            texts += line.m_Cells;
+        texts += m_WrittenNames.values() + m_WrittenIds.values();
+        if (std::any_of(texts.begin(), texts.end(),
+                        [this](const QString &text) { return text.contains(m_Sheet.m_Separator); }))
+            m_Sheet.m_Separator = u'\t';
+    }
 }
 
 void CSheetGenerator::Describe()
@@ -967,9 +1153,13 @@ void CSheetGenerator::Describe()
     const CTestSpreadsheet &sheet = m_Sheet;
     QStringList parts;
     parts.append(QStringLiteral("seed %1: %2 animals").arg(sheet.m_Seed).arg(sheet.m_Animals.size()));
+    if (m_Writer != SpreadsheetWriter)
+        parts.append(QStringLiteral("written by %1").arg(sheet.m_Writer));
     parts.append(sheet.m_Language);
     parts.append(QStringLiteral("separator %1")
-                     .arg(sheet.m_Separator == u'\t' ? QStringLiteral("TAB") : u'\'' + sheet.m_Separator + u'\''));
+                     .arg(sheet.m_Separator == u'\t'   ? QStringLiteral("TAB")
+                          : sheet.m_Separator == u' ' ? QStringLiteral("blank")
+                                                      : u'\'' + sheet.m_Separator + u'\''));
     parts.append(sheet.m_Codec + (sheet.m_ByteOrderMark ? QStringLiteral(" with byte-order mark") : QString()));
     parts.append(QStringLiteral("%1 line ends (%2 in cells)%3")
                      .arg(sheet.m_LineEnding, sheet.m_CellLineBreak,
@@ -979,7 +1169,12 @@ void CSheetGenerator::Describe()
     const QString today = sheet.m_Today.toString(Qt::ISODate);
     parts.append(sheet.m_DateFormat.isEmpty() ? QStringLiteral("no dates")
                                               : QStringLiteral("dates %1, today %2").arg(sheet.m_DateFormat, today));
-    parts.append(QStringLiteral("sexes %1").arg(sheet.m_SexWords));
+    if (m_NoSexColumn)
+        parts.append(QStringLiteral("no sex column"));
+    else
+        parts.append(QStringLiteral("sexes %1").arg(sheet.m_SexWords));
+    if (sheet.m_SexColourColumn >= 0)
+        parts.append(QStringLiteral("colours %1 for sires, %2 for dams").arg(sheet.m_SireColour, sheet.m_DamColour));
     QStringList noParent;
     for (const QString &word : m_NoParentWords)
         noParent.append(u'\'' + word + u'\'');
@@ -996,6 +1191,18 @@ void CSheetGenerator::Describe()
                                                                                   QLatin1Char('0')));
     if (m_RegistryIds)
         parts.append(QStringLiteral("stud-book numbers as IDs"));
+    if (m_NumericIds)
+        parts.append(QStringLiteral("numbers as IDs beside row numbers"));
+    if (m_UnknownKey >= 0)
+        parts.append(QStringLiteral("IDs under an unknown heading"));
+    if (!m_DateStyle.isEmpty())
+        parts.append(QStringLiteral("dates written %1").arg(m_DateStyle));
+    if (!m_LateZeroHeading.isEmpty())
+        parts.append(QStringLiteral("leading zeros further down the \"%1\" column").arg(m_LateZeroHeading));
+    if (!m_ChipHeading.isEmpty())
+        parts.append(QStringLiteral("chips like dates in the \"%1\" column").arg(m_ChipHeading));
+    if (!sheet.m_MissingColumns.isEmpty())
+        parts.append(QStringLiteral("NA as no value in %1 columns").arg(sheet.m_MissingColumns.size()));
     const auto quoted = [](const QStringList &texts) {
         QStringList shown;
         for (const QString &text : texts)
@@ -1024,12 +1231,509 @@ void CSheetGenerator::Describe()
         parts.append(QStringLiteral("control characters on lines %1").arg(controls.join(QStringLiteral(", "))));
     if (sheet.m_LineMarks)
         parts.append(QStringLiteral("a byte-order mark at every line"));
-    for (const CTestSpreadsheetLine &title : sheet.m_Titles)
-        parts.append(QStringLiteral("title on line %1").arg(title.m_Line));
-    if (!sheet.m_BlankLines.isEmpty())
+    for (const CTestSpreadsheetLine &title : sheet.m_Titles) {
+        if (title.m_Kind == CTestSpreadsheetLine::Title)
+            parts.append(QStringLiteral("title on line %1").arg(title.m_Line));
+    }
+    if (!m_PreambleLines.isEmpty())
+        parts.append(QStringLiteral("a preamble of %1 lines").arg(m_PreambleLines.size()));
+    if (sheet.m_HeadingLine > 1)
         parts.append(QStringLiteral("headings on line %1").arg(sheet.m_HeadingLine));
     if (sheet.m_Total.m_Line > 0)
         parts.append(QStringLiteral("total on line %1").arg(sheet.m_Total.m_Line));
+    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
+        parts.append(QStringLiteral("no animal on line %1").arg(notRow.m_Line));
+    for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes)
+        parts.append(QStringLiteral("stray quote on line %1").arg(stray.m_Line));
     parts.append(QStringLiteral("headings: ") + sheet.m_Headings.join(QStringLiteral(" | ")));
     m_Sheet.m_Description = parts.join(QStringLiteral(", "));
+}
+
+// R and pandas write a Date as ISO does.
+void CSheetGenerator::MakeWriterDates()
+{
+    if ((m_Writer != RWriter && m_Writer != PandasWriter) || !m_HasDates)
+        return;
+    m_DateFormat = {SSheetDateFormat::YearFirst, u'-', false, true};
+    m_Sheet.m_DateFormat = m_DateFormat.Name();
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (animal.m_Birth.isValid())
+            animal.m_BirthCell = m_DateFormat.Write(animal.m_Birth);
+    }
+}
+
+// Year first with slashes as Gnumeric writes it, or the month's name, in one
+// style for the whole file.
+void CSheetGenerator::MakeWordyDates()
+{
+    CSheetRandom random = ShapeRandom(TestSheetWordyDates);
+    if (!Asked(TestSheetWordyDates) || !m_HasDates || m_Writer == RWriter || m_Writer == PandasWriter
+        || !random.Chance(35))
+        return;
+    const int style = random.Roll(3);
+    const auto month = [](const QDate &date) { return QString::fromUtf16(kSheetMonthNames[date.month() - 1]); };
+    const auto write = [&](const QDate &date) {
+        switch (style) {
+        case 0:
+            return date.toString(QStringLiteral("yyyy/MM/dd"));
+        case 1:
+            // The day padded with a blank, as C's "%b %e %Y" writes it.
+            return QStringLiteral("%1 %2 %3").arg(month(date)).arg(date.day(), 2).arg(date.year());
+        default:
+            break;
+        }
+        return QStringLiteral("%1-%2-%3").arg(date.day(), 2, 10, QLatin1Char('0')).arg(month(date)).arg(date.year());
+    };
+    m_DateStyle = style == 0 ? QStringLiteral("yyyy/mm/dd") : style == 1 ? QStringLiteral("Mon dd yyyy")
+                                                                          : QStringLiteral("dd-Mon-yyyy");
+    m_Sheet.m_DateFormat = m_DateStyle;
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (animal.m_Birth.isValid())
+            animal.m_BirthCell = write(animal.m_Birth);
+    }
+}
+
+// Numbers as IDs, a permutation of the row numbers or numbers with gaps, so
+// that an ID names another row than the row of that number.
+void CSheetGenerator::MakeNumericIds()
+{
+    if (!m_NumericIds)
+        return;
+    CSheetRandom random = ShapeRandom(TestSheetRowNumbers, 1);
+    auto &animals = m_Sheet.m_Animals;
+    const int count = int(animals.size());
+    for (const CTestSpreadsheetAnimal &animal : std::as_const(animals))
+        Release(animal.m_Id);
+    QList<int> numbers;
+    if (random.Chance(50)) {
+        for (int number = 1; number <= count; ++number)
+            numbers.append(number);
+        for (int i = count - 1; i > 0; --i)
+            std::swap(numbers[i], numbers[random.Roll(i + 1)]);
+    } else {
+        int number = random.Roll(10);
+        for (int row = 0; row < count; ++row) {
+            number += 1 + (random.Chance(30) ? random.Roll(6) : 0);
+            numbers.append(number);
+        }
+    }
+    int spare = numbers.isEmpty() ? 1 : *std::max_element(numbers.begin(), numbers.end());
+    for (int row = 0; row < count; ++row) {
+        QString id = QString::number(numbers.at(row));
+        while (!Take(id))
+            id = QString::number(++spare);
+        animals[row].m_Id = id;
+    }
+}
+
+// Keys as stud books and chips number animals, under headings no table knows.
+void CSheetGenerator::MakeUnknownKeys()
+{
+    CSheetRandom random = ShapeRandom(TestSheetUnknownKey);
+    if (!Asked(TestSheetUnknownKey) || m_NumericIds || !m_Sheet.m_HasIdColumn || !m_Sheet.m_HasNameColumn
+        || m_Sheet.m_ParentsByName || !random.Chance(35))
+        return;
+    const int key = random.Roll(int(std::size(kSheetUnknownKeys)));
+    m_UnknownKey = key;
+    const auto digits = [&random](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QChar(char16_t(u'0' + random.Roll(10)));
+        return text;
+    };
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        Release(animal.m_Id);
+        for (;;) {
+            const QString id = key == 0   ? QStringLiteral("2760%1%2").arg(digits(2), digits(9))
+                               : key == 1 ? QStringLiteral("NHSB %1").arg(digits(7))
+                               : key == 2 ? QStringLiteral("DE 0%1").arg(digits(9))
+                                          : QStringLiteral("276098%1").arg(digits(9));
+            if (Take(id)) {
+                animal.m_Id = id;
+                break;
+            }
+        }
+    }
+}
+
+// Calc's files of Windows-1252 hold names with letters beyond ASCII.
+void CSheetGenerator::MakeWesternNames()
+{
+    if (m_Writer != CalcWriter || !m_Sheet.m_HasNameColumn)
+        return;
+    CSheetRandom random = ShapeRandom(TestSheetCalcQuoted, 1);
+    auto &animals = m_Sheet.m_Animals;
+    for (int names = 1 + random.Roll(3); names > 0; --names) {
+        CTestSpreadsheetAnimal &animal = animals[random.Roll(int(animals.size()))];
+        const QString name = QString::fromUtf16(random.Pick(kSheetWesternNames));
+        if (!animal.m_Name.isEmpty() && Take(name)) {
+            Release(animal.m_Name);
+            animal.m_Name = name;
+        }
+    }
+}
+
+QString CSheetGenerator::NewHeading(const QString &heading) const
+{
+    return m_Sheet.m_Headings.contains(heading, Qt::CaseInsensitive) ? QString() : heading;
+}
+
+// The key's and the parents' headings of the shapes that change them.
+void CSheetGenerator::ShapeWriterColumns()
+{
+    auto &headings = m_Sheet.m_Headings;
+    const auto rename = [this, &headings](ETestSpreadsheetColumn column, const char16_t *heading) {
+        headings[m_Sheet.m_Columns.indexOf(column)] = QString::fromUtf16(heading);
+    };
+    if (m_NumericIds) {
+        CSheetRandom random = ShapeRandom(TestSheetRowNumbers, 2);
+        const int language = m_Mixed ? random.Roll(SheetLanguageCount) : m_Language;
+        rename(Id, kSheetUnknownIdHeadings[language][0]);
+        rename(Sire, kSheetUnknownIdHeadings[language][1]);
+        rename(Dam, kSheetUnknownIdHeadings[language][2]);
+    }
+    if (m_UnknownKey >= 0) {
+        const SSheetUnknownKey &key = kSheetUnknownKeys[m_UnknownKey];
+        rename(Id, key.m_Heading);
+        rename(Sire, key.m_Sire);
+        rename(Dam, key.m_Dam);
+        m_Sheet.m_KeyHeadingUnknown = true;
+    }
+}
+
+void CSheetGenerator::InsertExtraColumn(int at, const QString &heading, const QStringList &cells)
+{
+    int index = 0;
+    for (int c = 0; c < at; ++c)
+        index += m_Sheet.m_Columns.at(c) == Extra ? 1 : 0;
+    m_Sheet.m_Columns.insert(at, Extra);
+    m_Sheet.m_Headings.insert(at, heading);
+    for (qsizetype row = 0; row < m_ExtraCells.size(); ++row)
+        m_ExtraCells[row].insert(index, Fits(cells.at(row)) ? cells.at(row) : QString());
+}
+
+// A column of numbers a spreadsheet would take for numbers from its first
+// values, whose later values keep leading zeros.
+void CSheetGenerator::MakeLateZeros()
+{
+    CSheetRandom random = ShapeRandom(TestSheetLateZeros);
+    if (!Asked(TestSheetLateZeros) || !random.Chance(30))
+        return;
+    QString heading;
+    for (int offset = random.Roll(3), i = 0; i < 3 && heading.isEmpty(); ++i)
+        heading = NewHeading(QString::fromUtf16(kSheetLateZeroHeadings[(offset + i) % 3]));
+    if (heading.isEmpty())
+        return;
+    const int count = int(m_Sheet.m_Animals.size());
+    const int bare = std::min(count - 1, 3 + random.Roll(20));
+    QStringList cells;
+    bool zeros = false;
+    for (int row = 0; row < count; ++row) {
+        const int number = 1 + random.Roll(999);
+        const bool padded = row >= bare && (random.Chance(50) || (row == count - 1 && !zeros));
+        zeros = zeros || padded;
+        cells.append(padded ? QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) : QString::number(number));
+    }
+    m_LateZeroHeading = heading;
+    InsertExtraColumn(random.Roll(int(m_Sheet.m_Columns.size()) + 1), heading, cells);
+}
+
+// Notes that hold commas and semicolons, which only their quotes keep in one cell.
+void CSheetGenerator::MakeSeparatorNotes()
+{
+    if (m_Writer != CalcWriter)
+        return;
+    CSheetRandom random = ShapeRandom(TestSheetCalcQuoted, 2);
+    const QString heading = NewHeading(QStringLiteral("Comments"));
+    if (heading.isEmpty())
+        return;
+    QStringList cells;
+    for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row)
+        cells.append(row == 0 || random.Chance(40) ? QString::fromUtf16(random.Pick(kSheetSeparatorNotes)) : QString());
+    InsertExtraColumn(random.Roll(int(m_Sheet.m_Columns.size()) + 1), heading, cells);
+}
+
+// A file without a sex column, where a colour tells the sires from the dams; and
+// chips numbered like dates.
+void CSheetGenerator::MakeSexColours()
+{
+    CSheetRandom random = ShapeRandom(TestSheetColourSex);
+    if (!Asked(TestSheetColourSex) || !random.Chance(30))
+        return;
+    const QSet<int> sires = RowParents(1);
+    const QSet<int> dams = RowParents(2);
+    if (sires.isEmpty() || dams.isEmpty())
+        return;
+    const int language = m_Mixed ? random.Roll(SheetLanguageCount) : m_Language;
+    const QString heading = NewHeading(QString::fromUtf16(kSheetUnknownColourHeadings[language]));
+    if (heading.isEmpty())
+        return;
+    const auto &pair = random.Pick(kSheetColourPairs);
+    m_Sheet.m_SireColour = QString::fromUtf16(pair[0]);
+    m_Sheet.m_DamColour = QString::fromUtf16(pair[1]);
+    QStringList cells;
+    for (int row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        const int other = random.Roll(int(std::size(kSheetOtherColours)) + 2);
+        cells.append(sires.contains(row)  ? m_Sheet.m_SireColour
+                     : dams.contains(row) ? m_Sheet.m_DamColour
+                     : other < 2          ? QString::fromUtf16(pair[other])
+                                          : QString::fromUtf16(kSheetOtherColours[other - 2]));
+    }
+    m_SexColourHeading = heading;
+    m_NoSexColumn = true;
+    InsertExtraColumn(random.Roll(int(m_Sheet.m_Columns.size()) + 1), heading, cells);
+    // Beside a date column, which their heading does not take from it.
+    if (!m_HasDates || !random.Chance(50))
+        return;
+    m_ChipHeading = NewHeading(QString::fromUtf16(random.Pick(kSheetChipHeadings)));
+    if (m_ChipHeading.isEmpty())
+        return;
+    QSet<QString> chips;
+    QStringList numbers;
+    while (numbers.size() < m_Sheet.m_Animals.size()) {
+        const QString chip = QDate(2005, 1, 1).addDays(random.Roll(7000)).toString(QStringLiteral("yyyyMMdd"));
+        if (!chips.contains(chip)) {
+            chips.insert(chip);
+            numbers.append(chip);
+        }
+    }
+    InsertExtraColumn(random.Roll(int(m_Sheet.m_Columns.size()) + 1), m_ChipHeading, numbers);
+}
+
+// Without a sex column the parents' roles tell the sexes.
+void CSheetGenerator::DropSexColumn()
+{
+    CSheetRandom random = ShapeRandom(TestSheetNoSex);
+    const bool drop = Asked(TestSheetNoSex) && random.Chance(25);
+    if (!drop && !m_NoSexColumn)
+        return;
+    m_NoSexColumn = true;
+    const qsizetype column = m_Sheet.m_Columns.indexOf(Sex);
+    m_Sheet.m_Columns.removeAt(column);
+    m_Sheet.m_Headings.removeAt(column);
+    m_Sheet.m_SexHeadingKnown = true;
+    m_Sheet.m_SexesFromRoles = true;
+    m_ForeignSex = -1;
+    m_Geldings.clear();
+    for (int row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
+        animal.m_Sex = m_Sheet.SexFromRoles(row);
+        animal.m_SexCell.clear();
+    }
+}
+
+void CSheetGenerator::RenameRow(int row, const QString &name)
+{
+    CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
+    Release(animal.m_Name);
+    for (CTestSpreadsheetAnimal &child : m_Sheet.m_Animals) {
+        for (CTestSpreadsheetParent *parent : {&child.m_Sire, &child.m_Dam}) {
+            if (parent->m_Kind == CTestSpreadsheetParent::RowParent && parent->m_Row == row && m_Sheet.m_ParentsByName)
+                parent->m_Cell = name;
+        }
+    }
+    animal.m_Name = name;
+}
+
+// A writer that encloses nothing: no cell may hold a line break, nor begin with
+// a quote or hold one but where a stray quote is meant. A few cells are typed
+// with a stray quote, on rows apart.
+void CSheetGenerator::MakeStrayQuotes()
+{
+    if (m_Writer != PlainWriter)
+        return;
+    auto &animals = m_Sheet.m_Animals;
+    const auto plain = [](QString text) {
+        text.replace(u'\n', u' ');
+        text.remove(u'"');
+        return text;
+    };
+    for (int row = 0; row < animals.size(); ++row) {
+        const QString name = plain(animals.at(row).m_Name);
+        if (name != animals.at(row).m_Name) {
+            m_WrittenNames.remove(row);
+            QString free = name;
+            for (int suffix = 2; !Take(free); ++suffix)
+                free = QStringLiteral("%1 %2").arg(name).arg(suffix);
+            RenameRow(row, free);
+        }
+        for (QString &cell : m_ExtraCells[row])
+            cell = plain(cell);
+    }
+    QHash<QString, QString> outside;
+    for (CTestSpreadsheetAnimal &animal : animals) {
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind != CTestSpreadsheetParent::OutsideParent || !parent->m_Cell.contains(u'"'))
+                continue;
+            if (!outside.contains(parent->m_Cell)) {
+                QString free = plain(parent->m_Cell);
+                for (int suffix = 2; !Take(free); ++suffix)
+                    free = QStringLiteral("%1 %2").arg(plain(parent->m_Cell)).arg(suffix);
+                outside.insert(parent->m_Cell, free);
+            }
+            parent->m_Cell = outside.value(parent->m_Cell);
+        }
+    }
+
+    CSheetRandom random = ShapeRandom(TestSheetStrayQuotes, 1);
+    const int nameColumn = int(m_Sheet.m_Columns.indexOf(Name));
+    int notesColumn = -1;
+    int notesIndex = 0;
+    for (int c = 0, extra = 0; c < m_Sheet.m_Columns.size(); ++c) {
+        if (m_Sheet.m_Columns.at(c) != Extra)
+            continue;
+        if (m_Sheet.m_Headings.at(c) == QString::fromUtf16(kSheetExtraHeadings[SheetNotes])) {
+            notesColumn = c;
+            notesIndex = extra;
+        }
+        ++extra;
+    }
+    // A parent's cell would repeat a stray quote of a name.
+    const QSet<int> parents = m_Sheet.m_ParentsByName ? RowParents(1).unite(RowParents(2)) : QSet<int>();
+    QList<int> taken;
+    for (int cells = 1 + random.Roll(3); cells > 0; --cells) {
+        const int row = random.Roll(int(animals.size()));
+        if (std::any_of(taken.begin(), taken.end(), [row](int other) { return std::abs(other - row) < 2; }))
+            continue;
+        const int kind = random.Roll(3);
+        CTestSpreadsheetAnimal &animal = animals[row];
+        if (kind == CTestSpreadsheetStrayQuote::Inside) {
+            if (notesColumn < 0)
+                continue;
+            const QString note = QString::fromUtf16(random.Pick(kSheetQuotingNotes));
+            m_ExtraCells[row][notesIndex] = note;
+            m_Strays.append({row, notesColumn, CTestSpreadsheetStrayQuote::Inside, note});
+            taken.append(row);
+            continue;
+        }
+        if (nameColumn < 0 || animal.m_Name.isEmpty() || parents.contains(row) || m_WrittenNames.contains(row)
+            || QStringView(u"=+-@").contains(animal.m_Name.front()))
+            continue;
+        const QString call = QString::fromUtf16(random.Pick(kSheetCallNames));
+        const QString nick = QString::fromUtf16(random.Pick(kSheetNicknames));
+        const bool unclosed = kind == CTestSpreadsheetStrayQuote::Unclosed;
+        const QString name = unclosed ? u'"' + nick + u' ' + call : nick + u' ' + call;
+        if (!Take(name))
+            continue;
+        RenameRow(row, name);
+        const QString written = unclosed ? name : u'"' + nick + QStringLiteral("\" ") + call;
+        if (!unclosed)
+            m_WrittenNames.insert(row, written);
+        m_Strays.append({row, nameColumn, CTestSpreadsheetStrayQuote::EKind(kind), written});
+        taken.append(row);
+    }
+}
+
+// R writes NA for what is missing, bare: no parent, no date, an empty value; and
+// the decimal point of its function.
+void CSheetGenerator::MakeRMissingValues()
+{
+    if (m_Writer != RWriter)
+        return;
+    const QString missing = CTestSpreadsheetAnimal::kMissingWord.toString();
+    for (int row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind == CTestSpreadsheetParent::NoParent && parent->m_Cell.isEmpty())
+                parent->m_Cell = missing;
+        }
+        if (m_HasDates && animal.m_BirthCell.isEmpty())
+            animal.m_BirthCell = missing;
+        for (QString &cell : m_ExtraCells[row]) {
+            if (cell.isEmpty())
+                cell = missing;
+        }
+    }
+    const QChar point = m_RFunction == RWriteCsv2 ? u',' : u'.';
+    const qsizetype extras = m_ExtraCells.isEmpty() ? 0 : m_ExtraCells.first().size();
+    for (qsizetype extra = 0; extra < extras; ++extra) {
+        const bool numbers = std::all_of(m_ExtraCells.begin(), m_ExtraCells.end(), [&](const QStringList &cells) {
+            return cells.at(extra) == missing || SheetIsNumber(cells.at(extra));
+        });
+        for (QStringList &cells : m_ExtraCells) {
+            if (numbers && cells.at(extra) != missing)
+                cells[extra].replace(QRegularExpression(QStringLiteral("[.,]")), QString(point));
+        }
+    }
+}
+
+// Lines among the rows that are no animal, and a preamble of notes above the
+// headings with, in some files, a title of a few kilobytes.
+void CSheetGenerator::MakeNotRows()
+{
+    CSheetRandom random = ShapeRandom(TestSheetNotRows);
+    if (!Asked(TestSheetNotRows) || !random.Chance(30))
+        return;
+    const int rows = int(m_Sheet.m_Animals.size());
+    const qsizetype width = m_Sheet.m_Columns.size();
+    const auto padded = [width](QStringList cells) {
+        while (cells.size() < width)
+            cells.append(QString());
+        return cells;
+    };
+    const auto text = [](const QStringList &cells) {
+        QStringList values;
+        for (const QString &cell : cells) {
+            if (!cell.isEmpty())
+                values.append(cell);
+        }
+        return values.join(u' ');
+    };
+    for (int lines = 1 + random.Roll(4); lines > 0; --lines) {
+        CTestSpreadsheetLine line;
+        int before = 1 + random.Roll(rows - 1);
+        switch (random.Roll(3)) {
+        case 0: {
+            QString value = QString::fromUtf16(random.Pick(kSheetOneValueLines));
+            value.replace(QStringLiteral("%1"), QString::number(2 + random.Roll(8)));
+            value.replace(QStringLiteral("%2"), QChar(char16_t(u'A' + random.Roll(6))));
+            line.m_Kind = CTestSpreadsheetLine::OneValue;
+            line.m_Cells = random.Chance(50) ? padded({value}) : QStringList{value};
+            break;
+        }
+        case 1: {
+            line.m_Kind = CTestSpreadsheetLine::Subtotal;
+            line.m_Cells = padded({QString::fromUtf16(random.Pick(kSheetSubtotalLabels))});
+            for (int numbers = 1 + random.Roll(2); numbers > 0; --numbers) {
+                line.m_Cells[1 + random.Roll(int(width) - 1)] =
+                    random.Chance(50) ? QString::number(1 + random.Roll(60))
+                                      : QStringLiteral("%1.%2").arg(10 + random.Roll(90)).arg(1 + random.Roll(9));
+            }
+            break;
+        }
+        default:
+            line.m_Kind = CTestSpreadsheetLine::SubHeading;
+            line.m_Cells = padded({QString::fromUtf16(random.Pick(kSheetSubHeadings))});
+            before = random.Chance(40) ? 0 : before;
+            break;
+        }
+        line.m_Text = text(line.m_Cells);
+        m_NotRowLines.append({before, line});
+    }
+    std::stable_sort(m_NotRowLines.begin(), m_NotRowLines.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (!random.Chance(50))
+        return;
+    const bool paddedNotes = random.Chance(50);
+    for (int lines = 10 + random.Roll(11); lines > 0; --lines) {
+        CTestSpreadsheetLine line;
+        line.m_Kind = CTestSpreadsheetLine::Preamble;
+        const QString value = QString::fromUtf16(random.Pick(kSheetPreambleValues));
+        line.m_Cells = random.Chance(70) ? QStringList{QString::fromUtf16(random.Pick(kSheetPreambleLabels)), value}
+                                         : QStringList{value};
+        if (paddedNotes)
+            line.m_Cells = padded(line.m_Cells);
+        line.m_Text = text(line.m_Cells);
+        m_PreambleLines.append(line);
+    }
+    if (random.Chance(40)) {
+        CTestSpreadsheetLine title;
+        title.m_Kind = CTestSpreadsheetLine::Preamble;
+        const int bytes = 3000 + random.Roll(5000);
+        while (title.m_Text.size() < bytes)
+            title.m_Text += (title.m_Text.isEmpty() ? QString() : QStringLiteral(" "))
+                            + QString::fromUtf16(random.Pick(kSheetLongTitleSentences));
+        title.m_Cells = {title.m_Text};
+        m_PreambleLines.insert(random.Roll(int(m_PreambleLines.size()) + 1), title);
+    }
 }

@@ -128,6 +128,11 @@ private:
     // seed's own for each shape, apart from the file's other draws.
     bool Asked(quint32 shape) const { return (m_Sheet.m_Shapes & shape) != 0; }
     CSheetRandom ShapeRandom(quint32 shape) const { return CSheetRandom(m_Sheet.m_Seed ^ (shape * 0x9E3779B9u)); }
+    // The draws of a later step of the shape, apart from those that decided it.
+    CSheetRandom ShapeRandom(quint32 shape, quint32 step) const
+    {
+        return CSheetRandom(m_Sheet.m_Seed ^ (shape * 0x9E3779B9u) ^ (step * 0x85EBCA6Bu));
+    }
 
     // Whether the file's encoding can hold the text.
     bool Fits(const QString &text) const;
@@ -144,6 +149,7 @@ private:
     void Release(const QString &value) { m_Taken.remove(value.toCaseFolded()); }
 
     void ChooseConventions();
+    void ChooseWriter();
     void MakeGenerations(int count);
     QString MakeId();
     QString MakeName();
@@ -161,6 +167,7 @@ private:
     QString ExtraValue(ESheetExtra extra);
     void ChooseColumns();
     void Write();
+    void QuoteAsR(const QList<QStringList> &rows, QList<QList<bool>> &numbers);
     void Describe();
 
     // The shapes: of the rows before they are sorted, of what their cells write,
@@ -173,6 +180,23 @@ private:
     void MakeGeldings();
     void MakeParentInBothRoles();
     void MakeCompactDates();
+    void MakeWriterDates();
+    void MakeWordyDates();
+    void MakeNumericIds();
+    void MakeUnknownKeys();
+    void MakeWesternNames();
+    void MakeStrayQuotes();
+    void RenameRow(int row, const QString &name);
+    void InsertExtraColumn(int at, const QString &heading, const QStringList &cells);
+    void ShapeWriterColumns();
+    void MakeEmptyColumns();
+    void MakeLateZeros();
+    void MakeSeparatorNotes();
+    void DropSexColumn();
+    void MakeSexColours();
+    void MakeRMissingValues();
+    void MakeNotRows();
+    QString NewHeading(const QString &heading) const;
     QSet<int> RowParents(int sex) const;
     void ShapeWrittenCells();
     void ShapeColumns();
@@ -217,4 +241,30 @@ private:
     bool m_TitlesPadded = false;     // titles and blank line end with the row's separators
     QString m_TotalText;
     bool m_TotalPadded = false;
+
+    // The writer of the file, chosen with its conventions, and how it writes.
+    enum EWriter { SpreadsheetWriter, RWriter, PandasWriter, CalcWriter, PlainWriter };
+    EWriter m_Writer = SpreadsheetWriter;
+    enum ERFunction { RWriteCsv, RWriteCsv2, RWriteTable };
+    ERFunction m_RFunction = RWriteCsv;
+    bool m_NumericIds = false;       // the row-number shape: numbers as IDs under unknown headings
+    int m_UnknownKey = -1;           // into kSheetUnknownKeys
+    QString m_DateStyle;             // the wordy dates' style, for the description
+    // Lines among the rows, each before the row of its index (the heading's
+    // sub-heading before the first row), and the preamble above the headings.
+    QList<QPair<int, CTestSpreadsheetLine>> m_NotRowLines;
+    QList<CTestSpreadsheetLine> m_PreambleLines;
+    // Cells typed with a stray quote: row, column and how.
+    struct SStray
+    {
+        int m_Row;
+        int m_Column;
+        CTestSpreadsheetStrayQuote::EKind m_Kind;
+        QString m_Written;
+    };
+    QList<SStray> m_Strays;
+    QString m_LateZeroHeading;
+    QString m_SexColourHeading;
+    QString m_ChipHeading;
+    bool m_NoSexColumn = false;
 };

@@ -49,6 +49,9 @@ bool SSheetHeld::Is(const QString &cell) const
         return cell.isEmpty() && m_Text.isNull();
     if (!m_IsNumber)
         return m_Text == cell;
+    // Leading zeros are part of a value as written: a number loses them.
+    if (cell.size() > 1 && cell.startsWith(u'0') && cell.at(1).isDigit())
+        return false;
     QString number = cell;
     number.replace(u',', u'.');
     bool ok = false;
@@ -149,8 +152,23 @@ void CSheetRowCheck::CheckSex(const CTestSpreadsheetAnimal &animal, const CBioRe
     const int sex = m_Reading.m_SexesFromColumn ? animal.m_Sex : roleSex;
     const QString cell = SheetQuoted(animal.m_SexCell);
     const QString says = animal.m_SexCell.isEmpty() ? cell : QStringLiteral("%1 (%2)").arg(cell, SheetSexText(sex));
-    if (record.m_Sex != sex)
-        Add(animal, QStringLiteral("sex"), says, SheetSexText(record.m_Sex));
+    // A colour that tells the sires from the dams may be read as the sex, or the
+    // parents' roles taken instead.
+    if (m_Sheet.m_SexColourColumn >= 0) {
+        const QString &colour = animal.m_Cells.at(m_Sheet.m_SexColourColumn);
+        const int told = colour == m_Sheet.m_SireColour ? 1 : colour == m_Sheet.m_DamColour ? 2 : 0;
+        if (record.m_Sex != sex && record.m_Sex != told)
+            Add(animal, QStringLiteral("sex"),
+                QStringLiteral("no sex, the parents' roles %1 and the colour %2 %3")
+                    .arg(SheetSexText(sex), SheetQuoted(colour), SheetSexText(told)),
+                SheetSexText(record.m_Sex));
+        return;
+    }
+    if (record.m_Sex != sex) {
+        Add(animal, QStringLiteral("sex"),
+            m_Sheet.m_SexesFromRoles ? QStringLiteral("no sex, the parents' roles %1").arg(SheetSexText(sex)) : says,
+            SheetSexText(record.m_Sex));
+    }
     if (!animal.HasUnknownSexWord() || !m_Reading.m_SexesFromColumn)
         return;
     const QString named = u'\'' + animal.m_SexCell + u'\'';
@@ -232,6 +250,13 @@ void CSheetRowCheck::CheckFields(const CTestSpreadsheetAnimal &animal, const CBi
         const bool id = m_Sheet.m_Columns.at(column) == ETestSpreadsheetColumn::Id;
         const QString &cell = id ? animal.m_Id : animal.m_Cells.at(column);
         const SSheetHeld held = SheetHeldValue(record, it.value());
+        // R's NA in a column of numbers is no value, named for the column alone.
+        if (cell == CTestSpreadsheetAnimal::kMissingWord && m_Sheet.m_MissingColumns.contains(column)) {
+            if (!held.m_Text.isNull())
+                Add(animal, QStringLiteral("the \"%1\" column").arg(m_Sheet.m_Headings.at(column)),
+                    QStringLiteral("NA (no value)"), held.Shown());
+            continue;
+        }
         if (held.Is(cell) || (!id && !cell.isEmpty() && SheetNamesLine(m_Messages, animal.m_Line, cell)))
             continue;
         Add(animal, QStringLiteral("the \"%1\" column").arg(m_Sheet.m_Headings.at(column)), SheetQuoted(cell),

@@ -180,3 +180,82 @@ inline bool SheetIsControlChar(QChar c)
     return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || (u >= 0x7F && u <= 0x9F) || u == 0x200E
            || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
+
+// Headings the import's table lacks, by language: the animal, its father and its
+// mother, over numeric IDs beside the row numbers of R or pandas.
+inline constexpr const char16_t *kSheetUnknownIdHeadings[SheetLanguageCount][3] = {
+    {u"Ind", u"Dad", u"Mum"},
+    {u"Tier", u"Vatertier", u"Muttertier"},
+    {u"Individu", u"Papa", u"Maman"},
+    {u"Dier", u"Vaderdier", u"Moederdier"},
+    {u"Individuo", u"Progenitor", u"Progenitora"},
+};
+
+// A key column under a heading the import's table lacks, and its parents' headings.
+struct SSheetUnknownKey
+{
+    const char16_t *m_Heading;
+    const char16_t *m_Sire;
+    const char16_t *m_Dam;
+};
+inline constexpr SSheetUnknownKey kSheetUnknownKeys[] = {
+    {u"UELN", u"Sire UELN", u"Dam UELN"},
+    {u"Stamboeknr", u"Stamboeknr vader", u"Stamboeknr moeder"},
+    {u"Lebensnummer", u"Lebensnummer Vater", u"Lebensnummer Mutter"},
+    {u"Chip ID", u"Sire Chip ID", u"Dam Chip ID"},
+};
+
+// Lines among the rows that are no animal: one value ("%1" a count, "%2" a
+// letter), a label before numbers, and a sub-heading of plural sex or animal words.
+inline constexpr const char16_t *kSheetOneValueLines[] = {u"%1 pups", u"Litter %2", u"%1 Welpen", u"Wurf %2",
+                                                          u"%1 chiots", u"Nest %2"};
+inline constexpr const char16_t *kSheetSubtotalLabels[] = {u"Total", u"Subtotal", u"Summe", u"Totaal",
+                                                           u"Litter A", u"Wurf B"};
+inline constexpr const char16_t *kSheetSubHeadings[] = {u"Males", u"Females", u"R\u00FCden", u"H\u00FCndinnen",
+                                                        u"Dogs",  u"Bitches", u"Hengste",     u"Stuten"};
+// The notes of a preamble above the headings: a label and a value, or the value
+// alone; some values hold a comma.
+inline constexpr const char16_t *kSheetPreambleLabels[] = {u"Kennel:", u"Address:", u"Phone:", u"Printed:",
+                                                           u"Breed:",  u"Contact:", u"Source:", u"Season:"};
+inline constexpr const char16_t *kSheetPreambleValues[] = {
+    u"vom Lindenhof",      u"Hauptstr. 5, 53111 Bonn", u"+49 228 123456", u"Labrador Retriever",
+    u"J. Smith, Kent",     u"export of 3 March",       u"see page 2",     u"Bree, Ltd.",
+    u"Holsteiner Verband", u"draft"};
+// The sentences of a title line a few kilobytes long.
+inline constexpr const char16_t *kSheetLongTitleSentences[] = {
+    u"This list holds every animal of the kennel with its parents and dates.",
+    u"Animals sold or deceased stay on it, marked in the notes, for the pedigrees.",
+    u"Please check the dates of birth against the papers before you register a litter.",
+    u"Parents outside the kennel are named as their papers name them, or left empty.",
+    u"The list was printed from the breeding program and edited by hand afterwards.",
+};
+
+// Names as a file of Windows-1252 writes them, with letters beyond ASCII.
+inline constexpr const char16_t *kSheetWesternNames[] = {
+    u"J\u00FCrgen vom Wei\u00DFen Haus", u"\u00C9lise du Pr\u00E9 Fleuri", u"R\u00FCdiger von der Stra\u00DFe",
+    u"Gr\u00E4fin Wei\u00DFn\u00E4schen", u"Fran\u00E7oise de Cr\u00E9cy",    u"M\u00FC\u00DFiggang"};
+// Notes that hold the separators of other files inside their quotes.
+inline constexpr const char16_t *kSheetSeparatorNotes[] = {u"hip A; eyes clear, HD free", u"sold; co-owned, see contract",
+                                                           u"shown twice, placed 2nd; BOB", u"a, b; c"};
+
+// Dates as Gnumeric, R and spreadsheets write month names.
+inline constexpr const char16_t *kSheetMonthNames[12] = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
+                                                         u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+
+// Cells typed with a double quote, in a file that encloses nothing.
+inline constexpr const char16_t *kSheetNicknames[] = {u"Tiny", u"Big", u"Red", u"Lucky", u"Bubbles"};
+inline constexpr const char16_t *kSheetQuotingNotes[] = {u"said \"good\" twice", u"the \"big\" one of the litter",
+                                                         u"sold as \"pet\" only"};
+
+// A user column of numbers that gains leading zeros further down.
+inline constexpr const char16_t *kSheetLateZeroHeadings[] = {u"Chip", u"Tattoo", u"Box"};
+
+// A colour column under a heading the import's table lacks, by language, whose
+// words tell the sires from the dams; and the heading of chip numbers that are
+// eight digits like a date.
+inline constexpr const char16_t *kSheetUnknownColourHeadings[SheetLanguageCount] = {u"Coat", u"Haarfarbe", u"Pelage",
+                                                                                    u"Vacht", u"Capa"};
+inline constexpr const char16_t *kSheetColourPairs[][2] = {
+    {u"black", u"red"}, {u"bay", u"grey"}, {u"schwarz", u"braun"}, {u"noir", u"fauve"}, {u"zwart", u"blond"}};
+inline constexpr const char16_t *kSheetOtherColours[] = {u"brindle", u"sable", u"white", u"chestnut", u"blue"};
+inline constexpr const char16_t *kSheetChipHeadings[] = {u"Transponder", u"Microchip"};

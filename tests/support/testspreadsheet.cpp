@@ -29,6 +29,12 @@ constexpr SShapeName kShapeNames[] = {
     {TestSheetLineMarks, "line-marks"},        {TestSheetControlChars, "control-chars"},
     {TestSheetBothRoles, "both-roles"},        {TestSheetNamelessRows, "nameless-rows"},
     {TestSheetLedger, "ledger"},               {TestSheetKeyField, "key-field"},
+    {TestSheetRCsv, "rcsv"},                   {TestSheetPandas, "pandas"},
+    {TestSheetCalcQuoted, "calcquoted"},       {TestSheetWordyDates, "wordydates"},
+    {TestSheetRowNumbers, "rownumbers"},       {TestSheetUnknownKey, "unknownkey"},
+    {TestSheetNotRows, "notrows"},             {TestSheetStrayQuotes, "strayquotes"},
+    {TestSheetLateZeros, "latezeros"},         {TestSheetNoSex, "nosex"},
+    {TestSheetColourSex, "coloursex"},
 };
 
 } // namespace
@@ -42,7 +48,9 @@ quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error)
         const bool without = name.startsWith(u'-');
         if (without)
             name.remove(0, 1);
-        quint32 named = name == u"all" ? quint32(TestSheetAllShapes) : 0;
+        quint32 named = name == u"all"       ? quint32(TestSheetAllShapes)
+                        : name == u"default" ? quint32(TestSheetDefaultShapes)
+                                             : 0;
         for (const SShapeName &shape : kShapeNames) {
             if (name == QLatin1String(shape.m_Name))
                 named = shape.m_Shape;
@@ -52,7 +60,7 @@ quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error)
         shapes = without ? shapes & ~named : shapes | named;
     }
     if (error && !unknown.isEmpty()) {
-        QStringList known{QStringLiteral("all"), QStringLiteral("none")};
+        QStringList known{QStringLiteral("all"), QStringLiteral("default"), QStringLiteral("none")};
         for (const SShapeName &shape : kShapeNames)
             known.append(QLatin1String(shape.m_Name));
         *error = QStringLiteral("Unknown shapes %1; the shapes are %2")
@@ -91,8 +99,8 @@ QString CTestSpreadsheet::LedgerText() const
     parts.append(QStringLiteral("1 heading"));
     if (!m_BlankLines.isEmpty())
         parts.append(QStringLiteral("%1 blank").arg(count(m_BlankLines.size())));
-    if (m_Total.m_Line > 0)
-        parts.append(QStringLiteral("1 named"));
+    if (const qsizetype named = m_NotRows.size() + (m_Total.m_Line > 0 ? 1 : 0); named > 0)
+        parts.append(QStringLiteral("%1 named").arg(count(named)));
     return QStringLiteral("%1 lines: %2.").arg(count(m_LineCount), parts.join(QStringLiteral(", ")));
 }
 
@@ -138,6 +146,17 @@ QList<int> CTestSpreadsheet::ColumnsOf(ETestSpreadsheetColumn column) const
             columns.append(c);
     }
     return columns;
+}
+
+int CTestSpreadsheet::SexFromRoles(int row) const
+{
+    bool sire = false;
+    bool dam = false;
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        sire = sire || (animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent && animal.m_Sire.m_Row == row);
+        dam = dam || (animal.m_Dam.m_Kind == CTestSpreadsheetParent::RowParent && animal.m_Dam.m_Row == row);
+    }
+    return sire == dam ? 0 : sire ? 1 : 2;
 }
 
 QSet<QString> CTestSpreadsheet::OutsideInBothRoles() const

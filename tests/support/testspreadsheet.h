@@ -46,18 +46,27 @@ struct CTestSpreadsheetAnimal
 
     // A sex cell that is neither empty nor a sex word.
     bool HasUnknownSexWord() const { return m_Sex == 0 && !m_SexCell.isEmpty(); }
-    // A date cell that is neither empty nor a date.
-    bool HasNoDateValue() const { return !m_Birth.isValid() && !m_BirthCell.isEmpty(); }
+    // A date cell that is neither empty, nor R's NA for a missing value, nor a date.
+    bool HasNoDateValue() const
+    {
+        return !m_Birth.isValid() && !m_BirthCell.isEmpty() && m_BirthCell != kMissingWord;
+    }
+    // What R writes for a missing value, bare: no parent, no date, no number, and
+    // the text "NA" in a text column.
+    static constexpr QStringView kMissingWord = u"NA";
 };
 
 // What a column of a generated spreadsheet holds; an Empty column holds no value,
-// under a heading or none.
-enum class ETestSpreadsheetColumn { Id, Name, Sex, Sire, Dam, Birth, Extra, Empty };
+// under a heading or none; a RowNumber column holds the numbers R or pandas write
+// before each row, without a heading.
+enum class ETestSpreadsheetColumn { Id, Name, Sex, Sire, Dam, Birth, Extra, Empty, RowNumber };
 
 // What a generated spreadsheet may hold besides rows under a line of headings,
 // each drawn with a chance of its own, so that most files mix a few; a file holds
 // those it can take (a file of names alone has no rows named by their IDs). The
-// last two change no byte: they are what the check asks of the import's account.
+// ledger and the key field change no byte: they are what the check asks of the
+// import. Of the writers (R, pandas, Calc, and one that encloses nothing for stray
+// quotes) a file has one: the first of those asked for that its draw takes.
 enum ETestSpreadsheetShape : quint32 {
     TestSheetApostropheNames = 0x1,  // "'t Zandje Bella", "Ann of the Smiths'", at most one "'Lucky'"
     TestSheetTitles = 0x2,           // one or two titles and a blank line before the headings
@@ -73,19 +82,55 @@ enum ETestSpreadsheetShape : quint32 {
     TestSheetNamelessRows = 0x800,   // rows with an ID and an empty name, beside a name column
     TestSheetLedger = 0x1000,        // the summary must account for every line
     TestSheetKeyField = 0x2000,      // the ID column's values must be kept beside a name column
-    TestSheetAllShapes = 0x3FFF,
+    TestSheetRCsv = 0x4000,          // as R's write.csv, write.csv2 and write.table write: row numbers, NA
+    TestSheetPandas = 0x8000,        // as pandas' to_csv writes: an index 0 to N-1 under an empty heading
+    TestSheetCalcQuoted = 0x10000,   // every text in quotes, ";", CRLF, Windows-1252, notes with "," and ";"
+    TestSheetWordyDates = 0x20000,   // dates 1984/03/21, "Mar 21 1984" or "21-Mar-1984"
+    TestSheetRowNumbers = 0x40000,   // numeric IDs under unknown headings beside R's or pandas' row numbers
+    TestSheetUnknownKey = 0x80000,   // the key under "UELN", "Lebensnummer" ..., parents under "Sire UELN" ...
+    TestSheetNotRows = 0x100000,     // one-value, subtotal and sub-heading lines among the rows, a preamble
+    TestSheetStrayQuotes = 0x200000, // "Tiny Tim, "Tiny" Tim and said "good" twice, nothing enclosed
+    TestSheetLateZeros = 0x400000,   // a column of numbers whose later values have leading zeros
+    TestSheetNoSex = 0x800000,       // no sex column: the parents' roles tell
+    TestSheetColourSex = 0x1000000,  // no sex column, a colour telling sires from dams, chips like dates
+    TestSheetAllShapes = 0x1FFFFFF,
+    // What the import reads today: the shapes the suite takes unless told
+    // otherwise. The others wait for the import to learn them.
+    TestSheetDefaultShapes = 0x3FFF,
 };
 
-// The shapes a text names: "all", "none" or names joined with commas
+// The shapes a text names: "all", "default", "none" or names joined with commas
 // ("titles,total"), each taken away when it begins with "-" ("all,-ledger").
 // Unknown names go to the error, which lists the known ones.
 quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error);
 
-// A line of a generated spreadsheet that holds no row: a title or a total.
+// A line of a generated spreadsheet that holds no row: a title, a line of a
+// preamble above the headings, a total, or a line among the rows that is no
+// animal.
 struct CTestSpreadsheetLine
 {
+    enum EKind { Title, Preamble, Total, OneValue, Subtotal, SubHeading };
     int m_Line = 0;   // 0 for none
+    // What a message names it by: its values joined with blanks.
     QString m_Text;
+    EKind m_Kind = Title;
+    // The cells as written, where they are more than the text padded with empty cells.
+    QStringList m_Cells;
+};
+
+// A cell written with a double quote in a file whose writer encloses nothing,
+// and the value an import must read from it.
+struct CTestSpreadsheetStrayQuote
+{
+    enum EKind {
+        Unclosed,   // "Tiny Tim: kept as written, its line named
+        Leading,    // "Tiny" Tim: read as Tiny Tim, its line named
+        Inside,     // said "good" twice: kept as written
+    };
+    EKind m_Kind = Unclosed;
+    int m_Line = 0;
+    int m_Column = 0;
+    QString m_Written;
 };
 
 // How far the parents' roles prove the words of a sex column whose heading no
@@ -126,15 +171,36 @@ struct CTestSpreadsheet
     bool m_ParentsByName = false;   // else by ID
     bool m_SexHeadingKnown = true;  // else the sex column's heading is in a language no table has
     bool m_LineMarks = false;       // a byte-order mark begins every line but those inside a cell
+    // The program that wrote the file: "spreadsheet", "R write.csv", "R write.csv2",
+    // "R write.table", "pandas", "Calc" or "plain" (nothing enclosed).
+    QString m_Writer = QStringLiteral("spreadsheet");
+    // R's write.table writes no heading over its row numbers: the heading line has
+    // one field fewer than the rows.
+    bool m_HeadingSkipsRowNumbers = false;
+    // The columns whose NA cells are no value (dates and numbers as R writes them),
+    // each to be named once with its heading and "NA".
+    QList<int> m_MissingColumns;
+    // Without a sex column, the sexes the parents' roles give: a message must say so.
+    bool m_SexesFromRoles = false;
+    // A column of colours that tells the sires from the dams, in a file without a
+    // sex column; -1 for none. The import may read it as the sex or not.
+    int m_SexColourColumn = -1;
+    QString m_SireColour;
+    QString m_DamColour;
+    QList<CTestSpreadsheetStrayQuote> m_StrayQuotes;
+    // The ID column stands under a heading the import's table lacks, beside a
+    // name column: its values must be kept as they are beside names.
+    bool m_KeyHeadingUnknown = false;
 
     // The lines as an editor counts them (a line break inside a quoted cell
     // counts; a final line end makes no line of its own) and what they are besides
     // the rows: titles and blank lines before the headings, and a total after the rows.
     int m_LineCount = 0;
     int m_HeadingLine = 1;
-    QList<CTestSpreadsheetLine> m_Titles;
+    QList<CTestSpreadsheetLine> m_Titles;   // the preamble's lines too
     QList<int> m_BlankLines;
     CTestSpreadsheetLine m_Total;
+    QList<CTestSpreadsheetLine> m_NotRows;  // among the rows: one value, a subtotal, a sub-heading
 
     // The name the row's animal has in a register: its name as written, or its ID
     // where it has no name.
@@ -148,6 +214,9 @@ struct CTestSpreadsheet
     ETestSpreadsheetSexProof SexProof() const;
     // The columns of the kind, in order.
     QList<int> ColumnsOf(ETestSpreadsheetColumn column) const;
+    // The sex the parents' roles give the row's animal: male as a sire alone,
+    // female as a dam alone, else unknown.
+    int SexFromRoles(int row) const;
     // Outside parents' values written as a sire in one row and a dam in another.
     QSet<QString> OutsideInBothRoles() const;
     // The description, then the bytes with what is not printable ASCII escaped:
@@ -164,7 +233,7 @@ struct CTestSpreadsheet
 // own export before them (see cmnspreadsheettextmark.h), which a reader drops.
 // Each shape draws from a generator of its own: without the shapes a seed's
 // file is what it was before they were made.
-CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheetAllShapes,
+CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheetDefaultShapes,
                                         const QDate &today = QDate(2025, 3, 10));
 
 // Whether a register made from the spreadsheet holds what each row says, or the
@@ -184,6 +253,11 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheet
 // named, and no other field is made. Beside a name column the IDs are kept as
 // written too, for the rows and the outside parents named by ID. Titles, a total
 // line, byte-order marks at every line and control characters are named as the
-// import's messages say them, and the summary accounts for every line.
+// import's messages say them, and the summary accounts for every line. Lines
+// among the rows that are no animal and the lines of stray quotes are named with
+// their number, a preamble's lines as titles; a column of row numbers is named
+// and left out; R's NA is no parent, no date or no number (named once for its
+// column) and the text "NA" elsewhere; without a sex column the parents' roles
+// give the sexes, or a column of colours that tells them.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

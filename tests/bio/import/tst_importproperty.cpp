@@ -82,7 +82,8 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
     const quint32 first = PropertySetting("ORV_IMPORT_PROPERTY_FIRST_SEED", 1);
     const quint32 seeds = PropertySetting("ORV_IMPORT_PROPERTY_SEEDS", 3000);
     QString unknown;
-    const QString shapeNames = qEnvironmentVariable("ORV_IMPORT_PROPERTY_SHAPES", QStringLiteral("all"));
+    // The shapes the import reads today unless ORV_IMPORT_PROPERTY_SHAPES names others ("all", "rcsv").
+    const QString shapeNames = qEnvironmentVariable("ORV_IMPORT_PROPERTY_SHAPES", QStringLiteral("default"));
     const quint32 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown);
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
 

@@ -1,5 +1,6 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "bioimportheadings.h"
 #include "bioterminology.h"
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
@@ -61,7 +62,8 @@ QString SplitDifference(const CTestSpreadsheet &sheet)
     if (const int lines = EditorLines(bytes); lines != sheet.m_LineCount)
         return QStringLiteral("the file has %1 lines, the generator counts %2").arg(lines).arg(sheet.m_LineCount);
     const int parts = int(sheet.m_Animals.size()) + sheet.LinesInsideCells() + int(sheet.m_Titles.size()) + 1
-                      + int(sheet.m_BlankLines.size()) + (sheet.m_Total.m_Line > 0 ? 1 : 0);
+                      + int(sheet.m_BlankLines.size()) + (sheet.m_Total.m_Line > 0 ? 1 : 0)
+                      + int(sheet.m_NotRows.size());
     if (parts != sheet.m_LineCount)
         return QStringLiteral("the ledger's parts add up to %1 lines of %2").arg(parts).arg(sheet.m_LineCount);
 
@@ -80,18 +82,35 @@ QString SplitDifference(const CTestSpreadsheet &sheet)
     format.SetSeparator(sheet.m_Separator);
     format.SetCommentChar(QChar());
     format.SetTrimFlag(false);
+    // A file that encloses nothing is split at every separator, its quotes kept.
+    const bool plain = sheet.m_Writer == u"plain";
+    if (plain)
+        format.SetQuoteChar(QChar());
     CCmnCsvRecordReader records(format, &text);
 
     QList<QPair<int, QStringList>> expected;
+    const auto lineCells = [](const CTestSpreadsheetLine &line) {
+        return line.m_Cells.isEmpty() ? QStringList{line.m_Text} : line.m_Cells;
+    };
     for (const CTestSpreadsheetLine &title : sheet.m_Titles)
-        expected.append({title.m_Line, {title.m_Text}});
+        expected.append({title.m_Line, lineCells(title)});
     for (const int blank : sheet.m_BlankLines)
         expected.append({blank, {QString()}});
-    expected.append({sheet.m_HeadingLine, sheet.m_Headings});
-    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals)
-        expected.append({animal.m_Line, animal.m_Cells});
+    expected.append({sheet.m_HeadingLine,
+                     sheet.m_HeadingSkipsRowNumbers ? sheet.m_Headings.mid(1) : sheet.m_Headings});
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        QStringList cells = animal.m_Cells;
+        for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
+            if (stray.m_Line == animal.m_Line)
+                cells[stray.m_Column] = stray.m_Written;
+        }
+        expected.append({animal.m_Line, cells});
+    }
+    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
+        expected.append({notRow.m_Line, lineCells(notRow)});
     if (sheet.m_Total.m_Line > 0)
         expected.append({sheet.m_Total.m_Line, {sheet.m_Total.m_Text}});
+    std::stable_sort(expected.begin(), expected.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[line, cells] : expected) {
         if (records.AtEnd())
             return QStringLiteral("the records end before line %1").arg(line);
@@ -154,7 +173,8 @@ QHash<int, int> MakeHandFields(const CTestSpreadsheet &sheet, bool sexes, CBioRe
 QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
 {
     QStringList messages;
-    const QString sexHeading = sheet.m_Headings.at(sheet.ColumnsOf(ETestSpreadsheetColumn::Sex).first());
+    const QList<int> sexColumns = sheet.ColumnsOf(ETestSpreadsheetColumn::Sex);
+    const QString sexHeading = sexColumns.isEmpty() ? QString() : sheet.m_Headings.at(sexColumns.first());
     QMap<QString, int> words;
     QMap<QString, int> geldings;
     for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
@@ -200,10 +220,32 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
                                        "read as an animal.")
                             .arg(QString::number(sheet.m_Total.m_Line), sheet.m_Total.m_Text,
                                  QString::number(sheet.m_Columns.size())));
+    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
+        messages.append(QStringLiteral("Line %1, \"%2\", has not the shape of a row: it was not read as an animal.")
+                            .arg(QString::number(notRow.m_Line), notRow.m_Text));
+    for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
+        if (stray.m_Kind != CTestSpreadsheetStrayQuote::Inside)
+            messages.append(QStringLiteral("Line %1 holds a quote that encloses nothing: read as written.")
+                                .arg(stray.m_Line));
+    }
+    for (const int column : sheet.m_MissingColumns)
+        messages.append(QStringLiteral("The \"%1\" column writes NA for no value: read as empty.")
+                            .arg(sheet.m_Headings.at(column)));
+    if (sheet.m_SexesFromRoles)
+        messages.append(QStringLiteral("No column holds the sex: an animal only a sire is male, only a dam female."));
     for (int c = 0; c < sheet.m_Columns.size(); ++c) {
         if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::Empty && sheet.m_Headings.at(c).isEmpty())
             messages.append(
                 QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
+        if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber) {
+            const qsizetype rows = sheet.m_Animals.size();
+            const bool fromZero = sheet.m_Animals.first().m_Cells.at(c) == u"0";
+            messages.append(QStringLiteral("Column %1, without a heading, holds the numbers %2 to %3 in the order of "
+                                           "the rows, as R and pandas write row numbers: it was left out.")
+                                .arg(c + 1)
+                                .arg(fromZero ? 0 : 1)
+                                .arg(fromZero ? rows - 1 : rows));
+        }
     }
     QStringList both = sheet.OutsideInBothRoles().values();
     both.sort();
@@ -248,7 +290,9 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
         }
         for (auto it = made.m_Fields.cbegin(); it != made.m_Fields.cend(); ++it) {
             const QString value = it.key() == idColumn ? animal.m_Id : animal.m_Cells.at(it.key());
-            if (!value.isEmpty())
+            const bool missing =
+                value == CTestSpreadsheetAnimal::kMissingWord && sheet.m_MissingColumns.contains(it.key());
+            if (!value.isEmpty() && !missing)
                 record->SetValue(it.value(), CmnRegValueText, value);
         }
         if (animal.HasUnknownSexWord() && sexes)
@@ -329,6 +373,15 @@ enum EImportFault {
     LineMarksUnnamed,
     BothRolesDoubled,
     BothRolesUnnamed,
+    NotRowUnnamed,
+    RowNumbersUnnamed,
+    MissingWordPerLine,
+    MissingNumberKept,
+    StrayLineUnnamed,
+    ZerosLostAsNumber,
+    SexesFromRolesUnnamed,
+    ColourSexMisread,
+    LedgerUnbalanced,
 };
 
 const QString kStrayName = QStringLiteral("Stray from another file");
@@ -406,6 +459,36 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
         return Unsay(made, QStringLiteral("byte-order mark")) ? QStringLiteral("byte-order mark") : QString();
     case BothRolesUnnamed:
         return Unsay(made, QStringLiteral("as a sire and as a dam")) ? QStringLiteral("and no message names it")
+                                                                       : QString();
+    case NotRowUnnamed:
+        return !sheet.m_NotRows.isEmpty() && Unsay(made, QStringLiteral("has not the shape of a row"))
+                   ? QStringLiteral("Line %1, %2").arg(sheet.m_NotRows.first().m_Line)
+                         .arg(sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::OneValue   ? "one value"
+                              : sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::Subtotal ? "subtotal"
+                                                                                                 : "sub-heading")
+                   : QString();
+    case LedgerUnbalanced:
+        made.m_Messages.append(QStringLiteral("The account of the file's lines does not add up (3 of 4 lines)."));
+        return QStringLiteral("the lines do not add up");
+    case RowNumbersUnnamed:
+        return Unsay(made, QStringLiteral("as R and pandas write row numbers")) ? QStringLiteral("holds the rows' numbers")
+                                                                                 : QString();
+    case MissingWordPerLine:
+        for (const int column : sheet.m_MissingColumns) {
+            for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+                if (animal.m_Cells.at(column) != CTestSpreadsheetAnimal::kMissingWord)
+                    continue;
+                made.m_Messages.append(QStringLiteral("Line %1: the \"%2\" cell NA is no value.")
+                                           .arg(QString::number(animal.m_Line), sheet.m_Headings.at(column)));
+                return QStringLiteral("holds NA for no value, and 2 messages");
+            }
+        }
+        return QString();
+    case StrayLineUnnamed:
+        return Unsay(made, QStringLiteral("encloses nothing")) ? QStringLiteral("with a stray quote, and no message")
+                                                               : QString();
+    case SexesFromRolesUnnamed:
+        return Unsay(made, QStringLiteral("No column holds the sex")) ? QStringLiteral("no message says how the sexes")
                                                                        : QString();
     default:
         break;
@@ -537,6 +620,7 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
             for (auto it = made.m_Fields.cbegin(); it != made.m_Fields.cend(); ++it) {
                 const QString &cell = animal.m_Cells.at(it.key());
                 if (sheet.m_Columns.at(it.key()) != ETestSpreadsheetColumn::Extra || cell.isEmpty()
+                    || sheet.m_MissingColumns.contains(it.key())
                     || (fault == NoteCutAtItsLineBreak && !cell.contains(u'\n')))
                     continue;
                 if (fault == NoteCutAtItsLineBreak)
@@ -595,6 +679,31 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
                 Unsay(made, QStringLiteral("Line %1 holds control characters").arg(animal.m_Line));
             return line(row);
         }
+        case MissingNumberKept:
+            for (const int column : sheet.m_MissingColumns) {
+                if (sheet.m_Columns.at(column) == ETestSpreadsheetColumn::Extra
+                    && animal.m_Cells.at(column) == CTestSpreadsheetAnimal::kMissingWord) {
+                    own->SetValue(made.m_Fields.value(column), CmnRegValueText, QStringLiteral("NA"));
+                    return line(row);
+                }
+            }
+            break;
+        case ZerosLostAsNumber:
+            for (const int column : sheet.ColumnsOf(ETestSpreadsheetColumn::Extra)) {
+                const QString &cell = animal.m_Cells.at(column);
+                if (cell.size() > 1 && cell.startsWith(u'0') && cell.at(1).isDigit() && cell.toDouble() > 0) {
+                    own->SetValue(made.m_Fields.value(column), CmnRegValueText, QVariant());
+                    own->SetValue(made.m_Fields.value(column), CmnRegValueNumber, cell.toDouble());
+                    return line(row);
+                }
+            }
+            break;
+        case ColourSexMisread:
+            if (sheet.m_SexColourColumn >= 0 && animal.m_Sex == 1) {
+                own->m_Sex = 2;
+                return line(row);
+            }
+            break;
         case BothRolesDoubled:
             if (animal.m_Dam.m_Kind == CTestSpreadsheetParent::OutsideParent && both.contains(animal.m_Dam.m_Cell)) {
                 own->m_Dam = reg.AddNamedRecord(animal.m_Dam.m_Cell, false);
@@ -607,6 +716,78 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
         }
     }
     return QString();
+}
+
+// The cases of the writers: R's functions, pandas and Calc, and numeric IDs
+// beside either's row numbers.
+QSet<QString> WriterCases(const CTestSpreadsheet &sheet)
+{
+    QSet<QString> seen;
+    const QList<int> rowNumbers = sheet.ColumnsOf(ETestSpreadsheetColumn::RowNumber);
+    const QList<int> ids = sheet.ColumnsOf(ETestSpreadsheetColumn::Id);
+    const bool numericIds = !ids.isEmpty() && std::any_of(std::begin(kSheetUnknownIdHeadings),
+                                                          std::end(kSheetUnknownIdHeadings), [&](const auto &words) {
+                                                              return sheet.m_Headings.at(ids.first()) == QStringView(words[0]);
+                                                          });
+    if (numericIds && !rowNumbers.isEmpty())
+        seen.insert(sheet.m_Writer == u"pandas" ? QStringLiteral("numeric IDs beside pandas' index")
+                                                : QStringLiteral("numeric IDs beside R's row numbers"));
+    else if (sheet.m_Writer == u"R write.table")
+        seen.insert(sheet.m_Separator == u'\t' ? QStringLiteral("R write.table TAB")
+                                               : QStringLiteral("R write.table blank"));
+    else if (sheet.m_Writer.startsWith(QStringLiteral("R ")) || sheet.m_Writer == u"pandas"
+             || sheet.m_Writer == u"Calc")
+        seen.insert(sheet.m_Writer);
+    if (!sheet.m_MissingColumns.isEmpty() && !numericIds)
+        seen.insert(QStringLiteral("NA as no value"));
+    return seen;
+}
+
+// What the shapes of other writers and columns promise the import: headings it
+// cannot know, stray quotes few and apart, zeros only further down, colours that
+// tell every sire from every dam.
+QStringList NewShapePromises(const CTestSpreadsheet &sheet, const CBioImportHeadings &headings)
+{
+    QStringList broken;
+    QStringList unknown;
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::Extra)) {
+        const QString &heading = sheet.m_Headings.at(c);
+        if (c == sheet.m_SexColourColumn
+            || std::any_of(std::begin(kSheetChipHeadings), std::end(kSheetChipHeadings),
+                           [&heading](const char16_t *chip) { return heading == QStringView(chip); }))
+            unknown.append(heading);
+        const QString &first = sheet.m_Animals.first().m_Cells.at(c);
+        if (first.size() > 1 && first.startsWith(u'0') && first.at(1).isDigit())
+            broken.append(QStringLiteral("the \"%1\" column begins with leading zeros").arg(heading));
+    }
+    if (sheet.m_KeyHeadingUnknown || WriterCases(sheet).contains(QStringLiteral("numeric IDs beside R's row numbers"))
+        || WriterCases(sheet).contains(QStringLiteral("numeric IDs beside pandas' index")))
+        unknown.append(sheet.m_Headings.at(sheet.ColumnsOf(ETestSpreadsheetColumn::Id).first()));
+    for (const QString &heading : std::as_const(unknown)) {
+        if (headings.Meaning(heading).IsKnown())
+            broken.append(QStringLiteral("the import's table knows the heading \"%1\"").arg(heading));
+    }
+    QList<int> strayRows;
+    for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
+        for (int row = 0; row < sheet.m_Animals.size(); ++row) {
+            if (sheet.m_Animals.at(row).m_Line == stray.m_Line)
+                strayRows.append(row);
+        }
+    }
+    std::sort(strayRows.begin(), strayRows.end());
+    for (qsizetype i = 1; i < strayRows.size(); ++i) {
+        if (strayRows.at(i) - strayRows.at(i - 1) < 2)
+            broken.append(QStringLiteral("stray quotes on rows next to each other"));
+    }
+    if (strayRows.size() > 3)
+        broken.append(QStringLiteral("%1 stray quotes").arg(strayRows.size()));
+    for (int row = 0; sheet.m_SexColourColumn >= 0 && row < sheet.m_Animals.size(); ++row) {
+        const int sex = sheet.SexFromRoles(row);
+        const QString &colour = sheet.m_Animals.at(row).m_Cells.at(sheet.m_SexColourColumn);
+        if ((sex == 1 && colour != sheet.m_SireColour) || (sex == 2 && colour != sheet.m_DamColour))
+            broken.append(QStringLiteral("line %1, a parent, has the colour %2").arg(sheet.m_Animals.at(row).m_Line).arg(colour));
+    }
+    return broken;
 }
 
 // The cases of the shapes a file holds.
@@ -642,8 +823,11 @@ QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
     if (!sheet.OutsideInBothRoles().isEmpty())
         seen.insert(sheet.m_ParentsByName ? QStringLiteral("outside parent in both roles by name")
                                           : QStringLiteral("outside parent in both roles by ID"));
-    if (!sheet.m_Titles.isEmpty())
-        seen.insert(QStringLiteral("%1 title(s) and a blank line").arg(sheet.m_Titles.size()));
+    const auto titles = std::count_if(sheet.m_Titles.begin(), sheet.m_Titles.end(), [](const auto &title) {
+        return title.m_Kind == CTestSpreadsheetLine::Title;
+    });
+    if (titles > 0)
+        seen.insert(QStringLiteral("%1 title(s) and a blank line").arg(titles));
     if (sheet.m_Total.m_Line > 0)
         seen.insert(QStringLiteral("total line"));
     for (int c = 0; c < sheet.m_Columns.size(); ++c) {
@@ -661,6 +845,39 @@ QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
                         : QStringLiteral("sex heading unknown, words proven"));
     if (sheet.m_LineMarks)
         seen.insert(QStringLiteral("byte-order mark at every line"));
+    seen.unite(WriterCases(sheet));
+    for (const CTestSpreadsheetLine &title : sheet.m_Titles) {
+        if (title.m_Kind == CTestSpreadsheetLine::Preamble)
+            seen.insert(title.m_Text.size() > 3000 ? QStringLiteral("title of a few KB") : QStringLiteral("preamble"));
+    }
+    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows) {
+        seen.insert(notRow.m_Kind == CTestSpreadsheetLine::OneValue ? QStringLiteral("one value among the rows")
+                    : notRow.m_Kind == CTestSpreadsheetLine::Subtotal ? QStringLiteral("subtotal among the rows")
+                                                                      : QStringLiteral("sub-heading"));
+    }
+    for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
+        seen.insert(stray.m_Kind == CTestSpreadsheetStrayQuote::Unclosed  ? QStringLiteral("unclosed quote")
+                    : stray.m_Kind == CTestSpreadsheetStrayQuote::Leading ? QStringLiteral("quoted nickname")
+                                                                          : QStringLiteral("quote inside a note"));
+    }
+    if (sheet.m_DateFormat.contains(QStringLiteral("Mon")) || sheet.m_DateFormat == u"yyyy/mm/dd")
+        seen.insert(QStringLiteral("dates ") + sheet.m_DateFormat);
+    if (sheet.m_KeyHeadingUnknown)
+        seen.insert(QStringLiteral("key under an unknown heading"));
+    if (sheet.m_SexesFromRoles)
+        seen.insert(sheet.m_SexColourColumn < 0 ? QStringLiteral("no sex column")
+                                                : QStringLiteral("colour that tells the sexes"));
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::Extra)) {
+        const QString &heading = sheet.m_Headings.at(c);
+        if (std::any_of(std::begin(kSheetChipHeadings), std::end(kSheetChipHeadings),
+                        [&heading](const char16_t *chip) { return heading == QStringView(chip); }))
+            seen.insert(QStringLiteral("chips like dates"));
+        if (std::any_of(sheet.m_Animals.begin(), sheet.m_Animals.end(), [c](const CTestSpreadsheetAnimal &animal) {
+                const QString &cell = animal.m_Cells.at(c);
+                return cell.size() > 1 && cell.startsWith(u'0') && cell.at(1).isDigit();
+            }))
+            seen.insert(QStringLiteral("leading zeros further down"));
+    }
     return seen;
 }
 
@@ -693,7 +910,7 @@ void TestTestSpreadsheet::initTestCase()
 {
     BioCreateTerminology();
     for (quint32 seed = 1; seed <= kSeeds; ++seed)
-        m_Sheets.append(OrvGenerateSpreadsheet(seed));
+        m_Sheets.append(OrvGenerateSpreadsheet(seed, TestSheetAllShapes));
 }
 
 void TestTestSpreadsheet::sameSeedSameFile()
@@ -754,6 +971,25 @@ void TestTestSpreadsheet::eachShapeComesAlone_data()
                                                "outside parent in both roles by ID"};
     QTest::newRow("nameless rows") << quint32(TestSheetNamelessRows)
                                    << QStringList{"no name", "no name, ID with leading zeros"};
+    QTest::newRow("rcsv") << quint32(TestSheetRCsv)
+                          << QStringList{"R write.csv", "R write.csv2", "R write.table blank", "R write.table TAB",
+                                         "NA as no value"};
+    QTest::newRow("pandas") << quint32(TestSheetPandas) << QStringList{"pandas"};
+    QTest::newRow("calcquoted") << quint32(TestSheetCalcQuoted) << QStringList{"Calc"};
+    QTest::newRow("wordydates") << quint32(TestSheetWordyDates)
+                                << QStringList{"dates yyyy/mm/dd", "dates Mon dd yyyy", "dates dd-Mon-yyyy"};
+    QTest::newRow("rownumbers") << quint32(TestSheetRowNumbers)
+                                << QStringList{"numeric IDs beside R's row numbers", "numeric IDs beside pandas' index"};
+    QTest::newRow("unknownkey") << quint32(TestSheetUnknownKey) << QStringList{"key under an unknown heading"};
+    QTest::newRow("notrows") << quint32(TestSheetNotRows)
+                             << QStringList{"one value among the rows", "subtotal among the rows", "sub-heading",
+                                            "preamble", "title of a few KB"};
+    QTest::newRow("strayquotes") << quint32(TestSheetStrayQuotes)
+                                 << QStringList{"unclosed quote", "quoted nickname", "quote inside a note"};
+    QTest::newRow("latezeros") << quint32(TestSheetLateZeros) << QStringList{"leading zeros further down"};
+    QTest::newRow("nosex") << quint32(TestSheetNoSex) << QStringList{"no sex column"};
+    QTest::newRow("coloursex") << quint32(TestSheetColourSex)
+                               << QStringList{"colour that tells the sexes", "chips like dates"};
 }
 
 void TestTestSpreadsheet::eachShapeComesAlone()
@@ -781,6 +1017,7 @@ void TestTestSpreadsheet::readerSplitsWhatWasWritten()
 // the generator's fault.
 void TestTestSpreadsheet::filesKeepTheirPromises()
 {
+    const CBioImportHeadings headings;
     for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
         QStringList broken;
         QSet<QString> keys;
@@ -830,6 +1067,7 @@ void TestTestSpreadsheet::filesKeepTheirPromises()
             broken.append(QStringLiteral("byte-order marks in a file of %1").arg(sheet.m_Codec));
         if (keys.intersects(outside))
             broken.append(QStringLiteral("an outside parent that is a row"));
+        broken += NewShapePromises(sheet, headings);
         // Slashes leave the order of day and month to the values.
         const bool slashes = sheet.m_DateFormat.contains(u'/') && !sheet.m_DateFormat.startsWith(u'y');
         if (slashes && provingDays < std::min(dates, 3))
@@ -901,7 +1139,13 @@ void TestTestSpreadsheet::filesHoldEveryCase()
         "outside parent in both roles by name", "outside parent in both roles by ID", "1 title(s) and a blank line",
         "2 title(s) and a blank line", "total line", "empty column under a heading", "empty column without a heading",
         "empty column last", "dates of eight digits", "sex heading unknown, words unproven",
-        "sex heading unknown, words proven", "byte-order mark at every line"};
+        "sex heading unknown, words proven", "byte-order mark at every line", "R write.csv", "R write.csv2",
+        "R write.table blank", "R write.table TAB", "NA as no value", "pandas", "Calc", "dates yyyy/mm/dd",
+        "dates Mon dd yyyy", "dates dd-Mon-yyyy", "numeric IDs beside R's row numbers",
+        "numeric IDs beside pandas' index", "key under an unknown heading", "one value among the rows",
+        "subtotal among the rows", "sub-heading", "preamble", "title of a few KB", "unclosed quote",
+        "quoted nickname", "quote inside a note", "leading zeros further down", "no sex column",
+        "colour that tells the sexes", "chips like dates"};
     for (const QString &item : expected)
         QVERIFY2(seen.contains(item), qPrintable(QStringLiteral("no file has: ") + item));
 }
@@ -951,6 +1195,15 @@ void TestTestSpreadsheet::faultyImportIsNamed_data()
     QTest::newRow("byte-order marks not named") << int(LineMarksUnnamed);
     QTest::newRow("outside parent in both roles doubled") << int(BothRolesDoubled);
     QTest::newRow("outside parent in both roles not named") << int(BothRolesUnnamed);
+    QTest::newRow("line among the rows not named") << int(NotRowUnnamed);
+    QTest::newRow("row numbers not named") << int(RowNumbersUnnamed);
+    QTest::newRow("NA named line by line") << int(MissingWordPerLine);
+    QTest::newRow("NA kept in a column of numbers") << int(MissingNumberKept);
+    QTest::newRow("stray quote's line not named") << int(StrayLineUnnamed);
+    QTest::newRow("leading zeros lost to a number") << int(ZerosLostAsNumber);
+    QTest::newRow("sexes from roles not said") << int(SexesFromRolesUnnamed);
+    QTest::newRow("sire of the dams' colour") << int(ColourSexMisread);
+    QTest::newRow("lines said not to add up") << int(LedgerUnbalanced);
 }
 
 void TestTestSpreadsheet::faultyImportIsNamed()
@@ -959,7 +1212,7 @@ void TestTestSpreadsheet::faultyImportIsNamed()
     int done = 0;
     // A fault of a rare shape takes more seeds than the first.
     for (quint32 seed = 1; seed <= kSeeds || (done < kFaultsMade && seed <= kRareSeeds); ++seed) {
-        const CTestSpreadsheet sheet = seed <= kSeeds ? m_Sheets.at(seed - 1) : OrvGenerateSpreadsheet(seed);
+        const CTestSpreadsheet sheet = seed <= kSeeds ? m_Sheets.at(seed - 1) : OrvGenerateSpreadsheet(seed, TestSheetAllShapes);
         CHandImport made = ImportByHand(sheet);
         const QString named = MakeFault(EImportFault(fault), sheet, made);
         if (named.isEmpty())
