@@ -799,7 +799,10 @@ void CSheetGenerator::QuoteAsR(const QList<QStringList> &rows, QList<QList<bool>
             missed = missed || cell == missing;
             if (cell.isEmpty() || cell == missing)
                 continue;
-            numeric = numeric && (column == Birth ? m_Sheet.m_Animals.at(row).m_Birth.isValid() : SheetIsNumber(cell));
+            // A decimal comma makes the column text to the import, which keeps its NA as written.
+            numeric = numeric
+                      && (column == Birth ? m_Sheet.m_Animals.at(row).m_Birth.isValid()
+                                          : SheetIsNumber(cell) && !cell.contains(u','));
         }
         for (qsizetype row = 0; row < rows.size(); ++row)
             numbers[row][c] = numeric || rows.at(row).at(c) == missing;
@@ -1061,11 +1064,11 @@ void CSheetGenerator::ShapeColumns()
             QString::fromUtf16(kSheetForeignSexes[m_ForeignSex].m_Heading);
     }
     MakeEmptyColumns();
-    ShapeWriterColumns();
     MakeLateZeros();
     MakeSeparatorNotes();
     MakeSexColours();
     DropSexColumn();
+    ShapeWriterColumns();
     MakeStrayQuotes();
     MakeRMissingValues();
     // R and pandas write the rows' numbers first.
@@ -1385,12 +1388,29 @@ void CSheetGenerator::ShapeWriterColumns()
     const auto rename = [this, &headings](ETestSpreadsheetColumn column, const char16_t *heading) {
         headings[m_Sheet.m_Columns.indexOf(column)] = QString::fromUtf16(heading);
     };
+    // Headings no table knows leave the parents to the values: only where most of
+    // both parents' cells name rows of the file do the values prove them.
+    const auto provable = [this](bool sire) {
+        int cells = 0;
+        int rows = 0;
+        for (const CTestSpreadsheetAnimal &animal : std::as_const(m_Sheet.m_Animals)) {
+            const CTestSpreadsheetParent &parent = sire ? animal.m_Sire : animal.m_Dam;
+            cells += parent.m_Kind != CTestSpreadsheetParent::NoParent ? 1 : 0;
+            rows += parent.m_Kind == CTestSpreadsheetParent::RowParent ? 1 : 0;
+        }
+        return rows >= 2 && rows * 2 > cells;
+    };
+    // Nor can they tell a sire from a dam where no sex column tells the sexes in
+    // words the import knows.
+    const bool sexesTold = m_Sheet.m_Columns.contains(Sex) && m_ForeignSex < 0;
     if (m_NumericIds) {
         CSheetRandom random = ShapeRandom(TestSheetRowNumbers, 2);
         const int language = m_Mixed ? random.Roll(SheetLanguageCount) : m_Language;
         rename(Id, kSheetUnknownIdHeadings[language][0]);
-        rename(Sire, kSheetUnknownIdHeadings[language][1]);
-        rename(Dam, kSheetUnknownIdHeadings[language][2]);
+        if (sexesTold && provable(true) && provable(false)) {
+            rename(Sire, kSheetUnknownIdHeadings[language][1]);
+            rename(Dam, kSheetUnknownIdHeadings[language][2]);
+        }
     }
     if (m_UnknownKey >= 0) {
         const SSheetUnknownKey &key = kSheetUnknownKeys[m_UnknownKey];

@@ -12,6 +12,12 @@
 CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioImportHeadings &headings)
     : m_File(file), m_Headings(headings), m_Sample(file->read(kSampleBytes))
 {
+    while (m_Sample.size() < kMostSampleBytes && m_Sample.count('\n') < kSampleLines) {
+        const QByteArray more = file->read(kSampleBytes);
+        if (more.isEmpty())
+            break;
+        m_Sample += more;
+    }
     file->seek(0);
 }
 

@@ -23,8 +23,12 @@ class QIODevice;
 class CBioImportAutomaticSteps
 {
 public:
-    // The bytes whose lines the wizard's pages preview and the format is deduced from.
+    // The bytes whose lines the wizard's pages preview and the format is deduced
+    // from: so many, and more where they hold fewer lines than kSampleLines (a
+    // preamble of long notes above the table), up to kMostSampleBytes.
     static constexpr qint64 kSampleBytes = 10000;
+    static constexpr qsizetype kSampleLines = 64;
+    static constexpr qint64 kMostSampleBytes = 1 << 20;
 
     // The file stays the caller's, open for reading and at its start.
     CBioImportAutomaticSteps(QIODevice *file, const CBioImportHeadings &headings);

@@ -306,7 +306,9 @@ private:
             const CEvidence::SLinks links = m_Evidence->Links(column, key);
             votes.m_Hits += links.m_Hits;
             votes.m_Distinct += links.m_Distinct;
-            votes.m_Sexed += field == BioImportFieldSireId ? links.m_Males : links.m_Females;
+            votes.m_Sexed += field == BioImportFieldSireId   ? links.m_Males
+                             : field == BioImportFieldDamId ? links.m_Females
+                                                            : std::max(links.m_Males, links.m_Females);
         }
         return votes;
     }
@@ -331,6 +333,33 @@ private:
             }
         }
         return named;
+    }
+
+    // Where no heading names a parent: the columns of headings the table does not
+    // know whose values are mostly values of a candidate key, naming animals of
+    // one sex, as a parent's are. Row numbers are no such key: any column of
+    // small numbers names some. Their role is left to the values (field 0).
+    TParentColumns ColumnsPointingAt(const QList<qsizetype> &candidates) const
+    {
+        TParentColumns pointing;
+        if (!m_WholeFile)
+            return pointing;
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            if (m_Decided.at(c) || m_Meanings.value(c).IsKnown() || candidates.contains(c))
+                continue;
+            for (const qsizetype key : candidates) {
+                if (IsRowNumbers(key))
+                    continue;
+                const CEvidence::SLinks links = m_Evidence->Links(c, key);
+                const qsizetype sexed = links.m_Males + links.m_Females;
+                if (links.m_Hits >= 2 && links.m_Hits * 2 > links.m_Cells && links.m_OwnRows * 2 <= links.m_Distinct
+                    && std::max(links.m_Males, links.m_Females) * 10 >= sexed * 9) {
+                    pointing.append({c, 0});
+                    break;
+                }
+            }
+        }
+        return pointing;
     }
 
     TParentColumns ParentColumns(bool byHeadings) const
@@ -369,7 +398,8 @@ private:
         if (candidates.isEmpty())
             return -1;
         const qsizetype fallback = !ids.isEmpty() ? ids.front() : !names.isEmpty() ? names.front() : candidates.front();
-        const TParentColumns parents = ParentColumns(true);
+        const TParentColumns byHeadings = ParentColumns(true);
+        const TParentColumns parents = byHeadings.isEmpty() ? ColumnsPointingAt(candidates) : byHeadings;
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
         m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
                       : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
@@ -520,7 +550,11 @@ private:
                 most = QStringLiteral(", most of them female");
                 field = damFree ? damField : 0;
             } else {
+                // No sex tells the sires' column from the dams': the first is
+                // taken for the sires', as files write them, and proves no sex.
                 field = sireFree ? sireField : damFree ? damField : 0;
+                most = QStringLiteral(", of no known sex: taken by its place");
+                m_RolesByPlace = true;
             }
             if (field == 0)
                 return false;
@@ -570,6 +604,8 @@ private:
     // words join the set's sex words, so that the rows are read with them.
     void ProveSexByRoles()
     {
+        if (m_RolesByPlace)
+            return;
         const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
         const qint32 sexColumn = IndexOf(BioImportFieldSex);
         for (qsizetype c = 0; c < m_Decided.size(); ++c) {
@@ -810,7 +846,12 @@ private:
             if (col.m_Field != BioImportFieldUser)
                 continue;
             const SDeductionFacts &facts = m_Facts.at(c);
-            if (facts.OnlyDates())
+            // Numbers of eight digits are dates only where a heading or the date
+            // of birth asks for them: in a field of their own they are chip or
+            // tag numbers as often, kept as written.
+            if (facts.AllCompact())
+                col.m_Type = BioImportTypeText;
+            else if (facts.OnlyDates())
                 col.m_Type = BioImportTypeDate;
             else if (!facts.Has(~kWhole))
                 col.m_Type = facts.m_LeadingZeros > 0 ? BioImportTypeText : BioImportTypeInteger;
@@ -839,6 +880,9 @@ private:
     QList<CBioHeadingMeaning> m_Meanings;
     QList<SDeductionFacts> m_Facts;
     QList<bool> m_Decided;
+    // A parent's column was taken by its place, the sexes of the animals it
+    // names unknown: its role proves no sex word.
+    bool m_RolesByPlace = false;
 };
 
 } // namespace

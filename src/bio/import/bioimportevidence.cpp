@@ -130,6 +130,10 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
             continue;
         if (at == CCmnCsvTablePlace::Heading) {
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
+            // A heading one field short of the table's rows heads them from their
+            // second field on, as R writes it over its row names.
+            if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields())
+                ++context.m_SexColumn;
             continue;
         }
         AddShapedRow(shape.Kind(fields, values), fields, values, context);

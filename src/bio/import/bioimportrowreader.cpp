@@ -258,7 +258,7 @@ void CBioImportRowReader::NoteQuotesReadAsCharacters(const CCmnCsvRecordReader &
         quote == QLatin1Char('"') ? QStringLiteral("double quote") : QStringLiteral("quote %1").arg(quote);
     if (records.LastRecordReadByShape()) {
         const qsizetype taken = records.LastRecordQuotedLines();
-        m_Report.Notice(CBioImportReport::NoticeReading,
+        m_Report.Notice(CBioImportReport::NoticeReading, line,
                         taken > 1 ? QStringLiteral("Line %1: a %2 opens a value that would run to line %3, but each "
                                                    "of those lines is a row of the table: the %2 was read as a "
                                                    "character of the value (\"%4\")")
@@ -269,10 +269,15 @@ void CBioImportRowReader::NoteQuotesReadAsCharacters(const CCmnCsvRecordReader &
                                         .arg(QString::number(line), quoteName, QString::number(m_TableFields),
                                              CBioImportRowShape::FilledText(cells)));
     }
+    if (records.LastRecordHadUnclosedQuote() && !records.LastRecordReadByShape())
+        m_Report.Notice(CBioImportReport::NoticeReading, line,
+                        QStringLiteral("Line %1: a %2 opens a value that nothing in the rest of the file closes: it "
+                                       "was read as a character of the value (\"%3\")")
+                            .arg(QString::number(line), quoteName, CBioImportRowShape::FilledText(cells)));
     for (const qsizetype column : records.LastTextAfterQuote()) {
         if (column >= cells.size() || column >= m_Cols.m_Cols.size())
             continue;
-        m_Report.Notice(CBioImportReport::NoticeReading,
+        m_Report.Notice(CBioImportReport::NoticeReading, line,
                         QStringLiteral("Line %1: text follows the closing %2 in the \"%3\" column: it was kept, "
                                        "with its blanks (\"%4\")")
                             .arg(QString::number(line), quoteName, ColumnLabel(column), cells.at(column).toString()));

@@ -100,7 +100,8 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
             continue;
         // The test's own message is cut short: the whole story goes to the log.
         if (failed.size() < kToldInFull)
-            qWarning().noquote() << faults.join(QLatin1Char('\n')) << "\n\ncolumns:" << run.m_Cols.ToString()
+            qWarning().noquote() << faults.join(QLatin1Char('\n')) << "\n\nformat:" << run.m_Format.ToText()
+                                 << "\ncolumns:" << run.m_Cols.ToString()
                                  << "\nmessages:\n" << run.m_Messages.join(QLatin1Char('\n')) << "\n"
                                  << sheet.Report();
         else if (failed.size() < kToldInFull + kNamedInSummary)

@@ -301,35 +301,56 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const QStringList &lines) const
 {
     CCmnCsvLineCensus census;
     census.TakeText(lines.join(QChar(u'\n')), CmnLineEndingLF, *this);
-    return census.TableFields();
+    return TableFieldsOf(census);
+}
+
+// The table's count of fields is the one whose lines hold the most cells: a
+// preamble of notes of two values may outnumber a short table's rows, never its
+// cells. 0 where no line has two fields.
+qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
+{
+    QHash<quint32, qsizetype> counts;
+    for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+        if (!record.IsBlank() && !record.IsComment())
+            ++counts[record.m_Fields];
+    }
+    qsizetype fields = 0;
+    qint64 mostCells = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const qint64 cells = qint64(it.key()) * it.value();
+        if (it.key() >= 2 && (cells > mostCells || (cells == mostCells && qsizetype(it.key()) > fields))) {
+            mostCells = cells;
+            fields = it.key();
+        }
+    }
+    return fields;
 }
 
 void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
 {
-    // The separator is the one that gives the lines one count of fields, not the
-    // one most lines hold most: a note or a name may hold commas in a file of
+    // The separator is the one that gives the most cells in lines of one count
+    // of fields, not the one most lines hold most: a note or a name may hold commas in a file of
     // semicolons. Each is tried with the double quote, which most writers use;
     // where two do equally well the comma stays. A blank separates only where
-    // no other does and every line has the same three or more fields (R writes
-    // its tables so), its first line perhaps one fewer (without the row names'
-    // heading).
+    // the table's lines have the same three or more fields (R writes its tables
+    // so), its heading perhaps one fewer (without the row names' field), its last
+    // perhaps cut short, and titles and notes of a value above and among them.
     struct SFit
     {
         QChar m_Separator;
         qsizetype m_Fields = 0;
         qsizetype m_Agreeing = 0;
         qsizetype m_Records = 0;
+        // Lines of the table, below the titles, of another count of two fields
+        // or more: a line of one value is a note whatever separates.
+        qsizetype m_AgainstTable = 0;
+        // The cells the table's lines hold.
+        qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
         bool Beats(const SFit &other) const
         {
-            const qint64 mine = qint64(m_Agreeing) * other.m_Records;
-            const qint64 theirs = qint64(other.m_Agreeing) * m_Records;
-            return mine > theirs || (mine == theirs && m_Fields > other.m_Fields);
+            return Cells() > other.Cells() || (Cells() == other.Cells() && m_Fields > other.m_Fields);
         }
-        bool Ties(const SFit &other) const
-        {
-            return qint64(m_Agreeing) * other.m_Records == qint64(other.m_Agreeing) * m_Records
-                   && m_Fields == other.m_Fields;
-        }
+        bool Ties(const SFit &other) const { return Cells() == other.Cells() && m_Fields == other.m_Fields; }
     };
     const QString text = lines.join(QChar(u'\n'));
     const auto fit = [&](QChar separator) {
@@ -341,39 +362,39 @@ void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
         tried.m_TrimFlag = separator != QChar(u' ');
         CCmnCsvLineCensus census;
         census.TakeText(text, CmnLineEndingLF, tried);
-        // Every line votes here, the heading too: a separator that splits the
-        // heading alone splits no table.
-        QHash<quint32, qsizetype> counts;
-        for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
-            if (!record.IsBlank() && !record.IsComment())
-                ++counts[record.m_Fields];
-        }
-        SFit result{separator, 0};
-        qsizetype most = 0;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() > most || (it.value() == most && qsizetype(it.key()) > result.m_Fields)) {
-                most = it.value();
-                result.m_Fields = it.key();
-            }
-        }
-        bool first = true;
+        SFit result{separator, TableFieldsOf(census)};
+        // The table starts at the first line of its count, or one fewer (a
+        // heading without the row names' field); titles may stand above it.
+        bool started = false;
         for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
             if (record.IsBlank() || record.IsComment())
                 continue;
             ++result.m_Records;
             const qsizetype fields = record.m_Fields;
-            if (fields == result.m_Fields || (first && fields + 1 == result.m_Fields))
+            const bool starts = !started && fields + 1 >= result.m_Fields;
+            if (fields == result.m_Fields || (starts && fields + 1 == result.m_Fields))
                 ++result.m_Agreeing;
-            first = false;
+            else if (started && fields >= 2)
+                ++result.m_AgainstTable;
+            started = started || starts;
         }
         return result;
     };
     m_Separator = QChar(kComma);
+    // Names and notes hold blanks: a blank's table must hold with one line
+    // against it at most, the sample's last, which may be cut short.
+    constexpr qsizetype kFewestBlankFields = 3;
+    const auto eligible = [](const SFit &fit) {
+        return fit.m_Separator != QChar(u' ')
+                   ? fit.m_Fields >= 2
+                   : fit.m_Fields >= kFewestBlankFields && fit.m_Agreeing >= kFewestBlankFields
+                         && fit.m_AgainstTable <= 1;
+    };
     SFit best;
     bool tie = false;
-    for (const QChar separator : {QChar(kComma), QChar(kTab), QChar(kSemicolon)}) {
+    for (const QChar separator : {QChar(kComma), QChar(kTab), QChar(kSemicolon), QChar(u' ')}) {
         const SFit tried = fit(separator);
-        if (tried.m_Fields < 2)
+        if (!eligible(tried))
             continue;
         if (best.m_Records == 0 || tried.Beats(best)) {
             tie = best.m_Records > 0 && tried.Ties(best);
@@ -382,16 +403,7 @@ void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
             tie = true;
         }
     }
-    if (best.m_Records > 0 && !tie) {
-        m_Separator = best.m_Separator;
-        if (best.m_Agreeing * 2 >= best.m_Records)
-            return;
-    }
-    constexpr qsizetype kFewestBlankFields = 3;
-    const SFit blank = fit(QChar(u' '));
-    if (blank.m_Fields >= kFewestBlankFields && blank.m_Records >= kFewestBlankFields
-        && blank.m_Agreeing == blank.m_Records)
-        m_Separator = QChar(u' ');
+    m_Separator = best.m_Records > 0 && !tie ? best.m_Separator : QChar(kComma);
 }
 
 void CCmnCsvFormat::DeduceEscape(const QStringList &lines)
@@ -486,8 +498,8 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
 } // namespace
 
 // The table begins on the first line whose fields are headings by their words,
-// or on the first line of the table's count of fields that holds two values or
-// more; lines above it are titles a spreadsheet put there, where the table
+// where only notes of a value or two stand above it, or else on the first line of
+// the table's count of fields that holds two values or more; lines above it are titles a spreadsheet put there, where the table
 // begins with a heading. A line is a heading where its words say so, or where
 // none of its cells is a value of its column below and they are name-like or
 // text over columns of numbers or dates: a first row of data stays a row.
@@ -513,13 +525,24 @@ void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &is
     const auto byWords = [&](qsizetype index) { return isHeadingLine && isHeadingLine(records.at(index).m_Fields); };
     const auto tableShaped = [&](qsizetype index) {
         const STableStartRecord &record = records.at(index);
-        return record.m_Values >= 2 && (tableFields < 2 || record.m_Fields.size() >= tableFields);
+        return record.m_Values >= 2 && (tableFields < 2 || record.m_Fields.size() == tableFields);
+    };
+    // Notes above a table hold a value or two, padded to its width or not: a
+    // heading by its words below such lines begins the table.
+    const auto noteLike = [&](qsizetype index) {
+        const STableStartRecord &record = records.at(index);
+        return record.m_Values <= 2 && (tableFields < 2 || record.m_Values < tableFields);
     };
     qsizetype table = 0;
-    while (table < records.size() && !byWords(table) && !tableShaped(table))
+    while (table < records.size() && !byWords(table) && noteLike(table))
         ++table;
-    if (table == records.size())
+    if (table == records.size() || !byWords(table)) {
         table = 0;
+        while (table < records.size() && !byWords(table) && !tableShaped(table))
+            ++table;
+        if (table == records.size())
+            table = 0;
+    }
     const auto isHeading = [&](qsizetype index) {
         if (byWords(index))
             return true;

@@ -10,6 +10,7 @@
 #include <bit>
 #include <functional>
 
+class CCmnCsvLineCensus;
 class CCmnCsvQuoteVotes;
 
 #if defined(__SSE2__)
@@ -102,8 +103,9 @@ public:
     friend bool operator==(const CCmnCsvFormat &, const CCmnCsvFormat &) = default;
 
 private:
-    // The fields most of the lines have, read with this format.
+    // The fields of the table the lines hold, read with this format.
     qsizetype TableFieldsOf(const QStringList &lines) const;
+    static qsizetype TableFieldsOf(const CCmnCsvLineCensus &census);
     void DeduceSeparator(const QStringList &lines);
     void DeduceEscape(const QStringList &lines);
     void DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine);

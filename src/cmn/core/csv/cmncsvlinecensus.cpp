@@ -293,7 +293,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
     if (reader.HasFailed())
         return CCmnOutcome::FromError(reader.ErrorText());
     std::vector<SLine> lines = scanner.Finish();
-    Resolve(lines);
+    Resolve(lines, format.TableLine());
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     return CCmnOutcome();
@@ -305,13 +305,13 @@ void CCmnCsvLineCensus::TakeText(QStringView text, qint32 lineEndingCode, const 
     CCensusScanner scanner(format, lineEndingCode);
     scanner.Add(text);
     std::vector<SLine> lines = scanner.Finish();
-    Resolve(lines);
+    Resolve(lines, format.TableLine());
 }
 
 // The records from the lines' readings, first with the quotes as they stand, and
 // again with the count most of those records below the first have: a quoted value runs on to the
 // first line that closes it, unless those lines are rows of the table each.
-void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines)
+void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype tableLine)
 {
     for (const SLine &line : lines)
         m_Lines += 1 + line.m_Breaks;
@@ -321,7 +321,8 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines)
     QHash<quint32, qsizetype> counts;
     quint32 firstFields = 0;
     for (const SRecord &record : m_Records) {
-        if (record.IsBlank() || record.IsComment())
+        // Titles above the table are no rows of it.
+        if (record.IsBlank() || record.IsComment() || record.m_Line < tableLine)
             continue;
         if (firstFields == 0)
             firstFields = record.m_Fields;

@@ -55,8 +55,9 @@ public:
 
     // The file's physical lines.
     qint64 Lines() const { return m_Lines; }
-    // The field count most records below the first have, read with their quotes
-    // as they stand; 1 for a file of one value a line.
+    // The field count most records of the table have, below the first and below
+    // the titles above the table's line, read with their quotes as they stand;
+    // 1 for a file of one value a line.
     qsizetype TableFields() const { return m_TableFields; }
     const std::vector<SRecord> &Records() const { return m_Records; }
     // The record that begins on the line, or null.
@@ -76,7 +77,7 @@ public:
     };
 
 private:
-    void Resolve(const std::vector<SLine> &lines);
+    void Resolve(const std::vector<SLine> &lines, qsizetype tableLine);
     void AddRecords(const std::vector<SLine> &lines);
     void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
                    const std::vector<SLine> &lines);

@@ -92,6 +92,7 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     m_RecordLine = m_Line;
     m_LastLineMark = false;
     m_QuotedLines = 0;
+    m_UnclosedInRecord = false;
     m_TextAfterQuote.clear();
     if (AtEnd())
         return;
@@ -132,6 +133,7 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
                 // Nothing closes it: the field is read plainly, its quote
                 // kept as text, so the damage stays within this field.
                 m_Unclosed = true;
+                m_UnclosedInRecord = true;
                 value.clear();
             }
         }

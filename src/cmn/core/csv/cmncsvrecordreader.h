@@ -70,6 +70,9 @@ public:
     // Whether the last record was read so, and over how many lines its quotes
     // would have taken it.
     bool LastRecordReadByShape() const { return m_QuotedLines > 0; }
+    // Whether a quote of the last record opened a value that nothing in the
+    // rest of the file closes, and was read as a character.
+    bool LastRecordHadUnclosedQuote() const { return m_UnclosedInRecord; }
     qsizetype LastRecordQuotedLines() const { return m_QuotedLines; }
     // The kept fields of the last record that hold text after their closing
     // quote ("Tiny" Tim), which is kept with its blanks.
@@ -125,5 +128,6 @@ private:
     QStringList m_MadeFields;
     qsizetype m_TableFields = 0;
     qsizetype m_QuotedLines = 0;
+    bool m_UnclosedInRecord = false;
     QList<qsizetype> m_TextAfterQuote;
 };
