@@ -364,19 +364,24 @@ void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
         census.TakeText(text, CmnLineEndingLF, tried);
         SFit result{separator, TableFieldsOf(census)};
         // The table starts at the first line of its count, or one fewer (a
-        // heading without the row names' field); titles may stand above it.
+        // heading without the row names' field, which may stand below titles
+        // padded to the table's width); titles may stand above it.
         bool started = false;
+        bool shortHeading = false;
         for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
             if (record.IsBlank() || record.IsComment())
                 continue;
             ++result.m_Records;
             const qsizetype fields = record.m_Fields;
-            const bool starts = !started && fields + 1 >= result.m_Fields;
-            if (fields == result.m_Fields || (starts && fields + 1 == result.m_Fields))
+            if (fields == result.m_Fields) {
                 ++result.m_Agreeing;
-            else if (started && fields >= 2)
+            } else if (fields + 1 == result.m_Fields && !shortHeading) {
+                ++result.m_Agreeing;
+                shortHeading = true;
+            } else if (started && fields >= 2) {
                 ++result.m_AgainstTable;
-            started = started || starts;
+            }
+            started = started || fields + 1 >= result.m_Fields;
         }
         return result;
     };
@@ -469,10 +474,12 @@ struct SHeadingProof
     qsizetype m_TextOverNumbers = 0;
 };
 
-SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype start)
+SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype start, qsizetype tableFields)
 {
     SHeadingProof proof;
     const QStringList &cells = records.at(start).m_Fields;
+    // A heading one field short of the rows heads them from their second on.
+    const qsizetype shift = cells.size() + 1 == tableFields ? 1 : 0;
     for (qsizetype column = 0; column < cells.size(); ++column) {
         const QString cell = cells.at(column).trimmed();
         if (cell.isEmpty())
@@ -481,7 +488,7 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
         qsizetype numbers = 0;
         bool below = false;
         for (qsizetype row = start + 1; row < records.size() && row <= start + kRowsBelowHeading; ++row) {
-            const QString value = records.at(row).m_Fields.value(column).trimmed();
+            const QString value = records.at(row).m_Fields.value(column + shift).trimmed();
             if (value.isEmpty())
                 continue;
             ++values;
@@ -528,28 +535,29 @@ void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &is
         return record.m_Values >= 2 && (tableFields < 2 || record.m_Fields.size() == tableFields);
     };
     // Notes above a table hold a value or two, padded to its width or not: a
-    // heading by its words below such lines begins the table.
+    // heading below such lines begins the table.
     const auto noteLike = [&](qsizetype index) {
-        const STableStartRecord &record = records.at(index);
-        return record.m_Values <= 2 && (tableFields < 2 || record.m_Values < tableFields);
+        const qsizetype values = records.at(index).m_Values;
+        return values <= 1 || (values == 2 && tableFields >= 4);
+    };
+    const auto isHeading = [&](qsizetype index) {
+        if (byWords(index))
+            return true;
+        const SHeadingProof proof = ProveHeading(records, index, tableFields);
+        return proof.m_LikeRows == 0
+               && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
     };
     qsizetype table = 0;
     while (table < records.size() && !byWords(table) && noteLike(table))
         ++table;
-    if (table == records.size() || !byWords(table)) {
+    // A heading under titles heads rows.
+    if (table + 1 >= records.size() || !isHeading(table)) {
         table = 0;
         while (table < records.size() && !byWords(table) && !tableShaped(table))
             ++table;
         if (table == records.size())
             table = 0;
     }
-    const auto isHeading = [&](qsizetype index) {
-        if (byWords(index))
-            return true;
-        const SHeadingProof proof = ProveHeading(records, index);
-        return proof.m_LikeRows == 0
-               && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
-    };
     // Lines above a table that begins with a row, not a heading, are rows too.
     if (table > 0 && !isHeading(table))
         table = 0;

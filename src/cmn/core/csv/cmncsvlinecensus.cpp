@@ -353,11 +353,16 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
     std::vector<qsizetype> nextClose(size_t(count) + 1, count);
     for (qsizetype i = count - 1; i >= 0; --i)
         nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
-    std::vector<qsizetype> tableShaped(size_t(count) + 1, 0);
-    for (qsizetype i = 0; i < count; ++i)
-        tableShaped[size_t(i) + 1] = tableShaped[size_t(i)] + (table > 0 && lines[size_t(i)].m_Strict == table ? 1 : 0);
+    // A quote's lines are rows where its first and last line have the table's
+    // count and each between them that count or one value (a note among rows).
+    std::vector<qsizetype> rowOrNote(size_t(count) + 1, 0);
+    for (qsizetype i = 0; i < count; ++i) {
+        const quint32 strict = lines[size_t(i)].m_Strict;
+        rowOrNote[size_t(i) + 1] = rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
+    }
     const auto allTableShaped = [&](qsizetype first, qsizetype last) {
-        return table > 0 && tableShaped[size_t(last) + 1] - tableShaped[size_t(first)] == last - first + 1;
+        return table > 0 && lines[size_t(first)].m_Strict == table && lines[size_t(last)].m_Strict == table
+               && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first)] == last - first + 1;
     };
     // Once a quote has stayed open to the end, none can close on a later line.
     bool unclosed = false;

@@ -23,8 +23,9 @@ class QIODevice;
 // fields it takes, and the table's field count: the one most lines have.
 //
 // Two readings of the quotes follow from the shape of the table. A quoted value
-// running over lines that each have the table's count is no value but a stray
-// quote (a name typed as "Tiny Tim): each of those lines is a record of its own.
+// running over lines that each have the table's count (or, between its first and
+// last, one value: a note among the rows) is no value but a stray quote (a name
+// typed as "Tiny Tim): each of those lines is a record of its own.
 // A line whose quotes give it another count than the table's, where its quotes
 // read as characters give it the table's, is read so ('t Zandje Max under
 // apostrophes that enclose a call name). A quote read as enclosing only closes

@@ -194,11 +194,15 @@ bool CCmnCsvRecordReader::ReadsByShape() const
     const qsizetype lines = m_Line - m_RecordLine;
     if (lines == 1 && m_LastFieldCount == m_TableFields)
         return false;
+    // The first and last line of the table's count, each between them of that
+    // count or of one value, a note among the rows.
     for (qsizetype index = m_RecordLine; index < m_Line; ++index) {
         QStringView line = Line(index);
         if (index == m_RecordLine && m_LastLineMark)
             line = line.mid(1);
-        if (FieldsByShape(line) != m_TableFields)
+        const qsizetype fields = FieldsByShape(line);
+        const bool end = index == m_RecordLine || index + 1 == m_Line;
+        if (fields != m_TableFields && (end || fields > 1))
             return false;
     }
     return true;

@@ -63,9 +63,10 @@ public:
 
     // The fields most rows of the table have, 0 where it is not known. Where a
     // record read with its quotes takes other lines or another count of fields,
-    // and its line read with those quotes as characters has this count (each of
-    // the lines it would take has), the line is read so: a quote a name or note
-    // happens to begin with is no quote, and takes no rows with it.
+    // and its line read with those quotes as characters has this count (as the
+    // last of the lines it would take has, and each between of this count or of
+    // one value), the line is read so: a quote a name or note happens to begin
+    // with is no quote, and takes no rows with it.
     void SetTableFields(qsizetype fields) { m_TableFields = fields; }
     // Whether the last record was read so, and over how many lines its quotes
     // would have taken it.
