@@ -94,9 +94,8 @@ enum ETestSpreadsheetShape : quint32 {
     TestSheetNoSex = 0x800000,       // no sex column: the parents' roles tell
     TestSheetColourSex = 0x1000000,  // no sex column, a colour telling sires from dams, chips like dates
     TestSheetAllShapes = 0x1FFFFFF,
-    // What the import reads today: the shapes the suite takes unless told
-    // otherwise. The others wait for the import to learn them.
-    TestSheetDefaultShapes = 0x3FFF,
+    // The shapes the suite takes unless told otherwise.
+    TestSheetDefaultShapes = TestSheetAllShapes,
 };
 
 // The shapes a text names: "all", "default", "none" or names joined with commas
