@@ -462,6 +462,81 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QStringList{"The \"Chip\" column was read as Date of Birth from its values; its values were kept as "
                        "written in the field \"Chip\" too."};
 
+    QTest::newRow("pandas' index beside numbers as IDs")
+        << QByteArray(",Ind,Dad,Mum,Sex\n0,2,,,M\n1,3,,,F\n2,1,2,3,F\n3,5,2,1,M\n")
+        << QStringList{"1: 2, , 2, 3", "2: 1, , , ", "3: 2, , , ", "5: 1, , 2, 1"} << QStringList()
+        << QStringList()
+        << QStringList{"Column 1, without a heading, holds the numbers 0 to 3 in the order of the rows, as R and "
+                       "pandas write row numbers: it was left out."};
+    QTest::newRow("a studbook's parents under its number's heading and a parent's word")
+        << QByteArray("Stamboeknr;Naam;Geslacht;Stamboeknr vader;Stamboeknr moeder\nNL-101;Rex;M;;\nNL-102;Bella;F;;\n"
+                      "NL-201;Pup;M;NL-101;NL-102\nNL-202;Pip;F;NL-101;NL-999\n")
+        << QStringList{"Bella: 2, , , ", "NL-999: 2, , , ", "Pip: 2, , Rex, NL-999", "Pup: 1, , Rex, Bella",
+                       "Rex: 1, , , "}
+        << QStringList{"Pup: Stamboeknr=NL-201"} << QStringList{"Stamboeknr"} << QStringList();
+
+    // Lines that are no rows of the table are named, wherever they stand.
+    QTest::newRow("a sub-heading, a count, a litter's and a total's lines among the rows")
+        << QByteArray("Name,Sex,Sire,Dam,Weight,Notes\nMales,,,,,\nRex,M,,,30.5,\n5 pups\nLitter A,5,,,31.5,\n"
+                      "Bella,F,,,27,calm\nTotal,2,,,,\n")
+        << QStringList{"Bella: 2, , , ", "Rex: 1, , , "} << QStringList{"Rex: Weight=30.5"}
+        << QStringList{"Notes", "Weight"}
+        << QStringList{"Line 2 holds one value, \"Males\", where the file's rows hold 6: it was not read as an "
+                       "animal.",
+                       "Line 4 holds one value, \"5 pups\", where the file's rows hold 6: it was not read as an "
+                       "animal.",
+                       "Line 5, \"Litter A, 5, 31.5\", looks like a total, not a row of the table: it was not read as "
+                       "an animal.",
+                       "Line 7, \"Total, 2\", looks like a total, not a row of the table: it was not read as an "
+                       "animal.",
+                       "7 lines: 2 animals, 1 heading, 4 named."};
+    QByteArray preamble;
+    for (int note = 1; note <= 12; ++note)
+        preamble += "Kennel note " + QByteArray::number(note) + ",,,\n";
+    preamble += "\"" + QByteArray("Every animal of the kennel, with its parents. ").repeated(100) + "\",,,\n";
+    QTest::newRow("twelve notes and a title of a few KB above the headings")
+        << preamble + "Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n"
+        << QStringList{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QStringList{"Line 1, \"Kennel note 1\", stands before the headings on line 14: it was left out as a title.",
+                       "Line 13, \"" + QString("Every animal of the kennel, with its parents. ").repeated(100).trimmed()
+                           + "\", stands before the headings on line 14: it was left out as a title.",
+                       "17 lines: 3 animals, 13 titles, 1 heading."};
+    QTest::newRow("a file without headings whose first row is of names")
+        << QByteArray("Rex,M,Max,Bella\nPup,F,Rex,Bella\nMax,M,,\nBella,F,,\n")
+        << QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Pup: 2, , Rex, Bella", "Rex: 1, , Max, Bella"}
+        << QStringList{"Rex: Column 2=M"} << QStringList{"Column 2"} << QStringList{"4 lines: 4 animals."};
+    QTest::newRow("headings of several words that no table knows")
+        << QByteArray("Dog's call name,Year of whelping,Coat of the dog\nRex,2019,black\nBella,2020,brown\n")
+        << QStringList{"Bella: 0, , , ", "Rex: 0, , , "}
+        << QStringList{"Rex: Year of whelping=2019", "Bella: Coat of the dog=brown"}
+        << QStringList{"Coat of the dog", "Year of whelping"} << QStringList{"3 lines: 2 animals, 1 heading."};
+
+    // Quotes: a quote a name begins with takes no rows with it.
+    QTest::newRow("a name typed with an opening quote that a later quote closes")
+        << QByteArray("Name,Sex,Sire,Dam\n\"Tiny Tim,M,,\nRex,M,,\nBella \"Belle\",F,,\nMax,M,Rex,Bella \"Belle\"\n"
+                      "Pip,F,Rex,\n")
+        << QStringList{"\"Tiny Tim: 1, , , ", "Bella \"Belle\": 2, , , ", "Max: 1, , Rex, Bella \"Belle\"",
+                       "Pip: 2, , Rex, ", "Rex: 1, , , "}
+        << QStringList() << QStringList()
+        << QStringList{"Line 2: a double quote opens a value that would run to line 4, but each of those lines is a "
+                       "row of the table: the double quote was read as a character of the value (\"\"Tiny Tim, M\").",
+                       "6 lines: 5 animals, 1 heading."};
+    QTest::newRow("a nickname in quotes before a name")
+        << QByteArray("Name,Sex\n\"Tiny\" Tim,M\nRex,M\n") << QStringList{"Rex: 1, , , ", "Tiny Tim: 1, , , "}
+        << QStringList() << QStringList()
+        << QStringList{"Line 2: text follows the closing double quote in the \"Name\" column: it was kept, with its "
+                       "blanks (\"Tiny Tim\")."};
+    QTest::newRow("semicolons, and notes that hold more commas")
+        << QByteArray("Name;Sex;Notes\nRex;M;big, brown, loud, shy\nBella;F;small, white, quiet\n")
+        << QStringList{"Bella: 2, , , ", "Rex: 1, , , "}
+        << QStringList{"Rex: Notes=big, brown, loud, shy", "Bella: Notes=small, white, quiet"}
+        << QStringList{"Notes"} << QStringList{"3 lines: 2 animals, 1 heading."};
+    QTest::newRow("call names in apostrophes and a name that begins with one")
+        << QByteArray("'Name','Call name','Sex'\n't Zandje Max,'Max','M'\n'Odin','Odi','M'\n'Bella','Bel','F'\n")
+        << QStringList{"'t Zandje Max: 1, , , ", "Bella: 2, , , ", "Odin: 1, , , "}
+        << QStringList{"'t Zandje Max: Call name=Max", "Bella: Call name=Bel"} << QStringList{"Call name"}
+        << QStringList{"4 lines: 3 animals, 1 heading."};
+
     // Dates and words.
     QTest::newRow("dates of eight digits")
         << QByteArray("Name,Sex,Born\nRex,M,20120921\nBella,F,20130105\n")
