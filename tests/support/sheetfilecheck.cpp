@@ -178,9 +178,11 @@ void CSheetFileCheck::CheckLines()
         else if (*found != expected)
             m_Violations.append(
                 QStringLiteral("The summary says \"%1\", the file holds \"%2\"").arg(*found, expected));
-        // The import's own second count of the lines must agree with its first.
-        if (const QString unbalanced = Message(QStringLiteral("does not add up")); !unbalanced.isEmpty())
-            m_Violations.append(QStringLiteral("A message says the lines do not add up: %1").arg(unbalanced));
+        // The import's own account of its lines and cells names every fault it finds.
+        if (const QString fault = Message(QStringLiteral("Please report this fault")); !fault.isEmpty())
+            m_Violations.append(QStringLiteral("A message says the import's account is short: %1").arg(fault));
+        if (const QString cells = Message(QStringLiteral("The account of the file's cells is short")); !cells.isEmpty())
+            m_Violations.append(QStringLiteral("A message says the import's account is short: %1").arg(cells));
     }
     const QString heading = QString::number(m_Sheet.m_HeadingLine);
     for (const CTestSpreadsheetLine &title : m_Sheet.m_Titles) {

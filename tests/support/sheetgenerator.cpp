@@ -1401,13 +1401,30 @@ void CSheetGenerator::ShapeWriterColumns()
         return rows >= 2 && rows * 2 > cells;
     };
     // Nor can they tell a sire from a dam where no sex column tells the sexes in
-    // words the import knows.
+    // words the import knows, nor a parent from a column of small numbers (a box,
+    // a litter's size) whose values are IDs of rows as often.
     const bool sexesTold = m_Sheet.m_Columns.contains(Sex) && m_ForeignSex < 0;
+    QSet<QString> ids;
+    for (const CTestSpreadsheetAnimal &animal : std::as_const(m_Sheet.m_Animals))
+        ids.insert(animal.m_Id);
+    const auto likeParents = [&](qsizetype extra) {
+        int cells = 0;
+        int hits = 0;
+        for (const QStringList &row : std::as_const(m_ExtraCells)) {
+            const QString cell = row.value(extra);
+            cells += cell.isEmpty() ? 0 : 1;
+            hits += ids.contains(cell) ? 1 : 0;
+        }
+        return hits >= 2 && hits * 2 > cells;
+    };
+    bool extrasApart = true;
+    for (qsizetype extra = 0; extra < m_Extras.size(); ++extra)
+        extrasApart = extrasApart && !likeParents(extra);
     if (m_NumericIds) {
         CSheetRandom random = ShapeRandom(TestSheetRowNumbers, 2);
         const int language = m_Mixed ? random.Roll(SheetLanguageCount) : m_Language;
         rename(Id, kSheetUnknownIdHeadings[language][0]);
-        if (sexesTold && provable(true) && provable(false)) {
+        if (sexesTold && extrasApart && provable(true) && provable(false)) {
             rename(Sire, kSheetUnknownIdHeadings[language][1]);
             rename(Dam, kSheetUnknownIdHeadings[language][2]);
         }

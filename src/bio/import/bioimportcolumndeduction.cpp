@@ -25,6 +25,7 @@ struct SDeductionFacts
     bool m_Capped = false;
     qsizetype m_SexWords = 0;
     qsizetype m_LeadingZeros = 0;
+    qsizetype m_WithDigits = 0;
     qsizetype m_Missing = 0; // words for a missing value ("NA"), which hold no value of the column
     qsizetype m_Compact = 0; // whole numbers that are dates of eight digits (20190305)
     qsizetype m_MonthNames = 0; // the most values one form of month names reads ("Mar 5 2019"), years among them
@@ -158,6 +159,7 @@ private:
             facts.m_Capped = column->m_Capped;
             facts.m_SexWords = column->m_SexWords;
             facts.m_LeadingZeros = column->m_LeadingZeros;
+            facts.m_WithDigits = column->m_WithDigits;
             facts.m_Missing = column->m_MissingWords;
             facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
             facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
@@ -379,8 +381,8 @@ private:
     // and names and row numbers come last. An ID heading stands unless another
     // column holds clearly more of the parents (more than half of the cells that
     // name an animal of the file): files that import well keep their key. Without
-    // parents that name animals of the file: the ID heading, the name heading,
-    // a column of unique values, row numbers, in that order. -1 for none.
+    // parents that name animals of the file: the ID heading, a column of unique
+    // values, the name heading, row numbers, in that order. -1 for none.
     qsizetype ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names)
     {
         QList<qsizetype> unique;
@@ -397,7 +399,16 @@ private:
         m_KeyCandidates = candidates;
         if (candidates.isEmpty())
             return -1;
-        const qsizetype fallback = !ids.isEmpty() ? ids.front() : !names.isEmpty() ? names.front() : candidates.front();
+        // Without parents to tell: an ID heading, else a column of unique values
+        // that each hold a digit, as numbers and tags do (words and colours do
+        // not), and the names and row numbers last.
+        const auto identifiers = std::find_if(unique.cbegin(), unique.cend(), [this](qsizetype c) {
+            return m_Facts.at(c).m_WithDigits == m_Facts.at(c).m_Values;
+        });
+        const qsizetype fallback = !ids.isEmpty()                ? ids.front()
+                                   : identifiers != unique.cend() ? *identifiers
+                                   : !names.isEmpty()            ? names.front()
+                                                                 : candidates.front();
         const TParentColumns byHeadings = ParentColumns(true);
         const TParentColumns parents = byHeadings.isEmpty() ? ColumnsPointingAt(candidates) : byHeadings;
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;

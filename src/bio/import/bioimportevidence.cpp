@@ -259,6 +259,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                                          &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;
+        if (kind == KindInteger || std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); }))
+            ++column.m_WithDigits;
         if (kind == KindMissing)
             ++column.m_MissingWords;
         const bool noParentWord = noParent.IsNoParent(value);

@@ -64,7 +64,9 @@ void CBioImportLedger::PassOver(qint64 upTo)
     }
     if (lines > 0)
         Disagree(QStringLiteral("%1 of the file %2 not read by the import")
-                     .arg(LedgerLines(first, lines), lines == 1 ? QStringLiteral("was") : QStringLiteral("were")));
+                     .arg(lines == 1 ? QStringLiteral("Line %1").arg(first)
+                                     : QStringLiteral("Lines %1 to %2").arg(first).arg(first + lines - 1),
+                          lines == 1 ? QStringLiteral("was") : QStringLiteral("were")));
 }
 
 void CBioImportLedger::Add(EKind kind, qint64 line, qsizetype lines, qsizetype values)
@@ -98,7 +100,7 @@ void CBioImportLedger::Add(EKind kind, qint64 line, qsizetype lines, qsizetype v
             Disagree(QStringLiteral("Line %1 holds one value where the file's rows hold %2, but the import read it "
                                     "as %3")
                          .arg(QString::number(line), QString::number(m_Census->TableFields()),
-                              GetBioTerm(kBioTermAnimal, BioTermLowerCase)));
+                              BioImportAnimalWithArticle()));
     }
     // The census's records the import's record covered, as far as it reached.
     while (m_NextRecord < records.size() && records[m_NextRecord].m_Line < line + lines)
@@ -141,11 +143,21 @@ void CBioImportLedger::Settle(qsizetype animals, CBioImportReport &report) const
         report.Change(QStringLiteral("and %1 more places where the import and the second reading of the file "
                                      "disagree")
                           .arg(LedgerCount(m_MoreDisagreements)));
+    if (m_CellsNotKept > 0)
+        report.Change(QStringLiteral("The account of the file's cells is short by %1: %2 named above could not be "
+                                     "kept as written in the fields of %3 columns")
+                          .arg(LedgerCount(m_CellsNotKept),
+                               m_CellsNotKept == 1 ? QStringLiteral("the cell") : QStringLiteral("the cells"),
+                               m_CellsNotKept == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     // A row dropped without a word leaves the account short: the import says so
     // rather than let the loss pass.
-    if (accounted != lines || !m_Disagreements.isEmpty())
+    if (accounted != lines)
         report.Change(QStringLiteral("The account of the file's lines does not add up (%1 of %2 lines): the import "
                                      "may have left lines out or read them otherwise than they stand without naming "
                                      "them. Please report this fault with the file")
                           .arg(LedgerCount(accounted), LedgerCount(lines)));
+    else if (!m_Disagreements.isEmpty())
+        report.Change(QStringLiteral("The account of the file's lines adds up, but the import read the lines named "
+                                     "above otherwise than a second reading of the file finds them. Please report this "
+                                     "fault with the file"));
 }

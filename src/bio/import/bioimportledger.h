@@ -34,6 +34,8 @@ public:
     void Add(EKind kind, qint64 line, qsizetype lines, qsizetype values);
     // After the import's last record: the census's records past it were never read.
     void Finish();
+    // A cell kept otherwise than written (a number's leading zeros lost).
+    void CellNotKept() { ++m_CellsNotKept; }
     qint64 Lines() const;
 
     // Writes the account into the summary, with the animals the rows became and
@@ -52,4 +54,5 @@ private:
     size_t m_NextRecord = 0;
     QStringList m_Disagreements;
     qsizetype m_MoreDisagreements = 0;
+    qsizetype m_CellsNotKept = 0;
 };

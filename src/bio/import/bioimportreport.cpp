@@ -1,5 +1,6 @@
 #include "bioimportreport.h"
 
+#include "bioterminology.h"
 #include "cmnnumbertext.h"
 #include "cmntext.h"
 
@@ -85,4 +86,11 @@ QStringList CBioImportReport::Lines() const
         lines.append(CmnWithFullStop(notices.m_MoreWithoutLine ? more : notices.m_MoreLines.WithLines(more)));
     }
     return lines + m_Summary;
+}
+
+QString BioImportAnimalWithArticle()
+{
+    const QString animal = GetBioTerm(kBioTermAnimal, BioTermLowerCase);
+    const bool vowel = !animal.isEmpty() && QStringView(u"aeiou").contains(animal.front());
+    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + animal;
 }

@@ -66,3 +66,7 @@ private:
     QList<int> m_KindOrder;
     QStringList m_Summary;
 };
+
+// The terminology's word for one animal with its article ("a dog", "an animal"),
+// as the report's sentences say it.
+QString BioImportAnimalWithArticle();

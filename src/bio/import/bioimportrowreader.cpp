@@ -24,6 +24,7 @@
 #include "cmntextreader.h"
 
 #include <QIODevice>
+#include <QLocale>
 
 #include <algorithm>
 #include <climits>
@@ -240,12 +241,12 @@ void CBioImportRowReader::NameNote(int line, const CBioImportRowShape &shape, co
         m_Report.LineLeftOut(line, QStringLiteral("Line %1 holds one value, \"%2\", where the file's rows hold %3: "
                                                   "it was not read as %4")
                                        .arg(QString::number(line), text, QString::number(shape.TableFields()),
-                                            AnimalWithArticle()));
+                                            BioImportAnimalWithArticle()));
         return;
     }
     m_Report.LineLeftOut(line, QStringLiteral("Line %1, \"%2\", looks like a total, not a row of the table: it was "
                                               "not read as %3")
-                                   .arg(QString::number(line), text, AnimalWithArticle()));
+                                   .arg(QString::number(line), text, BioImportAnimalWithArticle()));
 }
 
 // Quotes the reader took for characters of a value, and text after a closing
@@ -341,12 +342,6 @@ void CBioImportRowReader::NameTitles(bool aboveHeadings, int tableLine)
     m_Titles.clear();
 }
 
-QString CBioImportRowReader::AnimalWithArticle()
-{
-    const QString animal = GetBioTerm(kBioTermAnimal, BioTermLowerCase);
-    const bool vowel = !animal.isEmpty() && QStringView(u"aeiou").contains(animal.front());
-    return (vowel ? QStringLiteral("an ") : QStringLiteral("a ")) + animal;
-}
 
 // Once some rows are read, room for as many as the rest of the file holds at
 // that rate, so that the rows are not copied into fresh memory at every
@@ -628,16 +623,20 @@ void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column
         StoreDate(record, fieldId, column, cell, line);
         break;
     case CmnRegFieldInteger:
-        if (const int value = cell.toInt(&ok, 10); ok)
+        if (const int value = cell.toInt(&ok, 10); ok) {
             record.SetValue(fieldId, CmnRegValueInteger, value);
-        else
+            CheckZerosKept(column, cell, QString::number(value));
+        } else {
             m_Unread.push_back(SUnread{column, cell.toString(), QStringLiteral("a whole number")});
+        }
         break;
     case CmnRegFieldNumber:
-        if (const double value = cell.toDouble(&ok); ok)
+        if (const double value = cell.toDouble(&ok); ok) {
             record.SetValue(fieldId, CmnRegValueNumber, value);
-        else
+            CheckZerosKept(column, cell, QString::number(value, 'g', QLocale::FloatingPointShortest));
+        } else {
             m_Unread.push_back(SUnread{column, cell.toString(), QStringLiteral("a number")});
+        }
         break;
     default:
         record.SetValue(fieldId, CmnRegValueText, Repeated(column, cell));
@@ -673,6 +672,19 @@ void CBioImportRowReader::ReportMissingValues()
                         QStringLiteral("The \"%1\" column holds \"%2\" for a missing value in %3: read as empty")
                             .arg(ColumnLabel(qsizetype(column)), missing.m_FirstWord, cells));
     }
+}
+
+// A number field holds the value, not how it was written: a tag's or chip's
+// leading zeros ("0071") are lost in it. The columns a file's values ask for are
+// never such fields; a cell that still meets one is named, and the account of
+// the file's cells is short by it.
+void CBioImportRowReader::CheckZerosKept(qsizetype column, QStringView cell, const QString &stored)
+{
+    const QStringView digits = cell.startsWith(u'+') || cell.startsWith(u'-') ? cell.mid(1) : cell;
+    if (digits.size() < 2 || digits.front() != u'0' || !digits.at(1).isDigit())
+        return;
+    m_Unread.push_back(SUnread{column, cell.toString(), stored, true});
+    m_Ledger.CellNotKept();
 }
 
 void CBioImportRowReader::StoreInputId(CBioRegRecord &record, QStringView cell, int)
@@ -724,8 +736,15 @@ void CBioImportRowReader::ReportUnreadValues(const CBioImportRow &row)
         const QString animal = !row.m_Name.isEmpty()                ? row.m_Name
                                : row.m_Id == CBioImportKeys::kNone ? QString()
                                                                    : QString(m_Keys.Letters(row.m_Id));
-        ++m_NotRead[unread.m_Column];
         // One pass over the text, so that a value holding "%1" stays as it is.
+        if (unread.m_Kept) {
+            m_Report.Change(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column was kept as the number %5: its "
+                                           "leading zeros are lost")
+                                .arg(QString::number(row.m_Line), animal, unread.m_Cell, ColumnLabel(unread.m_Column),
+                                     unread.m_What));
+            continue;
+        }
+        ++m_NotRead[unread.m_Column];
         m_Report.Change(QStringLiteral("Line %1, %2: \"%3\" in the \"%4\" column is not %5 and was left out")
                             .arg(QString::number(row.m_Line), animal, unread.m_Cell, ColumnLabel(unread.m_Column),
                                  unread.m_What));

@@ -123,7 +123,6 @@ private:
     void NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines);
     static QString TitleText(const QList<QStringView> &cells);
     void NameTitles(bool aboveHeadings, int tableLine);
-    static QString AnimalWithArticle();
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
@@ -133,6 +132,7 @@ private:
     void ReadSex(CBioRegRecord &record, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
     void StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
+    void CheckZerosKept(qsizetype column, QStringView cell, const QString &stored);
     void StoreInputId(CBioRegRecord &record, QStringView cell, int line);
     bool ReadAsMissing(qsizetype column, QStringView cell, int line);
     void ReportMissingValues();
@@ -158,7 +158,8 @@ private:
     {
         qsizetype m_Column;
         QString m_Cell;
-        QString m_What;
+        QString m_What;     // what the cell is not; for a kept number, the number stored
+        bool m_Kept = false; // stored as a number that lost the cell's leading zeros
     };
 
     CBioReg &m_Reg;

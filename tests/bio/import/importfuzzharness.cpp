@@ -271,10 +271,13 @@ QString CImportFuzzCellAccount::CheckAnimals() const
     return QString();
 }
 
-// Every line the import tells ends as a sentence, whatever the file put at its end.
+// Every line the import tells ends as a sentence, whatever the file put at its end,
+// and the import's own account of the file's lines finds no fault of its reading.
 QString CImportFuzzCellAccount::CheckMessages() const
 {
     for (const QString &message : m_Run.m_Messages) {
+        if (message.contains(QStringLiteral("Please report this fault")))
+            return QStringLiteral("The import's account says: %1").arg(message);
         if (message.isEmpty() || !QStringView(u".!?\u2026").contains(message.back()))
             return QStringLiteral("The message \"%1\" does not end as a sentence").arg(message);
     }

@@ -1,6 +1,8 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "bioimportledger.h"
+#include "cmncsvlinecensus.h"
+#include "cmntext.h"
 #include "bioimportreport.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -276,6 +278,8 @@ private slots:
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
+    void accountHoldsTheImportToTheSecondReading_data();
+    void accountHoldsTheImportToTheSecondReading();
     void leavesOutWhatNoValueHolds_data();
     void leavesOutWhatNoValueHolds();
     void storesValuesInFields();
@@ -345,6 +349,16 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("first of a duplicate ID stays")
         << QByteArray("1,,,Rex\n2,,,Bella\n1,,,Max\n") << kIdSireDamName << false << "Rex/0// Bella/0//"
         << QStringList{"Line 3, Max has the ID 1 of Rex on line 1, a different dog: it was left out."};
+    // A number field holds no leading zeros: a column the user gave one is named,
+    // cell by cell, and the account of the cells says it is short.
+    QTest::newRow("leading zeros in a number column")
+        << QByteArray("1,,,Rex,0071\n2,,,Bella,72\n3,,,Max,-007.5\n") << "0;1:1,1,;2:2,1,;3:3,1,;4:6,1,;5:12,3,Chip"
+        << false << "Rex/0// Bella/0// Max/0//"
+        << QStringList{"Line 1, Rex: \"0071\" in the \"Chip\" column was kept as the number 71: its leading zeros "
+                       "are lost.",
+                       "Line 3, Max: \"-007.5\" in the \"Chip\" column is not a whole number and was left out.",
+                       "The account of the file's cells is short by 1: the cell named above could not be kept as "
+                       "written in the fields of its columns."};
     QTest::newRow("duplicates of IDs met before the first one out of order")
         << QByteArray("1,,,A\n5,,,B\n3,,,C\n5,,,D\n1,,,E\n") << kIdSireDamName << false << "A/0// B/0// C/0//"
         << QStringList{"Line 4, D has the ID 5 of B on line 2, a different dog: it was left out.",
@@ -852,6 +866,71 @@ void TestBioRegImport::unbalancedAccountIsAFault()
     named.LineLeftOut(2, QStringLiteral("Line 2, dog with duplicate ID (1), ignored"));
     ledger.Settle(1, named);
     QCOMPARE(named.Lines().last(), QStringLiteral("4 lines: 1 dog, 1 inside quoted cells, 1 heading, 1 named."));
+}
+
+// The records a faulty step of the import would read, against the census of the
+// file: each way of parting from it is named, and the account says it is short.
+void TestBioRegImport::accountHoldsTheImportToTheSecondReading_data()
+{
+    QTest::addColumn<QString>("records"); // "kind:line:lines:values" of each record read
+    QTest::addColumn<QStringList>("changes");
+
+    // The file: a heading, two rows, a one-value note, a row over two lines,
+    // and a last line without a line end.
+    const QString fine = "h:1:1:4 r:2:1:4 r:3:1:4 n:4:1:1 r:5:2:4 r:7:1:4";
+    QTest::newRow("the reading agrees") << fine << QStringList();
+    QTest::newRow("the last line dropped")
+        << "h:1:1:4 r:2:1:4 r:3:1:4 n:4:1:1 r:5:2:4"
+        << QStringList{"Line 7 of the file was not read by the import.",
+                       "The account of the file's lines does not add up (6 of 7 lines): the import may have left "
+                       "lines out or read them otherwise than they stand without naming them. Please report this "
+                       "fault with the file."};
+    QTest::newRow("a note made an animal")
+        << "h:1:1:4 r:2:1:4 r:3:1:4 r:4:1:1 r:5:2:4 r:7:1:4"
+        << QStringList{"Line 4 holds one value where the file's rows hold 4, but the import read it as a dog.",
+                       "The account of the file's lines adds up, but the import read the lines named above otherwise "
+                       "than a second reading of the file finds them. Please report this fault with the file."};
+    QTest::newRow("a quote left open takes the next line")
+        << "h:1:1:4 r:2:2:4 n:4:1:1 r:5:2:4 r:7:1:4"
+        << QStringList{"The import read 4 values of lines 2 to 3 where the second reading of the file finds 4 "
+                       "values of line 2.",
+                       "The account of the file's lines adds up, but the import read the lines named above otherwise "
+                       "than a second reading of the file finds them. Please report this fault with the file."};
+    QTest::newRow("a row split otherwise")
+        << "h:1:1:4 r:2:1:3 r:3:1:4 n:4:1:1 r:5:2:4 r:7:1:4"
+        << QStringList{"The import read 3 values of line 2 where the second reading of the file finds 4 values of "
+                       "line 2.",
+                       "The account of the file's lines adds up, but the import read the lines named above otherwise "
+                       "than a second reading of the file finds them. Please report this fault with the file."};
+}
+
+void TestBioRegImport::accountHoldsTheImportToTheSecondReading()
+{
+    QFETCH(QString, records);
+    QFETCH(QStringList, changes);
+    CCmnCsvFormat csv;
+    QVERIFY(csv.FromText(QStringLiteral("\",0,comma,#,1,1")));
+    CCmnCsvLineCensus census;
+    census.TakeText(u"Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\n5 pups\nPup,\"M\nale\",Rex,Bella\nPip,F,Rex,Bella"_qs,
+                    CmnLineEndingLF, csv);
+    CBioImportLedger ledger(&census);
+    qsizetype animals = 0;
+    CBioImportReport report;
+    for (const QString &record : records.split(u' ')) {
+        const QStringList parts = record.split(u':');
+        const QChar kind = parts.at(0).front();
+        const int line = parts.at(1).toInt();
+        ledger.Add(kind == u'h' ? CBioImportLedger::Heading : kind == u'n' ? CBioImportLedger::Named : CBioImportLedger::Row,
+                   line, parts.at(2).toInt(), parts.at(3).toInt());
+        animals += kind == u'r' ? 1 : 0;
+        if (kind == u'n')
+            report.LineLeftOut(line, QStringLiteral("A note"));
+    }
+    ledger.Finish();
+    ledger.Settle(animals, report);
+    QStringList found = report.Changes();
+    found.removeAll(QStringLiteral("A note."));
+    QCOMPARE(found, changes);
 }
 
 void TestBioRegImport::leavesOutWhatNoValueHolds_data()

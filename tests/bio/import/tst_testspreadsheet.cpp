@@ -468,8 +468,10 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
                                                                                                  : "sub-heading")
                    : QString();
     case LedgerUnbalanced:
-        made.m_Messages.append(QStringLiteral("The account of the file's lines does not add up (3 of 4 lines)."));
-        return QStringLiteral("the lines do not add up");
+        made.m_Messages.append(QStringLiteral("The account of the file's lines does not add up (3 of 4 lines): the "
+                                              "import may have left lines out. Please report this fault with the "
+                                              "file."));
+        return QStringLiteral("the import's account is short");
     case RowNumbersUnnamed:
         return Unsay(made, QStringLiteral("as R and pandas write row numbers")) ? QStringLiteral("holds the rows' numbers")
                                                                                  : QString();

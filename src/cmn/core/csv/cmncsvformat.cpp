@@ -306,7 +306,8 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const QStringList &lines) const
 
 // The table's count of fields is the one whose lines hold the most cells: a
 // preamble of notes of two values may outnumber a short table's rows, never its
-// cells. 0 where no line has two fields.
+// cells. A table has two lines at least: one long line of prose with its commas
+// is none. 0 where no line has two fields.
 qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
 {
     QHash<quint32, qsizetype> counts;
@@ -314,10 +315,13 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
         if (!record.IsBlank() && !record.IsComment())
             ++counts[record.m_Fields];
     }
+    const bool severalLines = std::any_of(counts.cbegin(), counts.cend(), [](qsizetype lines) { return lines >= 2; });
     qsizetype fields = 0;
     qint64 mostCells = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const qint64 cells = qint64(it.key()) * it.value();
+        if (severalLines && it.value() < 2)
+            continue;
         if (it.key() >= 2 && (cells > mostCells || (cells == mostCells && qsizetype(it.key()) > fields))) {
             mostCells = cells;
             fields = it.key();
@@ -547,9 +551,17 @@ void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &is
         return proof.m_LikeRows == 0
                && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
     };
+    // A heading by its words may stand below notes of a value or two, fewer
+    // than the table's columns.
     qsizetype table = 0;
-    while (table < records.size() && !byWords(table) && noteLike(table))
+    while (table < records.size() && !byWords(table) && records.at(table).m_Values <= 2
+           && (tableFields < 2 || records.at(table).m_Values < tableFields))
         ++table;
+    if (table == records.size() || !byWords(table)) {
+        table = 0;
+        while (table < records.size() && !byWords(table) && noteLike(table))
+            ++table;
+    }
     // A heading under titles heads rows.
     if (table + 1 >= records.size() || !isHeading(table)) {
         table = 0;

@@ -25,6 +25,9 @@ enum ECensusLineFlag : quint8 {
     LineStartStaysOpen = 0x4,  // read as a record's first line, a quote is open at its end
     LineCloses = 0x8,          // read as a further line, a quote closes on it
     LineAfterStaysOpen = 0x10, // and after that quote another opens that it does not close
+    LineBlankAlone = 0x20,     // blank read alone, a quote that stays open a character
+    LineBlankByShape = 0x40,   // blank read as the table's shape asks
+    LineContinuesBlank = 0x80, // blank read as a record's further line
 };
 
 quint32 CensusFields(qsizetype separators)
@@ -42,28 +45,42 @@ public:
     {
     }
 
+    // How a quote that opens a field is read: as the record reader first reads
+    // it (one the line does not close leaves the record open), as it reads it
+    // once nothing closes it (a character), or as the shape of the table asks
+    // (enclosing only where it closes right before a separator or the line's end).
+    enum EReading { AsRecord, AsLine, AsShape };
+
     // Separators outside quotes from `pos`, the start of a field, to the line's
-    // end, and whether a quote opens there that the line does not close. Where
-    // `openIsCharacter`, such a quote is a character of its field instead.
+    // end; whether a quote stays open there; whether some field holds more than
+    // blanks.
     struct SRun
     {
         qsizetype m_Separators = 0;
         bool m_Open = false;
+        bool m_Filled = false;
     };
-    SRun Run(QStringView line, qsizetype pos, bool openIsCharacter) const
+    SRun Run(QStringView line, qsizetype pos, EReading reading) const
     {
         SRun run;
         for (;;) {
+            qsizetype textFrom = pos;
             if (const qsizetype quote = Opening(line, pos); quote >= 0) {
                 const qsizetype close = Close(line, quote + 1);
-                if (close >= 0) {
+                const bool encloses = close >= 0 && (reading != AsShape || EndsField(line, close));
+                if (encloses) {
+                    run.m_Filled = run.m_Filled || Filled(line.mid(quote + 1, close - quote - 2));
                     pos = close;
-                } else if (!openIsCharacter) {
+                    textFrom = close;
+                } else if (reading == AsRecord && close < 0) {
                     run.m_Open = true;
+                    run.m_Filled = run.m_Filled || Filled(line.mid(quote + 1));
                     return run;
                 }
             }
             const qsizetype separator = line.indexOf(m_Separator, pos);
+            const qsizetype end = separator < 0 ? line.size() : separator;
+            run.m_Filled = run.m_Filled || Filled(line.mid(textFrom, end - textFrom));
             if (separator < 0)
                 return run;
             ++run.m_Separators;
@@ -71,23 +88,9 @@ public:
         }
     }
 
-    // Fields where a quote encloses a field only where it closes on the line
-    // right before a separator or the line's end; any other quote is a character.
-    qsizetype StrictSeparators(QStringView line, qsizetype pos) const
+    static bool Filled(QStringView text)
     {
-        qsizetype separators = 0;
-        for (;;) {
-            if (const qsizetype quote = Opening(line, pos); quote >= 0) {
-                const qsizetype close = Close(line, quote + 1);
-                if (close >= 0 && EndsField(line, close))
-                    pos = close;
-            }
-            const qsizetype separator = line.indexOf(m_Separator, pos);
-            if (separator < 0)
-                return separators;
-            ++separators;
-            pos = separator + 1;
-        }
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isNull() && !c.isSpace(); });
     }
 
     // Where the field at pos opens with the quote, blanks before it aside when
@@ -136,14 +139,6 @@ public:
     }
 
     bool IsComment(QStringView line) const { return !m_Comment.isNull() && line.startsWith(m_Comment); }
-
-    // Nothing but blanks, separators and quotes.
-    bool IsBlank(QStringView line) const
-    {
-        return std::all_of(line.cbegin(), line.cend(), [this](QChar c) {
-            return c.isNull() || c.isSpace() || c == m_Separator || c == m_Quote;
-        });
-    }
 
     QChar Separator() const { return m_Separator; }
 
@@ -235,27 +230,44 @@ private:
         if (m_Quoting.IsComment(record)) {
             read.m_Flags |= LineComment;
         } else {
-            const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, false);
+            const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, CCensusQuoting::AsRecord);
+            const CCensusQuoting::SRun local =
+                start.m_Open ? m_Quoting.Run(record, 0, CCensusQuoting::AsLine) : start;
+            const CCensusQuoting::SRun shape = m_Quoting.Run(record, 0, CCensusQuoting::AsShape);
             read.m_Start = CensusFields(start.m_Separators);
-            read.m_Local = start.m_Open ? CensusFields(m_Quoting.Run(record, 0, true).m_Separators) : read.m_Start;
+            read.m_Local = CensusFields(local.m_Separators);
+            read.m_Strict = CensusFields(shape.m_Separators);
             if (start.m_Open)
                 read.m_Flags |= LineStartStaysOpen;
-            read.m_Strict = CensusFields(m_Quoting.StrictSeparators(record, 0));
-            if (m_Quoting.IsBlank(record))
+            if (!start.m_Filled)
                 read.m_Flags |= LineBlank;
+            if (!local.m_Filled)
+                read.m_Flags |= LineBlankAlone;
+            if (!shape.m_Filled)
+                read.m_Flags |= LineBlankByShape;
         }
         // Read as a further line of a record, from inside a quoted value.
-        if (const qsizetype close = m_Quoting.Close(line, 0); close >= 0) {
+        const qsizetype close = m_Quoting.Close(line, 0);
+        const qsizetype quoted = close < 0 ? line.size() : close - 1;
+        bool continuationFilled = CCensusQuoting::Filled(line.left(quoted));
+        if (close >= 0) {
             read.m_Flags |= LineCloses;
-            if (const qsizetype separator = line.indexOf(m_Quoting.Separator(), close); separator >= 0) {
-                const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, false);
+            const qsizetype separator = line.indexOf(m_Quoting.Separator(), close);
+            continuationFilled = continuationFilled
+                                 || CCensusQuoting::Filled(line.mid(close, (separator < 0 ? line.size() : separator) - close));
+            if (separator >= 0) {
+                const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, CCensusQuoting::AsRecord);
+                continuationFilled = continuationFilled || after.m_Filled;
                 read.m_After = CensusFields(after.m_Separators);
-                read.m_AfterLocal = after.m_Open ? CensusFields(m_Quoting.Run(line, separator + 1, true).m_Separators)
-                                                 : read.m_After;
+                read.m_AfterLocal =
+                    after.m_Open ? CensusFields(m_Quoting.Run(line, separator + 1, CCensusQuoting::AsLine).m_Separators)
+                                 : read.m_After;
                 if (after.m_Open)
                     read.m_Flags |= LineAfterStaysOpen;
             }
         }
+        if (!continuationFilled)
+            read.m_Flags |= LineContinuesBlank;
         m_Lines.push_back(read);
         m_Line.clear();
         m_Breaks = 0;
@@ -374,8 +386,9 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
             AddRecord(lineNumber, i, i, 0, Comment, lines);
         } else if (!(first.m_Flags & LineStartStaysOpen) || unclosed) {
             const bool byShape = table > 0 && first.m_Local != table && first.m_Strict == table;
+            const bool blank = byShape ? first.m_Flags & LineBlankByShape : first.m_Flags & LineBlankAlone;
             AddRecord(lineNumber, i, i, byShape ? first.m_Strict : first.m_Local,
-                      quint8((first.m_Flags & LineBlank ? Blank : 0) | (byShape ? ReadByShape : 0)), lines);
+                      quint8((blank ? Blank : 0) | (byShape ? ReadByShape : 0)), lines);
         } else {
             quint32 fields = first.m_Start;
             for (;;) {
@@ -398,11 +411,12 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
                 continue;
             if (allTableShaped(i, last)) {
                 last = i;
-                AddRecord(lineNumber, i, i, first.m_Strict, ReadByShape, lines);
+                AddRecord(lineNumber, i, i, first.m_Strict,
+                          quint8(ReadByShape | (first.m_Flags & LineBlankByShape ? Blank : 0)), lines);
             } else {
-                bool blank = true;
-                for (qsizetype l = i; l <= last && blank; ++l)
-                    blank = (lines[size_t(l)].m_Flags & LineBlank) != 0;
+                bool blank = (first.m_Flags & LineBlank) != 0;
+                for (qsizetype l = i + 1; l <= last && blank; ++l)
+                    blank = (lines[size_t(l)].m_Flags & LineContinuesBlank) != 0;
                 AddRecord(lineNumber, i, last, fields, blank ? Blank : 0, lines);
             }
         }

@@ -1,6 +1,7 @@
 #include "cmncsvformat.h"
 #include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
 
@@ -201,6 +202,8 @@ void TestCmnCsvLineCensus::recordReaderAgreesOnEveryRecord()
             QVERIFY2(qint64(record.m_Lines) == reader.LineIndex() + 1 - line, qPrintable(context));
             QVERIFY2(qsizetype(record.m_Fields) == reader.LastFieldCount(), qPrintable(context));
             QVERIFY2(record.IsReadByShape() == reader.LastRecordReadByShape(), qPrintable(context));
+            if (!record.IsComment())
+                QVERIFY2(record.IsBlank() == CCmnCsvTablePlace::IsBlank(fieldsRead), qPrintable(context));
         }
         QCOMPARE(read, qsizetype(census.Records().size()));
         QCOMPARE(census.Lines(), qint64(lines.size()));
