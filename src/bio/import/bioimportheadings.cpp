@@ -97,6 +97,18 @@ bool IsHeadingFiller(const QString &word)
                        [&word](const char *filler) { return word == QLatin1String(filler); });
 }
 
+// Words that tell something of a parent other than who it is ("Sire breed", "Dam
+// line", "Vater Zwinger"), folded: such a heading is no parent's column, whose
+// values would become animals.
+constexpr const char *kHeadingDescribingWords[] = {
+    "BREED",   "LINE",     "LINES",  "KENNEL",   "COUNTRY", "AGE",     "OFFSPRING", "PROGENY", "SCORE",
+    "NOTE",    "NOTES",    "COMMENT", "COMMENTS", "REMARKS", "PHOTO",   "PICTURE",   "LITTER",  "HEIGHT",
+    "RASSE",   "LINIE",    "ZWINGER", "LAND",    "ALTER",    "NACHKOMMEN", "BEMERKUNG", "NOTIZ", "WURF",
+    "RACE",    "LIGNEE",   "LIGNE",  "ELEVAGE",  "PAYS",    "REMARQUE", "PORTEE",
+    "RAS",     "LIJN",     "LEEFTIJD", "OPMERKING", "NEST",
+    "RAZA",    "LINEA",    "CRIADERO", "PAIS",    "EDAD",    "NOTAS",   "CAMADA",
+};
+
 constexpr const char *kHeadingTitleWords[] = {"TITLE", "TITLES", "TITEL", "TITELS", "TITRE", "TITRES",
                                               "TITULO", "TITULOS"};
 // A word that names the animal itself whatever the species: "Animal ID".
@@ -348,12 +360,15 @@ CBioHeadingMeaning CBioImportHeadings::MeaningOfSubject(const QStringList &words
 }
 
 // Whether some run of the words is a heading the table knows for anything but
-// an ID or a name, or a title's word: "Sire's date of birth", "Dam colour" and
-// "Sire titles" tell something of the parent, not who it is.
+// an ID or a name, a title's word or a describing word: "Sire's date of birth",
+// "Dam colour", "Sire titles" and "Sire breed" tell something of the parent, not
+// who it is.
 bool CBioImportHeadings::NamesOtherMeaning(const QStringList &words) const
 {
     for (qsizetype first = 0; first < words.size(); ++first) {
-        if (m_TitleWords.contains(words.at(first)))
+        if (m_TitleWords.contains(words.at(first))
+            || std::any_of(std::begin(kHeadingDescribingWords), std::end(kHeadingDescribingWords),
+                           [&](const char *word) { return words.at(first) == QLatin1String(word); }))
             return true;
         QString run;
         for (qsizetype last = first; last < words.size(); ++last) {

@@ -285,6 +285,9 @@ void TestBioImportHeadings::readsHeadings_data()
     row("a parent's titles in a phrase", "Sire show titles won", kUnknown);
     row("a parent's field of the document", "Sire Microchip", kUnknown);
     row("a parent's word inside another word", "Vaterstamboeknr", kUnknown);
+    row("a parent's breed", "Sire breed", kUnknown);
+    row("a parent's line", "Dam line", kUnknown);
+    row("a parent's kennel, German", "Zwinger des Vaters", kUnknown);
 
     row("born", "Born", kBirth);
     row("date of birth", "Date of birth", kBirth);
