@@ -425,10 +425,15 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
 }
 
 // Without a sex column a message says the parents' roles gave the sexes, or,
-// where a column's words told them, which column.
+// where a column's words told them, which column, wherever rows are parents.
 void CSheetFileCheck::CheckSexesFromRoles()
 {
-    if (!m_Sheet.m_SexesFromRoles)
+    // Where no row's animal is a parent of another row, the roles tell no sex.
+    const bool rowsAreParents = std::any_of(m_Sheet.m_Animals.begin(), m_Sheet.m_Animals.end(), [](const auto &animal) {
+        return animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent
+               || animal.m_Dam.m_Kind == CTestSpreadsheetParent::RowParent;
+    });
+    if (!m_Sheet.m_SexesFromRoles || !rowsAreParents)
         return;
     const QStringList roles{QStringLiteral("sex"), GetBioTerm(kBioTermSire, BioTermLowerCase),
                             GetBioTerm(kBioTermDam, BioTermLowerCase)};

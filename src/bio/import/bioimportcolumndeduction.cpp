@@ -381,8 +381,9 @@ private:
     // and names and row numbers come last. An ID heading stands unless another
     // column holds clearly more of the parents (more than half of the cells that
     // name an animal of the file): files that import well keep their key. Without
-    // parents that name animals of the file: the ID heading, a column of unique
-    // values, the name heading, row numbers, in that order. -1 for none.
+    // parents that name animals of the file: the ID heading, the name heading
+    // where its names tell the rows apart, a column of unique values, the name
+    // heading, row numbers, in that order. -1 for none.
     qsizetype ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names)
     {
         QList<qsizetype> unique;
@@ -399,16 +400,22 @@ private:
         m_KeyCandidates = candidates;
         if (candidates.isEmpty())
             return -1;
-        // Without parents to tell: an ID heading, else a column of unique values
-        // that each hold a digit, as numbers and tags do (words and colours do
-        // not), and the names and row numbers last.
+        // Without parents to tell: an ID heading, else the names where they tell
+        // every row apart, else a column of unique values that each hold a digit,
+        // as numbers and tags do (words and colours do not), and the names and row
+        // numbers last. A box's number may be unique in a small file by chance.
         const auto identifiers = std::find_if(unique.cbegin(), unique.cend(), [this](qsizetype c) {
             return m_Facts.at(c).m_WithDigits == m_Facts.at(c).m_Values;
         });
-        const qsizetype fallback = !ids.isEmpty()                ? ids.front()
-                                   : identifiers != unique.cend() ? *identifiers
-                                   : !names.isEmpty()            ? names.front()
-                                                                 : candidates.front();
+        const auto tellsRowsApart = [this](qsizetype c) {
+            const SDeductionFacts &facts = m_Facts.at(c);
+            return facts.m_Values == m_Evidence->RowCount() && (facts.m_Capped || facts.m_Distinct == facts.m_Values);
+        };
+        const qsizetype fallback = !ids.isEmpty()                                    ? ids.front()
+                                   : !names.isEmpty() && tellsRowsApart(names.front()) ? names.front()
+                                   : identifiers != unique.cend()                    ? *identifiers
+                                   : !names.isEmpty()                                ? names.front()
+                                                                                     : candidates.front();
         const TParentColumns byHeadings = ParentColumns(true);
         const TParentColumns parents = byHeadings.isEmpty() ? ColumnsPointingAt(candidates) : byHeadings;
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
