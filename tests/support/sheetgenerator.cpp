@@ -1420,10 +1420,13 @@ void CSheetGenerator::ShapeWriterColumns()
     bool extrasApart = true;
     for (qsizetype extra = 0; extra < m_Extras.size(); ++extra)
         extrasApart = extrasApart && !likeParents(extra);
+    m_Sheet.m_NumericIds = m_NumericIds;
     if (m_NumericIds) {
         CSheetRandom random = ShapeRandom(TestSheetRowNumbers, 2);
         const int language = m_Mixed ? random.Roll(SheetLanguageCount) : m_Language;
-        rename(Id, kSheetUnknownIdHeadings[language][0]);
+        // Nor the key, where another column's small numbers are IDs as often.
+        if (extrasApart)
+            rename(Id, kSheetUnknownIdHeadings[language][0]);
         if (sexesTold && extrasApart && provable(true) && provable(false)) {
             rename(Sire, kSheetUnknownIdHeadings[language][1]);
             rename(Dam, kSheetUnknownIdHeadings[language][2]);

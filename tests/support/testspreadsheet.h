@@ -190,6 +190,8 @@ struct CTestSpreadsheet
     // The ID column stands under a heading the import's table lacks, beside a
     // name column: its values must be kept as they are beside names.
     bool m_KeyHeadingUnknown = false;
+    // The IDs are numbers beside a writer's row numbers.
+    bool m_NumericIds = false;
 
     // The lines as an editor counts them (a line break inside a quoted cell
     // counts; a final line end makes no line of its own) and what they are besides

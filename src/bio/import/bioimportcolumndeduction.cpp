@@ -416,8 +416,12 @@ private:
                                    : identifiers != unique.cend()                    ? *identifiers
                                    : !names.isEmpty()                                ? names.front()
                                                                                      : candidates.front();
+        // Where headings name the parents (by their IDs or names) or the key,
+        // no other column is taken for a parent's.
         const TParentColumns byHeadings = ParentColumns(true);
-        const TParentColumns parents = byHeadings.isEmpty() ? ColumnsPointingAt(candidates) : byHeadings;
+        const bool parentsNamed = !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
+        const TParentColumns parents =
+            byHeadings.isEmpty() && !parentsNamed && ids.isEmpty() ? ColumnsPointingAt(candidates) : byHeadings;
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
         m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
                       : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
@@ -616,6 +620,13 @@ private:
         return {male, female};
     }
 
+    static bool IsSexLikeWord(const QString &word)
+    {
+        constexpr qsizetype kLongestSexWord = 15;
+        return !word.isEmpty() && word.size() <= kLongestSexWord
+               && std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() || c == u'.'; });
+    }
+
     // The sexes where the file writes them in words no list knows ("hane" and
     // "hona"), in a column under a heading the table does not know or under the
     // sex's own: the sires and dams of the file prove which word is which. The
@@ -640,6 +651,10 @@ private:
             const CBioImportFewValues &few = m_Evidence->Column(c)->m_Few;
             const QString maleWord = few.Text(male);
             const QString femaleWord = few.Text(female);
+            // A sex is a word ("hane", "Rüde"), never a phrase or a note that
+            // happens to split a small file's sires from its dams ("co-owned").
+            if (!IsSexLikeWord(maleWord) || !IsSexLikeWord(femaleWord))
+                continue;
             const int maleRead = listed.Sex(maleWord, true);
             const int femaleRead = listed.Sex(femaleWord, true);
             // A word listed for the other sex, or one that would split the list, is

@@ -726,11 +726,7 @@ QSet<QString> WriterCases(const CTestSpreadsheet &sheet)
 {
     QSet<QString> seen;
     const QList<int> rowNumbers = sheet.ColumnsOf(ETestSpreadsheetColumn::RowNumber);
-    const QList<int> ids = sheet.ColumnsOf(ETestSpreadsheetColumn::Id);
-    const bool numericIds = !ids.isEmpty() && std::any_of(std::begin(kSheetUnknownIdHeadings),
-                                                          std::end(kSheetUnknownIdHeadings), [&](const auto &words) {
-                                                              return sheet.m_Headings.at(ids.first()) == QStringView(words[0]);
-                                                          });
+    const bool numericIds = sheet.m_NumericIds;
     if (numericIds && !rowNumbers.isEmpty())
         seen.insert(sheet.m_Writer == u"pandas" ? QStringLiteral("numeric IDs beside pandas' index")
                                                 : QStringLiteral("numeric IDs beside R's row numbers"));
@@ -762,9 +758,14 @@ QStringList NewShapePromises(const CTestSpreadsheet &sheet, const CBioImportHead
         if (first.size() > 1 && first.startsWith(u'0') && first.at(1).isDigit())
             broken.append(QStringLiteral("the \"%1\" column begins with leading zeros").arg(heading));
     }
-    if (sheet.m_KeyHeadingUnknown || WriterCases(sheet).contains(QStringLiteral("numeric IDs beside R's row numbers"))
-        || WriterCases(sheet).contains(QStringLiteral("numeric IDs beside pandas' index")))
-        unknown.append(sheet.m_Headings.at(sheet.ColumnsOf(ETestSpreadsheetColumn::Id).first()));
+    // The numeric IDs' heading is one the table lacks, but where another column's
+    // small numbers are IDs as often: then the heading names the key.
+    const QList<int> idColumns = sheet.ColumnsOf(ETestSpreadsheetColumn::Id);
+    const QString idHeading = idColumns.isEmpty() ? QString() : sheet.m_Headings.at(idColumns.first());
+    const bool idHeadingRenamed = std::any_of(std::begin(kSheetUnknownIdHeadings), std::end(kSheetUnknownIdHeadings),
+                                              [&](const auto &words) { return idHeading == QStringView(words[0]); });
+    if (sheet.m_KeyHeadingUnknown || (sheet.m_NumericIds && idHeadingRenamed))
+        unknown.append(idHeading);
     for (const QString &heading : std::as_const(unknown)) {
         if (headings.Meaning(heading).IsKnown())
             broken.append(QStringLiteral("the import's table knows the heading \"%1\"").arg(heading));

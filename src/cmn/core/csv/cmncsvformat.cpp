@@ -345,8 +345,9 @@ void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
         qsizetype m_Fields = 0;
         qsizetype m_Agreeing = 0;
         qsizetype m_Records = 0;
-        // Lines of the table, below the titles, of another count of two fields
-        // or more: a line of one value is a note whatever separates.
+        // Lines of another count: of two fields or more in the table, of three or
+        // more above it (a title of a value or two stands apart); a line of one
+        // value is a note whatever separates.
         qsizetype m_AgainstTable = 0;
         // The cells the table's lines hold.
         qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
@@ -382,7 +383,7 @@ void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
             } else if (fields + 1 == result.m_Fields && !shortHeading) {
                 ++result.m_Agreeing;
                 shortHeading = true;
-            } else if (started && fields >= 2) {
+            } else if ((started && fields >= 2) || fields >= 3) {
                 ++result.m_AgainstTable;
             }
             started = started || fields + 1 >= result.m_Fields;
