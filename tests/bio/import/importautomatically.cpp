@@ -3,6 +3,7 @@
 #include "biodelimitedtextimport.h"
 #include "bioimportautomaticsteps.h"
 #include "bioimportevidence.h"
+#include "bioimportnewdocumentfields.h"
 #include "cmnregfieldcontextmask.h"
 
 #include <QBuffer>
@@ -13,7 +14,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     QByteArray data = bytes;
     QBuffer file(&data);
     file.open(QIODevice::ReadOnly);
-    CBioImportAutomaticSteps steps(&file, reg, {});
+    CBioImportAutomaticSteps steps(&file, reg, BioImportNewDocumentFields());
     run.m_Cols.SetDefaults();
     const CCmnCsvFormat defaults;
     CBioImportEvidence evidence;
