@@ -449,12 +449,16 @@ void CSheetFileCheck::CheckSexesFromRoles()
                                            "taken from the parents' roles"));
 }
 
-// R's NA in a column of dates or numbers is no value, named once for the column.
+// R's NA in a column of dates or numbers is no value, named once for the column;
+// a column that fills a new document's own field of text keeps it as written,
+// which the rows' check sees.
 void CSheetFileCheck::CheckMissingWords()
 {
     static const QRegularExpression missing(QStringLiteral("\\bNA\\b"));
     for (const int column : m_Sheet.m_MissingColumns) {
         const QString &heading = m_Sheet.m_Headings.at(column);
+        if (SheetIsOwnTextField(m_Reg, ColumnField(heading)))
+            continue;
         const auto count = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
             return message.contains(heading) && message.contains(missing);
         });

@@ -1,8 +1,10 @@
 #include "sheetrowcheck.h"
 
+#include "bioimportnewdocumentfields.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "cmndate.h"
+#include "cmnreguserfieldset.h"
 #include "cmnregvaluekind.h"
 
 #include <QRegularExpression>
@@ -81,6 +83,20 @@ SSheetHeld SheetHeldValue(const CBioRegRecord &record, int fieldId)
         held.m_Text = date.value<CCmnDate>().DefaultText(CmnDateCalendarGregorian);
     }
     return held;
+}
+
+bool SheetIsOwnTextField(const CBioReg &reg, int fieldId)
+{
+    for (const auto &[name, field] : reg.GetFieldsSettings().GetUserFields().m_Items) {
+        if (field.m_Id != fieldId)
+            continue;
+        const QList<CBioImportDocumentField> own = BioImportNewDocumentFields();
+        return field.m_Def.m_Type == CmnRegFieldText
+               && std::any_of(own.cbegin(), own.cend(), [&name](const CBioImportDocumentField &document) {
+                      return document.m_Options.m_Name.compare(name, Qt::CaseInsensitive) == 0;
+                  });
+    }
+    return false;
 }
 
 namespace {
@@ -250,9 +266,10 @@ void CSheetRowCheck::CheckFields(const CTestSpreadsheetAnimal &animal, const CBi
         const bool id = m_Sheet.m_Columns.at(column) == ETestSpreadsheetColumn::Id;
         const QString &cell = id ? animal.m_Id : animal.m_Cells.at(column);
         const SSheetHeld held = SheetHeldValue(record, it.value());
-        // R's NA in a column of numbers is no value, named for the column alone.
+        // R's NA in a column of numbers is no value, named for the column alone;
+        // a field of a new document's own that holds text keeps it as written.
         if (cell == CTestSpreadsheetAnimal::kMissingWord && m_Sheet.m_MissingColumns.contains(column)) {
-            if (!held.m_Text.isNull())
+            if (!held.m_Text.isNull() && !(held.Is(cell) && SheetIsOwnTextField(m_Reg, it.value())))
                 Add(animal, QStringLiteral("the \"%1\" column").arg(m_Sheet.m_Headings.at(column)),
                     QStringLiteral("NA (no value)"), held.Shown());
             continue;

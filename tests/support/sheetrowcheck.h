@@ -34,6 +34,9 @@ struct SSheetHeld
     QString Shown() const;
 };
 SSheetHeld SheetHeldValue(const CBioRegRecord &record, int fieldId);
+// Whether the field is one of a new document's own that holds text ("Weight"):
+// a column the import pours into it keeps its values as written, R's NA too.
+bool SheetIsOwnTextField(const CBioReg &reg, int fieldId);
 
 // How the file was read where the import may take one of two readings, and the
 // fields that keep columns' values as written.

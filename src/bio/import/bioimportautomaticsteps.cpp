@@ -1,16 +1,19 @@
 #include "bioimportautomaticsteps.h"
 
+#include "biodelimitedtextimport.h"
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
-#include "bioimportheadings.h"
+#include "cmnappdescriptor.h"
 #include "cmntextencodingnotes.h"
 #include "cmntextfile.h"
 
 #include <QIODevice>
 
-CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioImportHeadings &headings)
-    : m_File(file), m_Headings(headings), m_Sample(file->read(kSampleBytes))
+CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioReg &reg,
+                                                   const QList<CBioImportDocumentField> &documentFields)
+    : m_File(file), m_DocumentFields(documentFields),
+      m_Headings(BioImportDocumentFieldNames(reg, documentFields)), m_Sample(file->read(kSampleBytes))
 {
     while (m_Sample.size() < kMostSampleBytes && m_Sample.count('\n') < kSampleLines) {
         const QByteArray more = file->read(kSampleBytes);
@@ -21,9 +24,38 @@ CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioIm
     file->seek(0);
 }
 
-QString CBioImportAutomaticSteps::ScanWholeFile()
+CCmnOutcome CBioImportAutomaticSteps::ReadWholeFile(const CBioImportFileReading &given, bool automaticEncoding,
+                                                    bool automaticFormat, QChar comment, const TGather &gather)
 {
-    return m_WholeFile.ScanDevice(m_File);
+    m_Reading = given;
+    m_QuoteVotes = CCmnCsvQuoteVotes();
+    QString scanError;
+    CCmnOutcome read;
+    const CBioImportEvidence *evidence = gather(
+        [&] {
+            scanError = m_WholeFile.ScanDevice(m_File);
+            if (scanError.isEmpty())
+                m_Reading = Reading(given, automaticEncoding, automaticFormat, comment);
+            return m_Reading;
+        },
+        &read);
+    if (!scanError.isEmpty())
+        return CCmnOutcome::FromError(scanError);
+    if (!evidence)
+        return read;
+    m_QuoteVotes = evidence->QuoteVotes();
+    // The whole file decides the quote that its first bytes only suggested.
+    if (automaticFormat && ReconsiderQuote(&m_Reading, *evidence))
+        (void)gather([this] { return m_Reading; }, &read);
+    return read;
+}
+
+CBioImportAutomaticSteps::TGather CBioImportAutomaticSteps::GatherInto(CBioImportEvidence *evidence) const
+{
+    return [evidence, file = m_File](const TPrepare &prepare, CCmnOutcome *outcome) -> const CBioImportEvidence * {
+        *outcome = evidence->Gather(file, prepare());
+        return outcome->IsDone() ? evidence : nullptr;
+    };
 }
 
 CBioImportFileReading CBioImportAutomaticSteps::Reading(CBioImportFileReading given, bool automaticEncoding,
@@ -61,11 +93,29 @@ CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, Q
 }
 
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,
-                                             QStringList *notes, CBioImportDeductionFacts *facts) const
+                                             CBioTextImportExtras *extras) const
 {
     CBioImportColumnDeduction(m_Headings)
         .Deduce(cols, evidence ? evidence->Headers() : QStringList(),
-                evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence, notes, facts);
+                evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence,
+                &extras->m_ReadingNotes, &extras->m_Deduction);
+}
+
+CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progress, QStringList &messages,
+                                             const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
+                                             const CCmnCsvFormat &format, const CBioImportCols &cols,
+                                             const QString &encodingPage, CBioTextImportExtras extras)
+{
+    extras.m_DocumentFields = m_DocumentFields;
+    const QString error = CheckEncoding(encoding, encodingPage, &extras.m_EncodingNotes);
+    m_EncodingRefused = !error.isEmpty();
+    if (m_EncodingRefused)
+        return CCmnOutcome::FromError(error);
+    const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
+                                  .arg(CmnGetAppDescriptor().m_ProductName)
+                                  .arg(kBioMaxUserFields);
+    return BioImportDelimitedText(reg, progress, messages, usageMask, encoding, format, cols, m_File, kBioMaxUserFields,
+                                  limitNote, extras);
 }
 
 // Where the encoding chosen cannot read the file, nothing is imported: every

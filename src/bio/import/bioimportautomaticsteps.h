@@ -1,25 +1,37 @@
 #pragma once
 
 #include "bioimportfilereading.h"
+#include "bioimportheadings.h"
+#include "bioimportuserfields.h"
+#include "cmncsvquotevotes.h"
+#include "cmnoutcome.h"
 #include "cmnutf8scanner.h"
 
 #include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CBioImportCols;
-struct CBioImportDeductionFacts;
 class CBioImportEvidence;
-class CBioImportHeadings;
+class CBioReg;
+struct CBioTextImportExtras;
+class CCmnProgress;
+class CCmnRegFieldContextMask;
 class QIODevice;
 
 // The choices of a text import that are left to the program, made from the file
-// as the import wizard makes them, in its order: the encoding from the whole
-// file's bytes, the format from the first bytes with the quote the whole file's
-// lines prove, the columns from the evidence of the whole file, and last the
-// check that the encoding reads every line. The wizard and anything that imports
-// as the wizard does with every choice left to it take these same steps.
+// as the import wizard makes them, in its order, and the import they lead to. The
+// whole file is read before the columns are chosen: scanned for UTF-8, the
+// encoding and the format deduced where left to the program, the evidence of the
+// whole file gathered with that reading, and the quote its lines prove taken,
+// gathering again where it changed the reading. Then the columns are deduced from
+// the evidence; last the encoding is checked against every line and the rows are
+// imported. The wizard, with its pages in between, and whatever imports as the
+// wizard does with every choice left to it take these steps here and nowhere else.
 class CBioImportAutomaticSteps
 {
 public:
@@ -30,17 +42,57 @@ public:
     static constexpr qsizetype kSampleLines = 64;
     static constexpr qint64 kMostSampleBytes = 1 << 20;
 
-    // The file stays the caller's, open for reading and at its start.
-    CBioImportAutomaticSteps(QIODevice *file, const CBioImportHeadings &headings);
+    // Works out the reading of the whole file; it reads every byte first, so it
+    // runs where the evidence is gathered.
+    using TPrepare = std::function<CBioImportFileReading()>;
+    // Gathers the evidence of the whole file with the reading `prepare` works out,
+    // on this thread or apart with a progress of the caller's, and keeps it as
+    // long as the caller needs it. The evidence, or null with the outcome where
+    // it was not gathered.
+    using TGather = std::function<const CBioImportEvidence *(const TPrepare &prepare, CCmnOutcome *outcome)>;
 
+    // The file stays the caller's, open for reading and at its start. The
+    // headings are read knowing the register's user fields and the fields of a
+    // new document's own, which columns of their names fill.
+    CBioImportAutomaticSteps(QIODevice *file, const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields);
+
+    const CBioImportHeadings &Headings() const { return m_Headings; }
     const QByteArray &Sample() const { return m_Sample; }
-    // Reads every byte once: whether the file is UTF-8. "" or the read error.
-    [[nodiscard]] QString ScanWholeFile();
-    const CCmnUtf8Scanner &WholeFile() const { return m_WholeFile; }
 
+    // The whole file read before the columns are chosen, from the reading given
+    // with the encoding and the format deduced where they are left to the
+    // program; the comment character is the caller's, as no line tells it. Done,
+    // or the scan's read error, or as the gathering ended.
+    [[nodiscard]] CCmnOutcome ReadWholeFile(const CBioImportFileReading &given, bool automaticEncoding,
+                                            bool automaticFormat, QChar comment, const TGather &gather);
+    // A gathering on this thread into the evidence given.
+    TGather GatherInto(CBioImportEvidence *evidence) const;
+    // What ReadWholeFile found: the reading taken, whether the bytes are UTF-8,
+    // and the quote votes of the whole file read with the first bytes' format.
+    const CBioImportFileReading &FileReading() const { return m_Reading; }
+    const CCmnUtf8Scanner &WholeFile() const { return m_WholeFile; }
+    const CCmnCsvQuoteVotes &QuoteVotes() const { return m_QuoteVotes; }
+
+    // The columns the evidence of the whole file shows, the set's options (sex
+    // words, null ID, flags) kept; the extras take the notes of each reading
+    // taken and the deduction's facts: the key and the columns read from their
+    // values.
+    void DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence, CBioTextImportExtras *extras) const;
+
+    // The rows imported with the encoding, format and columns the import ended
+    // with, once the encoding reads every line (else the message that nothing
+    // was imported, which names the encoding page); the extras take the document
+    // fields and the notes of lines that read otherwise in another encoding.
+    [[nodiscard]] CCmnOutcome Import(CBioReg &reg, CCmnProgress *progress, QStringList &messages,
+                                     const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
+                                     const CCmnCsvFormat &format, const CBioImportCols &cols,
+                                     const QString &encodingPage, CBioTextImportExtras extras);
+    // The last Import refused the file: its encoding cannot read some line.
+    bool EncodingRefused() const { return m_EncodingRefused; }
+
+private:
     // The reading given, with the encoding and the format deduced where they are
-    // left to the program; the comment character is the caller's, as no line
-    // tells it.
+    // left to the program.
     CBioImportFileReading Reading(CBioImportFileReading given, bool automaticEncoding, bool automaticFormat,
                                   QChar comment) const;
     // The format deduced from the sample with the whole file's quote votes, where
@@ -52,22 +104,17 @@ public:
     // The format of the lines; the quote the whole file's votes decide where given.
     CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment,
                                const CCmnCsvQuoteVotes *wholeFile = nullptr) const;
-
-    // The columns the evidence of the whole file shows, the set's options (sex
-    // words, null ID, flags) kept; notes name each reading taken, facts the key
-    // and the columns read from their values.
-    void DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence, QStringList *notes,
-                       CBioImportDeductionFacts *facts = nullptr) const;
-
     // "" where the encoding reads every line, with notes of the lines that read
-    // otherwise in another; else the message that nothing was imported, which
-    // names the encoding page.
+    // otherwise in another; else the message that nothing was imported.
     [[nodiscard]] QString CheckEncoding(const CCmnTextEncoding &encoding, const QString &encodingPage,
                                         QStringList *notes) const;
 
-private:
     QIODevice *m_File;
-    const CBioImportHeadings &m_Headings;
+    QList<CBioImportDocumentField> m_DocumentFields;
+    CBioImportHeadings m_Headings;
     QByteArray m_Sample;
     CCmnUtf8Scanner m_WholeFile;
+    CBioImportFileReading m_Reading;
+    CCmnCsvQuoteVotes m_QuoteVotes;
+    bool m_EncodingRefused = false;
 };

@@ -240,7 +240,9 @@ bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
 {
     // Three headings the table knows, words not letters, are headings whatever
     // the fields of a breeder's own beside them ("Opmerkingen", "Box"): no row
-    // of animals holds three such words.
+    // of animals holds three such words. A label ending in a colon names the
+    // value beside it, as a note above the table does ("Breed:", "Bree, Ltd."),
+    // not a column.
     constexpr qsizetype kKnownWordsEnough = 3;
     qsizetype texts = 0;
     qsizetype known = 0;
@@ -250,7 +252,7 @@ bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
         if (trimmed.isEmpty())
             continue;
         ++texts;
-        if (Meaning(trimmed).IsKnown()) {
+        if (!trimmed.endsWith(u':') && Meaning(trimmed).IsKnown()) {
             ++known;
             words += trimmed.size() > 1 ? 1 : 0;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportcols.h"
 #include "cmnregnewfieldoptions.h"
 #include "cmnreglayoutitems.h"
 
@@ -11,7 +12,6 @@
 
 class CBioImportCols;
 class CBioImportReport;
-struct CBioImportValueGuess;
 class CBioReg;
 class CCmnRegFieldContextMask;
 

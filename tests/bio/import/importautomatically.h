@@ -25,7 +25,7 @@ struct COrvAutomaticImport
 
 // The bytes imported into the register as the import wizard does it with every
 // choice left to it, without its pages: its own automatic steps in its order,
-// then the rows.
+// then the rows, with the fields of a new document's own as the window has them.
 // With lineNumbers, each row's animal also keeps its line in a field of its own, as
 // the columns page offers: a check can then tell the rows' animals from the parents
 // added for them, whatever they are named.

@@ -476,13 +476,17 @@ void TestBioImportHeadings::tellsLinesOfHeadings_data()
     QTest::newRow("two known beside many") << QStringList{"ID", "Vader", "Weight", "Litter", "Box"} << false;
     QTest::newRow("a row of animals") << QStringList{"Rex", "M", "Max", "Bella"} << false;
     QTest::newRow("letters, no words") << QStringList{"S", "D", "M"} << false;
+    QTest::newRow("a field of a new document's own, half known") << QStringList{"Owner", "Opmerkingen"} << true;
+    // Notes above a table: a label and its value.
+    QTest::newRow("a note naming a field of a new document's own") << QStringList{"Owner:", "J. Smith, Kent"} << false;
+    QTest::newRow("a note naming a parent") << QStringList{"Sire:", "Rex"} << false;
 }
 
 void TestBioImportHeadings::tellsLinesOfHeadings()
 {
     QFETCH(QStringList, fields);
     QFETCH(bool, headings);
-    QCOMPARE(CBioImportHeadings().IsHeadingLine(fields), headings);
+    QCOMPARE(CBioImportHeadings(kDocumentFields).IsHeadingLine(fields), headings);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportHeadings)

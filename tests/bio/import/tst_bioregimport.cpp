@@ -1624,14 +1624,16 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("animals");
-    // "name=date of birth=weight" per animal in id order.
+    // "name=date of birth=weight" per animal in id order. The weights stand under
+    // "kg": a "Weight" column fills the text field of that name a new document
+    // has, which keeps every value as written.
     QTest::addColumn<QString>("values");
     // Every message that names a column's words for a missing value.
     QTest::addColumn<QStringList>("notices");
 
     // As R's write.csv writes a data frame: its row names first, under an empty heading.
     QTest::newRow("R")
-        << QByteArray("\"\",\"id\",\"sire\",\"dam\",\"born\",\"weight\"\n"
+        << QByteArray("\"\",\"id\",\"sire\",\"dam\",\"born\",\"kg\"\n"
                       "\"1\",\"Rex\",NA,NA,1984-03-21,31.5\n"
                       "\"2\",\"Bella\",NA,NA,NA,NA\n"
                       "\"3\",\"Pup\",\"Rex\",\"Bella\",1990-05-01,NA\n"
@@ -1639,15 +1641,15 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
         << "Rex/1// Bella/2// Pup/0/Rex/Bella Max/0/Rex/" << "Rex=21 Mar 1984=31.5 Bella== Pup=1 May 1990= Max==12"
         << QStringList{"The \"born\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 5): read as "
                        "empty.",
-                       "The \"weight\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 4): read as "
+                       "The \"kg\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 4): read as "
                        "empty."};
     // As Excel writes a formula's missing value, and pandas a number's, in any letter case.
     QTest::newRow("Excel and pandas")
-        << QByteArray("Name,Sex,Born,Weight\nRex,M,#N/A,nan\nBella,F,05.03.2019,27\nMax,NA,#n/a,NaN\n")
+        << QByteArray("Name,Sex,Born,Kg\nRex,M,#N/A,nan\nBella,F,05.03.2019,27\nMax,NA,#n/a,NaN\n")
         << "Rex/1// Bella/2// Max/0//" << "Rex== Bella=5 Mar 2019=27 Max=="
         << QStringList{"The \"Born\" column holds \"#N/A\" for a missing value in 2 cells (lines 2 and 4): read as "
                        "empty.",
-                       "The \"Weight\" column holds \"nan\" for a missing value in 2 cells (lines 2 and 4): read as "
+                       "The \"Kg\" column holds \"nan\" for a missing value in 2 cells (lines 2 and 4): read as "
                        "empty."};
     QByteArray herdbook("ID,Born\n");
     for (int i = 1; i <= 1205; ++i)
@@ -1680,7 +1682,7 @@ void TestBioRegImport::readsMissingValuesAsEmpty()
         return;
     QCOMPARE(Animals(reg), animals);
     const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
-    const qint32 weight = set.FindField(QStringLiteral("weight"), Qt::CaseInsensitive);
+    const qint32 weight = set.FindField(QStringLiteral("kg"), Qt::CaseInsensitive);
     QVERIFY(weight >= 0);
     QVERIFY2(set.m_Items.at(weight).second.m_Def.m_Type != CmnRegFieldText, "the weights are text");
     QStringList read;

@@ -477,6 +477,9 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
                                                                                  : QString();
     case MissingWordPerLine:
         for (const int column : sheet.m_MissingColumns) {
+            // A new document's own field of text keeps NA as written, unnamed.
+            if (SheetIsOwnTextField(*made.m_Reg, made.m_Fields.value(column)))
+                continue;
             for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
                 if (animal.m_Cells.at(column) != CTestSpreadsheetAnimal::kMissingWord)
                     continue;
@@ -684,7 +687,8 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
         case MissingNumberKept:
             for (const int column : sheet.m_MissingColumns) {
                 if (sheet.m_Columns.at(column) == ETestSpreadsheetColumn::Extra
-                    && animal.m_Cells.at(column) == CTestSpreadsheetAnimal::kMissingWord) {
+                    && animal.m_Cells.at(column) == CTestSpreadsheetAnimal::kMissingWord
+                    && !SheetIsOwnTextField(*made.m_Reg, made.m_Fields.value(column))) {
                     own->SetValue(made.m_Fields.value(column), CmnRegValueText, QStringLiteral("NA"));
                     return line(row);
                 }

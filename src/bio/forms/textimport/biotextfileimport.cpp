@@ -9,11 +9,9 @@
 #include "bioimportevidencesource.h"
 #include "bioimportheadings.h"
 #include "bioreg.h"
-#include "cmnappdescriptor.h"
 #include "cmnfilehiddensettings.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
-#include "cmncsvquotevotes.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnimporttextencodingpage.h"
 #include "cmnregfieldssettings.h"
@@ -58,7 +56,8 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         new CBioAutomaticOrCustomImportColsPage(&columns, &wizard.HeaderNames(), &wizard.PreviewRows());
     wizard.AddOwnPage(columnsPage);
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
-    const CBioImportHeadings headings(BioImportDocumentFieldNames(reg, documentFields));
+    CBioImportAutomaticSteps steps(file, reg, documentFields);
+    const CBioImportHeadings &headings = steps.Headings();
     const CCmnCsvFormat::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
         return headings.IsHeadingLine(fields);
     };
@@ -70,7 +69,6 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (memory && columns.m_Follow)
         FixColumns(columns, memory->Value(path, columnsKey).toString());
 
-    CBioImportAutomaticSteps steps(file, headings);
     wizard.SetSampleBytes(steps.Sample());
     wizard.LoadTextFile(path);
     FixColumns(columns, wizard.GetParameter(columnsKey));
@@ -86,24 +84,17 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     const CBioImportCols &words = columns.Effective();
     const CBioImportFileReading given{encodingChoice.m_Custom, formatChoice.m_Custom, words.m_MaleWords,
                                       words.m_FemaleWords};
-    CBioImportFileReading reading = given;
-    CCmnOutcome read = evidence.Gather(progress, [&](CCmnProgress &) {
-        if (steps.ScanWholeFile().isEmpty())
-            reading = steps.Reading(given, encodingChoice.m_Automatic, formatChoice.m_Automatic,
-                                    formatChoice.m_Deduced.CommentChar());
-        return reading;
-    });
-    // The whole file decides the quote that its first bytes only suggested.
-    CCmnCsvQuoteVotes quoteVotes;
-    if (const CBioImportEvidence *found = read.IsDone() ? evidence.Evidence(reading, nullptr) : nullptr) {
-        quoteVotes = found->QuoteVotes();
-        if (formatChoice.m_Automatic && steps.ReconsiderQuote(&reading, *found))
-            read = evidence.Gather(progress, [&](CCmnProgress &) { return reading; });
-    }
+    const CCmnOutcome read = steps.ReadWholeFile(
+        given, encodingChoice.m_Automatic, formatChoice.m_Automatic, formatChoice.m_Deduced.CommentChar(),
+        [&](const CBioImportAutomaticSteps::TPrepare &prepare, CCmnOutcome *outcome) {
+            CBioImportFileReading reading;
+            *outcome = evidence.Gather(progress, [&](CCmnProgress &) { return reading = prepare(); });
+            return outcome->IsDone() ? evidence.Evidence(reading, nullptr) : nullptr;
+        });
     if (!read.IsDone())
         return CancelTold(read);
     wizard.SetWholeFile(&steps.WholeFile());
-    wizard.SetWholeFileQuoteVotes(&quoteVotes);
+    wizard.SetWholeFileQuoteVotes(&steps.QuoteVotes());
     // The columns are deduced from the whole file, read as the earlier pages say.
     const auto readingNow = [&](const QString &maleWords, const QString &femaleWords) {
         return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,
@@ -118,35 +109,23 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (wizard.ShowWizard() && wizard.Exec() != QDialog::Accepted)
         return CCmnOutcome::Cancelled();
     // Without the wizard's pages the columns are still read from the whole file.
+    CBioTextImportExtras extras;
     if (!wizard.ShowWizard() && columns.m_Automatic) {
         CBioImportCols deduced = columns.m_Deduced;
-        QStringList notes;
-        steps.DeduceColumns(&deduced,
-                            evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr), &notes,
-                            panel->MutableDeductionFacts());
+        steps.DeduceColumns(
+            &deduced, evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr), &extras);
         columns.SetDeduced(deduced);
-        panel->SetDeductionNotes(notes);
+    } else if (columns.m_Automatic) {
+        // The columns page deduced them while the wizard was shown.
+        extras.m_ReadingNotes = panel->DeductionNotes();
+        extras.m_Deduction = panel->DeductionFacts();
     }
     // The evidence is let go before the import fills the register.
     evidence.Release();
 
-    CBioTextImportExtras extras;
-    extras.m_DocumentFields = documentFields;
-    const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
-    if (QString error = steps.CheckEncoding(encoding, wizard.EncodingPage()->title(), &extras.m_EncodingNotes);
-        !error.isEmpty())
-        return CCmnOutcome::FromError(error);
-    if (columns.m_Automatic) {
-        extras.m_ReadingNotes = panel->DeductionNotes();
-        extras.m_Deduction = panel->DeductionFacts();
-    }
-
-    const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
-                                  .arg(CmnGetAppDescriptor().m_ProductName)
-                                  .arg(kBioMaxUserFields);
-    const CCmnOutcome result =
-        BioImportDelimitedText(reg, progress, messages, usageMask, encoding, wizard.CsvFormat().Effective(),
-                               columns.Effective(), file, kBioMaxUserFields, limitNote, extras);
+    const CCmnOutcome result = steps.Import(reg, progress, messages, usageMask, wizard.TextEncoding().Effective(),
+                                            wizard.CsvFormat().Effective(), columns.Effective(),
+                                            wizard.EncodingPage()->title(), extras);
     if (!result.IsDone())
         return CancelTold(result);
 
