@@ -10,6 +10,7 @@
 #include "bioimportrowshape.h"
 #include "bioreg.h"
 #include "bioregcheckoptions.h"
+#include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmnbackgroundjob.h"
 #include "cmncsvformat.h"
@@ -19,11 +20,13 @@
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 #include "cmnspreadsheettextmark.h"
+#include "cmnregvaluekind.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -106,6 +109,63 @@ bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProg
         report.Notice(CBioImportReport::NoticeCheck, line);
     findings = found.size();
     return true;
+}
+
+// A second look at the key, from the animals made: the parents added without a
+// line of their own should name no line of the file. Where most of them, IDs all,
+// are the values of another column that tells the lines apart, the parents name
+// those lines by that column, and the key was taken from the wrong one.
+void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields,
+                                 const CBioImportRowReader &rows, const CBioImportParentLinker &linker,
+                                 CBioImportReport &report)
+{
+    constexpr qsizetype kFewestPlaceholders = 2;
+    const auto &placeholders = linker.Placeholders();
+    const auto isIdLike = [](const QString &value) {
+        return std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); });
+    };
+    QList<QString> names;
+    for (const CBioImportParentLinker::SPlaceholder &placeholder : placeholders) {
+        if (isIdLike(placeholder.m_Name))
+            names.append(placeholder.m_Name);
+    }
+    if (names.size() < kFewestPlaceholders || names.size() * 2 <= placeholders.size())
+        return;
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        const int field = fields.ColumnField(c);
+        const int type = fields.ColumnFieldType(c);
+        if (!field || (type != CmnRegFieldText && type != CmnRegFieldInteger))
+            continue;
+        const int kind = type == CmnRegFieldText ? CmnRegValueText : CmnRegValueInteger;
+        QSet<QString> values;
+        bool unique = true;
+        for (size_t row = 0; row < rows.Rows().size(); ++row) {
+            const CBioRegRecord *animal = reg.GetBioRecord(linker.RowRecord(row));
+            if (!animal)
+                continue;
+            const QVariant value = animal->GetValue(field, kind);
+            if (!value.isValid())
+                continue;
+            const QString text = value.toString();
+            if (values.contains(text)) {
+                unique = false;
+                break;
+            }
+            values.insert(text);
+        }
+        if (!unique)
+            continue;
+        const qsizetype hits = std::count_if(names.cbegin(), names.cend(),
+                                             [&values](const QString &name) { return values.contains(name); });
+        if (hits < kFewestPlaceholders || hits * 2 <= placeholders.size())
+            continue;
+        report.Change(QStringLiteral("The account of the key is short: %1 of the %2 parents added without a line of "
+                                     "their own are values of the \"%3\" column on lines of the file, which the "
+                                     "parents may name by it. Please report this fault with the file")
+                          .arg(ImportCount(hits), ImportCount(placeholders.size()),
+                               cols.m_Cols.at(c).m_Label.trimmed()));
+        return;
+    }
 }
 
 // Where the file's IDs were kept in a field: for how many animals of the file
@@ -364,6 +424,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     qsizetype findings = 0;
     if (!CheckImportedAnimals(reg, report, ticker, findings))
         return dropImport();
+    CheckKeyAgainstOtherColumns(reg, cols, fields, rows, linker, report);
     SummariseImport(cols, fields, rows, linker, findings, report);
     SummariseDeduction(extras.m_Deduction, fields, report);
     messages += report.Lines();

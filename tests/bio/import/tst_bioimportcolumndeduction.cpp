@@ -213,6 +213,9 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("leading zeros keep a user field text")
         << QStringList{"ID", "Tattoo", "Litter"} << CRows{{"1", "007", "3"}, {"2", "12", "3"}}
         << QStringList{"1,1,ID", "12,1,Tattoo", "12,3,Litter"};
+    QTest::newRow("leading zeros further down keep a user field text")
+        << QStringList{"ID", "Tattoo", "Litter"} << CRows{{"1", "12", "3"}, {"2", "13", "3"}, {"3", "0071", "4"}}
+        << QStringList{"1,1,ID", "12,1,Tattoo", "12,3,Litter"};
     // A column of texts under a heading nobody knows is kept as written, never
     // guessed to be the names: remarks look much like names.
     QTest::newRow("texts beside IDs of numbers stay a field of their own")

@@ -278,6 +278,8 @@ private slots:
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
+    void keyAccountNamesTheColumnTheParentsName_data();
+    void keyAccountNamesTheColumnTheParentsName();
     void accountHoldsTheImportToTheSecondReading_data();
     void accountHoldsTheImportToTheSecondReading();
     void leavesOutWhatNoValueHolds_data();
@@ -931,6 +933,34 @@ void TestBioRegImport::accountHoldsTheImportToTheSecondReading()
     QStringList found = report.Changes();
     found.removeAll(QStringLiteral("A note."));
     QCOMPARE(found, changes);
+}
+
+// Parents added without a line of their own that are the values of another
+// column of unique values name the lines by that column: the key is short.
+void TestBioRegImport::keyAccountNamesTheColumnTheParentsName_data()
+{
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<bool>("keyShort");
+
+    // R's row numbers, the IDs of the file, the parents and the sex.
+    QTest::newRow("the row numbers taken as the key") << "0;1:1,1,;2:12,3,Ind;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex" << true;
+    QTest::newRow("the IDs taken as the key") << "0;1:13,1,;2:1,1,Ind;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex" << false;
+}
+
+void TestBioRegImport::keyAccountNamesTheColumnTheParentsName()
+{
+    QFETCH(QString, columns);
+    QFETCH(bool, keyShort);
+    const QByteArray file("\"\",\"Ind\",\"Father\",\"Mother\",\"Sex\"\n\"1\",11,NA,NA,\"M\"\n\"2\",12,NA,NA,\"F\"\n"
+                          "\"3\",13,11,12,\"M\"\n\"4\",14,11,12,\"F\"\n\"5\",15,13,14,\"M\"\n");
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(true));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    const QStringList said = run.m_Messages.filter(QStringLiteral("The account of the key is short"));
+    QCOMPARE(said, keyShort ? QStringList{"The account of the key is short: 4 of the 4 parents added without a line of "
+                                       "their own are values of the \"Ind\" column on lines of the file, which the "
+                                       "parents may name by it. Please report this fault with the file."}
+                         : QStringList());
 }
 
 void TestBioRegImport::leavesOutWhatNoValueHolds_data()
