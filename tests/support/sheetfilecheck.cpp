@@ -181,8 +181,11 @@ void CSheetFileCheck::CheckLines()
         // The import's own account of its lines and cells names every fault it finds.
         if (const QString fault = Message(QStringLiteral("Please report this fault")); !fault.isEmpty())
             m_Violations.append(QStringLiteral("A message says the import's account is short: %1").arg(fault));
-        if (const QString cells = Message(QStringLiteral("The account of the file's cells is short")); !cells.isEmpty())
-            m_Violations.append(QStringLiteral("A message says the import's account is short: %1").arg(cells));
+        for (const QString &account :
+             {QStringLiteral("The account of the file's cells is short"), QStringLiteral("The account of the key is short")}) {
+            if (const QString said = Message(account); !said.isEmpty())
+                m_Violations.append(QStringLiteral("A message says the import's account is short: %1").arg(said));
+        }
     }
     const QString heading = QString::number(m_Sheet.m_HeadingLine);
     for (const CTestSpreadsheetLine &title : m_Sheet.m_Titles) {

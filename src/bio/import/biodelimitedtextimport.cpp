@@ -161,7 +161,7 @@ void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols,
             continue;
         report.Change(QStringLiteral("The account of the key is short: %1 of the %2 parents added without a line of "
                                      "their own are values of the \"%3\" column on lines of the file, which the "
-                                     "parents may name by it. Please report this fault with the file")
+                                     "parents may name by it. Choose the key on the \"Columns\" page of the import")
                           .arg(ImportCount(hits), ImportCount(placeholders.size()),
                                cols.m_Cols.at(c).m_Label.trimmed()));
         return;

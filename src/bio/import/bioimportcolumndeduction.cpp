@@ -32,10 +32,13 @@ struct SDeductionFacts
 
     bool Has(int kinds) const { return (m_Kinds & kinds) != 0; }
     // Plain values, all different, none empty: what a column of IDs holds.
-    bool LooksLikeIds() const
+    bool LooksLikeIds() const { return !Has(CEvidence::KindEmpty) && LooksLikeIdsWithGaps(); }
+    // The same where some rows leave the cell empty: a key the parents point at
+    // may miss an animal's ID.
+    bool LooksLikeIdsWithGaps() const
     {
         return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
-               && !Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
+               && !Has(CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
                && (m_Capped || m_Distinct == m_Values) && !AllCompact() && !AllMonthNames();
     }
     // Whole numbers hold dates only where every one is a date of eight digits.
@@ -387,12 +390,18 @@ private:
     qsizetype ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names)
     {
         QList<qsizetype> unique;
+        QList<qsizetype> withGaps;
         QList<qsizetype> rowNumbers;
         for (qsizetype c = 0; c < m_Decided.size(); ++c) {
-            if (!m_Decided.at(c) && !m_Meanings.value(c).IsKnown() && m_Facts.at(c).LooksLikeIds())
+            if (m_Decided.at(c) || m_Meanings.value(c).IsKnown())
+                continue;
+            if (m_Facts.at(c).LooksLikeIds())
                 (IsRowNumbers(c) ? rowNumbers : unique).append(c);
+            else if (m_Facts.at(c).LooksLikeIdsWithGaps())
+                withGaps.append(c);
         }
-        QList<qsizetype> candidates = ids + unique;
+        // A column with empty cells is a key only where the parents point at it.
+        QList<qsizetype> candidates = ids + unique + (ParentColumns(true).isEmpty() ? QList<qsizetype>() : withGaps);
         // Without an ID heading, the name is a key as good as another.
         if (ids.isEmpty() && !names.isEmpty())
             candidates.append(names.front());

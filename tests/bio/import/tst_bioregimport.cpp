@@ -959,7 +959,8 @@ void TestBioRegImport::keyAccountNamesTheColumnTheParentsName()
     const QStringList said = run.m_Messages.filter(QStringLiteral("The account of the key is short"));
     QCOMPARE(said, keyShort ? QStringList{"The account of the key is short: 4 of the 4 parents added without a line of "
                                        "their own are values of the \"Ind\" column on lines of the file, which the "
-                                       "parents may name by it. Please report this fault with the file."}
+                                       "parents may name by it. Choose the key on the \"Columns\" page of the "
+                                       "import."}
                          : QStringList());
 }
 
