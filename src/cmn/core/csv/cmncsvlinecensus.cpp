@@ -49,6 +49,9 @@ public:
     {
         qsizetype m_Separators = 0;
         bool m_Open = false;
+        // Every quote that closed did so right before a separator or the line's
+        // end: the strict reading then walks the line alike.
+        bool m_ClosesEndFields = true;
     };
     SRun Run(QStringView line, qsizetype pos, bool openIsCharacter) const
     {
@@ -57,6 +60,7 @@ public:
             if (const qsizetype quote = Opening(line, pos); quote >= 0) {
                 const qsizetype close = Close(line, quote + 1);
                 if (close >= 0) {
+                    run.m_ClosesEndFields = run.m_ClosesEndFields && EndsField(line, close);
                     pos = close;
                 } else if (!openIsCharacter) {
                     run.m_Open = true;
@@ -170,31 +174,44 @@ public:
     {
         // The characters from `start` on belong to the line being read.
         qsizetype start = 0;
+        CBreaks breaks(text);
         for (qsizetype i = 0; i < text.size(); ++i) {
+            // Characters other than CR and LF matter only right after a CR.
+            if (!m_CrPending) {
+                i = breaks.Next(i);
+                if (i >= text.size())
+                    break;
+            }
             const char16_t c = text[i].unicode();
             if (m_CrPending) {
                 // A CR held back, perhaps from the piece before: a line feed after
                 // it makes one line end of the two.
                 m_CrPending = false;
                 if (c == u'\n') {
-                    EndLine();
+                    EndLine(QStringView());
                     start = i + 1;
                     continue;
                 }
                 if (m_LineEnding == CmnLineEndingCRLF)
                     m_Line.append(QLatin1Char('\r'));
                 else
-                    EndLine();
+                    EndLine(QStringView());
             }
             if (c == u'\r') {
                 if (m_LineEnding == CmnLineEndingLF)
                     continue;
-                m_Line.append(text.mid(start, i - start));
+                const QStringView rest = text.mid(start, i - start);
                 start = i + 1;
-                if (m_LineEnding == CmnLineEndingCR)
-                    EndLine();
-                else
+                if (m_LineEnding == CmnLineEndingCR) {
+                    EndLine(rest);
+                } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                    // CR LF within the piece: the line is read where it lies.
+                    EndLine(rest);
+                    start = ++i + 1;
+                } else {
+                    m_Line.append(rest);
                     m_CrPending = true;
+                }
             } else if (c == u'\n') {
                 // Where only CR or CR LF ends a line, a line feed stays in it, and
                 // still shows as a line of its own.
@@ -202,9 +219,8 @@ public:
                     ++m_Breaks;
                     continue;
                 }
-                m_Line.append(text.mid(start, i - start));
+                EndLine(text.mid(start, i - start));
                 start = i + 1;
-                EndLine();
             }
         }
         m_Line.append(text.mid(start));
@@ -217,20 +233,61 @@ public:
             if (m_LineEnding == CmnLineEndingCRLF)
                 m_Line.append(QLatin1Char('\r'));
             else
-                EndLine();
+                EndLine(QStringView());
         }
         // A final line end makes no line of its own.
         if (!m_Line.isEmpty() || m_Breaks > 0)
-            EndLine();
+            EndLine(QStringView());
         return std::move(m_Lines);
     }
 
 private:
-    void EndLine()
+    // Where the next CR or LF of a piece of text lies, each found with the
+    // toolkit's search, which takes many characters a step.
+    class CBreaks
+    {
+    public:
+        explicit CBreaks(QStringView text) : m_Text(text) {}
+        // The first CR or LF from `from` on, or the text's size.
+        qsizetype Next(qsizetype from)
+        {
+            if (m_Cr < from)
+                m_Cr = Find(u'\r', from);
+            if (m_Lf < from)
+                m_Lf = Find(u'\n', from);
+            return std::min(m_Cr, m_Lf);
+        }
+
+    private:
+        qsizetype Find(char16_t c, qsizetype from) const
+        {
+            const qsizetype at = m_Text.indexOf(QChar(c), from);
+            return at < 0 ? m_Text.size() : at;
+        }
+
+        QStringView m_Text;
+        qsizetype m_Cr = -1;
+        qsizetype m_Lf = -1;
+    };
+
+    // Ends the line held back so far and `rest`, which follows it in the text.
+    void EndLine(QStringView rest)
+    {
+        if (m_Line.isEmpty()) {
+            // Most lines lie whole in the piece read: they are read where they lie.
+            Read(rest);
+        } else {
+            m_Line.append(rest);
+            Read(m_Line);
+        }
+        m_Line.clear();
+        m_Breaks = 0;
+    }
+
+    void Read(QStringView line)
     {
         SLine read;
         read.m_Breaks = m_Breaks;
-        const QStringView line(m_Line);
         const QStringView record = line.startsWith(QChar(kCensusLineMark)) ? line.mid(1) : line;
         if (m_Quoting.IsComment(record)) {
             read.m_Flags |= LineComment;
@@ -240,12 +297,18 @@ private:
             read.m_Local = start.m_Open ? CensusFields(m_Quoting.Run(record, 0, true).m_Separators) : read.m_Start;
             if (start.m_Open)
                 read.m_Flags |= LineStartStaysOpen;
-            read.m_Strict = CensusFields(m_Quoting.StrictSeparators(record, 0));
+            read.m_Strict = !start.m_Open && start.m_ClosesEndFields
+                                ? read.m_Start
+                                : CensusFields(m_Quoting.StrictSeparators(record, 0));
             if (m_Quoting.IsBlank(record))
                 read.m_Flags |= LineBlank;
         }
-        // Read as a further line of a record, from inside a quoted value.
-        if (const qsizetype close = m_Quoting.Close(line, 0); close >= 0) {
+        // Read as a further line of a record, from inside a quoted value: only a
+        // line below one whose quote stays open can be one, so the lines above
+        // the first such are spared that reading.
+        const bool further = m_QuoteLeftOpen;
+        m_QuoteLeftOpen = m_QuoteLeftOpen || (read.m_Flags & LineStartStaysOpen);
+        if (const qsizetype close = further ? m_Quoting.Close(line, 0) : -1; close >= 0) {
             read.m_Flags |= LineCloses;
             if (const qsizetype separator = line.indexOf(m_Quoting.Separator(), close); separator >= 0) {
                 const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, false);
@@ -257,8 +320,6 @@ private:
             }
         }
         m_Lines.push_back(read);
-        m_Line.clear();
-        m_Breaks = 0;
     }
 
     const CCensusQuoting m_Quoting;
@@ -266,6 +327,8 @@ private:
     QString m_Line;
     quint32 m_Breaks = 0;
     bool m_CrPending = false;
+    // A line read so far, as a record's first line, left a quote open.
+    bool m_QuoteLeftOpen = false;
     std::vector<SLine> m_Lines;
 };
 
