@@ -20,6 +20,8 @@ class CCmnRegLookupList
 public:
     // Queues the record's text of the field; an empty text is never offered.
     void AddRecordValue(const CCmnRegRecord &record, int fieldId);
+    // Room for this many distinct values to come.
+    void Reserve(qsizetype values) { m_List.Reserve(values); }
 
     CCmnSortedStringTripleList m_List;
 

@@ -488,6 +488,12 @@ void CCmnCsvLineCensus::AddRecord(qint64 line, qsizetype first, qsizetype last, 
     m_Records.push_back(record);
 }
 
+qsizetype CCmnCsvLineCensus::FilledRecords() const
+{
+    return qsizetype(std::count_if(m_Records.cbegin(), m_Records.cend(),
+                                   [](const SRecord &record) { return !record.IsBlank() && !record.IsComment(); }));
+}
+
 const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
 {
     const auto found = std::lower_bound(m_Records.cbegin(), m_Records.cend(), line,
