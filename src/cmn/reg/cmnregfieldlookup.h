@@ -31,6 +31,10 @@ private:
     // again. A triple depends on its text alone, so the cache never goes stale.
     QHash<QString, CCmnStringTriple> m_Made;
     CCmnStringTriple m_LastMade;
+    // Texts found in the cache since it was last emptied, and how many texts
+    // to come are made without it.
+    qsizetype m_MadeFound = 0;
+    qsizetype m_MadeUncached = 0;
 };
 
 // What one field contributes: its definition, the shared list it feeds and its
