@@ -150,6 +150,7 @@ public:
     }
 
     QChar Separator() const { return m_Separator; }
+    bool HasQuote(QStringView line) const { return !m_Quote.isNull() && line.contains(m_Quote); }
 
 private:
     QChar m_Quote;
@@ -289,8 +290,17 @@ private:
         SLine read;
         read.m_Breaks = m_Breaks;
         const QStringView record = line.startsWith(QChar(kCensusLineMark)) ? line.mid(1) : line;
+        // Most files quote no value: a line without a quote reads alike every
+        // way, its separators counted in one search.
+        const bool quotes = m_Quoting.HasQuote(line);
         if (m_Quoting.IsComment(record)) {
             read.m_Flags |= LineComment;
+        } else if (!quotes) {
+            read.m_Start = CensusFields(record.count(m_Quoting.Separator()));
+            read.m_Local = read.m_Start;
+            read.m_Strict = read.m_Start;
+            if (m_Quoting.IsBlank(record))
+                read.m_Flags |= LineBlank;
         } else {
             const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, false);
             read.m_Start = CensusFields(start.m_Separators);
@@ -308,7 +318,7 @@ private:
         // the first such are spared that reading.
         const bool further = m_QuoteLeftOpen;
         m_QuoteLeftOpen = m_QuoteLeftOpen || (read.m_Flags & LineStartStaysOpen);
-        if (const qsizetype close = further ? m_Quoting.Close(line, 0) : -1; close >= 0) {
+        if (const qsizetype close = further && quotes ? m_Quoting.Close(line, 0) : -1; close >= 0) {
             read.m_Flags |= LineCloses;
             if (const qsizetype separator = line.indexOf(m_Quoting.Separator(), close); separator >= 0) {
                 const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, false);
