@@ -393,15 +393,26 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
     // where no other record does.
     QHash<quint32, qsizetype> counts;
     quint32 firstFields = 0;
+    // Records come in long runs of one count: each run is tallied once.
+    quint32 runFields = 0;
+    qsizetype run = 0;
     for (const SRecord &record : m_Records) {
         // Titles above the table are no rows of it.
         if (record.IsBlank() || record.IsComment() || record.m_Line < tableLine)
             continue;
-        if (firstFields == 0)
+        if (firstFields == 0) {
             firstFields = record.m_Fields;
-        else
-            ++counts[record.m_Fields];
+        } else if (record.m_Fields == runFields) {
+            ++run;
+        } else {
+            if (run > 0)
+                counts[runFields] += run;
+            runFields = record.m_Fields;
+            run = 1;
+        }
     }
+    if (run > 0)
+        counts[runFields] += run;
     if (counts.isEmpty() && firstFields > 0)
         counts[firstFields] = 1;
     qsizetype most = 0;
@@ -420,18 +431,26 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
 void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
 {
     const qsizetype count = qsizetype(lines.size());
+    // A record takes a line at the least.
+    m_Records.reserve(lines.size());
     const quint32 table = m_TableFields >= 2 ? quint32(m_TableFields) : 0;
     // By line: the first line from it on that a quote closes on, and how many
-    // lines before it have the table's count.
-    std::vector<qsizetype> nextClose(size_t(count) + 1, count);
-    for (qsizetype i = count - 1; i >= 0; --i)
-        nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
-    // A quote's lines are rows where its first and last line have the table's
-    // count and each between them that count or one value (a note among rows).
-    std::vector<qsizetype> rowOrNote(size_t(count) + 1, 0);
-    for (qsizetype i = 0; i < count; ++i) {
-        const quint32 strict = lines[size_t(i)].m_Strict;
-        rowOrNote[size_t(i) + 1] = rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
+    // lines before it have the table's count. Only a record whose first line
+    // leaves a quote open asks for them: most files have none.
+    std::vector<qsizetype> nextClose;
+    std::vector<qsizetype> rowOrNote;
+    if (std::any_of(lines.cbegin(), lines.cend(), [](const SLine &line) { return line.m_Flags & LineStartStaysOpen; })) {
+        nextClose.assign(size_t(count) + 1, count);
+        for (qsizetype i = count - 1; i >= 0; --i)
+            nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
+        // A quote's lines are rows where its first and last line have the table's
+        // count and each between them that count or one value (a note among rows).
+        rowOrNote.assign(size_t(count) + 1, 0);
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint32 strict = lines[size_t(i)].m_Strict;
+            rowOrNote[size_t(i) + 1] =
+                rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
+        }
     }
     const auto allTableShaped = [&](qsizetype first, qsizetype last) {
         return table > 0 && lines[size_t(first)].m_Strict == table && lines[size_t(last)].m_Strict == table
