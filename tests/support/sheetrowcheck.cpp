@@ -87,9 +87,10 @@ SSheetHeld SheetHeldValue(const CBioRegRecord &record, int fieldId)
 
 bool SheetIsOwnTextField(const CBioReg &reg, int fieldId)
 {
-    for (const auto &[name, field] : reg.GetFieldsSettings().GetUserFields().m_Items) {
+    for (const auto &[heldName, field] : reg.GetFieldsSettings().GetUserFields().m_Items) {
         if (field.m_Id != fieldId)
             continue;
+        const QString &name = heldName;
         const QList<CBioImportDocumentField> own = BioImportNewDocumentFields();
         return field.m_Def.m_Type == CmnRegFieldText
                && std::any_of(own.cbegin(), own.cend(), [&name](const CBioImportDocumentField &document) {

@@ -6,6 +6,9 @@
 #include <QHash>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <bit>
+
 namespace {
 
 constexpr size_t kDistinctFewestSlots = 16;
@@ -70,9 +73,23 @@ CBioImportDistinctValues::SValue *CBioImportDistinctValues::Count(size_t key, qs
     }
 }
 
+void CBioImportDistinctValues::Reserve(qsizetype values)
+{
+    // Three slots in four at the most, as Count keeps them.
+    const size_t wanted =
+        std::bit_ceil(std::max(size_t(std::max<qsizetype>(values, 0)) * 4 / 3 + 1, kDistinctFewestSlots));
+    if (wanted > m_Slots.size())
+        Rehash(wanted);
+}
+
 void CBioImportDistinctValues::Grow()
 {
-    std::vector<SSlot> old(std::max(m_Slots.size() * 2, kDistinctFewestSlots));
+    Rehash(std::max(m_Slots.size() * 2, kDistinctFewestSlots));
+}
+
+void CBioImportDistinctValues::Rehash(size_t size)
+{
+    std::vector<SSlot> old(size);
     old.swap(m_Slots);
     m_Mask = m_Slots.size() - 1;
     for (const SSlot &slot : old) {

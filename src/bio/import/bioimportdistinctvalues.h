@@ -75,10 +75,13 @@ public:
     // sighting raised (to 1 for a value met for the first time); null for a new
     // value where `most` values are kept already.
     SValue *Count(size_t key, qsizetype most);
+    // Room for this many values in all without growing.
+    void Reserve(qsizetype values);
 
 private:
     size_t Place(size_t key) const;
     void Grow();
+    void Rehash(size_t size);
 
     std::vector<SSlot> m_Slots;
     size_t m_Mask = 0;

@@ -96,6 +96,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         return taken;
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
+    m_ExpectedRows = census.FilledRecords();
     CCmnTextReader text;
     if (QString error = text.Open(encoding, device); !error.isEmpty())
         return CCmnOutcome::FromError(error);
@@ -213,6 +214,22 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, qsizetype valu
     m_WidestRow = qMax(m_WidestRow, values);
     AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn);
     KeepSpreadRow(fields);
+    if (RowCount() == kRowsBeforeSizing && m_ExpectedRows > RowCount())
+        SizeDistinctValues();
+}
+
+// A column whose values were mostly distinct so far (IDs, names, parents) goes
+// on so: its table is sized once for the rows the file holds at that rate,
+// where growing by doubling moved every value at each step, most of them into
+// memory touched for the first time. Columns of few values keep growing as they go.
+void CBioImportEvidence::SizeDistinctValues()
+{
+    const qsizetype rows = RowCount();
+    for (SColumn &column : m_Columns) {
+        const qsizetype distinct = column.m_Distinct.size();
+        if (distinct * 4 >= rows)
+            column.m_Distinct.Reserve(std::min(kMaxDistinct, distinct * m_ExpectedRows / rows));
+    }
 }
 
 qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)

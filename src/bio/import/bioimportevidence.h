@@ -45,6 +45,8 @@ public:
     static constexpr qsizetype kSpreadRows = 1000;
     // Distinct values kept per column.
     static constexpr qsizetype kMaxDistinct = qsizetype(1) << 21;
+    // Rows read before the distinct values of the columns are sized for the whole file.
+    static constexpr qsizetype kRowsBeforeSizing = 4096;
 
     enum EValueKind : int {
         KindEmpty = 0x01,
@@ -165,6 +167,7 @@ private:
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
                 qsizetype sexColumn);
     void KeepSpreadRow(const QList<QStringView> &fields);
+    void SizeDistinctValues();
 
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;
@@ -182,6 +185,8 @@ private:
     qsizetype m_RowNumberReach = 0;
     CCmnCsvQuoteVotes m_QuoteVotes;
     QList<SColumn> m_Columns;
+    // The rows the census lets the file hold at the most, 0 where not known.
+    qsizetype m_ExpectedRows = 0;
     // 1 male, 2 female, 3 both, 0 neither.
     std::vector<quint8> m_RowSexes;
 };

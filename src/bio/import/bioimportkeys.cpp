@@ -1,5 +1,7 @@
 #include "bioimportkeys.h"
 
+#include <algorithm>
+
 CBioImportKeys::CBioImportKeys(bool caseSensitive)
     : m_Numbers(caseSensitive)
 {
@@ -14,6 +16,12 @@ int CBioImportKeys::Key(QStringView cell)
     const int number = m_Numbers.NumberOf(cell);
     m_LastWasNew = m_Numbers.Count() != before;
     return number;
+}
+
+void CBioImportKeys::Reserve(qsizetype keys)
+{
+    m_Numbers.Reserve(keys);
+    m_Letters.reserve(size_t(std::max<qsizetype>(keys, 0)));
 }
 
 void CBioImportKeys::KeepLetters(int key, QStringView cell, bool own)

@@ -40,7 +40,8 @@ public:
     // with a blank, which no trimmed cell does.
     int SexVariant(int key, int sex);
 
-    void Reserve(qsizetype keys) { m_Numbers.Reserve(keys); }
+    // Room for this many keys and their letters without growing.
+    void Reserve(qsizetype keys);
     qsizetype Count() const { return m_Numbers.Count(); }
 
 private:

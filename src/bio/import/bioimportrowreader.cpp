@@ -136,12 +136,17 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
       m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
-      m_TableFields(census ? census->TableFields() : 0), m_Ledger(census),
+      m_TableFields(census ? census->TableFields() : 0), m_CensusRows(census ? census->FilledRecords() : 0),
+      m_Ledger(census),
       m_IgnoredValues(size_t(cols.m_Cols.size()), 0), m_FewValues(size_t(cols.m_Cols.size())),
       m_KeepsFewValues(ImportColumnsOfUnknownWords(cols))
 {
     m_ByName[BioImportSire] = ParentGivenByName(cols, BioImportFieldSireId, BioImportFieldSireName);
     m_ByName[BioImportDam] = ParentGivenByName(cols, BioImportFieldDamId, BioImportFieldDamName);
+    // The field that keeps the IDs gets a value a row: its drop-down list makes
+    // room for them all at once rather than growing as they come.
+    if (m_Fields.KeyField() && m_CensusRows > 0)
+        m_Reg.GetLookupLists().ReserveValues(m_Fields.KeyField(), m_CensusRows);
 }
 
 bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &reader, QIODevice *device,
@@ -343,17 +348,22 @@ void CBioImportRowReader::NameTitles(bool aboveHeadings, int tableLine)
 }
 
 
-// Once some rows are read, room for as many as the rest of the file holds at
-// that rate, so that the rows are not copied into fresh memory at every
-// doubling. The reader is ahead of the rows read, so the guess errs low. A step
-// grows the rows at most eightfold: short rows before one huge field must not
-// make the guess ask for far more memory than the file needs.
+// Room for as many rows as the census counts records that may be rows, at
+// once: rows copied into fresh memory at every doubling cost more than their
+// reading, most of it the first touch of each new page. Without a census, or
+// past its count (where the two readings part), once some rows are read, room
+// for as many as the rest of the file holds at that rate. The reader is ahead
+// of the rows read, so the guess errs low. A step grows the rows at most
+// eightfold: short rows before one huge field must not make the guess ask for
+// far more memory than the file needs.
 void CBioImportRowReader::ReserveRows(qint64 pos, qint64 size)
 {
     constexpr size_t kRowsBeforeGuessing = 4096;
     constexpr double kMostGrowth = 8;
     size_t wanted = std::max<size_t>(m_Rows.size() * 2, 64);
-    if (m_Rows.size() >= kRowsBeforeGuessing && pos > 0 && size > pos) {
+    if (size_t(m_CensusRows) > m_Rows.size()) {
+        wanted = size_t(m_CensusRows);
+    } else if (m_Rows.size() >= kRowsBeforeGuessing && pos > 0 && size > pos) {
         const double rows = double(m_Rows.size());
         const double guess = std::min(rows * double(size) / double(pos) * 1.05, rows * kMostGrowth);
         wanted = std::max(wanted, size_t(guess));

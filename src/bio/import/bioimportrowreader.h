@@ -196,6 +196,9 @@ private:
     bool m_ByName[BioImportRoles] = {false, false, false};
     // The fields most of the file's records have, 0 where not known.
     const qsizetype m_TableFields;
+    // The census's records that may be rows (neither blank nor comments), 0
+    // without a census: room for the rows is made once, for that many.
+    const qsizetype m_CensusRows;
     CBioImportLedger m_Ledger;
     // Titles above the table, named once the table's first line is known.
     QList<std::pair<int, QString>> m_Titles;

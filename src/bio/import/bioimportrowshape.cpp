@@ -13,7 +13,7 @@
 namespace {
 
 // The words a total or a litter's line begins with, as breeders label them.
-constexpr const char16_t *kRowShapeLabelWords[] = {
+constexpr QStringView kRowShapeLabelWords[] = {
     u"total",  u"totals",   u"subtotal", u"sub-total", u"sum",   u"summe", u"gesamt", u"zwischensumme",
     u"totaal", u"subtotaal", u"totale",  u"suma",      u"litter", u"wurf", u"nest",   u"worp",
     u"portée", u"camada",   u"count",    u"anzahl",    u"aantal",
@@ -21,7 +21,7 @@ constexpr const char16_t *kRowShapeLabelWords[] = {
 
 // The words that head a part of a list: the sexes and the young, in the languages
 // of the headings the import knows; the terminology's own are added.
-constexpr const char16_t *kRowShapeHeadingWords[] = {
+constexpr QStringView kRowShapeHeadingWords[] = {
     u"males",   u"females",  u"dogs",     u"bitches",  u"sires",     u"dams",     u"stallions", u"mares",
     u"geldings", u"bulls",   u"cows",     u"heifers",  u"rams",      u"ewes",     u"bucks",     u"does",
     u"toms",    u"queens",   u"cocks",    u"hens",     u"puppies",   u"pups",     u"foals",     u"kittens",
@@ -30,10 +30,13 @@ constexpr const char16_t *kRowShapeHeadingWords[] = {
     u"hengsten", u"merries", u"pups",     u"machos",   u"hembras",   u"perros",   u"perras",    u"cachorros",
 };
 
-bool RowShapeIsWordOf(QStringView word, const char16_t *const *words, qsizetype count)
+bool RowShapeIsWordOf(QStringView word, const QStringView *words, qsizetype count)
 {
-    return std::any_of(words, words + count,
-                       [word](const char16_t *listed) { return word.compare(QStringView(listed), Qt::CaseInsensitive) == 0; });
+    // Letter case folds one code unit for one, so only words of the same length
+    // can match: most first cells are passed over without a comparison.
+    return std::any_of(words, words + count, [word](QStringView listed) {
+        return listed.size() == word.size() && word.compare(listed, Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool RowShapeIsNumber(QStringView value)

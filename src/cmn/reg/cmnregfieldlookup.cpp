@@ -7,10 +7,24 @@
 namespace {
 
 constexpr qsizetype kMadeTriples = 1024;
+// Rounds of kMadeTriples texts made without the cache once a round found none again.
+constexpr qsizetype kUncachedRounds = 16;
 
 bool IsPrivateText(const CCmnRegFieldDef &def)
 {
     return def.m_Type == CmnRegFieldText && (def.m_Flags & CmnRegFieldPrivateList);
+}
+
+// The triple a text is offered as.
+CCmnStringTriple MakeTriple(const QString &text)
+{
+    const QString key = CmnNormaliseIndexText(text, CmnIndexCollapseSpace | CmnIndexFoldAccents);
+    QString upper = text.toUpper();
+    // Equal keys share one copy: a column of unique texts (registration
+    // numbers, owners) keeps its list beside every record's own text.
+    if (upper == key)
+        upper = key;
+    return CCmnStringTriple{key, std::move(upper), text};
 }
 
 } // namespace
@@ -38,18 +52,27 @@ void CCmnRegLookupList::AddRecordValue(const CCmnRegRecord &record, int fieldId)
         m_List.QueueChange(m_LastMade);
         return;
     }
+    if (m_MadeUncached > 0) {
+        --m_MadeUncached;
+        m_LastMade = MakeTriple(text);
+        m_List.QueueChange(m_LastMade);
+        return;
+    }
     auto made = m_Made.constFind(text);
-    if (made == m_Made.cend()) {
+    if (made != m_Made.cend()) {
+        ++m_MadeFound;
+    } else {
         // Bounded, so that a column of unique texts keeps no second copy of them all.
-        if (m_Made.size() >= kMadeTriples)
+        if (m_Made.size() >= kMadeTriples) {
+            // A column of unique texts (IDs, registration numbers) finds none of
+            // them again: keeping them costs a node each and finds nothing, so
+            // the next many are made without the cache before it is tried again.
+            if (m_MadeFound == 0)
+                m_MadeUncached = kMadeTriples * kUncachedRounds;
+            m_MadeFound = 0;
             m_Made.clear();
-        const QString key = CmnNormaliseIndexText(text, CmnIndexCollapseSpace | CmnIndexFoldAccents);
-        QString upper = text.toUpper();
-        // Equal keys share one copy: a column of unique texts (registration
-        // numbers, owners) keeps its list beside every record's own text.
-        if (upper == key)
-            upper = key;
-        made = m_Made.insert(text, CCmnStringTriple{key, std::move(upper), text});
+        }
+        made = m_Made.insert(text, MakeTriple(text));
     }
     m_LastMade = *made;
     m_List.QueueChange(*made);

@@ -20,6 +20,8 @@ class CCmnRegLookupList
 public:
     // Queues the record's text of the field; an empty text is never offered.
     void AddRecordValue(const CCmnRegRecord &record, int fieldId);
+    // Room for this many distinct values to come.
+    void Reserve(qsizetype values) { m_List.Reserve(values); }
 
     CCmnSortedStringTripleList m_List;
 
@@ -29,6 +31,10 @@ private:
     // again. A triple depends on its text alone, so the cache never goes stale.
     QHash<QString, CCmnStringTriple> m_Made;
     CCmnStringTriple m_LastMade;
+    // Texts found in the cache since it was last emptied, and how many texts
+    // to come are made without it.
+    qsizetype m_MadeFound = 0;
+    qsizetype m_MadeUncached = 0;
 };
 
 // What one field contributes: its definition, the shared list it feeds and its

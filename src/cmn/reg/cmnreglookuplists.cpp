@@ -107,6 +107,19 @@ void CCmnRegLookupLists::Update(const CCmnRegRecord *record, const CCmnRegRecord
     }
 }
 
+void CCmnRegLookupLists::ReserveValues(int fieldId, qsizetype values)
+{
+    const auto it = m_Fields.find(fieldId);
+    if (it == m_Fields.end())
+        return;
+    if (CCmnRegLookupList *own = it->PrivateList())
+        own->Reserve(values);
+    for (const QString &key : std::as_const(it->m_SharedKeys)) {
+        if (const auto shared = m_Shared.find(key); shared != m_Shared.end())
+            shared->Reserve(values);
+    }
+}
+
 QHash<QString, QList<int>> CCmnRegLookupLists::FeedersByKey() const
 {
     QHash<QString, QList<int>> feeders;

@@ -24,6 +24,9 @@ public:
     void Rebuild(const CCmnRegFieldsSettings &settings, const CCmnReg &reg, bool fullRescan);
     // `record` is the added record (mode 0); `newRecord` the new version (mode 1).
     void Update(const CCmnRegRecord *record, const CCmnRegRecord *newRecord, int mode);
+    // Room for this many distinct values of the field in each list it feeds,
+    // as a bulk import knows them before it adds its records.
+    void ReserveValues(int fieldId, qsizetype values);
     void Clear();
 
     CCmnRegLookupList *FindSharedList(const QString &name);

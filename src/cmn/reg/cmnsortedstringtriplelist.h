@@ -35,6 +35,9 @@ class CCmnSortedStringTripleList
 {
 public:
     void QueueChange(const CCmnStringTriple &triple);
+    // Room for this many distinct values in the queue, so that queueing them
+    // does not grow it step by step.
+    void Reserve(qsizetype values) { m_Queue.reserve(values); }
     // Merges the queue: a large batch (more than a tenth of the list, or more than
     // 100) by sorting everything once, a small one by binary insertion.
     void Flush();

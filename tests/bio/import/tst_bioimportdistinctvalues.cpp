@@ -7,7 +7,8 @@
 #include <limits>
 
 // The distinct values of a column: every sighting counted under its hash, each
-// value found again and visited once, whatever the growth of the table.
+// value found again and visited once, whatever the growth of the table or the
+// room made for it.
 class TestBioImportDistinctValues : public QObject
 {
     Q_OBJECT
@@ -42,12 +43,17 @@ void TestBioImportDistinctValues::countsAsAHashDoes_data()
     QTest::addColumn<int>("sightings");
     QTest::addColumn<int>("range");
     QTest::addColumn<int>("spread");
+    QTest::addColumn<int>("reserved");
 
-    // Keys that differ in their low bits, in their high bits only, and at random.
-    QTest::newRow("few values, many sightings") << 5000 << 7 << 0;
-    QTest::newRow("nearly all distinct, low bits") << 200000 << 1000000 << 0;
-    QTest::newRow("high bits only") << 100000 << 50000 << 40;
-    QTest::newRow("random keys") << 100000 << 0 << 0;
+    // Keys that differ in their low bits, in their high bits only, and at random;
+    // room made, once an eighth of the sightings are counted, for all of them
+    // and for fewer than are counted already.
+    QTest::newRow("few values, many sightings") << 5000 << 7 << 0 << 0;
+    QTest::newRow("nearly all distinct, low bits") << 200000 << 1000000 << 0 << 0;
+    QTest::newRow("high bits only") << 100000 << 50000 << 40 << 0;
+    QTest::newRow("random keys") << 100000 << 0 << 0 << 0;
+    QTest::newRow("random keys, room for all") << 100000 << 0 << 0 << 100000;
+    QTest::newRow("random keys, room for too few") << 100000 << 0 << 0 << 100;
 }
 
 void TestBioImportDistinctValues::countsAsAHashDoes()
@@ -55,11 +61,14 @@ void TestBioImportDistinctValues::countsAsAHashDoes()
     QFETCH(int, sightings);
     QFETCH(int, range);
     QFETCH(int, spread);
+    QFETCH(int, reserved);
 
     QRandomGenerator random(20261212);
     CBioImportDistinctValues values;
     QHash<size_t, CBioImportDistinctValue> expected;
     for (int n = 0; n < sightings; ++n) {
+        if (reserved > 0 && n == sightings / 8)
+            values.Reserve(reserved);
         const size_t key = range == 0 ? size_t(random.generate64()) : size_t(random.bounded(range)) << spread;
         CBioImportDistinctValue *value = values.Count(key, std::numeric_limits<qsizetype>::max());
         QVERIFY(value);

@@ -81,6 +81,7 @@ private slots:
     void readRegisterOffersItsValues();
     void equalKeysShareOneCopy_data();
     void equalKeysShareOneCopy();
+    void uniqueTextsPastTheCacheKeepTheirKeys();
     void bothMergesGiveTheSameList_data();
     void bothMergesGiveTheSameList();
     void fillsComboBoxes();
@@ -250,6 +251,36 @@ void TestCmnRegLookupLists::equalKeysShareOneCopy()
     QCOMPARE(triple.m_Upper, upper);
     QCOMPARE(triple.m_Key.isSharedWith(triple.m_Text), keyIsText);
     QCOMPARE(triple.m_Upper.isSharedWith(triple.m_Key), upperIsKey);
+}
+
+// A column of unique texts (IDs) soon makes its triples without the cache of
+// triples met lately, which finds none of them again: they are made alike, and
+// a text met again later is still offered once.
+void TestCmnRegLookupLists::uniqueTextsPastTheCacheKeepTheirKeys()
+{
+    constexpr int kTexts = 5000;
+    CTestReg reg;
+    reg.SetFieldsSettings(Settings(), false);
+    reg.GetLookupLists().ReserveValues(kColour, 2 * kTexts);
+    for (int n = 0; n < kTexts; ++n) {
+        AddWith(reg, {{kColour, QString::fromUtf16(u"\u00C9lan %1").arg(n)}});
+        AddWith(reg, {{kColour, QStringLiteral("KC-%1").arg(n)}});
+    }
+    AddWith(reg, {{kColour, QStringLiteral("KC-7")}});
+    CCmnSortedStringTripleList &own = reg.GetLookupLists().FindField(kColour)->m_Own.m_List;
+    own.Flush();
+    QCOMPARE(own.Items().size(), 2 * kTexts);
+    for (const CCmnStringTriple &triple : own.Items()) {
+        const bool accented = triple.m_Text.front() != u'K';
+        const QString number = triple.m_Text.mid(accented ? 5 : 3);
+        const QString key = (accented ? QStringLiteral("ELAN ") : QStringLiteral("KC-")) + number;
+        const QString upper = accented ? QString::fromUtf16(u"\u00C9LAN ") + number : key;
+        if (triple.m_Key != key || triple.m_Upper != upper || triple.m_Upper.isSharedWith(triple.m_Key) == accented) {
+            QCOMPARE(triple.m_Key, key);
+            QCOMPARE(triple.m_Upper, upper);
+            QCOMPARE(triple.m_Upper.isSharedWith(triple.m_Key), !accented);
+        }
+    }
 }
 
 void TestCmnRegLookupLists::bothMergesGiveTheSameList_data()

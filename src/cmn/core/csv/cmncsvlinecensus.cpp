@@ -59,6 +59,9 @@ public:
         qsizetype m_Separators = 0;
         bool m_Open = false;
         bool m_Filled = false;
+        // Every quote that closed did so right before a separator or the line's
+        // end: the reading by shape then walks the line alike.
+        bool m_ClosesEndFields = true;
     };
     SRun Run(QStringView line, qsizetype pos, EReading reading) const
     {
@@ -67,8 +70,9 @@ public:
             qsizetype textFrom = pos;
             if (const qsizetype quote = Opening(line, pos); quote >= 0) {
                 const qsizetype close = Close(line, quote + 1);
-                const bool encloses = close >= 0 && (reading != AsShape || EndsField(line, close));
-                if (encloses) {
+                const bool endsField = close >= 0 && EndsField(line, close);
+                run.m_ClosesEndFields = run.m_ClosesEndFields && (close < 0 || endsField);
+                if (close >= 0 && (reading != AsShape || endsField)) {
                     run.m_Filled = run.m_Filled || Filled(line.mid(quote + 1, close - quote - 2));
                     pos = close;
                     textFrom = close;
@@ -141,6 +145,13 @@ public:
     bool IsComment(QStringView line) const { return !m_Comment.isNull() && line.startsWith(m_Comment); }
 
     QChar Separator() const { return m_Separator; }
+    // Whether a line without the quote holds more than blanks and separators.
+    bool HoldsValue(QStringView line) const
+    {
+        return std::any_of(line.cbegin(), line.cend(),
+                           [this](QChar c) { return !c.isNull() && !c.isSpace() && c != m_Separator; });
+    }
+    bool HasQuote(QStringView line) const { return !m_Quote.isNull() && line.contains(m_Quote); }
 
 private:
     QChar m_Quote;
@@ -165,31 +176,44 @@ public:
     {
         // The characters from `start` on belong to the line being read.
         qsizetype start = 0;
+        CBreaks breaks(text);
         for (qsizetype i = 0; i < text.size(); ++i) {
+            // Characters other than CR and LF matter only right after a CR.
+            if (!m_CrPending) {
+                i = breaks.Next(i);
+                if (i >= text.size())
+                    break;
+            }
             const char16_t c = text[i].unicode();
             if (m_CrPending) {
                 // A CR held back, perhaps from the piece before: a line feed after
                 // it makes one line end of the two.
                 m_CrPending = false;
                 if (c == u'\n') {
-                    EndLine();
+                    EndLine(QStringView());
                     start = i + 1;
                     continue;
                 }
                 if (m_LineEnding == CmnLineEndingCRLF)
                     m_Line.append(QLatin1Char('\r'));
                 else
-                    EndLine();
+                    EndLine(QStringView());
             }
             if (c == u'\r') {
                 if (m_LineEnding == CmnLineEndingLF)
                     continue;
-                m_Line.append(text.mid(start, i - start));
+                const QStringView rest = text.mid(start, i - start);
                 start = i + 1;
-                if (m_LineEnding == CmnLineEndingCR)
-                    EndLine();
-                else
+                if (m_LineEnding == CmnLineEndingCR) {
+                    EndLine(rest);
+                } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                    // CR LF within the piece: the line is read where it lies.
+                    EndLine(rest);
+                    start = ++i + 1;
+                } else {
+                    m_Line.append(rest);
                     m_CrPending = true;
+                }
             } else if (c == u'\n') {
                 // Where only CR or CR LF ends a line, a line feed stays in it, and
                 // still shows as a line of its own.
@@ -197,9 +221,8 @@ public:
                     ++m_Breaks;
                     continue;
                 }
-                m_Line.append(text.mid(start, i - start));
+                EndLine(text.mid(start, i - start));
                 start = i + 1;
-                EndLine();
             }
         }
         m_Line.append(text.mid(start));
@@ -212,28 +235,80 @@ public:
             if (m_LineEnding == CmnLineEndingCRLF)
                 m_Line.append(QLatin1Char('\r'));
             else
-                EndLine();
+                EndLine(QStringView());
         }
         // A final line end makes no line of its own.
         if (!m_Line.isEmpty() || m_Breaks > 0)
-            EndLine();
+            EndLine(QStringView());
         return std::move(m_Lines);
     }
 
 private:
-    void EndLine()
+    // Where the next CR or LF of a piece of text lies, each found with the
+    // toolkit's search, which takes many characters a step.
+    class CBreaks
+    {
+    public:
+        explicit CBreaks(QStringView text) : m_Text(text) {}
+        // The first CR or LF from `from` on, or the text's size.
+        qsizetype Next(qsizetype from)
+        {
+            if (m_Cr < from)
+                m_Cr = Find(u'\r', from);
+            if (m_Lf < from)
+                m_Lf = Find(u'\n', from);
+            return std::min(m_Cr, m_Lf);
+        }
+
+    private:
+        qsizetype Find(char16_t c, qsizetype from) const
+        {
+            const qsizetype at = m_Text.indexOf(QChar(c), from);
+            return at < 0 ? m_Text.size() : at;
+        }
+
+        QStringView m_Text;
+        qsizetype m_Cr = -1;
+        qsizetype m_Lf = -1;
+    };
+
+    // Ends the line held back so far and `rest`, which follows it in the text.
+    void EndLine(QStringView rest)
+    {
+        if (m_Line.isEmpty()) {
+            // Most lines lie whole in the piece read: they are read where they lie.
+            Read(rest);
+        } else {
+            m_Line.append(rest);
+            Read(m_Line);
+        }
+        m_Line.clear();
+        m_Breaks = 0;
+    }
+
+    void Read(QStringView line)
     {
         SLine read;
         read.m_Breaks = m_Breaks;
-        const QStringView line(m_Line);
         const QStringView record = line.startsWith(QChar(kCensusLineMark)) ? line.mid(1) : line;
+        // Most files quote no value: a line without a quote reads alike every
+        // way, its separators counted in one search.
+        const bool quotes = m_Quoting.HasQuote(line);
         if (m_Quoting.IsComment(record)) {
             read.m_Flags |= LineComment;
+        } else if (!quotes) {
+            read.m_Start = CensusFields(record.count(m_Quoting.Separator()));
+            read.m_Local = read.m_Start;
+            read.m_Strict = read.m_Start;
+            if (!m_Quoting.HoldsValue(record))
+                read.m_Flags |= LineBlank | LineBlankAlone | LineBlankByShape;
         } else {
             const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, CCensusQuoting::AsRecord);
             const CCensusQuoting::SRun local =
                 start.m_Open ? m_Quoting.Run(record, 0, CCensusQuoting::AsLine) : start;
-            const CCensusQuoting::SRun shape = m_Quoting.Run(record, 0, CCensusQuoting::AsShape);
+            const CCensusQuoting::SRun shape = !start.m_Open && start.m_ClosesEndFields
+                                                   ? start
+                                                   : m_Quoting.Run(record, 0, CCensusQuoting::AsShape);
             read.m_Start = CensusFields(start.m_Separators);
             read.m_Local = CensusFields(local.m_Separators);
             read.m_Strict = CensusFields(shape.m_Separators);
@@ -246,10 +321,14 @@ private:
             if (!shape.m_Filled)
                 read.m_Flags |= LineBlankByShape;
         }
-        // Read as a further line of a record, from inside a quoted value.
-        const qsizetype close = m_Quoting.Close(line, 0);
+        // Read as a further line of a record, from inside a quoted value: only a
+        // line below one whose quote stays open can be one, so the lines above
+        // the first such are spared that reading.
+        const bool further = m_QuoteLeftOpen;
+        m_QuoteLeftOpen = m_QuoteLeftOpen || (read.m_Flags & LineStartStaysOpen);
+        const qsizetype close = further && quotes ? m_Quoting.Close(line, 0) : -1;
         const qsizetype quoted = close < 0 ? line.size() : close - 1;
-        bool continuationFilled = CCensusQuoting::Filled(line.left(quoted));
+        bool continuationFilled = !further || CCensusQuoting::Filled(line.left(quoted));
         if (close >= 0) {
             read.m_Flags |= LineCloses;
             const qsizetype separator = line.indexOf(m_Quoting.Separator(), close);
@@ -269,8 +348,6 @@ private:
         if (!continuationFilled)
             read.m_Flags |= LineContinuesBlank;
         m_Lines.push_back(read);
-        m_Line.clear();
-        m_Breaks = 0;
     }
 
     const CCensusQuoting m_Quoting;
@@ -278,6 +355,8 @@ private:
     QString m_Line;
     quint32 m_Breaks = 0;
     bool m_CrPending = false;
+    // A line read so far, as a record's first line, left a quote open.
+    bool m_QuoteLeftOpen = false;
     std::vector<SLine> m_Lines;
 };
 
@@ -332,15 +411,26 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
     // where no other record does.
     QHash<quint32, qsizetype> counts;
     quint32 firstFields = 0;
+    // Records come in long runs of one count: each run is tallied once.
+    quint32 runFields = 0;
+    qsizetype run = 0;
     for (const SRecord &record : m_Records) {
         // Titles above the table are no rows of it.
         if (record.IsBlank() || record.IsComment() || record.m_Line < tableLine)
             continue;
-        if (firstFields == 0)
+        if (firstFields == 0) {
             firstFields = record.m_Fields;
-        else
-            ++counts[record.m_Fields];
+        } else if (record.m_Fields == runFields) {
+            ++run;
+        } else {
+            if (run > 0)
+                counts[runFields] += run;
+            runFields = record.m_Fields;
+            run = 1;
+        }
     }
+    if (run > 0)
+        counts[runFields] += run;
     if (counts.isEmpty() && firstFields > 0)
         counts[firstFields] = 1;
     qsizetype most = 0;
@@ -359,18 +449,26 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
 void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
 {
     const qsizetype count = qsizetype(lines.size());
+    // A record takes a line at the least.
+    m_Records.reserve(lines.size());
     const quint32 table = m_TableFields >= 2 ? quint32(m_TableFields) : 0;
     // By line: the first line from it on that a quote closes on, and how many
-    // lines before it have the table's count.
-    std::vector<qsizetype> nextClose(size_t(count) + 1, count);
-    for (qsizetype i = count - 1; i >= 0; --i)
-        nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
-    // A quote's lines are rows where its first and last line have the table's
-    // count and each between them that count or one value (a note among rows).
-    std::vector<qsizetype> rowOrNote(size_t(count) + 1, 0);
-    for (qsizetype i = 0; i < count; ++i) {
-        const quint32 strict = lines[size_t(i)].m_Strict;
-        rowOrNote[size_t(i) + 1] = rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
+    // lines before it have the table's count. Only a record whose first line
+    // leaves a quote open asks for them: most files have none.
+    std::vector<qsizetype> nextClose;
+    std::vector<qsizetype> rowOrNote;
+    if (std::any_of(lines.cbegin(), lines.cend(), [](const SLine &line) { return line.m_Flags & LineStartStaysOpen; })) {
+        nextClose.assign(size_t(count) + 1, count);
+        for (qsizetype i = count - 1; i >= 0; --i)
+            nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
+        // A quote's lines are rows where its first and last line have the table's
+        // count and each between them that count or one value (a note among rows).
+        rowOrNote.assign(size_t(count) + 1, 0);
+        for (qsizetype i = 0; i < count; ++i) {
+            const quint32 strict = lines[size_t(i)].m_Strict;
+            rowOrNote[size_t(i) + 1] =
+                rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
+        }
     }
     const auto allTableShaped = [&](qsizetype first, qsizetype last) {
         return table > 0 && lines[size_t(first)].m_Strict == table && lines[size_t(last)].m_Strict == table
@@ -437,6 +535,12 @@ void CCmnCsvLineCensus::AddRecord(qint64 line, qsizetype first, qsizetype last, 
     record.m_Fields = fields;
     record.m_Flags = flags;
     m_Records.push_back(record);
+}
+
+qsizetype CCmnCsvLineCensus::FilledRecords() const
+{
+    return qsizetype(std::count_if(m_Records.cbegin(), m_Records.cend(),
+                                   [](const SRecord &record) { return !record.IsBlank() && !record.IsComment(); }));
 }
 
 const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const

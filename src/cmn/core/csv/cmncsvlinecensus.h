@@ -61,6 +61,9 @@ public:
     // 1 for a file of one value a line.
     qsizetype TableFields() const { return m_TableFields; }
     const std::vector<SRecord> &Records() const { return m_Records; }
+    // The records that are neither blank nor comments: the most rows a reading
+    // of the file can find, with the heading, titles and notes.
+    qsizetype FilledRecords() const;
     // The record that begins on the line, or null.
     const SRecord *RecordAt(qint64 line) const;
 
