@@ -340,6 +340,31 @@ private:
         return named;
     }
 
+    // Whether the parent columns name some parent and every parent they name
+    // holds a digit. The words for no parent are left out: "0" holds a digit, the
+    // others none.
+    bool ParentsAllHoldDigits(const TParentColumns &parents) const
+    {
+        qsizetype named = 0;
+        for (const auto &[column, field] : parents) {
+            const CEvidence::SColumn *values = m_Evidence->Column(column);
+            if (!values || values->m_Capped)
+                return false;
+            qsizetype withDigits = values->m_WithDigits;
+            qsizetype parentsNamed = values->m_Values;
+            for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+                if (!it->m_NoParent)
+                    continue;
+                parentsNamed -= it->m_Count;
+                withDigits -= it->m_Integer ? it->m_Count : 0;
+            }
+            if (withDigits < parentsNamed)
+                return false;
+            named += parentsNamed;
+        }
+        return named > 0;
+    }
+
     // Where no heading names a parent: the columns of headings the table does not
     // know whose values are mostly values of a candidate key, naming animals of
     // one sex, as a parent's are. Row numbers are no such key: any column of
@@ -420,17 +445,22 @@ private:
             const SDeductionFacts &facts = m_Facts.at(c);
             return facts.m_Values == m_Evidence->RowCount() && (facts.m_Capped || facts.m_Distinct == facts.m_Values);
         };
-        const qsizetype fallback = !ids.isEmpty()                                    ? ids.front()
-                                   : !names.isEmpty() && tellsRowsApart(names.front()) ? names.front()
-                                   : identifiers != unique.cend()                    ? *identifiers
-                                   : !names.isEmpty()                                ? names.front()
-                                                                                     : candidates.front();
         // Where headings name the parents (by their IDs or names) or the key,
         // no other column is taken for a parent's.
         const TParentColumns byHeadings = ParentColumns(true);
         const bool parentsNamed = !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
         const TParentColumns parents =
             byHeadings.isEmpty() && !parentsNamed && ids.isEmpty() ? ColumnsPointingAt(candidates) : byHeadings;
+        // Parents that all lie outside the file still show how they are written:
+        // each with a digit, as numbers and tags are, and names are not.
+        const bool namesTellRowsApart =
+            !names.isEmpty() && tellsRowsApart(names.front())
+            && !(identifiers != unique.cend() && ParentsAllHoldDigits(byHeadings));
+        const qsizetype fallback = !ids.isEmpty()                           ? ids.front()
+                                   : namesTellRowsApart                     ? names.front()
+                                   : identifiers != unique.cend()           ? *identifiers
+                                   : !names.isEmpty()                       ? names.front()
+                                                                            : candidates.front();
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
         m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
                       : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames

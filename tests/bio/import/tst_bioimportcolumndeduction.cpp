@@ -552,6 +552,17 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     QTest::newRow("names are the keys")
         << QByteArray("Name,Sire,Dam\nRex,,\nBella,,\nPup,Rex,Bella\n") << QStringList{"1,1,Name", "2,1,Sire", "3,1,Dam"}
         << "No column holds IDs: the \"Name\" column's names are the keys" << QStringList{} << QStringList{};
+    // Parents that all lie outside the file name no column; how they are written
+    // still tells numbers from names.
+    QTest::newRow("outside parents written as numbers point at the unique numbers")
+        << QByteArray("Tier,Name,Vater,Mutter\n4,Rex,DE-9820,0\n3,Bella,,DE-9820\n5,Max,Import 47,\n")
+        << QStringList{"1,1,Tier", "6,1,Name", "2,1,Vater", "3,1,Mutter"}
+        << "The \"Tier\" column was taken as Animal ID: its values are all different and none is empty"
+        << QStringList{} << QStringList{};
+    QTest::newRow("outside parents written as names keep the names the keys")
+        << QByteArray("Tier,Name,Vater,Mutter\n4,Rex,Odin,0\n3,Bella,,Freya\n5,Max,Import 47,\n")
+        << QStringList{"12,3,Tier", "1,1,Name", "2,1,Vater", "3,1,Mutter"}
+        << "No column holds IDs: the \"Name\" column's names are the keys" << QStringList{} << QStringList{};
     QTest::newRow("an ID heading without parents")
         << QByteArray("ID,Name\n1,Rex\n2,Bella\n") << QStringList{"1,1,ID", "6,1,Name"}
         << "The \"ID\" column is the key, as its heading says" << QStringList{} << QStringList{};
