@@ -147,8 +147,10 @@ class CHeldBackThreads
 {
 public:
     static constexpr int kRepeatsPerHold = 4;
-    // Reached only where the waiting thread stops answering: the held threads
-    // then run again, so that the work ends and the hold counts as unanswered.
+    // Silence of the constructing thread's step that gives a hold up: only a
+    // thread that stops answering, however slow the build, keeps it that long.
+    // The held threads then run again, so that the work ends, and the hold
+    // counts as unanswered.
     static constexpr qint64 kGiveUpMs = 30000;
 
     CHeldBackThreads()
@@ -182,9 +184,14 @@ public:
     Q_DISABLE_COPY_MOVE(CHeldBackThreads)
 
     bool Ready() const { return m_Ready.load(); }
-    // On the constructing thread, each time it tells its step again what it told
-    // it before: it waits, and answers meanwhile.
-    void Repeated() { ++m_Repeats; }
+    // On the constructing thread, each time it tells its step; `repeated` where
+    // it tells it again what it told before: it waits, and answers meanwhile.
+    void Told(bool repeated)
+    {
+        ++m_Tellings;
+        if (repeated)
+            ++m_Repeats;
+    }
     // The holds that the constructing thread answered, and those it did not.
     int HoldsAnswered() const { return m_Answered.load(); }
     int HoldsGivenUp() const { return m_GivenUp.load(); }
@@ -209,13 +216,18 @@ private:
                 continue;
             }
             const int repeatsBefore = m_Repeats.load();
-            QElapsedTimer held;
-            held.start();
+            int tellings = m_Tellings.load();
+            QElapsedTimer silence;
+            silence.start();
             bool answered = false;
             // Busy meanwhile, and holding the threads that start meanwhile too.
-            while (!m_Quit.load() && !answered && held.elapsed() < kGiveUpMs) {
+            while (!m_Quit.load() && !answered && silence.elapsed() < kGiveUpMs) {
                 (void)HoldNewThreads();
                 answered = m_Repeats.load() - repeatsBefore >= kRepeatsPerHold;
+                if (m_Tellings.load() != tellings) {
+                    tellings = m_Tellings.load();
+                    silence.restart();
+                }
             }
             ++(answered ? m_Answered : m_GivenUp);
         }
@@ -244,6 +256,7 @@ private:
     std::thread m_Busy;
     std::atomic<bool> m_Ready {false};
     std::atomic<bool> m_Quit {false};
+    std::atomic<int> m_Tellings {0};
     std::atomic<int> m_Repeats {0};
     std::atomic<int> m_Answered {0};
     std::atomic<int> m_GivenUp {0};
@@ -527,8 +540,7 @@ void TestBioInbreedingPass::stepsAnswerWhileThreadsAreHeldBack()
     qsizetype lastDone = -1;
     qsizetype lastTotal = -1;
     QVERIFY(pass.ComputeAnimalsCoefficients([&](qsizetype done, qsizetype total) {
-        if (done == lastDone && total == lastTotal)
-            heldBack.Repeated();
+        heldBack.Told(done == lastDone && total == lastTotal);
         lastDone = done;
         lastTotal = total;
         QCoreApplication::processEvents();
