@@ -16,6 +16,10 @@ public:
 
     // The largest gap so far, in milliseconds, counting the one still open.
     qint64 LargestGapMs() const;
+    // Since the recorder's start: the length of the work it watches, which a
+    // slower build stretches as much as the gaps. A bound on the gaps made from
+    // it holds in every build.
+    qint64 ElapsedMs() const { return m_Clock.elapsed(); }
     int Ticks() const { return m_Ticks; }
 
 private:

@@ -1629,9 +1629,13 @@ void TestBioRegImport::lastPhaseLetsEventsThrough()
     QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, CCmnOutcome());
     QVERIFY(progress.m_Gaps);
     const qint64 largestGap = progress.m_Gaps->LargestGapMs();
+    const qint64 lastPhase = progress.m_Gaps->ElapsedMs();
     QCOMPARE(reg.GetRecordIds().size(), kRows);
-    // Generous for a loaded machine and a debug build.
-    QVERIFY2(largestGap < 1000, qPrintable(QStringLiteral("%1 ms").arg(largestGap)));
+    // Against the phase's own length, which a slower build or a loaded machine
+    // stretches as much as the gaps: no piece of it holds the events for a third
+    // of it, as one that let no event through would hold them for all of it.
+    QVERIFY2(largestGap < lastPhase / 3,
+             qPrintable(QStringLiteral("%1 ms of a last phase of %2 ms").arg(largestGap).arg(lastPhase)));
 }
 
 // The first bytes hold no quote; most of the file's lines enclose every text in

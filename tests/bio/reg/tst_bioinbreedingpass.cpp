@@ -135,14 +135,23 @@ QString FirstDifference(const CBioPedigree &pedigree, CBioInbreedingPass &expect
     return QString();
 }
 
-// Holds back the threads that start after it, for a while each time it finds
-// new ones, as a loaded machine now and then holds a thread back: pinned to one
-// core at the lowest priority beside a thread that keeps that core busy, they get
-// no time until it rests. The constructing thread keeps the other cores.
+// Holds back the threads that start after it, as a loaded machine holds a
+// thread back: pinned to one core at the lowest priority beside a thread that
+// keeps that core busy, they get no time. It holds the threads it finds until
+// the constructing thread has shown, kRepeatsPerHold times over, that it keeps
+// answering while it waits for them, then rests and lets them run: a hold ends on
+// that condition, not after a while, so that the work cannot outrun it in a fast
+// build nor a slow build end it before the answers. The constructing thread keeps
+// the other cores.
 class CHeldBackThreads
 {
 public:
-    static constexpr qint64 kHoldMs = 2000;
+    static constexpr int kRepeatsPerHold = 4;
+    // Silence of the constructing thread's step that gives a hold up: only a
+    // thread that stops answering, however slow the build, keeps it that long.
+    // The held threads then run again, so that the work ends, and the hold
+    // counts as unanswered.
+    static constexpr qint64 kGiveUpMs = 30000;
 
     CHeldBackThreads()
     {
@@ -175,7 +184,17 @@ public:
     Q_DISABLE_COPY_MOVE(CHeldBackThreads)
 
     bool Ready() const { return m_Ready.load(); }
-    int TimesHeld() const { return m_TimesHeld.load(); }
+    // On the constructing thread, each time it tells its step; `repeated` where
+    // it tells it again what it told before: it waits, and answers meanwhile.
+    void Told(bool repeated)
+    {
+        ++m_Tellings;
+        if (repeated)
+            ++m_Repeats;
+    }
+    // The holds that the constructing thread answered, and those it did not.
+    int HoldsAnswered() const { return m_Answered.load(); }
+    int HoldsGivenUp() const { return m_GivenUp.load(); }
 
 private:
     static QSet<QString> Threads()
@@ -190,18 +209,27 @@ private:
         (void)sched_setaffinity(0, sizeof(m_BusyCore), &m_BusyCore);
         m_Known.unite(Threads());
         m_Ready.store(true);
-        QElapsedTimer clock;
-        clock.start();
-        qint64 holdUntil = 0;
         while (!m_Quit.load()) {
-            if (clock.elapsed() < holdUntil)
-                continue;
-            if (HoldNewThreads()) {
-                holdUntil = clock.elapsed() + kHoldMs;
-                ++m_TimesHeld;
-            } else {
+            if (!HoldNewThreads()) {
+                // Rests, so that the threads held before run.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
             }
+            const int repeatsBefore = m_Repeats.load();
+            int tellings = m_Tellings.load();
+            QElapsedTimer silence;
+            silence.start();
+            bool answered = false;
+            // Busy meanwhile, and holding the threads that start meanwhile too.
+            while (!m_Quit.load() && !answered && silence.elapsed() < kGiveUpMs) {
+                (void)HoldNewThreads();
+                answered = m_Repeats.load() - repeatsBefore >= kRepeatsPerHold;
+                if (m_Tellings.load() != tellings) {
+                    tellings = m_Tellings.load();
+                    silence.restart();
+                }
+            }
+            ++(answered ? m_Answered : m_GivenUp);
         }
     }
     // True when it found threads started since it last looked, and holds them back now.
@@ -228,7 +256,10 @@ private:
     std::thread m_Busy;
     std::atomic<bool> m_Ready {false};
     std::atomic<bool> m_Quit {false};
-    std::atomic<int> m_TimesHeld {0};
+    std::atomic<int> m_Tellings {0};
+    std::atomic<int> m_Repeats {0};
+    std::atomic<int> m_Answered {0};
+    std::atomic<int> m_GivenUp {0};
 };
 
 } // namespace
@@ -504,19 +535,23 @@ void TestBioInbreedingPass::stepsAnswerWhileThreadsAreHeldBack()
     CBioInbreedingCalculator calculator(pedigree);
     // More threads than cores, as on a loaded machine.
     CBioInbreedingPass pass(pedigree, calculator, kLimit, 2 * QThread::idealThreadCount());
-    qint64 largestGap = 0;
-    {
-        const CTestEventGapRecorder gaps;
-        QVERIFY(pass.ComputeAnimalsCoefficients([](qsizetype, qsizetype) {
-            QCoreApplication::processEvents();
-            return false;
-        }));
-        largestGap = gaps.LargestGapMs();
-    }
-    // Both the planning's thread and the families' threads were held back.
-    QVERIFY2(heldBack.TimesHeld() >= 2, qPrintable(QString::number(heldBack.TimesHeld())));
-    // Generous for a loaded machine and a debug build, and well below the hold.
-    QVERIFY2(largestGap < CHeldBackThreads::kHoldMs / 2, qPrintable(QStringLiteral("%1 ms").arg(largestGap)));
+    // A thread that waits for others tells its step again what it told before;
+    // each telling lets the events through.
+    qsizetype lastDone = -1;
+    qsizetype lastTotal = -1;
+    QVERIFY(pass.ComputeAnimalsCoefficients([&](qsizetype done, qsizetype total) {
+        heldBack.Told(done == lastDone && total == lastTotal);
+        lastDone = done;
+        lastTotal = total;
+        QCoreApplication::processEvents();
+        return false;
+    }));
+    // Both the planning's thread and the families' threads were held back, and
+    // the step kept answering through each hold.
+    QVERIFY2(heldBack.HoldsGivenUp() == 0 && heldBack.HoldsAnswered() >= 2,
+             qPrintable(QStringLiteral("%1 holds answered, %2 not")
+                            .arg(heldBack.HoldsAnswered())
+                            .arg(heldBack.HoldsGivenUp())));
     // The very same bits as on one thread.
     CBioInbreedingCalculator oneCoreCalculator(pedigree);
     CBioInbreedingPass oneCore(pedigree, oneCoreCalculator, kLimit, 1);
