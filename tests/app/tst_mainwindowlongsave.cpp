@@ -185,8 +185,7 @@ void TestMainWindowLongSave::cancelLeavesTheFileAsItWas()
     const QStringList files = FolderFiles(m_Folder->path());
 
     const CSaveWatch watch = SaveAsUser(window, true);
-    if (watch.m_CancelledAt < 0)
-        QSKIP(qPrintable(QStringLiteral("The save ended before a user could cancel it: ") + Describe(watch)));
+    QVERIFY2(watch.m_CancelledAt >= 0, qPrintable(Describe(watch)));
     QCOMPARE(watch.m_Messages, QStringList());
     QCOMPARE(FileBytes(path), older);
     QCOMPARE(FolderFiles(m_Folder->path()), files);
