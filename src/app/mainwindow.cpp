@@ -15,6 +15,7 @@
 #include "cmnmessageboxes.h"
 #include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
+#include "cmnrunwithprogressdialog.h"
 #include "cmnsettingsexchange.h"
 #include "cmntext.h"
 #include "cmnwaitcursor.h"
@@ -571,12 +572,52 @@ bool CMainWindow::SaveDocumentAs()
     return CCmnMainWindowEx::SaveDocumentAs();
 }
 
+bool CMainWindow::MayCloseDocument()
+{
+    // The save reads the document on another thread until it ends.
+    return !m_Saving && CCmnMainWindowEx::MayCloseDocument();
+}
+
+CCmnOutcome CMainWindow::SaveDocumentFile(CCmnDocumentFileWriter &writer, const TCmnByteArrayHash &settingsTable)
+{
+    const QScopedValueRollback saving(m_Saving, true);
+    const CCmnWaitCursorScope waitCursor;
+    CCmnProgressDialog progress(this);
+    progress.Setup(tr("Saving"));
+    const CDocument &document = *m_Document;
+    return CmnRunWithProgressDialog(&progress, [&](CCmnProgress &reported) {
+        return CDocumentFile::Save(writer, document, settingsTable, reported);
+    });
+}
+
+qint32 CMainWindow::AskSaveOverChangedFile(const CCmnMappedPath &path, const QString &changed)
+{
+    const QString noun = CmnGetAppDescriptor().m_DocumentNoun;
+    QString text = QStringLiteral("<p>") + CmnHtmlEscapeChars(changed, true) + QStringLiteral("</p>");
+    // Saving anyway would only fail where the folder went with the file.
+    const QDir folder = QFileInfo(path.m_MappedPath).absoluteDir();
+    if (!folder.exists()) {
+        text += tr("<p>Its folder '%1' no longer exists either. Save As... to keep this window's %2 under another "
+                   "name.</p>")
+                    .arg(CmnHtmlEscapeChars(QDir::toNativeSeparators(folder.path()), true), noun);
+        const CCmnMessageBoxButton saveAs(tr("Save As..."), QMessageBox::No, QMessageBox::AcceptRole);
+        const CCmnMessageBoxButton cancel(tr("Cancel"), QMessageBox::Cancel, QMessageBox::RejectRole, true);
+        return AskWithButtons(QMessageBox::Warning, this, QString(), text, nullptr, &saveAs, &cancel);
+    }
+    text += tr("<p>Save anyway to replace it with this window's %1 and lose the other program's changes, or Save "
+               "As... to keep both.</p>")
+                .arg(noun);
+    return AskTwoChoicesOrCancel(QMessageBox::Warning, 2, this, QString(), text, nullptr, tr("Save anyway"),
+                                 tr("Save As..."));
+}
+
 bool CMainWindow::WriteDocument(const QString &path)
 {
-    if (!m_Document)
-        return true;
+    if (!m_Document || m_Saving)
+        return !m_Document;
     CDocumentSettings settings;
     m_DocumentWidget->GetSettings(settings);
+    const TCmnByteArrayHash settingsTable = settings.ToHash();
     const CCmnMappedPath mapped(path);
     // Save As names a file the user chose and agreed to replace; Save replaces
     // only the file as this window knows it.
@@ -584,29 +625,14 @@ bool CMainWindow::WriteDocument(const QString &path)
     CCmnFileIdentity expected = m_DocumentFileIdentity;
     CCmnDocumentFileWriter writer{mapped};
     writer.SetFileSteps(m_DocumentFileSteps);
-    QString error;
+    CCmnOutcome outcome;
     for (;;) {
         if (checked)
             writer.SetExpectedIdentity(expected);
-        error = writer.Write([&](QIODevice &file) {
-            CCmnWaitCursorScope waitCursor;
-            CCmnProgressDialog progress(this);
-            progress.Setup(tr("Saving"));
-            progress.EnablePhases();
-            m_Document->SetFileName(path);
-            m_Document->BeginModify();
-            const QString streamError = CDocumentFile::Write(file, *m_Document, settings);
-            m_Document->EndModify();
-            return streamError;
-        });
+        outcome = SaveDocumentFile(writer, settingsTable);
         if (!writer.ChangedOnDisk())
             break;
-        const QString text = QStringLiteral("<p>") + CmnHtmlEscapeChars(error, true)
-            + tr("</p><p>Save anyway to replace it with this window's %1 and lose the other program's changes, or "
-                 "Save As... to keep both.</p>")
-                  .arg(CmnGetAppDescriptor().m_DocumentNoun);
-        const qint32 answer = AskTwoChoicesOrCancel(QMessageBox::Warning, 2, this, QString(), text, nullptr,
-                                                    tr("Save anyway"), tr("Save As..."));
+        const qint32 answer = AskSaveOverChangedFile(mapped, outcome.Message());
         if (answer == QMessageBox::Yes) {
             expected = writer.FoundIdentity();
             continue;
@@ -614,10 +640,10 @@ bool CMainWindow::WriteDocument(const QString &path)
         m_SaveAsAfterChange = answer == QMessageBox::No;
         return false;
     }
-    if (!error.isEmpty()) {
-        ShowFileMessage(error);
+    if (outcome.IsFailed())
+        ShowFileMessage(outcome.Message());
+    if (!outcome.IsDone())
         return false;
-    }
     std::unique_ptr<CCmnDocumentLock> lock;
     if (m_DocumentLock && m_DocumentLock->IsFor(mapped.m_MappedPath)) {
         lock = std::move(m_DocumentLock);
@@ -626,6 +652,7 @@ bool CMainWindow::WriteDocument(const QString &path)
         if (lock->TryHold() != CCmnDocumentLock::Held)
             lock.reset();
     }
+    m_Document->SetFileName(path);
     SetDocumentFile(path, writer.WrittenIdentity(), std::move(lock), false);
     SetTitle(path, QString());
     AddRecentFile(path);

@@ -4,6 +4,8 @@
 #include "cmnfileidentity.h"
 #include "cmnlayoutitem.h"
 #include "cmnmainwindowex.h"
+#include "cmnoutcome.h"
+#include "cmnsettingsexchange.h"
 #include "documentsettings.h"
 
 #include <QList>
@@ -46,6 +48,9 @@ public:
     // Remembers the forms' states for the file, whatever became of its changes.
     void ForgetDocumentChanges(const QString &path) override;
     bool QuerySaveChanges(bool *save) override;
+    // Never while a save runs: it reads the document until it ends.
+    bool MayCloseDocument() override;
+    bool IsDocumentReadOnly() const override { return m_ReadOnly; }
 
     // The window's groups of the settings store: the defaults of new documents.
     void ExchangeSettings(bool save);
@@ -106,6 +111,12 @@ private:
     // The file the document came from or was last saved to, as now on disk.
     void SetDocumentFile(const QString &path, const CCmnFileIdentity &identity,
                          std::unique_ptr<CCmnDocumentLock> lock, bool readOnly);
+    // Writes the document through the writer on another thread while the window
+    // keeps painting under the progress, whose Cancel gives the new file up.
+    CCmnOutcome SaveDocumentFile(CCmnDocumentFileWriter &writer, const TCmnByteArrayHash &settingsTable);
+    // What to do about a file that another program changed or removed since this
+    // window read or wrote it: Yes to save anyway, No for Save As, Cancel.
+    qint32 AskSaveOverChangedFile(const CCmnMappedPath &path, const QString &changed);
 
     CDocumentWidget *m_DocumentWidget = nullptr;
     // Shown by the document widget beside its forms.
@@ -124,6 +135,8 @@ private:
     bool m_InSaveAs = false;
     // The user answered a changed file with Save As.
     bool m_SaveAsAfterChange = false;
+    // While a save runs: nothing may change or close the document.
+    bool m_Saving = false;
     CCmnPushButton *m_PreferencesButton = nullptr;
     CCmnPushButton *m_DocumentSettingsButton = nullptr;
     QAction *m_PreferencesAction = nullptr;

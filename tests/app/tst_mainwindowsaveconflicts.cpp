@@ -9,6 +9,7 @@
 #include "testscreen.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,6 +33,7 @@ private slots:
     void saveOverAChangedFileAsks();
     void fileAnotherInstanceHoldsOpensReadOnly_data();
     void fileAnotherInstanceHoldsOpensReadOnly();
+    void saveAsOfAReadOnlyDocumentAsksNothingFirst();
     void lockOfADeadInstanceDoesNotBlock();
     void folderWithoutRoomForALockOpensAsUsual();
 
@@ -114,13 +116,19 @@ void TestMainWindowSaveConflicts::saveOverAChangedFileAsks_data()
     // The animals then under the document's name and the one Save As names.
     QTest::addColumn<QStringList>("inFile");
     QTest::addColumn<QStringList>("inCopy");
+    // What the question offers.
+    QTest::addColumn<QStringList>("buttons");
 
     const QStringList window{"Bella", "Rex"};
     const QStringList other{"Other program's"};
-    QTest::newRow("Save anyway") << "rewrite" << "Save anyway" << window << QStringList();
-    QTest::newRow("Save As...") << "rewrite" << "Save As..." << other << window;
-    QTest::newRow("Cancel") << "rewrite" << "Cancel" << other << QStringList();
-    QTest::newRow("removed, Save anyway") << "remove" << "Save anyway" << window << QStringList();
+    const QStringList all{"Save anyway", "Save As...", "Cancel"};
+    QTest::newRow("Save anyway") << "rewrite" << "Save anyway" << window << QStringList() << all;
+    QTest::newRow("Save As...") << "rewrite" << "Save As..." << other << window << all;
+    QTest::newRow("Cancel") << "rewrite" << "Cancel" << other << QStringList() << all;
+    QTest::newRow("removed, Save anyway") << "remove" << "Save anyway" << window << QStringList() << all;
+    // Saving anyway could not make the folder again.
+    QTest::newRow("folder removed, Save As...")
+        << "remove folder" << "Save As..." << QStringList() << window << QStringList{"Save As...", "Cancel"};
 }
 
 void TestMainWindowSaveConflicts::saveOverAChangedFileAsks()
@@ -129,8 +137,11 @@ void TestMainWindowSaveConflicts::saveOverAChangedFileAsks()
     QFETCH(QString, answer);
     QFETCH(QStringList, inFile);
     QFETCH(QStringList, inCopy);
+    QFETCH(QStringList, buttons);
 
-    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    const QString folder = PathOf(QStringLiteral("kennel"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/kennel.orv");
     const QString copy = PathOf(QStringLiteral("copy.orv"));
     CMainWindow window;
     OpenRex(window, path);
@@ -141,8 +152,10 @@ void TestMainWindowSaveConflicts::saveOverAChangedFileAsks()
         CMainWindow other;
         SaveDocumentAs(other, PathOf(QStringLiteral("other.orv")), {QStringLiteral("Other program's")});
         QVERIFY(PutFile(path, FileBytes(PathOf(QStringLiteral("other.orv")))));
-    } else {
+    } else if (change == QLatin1String("remove")) {
         QVERIFY(QFile::remove(path));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
     }
 
     const CTestFileChooserScope chooser(copy);
@@ -155,6 +168,10 @@ void TestMainWindowSaveConflicts::saveOverAChangedFileAsks()
     QVERIFY2(boxes.Texts().first().startsWith(QStringLiteral("<p>'%1' has been %2").arg(Native(path), what)),
              qPrintable(boxes.Texts().first()));
     QCOMPARE(boxes.Requests().first().m_Icon, QMessageBox::Warning);
+    QStringList offered;
+    for (const CCmnMessageBoxButton &button : boxes.Requests().first().m_Buttons)
+        offered << button.m_Text;
+    QCOMPARE(offered, buttons);
     QCOMPARE(chooser.Requests().size(), answer == QLatin1String("Save As...") ? 1 : 0);
     const auto animalsIn = [](const QString &file) {
         CMainWindow reader;
@@ -234,6 +251,35 @@ void TestMainWindowSaveConflicts::fileAnotherInstanceHoldsOpensReadOnly()
     window.SaveAction()->trigger();
     QCOMPARE(FileBytes(path), saved);
     QVERIFY(!window.Document()->IsModified());
+    QCOMPARE(window.windowFilePath(), copy);
+}
+
+// Save As is the only way to save a document open read-only: no warning against
+// it comes first.
+void TestMainWindowSaveConflicts::saveAsOfAReadOnlyDocumentAsksNothingFirst()
+{
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    {
+        CMainWindow writer;
+        SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
+    }
+    QProcess holder;
+    QVERIFY(StartHolder(holder, path));
+    const auto release = qScopeGuard([&holder] {
+        holder.closeWriteChannel();
+        holder.waitForFinished();
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::Yes);
+    QVERIFY(window.OpenDocument(path, 0));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Orvanta - kennel.orv (read-only)"));
+
+    const QString copy = PathOf(QStringLiteral("copy.orv"));
+    const CTestFileChooserScope chooser(copy);
+    window.SaveAsAction()->trigger();
+    QCOMPARE(boxes.Texts().size(), 1);
+    QCOMPARE(chooser.Requests().size(), 1);
     QCOMPARE(window.windowFilePath(), copy);
 }
 

@@ -47,10 +47,16 @@ void CDocument::ApplySettings(QWidget *, const CDocumentSettings &settings, bool
     EndModify();
 }
 
+void CDocument::WriteStream(QDataStream &stream, CCmnProgress *progress) const
+{
+    stream << kFileVersion;
+    m_Register->WriteBlock(stream, progress);
+}
+
 QString CDocument::ExchangeStream(QDataStream &stream, bool write)
 {
     if (write) {
-        stream << kFileVersion << *m_Register;
+        WriteStream(stream, nullptr);
         return QString();
     }
     quint32 version = 0;

@@ -40,6 +40,10 @@ public:
     // Writes the file version and the register; reads them back. A register
     // that does not read leaves the stream marked corrupt.
     [[nodiscard]] QString ExchangeStream(QDataStream &stream, bool write) override;
+    // The writing half, its records counted on the progress; a Cancel stops it
+    // short and marks the stream WriteFailed. Reads the register only, so it may
+    // run on another thread while nothing changes the document.
+    void WriteStream(QDataStream &stream, CCmnProgress *progress) const;
 
 private:
     QSharedPointer<CBioReg> m_Register;

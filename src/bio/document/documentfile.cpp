@@ -2,12 +2,16 @@
 
 #include "bioreg.h"
 #include "cmndatastream.h"
+#include "cmndocumentfilewriter.h"
+#include "cmnfilenames.h"
 #include "cmniocompressor.h"
+#include "cmnprogress.h"
 #include "cmnreadaheaddevice.h"
 #include "document.h"
 #include "documentsettings.h"
 
 #include <QDataStream>
+#include <QFileDevice>
 
 #include <algorithm>
 
@@ -56,16 +60,22 @@ QString CDocumentFile::CorruptedMessage()
 
 QString CDocumentFile::Write(QIODevice &file, CDocument &document, const CDocumentSettings &settings)
 {
+    return Write(file, document, settings.ToHash(), nullptr);
+}
+
+QString CDocumentFile::Write(QIODevice &file, const CDocument &document, const TCmnByteArrayHash &settingsTable,
+                             CCmnProgress *progress)
+{
     CCmnIOCompressor device(&file, kCompressionLevel, kBufferSize);
     if (!device.open(QIODevice::WriteOnly))
         return WriteError(device.errorString());
     QDataStream out(&device);
     CmnPrepareDataStream(out);
     out << document.FirstMarker();
-    const QString error = document.ExchangeStream(out, true);
-    if (!error.isEmpty())
-        return error;
-    WriteSettingsTable(out, settings.ToHash());
+    document.WriteStream(out, progress);
+    if (progress && progress->WasCanceled())
+        return CCmnOutcome::CancelledText();
+    WriteSettingsTable(out, settingsTable);
     out << document.ClosingMarker();
     if (out.status() != QDataStream::Ok)
         return WriteError(device.errorString());
@@ -73,6 +83,29 @@ QString CDocumentFile::Write(QIODevice &file, CDocument &document, const CDocume
         return WriteError(device.errorString());
     device.close();
     return QString();
+}
+
+CCmnOutcome CDocumentFile::Save(CCmnDocumentFileWriter &writer, const CDocument &document,
+                                const TCmnByteArrayHash &settingsTable, CCmnProgress &progress)
+{
+    progress.NextPhase(QStringLiteral("Writing animals"));
+    bool cancelled = false;
+    const QString error = writer.Write([&](QIODevice &file) {
+        QString streamError = Write(file, document, settingsTable, &progress);
+        if (streamError.isEmpty()) {
+            progress.NextPhase(QStringLiteral("Writing the file to the disk"));
+            // No steps to count: the bar shows that the work goes on.
+            progress.SetMaximum(0);
+            // Synced here, where a Cancel still gives the file up: a slow disk takes
+            // seconds, and the writer's own sync after this finds nothing left to do.
+            if (auto *onDisk = qobject_cast<QFileDevice *>(&file); onDisk && onDisk->flush())
+                (void)CmnSystemFileCommitSteps().m_Sync(onDisk->handle());
+        }
+        // Any message makes the writer give the file up; this one is never shown.
+        cancelled = progress.WasCanceled();
+        return cancelled ? CCmnOutcome::CancelledText() : streamError;
+    });
+    return cancelled ? CCmnOutcome::Cancelled() : CCmnOutcome::FromError(error);
 }
 
 QString CDocumentFile::Read(QIODevice &file, CDocument &document, CDocumentSettings &settings,

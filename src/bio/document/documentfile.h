@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cmnoutcome.h"
 #include "cmnsettingsexchange.h"
 
 #include <QString>
 #include <QStringList>
 
+class CCmnDocumentFileWriter;
 class CCmnProgress;
 class CDocument;
 class CDocumentSettings;
@@ -27,6 +29,19 @@ public:
     // else "Write error" with the reason: the end of the compressed stream is
     // checked, since closing the device could not report its failure.
     [[nodiscard]] static QString Write(QIODevice &file, CDocument &document, const CDocumentSettings &settings);
+    // The same bytes from the settings table (CDocumentSettings::ToHash), the
+    // records counted on the progress. A Cancel stops the stream short with an
+    // error: the caller gives the file up. Reads the document only.
+    [[nodiscard]] static QString Write(QIODevice &file, const CDocument &document,
+                                       const TCmnByteArrayHash &settingsTable, CCmnProgress *progress);
+    // Saves the document through the writer, which keeps the previous file whole
+    // until the new one is complete on disk, reporting to the progress. Its Cancel
+    // is heeded until the new file is on the disk, leaving no trace of this save;
+    // only the writer's last check and rename follow. Touches no widget and
+    // changes nothing of the document: it may run on another thread while the
+    // document stays unchanged.
+    [[nodiscard]] static CCmnOutcome Save(CCmnDocumentFileWriter &writer, const CDocument &document,
+                                          const TCmnByteArrayHash &settingsTable, CCmnProgress &progress);
 
     // Reads the open file into the document, and its settings into `settings`
     // when the whole file reads. Settings blocks that do not read keep their

@@ -636,10 +636,15 @@ void CBioReg::ClearDanglingParents(int id, CBioRegRecord &record)
     }
 }
 
-QDataStream &operator<<(QDataStream &stream, const CBioReg &reg)
+void CBioReg::WriteBlock(QDataStream &stream, CCmnProgress *progress) const
 {
     stream << kRegisterTag << kRegisterVersion;
-    reg.Write(stream);
+    Write(stream, progress);
+}
+
+QDataStream &operator<<(QDataStream &stream, const CBioReg &reg)
+{
+    reg.WriteBlock(stream, nullptr);
     return stream;
 }
 

@@ -199,6 +199,9 @@ public:
     // The register block (tag 99). False for another tag or version, or when the
     // records do not read; the register is then left empty.
     [[nodiscard]] bool Read(QDataStream &stream);
+    // The block as operator<< writes it, its records counted on the progress,
+    // whose Cancel stops it short (see CCmnReg::Write).
+    void WriteBlock(QDataStream &stream, CCmnProgress *progress) const;
     // What reading found and mended: one line per parent link that named no
     // animal of the file and was cleared, and one per photo linked by a path where
     // no file is, in record order. Empty after a clean read.

@@ -4,6 +4,7 @@
 #include "cmnframework.h"
 #include "cmnnumbertext.h"
 #include "cmnparallelfor.h"
+#include "cmnprogress.h"
 #include "cmnregindexlist.h"
 #include "cmnregrecord.h"
 
@@ -521,14 +522,26 @@ CCmnRegIndexList *CCmnReg::GetIndexListForModel(const CCmnRegIndexListModel *)
     return nullptr;
 }
 
-void CCmnReg::Write(QDataStream &stream) const
+void CCmnReg::Write(QDataStream &stream, CCmnProgress *progress) const
 {
+    // A few milliseconds of records between looks at Cancel, even in a debug build.
+    constexpr int kRecordsPerReport = 2048;
     stream << kRegTag << kRegVersion;
     m_Ids.Write(stream);
     // Ascending ids, so that the same register always gives the same bytes.
-    for (int id : m_Ids.GetUsedIds()) {
-        stream << qint32(id);
-        WriteRecord(id, stream);
+    const QVector<int> ids = m_Ids.GetUsedIds();
+    if (progress)
+        progress->SetMaximum(int(ids.size()));
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        if (progress && i % kRecordsPerReport == 0) {
+            progress->SetProgress(int(i));
+            if (progress->WasCanceled()) {
+                stream.setStatus(QDataStream::WriteFailed);
+                return;
+            }
+        }
+        stream << qint32(ids[i]);
+        WriteRecord(ids[i], stream);
     }
     stream << qint32(0);
 }

@@ -18,6 +18,7 @@
 
 class CCmnByteCursor;
 class CCmnExportProgress;
+class CCmnProgress;
 class CCmnExportTableController;
 class CCmnRegExportColumns;
 class CCmnRegFieldContexts;
@@ -178,8 +179,9 @@ public:
     QList<CCmnRegIndexList *> IndexListsInMask(quint32 mask);
 
     // The register block: the id allocator, then each record's id (ascending) and
-    // body, then 0.
-    void Write(QDataStream &stream) const;
+    // body, then 0. With a progress, counts the records on it; a Cancel stops the
+    // block short and marks the stream WriteFailed, so that nothing takes it for whole.
+    void Write(QDataStream &stream, CCmnProgress *progress = nullptr) const;
     // Replaces the contents with the block read. A damaged block (ids that are not
     // the allocator's, a bad record, a stream that ends early) empties the register
     // and returns false: a half register is never loaded.

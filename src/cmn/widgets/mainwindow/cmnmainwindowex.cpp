@@ -648,8 +648,10 @@ void CCmnMainWindowEx::Action_App_SaveFile_Triggered()
 
 void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
 {
-    // The warning is for a document that Save would write to its own file.
-    if (m_SaveAction && HasDocument() && IsDocumentExtension(m_CurrentExtension) && !m_SaveAsWarning.isEmpty()) {
+    // The warning is for a document that Save would write to its own file; a
+    // read-only one has no other way to be saved.
+    if (m_SaveAction && HasDocument() && IsDocumentExtension(m_CurrentExtension) && !IsDocumentReadOnly()
+        && !m_SaveAsWarning.isEmpty()) {
         CCmnMessageBoxOptions options;
         options.m_MessageId = m_SaveAsWarningId;
         const QString text =

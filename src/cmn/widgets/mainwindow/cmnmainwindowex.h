@@ -63,6 +63,8 @@ public:
     virtual bool OpenDocument(const QString &path, qint32 flags);
     virtual void CloseDocument();
     virtual bool HasDocument() const;
+    // A document open read-only is saved only under another name.
+    virtual bool IsDocumentReadOnly() const { return false; }
     // Writes the document when the path has the document extension; otherwise,
     // after saying so (unless ESaveFlag says not to), Save As.
     virtual bool SaveDocument(const QString &path, qint32 flags);
