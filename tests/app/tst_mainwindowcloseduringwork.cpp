@@ -1,9 +1,13 @@
 #include "mainwindowdocumentfixture.h"
+#include "rendertesting.h"
 #include "testfilechooserscope.h"
 #include "testscreen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 
 #include <functional>
@@ -67,6 +71,21 @@ private:
     std::function<void()> m_Hidden;
 };
 
+// The File menu as the user would see it now, over the window, for a look.
+void KeepFileMenuForReview(CMainWindow &window)
+{
+    auto *file = qobject_cast<QMenu *>(window.CloseAction()->associatedObjects().value(0));
+    if (!file)
+        return;
+    file->popup(window.mapToGlobal(QPoint(0, window.menuBar()->height())));
+    QImage screen = window.grab().toImage();
+    QPainter painter(&screen);
+    painter.drawPixmap(window.mapFromGlobal(file->pos()), file->grab());
+    painter.end();
+    file->hide();
+    OrvKeepForReview(screen, QStringLiteral("file-menu-during-import.png"));
+}
+
 int AnimalCount(const CMainWindow &window)
 {
     return window.Document() ? int(window.Document()->GetRegister()->GetRecordIds().size()) : 0;
@@ -127,6 +146,8 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
         const CTestDialogRunnerScope runner([&](QDialog &dialog) {
             const int result = OrvFinishWizard(dialog);
             SendClose(window, close);
+            if (work == EWork::Import && close == EClose::CloseCommand)
+                KeepFileMenuForReview(window);
             return result;
         });
         if (work == EWork::Import)

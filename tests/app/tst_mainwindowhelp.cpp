@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -191,7 +193,15 @@ void TestMainWindowHelp::helpOfADialogOpensBesideIt()
             if (CCmnHelpWindow *help = CCmnHelpWindow::Find(); help && QTest::qWaitForWindowExposed(help)) {
                 dialogFrame = dialog.frameGeometry();
                 helpFrame = help->frameGeometry();
-                OrvKeepForReview(help->grab().toImage(), QStringLiteral("help-beside-dialog.png"));
+                // Both windows where the screen shows them.
+                QImage screen(QApplication::primaryScreen()->size(), QImage::Format_RGB32);
+                screen.fill(Qt::darkGray);
+                QPainter painter(&screen);
+                painter.drawPixmap(window.geometry().topLeft(), window.grab());
+                painter.drawPixmap(dialog.geometry().topLeft(), dialog.grab());
+                painter.drawPixmap(help->geometry().topLeft(), help->grab());
+                painter.end();
+                OrvKeepForReview(screen, QStringLiteral("help-beside-dialog.png"));
             }
         }
         dialog.reject();
