@@ -145,6 +145,8 @@ void CMainWindow::CreateActions()
         SetControlWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
     }
 
+    m_CommandsHeldDuringWork << m_PreferencesAction << m_DocumentSettingsAction;
+
     m_SampleAction = MakeCommand(tr("Open Sample Pedigree Data File..."), tr("Load sample pedigree data file"),
                                  &CMainWindow::Action_App_FileOpenSample_Triggered);
     m_WelcomeCommands << TWelcomeCommand(m_SampleAction, tr("Open a sample pedigree data file"));

@@ -18,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -76,22 +78,44 @@ void DestroyProgramSettings()
     BioDestroyInbreedingSettings();
 }
 
+namespace {
+
+using TExchange = void (*)(const CCmnSettingsExchange &);
+
+// The order is part of the settings format: each group is read and written in turn.
+constexpr std::pair<const char *, TExchange> kSettingsGroups[] = {
+    {"cmnsystemsettings", CmnExchangeSystemSettings},
+    {"cmnmappedfoldersettings", CmnExchangeMappedFolders},
+    {"cmnssbf", CmnExchangeAccessibleFolders},
+    {"cmnpreferencehiddensettings", CmnExchangeRememberedValues},
+    {"cmnfilespecifichiddensettings", CmnExchangeFileHiddenSettings},
+    {"bioterminologysettings", BioLoadTerminology},
+    {"systemsettings", ExchangeIgnoreAccentsSetting},
+    {"preferencesettings", BioExchangeInbreedingSettings},
+};
+
+// The groups that hold the first run's answer: the species' words, and that the
+// first run is over.
+constexpr TExchange kFirstRunGroups[] = {CmnExchangeSystemSettings, BioLoadTerminology};
+
+// Stores the first run's answer at once: another instance started before this
+// one ends reads the store, not this one's memory, and would ask again.
+void StoreFirstRunAnswer()
+{
+    const CCmnSettingsExchange exchange(true);
+    for (const auto &[name, exchangeGroup] : kSettingsGroups) {
+        if (std::find(std::begin(kFirstRunGroups), std::end(kFirstRunGroups), exchangeGroup)
+            != std::end(kFirstRunGroups))
+            exchangeGroup(exchange.Child(QLatin1String(name)));
+    }
+}
+
+} // namespace
+
 void ExchangeProgramSettings(const CCmnSettingsExchange &exchange,
                              const std::function<void(const QString &group, bool save)> &exchanged)
 {
-    using TExchange = void (*)(const CCmnSettingsExchange &);
-    // The order is part of the settings format: each group is read and written in turn.
-    const std::pair<const char *, TExchange> groups[] = {
-        {"cmnsystemsettings", CmnExchangeSystemSettings},
-        {"cmnmappedfoldersettings", CmnExchangeMappedFolders},
-        {"cmnssbf", CmnExchangeAccessibleFolders},
-        {"cmnpreferencehiddensettings", CmnExchangeRememberedValues},
-        {"cmnfilespecifichiddensettings", CmnExchangeFileHiddenSettings},
-        {"bioterminologysettings", BioLoadTerminology},
-        {"systemsettings", ExchangeIgnoreAccentsSetting},
-        {"preferencesettings", BioExchangeInbreedingSettings},
-    };
-    for (const auto &[name, exchangeGroup] : groups) {
+    for (const auto &[name, exchangeGroup] : kSettingsGroups) {
         const QString group = QLatin1String(name);
         exchangeGroup(exchange.Child(group));
         if (exchanged)
@@ -133,8 +157,10 @@ int RunProgram(const CProgramHooks &hooks)
     // Help is generated from these texts: the species dialog and the main window's
     // Help menu, which offers only the pages there are, need them from the start.
     CmnLoadWhatsThisTexts();
-    if (CmnGetSystemSettings()->m_FirstRun)
+    if (CmnGetSystemSettings()->m_FirstRun) {
         AskSpecies();
+        StoreFirstRunAnswer();
+    }
 
     int result = 0;
     {

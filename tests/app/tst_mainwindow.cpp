@@ -4,6 +4,7 @@
 #include "biopreferenceinbreedingsettingstab.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmncombobox.h"
 #include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
 #include "cmnsaveimageparamsdialog.h"
@@ -39,6 +40,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,6 +120,8 @@ private slots:
     void menusOfTheFrame();
     void everyMenuEntryHasALetterOfItsOwn_data();
     void everyMenuEntryHasALetterOfItsOwn();
+    void menuBarAndButtonsShareNoLetter_data();
+    void menuBarAndButtonsShareNoLetter();
     void posterExportShowsProgressWithCancel();
     void startsUntitledAndMaximised();
     void preferencesCommand();
@@ -241,6 +245,75 @@ void TestMainWindow::everyMenuEntryHasALetterOfItsOwn()
                  qPrintable(QStringLiteral("%1 and %2 share %3").arg(owners.value(letter), action->text(), letter)));
         owners.insert(letter, action->text());
     }
+}
+
+void TestMainWindow::menuBarAndButtonsShareNoLetter_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<bool>("withDocument");
+    QTest::newRow("no document") << 0 << false;
+    for (int form = 0; form < 3; ++form)
+        QTest::addRow("form %d", form) << form << true;
+}
+
+// Alt and a letter opens the menu or presses the button at once only where no
+// other item of the window has the letter: the menu bar's titles and the buttons
+// shown are one group.
+void TestMainWindow::menuBarAndButtonsShareNoLetter()
+{
+    QFETCH(int, form);
+    QFETCH(bool, withDocument);
+
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (withDocument) {
+        QVERIFY(OrvNewDocument(window));
+        window.DocumentWidget()->Selector()->setCurrentIndex(form);
+    }
+    QStringList items;
+    for (const QAction *title : window.menuBar()->actions()) {
+        if (title->isVisible() && !title->text().isEmpty())
+            items << title->text();
+    }
+    // The buttons shown, commands first; every command's button gets a letter.
+    const auto buttonsShown = [&window] {
+        QStringList commands;
+        QStringList ticks;
+        for (const QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+            if (button->window() != &window || qobject_cast<const QToolButton *>(button) || !button->isVisible()
+                || button->text().isEmpty())
+                continue;
+            (qobject_cast<const QPushButton *>(button) ? commands : ticks) << button->text();
+        }
+        return std::pair{commands, ticks};
+    };
+    const auto unmarked = [](const QStringList &texts) {
+        return qsizetype(std::count_if(texts.cbegin(), texts.cend(),
+                                       [](const QString &text) { return OrvMarkedCharacter(text).isNull(); }));
+    };
+    // Letters are given once the window's events settle.
+    QTRY_COMPARE(unmarked(buttonsShown().first), qsizetype(0));
+    items << buttonsShown().first << buttonsShown().second;
+    QHash<QChar, QString> owners;
+    for (const QString &item : std::as_const(items)) {
+        const QChar letter = OrvMarkedCharacter(item);
+        if (letter.isNull())
+            continue;
+        QVERIFY2(!owners.contains(letter),
+                 qPrintable(QStringLiteral("%1 and %2 share %3").arg(owners.value(letter), item, letter)));
+        owners.insert(letter, item);
+    }
+
+    QVERIFY(OrvKeepForReview(window.grab().toImage(), QStringLiteral("main-window-letters-%1.png").arg(QTest::currentDataTag())
+                                                          .replace(QLatin1Char(' '), QLatin1Char('-'))));
+
+    // The menu bar's letter opens its menu with the first press.
+    QMenu *menu = MenuTitled(window.menuBar(), withDocument ? QStringLiteral("Record") : QStringLiteral("Help"));
+    const QChar letter = OrvMarkedCharacter(menu->menuAction()->text());
+    QTest::keyClick(&window, Qt::Key(letter.unicode()), Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu);
+    menu->hide();
 }
 
 void TestMainWindow::startsUntitledAndMaximised()

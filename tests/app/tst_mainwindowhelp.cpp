@@ -5,14 +5,21 @@
 #include "mainwindow.h"
 #include "programstartup.h"
 #include "rendertesting.h"
+#include "testdialogrunnerscope.h"
 #include "testmessageboxscope.h"
 #include "testsettingsscope.h"
+#include "testscreen.h"
 #include "testurlopenerscope.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -57,6 +64,7 @@ private slots:
     void helpWindowWhereTheDesktopShowsNothing_data();
     void helpWindowWhereTheDesktopShowsNothing();
     void helpWindowFollowsLinksAndIsRaisedAgain();
+    void helpOfADialogOpensBesideIt();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -167,5 +175,55 @@ void TestMainWindowHelp::helpWindowFollowsLinksAndIsRaisedAgain()
     QCOMPARE(boxes.Texts(), QStringList());
 }
 
-QTEST_MAIN(TestMainWindowHelp)
+// The help window leaves the dialog that asked for it in sight, buttons and all.
+void TestMainWindowHelp::helpOfADialogOpensBesideIt()
+{
+    CTestUrlOpenerScope opener;
+    opener.m_Opens = false;
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QRect dialogFrame;
+    QRect helpFrame;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog)) {
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
+            if (CCmnHelpWindow *help = CCmnHelpWindow::Find(); help && QTest::qWaitForWindowExposed(help)) {
+                dialogFrame = dialog.frameGeometry();
+                helpFrame = help->frameGeometry();
+                // Both windows where the screen shows them.
+                QImage screen(QApplication::primaryScreen()->size(), QImage::Format_RGB32);
+                screen.fill(Qt::darkGray);
+                QPainter painter(&screen);
+                painter.drawPixmap(window.geometry().topLeft(), window.grab());
+                painter.drawPixmap(dialog.geometry().topLeft(), dialog.grab());
+                painter.drawPixmap(help->geometry().topLeft(), help->grab());
+                painter.end();
+                OrvKeepForReview(screen, QStringLiteral("help-beside-dialog.png"));
+            }
+        }
+        dialog.reject();
+        return dialog.result();
+    });
+    window.PreferencesAction()->trigger();
+    QVERIFY(!helpFrame.isEmpty());
+    QVERIFY2(!helpFrame.intersects(dialogFrame), qPrintable(QStringLiteral("help %1,%2 %3x%4 over the dialog %5,%6 %7x%8")
+                                                                   .arg(helpFrame.x())
+                                                                   .arg(helpFrame.y())
+                                                                   .arg(helpFrame.width())
+                                                                   .arg(helpFrame.height())
+                                                                   .arg(dialogFrame.x())
+                                                                   .arg(dialogFrame.y())
+                                                                   .arg(dialogFrame.width())
+                                                                   .arg(dialogFrame.height())));
+    QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(helpFrame));
+}
+
+// The window tests run on a common laptop's screen.
+int main(int argc, char *argv[])
+{
+    return OrvExecOnScreen<TestMainWindowHelp>(QSize(1366, 768), argc, argv);
+}
 #include "tst_mainwindowhelp.moc"

@@ -908,9 +908,8 @@ void TestMainWindowOpenSave::readingALargeFileShowsProgressAndCancelKeepsTheDocu
     QVERIFY2(!seen.isEmpty(), "the reading showed no progress");
     QCOMPARE(runner.Titles(), QStringList());
     QCOMPARE(window.Document().data(), document);
-    QCOMPARE(boxes.Texts().size(), 1);
-    QVERIFY2(OrvShownRichText(boxes.Texts().first()).startsWith(QStringLiteral("Cancelled")),
-             qPrintable(boxes.Texts().first()));
+    // The user who cancelled needs no box to say so.
+    QCOMPARE(boxes.Texts(), QStringList());
 }
 
 // The window tests run on a common laptop's screen.

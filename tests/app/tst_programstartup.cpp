@@ -58,6 +58,9 @@ struct CProgramRun
 
     int m_Result = -1;
     QStringList m_Log;
+    // What another instance started while this one runs would read.
+    QVariant m_StoredFirstRun;
+    QVariant m_StoredSpecies;
     QList<CSpeciesShown> m_SpeciesShown;
 
     void Run()
@@ -66,6 +69,9 @@ struct CProgramRun
         hooks.m_Run.m_Arguments = QStringList{QStringLiteral("orvanta")};
         hooks.m_Run.m_EventLoop = [this] {
             m_Log << QStringLiteral("event loop");
+            const QSettings store;
+            m_StoredFirstRun = store.value(QStringLiteral("cmnsystemsettings/firsttimerun"));
+            m_StoredSpecies = store.value(QStringLiteral("bioterminologysettings/which"));
             return 0;
         };
         hooks.m_Run.m_RunWelcomeDialog = [this](CCmnEnumRadioSelectDialog &) {
@@ -148,6 +154,7 @@ private slots:
     void descriptorDescribesTheProgram();
     void settingsAreReadThenWrittenAfterTheWindow();
     void firstRunAsksForTheSpecies();
+    void firstRunAnswerIsSharedWhileTheProgramRuns();
     void chosenSpeciesGivesItsWords_data();
     void chosenSpeciesGivesItsWords();
     void emptyStoreGivesTheDefaults();
@@ -240,6 +247,18 @@ void TestProgramStartup::firstRunAsksForTheSpecies()
     CProgramRun second;
     second.Run();
     QVERIFY(second.m_SpeciesShown.isEmpty());
+}
+
+// A second instance started while the first runs reads the answer from the store.
+void TestProgramStartup::firstRunAnswerIsSharedWhileTheProgramRuns()
+{
+    CProgramRun first;
+    first.m_Species = QStringLiteral("Horses");
+    first.Run();
+    QCOMPARE(first.m_SpeciesShown.size(), 1);
+    QVERIFY(first.m_StoredFirstRun.isValid());
+    QCOMPARE(first.m_StoredFirstRun.toBool(), false);
+    QCOMPARE(first.m_StoredSpecies.toInt(), int(BioSpeciesHorses));
 }
 
 void TestProgramStartup::chosenSpeciesGivesItsWords_data()

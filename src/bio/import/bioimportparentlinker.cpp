@@ -231,7 +231,7 @@ void CBioImportParentLinker::DropRowsWithoutId()
         }
         if (anyId && !m_Reader.NamesAreIds() && !row.m_Name.isEmpty()) {
             ++m_KeptRows;
-            m_Report.Notice(CBioImportReport::NoticeParent, row.m_Line,
+            m_Report.Notice(CBioImportReport::NoticeNoId, row.m_Line,
                             QStringLiteral("Line %1, %2 has no ID: the %3 was imported, but no line can name it as "
                                            "a parent by its ID")
                                 .arg(QString::number(row.m_Line), row.m_Name, animal));

@@ -20,6 +20,8 @@ QString ImportNoticeNoun(CBioImportReport::ENoticeKind kind)
         return QStringLiteral("names");
     case CBioImportReport::NoticeParent:
         return QStringLiteral("parents");
+    case CBioImportReport::NoticeNoId:
+        return GetBioTerm(kBioTermAnimal, BioTermLowerCase | BioTermPlural) + QStringLiteral(" without an ID");
     case CBioImportReport::NoticeCheck:
         return QStringLiteral("findings");
     default:

@@ -28,6 +28,7 @@ public:
         NoticeDate,      // dates read in the order their column does not follow
         NoticeName,      // names shared by several animals, and which one a parent is
         NoticeParent,    // parents given in a way the file does not prove (a loop, a name for an ID)
+        NoticeNoId,      // animals of rows without an ID, which no line can name as a parent
         NoticeCheck,     // what the record check finds in the new animals
         NoticeKindCount
     };

@@ -26,6 +26,7 @@
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnsceneprintdialog.h"
 #include "cmnscenewidgetcontrols.h"
+#include "cmntext.h"
 #include "cmntoolbutton.h"
 #include "cmnwidgetsetup.h"
 #include "cmnzoomcombobox.h"
@@ -701,7 +702,8 @@ void CCmnSceneWidget::UpdateActionTexts()
         if (!button)
             continue;
         button->setToolTip(Text(texts.m_ToolTip));
-        if (pushButtons)
+        // A letter the main window gave the button stays while its text does.
+        if (pushButtons && CmnWithoutMnemonics(button->text()) != CmnWithoutMnemonics(Text(texts.m_Text)))
             button->setText(Text(texts.m_Text));
     }
     m_CombinedPrint.SetText(Text(CCmnSceneWidgetParams::CombinedPrintText));

@@ -308,6 +308,7 @@ private slots:
     void changesAreNeverCutNoticesFoldByKind_data();
     void changesAreNeverCutNoticesFoldByKind();
     void foldedNoticesNameTheirLines();
+    void foldedRowsWithoutIdAreCountedAsThoseAnimals();
     void fileWithoutAnimalsSaysSo_data();
     void fileWithoutAnimalsSaysSo();
     void refusesBeforeChangingAnything_data();
@@ -1497,6 +1498,20 @@ void TestBioRegImport::foldedNoticesNameTheirLines()
     const QStringList lines = report.Lines();
     QCOMPARE(lines.filter(QStringLiteral("like these")),
              (QStringList{"and 2 more dates like these (lines 51 and 52).", "and 3 more names like these."}));
+}
+
+// Rows of the file without an ID are animals of the file, not parents: the line
+// that counts those held back says what they are.
+void TestBioRegImport::foldedRowsWithoutIdAreCountedAsThoseAnimals()
+{
+    QByteArray file = "1,,,Rex\n";
+    for (int row = 0; row < CBioImportReport::kNoticesPerKind + 2; ++row)
+        file += ",,,NoId" + QByteArray::number(row) + "\n";
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, Columns(kIdSireDamName));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("like these")),
+             QStringList{"and 2 more dogs without an ID like these (lines 52 and 53)."});
 }
 
 void TestBioRegImport::fileWithoutAnimalsSaysSo_data()

@@ -34,13 +34,6 @@ void FixColumns(CBioAutomaticOrCustomImportCols &choice, const QString &text)
         choice.FixCustom(cols);
 }
 
-// The user who cancels the work the wizard leads to is told so, as after a
-// cancelled export; only a wizard closed before it goes without a word.
-CCmnOutcome CancelTold(const CCmnOutcome &outcome)
-{
-    return outcome.IsCancelled() ? CCmnOutcome::FromError(CCmnOutcome::CancelledText()) : outcome;
-}
-
 } // namespace
 
 CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress,
@@ -92,7 +85,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
             return outcome->IsDone() ? evidence.Evidence(reading, nullptr) : nullptr;
         });
     if (!read.IsDone())
-        return CancelTold(read);
+        return read;
     wizard.SetWholeFile(&steps.WholeFile());
     wizard.SetWholeFileQuoteVotes(&steps.QuoteVotes());
     // The columns are deduced from the whole file, read as the earlier pages say.
@@ -127,7 +120,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
                                             wizard.CsvFormat().Effective(), columns.Effective(),
                                             wizard.EncodingPage()->title(), extras);
     if (!result.IsDone())
-        return CancelTold(result);
+        return result;
 
     wizard.StoreFileSettings();
     if (memory && !columns.m_Automatic)

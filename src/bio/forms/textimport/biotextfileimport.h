@@ -24,9 +24,8 @@ class QWidget;
 // columns start from (the union of the default masks of the title boxes and of the
 // trial-mating parent details); the document fields are those a new document can
 // hold, which a column under their name fills. On success the settings to install take the
-// register's fields settings. Cancelled when the wizard was not accepted, with
-// nothing to say; a Cancel of the reading or of the import fails with the message
-// "Cancelled", which the window shows as it shows an export's; messages gets one
+// register's fields settings. Cancelled, with nothing to say, when the wizard was
+// not accepted or the user cancelled the reading or the import; messages gets one
 // line per row left out.
 [[nodiscard]] CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCmnProgress *progress,
                                             QStringList &messages, const QString &path, QIODevice *file,

@@ -35,6 +35,26 @@ QString WithFourDigitYears(const QString &format)
     return wide;
 }
 
+// The date as typed under the format; failing that, in the forms of a whole date
+// that the import of a text file reads whatever its columns' format: day first
+// between dots, as those who write dots do, year first between dashes (ISO) or
+// slashes, and the format's own order between dashes. A date pasted from a
+// spreadsheet then reads here as it read there.
+CCmnDate ParseTypedDate(const QString &typed, const QString &format)
+{
+    const CCmnDate date = CCmnDate::Parse(typed, format, CmnDateCalendarGregorian);
+    if (!date.IsEmpty() || typed.isEmpty())
+        return date;
+    const QString wholeDate = QString(format).remove(u'[').remove(u']');
+    const QString forms[] = {QStringLiteral("dd.mm.yyyy"), QStringLiteral("yyyy-mm-dd"), QStringLiteral("yyyy/mm/dd"),
+                             QString(wholeDate).replace(u'/', u'-')};
+    for (const QString &form : forms) {
+        if (const CCmnDate read = CCmnDate::Parse(typed, form, CmnDateCalendarGregorian); !read.IsEmpty())
+            return read;
+    }
+    return CCmnDate();
+}
+
 } // namespace
 
 QString CmnDateBoxFormat(const QString &givenFormat)
@@ -63,7 +83,7 @@ CCmnExchangeVerdict CmnReadDateBox(const QString &text, qint32 flags, const QStr
 {
     const QString format = CmnDateBoxFormat(givenFormat);
     const QString typed = text.trimmed();
-    const CCmnDate date = CCmnDate::Parse(typed, format, CmnDateCalendarGregorian);
+    const CCmnDate date = ParseTypedDate(typed, format);
     if (!date.IsEmpty()) {
         *value = date;
         return CCmnExchangeVerdict::Accept();

@@ -19,7 +19,9 @@ QString CmnDateBoxFormat(const QString &givenFormat);
 // digits would read back as another is written with four.
 QString CmnDateBoxText(const CCmnDate &date, const QString &givenFormat);
 
-// The trimmed text read under the format. A date that was read is stored. When none
+// The trimmed text read under the format, or in a form the text import reads
+// whatever the format (1.3.2024 day first, 2024-03-01 and 2024/03/01 year first,
+// the format's order between dashes). A date that was read is stored. When none
 // was, an empty optional box (or a lenient reading) leaves the value as it was, and
 // anything else is refused with today's date as an example.
 CCmnExchangeVerdict CmnReadDateBox(const QString &text, qint32 flags, const QString &givenFormat,

@@ -1,5 +1,8 @@
 #include "cmnpushbutton.h"
 
+#include "cmnmainwindowex.h"
+#include "cmntext.h"
+
 #include <QAction>
 
 CCmnPushButton::CCmnPushButton(const QString &text, QWidget *parent)
@@ -50,13 +53,13 @@ void CCmnPushButton::UpdateFromAction()
     setEnabled(m_Action->isEnabled());
 
     QString shown = m_OwnText;
-    if (shown.isEmpty()) {
-        shown = m_Action->text();
-        if (shown.endsWith(QLatin1String("...")))
-            shown.chop(3);
-    }
-    if (text() != shown)
+    if (shown.isEmpty())
+        shown = CmnMnemonicSafe(CmnWithoutMnemonics(CmnStripEllipsis(m_Action->text())));
+    // A letter the window gave the button stays while its text does.
+    if (CmnWithoutMnemonics(text()) != CmnWithoutMnemonics(shown)) {
         setText(shown);
+        RequestWindowAccelerators();
+    }
 
     const QString tip = m_Action->toolTip();
     if (toolTip() != tip)
@@ -72,4 +75,22 @@ void CCmnPushButton::Slot_clicked(bool)
 {
     if (m_Action && isEnabled() && m_Action->isEnabled())
         m_Action->trigger();
+}
+
+void CCmnPushButton::showEvent(QShowEvent *event)
+{
+    QPushButton::showEvent(event);
+    RequestWindowAccelerators();
+}
+
+void CCmnPushButton::hideEvent(QHideEvent *event)
+{
+    QPushButton::hideEvent(event);
+    RequestWindowAccelerators();
+}
+
+void CCmnPushButton::RequestWindowAccelerators()
+{
+    if (auto *mainWindow = qobject_cast<CCmnMainWindowEx *>(window()))
+        mainWindow->RequestButtonAccelerators();
 }

@@ -9,6 +9,8 @@ class QAction;
 
 // A QPushButton with the slot-blocking counter that can stand for an action: it
 // follows the action's enabled state, text and tool tip, and a click triggers it.
+// The letter the action has in its menu is the menu's: the button takes the text
+// without it, and a main window gives its buttons letters beside its menu bar's.
 class CCmnPushButton : public QPushButton, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -29,7 +31,15 @@ public Q_SLOTS:
     void Slot_changed_Action();
     void Slot_clicked(bool checked);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    // A button shown, hidden or given another text changes which letters the
+    // main window's buttons need.
+    void RequestWindowAccelerators();
+
     // Guarded, so that an action deleted while still bound leaves the button
     // inert instead of dangling.
     QPointer<QAction> m_Action;

@@ -1,6 +1,7 @@
 #include "cmnhelpwindow.h"
 
 #include "cmnappdescriptor.h"
+#include "cmngeometrykeeper.h"
 #include "cmnhelplocator.h"
 #include "cmnhelppages.h"
 #include "cmnopenwithdesktop.h"
@@ -11,6 +12,13 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// Narrower than this, a page's lines break every few words.
+constexpr int kLeastWidth = 360;
+
+} // namespace
 
 CCmnHelpWindow::CCmnHelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -95,7 +103,8 @@ bool CmnShowHelpInWindow(QWidget *asking, const QUrl &url)
 {
     QWidget *owner = asking ? asking->window() : nullptr;
     CCmnHelpWindow *help = CCmnHelpWindow::Find();
-    if (!help) {
+    const bool made = !help;
+    if (made) {
         help = new CCmnHelpWindow(owner);
     } else if (help->parentWidget() != owner && help != owner) {
         // A modal dialog shuts out every window but its own.
@@ -104,6 +113,10 @@ bool CmnShowHelpInWindow(QWidget *asking, const QUrl &url)
         help->setGeometry(geometry);
     }
     help->ShowPage(url);
+    // Over the asking dialog it would hide the controls the page explains, and
+    // the buttons that answer the dialog.
+    if (owner && help != owner && (made || help->frameGeometry().intersects(owner->frameGeometry())))
+        CmnPlaceWindowBeside(help, owner, kLeastWidth);
     help->show();
     help->raise();
     help->activateWindow();

@@ -19,6 +19,7 @@ int g_NewDialogsMinimumDuration = -1;
 CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
     , m_Bar(new QProgressBar)
+    , m_LongWork(parent)
 {
     setMinimumDuration(NewDialogsMinimumDuration());
     // Values go to the bar directly: the toolkit's value change would start its

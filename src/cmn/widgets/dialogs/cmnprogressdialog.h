@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmnlongworkscope.h"
 #include "cmnprogress.h"
 #include "cmnslotblocker.h"
 
@@ -113,4 +114,7 @@ private:
     // The window that had the keyboard when the dialog showed.
     QPointer<QWidget> m_ActiveBefore;
     QProgressBar *m_Bar;
+    // The work lets events through: its window holds what could end or change
+    // the work's document until the dialog goes.
+    CCmnLongWorkScope m_LongWork;
 };

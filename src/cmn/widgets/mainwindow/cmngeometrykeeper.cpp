@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String kGeometrySuffix("/geometry");
@@ -275,6 +277,20 @@ QRect CmnFitWindowRect(const QRect &outer, const QRect &available)
     return fitted;
 }
 
+QRect CmnRectBeside(const QSize &outerSize, const QRect &asking, const QRect &available, int leastWidth)
+{
+    const int roomLeft = asking.left() - available.left();
+    const int roomRight = available.right() - asking.right();
+    const bool right = roomRight >= roomLeft;
+    const int room = right ? roomRight : roomLeft;
+    if (available.isEmpty() || room < leastWidth)
+        return QRect();
+    const int width = std::min(outerSize.width(), room);
+    QRect beside(0, asking.top(), width, std::min(outerSize.height(), available.height()));
+    beside.moveLeft(right ? asking.right() + 1 : asking.left() - width);
+    return CmnFitWindowRect(beside, available);
+}
+
 QRect CmnPlaceWindowGeometry(const QRect &geometry, const QRect &frameGeometry,
                              const QSize &clientSize, qint32 mode, const QPoint &anchor,
                              const QRect &available)
@@ -329,6 +345,22 @@ QMargins CmnAssumedFrameMargins(const QWidget &window)
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
     const int titleBar = qMax(style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), kLeastTitleBarHeight);
     return QMargins(border, titleBar + border, border, titleBar + border);
+}
+
+void CmnPlaceWindowBeside(QWidget *window, const QWidget *asking, int leastWidth)
+{
+    if (!window || !asking)
+        return;
+    const QScreen *screen = asking->screen();
+    const QRect frame = KnownOrAssumedFrame(*window);
+    const QSize decoration = frame.size() - window->geometry().size();
+    const QRect beside = CmnRectBeside(frame.size(), KnownOrAssumedFrame(*asking),
+                                       screen ? screen->availableGeometry() : AvailableScreenRect(),
+                                       leastWidth + decoration.width());
+    if (beside.isNull())
+        return;
+    window->setGeometry(QRect(beside.topLeft() + (window->geometry().topLeft() - frame.topLeft()),
+                              beside.size() - decoration));
 }
 
 void CmnKeepWindowOnScreen(QWidget *window)

@@ -92,6 +92,13 @@ QRect CmnAnchoredRect(qint32 mode, const QPoint &anchor, const QSize &outerSize)
 // for it keeps its top-left corner, and so its title bar, on the screen.
 QRect CmnFitWindowRect(const QRect &outer, const QRect &available);
 
+// The outer rectangle of a window of the outer size put beside the asking
+// window's outer rectangle, so that it hides none of it: on the side with more
+// room on the screen, narrowed to that room but never below the least width, its
+// top level with the asking window's, fitted into the screen. Null when neither
+// side has the least width.
+QRect CmnRectBeside(const QSize &outerSize, const QRect &asking, const QRect &available, int leastWidth);
+
 // The window's new client geometry, from its current client and frame geometry,
 // the client size wanted (a negative size keeps the current one) and the anchor
 // (a negative point keeps the window centred where it is). The frame's decoration
@@ -117,6 +124,10 @@ QRect CmnFrameGeometryOrAssumed(const QRect &geometry, const QRect &frameGeometr
 // the title bar above the client area or put the frame where the client was to
 // be and push the client down by the title bar, so room is kept on both sides.
 QMargins CmnAssumedFrameMargins(const QWidget &window);
+
+// Puts the window beside the asking window (CmnRectBeside), as far as the screen
+// has room for its least width; otherwise leaves it where it is.
+void CmnPlaceWindowBeside(QWidget *window, const QWidget *asking, int leastWidth);
 
 // Keeps the window inside the available area of its screen. Dialogs and wizards
 // call it when they are shown and whenever they grow (a wizard page, a layout

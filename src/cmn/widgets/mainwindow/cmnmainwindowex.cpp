@@ -1,5 +1,6 @@
 #include "cmnmainwindowex.h"
 
+#include "cmnacceleratorassigner.h"
 #include "cmnappdescriptor.h"
 #include "cmndate.h"
 #include "cmndateprovider.h"
@@ -19,6 +20,7 @@
 #include "cmntext.h"
 #include "cmnupdateinfo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QListWidgetItem>
 #include <QClipboard>
@@ -29,9 +31,12 @@
 #include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QSettings>
+#include <QToolButton>
 #include <QWhatsThis>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -273,6 +278,86 @@ void CCmnMainWindowEx::UpdateActions()
         action->setEnabled(hasDocument);
     for (QAction *action : std::as_const(m_PrintActions))
         action->setEnabled(hasDocument);
+    if (IsRunningLongWork())
+        HoldCommandsForWork();
+}
+
+void CCmnMainWindowEx::RequestButtonAccelerators()
+{
+    if (std::exchange(m_ButtonAcceleratorsDue, true))
+        return;
+    QMetaObject::invokeMethod(this, &CCmnMainWindowEx::AssignButtonAccelerators, Qt::QueuedConnection);
+}
+
+void CCmnMainWindowEx::AssignButtonAccelerators()
+{
+    m_ButtonAcceleratorsDue = false;
+    // The titles keep the letters they have; the buttons take what is left.
+    QStringList texts;
+    for (const QAction *title : menuBar()->actions()) {
+        if (title->isVisible() && !title->isSeparator() && !title->text().isEmpty())
+            texts << title->text();
+    }
+    const qsizetype titles = texts.size();
+    QList<QAbstractButton *> buttons;
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        // A dialog's buttons are the dialog's group.
+        if (button->window() != this || qobject_cast<QToolButton *>(button) || button->text().isEmpty()
+            || !button->isVisibleTo(this))
+            continue;
+        buttons << button;
+    }
+    // Where the letters run out, the commands' buttons take theirs before the
+    // side panel's ticks take what is left.
+    const auto ticks = std::stable_partition(buttons.begin(), buttons.end(), [](const QAbstractButton *button) {
+        return qobject_cast<const QPushButton *>(button) != nullptr;
+    });
+    QStringList assigned = texts;
+    for (const auto &[from, to] : {std::pair{buttons.begin(), ticks}, std::pair{ticks, buttons.end()}}) {
+        for (auto it = from; it != to; ++it)
+            assigned << CmnMnemonicSafe(CmnWithoutMnemonics((*it)->text()));
+        assigned = AssignTextAccelerators(assigned);
+    }
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        if (buttons.at(i)->text() != assigned.at(titles + i))
+            buttons.at(i)->setText(assigned.at(titles + i));
+    }
+}
+
+void CCmnMainWindowEx::BeginLongWork()
+{
+    if (m_LongWorkDepth++ == 0)
+        HoldCommandsForWork();
+}
+
+void CCmnMainWindowEx::EndLongWork()
+{
+    if (m_LongWorkDepth == 0 || --m_LongWorkDepth > 0)
+        return;
+    for (const QPointer<QAction> &action : std::exchange(m_CommandsHeld, {})) {
+        if (action)
+            action->setEnabled(true);
+    }
+    // Those that follow the document take its state as it now is.
+    UpdateActions();
+    // Queued: the work's caller finishes first, as if the close came after it.
+    if (std::exchange(m_CloseAfterWork, false))
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+}
+
+void CCmnMainWindowEx::HoldCommandsForWork()
+{
+    QList<QAction *> commands{m_NewAction, m_OpenAction, m_SaveAction, m_SaveAsAction, m_CloseAction, m_ExitAction};
+    commands << m_RecentFileActions << m_ExportActions << m_PrintActions << m_CommandsHeldDuringWork;
+    for (const TWelcomeCommand &command : std::as_const(m_WelcomeCommands))
+        commands << command.first;
+    for (QAction *action : std::as_const(commands)) {
+        if (!action || !action->isEnabled())
+            continue;
+        action->setEnabled(false);
+        if (!m_CommandsHeld.contains(action))
+            m_CommandsHeld << action;
+    }
 }
 
 QString CCmnMainWindowEx::AboutMiddleText() const
@@ -757,6 +842,11 @@ void CCmnMainWindowEx::Action_SaveMessages_Triggered()
 
 void CCmnMainWindowEx::closeEvent(QCloseEvent *event)
 {
+    if (IsRunningLongWork()) {
+        m_CloseAfterWork = true;
+        event->ignore();
+        return;
+    }
     if (!MayCloseDocument()) {
         event->ignore();
         return;
@@ -769,9 +859,15 @@ void CCmnMainWindowEx::closeEvent(QCloseEvent *event)
 
 QString CmnOpenDocumentPath(const QWidget *widget)
 {
+    const CCmnMainWindowEx *mainWindow = CmnMainWindowOf(widget);
+    return mainWindow ? mainWindow->CurrentPath() : QString();
+}
+
+CCmnMainWindowEx *CmnMainWindowOf(const QWidget *widget)
+{
     for (const QWidget *owner = widget; owner; owner = owner->parentWidget()) {
-        if (const auto *mainWindow = qobject_cast<const CCmnMainWindowEx *>(owner))
-            return mainWindow->CurrentPath();
+        if (auto *mainWindow = qobject_cast<CCmnMainWindowEx *>(const_cast<QWidget *>(owner)))
+            return mainWindow;
     }
-    return QString();
+    return nullptr;
 }

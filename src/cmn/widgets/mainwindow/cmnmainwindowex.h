@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -144,6 +145,23 @@ public:
     // A question shown before Save As while Save is offered; an empty text shows none.
     void SetSaveAsWarning(const QString &text, qint32 messageId);
 
+    // Long work of the window (an import, an export, a save) lets events through
+    // while it runs, so a close or a command sent by a timer or another program
+    // would run in its middle and pull the document from under it. While any work
+    // runs, the commands that could close or change the document are disabled,
+    // and closing the window waits for the work to end and then goes ahead as if
+    // asked then. Nested work counts once; CCmnLongWorkScope pairs the calls.
+    void BeginLongWork();
+    void EndLongWork();
+    bool IsRunningLongWork() const { return m_LongWorkDepth > 0; }
+
+    // The window's push buttons share the keyboard with the menu bar: Alt and a
+    // letter opens a menu or presses a button, and a letter two of them share
+    // only moves between them. The buttons shown take letters the menu bar's
+    // titles leave, once the events of a change have settled; a button calls it
+    // whenever it shows or hides.
+    void RequestButtonAccelerators();
+
     // Filled while the window builds its actions.
     const QList<TWelcomeCommand> &WelcomeCommands() const { return m_WelcomeCommands; }
 
@@ -201,6 +219,9 @@ protected:
     // Commands that need a document, in the File menu after Save As and before Close.
     QList<QAction *> m_ExportActions;
     QList<QAction *> m_PrintActions;
+    // The application's commands that change the document or what shows it, held
+    // with the framework's own while long work runs.
+    QList<QAction *> m_CommandsHeldDuringWork;
 
 private:
     QMenu *m_FileMenu = nullptr;
@@ -246,9 +267,20 @@ private:
     // The reply reached the size limit and was cut there.
     bool m_UpdateReplyCut = false;
     QString m_UpdateText;
+
+    void AssignButtonAccelerators();
+    bool m_ButtonAcceleratorsDue = false;
+
+    // Disables the enabled commands that long work holds, remembering them.
+    void HoldCommandsForWork();
+    qint32 m_LongWorkDepth = 0;
+    bool m_CloseAfterWork = false;
+    QList<QPointer<QAction>> m_CommandsHeld;
 };
 
 // The path of the document open in the main window the widget belongs to (an
 // imported file's own path until it is saved); empty when there is none. File
 // dialogs start beside it.
 QString CmnOpenDocumentPath(const QWidget *widget);
+// The main window the widget is or belongs to; null outside one.
+CCmnMainWindowEx *CmnMainWindowOf(const QWidget *widget);

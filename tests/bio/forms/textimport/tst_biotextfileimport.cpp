@@ -396,11 +396,11 @@ void TestBioTextFileImport::cancelledImportRemembersNothing_data()
     QTest::addColumn<CCmnOutcome>("result");
     QTest::addColumn<QStringList>("phases");
     const QString reading = QStringLiteral("Reading the whole file...");
-    // A Cancel of the work is told; a closed wizard says nothing.
-    const CCmnOutcome told = CCmnOutcome::FromError(QStringLiteral("Cancelled"));
-    QTest::newRow("reading the file cancelled") << reading << true << told << QStringList{reading};
+    // A Cancel of the work and a closed wizard alike end cancelled, with nothing to tell.
+    const CCmnOutcome cancelled = CCmnOutcome::Cancelled();
+    QTest::newRow("reading the file cancelled") << reading << true << cancelled << QStringList{reading};
     QTest::newRow("wizard cancelled") << QString() << false << CCmnOutcome::Cancelled() << QStringList{reading};
-    QTest::newRow("scanning cancelled") << "Scanning file..." << true << told
+    QTest::newRow("scanning cancelled") << "Scanning file..." << true << cancelled
                                         << QStringList{reading, "Scanning file..."};
 }
 

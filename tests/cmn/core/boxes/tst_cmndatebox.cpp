@@ -63,6 +63,15 @@ void TestCmnDateBox::readsDate_data()
         d.WidenToMonth();
         return d;
     }() << true;
+    // The forms the text import reads, whatever the input format.
+    QTest::newRow("dotted, day first") << "1.3.2024" << 0 << Day(1, 3, 2024) << true;
+    QTest::newRow("dotted with zeros") << "25.12.2023" << 0 << Day(25, 12, 2023) << true;
+    QTest::newRow("ISO") << "2024-03-01" << 0 << Day(1, 3, 2024) << true;
+    QTest::newRow("year first between slashes") << "2024/03/01" << 0 << Day(1, 3, 2024) << true;
+    QTest::newRow("the format's order between dashes") << "03-15-2024" << 0 << Day(15, 3, 2024) << true;
+    QTest::newRow("dotted past the month's end refused") << "31.2.2024" << 0 << old << false;
+    // As in the import, month and year alone take slashes: "2024-03" is as often a code.
+    QTest::newRow("month and year between dashes refused") << "2024-03" << 0 << old << false;
     QTest::newRow("optional empty keeps the date") << "" << 0 << old << true;
     QTest::newRow("required empty refused") << "" << int(CmnExchangeRequired) << old << false;
     QTest::newRow("month 31 refused") << "31/12/2024" << 0 << old << false;

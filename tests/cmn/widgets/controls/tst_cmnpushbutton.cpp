@@ -39,8 +39,10 @@ void TestCmnPushButton::showsActionText_data()
     QTest::addColumn<QString>("ownText");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("trailing dots dropped") << "&Open..." << "" << "&Open";
-    QTest::newRow("plain text") << "&Save" << "" << "&Save";
+    // The action's letter is its menu's: the window gives the button one of its own.
+    QTest::newRow("trailing dots dropped") << "&Open..." << "" << "Open";
+    QTest::newRow("plain text") << "&Save" << "" << "Save";
+    QTest::newRow("a literal ampersand stays") << "Smith && &Jones" << "" << "Smith && Jones";
     QTest::newRow("inner dots kept") << "A...b" << "" << "A...b";
     QTest::newRow("own text wins") << "&Open..." << "&Browse..." << "&Browse...";
 }

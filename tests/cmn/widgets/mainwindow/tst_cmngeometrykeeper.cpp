@@ -21,6 +21,8 @@ private slots:
     void anchoredRect();
     void fitsIntoAvailableScreen_data();
     void fitsIntoAvailableScreen();
+    void placesBesideTheAskingWindow_data();
+    void placesBesideTheAskingWindow();
     void placesWindowGeometry_data();
     void placesWindowGeometry();
     void keepsWindowOnScreen_data();
@@ -147,6 +149,32 @@ void TestCmnGeometryKeeper::fitsIntoAvailableScreen()
     QFETCH(QPoint, topLeft);
 
     QCOMPARE(CmnFitWindowRect(outer, available), QRect(topLeft, outer.size()));
+}
+
+void TestCmnGeometryKeeper::placesBesideTheAskingWindow_data()
+{
+    QTest::addColumn<QRect>("asking");
+    QTest::addColumn<QRect>("beside");
+
+    const QRect screen(0, 0, 1366, 768);
+    QTest::newRow("room on the right") << QRect(50, 100, 500, 400) << QRect(550, 100, 720, 600);
+    QTest::newRow("more room on the left") << QRect(800, 100, 500, 400) << QRect(80, 100, 720, 600);
+    // A dialog in the middle of a laptop's screen leaves a narrow strip each side.
+    QTest::newRow("narrowed to the room") << QRect(383, 100, 600, 400) << QRect(983, 100, 383, 600);
+    QTest::newRow("low down, moved up onto the screen") << QRect(50, 500, 500, 200) << QRect(550, 168, 720, 600);
+    QTest::newRow("no room beside a window as wide as the screen") << screen << QRect();
+    QTest::newRow("a strip narrower than the least width") << QRect(0, 0, 1100, 768) << QRect();
+}
+
+void TestCmnGeometryKeeper::placesBesideTheAskingWindow()
+{
+    QFETCH(QRect, asking);
+    QFETCH(QRect, beside);
+
+    const QRect placed = CmnRectBeside(QSize(720, 600), asking, QRect(0, 0, 1366, 768), 360);
+    QCOMPARE(placed, beside);
+    if (!placed.isNull())
+        QVERIFY(!placed.intersects(asking));
 }
 
 void TestCmnGeometryKeeper::placesWindowGeometry_data()
