@@ -7,32 +7,38 @@
 #include "bioregformrecordcommands.h"
 #include "bioregformsidepanel.h"
 #include "bioregpedigreestickystate.h"
-#include "bioregthemedforminterface.h"
+#include "bioregformview.h"
 #include "bioregtrialmating.h"
 #include "bioregtrialmatingstickystate.h"
 #include "cmnmenu.h"
+#include "cmnslotblocker.h"
+#include "cmnthemedformboxcommands.h"
+#include "cmnthemedformhost.h"
+#include "cmnthemedformthemeapplier.h"
 
 #include <algorithm>
 
-CBioRegFormViewHost::CCommandScope::CCommandScope(CBioRegFormViewHost &host) : m_Host(host), m_Blocker(&host.m_View)
+CBioRegFormViewHost::CCommandScope::CCommandScope(CBioRegFormViewHost &host)
+    : m_Host(host), m_Blocker(host.m_ThemedView.SlotBlocking())
 {
 }
 
 CBioRegFormViewHost::CCommandScope::~CCommandScope()
 {
     // Still raised here: the blocker member ends after this body.
-    if (m_Host.m_View.SlotBlockCount() == 1)
+    if (m_Host.m_ThemedView.SlotBlocking()->SlotBlockCount() == 1)
         m_Host.m_View.SyncRecordListsWithStickyStates();
 }
 
-CBioRegFormViewHost::CBioRegFormViewHost(CBioRegThemedFormInterface &view, CBioRegFormKinds &kinds)
-    : m_View(view), m_Kinds(kinds)
+CBioRegFormViewHost::CBioRegFormViewHost(ICmnThemedFormHost &themedView, IBioRegFormView &view,
+                                         CBioRegFormKinds &kinds)
+    : m_ThemedView(themedView), m_View(view), m_Kinds(kinds)
 {
 }
 
 void CBioRegFormViewHost::RunCommand(bool guard, const std::function<void()> &work)
 {
-    if (m_View.SlotsBlocked() || !guard)
+    if (m_ThemedView.SlotBlocking()->SlotsBlocked() || !guard)
         return;
     const CCommandScope scope(*this);
     work();
@@ -40,12 +46,12 @@ void CBioRegFormViewHost::RunCommand(bool guard, const std::function<void()> &wo
 
 void CBioRegFormViewHost::SettingsModified()
 {
-    m_View.NotifySettingsModified();
+    m_ThemedView.NotifySettingsModified();
 }
 
 void CBioRegFormViewHost::StickyStateModified(const QSharedPointer<CCmnComponentStickyState> &state, qint32 changeId)
 {
-    m_View.StickyStateChanged(state, changeId);
+    m_ThemedView.StickyStateChanged(state, changeId);
 }
 
 void CBioRegFormViewHost::ForgetDeletedRecord(qint32 recordId)
@@ -101,7 +107,7 @@ const QSharedPointer<CBioRegThemedFormWithAncestryPanels> &CBioRegFormViewHost::
 
 const QSharedPointer<CCmnThemedForm> &CBioRegFormViewHost::CurrentForm() const
 {
-    return m_View.CurrentForm();
+    return m_ThemedView.CurrentForm();
 }
 
 const QSharedPointer<CBioRegCoverSheetStickyState> &CBioRegFormViewHost::CoverSheetStickyState() const
@@ -193,7 +199,7 @@ bool CBioRegFormViewHost::EditAncestorCellGenOfGensSettings(const QPoint &positi
 
 QWidget *CBioRegFormViewHost::GetWidget()
 {
-    return m_View.GetWidget();
+    return m_ThemedView.GetWidget();
 }
 
 QPoint CBioRegFormViewHost::MenuPosition() const
@@ -208,42 +214,42 @@ QAction *CBioRegFormViewHost::ActionByRole(const QString &role) const
 
 void CBioRegFormViewHost::AddHeaderSettingsAction(CCmnMenu *menu)
 {
-    m_View.BoxCommands().AddHeaderSettingsAction(menu);
+    m_ThemedView.BoxCommands().AddHeaderSettingsAction(menu);
 }
 
 void CBioRegFormViewHost::AddFormSettingsActions(CCmnMenu *menu)
 {
-    m_View.BoxCommands().AddFormSettingsActions(menu);
+    m_ThemedView.BoxCommands().AddFormSettingsActions(menu);
 }
 
 QAction *CBioRegFormViewHost::ExecMenu(CCmnMenu *menu)
 {
-    return m_View.BoxCommands().ExecMenu(menu);
+    return m_ThemedView.BoxCommands().ExecMenu(menu);
 }
 
 CCmnSlotBlockingMixin *CBioRegFormViewHost::SlotBlocking()
 {
-    return &m_View;
+    return m_ThemedView.SlotBlocking();
 }
 
 const QSharedPointer<CCmnThemeSet> &CBioRegFormViewHost::Themes() const
 {
-    return m_View.ThemeApplier().Themes();
+    return m_ThemedView.ThemeApplier().Themes();
 }
 
 CCmnTheme &CBioRegFormViewHost::GetCurrentTheme()
 {
-    return m_View.ThemeApplier().GetCurrentTheme();
+    return m_ThemedView.ThemeApplier().GetCurrentTheme();
 }
 
 CCmnTheme &CBioRegFormViewHost::GetFallbackTheme()
 {
-    return m_View.ThemeApplier().GetFallbackTheme();
+    return m_ThemedView.ThemeApplier().GetFallbackTheme();
 }
 
 CCmnThemedFormAutoParams &CBioRegFormViewHost::AutoParams()
 {
-    return m_View.ThemeApplier().AutoParams();
+    return m_ThemedView.ThemeApplier().AutoParams();
 }
 
 bool CBioRegFormViewHost::RunBoxSettingsDialog(CCmnDialog &dialog,
@@ -251,12 +257,12 @@ bool CBioRegFormViewHost::RunBoxSettingsDialog(CCmnDialog &dialog,
                                                const CCmnTheme &edited, const QString &title, const QPoint &position,
                                                const std::function<int()> &run, qint32 source)
 {
-    return m_View.BoxCommands().SettingsCommands().ExecThemeDialog(dialog, elements, edited, title, position, run,
+    return m_ThemedView.BoxCommands().SettingsCommands().ExecThemeDialog(dialog, elements, edited, title, position, run,
                                                                    source);
 }
 
 void CBioRegFormViewHost::WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
                                                  const QString &whatItMustMatch)
 {
-    m_View.BoxCommands().SettingsCommands().WarnPictureCropping(position, whatWasSet, whatItMustMatch);
+    m_ThemedView.BoxCommands().SettingsCommands().WarnPictureCropping(position, whatWasSet, whatItMustMatch);
 }

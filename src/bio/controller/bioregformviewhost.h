@@ -6,13 +6,15 @@
 
 class CBioRegFormKinds;
 class CBioRegFormRecordCommands;
-class CBioRegThemedFormInterface;
 class CCmnComponentStickyState;
+class ICmnThemedFormHost;
+class IBioRegFormView;
 
 // The breeding forms' jobs see the view through this: it answers the box
 // commands' host from the kinds' data and the view's jobs, and is the one place
 // that reaches into the themed view's own steps (its menus, theme dialogs, slot
-// blocking and change reports) for them.
+// blocking and change reports) for them. It knows the view only as the themed
+// view's host and as the breeding view's steps.
 class CBioRegFormViewHost : public IBioRegFormCommandHost
 {
 public:
@@ -31,7 +33,8 @@ public:
         CCmnSlotBlocker m_Blocker;
     };
 
-    CBioRegFormViewHost(CBioRegThemedFormInterface &view, CBioRegFormKinds &kinds);
+    // Both views are the one that owns the host.
+    CBioRegFormViewHost(ICmnThemedFormHost &themedView, IBioRegFormView &view, CBioRegFormKinds &kinds);
     CBioRegFormViewHost(const CBioRegFormViewHost &) = delete;
     CBioRegFormViewHost &operator=(const CBioRegFormViewHost &) = delete;
 
@@ -99,6 +102,7 @@ public:
                                 const QString &whatItMustMatch) override;
 
 private:
-    CBioRegThemedFormInterface &m_View;
+    ICmnThemedFormHost &m_ThemedView;
+    IBioRegFormView &m_View;
     CBioRegFormKinds &m_Kinds;
 };

@@ -33,7 +33,7 @@
 CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWidget *parentWidget)
     : CCmnRegThemedFormInterface(name, parentWidget)
     , m_Kinds(std::make_unique<CBioRegFormKinds>())
-    , m_Host(std::make_unique<CBioRegFormViewHost>(*this, *m_Kinds))
+    , m_Host(std::make_unique<CBioRegFormViewHost>(*this, *this, *m_Kinds))
     , m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
           *m_Host, this, [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
           [this](bool guard, const std::function<void()> &work) { m_Host->RunCommand(guard, work); }))

@@ -6,6 +6,7 @@
 #include "bioregformoptions.h"
 #include "bioregformrecordlists.h"
 #include "bioregformsidepanel.h"
+#include "bioregformview.h"
 #include "bioregformviewhost.h"
 #include "cmnregthemedforminterface.h"
 
@@ -22,8 +23,9 @@ class QTimer;
 // of the open document. It answers the themed view's questions about the kinds
 // and coordinates the jobs that do the work: the kinds' settings and remembered
 // animals, the record lists, the side panel with its options and commands, the
-// box commands, and the scene builds for the screen, printing and export.
-class CBioRegThemedFormInterface : public CCmnRegThemedFormInterface
+// box commands, and the scene builds for the screen, printing and export. Its
+// jobs see it only as their hosts.
+class CBioRegThemedFormInterface : public CCmnRegThemedFormInterface, public IBioRegFormView
 {
     Q_OBJECT
 public:
@@ -60,14 +62,14 @@ public:
     void SetScreenFormDeferred(bool deferred);
     // Builds the pending screen form now, if there is one. A command on the
     // remembered animals and the keyboard entering the chart call it first.
-    void BuildPendingScreenForm();
+    void BuildPendingScreenForm() override;
     bool ScreenFormPending() const { return m_ScreenFormPending; }
 
     // Points the record lists at the register's lists; builds nothing.
     void SetRegister(const QSharedPointer<CBioReg> &reg);
     // Selects the remembered records in the lists; a remembered record that does
     // not exist takes the list's choice.
-    void SyncRecordListsWithStickyStates();
+    void SyncRecordListsWithStickyStates() override;
 
     // The jobs. The kinds' settings, remembered animals and the form shown.
     CBioRegFormKinds &Kinds() const { return *m_Kinds; }
@@ -76,12 +78,12 @@ public:
     // The record lists beside the forms.
     CBioRegFormRecordLists &RecordLists() const { return *m_RecordLists; }
     // The commands, check boxes and combo boxes beside and above the page.
-    CBioRegFormSidePanel &BioSidePanel() const { return *m_SidePanel; }
+    CBioRegFormSidePanel &BioSidePanel() const override { return *m_SidePanel; }
     CBioRegFormOptions &Options() const { return *m_Options; }
     CBioRegFormCommands &Commands() const { return *m_Commands; }
     // The presses and menus of the boxes, the ancestry charts' cells and the
     // box settings dialogs.
-    CBioRegFormBoxDispatcher &Boxes() const { return *m_Boxes; }
+    CBioRegFormBoxDispatcher &Boxes() const override { return *m_Boxes; }
 
 protected:
     // Builds the pending form when the keyboard enters the chart.

@@ -8,7 +8,7 @@
 #include "cmnslotunblocker.h"
 #include "cmntext.h"
 #include "cmnthemedform.h"
-#include "cmnthemedforminterface.h"
+#include "cmnthemedformhost.h"
 #include "cmnthemedformscreen.h"
 #include "cmnthemedformsettings.h"
 
@@ -63,12 +63,12 @@ bool IsHeaderOrnament(CPanel::EProps which)
 
 } // namespace
 
-CCmnThemedFormBoxCommands::CCmnThemedFormBoxCommands(CCmnThemedFormInterface &view,
-                                                     CCmnThemedFormSidePanel &sidePanel)
-    : QObject(&view)
-    , m_View(view)
+CCmnThemedFormBoxCommands::CCmnThemedFormBoxCommands(ICmnThemedFormHost &host,
+                                                     CCmnThemedFormSidePanel &sidePanel, QObject *parent)
+    : QObject(parent)
+    , m_Host(host)
     , m_SidePanel(sidePanel)
-    , m_SettingsCommands(view)
+    , m_SettingsCommands(host)
 {
     for (int which = 0; which < CPanel::PropsCount; ++which) {
         const auto props = EProps(which);
@@ -82,10 +82,10 @@ CCmnThemedFormBoxCommands::CCmnThemedFormBoxCommands(CCmnThemedFormInterface &vi
 
 void CCmnThemedFormBoxCommands::HandleDividerMoved(int boxId)
 {
-    if (!m_View.CurrentForm())
+    if (!m_Host.CurrentForm())
         return;
-    m_View.CurrentForm()->StoreSplitSettings(boxId);
-    emit m_View.SettingsModified();
+    m_Host.CurrentForm()->StoreSplitSettings(boxId);
+    m_Host.ReportSettingsModified();
 }
 
 void CCmnThemedFormBoxCommands::HandleFormBoxEvent(CCmnFormBoxEvent *event)
@@ -93,20 +93,20 @@ void CCmnThemedFormBoxCommands::HandleFormBoxEvent(CCmnFormBoxEvent *event)
     // The event comes from an item of the screen scene, which a command may build
     // anew; the old scene and form must outlive the item's event handler, so
     // they go only once control is back in the event loop.
-    CRetiredForm held{m_View.Screen().ScreenScene(), m_View.CurrentForm()};
-    if (m_View.HandleBoxEvent(event))
-        m_View.UpdateControls();
-    if (held.m_Scene != m_View.Screen().ScreenScene() || held.m_Form != m_View.CurrentForm())
+    CRetiredForm held{m_Host.Screen().ScreenScene(), m_Host.CurrentForm()};
+    if (m_Host.HandleBoxEvent(event))
+        m_Host.UpdateControls();
+    if (held.m_Scene != m_Host.Screen().ScreenScene() || held.m_Form != m_Host.CurrentForm())
         QMetaObject::invokeMethod(this, [held = std::move(held)] { Q_UNUSED(held) }, Qt::QueuedConnection);
 }
 
 bool CCmnThemedFormBoxCommands::HandleBoxEvent(CCmnFormBoxEvent *event)
 {
-    if (!m_View.CurrentForm() || m_View.SlotsBlocked() || !event)
+    if (!m_Host.CurrentForm() || m_Host.SlotBlocking()->SlotsBlocked() || !event)
         return false;
-    const CCmnSlotBlocker blocker(&m_View);
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     // Kept: a command chosen from a menu may build the form again.
-    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    const QSharedPointer<CCmnThemedForm> form = m_Host.CurrentForm();
     const std::pair<qint32, EProps> ornaments[] = {
         {form->LeftHeaderOrnamentId(), CPanel::PropsLeftHeaderOrnament},
         {form->RightHeaderOrnamentId(), CPanel::PropsRightHeaderOrnament},
@@ -120,12 +120,12 @@ bool CCmnThemedFormBoxCommands::HandleBoxEvent(CCmnFormBoxEvent *event)
     if (event->m_Kind != CCmnFormBoxEvent::ContextMenu)
         return false;
     if (event->m_BoxId == form->RootId()) {
-        CCmnMenu menu(m_View.GetWidget());
+        CCmnMenu menu(m_Host.GetWidget());
         if (event->m_ContextEvent)
             menu.SetPopupPoint(event->m_ContextEvent->screenPos());
         AddFormSettingsActions(&menu);
         if (!menu.isEmpty()) {
-            const CCmnSlotUnblocker unblocker(&m_View);
+            const CCmnSlotUnblocker unblocker(m_Host.SlotBlocking());
             (void)ExecMenu(&menu);
         }
         return true;
@@ -146,15 +146,15 @@ bool CCmnThemedFormBoxCommands::HandleOrnamentEvent(CCmnFormBoxEvent *event, EPr
     const QPoint position = event->ScreenPosition();
 
     if (event->m_Kind == CCmnFormBoxEvent::MousePress)
-        return m_View.CurrentForm() && EditOrnamentSettings(ornament, position);
+        return m_Host.CurrentForm() && EditOrnamentSettings(ornament, position);
     if (event->m_Kind != CCmnFormBoxEvent::ContextMenu)
         return false;
 
-    CCmnMenu menu(m_View.GetWidget());
+    CCmnMenu menu(m_Host.GetWidget());
     menu.SetPopupPoint(position);
-    if (m_View.CurrentForm()) {
-        const CCmnThemedFormBoxNames &names = m_View.CurrentForm()->BoxNames();
-        menu.AddMirroredAction(CCmnThemedFormInterface::tr("%1 Settings...")
+    if (m_Host.CurrentForm()) {
+        const CCmnThemedFormBoxNames &names = m_Host.CurrentForm()->BoxNames();
+        menu.AddMirroredAction(ICmnThemedFormHost::tr("%1 Settings...")
                                    .arg(CmnMnemonicSafe(OrnamentName(names, ornament).m_DisplayName)),
                                m_SidePanel.PropsAction(ornament));
         const bool header = IsHeaderOrnament(ornament);
@@ -164,7 +164,7 @@ bool CCmnThemedFormBoxCommands::HandleOrnamentEvent(CCmnFormBoxEvent *event, EPr
             menu.addAction(m_SidePanel.PropsAction(CPanel::PropsFooter));
     }
     AddFormSettingsActions(&menu);
-    const CCmnSlotUnblocker unblocker(&m_View);
+    const CCmnSlotUnblocker unblocker(m_Host.SlotBlocking());
     (void)ExecMenu(&menu);
     return true;
 }
@@ -175,7 +175,7 @@ void CCmnThemedFormBoxCommands::AddFormSettingsActions(CCmnMenu *menu)
 {
     if (!menu->isEmpty())
         menu->addSeparator();
-    if (m_View.CurrentForm() && m_View.CurrentForm()->BoxNames().m_Root.Exists())
+    if (m_Host.CurrentForm() && m_Host.CurrentForm()->BoxNames().m_Root.Exists())
         menu->addAction(m_SidePanel.PropsAction(CPanel::PropsRoot));
     menu->addAction(m_SidePanel.PropsAction(CPanel::PropsDefault));
 }
@@ -192,12 +192,12 @@ QAction *CCmnThemedFormBoxCommands::ExecMenu(CCmnMenu *menu)
 
 void CCmnThemedFormBoxCommands::ShowMenuAt(QGraphicsSceneContextMenuEvent *event, QAction *first)
 {
-    CCmnMenu menu(m_View.GetWidget());
+    CCmnMenu menu(m_Host.GetWidget());
     if (event)
         menu.SetPopupPoint(event->screenPos());
     menu.addAction(first);
     AddFormSettingsActions(&menu);
-    const CCmnSlotUnblocker unblocker(&m_View);
+    const CCmnSlotUnblocker unblocker(m_Host.SlotBlocking());
     (void)ExecMenu(&menu);
 }
 
@@ -215,21 +215,21 @@ void CCmnThemedFormBoxCommands::ShowFooterMenu(QGraphicsSceneContextMenuEvent *e
 
 void CCmnThemedFormBoxCommands::SwitchOrnament(EProps which, int state)
 {
-    const QSharedPointer<CCmnThemedForm> &form = m_View.CurrentForm();
-    if (m_View.SlotsBlocked() || !form || !OrnamentName(form->BoxNames(), which).Exists())
+    const QSharedPointer<CCmnThemedForm> &form = m_Host.CurrentForm();
+    if (m_Host.SlotBlocking()->SlotsBlocked() || !form || !OrnamentName(form->BoxNames(), which).Exists())
         return;
     bool *on = OrnamentSwitch(*form->Settings(), which);
     if (*on == (state != 0))
         return;
     *on = state != 0;
-    m_View.NotifySettingsModified();
+    m_Host.NotifySettingsModified();
 }
 
 bool CCmnThemedFormBoxCommands::EditOrnamentSettings(EProps which, const QPoint &position)
 {
-    if (!m_View.CurrentForm())
+    if (!m_Host.CurrentForm())
         return false;
-    const CCmnThemedFormBoxName names = OrnamentName(m_View.CurrentForm()->BoxNames(), which);
+    const CCmnThemedFormBoxName names = OrnamentName(m_Host.CurrentForm()->BoxNames(), which);
     if (IsHeaderOrnament(which))
         return m_SettingsCommands.EditHeaderOrnamentSettings(position, names);
     return m_SettingsCommands.EditFooterOrnamentSettings(position, names);
@@ -237,9 +237,9 @@ bool CCmnThemedFormBoxCommands::EditOrnamentSettings(EProps which, const QPoint 
 
 void CCmnThemedFormBoxCommands::RunPropsCommand(EProps which)
 {
-    if (m_View.SlotsBlocked())
+    if (m_Host.SlotBlocking()->SlotsBlocked())
         return;
-    const CCmnSlotBlocker blocker(&m_View);
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     // Chosen from a box menu, the dialog opens where that menu was opened.
     const QPoint position = CCmnMenu::MenuBeingShownPopupPoint();
     switch (which) {

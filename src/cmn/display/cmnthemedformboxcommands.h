@@ -7,7 +7,7 @@
 
 class CCmnFormBoxEvent;
 class CCmnMenu;
-class CCmnThemedFormInterface;
+class ICmnThemedFormHost;
 class QAction;
 class QGraphicsSceneContextMenuEvent;
 
@@ -20,8 +20,9 @@ class CCmnThemedFormBoxCommands : public QObject
 public:
     using EProps = CCmnThemedFormSidePanel::EProps;
 
-    // Runs the side panel's settings actions and ornament switches.
-    CCmnThemedFormBoxCommands(CCmnThemedFormInterface &view, CCmnThemedFormSidePanel &sidePanel);
+    // Runs the side panel's settings actions and ornament switches. The parent is
+    // the view that owns it.
+    CCmnThemedFormBoxCommands(ICmnThemedFormHost &host, CCmnThemedFormSidePanel &sidePanel, QObject *parent);
 
     CCmnThemedFormBoxSettingsCommands &SettingsCommands() { return m_SettingsCommands; }
 
@@ -49,7 +50,7 @@ private:
     bool EditOrnamentSettings(EProps which, const QPoint &position);
     void SwitchOrnament(EProps which, int state);
 
-    CCmnThemedFormInterface &m_View;
+    ICmnThemedFormHost &m_Host;
     CCmnThemedFormSidePanel &m_SidePanel;
     CCmnThemedFormBoxSettingsCommands m_SettingsCommands;
 };

@@ -8,7 +8,7 @@
 #include "cmnthemedformfooterornamentboxpropertiesdialog.h"
 #include "cmnthemedformheaderboxpropertiesdialog.h"
 #include "cmnthemedformheaderornamentboxpropertiesdialog.h"
-#include "cmnthemedforminterface.h"
+#include "cmnthemedformhost.h"
 #include "cmnthemedformrootboxpropertiesdialog.h"
 #include "cmnthemedformsidepanel.h"
 #include "cmnthemedformthemeapplier.h"
@@ -16,9 +16,9 @@
 
 #include <QAction>
 
-CCmnThemedFormBoxSettingsCommands::CCmnThemedFormBoxSettingsCommands(CCmnThemedFormInterface &view)
-    : m_View(view)
-    , m_Themes(view.ThemeApplier())
+CCmnThemedFormBoxSettingsCommands::CCmnThemedFormBoxSettingsCommands(ICmnThemedFormHost &host)
+    : m_Host(host)
+    , m_Themes(host.ThemeApplier())
 {
 }
 
@@ -40,19 +40,19 @@ bool CCmnThemedFormBoxSettingsCommands::ExecThemeDialog(CCmnDialog &dialog,
 void CCmnThemedFormBoxSettingsCommands::WarnPictureCropping(const QPoint &position, const QString &whatWasSet,
                                                             const QString &whatItMustMatch)
 {
-    CmnShowPhotoCropWarning(m_View.GetWidget(), position, m_View.HelpPageName(), whatWasSet, whatItMustMatch);
+    CmnShowPhotoCropWarning(m_Host.GetWidget(), position, m_Host.HelpPageName(), whatWasSet, whatItMustMatch);
 }
 
 bool CCmnThemedFormBoxSettingsCommands::EditFormDefaults(const QPoint &position)
 {
-    if (!m_View.CurrentForm() || !m_Themes.Themes())
+    if (!m_Host.CurrentForm() || !m_Themes.Themes())
         return false;
     // Held: an accepted dialog may build the form again.
-    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    const QSharedPointer<CCmnThemedForm> form = m_Host.CurrentForm();
     CCmnTheme edited = m_Themes.GetCurrentTheme();
     CCmnThemedFormDefaultBoxPropertiesDialog dialog(edited, m_Themes.GetFallbackTheme(), form->BoxNames(),
-                                                    m_Themes.AutoParams(), m_View.GetWidget());
-    const QAction *action = m_View.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault);
+                                                    m_Themes.AutoParams(), m_Host.GetWidget());
+    const QAction *action = m_Host.SidePanel().PropsAction(CCmnThemedFormSidePanel::PropsDefault);
     const QString title = CmnWithoutMnemonics(CmnStripEllipsis(action->text()));
     (void)ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); });
     return true;
@@ -60,19 +60,19 @@ bool CCmnThemedFormBoxSettingsCommands::EditFormDefaults(const QPoint &position)
 
 bool CCmnThemedFormBoxSettingsCommands::EditRootSettings(const QPoint &position)
 {
-    if (!m_Themes.Themes() || !m_View.CurrentForm() || !m_View.CurrentForm()->BoxNames().m_Root.Exists())
+    if (!m_Themes.Themes() || !m_Host.CurrentForm() || !m_Host.CurrentForm()->BoxNames().m_Root.Exists())
         return false;
-    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    const QSharedPointer<CCmnThemedForm> form = m_Host.CurrentForm();
     const CCmnThemedFormBoxName root = form->BoxNames().m_Root;
     CCmnTheme edited = m_Themes.GetCurrentTheme();
     CCmnThemedFormRootBoxPropertiesDialog dialog(edited, m_Themes.GetFallbackTheme(), root.m_LayoutElt, root.m_DataElt,
-                                                 form->BoxNames(), m_Themes.AutoParams(), m_View.GetWidget());
-    const QString title = CCmnThemedFormInterface::tr("%1 Settings").arg(root.m_DisplayName);
+                                                 form->BoxNames(), m_Themes.AutoParams(), m_Host.GetWidget());
+    const QString title = ICmnThemedFormHost::tr("%1 Settings").arg(root.m_DisplayName);
     if (ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); })
         && dialog.HasPicture())
         WarnPictureCropping(position,
-                            CCmnThemedFormInterface::tr("a background %1").arg(CCmnThemedFormInterface::tr("photo")),
-                            CCmnThemedFormInterface::tr("the paper"));
+                            ICmnThemedFormHost::tr("a background %1").arg(ICmnThemedFormHost::tr("photo")),
+                            ICmnThemedFormHost::tr("the paper"));
     return true;
 }
 
@@ -80,11 +80,11 @@ template <typename TDialog>
 bool CCmnThemedFormBoxSettingsCommands::EditHeaderOrFooter(const QPoint &position,
                                                            bool CCmnThemedFormBoxNames::*flag)
 {
-    if (!m_Themes.Themes() || !m_View.CurrentForm() || !(m_View.CurrentForm()->BoxNames().*flag))
+    if (!m_Themes.Themes() || !m_Host.CurrentForm() || !(m_Host.CurrentForm()->BoxNames().*flag))
         return false;
-    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    const QSharedPointer<CCmnThemedForm> form = m_Host.CurrentForm();
     CCmnTheme edited = m_Themes.GetCurrentTheme();
-    TDialog dialog(edited, m_Themes.GetFallbackTheme(), form->BoxNames(), m_Themes.AutoParams(), m_View.GetWidget());
+    TDialog dialog(edited, m_Themes.GetFallbackTheme(), form->BoxNames(), m_Themes.AutoParams(), m_Host.GetWidget());
     (void)ExecThemeDialog(dialog, dialog, edited, QString(), position,
                           [&dialog] { return dialog.ExecHeaderOrFooter(); });
     return true;
@@ -105,21 +105,21 @@ bool CCmnThemedFormBoxSettingsCommands::EditFooterSettings(const QPoint &positio
 template <typename TDialog>
 bool CCmnThemedFormBoxSettingsCommands::EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names)
 {
-    if (!m_Themes.Themes() || !m_View.CurrentForm() || !names.Exists())
+    if (!m_Themes.Themes() || !m_Host.CurrentForm() || !names.Exists())
         return false;
-    const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm();
+    const QSharedPointer<CCmnThemedForm> form = m_Host.CurrentForm();
     // A copy: the names may belong to the form, which an accepted dialog may replace.
     const CCmnThemedFormBoxName box = names;
     CCmnTheme edited = m_Themes.GetCurrentTheme();
     TDialog dialog(edited, m_Themes.GetFallbackTheme(), box.m_LayoutElt, box.m_DataElt, form->BoxNames(),
-                   m_Themes.AutoParams(), m_View.GetWidget());
-    const QString title = CCmnThemedFormInterface::tr("%1 Settings").arg(box.m_DisplayName);
+                   m_Themes.AutoParams(), m_Host.GetWidget());
+    const QString title = ICmnThemedFormHost::tr("%1 Settings").arg(box.m_DisplayName);
     if (ExecThemeDialog(dialog, dialog, edited, title, position, [&dialog] { return dialog.ExecAndApply(); })
         && dialog.HasPicture())
         WarnPictureCropping(position,
-                            CCmnThemedFormInterface::tr("a %1 %2")
-                                .arg(box.m_DisplayName.toLower(), CCmnThemedFormInterface::tr("photo")),
-                            CCmnThemedFormInterface::tr("the box in which it is displayed"));
+                            ICmnThemedFormHost::tr("a %1 %2")
+                                .arg(box.m_DisplayName.toLower(), ICmnThemedFormHost::tr("photo")),
+                            ICmnThemedFormHost::tr("the box in which it is displayed"));
     return true;
 }
 

@@ -8,7 +8,7 @@
 class CCmnDialog;
 class CCmnTheme;
 class CCmnThemedFormBoxPropertiesDialogOrTabMixin;
-class CCmnThemedFormInterface;
+class ICmnThemedFormHost;
 class CCmnThemedFormThemeApplier;
 struct CCmnThemedFormBoxName;
 struct CCmnThemedFormBoxNames;
@@ -21,7 +21,7 @@ struct CCmnThemedFormBoxNames;
 class CCmnThemedFormBoxSettingsCommands
 {
 public:
-    explicit CCmnThemedFormBoxSettingsCommands(CCmnThemedFormInterface &view);
+    explicit CCmnThemedFormBoxSettingsCommands(ICmnThemedFormHost &host);
 
     // True when the dialog was shown, accepted or not; false when the view has
     // no form or theme set, or the form lacks the box.
@@ -47,6 +47,6 @@ private:
     template <typename TDialog>
     bool EditOrnament(const QPoint &position, const CCmnThemedFormBoxName &names);
 
-    CCmnThemedFormInterface &m_View;
+    ICmnThemedFormHost &m_Host;
     CCmnThemedFormThemeApplier &m_Themes;
 };

@@ -22,9 +22,9 @@
 CCmnThemedFormInterface::CCmnThemedFormInterface(const QString &name, QWidget *parentWidget)
     : CCmnInterface(name, parentWidget)
     , m_ThemeApplier(std::make_unique<CCmnThemedFormThemeApplier>(*this))
-    , m_Screen(std::make_unique<CCmnThemedFormScreen>(*this))
-    , m_SidePanel(std::make_unique<CCmnThemedFormSidePanel>(*this, parentWidget))
-    , m_BoxCommands(std::make_unique<CCmnThemedFormBoxCommands>(*this, *m_SidePanel))
+    , m_Screen(std::make_unique<CCmnThemedFormScreen>(*this, this))
+    , m_SidePanel(std::make_unique<CCmnThemedFormSidePanel>(*this, name, parentWidget, this))
+    , m_BoxCommands(std::make_unique<CCmnThemedFormBoxCommands>(*this, *m_SidePanel, this))
 {
 }
 

@@ -5,6 +5,7 @@
 #include "cmnscenecontext.h"
 #include "cmnsplitter.h"
 #include "cmnthemedformboxcommands.h"
+#include "cmnthemedformhost.h"
 #include "cmnthemedformscreen.h"
 #include "cmnthemedformsidepanel.h"
 #include "cmnthemedformthemeapplier.h"
@@ -33,8 +34,9 @@ class QGraphicsRectItem;
 // events, box menus, ornament switches and settings dialogs) and the theme
 // applier (theme set, fallback theme, application of edits to the form). It
 // reports every change made to the document's settings with SettingsModified.
-// A subclass decides what settings a kind has and how its form is built.
-class CCmnThemedFormInterface : public CCmnInterface
+// A subclass decides what settings a kind has and how its form is built. The
+// jobs see the view as their host only.
+class CCmnThemedFormInterface : public CCmnInterface, public ICmnThemedFormHost
 {
     Q_OBJECT
 public:
@@ -62,36 +64,38 @@ public:
     virtual void SelectKindSettings(const QString &kind) = 0;
     // Builds a form of the current kind on the scene with the page item as the
     // parent of its boxes; for the screen it ends with SetForm.
-    virtual void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene,
-                               ECmnSceneContextFlags context, QGraphicsRectItem *pageItem) = 0;
+    void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene, ECmnSceneContextFlags context,
+                       QGraphicsRectItem *pageItem) override = 0;
     // Drops the current form and shows the empty page.
-    virtual void ReleaseForm();
+    void ReleaseForm() override;
     // Names the settings commands after the current form's boxes.
     virtual void UpdatePropsActionTexts();
     // Handles a press or context menu on a box of the form; true when handled.
-    virtual bool HandleBoxEvent(CCmnFormBoxEvent *event);
+    bool HandleBoxEvent(CCmnFormBoxEvent *event) override;
 
     // After a change of the current settings that changes which boxes exist.
-    void NotifySettingsModified();
+    void NotifySettingsModified() override;
+    void ReportSettingsModified() override { emit SettingsModified(); }
     // After the subclass changed a remembered value of the form's own state.
-    void StickyStateChanged(const QSharedPointer<CCmnComponentStickyState> &stickyState, qint32 changeId);
+    void StickyStateChanged(const QSharedPointer<CCmnComponentStickyState> &stickyState, qint32 changeId) override;
     void SetForm(const QSharedPointer<CCmnThemedForm> &form);
 
-    const QSharedPointer<CCmnThemedForm> &CurrentForm() const { return m_CurrentForm; }
-    const QSharedPointer<CCmnThemedFormSettings> &CurrentSettings() const { return m_CurrentSettings; }
+    const QSharedPointer<CCmnThemedForm> &CurrentForm() const override { return m_CurrentForm; }
+    const QSharedPointer<CCmnThemedFormSettings> &CurrentSettings() const override { return m_CurrentSettings; }
     const QSharedPointer<CCmnComponentStickyState> &CurrentStickyState() const { return m_CurrentStickyState; }
     bool HasData() const { return m_HasData; }
     void SetHasData(bool hasData) { m_HasData = hasData; }
     // Whether the screen form is to be shown: active, enabled and with data.
-    bool SceneGate() const;
-    QString HelpPageName() const { return m_HelpPageName; }
+    bool SceneGate() const override;
+    QString HelpPageName() const override { return m_HelpPageName; }
     void SetHelpPageName(const QString &page) { m_HelpPageName = page; }
+    CCmnSlotBlockingMixin *SlotBlocking() override { return this; }
 
     // The jobs the view coordinates.
-    CCmnThemedFormScreen &Screen() const { return *m_Screen; }
-    CCmnThemedFormSidePanel &SidePanel() const { return *m_SidePanel; }
-    CCmnThemedFormBoxCommands &BoxCommands() const { return *m_BoxCommands; }
-    CCmnThemedFormThemeApplier &ThemeApplier() const { return *m_ThemeApplier; }
+    CCmnThemedFormScreen &Screen() const override { return *m_Screen; }
+    CCmnThemedFormSidePanel &SidePanel() const override { return *m_SidePanel; }
+    CCmnThemedFormBoxCommands &BoxCommands() const override { return *m_BoxCommands; }
+    CCmnThemedFormThemeApplier &ThemeApplier() const override { return *m_ThemeApplier; }
 
 Q_SIGNALS:
     // After every change made to the document's settings and every

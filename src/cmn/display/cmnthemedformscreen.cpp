@@ -8,7 +8,7 @@
 #include "cmnslotblocker.h"
 #include "cmnstackedwidget.h"
 #include "cmnthemedform.h"
-#include "cmnthemedforminterface.h"
+#include "cmnthemedformhost.h"
 #include "cmnthemedformsettings.h"
 
 #include <QGraphicsRectItem>
@@ -22,9 +22,9 @@ constexpr qint32 kSceneWidgetOptions = 0x6F7;
 
 } // namespace
 
-CCmnThemedFormScreen::CCmnThemedFormScreen(CCmnThemedFormInterface &view)
-    : QObject(&view)
-    , m_View(view)
+CCmnThemedFormScreen::CCmnThemedFormScreen(ICmnThemedFormHost &host, QObject *parent)
+    : QObject(parent)
+    , m_Host(host)
     , m_PageSetup(QSharedPointer<CCmnPageSetup>::create())
 {
     // The view's splitter takes it; the view frees it only when it was never built.
@@ -41,10 +41,10 @@ void CCmnThemedFormScreen::CreateSceneWidget()
     CCmnSceneWidgetParams params;
     params.m_Options = kSceneWidgetOptions;
     params.m_InitialOrientation = 1;
-    params.m_Texts[CCmnSceneWidgetParams::PdfText] = CCmnThemedFormInterface::tr("PDF");
-    params.m_Texts[CCmnSceneWidgetParams::ImageText] = CCmnThemedFormInterface::tr("JPEG");
-    params.m_Texts[CCmnSceneWidgetParams::PrintText] = CCmnThemedFormInterface::tr("Print");
-    params.m_Texts[CCmnSceneWidgetParams::PreviewText] = CCmnThemedFormInterface::tr("Print Preview");
+    params.m_Texts[CCmnSceneWidgetParams::PdfText] = ICmnThemedFormHost::tr("PDF");
+    params.m_Texts[CCmnSceneWidgetParams::ImageText] = ICmnThemedFormHost::tr("JPEG");
+    params.m_Texts[CCmnSceneWidgetParams::PrintText] = ICmnThemedFormHost::tr("Print");
+    params.m_Texts[CCmnSceneWidgetParams::PreviewText] = ICmnThemedFormHost::tr("Print Preview");
     m_SceneWidget = new CCmnSceneWidget(params, *m_PageSetup, &m_SceneWidgetControls);
     connect(m_SceneWidget, &CCmnSceneWidget::SignalAllocateScene, this, &CCmnThemedFormScreen::AllocateScene);
     connect(m_SceneWidget, &CCmnSceneWidget::SignalPopulateScene, this, &CCmnThemedFormScreen::PopulateScene);
@@ -52,25 +52,25 @@ void CCmnThemedFormScreen::CreateSceneWidget()
     connect(m_SceneWidget, &CCmnSceneWidget::SignalPrintParamsChanged, this, &CCmnThemedFormScreen::StorePageSetup);
     // A chart's boxes take the keyboard once its view has it.
     connect(m_SceneWidget->View(), &CCmnPrintPreviewGraphicsView::focusEntered, this, [this](Qt::FocusReason reason) {
-        if (m_View.CurrentForm())
-            m_View.CurrentForm()->EnterKeyboard(reason, m_KeyboardBoxName);
+        if (m_Host.CurrentForm())
+            m_Host.CurrentForm()->EnterKeyboard(reason, m_KeyboardBoxName);
     });
 }
 
 void CCmnThemedFormScreen::UpdateSceneWidget(bool show)
 {
-    const CCmnSlotBlocker blocker(&m_View);
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     if (!m_SceneWidget)
         return;
     if (!show) {
         m_SceneWidget->ReleaseScreenScene();
         return;
     }
-    const QSharedPointer<CCmnThemedFormSettings> &settings = m_View.CurrentSettings();
+    const QSharedPointer<CCmnThemedFormSettings> &settings = m_Host.CurrentSettings();
     m_SceneWidget->SetOrientation(settings ? qint32(settings->m_Orientation) : 0);
     m_SceneWidget->SetPageSetup(*m_PageSetup);
     m_SceneWidget->RebuildScreenScene();
-    const QSharedPointer<CCmnThemedForm> &form = m_View.CurrentForm();
+    const QSharedPointer<CCmnThemedForm> &form = m_Host.CurrentForm();
     // The new boxes take the form's pointer.
     if (form)
         form->SetMouseMode(form->MouseMode());
@@ -91,7 +91,7 @@ void CCmnThemedFormScreen::AllocateScene(CCmnSceneWidget *sceneWidget, ECmnScene
     sceneWidget->SetScene(context, scene);
     if (CmnSceneContextOf(context) != CmnSceneContextScreen)
         return;
-    m_View.ReleaseForm();
+    m_Host.ReleaseForm();
     m_ScreenScene = scene;
 }
 
@@ -101,25 +101,25 @@ void CCmnThemedFormScreen::PopulateScene(CCmnGraphicsScene *scene, ECmnSceneCont
     page->setPen(Qt::NoPen);
     page->setBrush(Qt::NoBrush);
     scene->addItem(page);
-    m_View.PopulateScene(m_SceneWidget, scene, context, page);
+    m_Host.PopulateScene(m_SceneWidget, scene, context, page);
 }
 
 void CCmnThemedFormScreen::StoreOrientation()
 {
-    if (!m_View.CurrentForm() || m_View.SlotsBlocked())
+    if (!m_Host.CurrentForm() || m_Host.SlotBlocking()->SlotsBlocked())
         return;
-    const CCmnSlotBlocker blocker(&m_View);
-    m_View.CurrentForm()->Settings()->m_Orientation = quint32(m_SceneWidget->GetOrientation());
-    emit m_View.SettingsModified();
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
+    m_Host.CurrentForm()->Settings()->m_Orientation = quint32(m_SceneWidget->GetOrientation());
+    m_Host.ReportSettingsModified();
 }
 
 void CCmnThemedFormScreen::StorePageSetup()
 {
-    if (m_View.SlotsBlocked())
+    if (m_Host.SlotBlocking()->SlotsBlocked())
         return;
-    const CCmnSlotBlocker blocker(&m_View);
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     *m_PageSetup = m_SceneWidget->GetPageSetup();
-    emit m_View.SettingsModified();
+    m_Host.ReportSettingsModified();
 }
 
 void CCmnThemedFormScreen::AddPage(QWidget *widget)

@@ -12,7 +12,7 @@
 class CCmnGraphicsScene;
 class CCmnPageSetup;
 class CCmnSceneWidget;
-class CCmnThemedFormInterface;
+class ICmnThemedFormHost;
 class QLabel;
 
 // What a themed form view shows of its current form on the screen: the page
@@ -25,7 +25,8 @@ class QLabel;
 class CCmnThemedFormScreen : public QObject
 {
 public:
-    explicit CCmnThemedFormScreen(CCmnThemedFormInterface &view);
+    // The parent is the view that owns it.
+    CCmnThemedFormScreen(ICmnThemedFormHost &host, QObject *parent);
     ~CCmnThemedFormScreen() override;
 
     // Builds the scene widget, whose controls the side panel and the tool bar show.
@@ -59,7 +60,7 @@ private:
     void StoreOrientation();
     void StorePageSetup();
 
-    CCmnThemedFormInterface &m_View;
+    ICmnThemedFormHost &m_Host;
     QSharedPointer<CCmnPageSetup> m_PageSetup;
     CCmnSceneWidget *m_SceneWidget = nullptr;
     CCmnSceneWidgetControls m_SceneWidgetControls;

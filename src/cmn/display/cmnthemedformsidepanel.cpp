@@ -18,7 +18,7 @@
 #include "cmnthemeaccessors.h"
 #include "cmnthemedform.h"
 #include "cmnthemedformboxgenericlayoutelt.h"
-#include "cmnthemedforminterface.h"
+#include "cmnthemedformhost.h"
 #include "cmnthemedformscreen.h"
 #include "cmnthemedformsettings.h"
 #include "cmnthemedformthemeapplier.h"
@@ -41,7 +41,7 @@ const QString kToolButtons = QStringLiteral(":/cmn/toolbuttons/");
 
 QString HideOrShowText(bool visible)
 {
-    return visible ? CCmnThemedFormInterface::tr("Hide Side Panel") : CCmnThemedFormInterface::tr("Show Side Panel");
+    return visible ? ICmnThemedFormHost::tr("Hide Side Panel") : ICmnThemedFormHost::tr("Show Side Panel");
 }
 
 QString VisibilityKey(const QString &name)
@@ -59,12 +59,14 @@ public:
     CHelp() { SetHelpPage(QStringLiteral("CCmnThemedFormInterface.html")); }
 };
 
-CCmnThemedFormSidePanel::CCmnThemedFormSidePanel(CCmnThemedFormInterface &view, QWidget *parentWidget)
-    : QObject(&view)
-    , m_View(view)
+CCmnThemedFormSidePanel::CCmnThemedFormSidePanel(ICmnThemedFormHost &host, const QString &viewName,
+                                                 QWidget *parentWidget, QObject *parent)
+    : QObject(parent)
+    , m_Host(host)
+    , m_ViewName(viewName)
     , m_Help(std::make_unique<CHelp>())
 {
-    m_ThemeLabel = new QLabel(CCmnThemedFormInterface::tr("Theme: "), parentWidget);
+    m_ThemeLabel = new QLabel(ICmnThemedFormHost::tr("Theme: "), parentWidget);
     m_ThemesComboBox = std::make_unique<CCmnThemesNamesComboBox>();
     m_Items.append({CCmnSidePanelItem::LabelledControls, false, 100, QString(), m_ThemeLabel,
                     m_ThemesComboBox->ComboBox(), nullptr});
@@ -73,48 +75,51 @@ CCmnThemedFormSidePanel::CCmnThemedFormSidePanel(CCmnThemedFormInterface &view, 
                                     : QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
     const QSize iconSize(extent, extent);
     m_PointButton = CmnNewToolButton(kToolButtons + QStringLiteral("cursor-arrow"), iconSize,
-                                     CCmnThemedFormInterface::tr("Point"), true, false, parentWidget);
+                                     ICmnThemedFormHost::tr("Point"), true, false, parentWidget);
     m_PanButton = CmnNewToolButton(kToolButtons + QStringLiteral("cursor-openhand"), iconSize,
-                                   CCmnThemedFormInterface::tr("Pan"), true, false, parentWidget);
+                                   ICmnThemedFormHost::tr("Pan"), true, false, parentWidget);
     connect(m_PointButton, &QAbstractButton::clicked, this, [this](bool checked) { SetMouseMode(0, checked); });
     connect(m_PanButton, &QAbstractButton::clicked, this, [this](bool checked) { SetMouseMode(1, checked); });
     m_MouseModeGroup = new QButtonGroup(this);
     m_MouseModeGroup->addButton(m_PointButton);
     m_MouseModeGroup->addButton(m_PanButton);
 
-    m_DesignModeCheckBox = new CCmnCheckBox(CCmnThemedFormInterface::tr("Design Mode"), parentWidget);
-    m_DesignModeCheckBox->setToolTip(CCmnThemedFormInterface::tr("Show design options"));
+    m_DesignModeCheckBox = new CCmnCheckBox(ICmnThemedFormHost::tr("Design Mode"), parentWidget);
+    m_DesignModeCheckBox->setToolTip(ICmnThemedFormHost::tr("Show design options"));
     connect(m_DesignModeCheckBox, &QCheckBox::stateChanged, this, &CCmnThemedFormSidePanel::SetDesignMode);
     m_Items.append({CCmnSidePanelItem::CheckBoxes, false, 400, QString(), nullptr, m_DesignModeCheckBox, nullptr});
 
-    FillThemes(*m_View.ThemeApplier().Themes());
+    FillThemes(*m_Host.ThemeApplier().Themes());
     connect(m_ThemesComboBox->ComboBox(), &QComboBox::currentIndexChanged, this,
             &CCmnThemedFormSidePanel::ChooseTheme);
 
     m_ToggleAction = new QAction(this);
     connect(m_ToggleAction, &QAction::triggered, this, &CCmnThemedFormSidePanel::ToggleVisibility);
     m_ToggleButton = new CCmnPushButton(m_ToggleAction, parentWidget);
-    m_Visible = QSettings().value(VisibilityKey(m_View.Name()), true).toBool();
+    m_Visible = QSettings().value(VisibilityKey(m_ViewName), true).toBool();
     m_ToggleAction->setText(HideOrShowText(m_Visible));
 
     // The form's own default has nothing to inherit: an unset face is the face
     // the form is drawn in, and the box says which.
     m_BaseFontCtrl = new CCmnFontCtrl(this, CmnFontCtrlFace | CmnFontCtrlStyle | CmnFontCtrlSize |
                                                 CmnFontCtrlNoStretch | CmnFontCtrlNoMargins | CmnFontCtrlShowInEffect,
-                                      CCmnThemedFormInterface::tr("base form font"));
+                                      ICmnThemedFormHost::tr("base form font"));
     connect(m_BaseFontCtrl, &CCmnFontCtrl::SignalFontChanged, this, &CCmnThemedFormSidePanel::StoreBaseFont);
     m_Items.append({CCmnSidePanelItem::CompositeControls, true, 100, QString(), nullptr, nullptr,
                     m_BaseFontCtrl->Layout()});
 
-    CreateProps(PropsDefault, CCmnThemedFormInterface::tr("Form Defaults..."), QStringLiteral("FormDefaults"));
+    CreateProps(PropsDefault, ICmnThemedFormHost::tr("Form Defaults..."), QStringLiteral("FormDefaults"),
+                parentWidget);
     // Unnamed until a form with a root box is shown: only then is it offered.
-    CreateProps(PropsRoot, QString(), QStringLiteral("RootSettings"));
-    CreateProps(PropsHeader, CCmnThemedFormInterface::tr("Header Settings..."), QStringLiteral("HeaderSettings"));
-    CreateProps(PropsFooter, CCmnThemedFormInterface::tr("Footer Settings..."), QStringLiteral("FooterSettings"));
-    CreateOrnament(PropsLeftHeaderOrnament, QStringLiteral("HeaderOrnament"));
-    CreateOrnament(PropsRightHeaderOrnament, QStringLiteral("HeaderOrnament"));
-    CreateOrnament(PropsLeftFooterOrnament, QStringLiteral("FooterOrnament"));
-    CreateOrnament(PropsRightFooterOrnament, QStringLiteral("FooterOrnament"));
+    CreateProps(PropsRoot, QString(), QStringLiteral("RootSettings"), parentWidget);
+    CreateProps(PropsHeader, ICmnThemedFormHost::tr("Header Settings..."), QStringLiteral("HeaderSettings"),
+                parentWidget);
+    CreateProps(PropsFooter, ICmnThemedFormHost::tr("Footer Settings..."), QStringLiteral("FooterSettings"),
+                parentWidget);
+    CreateOrnament(PropsLeftHeaderOrnament, QStringLiteral("HeaderOrnament"), parentWidget);
+    CreateOrnament(PropsRightHeaderOrnament, QStringLiteral("HeaderOrnament"), parentWidget);
+    CreateOrnament(PropsLeftFooterOrnament, QStringLiteral("FooterOrnament"), parentWidget);
+    CreateOrnament(PropsRightFooterOrnament, QStringLiteral("FooterOrnament"), parentWidget);
 
     for (QWidget *widget : std::initializer_list<QWidget *>{m_PointButton, m_PanButton})
         SetControlHelpName(widget, QStringLiteral("MouseMode"));
@@ -126,8 +131,8 @@ CCmnThemedFormSidePanel::CCmnThemedFormSidePanel(CCmnThemedFormInterface &view, 
 
 CCmnThemedFormSidePanel::~CCmnThemedFormSidePanel()
 {
-    if (!m_View.Name().isEmpty())
-        QSettings().setValue(VisibilityKey(m_View.Name()), m_Visible);
+    if (!m_ViewName.isEmpty())
+        QSettings().setValue(VisibilityKey(m_ViewName), m_Visible);
 }
 
 void CCmnThemedFormSidePanel::SetControlHelpName(QWidget *widget, const QString &name)
@@ -135,22 +140,23 @@ void CCmnThemedFormSidePanel::SetControlHelpName(QWidget *widget, const QString 
     SetWidgetHelpName(m_Help.get(), widget, name);
 }
 
-void CCmnThemedFormSidePanel::CreateProps(EProps which, const QString &text, const QString &helpName)
+void CCmnThemedFormSidePanel::CreateProps(EProps which, const QString &text, const QString &helpName,
+                                          QWidget *parentWidget)
 {
     CProps &props = m_Props[which];
     props.m_Action = new QAction(text, this);
-    props.m_Button = new CCmnPushButton(props.m_Action, m_View.ParentWidget());
+    props.m_Button = new CCmnPushButton(props.m_Action, parentWidget);
     SetControlHelpName(props.m_Button, helpName);
     static constexpr qint32 kButtonOrders[] = {100, 200, 298, 498, 299, 301, 499, 501};
     m_Items.append({CCmnSidePanelItem::PushButtons, true, kButtonOrders[which], QString(), nullptr, props.m_Button,
                     nullptr});
 }
 
-void CCmnThemedFormSidePanel::CreateOrnament(EProps which, const QString &helpName)
+void CCmnThemedFormSidePanel::CreateOrnament(EProps which, const QString &helpName, QWidget *parentWidget)
 {
-    CreateProps(which, QString(), helpName + QStringLiteral("Settings"));
+    CreateProps(which, QString(), helpName + QStringLiteral("Settings"), parentWidget);
     CProps &props = m_Props[which];
-    props.m_HasBox = new CCmnCheckBox(QString(), m_View.ParentWidget());
+    props.m_HasBox = new CCmnCheckBox(QString(), parentWidget);
     SetControlHelpName(props.m_HasBox, helpName);
     static constexpr qint32 kBoxOrders[] = {99, 101, 299, 301};
     m_Items.append({CCmnSidePanelItem::CheckBoxes, false, kBoxOrders[which - PropsLeftHeaderOrnament], QString(),
@@ -180,7 +186,7 @@ void CCmnThemedFormSidePanel::FillThemes(const CCmnThemeSet &themes)
 
 void CCmnThemedFormSidePanel::UpdateControls()
 {
-    CCmnThemedForm *form = m_View.CurrentForm().data();
+    CCmnThemedForm *form = m_Host.CurrentForm().data();
     const qint32 mouseMode = form ? form->MouseMode() : 0;
     m_PointButton->setChecked(mouseMode == 0);
     m_PanButton->setChecked(mouseMode == 1);
@@ -192,7 +198,7 @@ void CCmnThemedFormSidePanel::UpdateControls()
     bool named[PropsCount] = {};
     bool switchOn[PropsCount] = {};
     if (form) {
-        CCmnThemedFormThemeApplier &themes = m_View.ThemeApplier();
+        CCmnThemedFormThemeApplier &themes = m_Host.ThemeApplier();
         CCmnThemedFormBoxNames &names = form->BoxNames();
         const QString face = CmnThemeGetTextFace(themes.GetCurrentTheme(), themes.GetFallbackTheme(),
                                                  kCmnFormDefault, names, &themes.AutoParams(), false);
@@ -249,18 +255,18 @@ void CCmnThemedFormSidePanel::UpdateControls()
 
 void CCmnThemedFormSidePanel::NamePropsAfter(CCmnThemedForm &form, const QString &kindLabel)
 {
-    const QString label = kindLabel.isEmpty() ? CCmnThemedFormInterface::tr("Form") : kindLabel;
-    m_Props[PropsDefault].m_Action->setText(CmnMnemonicSafe(label) + CCmnThemedFormInterface::tr(" Defaults"));
+    const QString label = kindLabel.isEmpty() ? ICmnThemedFormHost::tr("Form") : kindLabel;
+    m_Props[PropsDefault].m_Action->setText(CmnMnemonicSafe(label) + ICmnThemedFormHost::tr(" Defaults"));
 
     const CCmnThemedFormBoxNames &names = form.BoxNames();
     if (names.m_Root.Exists()) {
         const QString display = names.m_Root.m_DisplayName;
         const QString safe = CmnMnemonicSafe(display);
-        m_Props[PropsRoot].m_Action->setText(CCmnThemedFormInterface::tr("%1 Settings...").arg(safe));
+        m_Props[PropsRoot].m_Action->setText(ICmnThemedFormHost::tr("%1 Settings...").arg(safe));
         m_Props[PropsRoot].m_Button->SetAction(m_Props[PropsRoot].m_Action,
-                                               CCmnThemedFormInterface::tr("%1 Settings").arg(safe));
+                                               ICmnThemedFormHost::tr("%1 Settings").arg(safe));
         m_Props[PropsRoot].m_Button->setToolTip(
-            CmnHtmlEscapedParagraph(CCmnThemedFormInterface::tr("Customize the %1").arg(display.toLower())));
+            CmnHtmlEscapedParagraph(ICmnThemedFormHost::tr("Customize the %1").arg(display.toLower())));
     }
     const std::pair<EProps, const CCmnThemedFormBoxName *> ornaments[] = {
         {PropsLeftHeaderOrnament, &names.m_LeftHeaderOrnament},
@@ -272,31 +278,31 @@ void CCmnThemedFormSidePanel::NamePropsAfter(CCmnThemedForm &form, const QString
         if (!name->Exists())
             continue;
         const QString display = name->m_DisplayName;
-        m_Props[which].m_Action->setText(CCmnThemedFormInterface::tr("%1 Settings...").arg(CmnMnemonicSafe(display)));
+        m_Props[which].m_Action->setText(ICmnThemedFormHost::tr("%1 Settings...").arg(CmnMnemonicSafe(display)));
         m_Props[which].m_HasBox->setText(CmnMnemonicSafe(display));
         m_Props[which].m_HasBox->setToolTip(
-            CmnHtmlEscapedParagraph(CCmnThemedFormInterface::tr("Hide or show the %1 Box").arg(display)));
+            CmnHtmlEscapedParagraph(ICmnThemedFormHost::tr("Hide or show the %1 Box").arg(display)));
     }
 }
 
 void CCmnThemedFormSidePanel::ChooseTheme(int index)
 {
-    if (m_View.SlotsBlocked() || !m_View.CurrentForm())
+    if (m_Host.SlotBlocking()->SlotsBlocked() || !m_Host.CurrentForm())
         return;
-    const CCmnSlotBlocker blocker(&m_View);
-    CCmnThemeSet &themes = *m_View.ThemeApplier().Themes();
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
+    CCmnThemeSet &themes = *m_Host.ThemeApplier().Themes();
     const QString before = themes.m_CurrentThemeName;
-    m_ThemesComboBox->HandleIndexChanged(index, themes, m_View.GetWidget());
+    m_ThemesComboBox->HandleIndexChanged(index, themes, m_Host.GetWidget());
     if (themes.m_CurrentThemeName != before)
-        m_View.NotifySettingsModified();
+        m_Host.NotifySettingsModified();
 }
 
 void CCmnThemedFormSidePanel::StoreBaseFont()
 {
-    CCmnThemedFormThemeApplier &applier = m_View.ThemeApplier();
-    if (m_View.SlotsBlocked() || !applier.Themes())
+    CCmnThemedFormThemeApplier &applier = m_Host.ThemeApplier();
+    if (m_Host.SlotBlocking()->SlotsBlocked() || !applier.Themes())
         return;
-    const CCmnSlotBlocker blocker(&m_View);
+    const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     QString text;
     (void)m_BaseFontCtrl->GetFont(&text);
     CCmnTheme edited = applier.GetCurrentTheme();
@@ -313,22 +319,22 @@ void CCmnThemedFormSidePanel::StoreBaseFont()
 
 void CCmnThemedFormSidePanel::SetMouseMode(qint32 mode, bool checked)
 {
-    if (m_View.SlotsBlocked() || !checked)
+    if (m_Host.SlotBlocking()->SlotsBlocked() || !checked)
         return;
-    if (m_View.CurrentForm())
-        m_View.CurrentForm()->SetMouseMode(mode);
-    m_View.UpdateControls();
+    if (m_Host.CurrentForm())
+        m_Host.CurrentForm()->SetMouseMode(mode);
+    m_Host.UpdateControls();
 }
 
 void CCmnThemedFormSidePanel::SetDesignMode(int state)
 {
-    if (m_View.SlotsBlocked() || (state != 0) == m_DesignMode)
+    if (m_Host.SlotBlocking()->SlotsBlocked() || (state != 0) == m_DesignMode)
         return;
     m_DesignMode = state != 0;
     // A screen form is built again in the new mode.
-    CCmnThemedFormScreen &screen = m_View.Screen();
+    CCmnThemedFormScreen &screen = m_Host.Screen();
     screen.UpdateSceneWidget(screen.SceneWidget() && screen.SceneWidget()->HasScene(CmnSceneContextScreen));
-    m_View.UpdateControls();
+    m_Host.UpdateControls();
 }
 
 void CCmnThemedFormSidePanel::ToggleVisibility()

@@ -11,7 +11,7 @@ class CCmnCheckBox;
 class CCmnFontCtrl;
 class CCmnPushButton;
 class CCmnThemedForm;
-class CCmnThemedFormInterface;
+class ICmnThemedFormHost;
 class CCmnThemeSet;
 class CCmnThemesNamesComboBox;
 class CCmnToolButton;
@@ -41,7 +41,9 @@ public:
         PropsCount
     };
 
-    CCmnThemedFormSidePanel(CCmnThemedFormInterface &view, QWidget *parentWidget);
+    // The parent is the view that owns it; its controls go on the parent widget.
+    CCmnThemedFormSidePanel(ICmnThemedFormHost &host, const QString &viewName, QWidget *parentWidget,
+                            QObject *parent);
     // Remembers whether the panel was shown, under the view's name.
     ~CCmnThemedFormSidePanel() override;
 
@@ -85,8 +87,8 @@ private:
     };
     class CHelp;
 
-    void CreateProps(EProps which, const QString &text, const QString &helpName);
-    void CreateOrnament(EProps which, const QString &helpName);
+    void CreateProps(EProps which, const QString &text, const QString &helpName, QWidget *parentWidget);
+    void CreateOrnament(EProps which, const QString &helpName, QWidget *parentWidget);
     void ChooseTheme(int index);
     void StoreBaseFont();
     void SetMouseMode(qint32 mode, bool checked);
@@ -94,7 +96,8 @@ private:
     void ToggleVisibility();
     void ApplyVisibility();
 
-    CCmnThemedFormInterface &m_View;
+    ICmnThemedFormHost &m_Host;
+    QString m_ViewName;
     std::unique_ptr<CHelp> m_Help;
     QList<CCmnSidePanelItem> m_Items;
     CCmnWidget *m_Panel = nullptr;

@@ -1,12 +1,12 @@
 #include "cmnthemedformthemeapplier.h"
 
 #include "cmnthemedform.h"
-#include "cmnthemedforminterface.h"
+#include "cmnthemedformhost.h"
 #include "cmnthemedformscreen.h"
 #include "cmnthemeset.h"
 
-CCmnThemedFormThemeApplier::CCmnThemedFormThemeApplier(CCmnThemedFormInterface &view)
-    : m_View(view)
+CCmnThemedFormThemeApplier::CCmnThemedFormThemeApplier(ICmnThemedFormHost &host)
+    : m_Host(host)
     , m_Themes(QSharedPointer<CCmnThemeSet>::create())
 {
 }
@@ -40,10 +40,10 @@ bool CCmnThemedFormThemeApplier::ReapplyThemeElements(const QStringList &names, 
 {
     bool rebuilt = false;
     // Kept alive here: a rebuild replaces the current form inside the loop.
-    if (const QSharedPointer<CCmnThemedForm> form = m_View.CurrentForm()) {
+    if (const QSharedPointer<CCmnThemedForm> form = m_Host.CurrentForm()) {
         for (const QString &name : names) {
             if (form->ApplyTheme(name, GetCurrentTheme(), m_FallbackTheme, &m_AutoParams, source)) {
-                m_View.Screen().UpdateSceneWidget(m_View.SceneGate());
+                m_Host.Screen().UpdateSceneWidget(m_Host.SceneGate());
                 rebuilt = true;
                 break;
             }
@@ -53,7 +53,7 @@ bool CCmnThemedFormThemeApplier::ReapplyThemeElements(const QStringList &names, 
             form->LayoutFormBoxes();
         }
     }
-    emit m_View.SettingsModified();
-    m_View.UpdateControls();
+    m_Host.ReportSettingsModified();
+    m_Host.UpdateControls();
     return rebuilt;
 }

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class CCmnThemeSet;
-class CCmnThemedFormInterface;
+class ICmnThemedFormHost;
 
 // The themes a themed form view draws its forms with: the document's theme set,
 // the fallback theme every element lookup ends in, and the application of an
@@ -16,7 +16,7 @@ class CCmnThemedFormInterface;
 class CCmnThemedFormThemeApplier
 {
 public:
-    explicit CCmnThemedFormThemeApplier(CCmnThemedFormInterface &view);
+    explicit CCmnThemedFormThemeApplier(ICmnThemedFormHost &host);
 
     const QSharedPointer<CCmnThemeSet> &Themes() const { return m_Themes; }
     // A null set is ignored: every form is drawn from a theme set, so the view
@@ -40,7 +40,7 @@ public:
     bool ReapplyThemeElements(const QStringList &names, qint32 source);
 
 private:
-    CCmnThemedFormInterface &m_View;
+    ICmnThemedFormHost &m_Host;
     QSharedPointer<CCmnThemeSet> m_Themes;
     CCmnTheme m_FallbackTheme;
     CCmnThemedFormAutoParams m_AutoParams;
