@@ -400,8 +400,8 @@ void TestBioTextFileImport::cancelledImportRemembersNothing_data()
     const CCmnOutcome told = CCmnOutcome::FromError(QStringLiteral("Cancelled"));
     QTest::newRow("reading the file cancelled") << reading << true << told << QStringList{reading};
     QTest::newRow("wizard cancelled") << QString() << false << CCmnOutcome::Cancelled() << QStringList{reading};
-    QTest::newRow("scanning cancelled") << "Scanning file..." << true << told
-                                        << QStringList{reading, "Scanning file..."};
+    QTest::newRow("scanning cancelled") << "Reading rows" << true << told
+                                        << QStringList{reading, "Reading rows"};
 }
 
 void TestBioTextFileImport::cancelledImportRemembersNothing()
