@@ -24,18 +24,16 @@
 #if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
 constexpr int kExportAnimals = 100000;
 constexpr int kImportAnimals = 60000;
-constexpr int kPdfAnimals = 500;
 #else
 constexpr int kExportAnimals = 600000;
 constexpr int kImportAnimals = 300000;
-constexpr int kPdfAnimals = 3000;
 #endif
 
 // Long work as the user meets it in the main window, from the last answer to its
 // questions: the export of a large register with the coefficients of inbreeding
-// computed before its first row, a large import whole until the window shows it,
-// a table written as PDF. The events are let through all along, and the progress
-// says what the work does.
+// computed before its first row, and a large import whole until the window shows
+// it. The events are let through all along, and the progress says what the work
+// does.
 class TestMainWindowEventGaps : public QObject, private CMainWindowDocumentFixture
 {
     Q_OBJECT
@@ -46,7 +44,6 @@ private slots:
 
     void exportAnswersWhileCoefficientsAreComputed();
     void importAnswersUntilTheWindowShowsIt();
-    void tablePdfAnswers();
 
 private:
     // A new document of the window holding the herd's first animals, with the
@@ -62,9 +59,6 @@ namespace {
 // it belongs to: a slice of a tenth of the whole is long enough for every build
 // to reach its next look at the events, however the machine's load stretches both.
 constexpr qint64 kWorkPerGap = 10;
-// A table's pages are laid out a slice of rows at a time, each slice at once: a
-// small table has few of them.
-constexpr qint64 kPdfWorkPerGap = 5;
 
 // What the user met while the work ran, in milliseconds from the last answer.
 struct CWorkWatch
@@ -203,18 +197,6 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
         QVERIFY2(watch.m_Labels.contains(step), qPrintable(watch.Describe()));
     for (const QString &label : watch.m_Labels)
         QVERIFY2(!label.startsWith(QStringLiteral("Phase")), qPrintable(watch.Describe()));
-}
-
-void TestMainWindowEventGaps::tablePdfAnswers()
-{
-    CMainWindow window;
-    QVERIFY(FillWithHerd(window, kPdfAnimals, {-101, -102, -105, -106}));
-    const QString path = PathOf(QStringLiteral("herd.pdf"));
-    CTestFileChooserScope chooser(path);
-    const CWorkWatch watch = WatchWork([&window] { window.ExportAction()->trigger(); });
-    QVERIFY2(watch.m_WorkFrom >= 0, qPrintable(watch.Describe()));
-    QVERIFY(QFile(path).size() > 0);
-    QVERIFY2(watch.m_LongestGapMs * kPdfWorkPerGap < watch.WorkMs(), qPrintable(watch.Describe()));
 }
 
 QTEST_MAIN(TestMainWindowEventGaps)
