@@ -1,11 +1,7 @@
-#include "../bio/reg/bioregtesting.h"
-#include "biobuiltinfields.h"
-#include "cmnregexportcolumns.h"
 #include "cmnsanitizerbuild.h"
 #include "mainwindowdocumentfixture.h"
 #include "testdialogrunnerscope.h"
 #include "testeventgaprecorder.h"
-#include "testfilechooserscope.h"
 #include "testherd.h"
 #include "testmessageboxscope.h"
 
@@ -22,18 +18,14 @@
 // events stands out against the whole; a sanitizer's build takes some ten times
 // as long over the same animals.
 #if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
-constexpr int kExportAnimals = 100000;
 constexpr int kImportAnimals = 60000;
 #else
-constexpr int kExportAnimals = 600000;
 constexpr int kImportAnimals = 300000;
 #endif
 
 // Long work as the user meets it in the main window, from the last answer to its
-// questions: the export of a large register with the coefficients of inbreeding
-// computed before its first row, and a large import whole until the window shows
-// it. The events are let through all along, and the progress says what the work
-// does.
+// questions: a large import whole until the window shows it. The events are let
+// through all along, and the progress says what the work does.
 class TestMainWindowEventGaps : public QObject, private CMainWindowDocumentFixture
 {
     Q_OBJECT
@@ -42,15 +34,7 @@ private slots:
     void init() { InitFolder(); }
     void cleanup() { CleanupFolder(); }
 
-    void exportAnswersWhileCoefficientsAreComputed();
     void importAnswersUntilTheWindowShowsIt();
-
-private:
-    // A new document of the window holding the herd's first animals, with the
-    // export's columns.
-    bool FillWithHerd(CMainWindow &window, int animals, const QList<int> &columns) const;
-
-    CTestPedigreeFile m_Herd;
 };
 
 namespace {
@@ -136,45 +120,6 @@ CWorkWatch WatchWork(const std::function<void()> &start, const QString &watchedL
 void TestMainWindowEventGaps::initTestCase()
 {
     InitFramework();
-    m_Herd = MakeTestHerd(kExportAnimals, 17, 85);
-    QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
-}
-
-bool TestMainWindowEventGaps::FillWithHerd(CMainWindow &window, int animals, const QList<int> &columns) const
-{
-    if (!ShowWithNewDocument(window))
-        return false;
-    CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, animals))
-        return false;
-    reg.RebuildIndexLists();
-    reg.RebuildParentIndex();
-    CCmnRegExportColumns chosen;
-    const QString key = QStringLiteral("exportdatacolumns");
-    chosen.Load(key, reg);
-    chosen.m_FieldIds = columns;
-    chosen.Save(key, reg);
-    return true;
-}
-
-// The coefficients come before the first row, and take a large part of the
-// export: from its first moment, while the animals are ordered and numbered,
-// the events go on.
-void TestMainWindowEventGaps::exportAnswersWhileCoefficientsAreComputed()
-{
-    CMainWindow window;
-    QVERIFY(FillWithHerd(window, kExportAnimals, {-101, kBioInbreedingFieldId}));
-    const QString path = PathOf(QStringLiteral("herd.csv"));
-    CTestFileChooserScope chooser(path);
-    const CWorkWatch watch =
-        WatchWork([&window] { window.ExportAction()->trigger(); }, QStringLiteral("Preparing Data"));
-    QVERIFY2(watch.m_LabelAt > watch.m_WorkFrom && watch.m_WorkFrom >= 0, qPrintable(watch.Describe()));
-    QVERIFY2(watch.m_Labels.contains(QStringLiteral("Computing Coefficients of Inbreeding")),
-             qPrintable(watch.Describe()));
-    const qint64 coefficientsMs = watch.m_LabelAt - watch.m_WorkFrom;
-    QVERIFY2(watch.m_LongestGapBeforeLabelMs * kWorkPerGap < coefficientsMs, qPrintable(watch.Describe()));
-    QVERIFY2(watch.m_LongestGapMs * kWorkPerGap < watch.WorkMs(), qPrintable(watch.Describe()));
-    QVERIFY(QFile(path).size() > qint64(kExportAnimals) * 10);
 }
 
 // From Finish to the window showing the animals: the rows read, the parents

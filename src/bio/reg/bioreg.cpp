@@ -10,14 +10,12 @@
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
-#include "cmnbackgroundjob.h"
 #include "cmnbytecursor.h"
 #include "cmndatastream.h"
 #include "cmnexportprogress.h"
 #include "cmnhtmlescape.h"
 #include "cmnmappedpath.h"
 #include "cmnnumbertext.h"
-#include "cmnprogressticker.h"
 #include "cmnregexportcelltexts.h"
 #include "cmnregindexlistmodel.h"
 
@@ -28,8 +26,6 @@
 #include <numeric>
 
 namespace {
-
-const QString kComputingCoefficientsText = QStringLiteral("Computing Coefficients of Inbreeding");
 
 constexpr int kNameField = -101;
 constexpr quint8 kRegisterTag = 99;
@@ -139,50 +135,21 @@ bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *
     // The coefficients of a large herd take seconds: all of them now, with
     // the progress shown, rather than at the first row, with none. The
     // animals whose whole ancestry counts, then the deeper ones, each fill
-    // the bar. A pass begins where the count changes or goes back; a value
-    // told again while the work waits only keeps the progress answering.
-    const auto compute = [](CBioInbreedingPass &pass, CCmnProgress *work) {
-        qsizetype maximum = -1;
-        qsizetype last = -1;
-        return pass.ComputeAnimalsCoefficients([work, &maximum, &last](qsizetype done, qsizetype total) {
-            if (!work)
-                return false;
-            if (total != maximum || done < last) {
-                work->NextPhase(kComputingCoefficientsText);
-                work->SetMaximum(int(total));
-            }
-            maximum = total;
-            last = done;
-            work->SetProgress(int(done));
-            return work->WasCanceled();
-        });
-    };
-    if (!progress)
-        return compute(*m_InbreedingPass, nullptr);
-    // Even the pass's first steps, ordering and numbering the animals, hold a
-    // thread for a good part of a second at a million animals: the whole pass
-    // runs on a thread of its own while this one shows its progress and passes
-    // Cancel on, from the start, as on a busy machine the thread may wait for a
-    // core before it tells anything. Questions about coefficients asked here
-    // meanwhile (a paint) go to the calculator, never to the pass at work.
-    progress->Begin(kComputingCoefficientsText, 0);
-    std::unique_ptr<CBioInbreedingPass> pass = std::move(m_InbreedingPass);
-    CCmnBackgroundJob job([&](CCmnProgress &work) {
-        return compute(*pass, &work) ? CCmnOutcome() : CCmnOutcome::Cancelled();
+    // the bar.
+    // A pass begins where the count changes or goes back; a value told again
+    // while the work waits only keeps the progress answering.
+    qsizetype maximum = -1;
+    qsizetype last = -1;
+    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &maximum, &last](qsizetype done,
+                                                                                    qsizetype total) {
+        if (!progress)
+            return false;
+        if (total != maximum || done < last)
+            progress->Begin(QStringLiteral("Computing Coefficients of Inbreeding"), int(total));
+        maximum = total;
+        last = done;
+        return progress->Step(int(done));
     });
-    CCmnBackgroundJob::SProgress shown{kComputingCoefficientsText, 0, 0, 0};
-    while (!job.Wait(int(CCmnProgressTicker::kIntervalMs))) {
-        const CCmnBackgroundJob::SProgress now = job.Progress();
-        if (now.m_Phases != shown.m_Phases || now.m_Maximum != shown.m_Maximum)
-            progress->Begin(now.m_Phase, now.m_Maximum);
-        if (progress->Step(now.m_Value))
-            job.Cancel();
-        shown = now;
-    }
-    // A change of the register or its settings meanwhile made a pass of its own.
-    if (!m_InbreedingPass)
-        m_InbreedingPass = std::move(pass);
-    return job.Result().IsDone();
 }
 
 void CBioReg::SetInbreedingSettings(const CBioInbreedingSettings &settings)
