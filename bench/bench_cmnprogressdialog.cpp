@@ -44,22 +44,6 @@ void BM_CmnSetProgress(benchmark::State &state)
     ReportSteps(state);
 }
 
-// The same steps with numbered phases, whose sub-phase check runs at every step.
-void BM_CmnSetProgressPhases(benchmark::State &state)
-{
-    CCmnProgressDialog dialog;
-    dialog.Setup(QStringLiteral("Checking the register"));
-    dialog.EnablePhases();
-    dialog.NextPhase(QString());
-    ShowFromTheFirstValue(dialog);
-    for (auto _ : state) {
-        dialog.SetMaximum(kSteps);
-        for (int step = 1; step <= kSteps; ++step)
-            dialog.SetProgress(step);
-    }
-    ReportSteps(state);
-}
-
 // What the pacing saves: every step reaches the bar.
 void BM_QProgressDialogSetValue(benchmark::State &state)
 {
@@ -81,5 +65,4 @@ void BM_QProgressDialogSetValue(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_CmnSetProgress)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CmnSetProgressPhases)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QProgressDialogSetValue)->Unit(benchmark::kMillisecond);

@@ -270,7 +270,6 @@ void CMainWindow::Action_App_DocumentSettings_Triggered()
     const CCmnWaitCursorScope wait;
     CCmnProgressDialog progress(this);
     progress.Setup(tr("Adjusting"));
-    progress.EnablePhases();
     m_DocumentWidget->SetSettings(&progress, edited);
     m_DocumentWidget->update();
     progress.close();
@@ -341,7 +340,6 @@ bool CMainWindow::NewDocument()
     QSharedPointer<CDocument> document(new CDocument(false));
     CCmnProgressDialog progress(this);
     progress.Setup(tr("Initializing"));
-    progress.EnablePhases();
     document->ClearRegister();
     SetTitle(QString(), tr("New %1").arg(CmnTitleCase(app.m_DocumentNoun)));
     SetDocument(&progress, document, m_DefaultDocumentSettings, CDocumentStickyStates());
@@ -438,7 +436,6 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     QSharedPointer<CDocument> document(new CDocument((flags & OpenAsExample) != 0));
     CCmnProgressDialog progress(this);
     progress.Setup(tr("Loading"));
-    progress.EnablePhases();
 
     QFile file(mapped.m_MappedPath);
     CCmnOutcome outcome;

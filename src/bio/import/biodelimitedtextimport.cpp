@@ -8,6 +8,7 @@
 #include "bioimportreport.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
+#include "bioimportuserfields.h"
 #include "bioreg.h"
 #include "bioregcheckoptions.h"
 #include "bioregrecord.h"
@@ -20,6 +21,7 @@
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 #include "cmnspreadsheettextmark.h"
+#include "cmnreglookuplists.h"
 #include "cmnregvaluekind.h"
 #include "cmntext.h"
 #include "cmntextencoding.h"
@@ -89,6 +91,40 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
         }
     }
     return start;
+}
+
+// The lists each column fills make room at once for the distinct values the
+// file's evidence counted in it: a list grown value by value rehashes all it
+// queued each time it doubles, which held a large import up for a second at a
+// time. (The key's own field is reserved by the row reader, from the census.)
+void ReserveLookupLists(CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields,
+                        const QList<qsizetype> &distinctValues)
+{
+    CCmnRegLookupLists &lists = reg.GetLookupLists();
+    const qsizetype columns = std::min(cols.m_Cols.size(), distinctValues.size());
+    for (qsizetype column = 0; column < columns; ++column) {
+        int ownField = 0;
+        switch (cols.m_Cols.at(column).m_Field) {
+        case BioImportFieldId:
+            ownField = fields.InputIdField();
+            break;
+        case BioImportFieldUser:
+            ownField = fields.ColumnField(column);
+            break;
+        case BioImportFieldTitle:
+            ownField = CBioRegRecord::kTitleField;
+            break;
+        case BioImportFieldSuffix:
+            ownField = CBioRegRecord::kNameSuffixField;
+            break;
+        default:
+            break;
+        }
+        for (const int fieldId : {ownField, fields.KeptAsWrittenField(column)}) {
+            if (fieldId)
+                lists.ReserveValues(fieldId, distinctValues.at(column));
+        }
+    }
 }
 
 // The record check's rules that a file can break, run on the new animals: a
@@ -359,6 +395,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     fields.Create(reg, usageMask, cols, maxUserFields, extras.m_DocumentFields, extras.m_Deduction.m_Guesses);
     // The lookup lists start from the register's fields; the rows fill them as they are read.
     reg.RebuildLookupLists();
+    ReserveLookupLists(reg, cols, fields, extras.m_DistinctValues);
 
     // Columns a heading has beyond the set are known now, and come before the lines.
     if (start.m_HeadingColumns > 0)
@@ -399,9 +436,17 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
                 .arg(GetBioTerm(kBioTermAnimal, BioTermLowerCase),
                      QStringList(report.Changes().mid(0, kReasons)).join(QLatin1Char('\n'))));
     }
+    // These steps have no count to show: the bar only shows that they go on.
+    const auto beginUncountedPhase = [progress](const QString &text) {
+        if (!progress)
+            return;
+        progress->NextPhase(text);
+        progress->SetMaximum(0);
+    };
     // Filing the animals in the register's lists is one long step of its own:
     // it runs on a thread of its own while this one tells the progress. The
     // register is the import's alone meanwhile; a Cancel drops it after the step.
+    beginUncountedPhase(QStringLiteral("Filing the animals"));
     {
         CCmnBackgroundJob filing([&reg](CCmnProgress &) {
             reg.EndBulkImport();
@@ -421,6 +466,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         CBioImportComputedColumn(cols.m_Cols.at(computed).m_Label.trimmed(), std::move(values))
             .Settle(reg, usageMask, report);
     }
+    beginUncountedPhase(QStringLiteral("Checking the animals"));
     qsizetype findings = 0;
     if (!CheckImportedAnimals(reg, report, ticker, findings))
         return dropImport();

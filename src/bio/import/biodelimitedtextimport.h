@@ -28,6 +28,9 @@ struct CBioTextImportExtras
     // Where the columns were deduced: which column is the key and why, and the
     // columns read from their values, whose values are kept as written too.
     CBioImportDeductionFacts m_Deduction;
+    // By column of the file, the distinct values its evidence counted, where it
+    // was at hand: the drop-down lists the columns fill make room for them at once.
+    QList<qsizetype> m_DistinctValues;
 };
 
 // Fills the register, emptied first, from the rows of delimited text read with the

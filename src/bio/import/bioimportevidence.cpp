@@ -339,6 +339,15 @@ const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) 
     return column >= 0 && column < m_Columns.size() ? &m_Columns.at(column) : nullptr;
 }
 
+QList<qsizetype> CBioImportEvidence::DistinctValueCounts() const
+{
+    QList<qsizetype> counts;
+    counts.reserve(m_Columns.size());
+    for (const SColumn &column : m_Columns)
+        counts.append(column.m_Capped ? column.m_Values : column.m_Distinct.size());
+    return counts;
+}
+
 bool CBioImportEvidence::HoldsRowNumbers(qsizetype column) const
 {
     const SColumn *values = Column(column);

@@ -130,6 +130,9 @@ public:
     const CCmnCsvQuoteVotes &QuoteVotes() const { return m_QuoteVotes; }
     // Null past the columns surveyed.
     const SColumn *Column(qsizetype column) const;
+    // By column surveyed, its distinct values; a column with more than were
+    // kept gives its values.
+    QList<qsizetype> DistinctValueCounts() const;
     // Whether the column holds the numbers of the rows, 0 to N-1 or 1 to N in
     // the order of the rows, as R and pandas write row names.
     bool HoldsRowNumbers(qsizetype column) const;

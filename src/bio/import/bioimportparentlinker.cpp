@@ -88,7 +88,7 @@ bool CBioImportParentLinker::Link(CCmnProgress *progress)
     DropRowsWithoutId();
     if (!DropDuplicates(progress))
         return false;
-    StartPass(progress, QStringLiteral("Building ID list..."));
+    StartPass(progress, QStringLiteral("Linking parents"));
     if (!Pass(progress, 0))
         return false;
     CCmnProgressTicker ticker(progress, 0);
@@ -252,7 +252,7 @@ QString CBioImportParentLinker::RowName(const CBioImportRow &row) const
 
 bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
 {
-    StartPass(progress, QStringLiteral("Detecting duplicate IDs..."));
+    StartPass(progress, QStringLiteral("Finding duplicate IDs"));
     // By key, the index of the row that has it first; -1 for none yet.
     std::vector<int> firstRows(size_t(m_Keys.Count()), -1);
     for (size_t i = 0; i < m_Rows.size(); ++i) {
@@ -358,7 +358,8 @@ bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
         if (ticker.Tick())
             return false;
     }
-    NameEntries();
+    if (!NameEntries(ticker))
+        return false;
     LinkByName();
     // Each entry names one record: its row's or its placeholder. Walking those in
     // the order they were made touches the records in memory order, where the
@@ -476,7 +477,7 @@ int CBioImportParentLinker::AddPlaceholderRecord(int sex, const QString &name, C
 // Each animal's name: its row's name; without a name column, or where the row
 // gives none, its ID as written; for a parent without a row, the name a column
 // of the parents' names gives it, else its ID as written.
-void CBioImportParentLinker::NameEntries()
+bool CBioImportParentLinker::NameEntries(CCmnProgressTicker &ticker)
 {
     if (!m_Reader.NamesAreIds()) {
         // Moved, not copied: the rows' destructor then leaves the names alone
@@ -484,6 +485,8 @@ void CBioImportParentLinker::NameEntries()
         for (CBioImportRow &row : m_Rows) {
             if (row.m_Record && row.m_Id != CBioImportKeys::kNone && !row.m_Name.isEmpty())
                 m_Entries[size_t(row.m_Id)].m_Name = std::move(row.m_Name);
+            if (ticker.Tick())
+                return false;
         }
         for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
             if (m_Reader.ParentsByName(role))
@@ -500,11 +503,15 @@ void CBioImportParentLinker::NameEntries()
             }
         }
     }
+    // A name made for each of a million entries takes a good part of a second.
     for (size_t key = 0; key < m_Entries.size(); ++key) {
         SEntry &entry = m_Entries[key];
         if (entry.m_RecordId && entry.m_Name.isEmpty())
             entry.m_Name = m_Keys.Letters(int(key));
+        if (ticker.Tick())
+            return false;
     }
+    return true;
 }
 
 QString CBioImportParentLinker::FoldedName(const QString &name) const

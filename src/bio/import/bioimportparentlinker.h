@@ -84,7 +84,8 @@ private:
     void AddPlaceholder(int key, int sex, int line, std::vector<std::pair<int, CBioRegRecord *>> &placeholders);
     static void MeetPlaceholder(SPlaceholder &placeholder, int sex, int line);
     int AddPlaceholderRecord(int sex, const QString &name, CBioRegRecord **record);
-    void NameEntries();
+    // False when cancelled.
+    bool NameEntries(CCmnProgressTicker &ticker);
     void LinkByName();
     bool SexesFromRoles(CCmnProgressTicker &ticker);
     void NoteNamesGivenAsIds();

@@ -155,7 +155,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     // The bar counts per mille of the file, so that files above 2 GiB fit an int.
     const qint64 size = device->size();
     if (progress) {
-        progress->NextPhase(QStringLiteral("Scanning file..."));
+        progress->NextPhase(QStringLiteral("Reading rows"));
         progress->SetMaximum(size > 0 ? kRowReaderPerMille : 0);
     }
     CCmnCsvRecordReader records(format, &reader);

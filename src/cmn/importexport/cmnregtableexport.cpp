@@ -85,9 +85,11 @@ public:
     // The printing of the table's pages, under the text.
     CCmnTableDocumentPrinter::TProgress Pages(const QString &text)
     {
-        return [this, text](int printed, int rows) {
-            if (printed == 0)
+        // Told between the pages too, the first slice's rows again and again.
+        return [this, text, begun = false](int printed, int rows) mutable {
+            if (!begun)
                 Begin(text, rows);
+            begun = true;
             return Step(printed);
         };
     }

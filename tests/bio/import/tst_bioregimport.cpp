@@ -1418,12 +1418,12 @@ void TestBioRegImport::cancelLeavesNoRecords_data()
 {
     QTest::addColumn<QString>("phase");
     QTest::addColumn<int>("query");
-    QTest::newRow("scanning") << "Scanning file..." << 1;
-    QTest::newRow("duplicates") << "Detecting duplicate IDs..." << 1;
-    QTest::newRow("ID list") << "Building ID list..." << 1;
-    // Once the animals are being added, and later in the last phase.
-    QTest::newRow("adding the animals") << "Building ID list..." << 2;
-    QTest::newRow("after the animals were added") << "Building ID list..." << 3;
+    QTest::newRow("scanning") << "Reading rows" << 1;
+    QTest::newRow("duplicates") << "Finding duplicate IDs" << 1;
+    QTest::newRow("ID list") << "Linking parents" << 1;
+    // Once the animals are being added, and after they were.
+    QTest::newRow("adding the animals") << "Linking parents" << 2;
+    QTest::newRow("filing the animals") << "Filing the animals" << 1;
 }
 
 void TestBioRegImport::cancelLeavesNoRecords()
@@ -1606,8 +1606,9 @@ void TestBioRegImport::countsProgressPerMille()
     CScriptedProgress progress;
     QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, CCmnOutcome());
     QCOMPARE(progress.m_Phases,
-             (QStringList{"Scanning file...", "Detecting duplicate IDs...", "Building ID list..."}));
-    QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000}));
+             (QStringList{"Reading rows", "Finding duplicate IDs", "Linking parents", "Filing the animals",
+                          "Checking the animals"}));
+    QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000, 0, 0}));
     QCOMPARE(reg.GetRecordIds().size(), 3000);
 }
 
@@ -1622,7 +1623,7 @@ void TestBioRegImport::lastPhaseLetsEventsThrough()
         void NextPhase(const QString &text) override
         {
             CScriptedProgress::NextPhase(text);
-            if (text == QStringLiteral("Building ID list..."))
+            if (text == QStringLiteral("Linking parents"))
                 m_Gaps.emplace();
         }
         void SetProgress(int value) override

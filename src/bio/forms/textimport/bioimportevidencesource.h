@@ -39,6 +39,11 @@ public:
     // moment; else null, while the reading goes on under the progress bar, and
     // SignalReady follows. Null also when the reading failed.
     const CBioImportEvidence *Evidence(const CBioImportFileReading &reading, CCmnInlineProgress *progress);
+    // The evidence of that reading when it is at hand, else null; never reads.
+    const CBioImportEvidence *Held(const CBioImportFileReading &reading) const
+    {
+        return IsFor(reading) ? &m_Evidence : nullptr;
+    }
     // Lets go of the evidence and stops a reading, before the import fills the register.
     void Release();
 

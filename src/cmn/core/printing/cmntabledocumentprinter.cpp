@@ -550,8 +550,9 @@ public:
     bool Done() const { return m_Printed >= m_ToPage; }
 
     // Prints the document's pages after the first ones skipped up to the last
-    // one; false when the device refused a new page.
-    bool PrintPages(const QTextDocument &document, int skipped, int last)
+    // one, asking the stop after each: a slice's pages take most of a second
+    // to draw. False when the device refused a new page or the stop asked for it.
+    bool PrintPages(const QTextDocument &document, int skipped, int last, const std::function<bool()> &stop)
     {
         for (int index = skipped + 1; index <= last && !Done(); ++index) {
             const int page = ++m_Printed;
@@ -561,6 +562,8 @@ public:
                 return false;
             if (m_Ranges.isEmpty() || m_Ranges.contains(page))
                 PrintPage(document, index, page);
+            if (stop())
+                return false;
         }
         return true;
     }
@@ -727,8 +730,10 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
         for (int count = qMin(m_SliceRows, rows - first);; count = qMin(2 * count, rows - first)) {
             const std::unique_ptr<QTextDocument> slice = slicer.Slice(first, count, top);
             const int pages = slice->pageCount();
+            // The rows before the slice are told again between its pages.
+            const auto stop = [&stopped, first] { return stopped(first); };
             if (first + count == rows)
-                return printer.PrintPages(*slice, skipped, pages) && !stopped(rows);
+                return printer.PrintPages(*slice, skipped, pages, stop) && !stopped(rows);
             // The last row to begin above the last page begins the next slice,
             // at the same height on its page: the page breaks then fall
             // through the same rows, even one that a break cuts through.
@@ -739,7 +744,7 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
                 --carried;
             if (carried == 0 || pages - 1 <= skipped)
                 continue;
-            if (!printer.PrintPages(*slice, skipped, pages - 1))
+            if (!printer.PrintPages(*slice, skipped, pages - 1, stop))
                 return false;
             const qreal carriedTop = RowTop(*slice, *laid, carried);
             const int carriedPage = int(carriedTop / printer.PageHeight());

@@ -54,35 +54,13 @@ void CCmnProgressDialog::Setup(const QString &title)
     setCancelButtonText(QStringLiteral("&Cancel"));
 }
 
-void CCmnProgressDialog::EnablePhases()
-{
-    m_PhasesOn = true;
-}
-
 void CCmnProgressDialog::NextPhase(const QString &text)
 {
-    if (!m_PhasesOn) {
-        SetLabel(text);
-        return;
-    }
-    ++m_Phase;
-    m_SubPhase = -1;
-    SetLabel(QStringLiteral("Phase %1").arg(m_Phase));
+    SetLabel(text);
 }
 
 void CCmnProgressDialog::SetProgress(int value)
 {
-    if (m_PhasesOn) {
-        if (m_SubPhase == -1) {
-            // The first value of a phase changes no text, whatever the last pass left.
-            m_SubPhase = 0;
-        } else if (value < m_LastValue) {
-            ++m_SubPhase;
-            SetLabel(QStringLiteral("Phase %1.%2").arg(m_Phase).arg(CmnShortSequenceLabel(m_SubPhase)));
-        }
-        m_LastValue = value;
-    }
-
     const qint64 now = ElapsedMilliseconds();
     const bool shownBefore = isVisible();
     ShowWhenDue(now);

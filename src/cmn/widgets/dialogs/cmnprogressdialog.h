@@ -9,10 +9,9 @@
 #include <QProgressDialog>
 
 // The dialog that a long operation on the GUI thread drives step by step and polls
-// for Cancel. For operations made of several passes it can number them: the label
-// then shows "Phase 2", and "Phase 2.a", "Phase 2.b"... each time a pass restarts
-// its count inside the same phase, so the user sees progress even when the bar
-// runs from the start several times.
+// for Cancel. Each pass of the work names what it does ("Reading rows", "Linking
+// parents"), and the label shows that text: a number of a phase tells the user
+// nothing.
 //
 // The work holds the GUI thread, so the dialog lets the toolkit process pending
 // events whenever the value reaches the bar: from the first value on, shown or
@@ -57,13 +56,9 @@ public:
     // Title (kept when empty), application-modal, no automatic reset at the
     // maximum, and the Cancel button's text.
     void Setup(const QString &title);
-    // Numbers the phases instead of showing the callers' texts; call it once,
-    // before the first phase.
-    void EnablePhases();
     void NextPhase(const QString &text) override;
     void SetProgress(int value) override;
-    // Starts a pass: the value goes back to 0 first, which begins a new sub-phase
-    // when the previous pass had got above 0.
+    // Starts a pass: the value goes back to 0 first.
     void SetMaximum(int maximum) override;
     [[nodiscard]] bool WasCanceled() const override;
     // For a caller that lets events through itself while the work runs elsewhere:
@@ -94,12 +89,6 @@ private:
     void SetLabel(const QString &text);
     // Shows the dialog once the work has run its minimum duration.
     void ShowWhenDue(qint64 now);
-
-    bool m_PhasesOn = false;
-    qint32 m_Phase = 0;
-    // -1 right after a phase began, then 0, then 1, 2... for each restart.
-    qint32 m_SubPhase = 0;
-    qint32 m_LastValue = 0;
 
     QElapsedTimer m_Clock;
     bool m_EverRefreshed = false;

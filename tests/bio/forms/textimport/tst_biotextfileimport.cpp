@@ -400,8 +400,8 @@ void TestBioTextFileImport::cancelledImportRemembersNothing_data()
     const CCmnOutcome cancelled = CCmnOutcome::Cancelled();
     QTest::newRow("reading the file cancelled") << reading << true << cancelled << QStringList{reading};
     QTest::newRow("wizard cancelled") << QString() << false << CCmnOutcome::Cancelled() << QStringList{reading};
-    QTest::newRow("scanning cancelled") << "Scanning file..." << true << cancelled
-                                        << QStringList{reading, "Scanning file..."};
+    QTest::newRow("scanning cancelled") << "Reading rows" << true << cancelled
+                                        << QStringList{reading, "Reading rows"};
 }
 
 void TestBioTextFileImport::cancelledImportRemembersNothing()

@@ -83,9 +83,7 @@ class TestCmnProgressDialog : public QObject
 private slots:
     void setupMakesModalDialogThatStaysAtMaximum();
     void setupKeepsTitleWhenEmpty();
-    void phasesOffShowCallersTexts();
-    void phaseLabels_data();
-    void phaseLabels();
+    void labelShowsWhatThePassDoes();
     void refreshesPacedByClock_data();
     void refreshesPacedByClock();
     void labelChangeRefreshesAtOnce();
@@ -132,7 +130,7 @@ void TestCmnProgressDialog::setupKeepsTitleWhenEmpty()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Saving"));
 }
 
-void TestCmnProgressDialog::phasesOffShowCallersTexts()
+void TestCmnProgressDialog::labelShowsWhatThePassDoes()
 {
     CProbeProgressDialog dialog;
     dialog.NextPhase(QStringLiteral("Reading records"));
@@ -141,43 +139,6 @@ void TestCmnProgressDialog::phasesOffShowCallersTexts()
     QCOMPARE(dialog.labelText(), QStringLiteral("Reading records"));
     dialog.NextPhase(QStringLiteral("Checking records"));
     QCOMPARE(dialog.labelText(), QStringLiteral("Checking records"));
-}
-
-void TestCmnProgressDialog::phaseLabels_data()
-{
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QString>("label");
-
-    const QString ramp = QStringLiteral(" P10 P20 P30 P40 P50 P60 P70 P80 P90 P100");
-    QTest::newRow("first phase") << QStringLiteral("N") << QStringLiteral("Phase 1");
-    QTest::newRow("growing values") << QStringLiteral("N M100") + ramp << QStringLiteral("Phase 1");
-    QTest::newRow("equal values") << QStringLiteral("N M100 P30 P30 P30") << QStringLiteral("Phase 1");
-    QTest::newRow("second pass") << QStringLiteral("N M100") + ramp + QStringLiteral(" M50")
-                                 << QStringLiteral("Phase 1.a");
-    QTest::newRow("third pass") << QStringLiteral("N M100 P100 M50 P5 M20") << QStringLiteral("Phase 1.b");
-    QTest::newRow("lower value without new maximum")
-        << QStringLiteral("N M100 P40 P39") << QStringLiteral("Phase 1.a");
-    QTest::newRow("pass that never rose") << QStringLiteral("N M100 M50 M20") << QStringLiteral("Phase 1");
-    QTest::newRow("next phase") << QStringLiteral("N M100") + ramp + QStringLiteral(" M50 N")
-                                << QStringLiteral("Phase 2");
-    QTest::newRow("zero after full phase") << QStringLiteral("N M100 P100 N P0") << QStringLiteral("Phase 2");
-    QTest::newRow("new maximum after full phase")
-        << QStringLiteral("N M100 P100 N M80") << QStringLiteral("Phase 2");
-    QTest::newRow("26th restart") << QStringLiteral("N N N M10") + QStringLiteral(" P5 M10").repeated(26)
-                                  << QStringLiteral("Phase 3.z");
-    QTest::newRow("27th restart") << QStringLiteral("N N N M10") + QStringLiteral(" P5 M10").repeated(27)
-                                  << QStringLiteral("Phase 3.a1");
-}
-
-void TestCmnProgressDialog::phaseLabels()
-{
-    QFETCH(QString, script);
-    QFETCH(QString, label);
-
-    CProbeProgressDialog dialog;
-    dialog.EnablePhases();
-    RunScript(dialog, script);
-    QCOMPARE(dialog.labelText(), label);
 }
 
 void TestCmnProgressDialog::refreshesPacedByClock_data()
@@ -212,12 +173,6 @@ void TestCmnProgressDialog::refreshesPacedByClock()
 void TestCmnProgressDialog::labelChangeRefreshesAtOnce()
 {
     // The clock stands still, so only a changed label or a full bar refreshes.
-    CProbeProgressDialog phases;
-    phases.EnablePhases();
-    RunScript(phases, QStringLiteral("N M100 P50 P60 M50 P10 P20 N P5 P6 M10 P10"));
-    QCOMPARE(phases.labelText(), QStringLiteral("Phase 2.a"));
-    QCOMPARE(phases.m_Refreshed, (QList<int>{0, 0, 5, 0, 10}));
-
     CProbeProgressDialog texts;
     RunScript(texts, QStringLiteral("M100 P50 P60"));
     texts.NextPhase(QStringLiteral("Indexing"));
@@ -239,7 +194,6 @@ void TestCmnProgressDialog::cancelEndsOperation()
     CProbeProgressDialog dialog;
     dialog.setMinimumDuration(0);
     dialog.Setup(QStringLiteral("Saving document"));
-    dialog.EnablePhases();
     auto *cancel = dialog.findChild<QPushButton *>();
     QVERIFY(cancel);
     // Queued, so the user's action arrives while the operation holds the thread and
@@ -267,14 +221,13 @@ void TestCmnProgressDialog::manyStepsCostLittle()
     CProbeProgressDialog dialog(true);
     dialog.setMinimumDuration(0);
     dialog.Setup(QStringLiteral("Writing records"));
-    dialog.EnablePhases();
     // Counts the times the toolkit really processed events, beside the refreshes.
     QSignalSpy eventPasses(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake);
 
     const int steps = 100000;
     QElapsedTimer timer;
     timer.start();
-    dialog.NextPhase(QString());
+    dialog.NextPhase(QStringLiteral("Writing records"));
     dialog.SetMaximum(steps);
     for (int step = 1; step <= steps; ++step) {
         dialog.SetProgress(step);
@@ -286,7 +239,7 @@ void TestCmnProgressDialog::manyStepsCostLittle()
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.value(), steps);
-    QCOMPARE(dialog.labelText(), QStringLiteral("Phase 1"));
+    QCOMPARE(dialog.labelText(), QStringLiteral("Writing records"));
     // The start and the end of the pass, and at most one refresh per interval between.
     const qint64 bound = elapsed / CCmnProgressDialog::kRefreshIntervalMs + 2;
     QVERIFY2(dialog.m_Refreshed.size() <= bound,

@@ -1,0 +1,148 @@
+#include "cmnsanitizerbuild.h"
+#include "mainwindowdocumentfixture.h"
+#include "testdialogrunnerscope.h"
+#include "testeventgaprecorder.h"
+#include "testherd.h"
+#include "testmessageboxscope.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QWizard>
+
+#include <functional>
+#include <optional>
+
+// Sizes at which a debug build works for seconds, so that a step that holds the
+// events stands out against the whole; a sanitizer's build takes some ten times
+// as long over the same animals.
+#if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
+constexpr int kImportAnimals = 60000;
+#else
+constexpr int kImportAnimals = 300000;
+#endif
+
+// Long work as the user meets it in the main window, from the last answer to its
+// questions: a large import whole until the window shows it. The events are let
+// through all along, and the progress says what the work does.
+class TestMainWindowEventGaps : public QObject, private CMainWindowDocumentFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { InitFolder(); }
+    void cleanup() { CleanupFolder(); }
+
+    void importAnswersUntilTheWindowShowsIt();
+};
+
+namespace {
+
+// No step of the work may hold the events longer than this share of the work
+// it belongs to: a slice of a tenth of the whole is long enough for every build
+// to reach its next look at the events, however the machine's load stretches both.
+constexpr qint64 kWorkPerGap = 10;
+
+// What the user met while the work ran, in milliseconds from the last answer.
+struct CWorkWatch
+{
+    qint64 m_WorkFrom = -1;
+    qint64 m_EndedAt = -1;
+    qint64 m_LongestGapMs = -1;
+    // The progress's labels in the order they stood, each change once.
+    QStringList m_Labels;
+    // When the label watched for first stood, and the longest gap until then.
+    qint64 m_LabelAt = -1;
+    qint64 m_LongestGapBeforeLabelMs = -1;
+    QStringList m_Messages;
+
+    qint64 WorkMs() const { return m_EndedAt - m_WorkFrom; }
+    QString Describe() const
+    {
+        return QStringLiteral("work from %1 ms, watched label at %2 ms (longest gap before it %3 ms), ended at %4 "
+                              "ms, longest gap %5 ms; labels: %6")
+            .arg(m_WorkFrom)
+            .arg(m_LabelAt)
+            .arg(m_LongestGapBeforeLabelMs)
+            .arg(m_EndedAt)
+            .arg(m_LongestGapMs)
+            .arg(m_Labels.join(QStringLiteral(" | ")));
+    }
+};
+
+// Runs the work, finishing its wizards with their own choices, accepting its
+// dialogs and declining to view a written file. A timer reads the progress's
+// label as often as the work lets it, shown or not.
+CWorkWatch WatchWork(const std::function<void()> &start, const QString &watchedLabel = QString())
+{
+    CWorkWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    CTestMessageBoxScope boxes;
+    boxes.Answer(QMessageBox::No);
+    // Timed from the last answer: the scripted questions hold the events as a
+    // user's never do.
+    std::optional<CTestEventGapRecorder> gaps;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        const int result = qobject_cast<QWizard *>(&dialog) ? OrvFinishWizard(dialog) : OrvAcceptDialog(dialog);
+        watch.m_WorkFrom = clock.elapsed();
+        gaps.emplace();
+        return result;
+    });
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || !gaps)
+                continue;
+            const QString label = progress->labelText();
+            if (!label.isEmpty() && watch.m_Labels.value(watch.m_Labels.size() - 1) != label)
+                watch.m_Labels.append(label);
+            if (label == watchedLabel && watch.m_LabelAt < 0) {
+                watch.m_LabelAt = clock.elapsed();
+                watch.m_LongestGapBeforeLabelMs = gaps->LargestGapMs();
+            }
+        }
+    });
+    look.start();
+    start();
+    watch.m_EndedAt = clock.elapsed();
+    if (gaps)
+        watch.m_LongestGapMs = gaps->LargestGapMs();
+    watch.m_Messages = boxes.Texts();
+    return watch;
+}
+
+} // namespace
+
+void TestMainWindowEventGaps::initTestCase()
+{
+    InitFramework();
+}
+
+// From Finish to the window showing the animals: the rows read, the parents
+// linked, the animals filed and checked, the document installed. The progress
+// names each step, never a number of a phase.
+void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
+{
+    const CTestPedigreeFile herd = MakeTestHerd(kImportAnimals, 17, 86);
+    const QString path = PathOf(QStringLiteral("herd.csv"));
+    QVERIFY(WriteTestPedigree(path, herd));
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const CWorkWatch watch =
+        WatchWork([&] { QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking)); });
+    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), kImportAnimals);
+    QVERIFY2(watch.m_WorkFrom >= 0, qPrintable(watch.Describe()));
+    QVERIFY2(watch.m_LongestGapMs * kWorkPerGap < watch.WorkMs(), qPrintable(watch.Describe()));
+    for (const QString &step : {QStringLiteral("Reading rows"), QStringLiteral("Linking parents")})
+        QVERIFY2(watch.m_Labels.contains(step), qPrintable(watch.Describe()));
+    for (const QString &label : watch.m_Labels)
+        QVERIFY2(!label.startsWith(QStringLiteral("Phase")), qPrintable(watch.Describe()));
+}
+
+QTEST_MAIN(TestMainWindowEventGaps)
+#include "tst_mainwindoweventgaps.moc"
