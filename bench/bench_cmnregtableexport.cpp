@@ -19,7 +19,6 @@
 #include "cmntextwriter.h"
 
 #ifdef ORV_BENCH_TESTSUPPORT
-#include "cmnbackgroundjob.h"
 #include "cmnregtableexport.h"
 #include "testdialogrunnerscope.h"
 #include "testeventgaprecorder.h"
@@ -387,8 +386,8 @@ void BM_CancelPdf(benchmark::State &state)
 
 #ifdef ORV_BENCH_TESTSUPPORT
 // An OpenDocument text of 300,000 records through File > Export Data...'s own
-// road, written whole (range 0) or cancelled once its packing has begun (range
-// 1): the longest the events waited, the whole time and how long the export took
+// road, written whole (range 0) or cancelled once its rows are being written
+// (range 1): the longest the events waited, the whole time and how long the export took
 // to return from the Cancel.
 void BM_OpenDocumentExport(benchmark::State &state)
 {
@@ -419,7 +418,7 @@ void BM_OpenDocumentExport(benchmark::State &state)
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 auto *progress = qobject_cast<QProgressDialog *>(widget);
                 if (cancel && cancelledAt < 0 && progress && progress->isVisible()
-                    && progress->labelText() == QStringLiteral("Writing the file to the disk")) {
+                    && progress->labelText() == QStringLiteral("Writing Data")) {
                     progress->findChild<QPushButton *>()->click();
                     cancelledAt = clock.elapsed();
                 }
@@ -435,8 +434,6 @@ void BM_OpenDocumentExport(benchmark::State &state)
         if (cancel ? cancelledAt < 0 || QFile::exists(path) : !QFile::exists(path))
             state.SkipWithError(cancel ? "the export was not cancelled" : "the export wrote no file");
     }
-    // Abandoned packing ends before the next round's timing.
-    CCmnBackgroundJob::WaitForAbandoned();
 }
 #endif
 

@@ -462,13 +462,16 @@ void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile_data()
 {
     QTest::addColumn<QString>("place");  // "read-only" file system or "deleted" folder
     QTest::addColumn<bool>("existing"); // a file of the name is there already
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason"); // %1 the folder
 
-    QTest::newRow("new file, read-only file system") << "read-only" << false
+    QTest::newRow("new file, read-only file system") << "read-only" << false << "pedigrees.csv"
                                                      << "the folder '%1' is on a read-only file system.";
-    QTest::newRow("existing file, read-only file system") << "read-only" << true
+    QTest::newRow("existing file, read-only file system") << "read-only" << true << "pedigrees.csv"
                                                           << "the folder '%1' is on a read-only file system.";
-    QTest::newRow("deleted folder") << "deleted" << false << "the folder '%1' does not exist.";
+    QTest::newRow("existing OpenDocument, read-only file system")
+        << "read-only" << true << "pedigrees.odt" << "the folder '%1' is on a read-only file system.";
+    QTest::newRow("deleted folder") << "deleted" << false << "pedigrees.csv" << "the folder '%1' does not exist.";
 }
 
 // Why a file cannot be made, in the words of where it was to go: not the file
@@ -478,6 +481,7 @@ void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile()
 {
     QFETCH(QString, place);
     QFETCH(bool, existing);
+    QFETCH(QString, name);
     QFETCH(QString, reason);
 
     CTestFullFolder folder(1024 * 1024);
@@ -485,21 +489,23 @@ void TestMainWindowFiles::exportSaysWhyTheFolderTakesNoFile()
     if (place == QLatin1String("read-only")) {
         if (!folder.Failure().isEmpty())
             QSKIP(qPrintable(folder.Failure()));
-        path = folder.FilePath(QStringLiteral("pedigrees.csv"));
+        path = folder.FilePath(name);
         if (existing)
             QVERIFY(!OrvWriteImportFile(*m_Folder, QStringLiteral("unused"), "x").isEmpty()
                     && QFile::copy(m_Folder->filePath(QStringLiteral("unused")), path));
         QVERIFY(folder.MakeReadOnly());
     } else {
         QVERIFY(QDir(m_Folder->path()).mkpath(QStringLiteral("gone")));
-        path = PathOf(QStringLiteral("gone/pedigrees.csv"));
+        path = PathOf(QStringLiteral("gone/") + name);
         QVERIFY(QDir(PathOf(QStringLiteral("gone"))).removeRecursively());
     }
     CMainWindow window;
     QVERIFY(MakeDocument(window, QStringLiteral("saved")));
     const CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
-    const CTestDialogRunnerScope runner([](QDialog &dialog) { return OrvFinishWizard(dialog); });
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        return qobject_cast<QWizard *>(&dialog) ? OrvFinishWizard(dialog) : OrvAcceptDialog(dialog);
+    });
     window.ExportAction()->trigger();
     const QStringList shown = boxes.Texts();
 

@@ -23,6 +23,9 @@
 #include <algorithm>
 #include <optional>
 
+#include <malloc.h>
+#include <unistd.h>
+
 // Large enough that a debug build exports it for seconds, small enough for the
 // suite; a sanitizer's build takes some ten times as long over the same rows.
 #if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
@@ -30,8 +33,8 @@ constexpr int kHerdAnimals = 100000;
 #else
 constexpr int kHerdAnimals = 600000;
 #endif
-// A word processor's document is built and packed at a small part of a text's
-// pace: as many seconds from far fewer animals.
+// A word processor's table measures its columns over every row first: as many
+// seconds from fewer animals.
 constexpr int kOpenDocumentAnimals = kHerdAnimals / 15 * 2;
 
 // A large register's table written as text through the window's File > Export
@@ -51,6 +54,7 @@ private slots:
     void cancelDropsTheUnwrittenFile_data();
     void cancelDropsTheUnwrittenFile();
     void slowDiskKeepsAnswering();
+    void cancelledOpenDocumentsLeaveNothingRunning();
 
 private:
     // A new document of the window holding the herd's first animals, its table's
@@ -136,6 +140,40 @@ CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel,
     return watch;
 }
 
+// The process as the system counts it: resident bytes in use, at their height
+// since the height was last reset, and threads.
+qint64 ResidentBytes()
+{
+    // Freed memory given back first: what stays is what something holds.
+    malloc_trim(0);
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toLongLong() : -1;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+qint64 PeakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+bool ResetPeakResidentBytes()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+int RunningThreads()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 qint64 LongestGapAllowedMs(const CExportWatch &watch)
 {
     return std::min(kLongestGapMs, (watch.m_EndedAt - watch.m_WorkFrom) / 3);
@@ -218,9 +256,9 @@ void TestMainWindowLongExport::cancelDropsTheUnwrittenFile_data()
     QTest::addColumn<int>("animals");
     QTest::addColumn<QString>("cancelAtLabel");
     QTest::newRow("CSV") << QStringLiteral("herd.csv") << kHerdAnimals << QString();
-    // In the packing of the document, a step that cannot be stopped.
+    // While its rows are written into the archive.
     QTest::newRow("OpenDocument") << QStringLiteral("herd.odt") << kOpenDocumentAnimals
-                                  << QStringLiteral("Writing the file to the disk");
+                                  << QStringLiteral("Writing Data");
 }
 
 void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
@@ -273,6 +311,48 @@ void TestMainWindowLongExport::slowDiskKeepsAnswering()
     QVERIFY2(watch.m_ShownAt >= 0 && watch.m_ShownAt - watch.m_WorkFrom < kShownWithinMs,
              qPrintable(Describe(watch)));
     QCOMPARE(watch.m_ShownLabel, QStringLiteral("Writing the file to the disk"));
+}
+
+// A user who gives up an OpenDocument export and tries again, four times: each
+// Cancel stops its work, so the three after the first leave neither memory nor
+// threads behind, and quitting finds nothing to wait for.
+void TestMainWindowLongExport::cancelledOpenDocumentsLeaveNothingRunning()
+{
+    CMainWindow window;
+    QVERIFY(FillWithHerd(window, kOpenDocumentAnimals));
+    const QString path = PathOf(QStringLiteral("herd.odt"));
+    const QString writing = QStringLiteral("Writing Data");
+    if (!ResetPeakResidentBytes())
+        QSKIP("The system does not let the height of the memory be reset.");
+    const qint64 before = ResidentBytes();
+
+    const CExportWatch first = ExportAsUser(window, path, true, writing);
+    if (first.m_CancelledAt < 0 && first.m_EndedAt - first.m_WorkFrom < kShownWithinMs)
+        QSKIP(qPrintable(QStringLiteral("The export ended before a user could cancel it: ") + Describe(first)));
+    QVERIFY2(first.m_CancelledAt >= 0, qPrintable(Describe(first)));
+    // What one export takes at its height, which given-up work would hold on to.
+    const qint64 oneExport = PeakResidentBytes() - before;
+    const qint64 afterFirst = ResidentBytes();
+    const int threads = RunningThreads();
+    QVERIFY(oneExport > 0);
+
+    for (int again = 0; again < 3; ++again) {
+        const CExportWatch watch = ExportAsUser(window, path, true, writing);
+        QVERIFY2(watch.m_CancelledAt >= 0, qPrintable(Describe(watch)));
+        QCOMPARE(watch.m_Messages, QStringList{"<p>Cancelled</p>"});
+        QVERIFY2(watch.m_EndedAt - watch.m_CancelledAt < kLongestGapMs, qPrintable(Describe(watch)));
+    }
+    const qint64 grown = ResidentBytes() - afterFirst;
+    const QString figures = QStringLiteral("one export took %1 MB at its height; three more cancelled left %2 MB more")
+                                .arg(oneExport >> 20)
+                                .arg(grown >> 20);
+    qInfo("%s", qPrintable(figures));
+#if !defined(ORV_ADDRESS_SANITIZER) && !defined(ORV_THREAD_SANITIZER)
+    // A sanitizer's allocator holds freed memory back on purpose.
+    QVERIFY2(grown < oneExport / 2, qPrintable(figures));
+#endif
+    QVERIFY2(RunningThreads() <= threads, qPrintable(QString::number(RunningThreads() - threads)));
+    QVERIFY(!QFile::exists(path));
 }
 
 QTEST_MAIN(TestMainWindowLongExport)

@@ -15,6 +15,7 @@
 #include "cmnlastfolders.h"
 #include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
+#include "cmnopendocumenttablewriter.h"
 #include "cmnoutcome.h"
 #include "cmnpagefiles.h"
 #include "cmnprintdialog.h"
@@ -28,12 +29,9 @@
 #include "cmnregexportcolumns.h"
 #include "cmntabledocumentprinter.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
 
 #include <memory>
 
@@ -173,6 +171,20 @@ QString RegTableProposedFileName(const QWidget *parent)
     return document.isEmpty() ? QString() : CmnSafeFileName(CmnFileNameWithoutExtension(document), QString());
 }
 
+// Each kind of file remembers its own columns: those left out of a PDF must not
+// go missing from the next CSV. The text files keep the key that all kinds once
+// shared, and a kind not exported since starts from that choice.
+QString ExportColumnsKey(const QString &road)
+{
+    if (road == QLatin1String("htm") || road == QLatin1String("html"))
+        return kExportKey + QStringLiteral("_html");
+    if (road == QLatin1String("pdf") || road == QLatin1String("ps"))
+        return kExportKey + QStringLiteral("_pages");
+    if (road == QLatin1String("odt") || road == QLatin1String("xml"))
+        return kExportKey + QLatin1Char('_') + road;
+    return kExportKey;
+}
+
 bool IsCommaSeparatedName(const QString &path)
 {
     const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*.csv")),
@@ -180,7 +192,8 @@ bool IsCommaSeparatedName(const QString &path)
     return pattern.match(QFileInfo(path).fileName()).hasMatch();
 }
 
-bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &columns, QWidget *parent)
+bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &columns, const QString &columnsKey,
+                QWidget *parent)
 {
     CCmnExportCSVWizard wizard(path, 0, 0x14, parent);
     wizard.setWindowTitle(QStringLiteral("Export - Text/CSV"));
@@ -194,7 +207,7 @@ bool ExportText(const CCmnReg &reg, const QString &path, CCmnRegExportColumns &c
     wizard.AddOwnPage(new CCmnRegExportColsPage(reg, &columns));
     if (wizard.ShowWizard() && wizard.ExecWithFileSettings() != QDialog::Accepted)
         return false;
-    columns.Save(kExportKey, reg);
+    columns.Save(columnsKey, reg);
 
     CCmnExportTableController_CSV controller(QStringLiteral("Export"), parent);
     return WriteTable(reg, columns, controller, controller.Open(path, wizard.TextEncoding(), wizard.CsvFormat()));
@@ -226,10 +239,9 @@ bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const
     return !postScript;
 }
 
-// Making the document and packing it take a minute for a large register, so they
-// run apart while the windows keep answering. The packing cannot be stopped: a
-// Cancel leaves it to end on its own, with its own copy of the table, and drop what
-// it made. The file is touched only once the archive is whole, under a dialog
+// Measuring the columns runs here as the rows did; the archive is written apart
+// while the windows keep answering, a row at a time, and a Cancel stops it at
+// once and gives up the file. Putting the file in place follows under a dialog
 // without Cancel, as nothing is left to drop by then.
 bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegExportColumns &columns,
                         QWidget *parent)
@@ -238,64 +250,51 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
     CProgress progress(parent);
     if (!MakeDocument(reg, columns, controller, progress))
         return false;
+    const CCmnPrintTable &table = controller.Table();
+    CCmnPrinter printer(kTablePrinterMode);
+    CmnSetPrinterCreator(printer);
     // A word processor gives columns without widths equal shares of the page.
-    CCmnPrintTable table = controller.Table();
-    {
-        CCmnPrinter printer(kTablePrinterMode);
-        CmnSetPrinterCreator(printer);
-        // Measuring a large register's texts takes seconds: it answers as the rows did.
-        progress.Begin(QStringLiteral("Preparing Data"), 0);
-        table.SetColumnWidths(CCmnTableDocumentPrinter::ColumnWidthsInPoints(
-            table, printer.pageLayout(), [&progress] { return progress.Step(0); }));
-        if (progress.WasCanceled()) {
-            progress.End();
-            ReportCancel(parent);
-            return false;
-        }
+    // Measuring a large register's texts takes seconds: it answers as the rows did.
+    progress.Begin(QStringLiteral("Preparing Data"), 0);
+    const QList<QTextLength> widths = CCmnTableDocumentPrinter::ColumnWidthsInPoints(
+        table, printer.pageLayout(), [&progress] { return progress.Step(0); });
+    if (progress.WasCanceled()) {
+        progress.End();
+        ReportCancel(parent);
+        return false;
     }
-    const QString odtPath = CmnFileNameWithoutExtension(path) + QStringLiteral(".odt");
-    const QString failed = QStringLiteral("Failed to write ODF file '%1'").arg(odtPath);
-    auto archive = std::make_shared<QByteArray>();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        progress.End();
+        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
+                  CmnExportFailedMessage(path, CmnOpenForWritingFailureText(path, file)));
+        return false;
+    }
+    const CCmnOpenDocumentTableWriter writer(table, printer.pageLayout(), widths);
     CCmnProgressDialog &dialog = progress.Dialog();
-    const auto pack = [table = std::move(table), archive, failed](CCmnProgress &progress) {
-        progress.NextPhase(QStringLiteral("Preparing Data"));
-        const std::unique_ptr<QTextDocument> document = table.ToTextDocument(&progress);
-        if (!document)
-            return CCmnOutcome::Cancelled();
-        progress.NextPhase(QStringLiteral("Writing the file to the disk"));
-        // No steps to count: the bar shows that the work goes on.
-        progress.SetMaximum(0);
-        // The writer closes its device when done, which a save file must not be:
-        // the archive is made in memory and then written whole.
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        QTextDocumentWriter writer(&buffer, QByteArrayLiteral("odt"));
-        if (!writer.write(document.get()))
-            return CCmnOutcome::FromError(failed + QLatin1Char('.'));
-        if (progress.WasCanceled())
-            return CCmnOutcome::Cancelled();
-        *archive = buffer.data();
-        return CCmnOutcome();
-    };
-    CCmnOutcome outcome = CmnRunWithProgressDialog(&dialog, pack, ECmnCancelledWork::LeaveIt);
-    if (outcome.IsDone() && !dialog.WasCanceled()) {
+    CCmnOutcome outcome = CmnRunWithProgressDialog(&dialog, [&writer, &file](CCmnProgress &progress) {
+        return writer.Write(file, &progress);
+    });
+    if (outcome.IsDone()) {
         dialog.setCancelButton(nullptr);
-        outcome = CmnRunWithProgressDialog(&dialog, [&odtPath, &archive, &failed](CCmnProgress &) {
-            QSaveFile file(odtPath);
-            const QString reason = !file.open(QIODevice::WriteOnly) ? CmnDeviceWriteErrorText(file)
-                : CmnWriteAll(file, *archive)                   ? CmnCommitSaveFile(file)
-                                                                : CmnDeviceWriteErrorText(file);
-            return reason.isEmpty() ? CCmnOutcome()
-                                    : CCmnOutcome::FromError(failed + QStringLiteral(": ") + reason + QLatin1Char('.'));
+        outcome = CmnRunWithProgressDialog(&dialog, [&file](CCmnProgress &progress) {
+            progress.NextPhase(QStringLiteral("Writing the file to the disk"));
+            // No steps to count: the bar shows that the work goes on.
+            progress.SetMaximum(0);
+            return CCmnOutcome::FromError(CmnCommitSaveFile(file));
         });
+    } else {
+        file.cancelWriting();
     }
     dialog.hide();
-    if (dialog.WasCanceled() || outcome.IsCancelled()) {
+    if (outcome.IsCancelled()) {
         ReportCancel(parent);
         return false;
     }
     if (outcome.IsFailed()) {
-        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, outcome.Message());
+        ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
+                  CmnExportFailedMessage(path, outcome.Message()));
         return false;
     }
     return true;
@@ -332,11 +331,12 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
     const QString extension = CmnFileExtension(path);
     const QString road = extension.toLower();
 
+    const QString columnsKey = ExportColumnsKey(road);
     CCmnRegExportColumns columns;
-    columns.Load(kExportKey, reg);
+    columns.Load(CCmnRegExportColumns::IsRemembered(columnsKey) ? columnsKey : kExportKey, reg);
     bool written = false;
     if (road == QLatin1String("txt") || road == QLatin1String("csv")) {
-        written = ExportText(reg, path, columns, parent);
+        written = ExportText(reg, path, columns, columnsKey, parent);
     } else {
         // The dialog goes before the work starts: it would stand on the screen,
         // unpainted, for as long as a large table takes.
@@ -346,7 +346,7 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
             if (dialog.Exec() != QDialog::Accepted)
                 return false;
         }
-        columns.Save(kExportKey, reg);
+        columns.Save(columnsKey, reg);
         if (road == QLatin1String("htm") || road == QLatin1String("html")) {
             CCmnAutomaticOrCustomTextEncoding encoding;
             encoding.FixCustom(CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LOCALE"), 1));

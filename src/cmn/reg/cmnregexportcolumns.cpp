@@ -118,3 +118,9 @@ void CCmnRegExportColumns::Save(const QString &key, const CCmnReg &reg) const
     remembered->SetValue(FieldsKey(key), entries.join(kEntrySeparator));
     remembered->SetValue(UnchosenKey(key), unchosen.join(kEntrySeparator));
 }
+
+bool CCmnRegExportColumns::IsRemembered(const QString &key)
+{
+    const CCmnRememberedValues *remembered = CmnGetRememberedValues();
+    return remembered && remembered->Value(FieldsKey(key)).isValid();
+}

@@ -16,6 +16,8 @@ public:
     // context uses.
     void Load(const QString &key, const CCmnReg &reg);
     void Save(const QString &key, const CCmnReg &reg) const;
+    // Whether a choice was saved under the key.
+    static bool IsRemembered(const QString &key);
 
     friend bool operator==(const CCmnRegExportColumns &, const CCmnRegExportColumns &) = default;
 

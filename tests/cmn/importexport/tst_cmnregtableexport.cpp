@@ -9,11 +9,13 @@
 #include "cmnfilehiddensettings.h"
 #include "cmnframework.h"
 #include "cmnlineedit.h"
+#include "cmnlistwidget.h"
 #include "cmnprintdialog.h"
 #include "cmnprintpreviewdialogex.h"
 #include "cmnprintpreviewwidgetex.h"
 #include "cmnradiobutton.h"
 #include "cmnregexportcolsdialog.h"
+#include "cmnregexportcolspanel.h"
 #include "cmnregtableexport.h"
 #include "cmnrememberedvalues.h"
 #include "cmnsystemsettings.h"
@@ -32,6 +34,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,6 +58,7 @@ class CExportUser
 public:
     std::function<void(CCmnExportCSVWizard &)> m_OnFormatPage;
     std::function<void(CCmnPrintPreviewDialogEx &)> m_OnPreview;
+    std::function<void(QListWidget &)> m_OnColumns;
     QString m_PrintToFile;
     QStringList m_Titles;
 
@@ -75,6 +79,8 @@ public:
                 m_OnPreview(*preview);
             return QDialog::Rejected;
         }
+        if (auto *columns = qobject_cast<CCmnRegExportColsDialog *>(&dialog); columns && m_OnColumns)
+            m_OnColumns(*columns->ColsPanel()->ListWidget());
         if (auto *print = qobject_cast<CCmnPrintDialog *>(&dialog)) {
             print->printer()->setOutputFileName(m_PrintToFile);
             return QDialog::Accepted;
@@ -130,6 +136,7 @@ private slots:
     void failedSyncOrCloseKeepsTheOlderFile_data();
     void failedSyncOrCloseKeepsTheOlderFile();
     void cancelledChoiceWritesNothing();
+    void columnsAreRememberedForEachKind();
     void largeDataSetAsksBeforePrinting_data();
     void largeDataSetAsksBeforePrinting();
     void previewShowsTheTablePages();
@@ -235,14 +242,18 @@ void TestCmnRegTableExport::otherFormatsAskForTheColumnsFirst_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("html") << "out.htm" << QByteArray("\xEF\xBB\xBF<!DOCTYPE HTML PUBLIC");
-    QTest::newRow("xml") << "out.xml" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    QTest::addColumn<QString>("columnsKey");
+    QTest::newRow("html") << "out.htm" << QByteArray("\xEF\xBB\xBF<!DOCTYPE HTML PUBLIC")
+                          << "exportdatacolumns_html";
+    QTest::newRow("xml") << "out.xml" << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
+                         << "exportdatacolumns_xml";
 }
 
 void TestCmnRegTableExport::otherFormatsAskForTheColumnsFirst()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, start);
+    QFETCH(QString, columnsKey);
     const QSharedPointer<CBioReg> reg = NewRegister();
     const QString path = m_Folder->filePath(name);
     CTestFileChooserScope chooser(path);
@@ -256,7 +267,7 @@ void TestCmnRegTableExport::otherFormatsAskForTheColumnsFirst()
     const QByteArray bytes = FileBytes(path);
     QVERIFY2(bytes.startsWith(start), bytes.left(80).constData());
     QVERIFY(bytes.contains("Smith &amp; Jones &lt;UK&gt;"));
-    QVERIFY(CmnGetRememberedValues()->Value(QStringLiteral("exportdatacolumns_fields")).isValid());
+    QVERIFY(CmnGetRememberedValues()->Value(columnsKey + QStringLiteral("_fields")).isValid());
 }
 
 void TestCmnRegTableExport::pdfAndPostScriptHoldTheTable()
@@ -332,7 +343,7 @@ void TestCmnRegTableExport::unwritableTargetIsNamedAndKeepsTheOlderFile_data()
     QTest::newRow("csv") << "old.csv/new.csv" << "Cannot open file '%1' for writing: ";
     QTest::newRow("html") << "old.csv/new.html" << "Cannot open file '%1' for writing: ";
     QTest::newRow("pdf") << "old.csv/new.pdf" << "Failed to export to '%1'";
-    QTest::newRow("odt") << "old.csv/new.odt" << "Failed to write ODF file '%1'";
+    QTest::newRow("odt") << "old.csv/new.odt" << "Failed to export to '%1'";
 }
 
 void TestCmnRegTableExport::unwritableTargetIsNamedAndKeepsTheOlderFile()
@@ -355,7 +366,6 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile_data()
     QTest::addColumn<int>("animals");
     QTest::addColumn<QString>("message");
     const QString exportFailed = QStringLiteral("Failed to export to '%1': No space left on device.");
-    const QString odtFailed = QStringLiteral("Failed to write ODF file '%1': No space left on device.");
     // A full disk, where the first bytes fail...
     QTest::newRow("csv") << "table.csv" << 0 << exportFailed;
     QTest::newRow("txt") << "table.txt" << 0 << exportFailed;
@@ -363,11 +373,11 @@ void TestCmnRegTableExport::fullDiskNamesTheReasonAndKeepsTheOlderFile_data()
     QTest::newRow("xml") << "table.xml" << 0 << exportFailed;
     QTest::newRow("pdf") << "table.pdf" << 0 << exportFailed;
     QTest::newRow("ps") << "table.ps" << 0 << exportFailed;
-    QTest::newRow("odt") << "table.odt" << 0 << odtFailed;
+    QTest::newRow("odt") << "table.odt" << 0 << exportFailed;
     // ...and one that fills up part-way, taking part of a write without a word.
     QTest::newRow("csv, filling up") << "table.csv" << 3000 << exportFailed;
     QTest::newRow("xml, filling up") << "table.xml" << 3000 << exportFailed;
-    QTest::newRow("odt, filling up") << "table.odt" << 3000 << odtFailed;
+    QTest::newRow("odt, filling up") << "table.odt" << 3000 << exportFailed;
     QTest::newRow("pdf, filling up") << "table.pdf" << 400 << exportFailed;
     QTest::newRow("ps, filling up") << "table.ps" << 400 << exportFailed;
 }
@@ -406,8 +416,7 @@ void TestCmnRegTableExport::failedSyncOrCloseKeepsTheOlderFile_data()
     QTest::newRow("csv, close") << "table.csv" << close << exportFailed;
     QTest::newRow("xml, close") << "table.xml" << close << exportFailed;
     QTest::newRow("pdf, sync") << "table.pdf" << sync << exportFailed;
-    QTest::newRow("odt, close") << "table.odt" << close
-                                << QStringLiteral("Failed to write ODF file '%1': Disk quota exceeded.");
+    QTest::newRow("odt, close") << "table.odt" << close << exportFailed;
 }
 
 void TestCmnRegTableExport::failedSyncOrCloseKeepsTheOlderFile()
@@ -444,6 +453,47 @@ void TestCmnRegTableExport::cancelledChoiceWritesNothing()
     }
     QCOMPARE(boxes.Texts(), QStringList());
     QCOMPARE(QDir(m_Folder->path()).entryList(QDir::Files), QStringList());
+}
+
+// Columns left out of one kind of file stay in the next file of another kind,
+// and are left out again in the next file of that kind.
+void TestCmnRegTableExport::columnsAreRememberedForEachKind()
+{
+    const QSharedPointer<CBioReg> reg = NewRegister();
+    CTestMessageBoxScope boxes;
+    CExportUser user;
+    CTestDialogRunnerScope runner([&user](QDialog &dialog) { return user.Run(dialog); });
+    const auto exportTo = [this, &reg](const QString &name) {
+        CTestFileChooserScope chooser(m_Folder->filePath(name));
+        return CCmnRegTableExport::ExportData(*reg, QString(), CCmnRegTableExport::AllFormats, nullptr);
+    };
+    QString leftOut;
+    user.m_OnColumns = [&leftOut](QListWidget &list) {
+        for (int row = 0; row < list.count() && leftOut.isEmpty(); ++row) {
+            if (list.item(row)->checkState() == Qt::Checked) {
+                list.item(row)->setCheckState(Qt::Unchecked);
+                leftOut = list.item(row)->text();
+            }
+        }
+    };
+    QVERIFY(exportTo(QStringLiteral("herd.pdf")));
+    QVERIFY(!leftOut.isEmpty());
+
+    user.m_OnColumns = nullptr;
+    QVERIFY(exportTo(QStringLiteral("herd.csv")));
+    const QString headings = CmnReadTextFileLines(m_Folder->filePath(QStringLiteral("herd.csv"))).value(0);
+    QVERIFY2(headings.contains(leftOut), qPrintable(headings));
+
+    QStringList chosen;
+    user.m_OnColumns = [&chosen](QListWidget &list) {
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.item(row)->checkState() == Qt::Checked)
+                chosen << list.item(row)->text();
+        }
+    };
+    QVERIFY(exportTo(QStringLiteral("herd.pdf")));
+    QVERIFY(!chosen.isEmpty());
+    QVERIFY2(!chosen.contains(leftOut), qPrintable(chosen.join(u',')));
 }
 
 void TestCmnRegTableExport::largeDataSetAsksBeforePrinting_data()

@@ -1,31 +1,8 @@
 #include "cmnbackgroundjob.h"
 
-#include <QCoreApplication>
-
-#include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <system_error>
 #include <utility>
-#include <vector>
-
-namespace {
-
-// The work left to end on its own. Destroyed at exit, which joins what still runs.
-struct SAbandoned
-{
-    std::mutex m_Mutex;
-    std::vector<std::unique_ptr<CCmnBackgroundJob>> m_Jobs;
-    bool m_WaitsWithApplication = false;
-};
-
-SAbandoned &Abandoned()
-{
-    static SAbandoned abandoned;
-    return abandoned;
-}
-
-} // namespace
 
 CCmnBackgroundJob::CCmnBackgroundJob(TWork work)
     : m_Work(std::move(work))
@@ -43,44 +20,6 @@ CCmnBackgroundJob::~CCmnBackgroundJob()
     Cancel();
     if (m_Worker.joinable())
         m_Worker.join();
-}
-
-void CCmnBackgroundJob::Abandon(std::unique_ptr<CCmnBackgroundJob> job)
-{
-    if (!job)
-        return;
-    job->Cancel();
-    std::vector<std::unique_ptr<CCmnBackgroundJob>> finished;
-    SAbandoned &abandoned = Abandoned();
-    {
-        const std::lock_guard<std::mutex> lock(abandoned.m_Mutex);
-        auto &jobs = abandoned.m_Jobs;
-        const auto ended =
-            std::stable_partition(jobs.begin(), jobs.end(), [](const auto &running) { return !running->IsFinished(); });
-        std::move(ended, jobs.end(), std::back_inserter(finished));
-        jobs.erase(ended, jobs.end());
-        jobs.push_back(std::move(job));
-        // Work that outlives the application would use what it freed, a font or
-        // a codec; the routine runs first thing in the application's destructor.
-        if (!abandoned.m_WaitsWithApplication && QCoreApplication::instance()) {
-            abandoned.m_WaitsWithApplication = true;
-            qAddPostRoutine(&CCmnBackgroundJob::WaitForAbandoned);
-        }
-    }
-}
-
-void CCmnBackgroundJob::WaitForAbandoned()
-{
-    SAbandoned &abandoned = Abandoned();
-    std::vector<std::unique_ptr<CCmnBackgroundJob>> jobs;
-    {
-        const std::lock_guard<std::mutex> lock(abandoned.m_Mutex);
-        jobs.swap(abandoned.m_Jobs);
-        // The next application registers again.
-        abandoned.m_WaitsWithApplication = false;
-    }
-    // Destroying them joins their threads, outside the lock.
-    jobs.clear();
 }
 
 bool CCmnBackgroundJob::Wait(int milliseconds)

@@ -8,7 +8,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -39,13 +38,6 @@ public:
     explicit CCmnBackgroundJob(TWork work);
     // Cancels and waits for the work: nothing it uses may go before it stops.
     ~CCmnBackgroundJob() override;
-
-    // Cancels the work and leaves it to end on its own, for a caller that cannot
-    // wait for a step that does not stop: the work must own all it uses. Such work
-    // is waited for before the application object goes, and at the latest at exit.
-    static void Abandon(std::unique_ptr<CCmnBackgroundJob> job);
-    // Waits for all abandoned work to end.
-    static void WaitForAbandoned();
 
     CCmnBackgroundJob(const CCmnBackgroundJob &) = delete;
     CCmnBackgroundJob &operator=(const CCmnBackgroundJob &) = delete;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include <memory>
 #include <utility>
 
 namespace {
@@ -16,11 +15,9 @@ constexpr int kRunWithProgressPollMs = 20;
 
 } // namespace
 
-CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
-                                     ECmnCancelledWork cancelled)
+CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work)
 {
-    auto owned = std::make_unique<CCmnBackgroundJob>(std::move(work));
-    CCmnBackgroundJob &job = *owned;
+    CCmnBackgroundJob job(std::move(work));
     // Events may close the dialog's window, and the dialog with it.
     const QPointer<CCmnProgressDialog> alive(dialog);
     if (dialog)
@@ -28,14 +25,6 @@ CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJ
     while (dialog && !job.Wait(kRunWithProgressPollMs)) {
         if (alive)
             job.MirrorTo(*alive);
-        // Nobody waits for the work any more.
-        const bool dropped = !alive || alive->WasCanceled();
-        if (dropped && cancelled == ECmnCancelledWork::LeaveIt) {
-            if (alive)
-                alive->SetEventsLeftToCaller(false);
-            CCmnBackgroundJob::Abandon(std::move(owned));
-            return CCmnOutcome::Cancelled();
-        }
         if (!alive) {
             job.Cancel();
             break;

@@ -10,11 +10,6 @@ class CCmnProgressDialog;
 // meanwhile; until the dialog shows, the user's input waits, as the work may read
 // what the windows would change. The dialog's Cancel is passed on to the work. The
 // dialog stays the caller's, set up by it and left as the work left it; with no
-// dialog the call just waits for the work.
-//
-// Work with a step that does not stop may be left to end on its own at a Cancel
-// (CCmnBackgroundJob::Abandon): the call then returns Cancelled at once, and the
-// work must own all it uses and drop its output when it sees the cancel.
-enum class ECmnCancelledWork { WaitForIt, LeaveIt };
-[[nodiscard]] CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work,
-                                                   ECmnCancelledWork cancelled = ECmnCancelledWork::WaitForIt);
+// dialog the call just waits for the work. A Cancel is waited for too: work
+// given up never runs on unseen, so the work must ask about Cancel often.
+[[nodiscard]] CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJob::TWork work);
