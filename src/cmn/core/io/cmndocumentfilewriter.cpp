@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -104,9 +103,8 @@ bool IsDocumentTemporaryName(const QString &name, const QString &target)
         return false;
     }
     const QStringView random = QStringView(name).mid(prefix.size(), kDocumentTemporaryRandomLetters);
-    return std::all_of(random.begin(), random.end(), [](QChar letter) {
-        return letter.unicode() != 0 && letter.unicode() < 128 && std::strchr(kDocumentTemporaryLetters, letter.toLatin1()) != nullptr;
-    });
+    return std::all_of(random.begin(), random.end(),
+                       [](QChar letter) { return QLatin1String(kDocumentTemporaryLetters).contains(letter); });
 }
 
 // A save keeps its temporary file locked while it writes it, so that cleaning up
@@ -119,14 +117,12 @@ bool LockDocumentTemporary(int handle)
 
 void RemoveAbandonedTemporaries(const QString &target)
 {
-    const QFileInfo document(target);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QDirIterator files(document.absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    const QDateTime now = QDateTime::currentDateTime();
+    QDirIterator files(QFileInfo(target).absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
     while (files.hasNext()) {
         const QFileInfo file = files.nextFileInfo();
         if (!IsDocumentTemporaryName(file.fileName(), target)
-            || file.lastModified().toUTC().secsTo(now)
-                < std::chrono::duration_cast<std::chrono::seconds>(kAbandonedTemporaryAge).count()) {
+            || std::chrono::seconds(file.lastModified().secsTo(now)) < kAbandonedTemporaryAge) {
             continue;
         }
         QFile temporary(file.filePath());

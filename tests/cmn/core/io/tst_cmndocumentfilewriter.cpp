@@ -467,9 +467,10 @@ void TestCmnDocumentFileWriter::saveLockLeftBehindIsTakenOverAndAFreshOneNamed_d
     QTest::newRow("another computer's, fresh") << otherComputer << false << false
                                                << QStringLiteral(" (process 4242 on kennel-pc-2)");
     QTest::newRow("empty, fresh") << QByteArray() << false << false << QString();
-    QTest::newRow("running here, fresh")
-        << running << false << false
-        << QStringLiteral(" (process %1 on %2)").arg(QCoreApplication::applicationPid()).arg(QSysInfo::machineHostName());
+    QTest::newRow("running here, fresh") << running << false << false
+                                         << QStringLiteral(" (process %1 on %2)")
+                                                .arg(QCoreApplication::applicationPid())
+                                                .arg(QSysInfo::machineHostName());
 }
 
 void TestCmnDocumentFileWriter::saveLockLeftBehindIsTakenOverAndAFreshOneNamed()

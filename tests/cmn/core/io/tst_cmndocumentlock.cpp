@@ -33,7 +33,8 @@ constexpr qint64 kEndedPid = 2147480000;
 
 // The lock file as QLockFile writes it; the holder runs on this machine unless
 // the computer or machine id says otherwise.
-QByteArray LockLines(qint64 pid, const QByteArray &program, const QByteArray &host = QSysInfo::machineHostName().toUtf8(),
+QByteArray LockLines(qint64 pid, const QByteArray &program,
+                     const QByteArray &host = QSysInfo::machineHostName().toUtf8(),
                      const QByteArray &machine = QSysInfo::machineUniqueId(),
                      const QByteArray &boot = QSysInfo::bootUniqueId())
 {
@@ -127,7 +128,8 @@ void TestCmnDocumentLock::lockFoundDecidesTheState()
     if (holder != CCmnLockHolder::NoLock)
         QCOMPARE(documentLock.Holder().Since(), since.toUTC());
     if (holder == CCmnLockHolder::RunningHere)
-        QCOMPARE(documentLock.Holder().Description(), QStringLiteral("process %1 on %2").arg(sleeper.processId()).arg(QString::fromUtf8(host)));
+        QCOMPARE(documentLock.Holder().Description(),
+                 QStringLiteral("process %1 on %2").arg(sleeper.processId()).arg(QString::fromUtf8(host)));
     if (lock == QLatin1String("other computer"))
         QCOMPARE(documentLock.Holder().Description(), QStringLiteral("process 4242 on kennel-pc-2"));
     if (holder == CCmnLockHolder::Unnamed)
