@@ -4,13 +4,16 @@
 #include "cmnlockholder.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -26,9 +29,10 @@ namespace {
 // rename, so a save lock older than this was left by a save that died, here or on
 // another computer (where its process cannot be checked), or by a stopped one.
 constexpr std::chrono::seconds kDocumentSaveLockStaleAge{5};
-// Off the window's thread a save that finds another in its last step waits for it
-// this long; the window's thread never waits, and says so at once instead.
-constexpr std::chrono::milliseconds kDocumentSaveLockPatience{500};
+// A save that finds another in its last step waits for it this long, letting
+// events through meanwhile on the window's thread, before it says so.
+constexpr std::chrono::milliseconds kDocumentSaveLockPatience{2000};
+constexpr std::chrono::milliseconds kDocumentSaveLockStep{25};
 // A temporary file that no save has written for this long, and that no open file
 // locks, belongs to a save that died.
 constexpr std::chrono::hours kAbandonedTemporaryAge{1};
@@ -143,10 +147,23 @@ QString DocumentSaveLockHeldMessage(const QString &named, const QString &lockPat
              DocumentFileNativePath(lockPath));
 }
 
-bool OnTheApplicationThread()
+// Takes the save lock, waiting a little for another save's check and rename: off
+// the application's thread asleep, on it running the events other than the
+// user's meanwhile, so that the window paints and its timers tick.
+bool TakeDocumentSaveLock(QLockFile &lock)
 {
     const QCoreApplication *application = QCoreApplication::instance();
-    return !application || QThread::currentThread() == application->thread();
+    if (!application || QThread::currentThread() != application->thread())
+        return lock.tryLock(kDocumentSaveLockPatience);
+    const QDeadlineTimer deadline(kDocumentSaveLockPatience);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QEventLoop pause;
+        QTimer::singleShot(kDocumentSaveLockStep, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
 }
 
 // The names an older version's save used for the new and the previous document.
@@ -308,8 +325,7 @@ QString CCmnDocumentFileWriter::PutInPlace()
     QLockFile lock(lockPath);
     if (m_Expected.IsValid()) {
         lock.setStaleLockTime(kDocumentSaveLockStaleAge);
-        const auto patience = OnTheApplicationThread() ? std::chrono::milliseconds(0) : kDocumentSaveLockPatience;
-        if (!lock.tryLock(patience) && lock.error() == QLockFile::LockFailedError)
+        if (!TakeDocumentSaveLock(lock) && lock.error() == QLockFile::LockFailedError)
             return DocumentSaveLockHeldMessage(named, lockPath);
         QString error;
         if (!StillExpected(error))

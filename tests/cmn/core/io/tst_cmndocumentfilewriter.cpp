@@ -495,8 +495,9 @@ void TestCmnDocumentFileWriter::saveLockLeftBehindIsTakenOverAndAFreshOneNamed()
         QCOMPARE(Files(), QStringList{"a.orv"});
         return;
     }
-    // Said at once, while the lock is still too young to be a dead save's, naming
-    // the hidden file behind it; the file is untouched and no temporary file left.
+    // Said after a short wait, while the lock is still too young to be a dead
+    // save's, naming the hidden file behind it; the file is untouched and no
+    // temporary file is left.
     QCOMPARE(error, QStringLiteral("Cannot save '%1': another save of it is under way%2, marked by the hidden file "
                                    "'%3'. Save again in a few seconds.")
                         .arg(QDir::toNativeSeparators(path), holder,
