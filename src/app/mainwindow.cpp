@@ -24,6 +24,7 @@
 #include "document.h"
 #include "documentfile.h"
 #include "documentimport.h"
+#include "documentlockquestion.h"
 #include "documentsettingsdialog.h"
 #include "documentsettingsparamsfornewdocumentdialog.h"
 #include "documentstickystates.h"
@@ -430,6 +431,8 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
     bool readOnly = false;
     if (isDocumentFile && !MayOpenDocumentFile(mapped.m_MappedPath, &lock, &readOnly))
         return false;
+    if (isDocumentFile)
+        CCmnDocumentFileWriter::RemoveAbandonedTemporaryFiles(mapped);
     CDocumentSettings settings = m_DefaultDocumentSettings;
     QString warning;
     QStringList messages;
@@ -506,21 +509,25 @@ bool CMainWindow::MayOpenDocumentFile(const QString &path, std::unique_ptr<CCmnD
     const CCmnDocumentLock::EState state = (*lock)->TryHold();
     if (state == CCmnDocumentLock::Held)
         return true;
-    const QString holder = (*lock)->Holder();
-    lock->reset();
     // A folder that takes no lock file (read-only) opens as it always did.
-    if (state == CCmnDocumentLock::NotHeld)
+    if (state == CCmnDocumentLock::NotHeld) {
+        lock->reset();
         return true;
-    const CCmnAppDescriptor &app = CmnGetAppDescriptor();
-    const QString text =
-        tr("<p>'%1' is open in another running %2%3.</p><p>Do you want to open it read-only? Your changes can then "
-           "be saved only under another name.</p>")
-            .arg(CmnHtmlEscapeChars(QDir::toNativeSeparators(path), true), app.m_ProductDisplayName,
-                 holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(CmnHtmlEscapeChars(holder, true)));
-    if (AskYesNo(QMessageBox::Question, false, this, app.m_ProductDisplayName, text) != QMessageBox::Yes)
-        return false;
-    *readOnly = true;
-    return true;
+    }
+    switch (CDocumentLockQuestion(path, **lock, state).Ask(this)) {
+    case CDocumentLockQuestion::OpenAnyway:
+        if ((*lock)->TakeOver() != CCmnDocumentLock::Held)
+            lock->reset();
+        return true;
+    case CDocumentLockQuestion::OpenReadOnly:
+        lock->reset();
+        *readOnly = true;
+        return true;
+    case CDocumentLockQuestion::DoNotOpen:
+        break;
+    }
+    lock->reset();
+    return false;
 }
 
 void CMainWindow::SetDocumentFile(const QString &path, const CCmnFileIdentity &identity,
@@ -555,8 +562,8 @@ bool CMainWindow::SaveDocument(const QString &path, qint32 flags)
     if (m_ReadOnly && path == m_DocumentFilePath) {
         if (!m_InSaveAs)
             return SaveDocumentAs();
-        ShowFileMessage(tr("'%1' is open in another running %2, so it cannot be replaced from this window. Choose "
-                           "another name.")
+        ShowFileMessage(tr("'%1' was opened read-only, as it may be open in another %2, so it cannot be replaced "
+                           "from this window. Choose another name.")
                             .arg(QDir::toNativeSeparators(path), CmnGetAppDescriptor().m_ProductDisplayName));
         return false;
     }

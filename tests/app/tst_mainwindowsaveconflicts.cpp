@@ -1,4 +1,5 @@
 #include "bioreg.h"
+#include "cmndateprovider.h"
 #include "cmndocumentlock.h"
 #include "document.h"
 #include "mainwindow.h"
@@ -35,6 +36,9 @@ private slots:
     void fileAnotherInstanceHoldsOpensReadOnly();
     void saveAsOfAReadOnlyDocumentAsksNothingFirst();
     void lockOfADeadInstanceDoesNotBlock();
+    void lockThisMachineCannotCheckIsTheUsersToDecide_data();
+    void lockThisMachineCannotCheckIsTheUsersToDecide();
+    void saveLockAndFileLeftByASaveThatDiedDoNotBlock();
     void folderWithoutRoomForALockOpensAsUsual();
 
 private:
@@ -60,6 +64,16 @@ bool PutFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+void SetFileTime(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// Another computer's instance that had the document open, as its lock file says.
+const QByteArray kOtherComputersLock("4242\norvanta\nkennel-pc-2\n");
 
 // The child: holds the document's lock as a running instance does.
 int RunHolder(const QString &path)
@@ -222,7 +236,7 @@ void TestMainWindowSaveConflicts::fileAnotherInstanceHoldsOpensReadOnly()
     QCOMPARE(window.OpenDocument(path, 0), answer == int(QMessageBox::Yes));
     QCOMPARE(boxes.Texts().size(), 1);
     const QString question = boxes.Texts().first();
-    QVERIFY2(question.startsWith(QStringLiteral("<p>'%1' is open in another running Orvanta (process %2 on ")
+    QVERIFY2(question.startsWith(QStringLiteral("<p>'%1' has been open in another running Orvanta (process %2 on ")
                                      .arg(Native(path))
                                      .arg(holder.processId())),
              qPrintable(question));
@@ -301,6 +315,113 @@ void TestMainWindowSaveConflicts::lockOfADeadInstanceDoesNotBlock()
     QVERIFY(QFileInfo::exists(CCmnDocumentLock::LockPath(path)));
     window.CloseDocument();
     QVERIFY(!QFileInfo::exists(CCmnDocumentLock::LockPath(path)));
+}
+
+void TestMainWindowSaveConflicts::lockThisMachineCannotCheckIsTheUsersToDecide_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("answer");
+
+    for (const QString &answer : {"Open read-only", "Open anyway", "Cancel"}) {
+        QTest::addRow("another computer's, %s", qPrintable(answer)) << kOtherComputersLock << answer;
+        QTest::addRow("empty, %s", qPrintable(answer)) << QByteArray() << answer;
+    }
+}
+
+void TestMainWindowSaveConflicts::lockThisMachineCannotCheckIsTheUsersToDecide()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, answer);
+
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    const QString lockPath = CCmnDocumentLock::LockPath(path);
+    {
+        CMainWindow writer;
+        SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
+    }
+    // Left there a month ago, when the folder was copied with the document open.
+    QVERIFY(PutFile(lockPath, lock));
+    SetFileTime(lockPath, QDateTime(QDate(2026, 3, 2), QTime(14, 5)));
+    const CCmnDateProviderScope date(CCmnDateProvider(QDate(2026, 4, 2), QLocale(QLocale::English)));
+
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    boxes.AnswerWithText(answer);
+    QCOMPARE(window.OpenDocument(path, 0), answer != QLatin1String("Cancel"));
+    QCOMPARE(boxes.Requests().size(), 1);
+    const CCmnMessageBoxRequest &question = boxes.Requests().first();
+    const QString holder = lock.isEmpty()
+        ? QStringLiteral("<p>'%1' has been marked as open in Orvanta since 2 March 2026 14:05, but its lock file "
+                         "'%2' does not say where, so this computer cannot check whether it still is.</p>")
+              .arg(Native(path), Native(lockPath))
+        : QStringLiteral("<p>'%1' has been open in Orvanta on another computer (process 4242 on kennel-pc-2) since 2 "
+                         "March 2026 14:05, or was left marked so there. This computer cannot check which.</p>")
+              .arg(Native(path));
+    QVERIFY2(question.m_Text.startsWith(holder), qPrintable(question.m_Text));
+    QStringList buttons;
+    for (const CCmnMessageBoxButton &button : question.m_Buttons)
+        buttons << button.m_Text;
+    QCOMPARE(buttons, (QStringList{"Open read-only", "Open anyway", "Cancel"}));
+    QCOMPARE(question.m_DefaultButton, 0);
+
+    if (answer == QLatin1String("Cancel")) {
+        QVERIFY(!window.HasDocument());
+        QCOMPARE(FileBytes(lockPath), lock);
+        return;
+    }
+    QCOMPARE(Names(*window.Document()->GetRegister()), QStringList{"Rex"});
+    AddAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    window.Document()->SetModified(true);
+    const CTestFileChooserScope chooser(PathOf(QStringLiteral("copy.orv")));
+    window.SaveAction()->trigger();
+    QVERIFY(!window.Document()->IsModified());
+    if (answer == QLatin1String("Open read-only")) {
+        // The other's lock stays, and Save names another file.
+        QCOMPARE(FileBytes(lockPath), lock);
+        QCOMPARE(chooser.Requests().size(), 1);
+        QCOMPARE(window.windowFilePath(), PathOf(QStringLiteral("copy.orv")));
+        return;
+    }
+    // Taken over: this window holds the document now, saves it in place and lets
+    // it go with the document.
+    QCOMPARE(window.windowTitle(), QStringLiteral("kennel.orv[*]"));
+    QCOMPARE(window.windowFilePath(), path);
+    QCOMPARE(chooser.Requests().size(), 0);
+    QCOMPARE(boxes.Requests().size(), 1);
+    QCOMPARE(CCmnLockHolder::Read(lockPath).Kind(), CCmnLockHolder::ThisProcess);
+    window.CloseDocument();
+    QVERIFY(!QFileInfo::exists(lockPath));
+}
+
+void TestMainWindowSaveConflicts::saveLockAndFileLeftByASaveThatDiedDoNotBlock()
+{
+    const QString path = PathOf(QStringLiteral("kennel.orv"));
+    CMainWindow window;
+    OpenRex(window, path);
+    // A week ago a save on another computer was killed between its temporary
+    // file and its rename.
+    const QString saveLock = PathOf(QStringLiteral(".kennel.orv.saving"));
+    const QString halfSaved = PathOf(QStringLiteral(".kennel.orv.k3x9q0zt.tmp"));
+    QVERIFY(PutFile(saveLock, kOtherComputersLock));
+    QVERIFY(PutFile(halfSaved, QByteArray(1000, 'x')));
+    const QDateTime weekAgo = QDateTime::currentDateTime().addDays(-7);
+    SetFileTime(saveLock, weekAgo);
+    SetFileTime(halfSaved, weekAgo);
+
+    AddAnimal(*window.Document()->GetRegister(), QStringLiteral("Bella"), 2);
+    window.Document()->SetModified(true);
+    CTestMessageBoxScope boxes;
+    window.SaveAction()->trigger();
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(!window.Document()->IsModified());
+    // Both are gone: only the document and the window's lock are left.
+    QStringList files = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    QCOMPARE(files, (QStringList{".kennel.orv.lock", "kennel.orv"}));
+    window.CloseDocument();
+    CMainWindow reader;
+    QVERIFY(reader.OpenDocument(path, 0));
+    QCOMPARE(Names(*reader.Document()->GetRegister()), (QStringList{"Bella", "Rex"}));
 }
 
 void TestMainWindowSaveConflicts::folderWithoutRoomForALockOpensAsUsual()

@@ -1,25 +1,43 @@
 #include "cmndocumentfilewriter.h"
 
 #include "cmnfilenames.h"
+#include "cmnlockholder.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
 
 // Another save of the same document holds the replacement only for a check and a
-// rename; waiting longer means it hangs.
-constexpr std::chrono::seconds kDocumentSaveLockWait{20};
+// rename, so a save lock older than this was left by a save that died, here or on
+// another computer (where its process cannot be checked), or by a stopped one.
+constexpr std::chrono::seconds kDocumentSaveLockStaleAge{5};
+// A save that finds another in its last step waits for it this long, letting
+// events through meanwhile on the window's thread, before it says so.
+constexpr std::chrono::milliseconds kDocumentSaveLockPatience{2000};
+constexpr std::chrono::milliseconds kDocumentSaveLockStep{25};
+// A temporary file that no save has written for this long, and that no open file
+// locks, belongs to a save that died.
+constexpr std::chrono::hours kAbandonedTemporaryAge{1};
 constexpr int kDocumentTemporaryTries = 100;
+constexpr int kDocumentTemporaryRandomLetters = 8;
 
 QString DocumentFileNativePath(const QString &path)
 {
@@ -65,15 +83,87 @@ QString DocumentFileLinkTarget(const QString &path)
     return path;
 }
 
+constexpr char kDocumentTemporaryLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 // A name no other save has: hidden, so that one left by a killed save does not
 // clutter the folder.
 QString DocumentTemporaryCandidate(const QString &target)
 {
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString random;
-    for (int i = 0; i < 8; ++i)
-        random += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof(kLetters) - 1))]);
+    for (int i = 0; i < kDocumentTemporaryRandomLetters; ++i) {
+        random += QLatin1Char(kDocumentTemporaryLetters[QRandomGenerator::global()->bounded(
+            int(sizeof(kDocumentTemporaryLetters) - 1))]);
+    }
     return CmnHiddenSidePath(target, QLatin1Char('.') + random + QStringLiteral(".tmp"));
+}
+
+// Whether the name in the target's folder is one DocumentTemporaryCandidate gives.
+bool IsDocumentTemporaryName(const QString &name, const QString &target)
+{
+    const QString prefix = QFileInfo(CmnHiddenSidePath(target, QStringLiteral("."))).fileName();
+    const QString suffix = QStringLiteral(".tmp");
+    if (name.size() != prefix.size() + kDocumentTemporaryRandomLetters + suffix.size() || !name.startsWith(prefix)
+        || !name.endsWith(suffix)) {
+        return false;
+    }
+    const QStringView random = QStringView(name).mid(prefix.size(), kDocumentTemporaryRandomLetters);
+    return std::all_of(random.begin(), random.end(),
+                       [](QChar letter) { return QLatin1String(kDocumentTemporaryLetters).contains(letter); });
+}
+
+// A save keeps its temporary file locked while it writes it, so that cleaning up
+// after saves that died never takes a running one's; the system lets go of a dead
+// process's lock. Where the file system has no such locks, the age alone decides.
+bool LockDocumentTemporary(int handle)
+{
+    return ::flock(handle, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
+void RemoveAbandonedTemporaries(const QString &target)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QDirIterator files(QFileInfo(target).absolutePath(), QDir::Files | QDir::Hidden | QDir::System);
+    while (files.hasNext()) {
+        const QFileInfo file = files.nextFileInfo();
+        if (!IsDocumentTemporaryName(file.fileName(), target)
+            || std::chrono::seconds(file.lastModified().secsTo(now)) < kAbandonedTemporaryAge) {
+            continue;
+        }
+        QFile temporary(file.filePath());
+        // Removed while locked here, so that no save takes it up in between.
+        if (temporary.open(QIODevice::ReadOnly) && LockDocumentTemporary(temporary.handle()))
+            QFile::remove(file.filePath());
+    }
+}
+
+// What a message says of a save lock another save holds: who holds it, and its
+// hidden file, which the user would otherwise never know of.
+QString DocumentSaveLockHeldMessage(const QString &named, const QString &lockPath)
+{
+    const QString holder = CCmnLockHolder::Read(lockPath).Description();
+    return QStringLiteral("Cannot save '%1': another save of it is under way%2, marked by the hidden file '%3'. Save "
+                          "again in a few seconds.")
+        .arg(named, holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder),
+             DocumentFileNativePath(lockPath));
+}
+
+// Takes the save lock, waiting a little for another save's check and rename: off
+// the application's thread asleep, on it running the events other than the
+// user's meanwhile, so that the window paints and its timers tick.
+bool TakeDocumentSaveLock(QLockFile &lock)
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return lock.tryLock(kDocumentSaveLockPatience);
+    const QDeadlineTimer deadline(kDocumentSaveLockPatience);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QEventLoop pause;
+        QTimer::singleShot(kDocumentSaveLockStep, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
 }
 
 // The names an older version's save used for the new and the previous document.
@@ -121,6 +211,11 @@ QString CCmnDocumentFileWriter::InterruptedSaveNote(const CCmnMappedPath &path)
     return note + QStringLiteral(" Rename one of them to '%1' to open it.").arg(QFileInfo(target).fileName());
 }
 
+void CCmnDocumentFileWriter::RemoveAbandonedTemporaryFiles(const CCmnMappedPath &path)
+{
+    RemoveAbandonedTemporaries(DocumentFileLinkTarget(path.m_MappedPath));
+}
+
 QString CCmnDocumentFileWriter::Write(const TStreamWriter &writeStream)
 {
     m_ChangedOnDisk = false;
@@ -131,6 +226,7 @@ QString CCmnDocumentFileWriter::Write(const TStreamWriter &writeStream)
     QString error;
     if (!StillExpected(error))
         return error;
+    RemoveAbandonedTemporaries(m_Target);
     error = WriteTemporary(writeStream, QFileInfo::exists(m_Target));
     if (error.isEmpty())
         error = PutInPlace();
@@ -184,6 +280,7 @@ QString CCmnDocumentFileWriter::WriteTemporary(const TStreamWriter &writeStream,
             .arg(named, DocumentFileNativePath(folder), file.errorString());
     }
     m_Temporary = file.fileName();
+    LockDocumentTemporary(file.handle());
     // The new file takes the old one's place, and so its permissions: a file
     // shared with a group stays shared. Where that cannot be done (some network
     // shares) the save goes on with the folder's defaults.
@@ -222,12 +319,14 @@ QString CCmnDocumentFileWriter::PutInPlace()
     // The check and the rename are one step for every save of this document that
     // checks: otherwise two could both find the file they expect and the later
     // rename would throw away the earlier save. A lock left by a process that
-    // died is taken over; where none can be made, the rename goes on unguarded.
-    QLockFile lock(CmnHiddenSidePath(m_Target, QStringLiteral(".saving")));
+    // died here, or older than any check and rename, is taken over; where none
+    // can be made, the rename goes on unguarded.
+    const QString lockPath = CmnHiddenSidePath(m_Target, QStringLiteral(".saving"));
+    QLockFile lock(lockPath);
     if (m_Expected.IsValid()) {
-        lock.setStaleLockTime(0);
-        if (!lock.tryLock(kDocumentSaveLockWait) && lock.error() == QLockFile::LockFailedError)
-            return QStringLiteral("Cannot save '%1': another program is saving it at this moment.").arg(named);
+        lock.setStaleLockTime(kDocumentSaveLockStaleAge);
+        if (!TakeDocumentSaveLock(lock) && lock.error() == QLockFile::LockFailedError)
+            return DocumentSaveLockHeldMessage(named, lockPath);
         QString error;
         if (!StillExpected(error))
             return error;
@@ -238,6 +337,8 @@ QString CCmnDocumentFileWriter::PutInPlace()
             .arg(named, qt_error_string(reason));
     }
     m_Temporary.clear();
+    if (lock.isLocked())
+        lock.unlock();
     DocumentFolderSync(m_Target);
     return QString();
 }

@@ -63,6 +63,11 @@ public:
     // file or no such copy is left.
     static QString InterruptedSaveNote(const CCmnMappedPath &path);
 
+    // Removes the temporary files that saves of the document at the path left
+    // when they died: those no save has written for an hour and no running one
+    // holds. Each Write does it too.
+    static void RemoveAbandonedTemporaryFiles(const CCmnMappedPath &path);
+
 private:
     QString WriteTemporary(const TStreamWriter &writeStream, bool existed);
     QString PutInPlace();

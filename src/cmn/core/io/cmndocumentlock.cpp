@@ -2,7 +2,7 @@
 
 #include "cmnfilenames.h"
 
-#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
@@ -34,28 +34,55 @@ bool CCmnDocumentLock::IsFor(const QString &documentPath) const
     return LockPath(documentPath) == m_LockPath;
 }
 
-CCmnDocumentLock::EState CCmnDocumentLock::TryHold()
+bool CCmnDocumentLock::TryLock()
 {
-    m_Holder.clear();
-    if (m_Lock && m_Lock->isLocked())
-        return Held;
     m_Lock = std::make_unique<QLockFile>(m_LockPath);
     // A document stays open for hours: only a dead holder makes a lock stale,
     // never its age.
     m_Lock->setStaleLockTime(0);
-    if (m_Lock->tryLock(0))
+    return m_Lock->tryLock(0);
+}
+
+CCmnDocumentLock::EState CCmnDocumentLock::TryHold()
+{
+    m_Holder = CCmnLockHolder();
+    if (m_Lock && m_Lock->isLocked())
         return Held;
-    const QLockFile::LockError error = m_Lock->error();
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    const bool known = m_Lock->getLockInfo(&pid, &host, &application);
+    // A second look where the holder let go, or died, between the attempt and the
+    // reading: a lock file that is gone or that the toolkit would take over now.
+    for (int tries = 0; tries < 2; ++tries) {
+        if (TryLock())
+            return Held;
+        const QLockFile::LockError error = m_Lock->error();
+        m_Lock.reset();
+        if (error != QLockFile::LockFailedError)
+            return NotHeld;
+        m_Holder = CCmnLockHolder::Read(m_LockPath);
+        if (m_Holder.Kind() != CCmnLockHolder::NoLock && m_Holder.Kind() != CCmnLockHolder::EndedHere)
+            break;
+    }
+    switch (m_Holder.Kind()) {
+    case CCmnLockHolder::NoLock:
+    case CCmnLockHolder::ThisProcess:
+        return NotHeld;
+    case CCmnLockHolder::RunningHere:
+        return HeldByAnother;
+    default:
+        // Another computer's, one naming no holder, or a dead holder's that the
+        // folder does not let go.
+        return HolderUnknown;
+    }
+}
+
+CCmnDocumentLock::EState CCmnDocumentLock::TakeOver()
+{
+    // Only the lock the user was told of goes: one taken since is not theirs to
+    // remove.
+    if (m_Holder.IsStillThere(m_LockPath))
+        QFile::remove(m_LockPath);
+    m_Holder = CCmnLockHolder();
+    if (TryLock())
+        return Held;
     m_Lock.reset();
-    if (error != QLockFile::LockFailedError)
-        return NotHeld;
-    if (known && pid == QCoreApplication::applicationPid())
-        return NotHeld;
-    if (known)
-        m_Holder = QStringLiteral("process %1 on %2").arg(pid).arg(host);
-    return HeldByAnother;
+    return NotHeld;
 }

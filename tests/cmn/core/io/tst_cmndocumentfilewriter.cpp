@@ -1,5 +1,6 @@
 #include "cmndocumentfilewriter.h"
 #include "cmnfileidentity.h"
+#include "cmnlockholder.h"
 #include "cmnmappedfoldersstore.h"
 #include "testfullfolder.h"
 
@@ -7,10 +8,12 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <sys/file.h>
 
 // The safe replacement of a document file: whatever fails, the document's name
 // holds a complete file, and a save that worked is never reported as failed.
@@ -38,6 +41,10 @@ private slots:
     void replacedFileKeepsItsPermissions();
     void interruptedSaveIsNamed_data();
     void interruptedSaveIsNamed();
+    void saveLockLeftBehindIsTakenOverAndAFreshOneNamed_data();
+    void saveLockLeftBehindIsTakenOverAndAFreshOneNamed();
+    void temporaryFilesOfSavesThatDiedAreRemoved_data();
+    void temporaryFilesOfSavesThatDiedAreRemoved();
 
 private:
     QString PathOf(const QString &name) const { return m_Folder->filePath(name); }
@@ -74,6 +81,18 @@ CCmnDocumentFileWriter::TStreamWriter Writes(const QByteArray &bytes)
     return [bytes](QIODevice &device) {
         return device.write(bytes) == bytes.size() ? QString() : QStringLiteral("Write error");
     };
+}
+
+void SetFileTime(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+QDateTime AWeekAgo()
+{
+    return QDateTime::currentDateTime().addDays(-7);
 }
 
 } // namespace
@@ -426,6 +445,119 @@ void TestCmnDocumentFileWriter::interruptedSaveIsNamed()
     if (!note.isEmpty())
         note = note.arg(QDir::toNativeSeparators(PathOf("a.orv_2")), QDir::toNativeSeparators(PathOf("a.orv_1")));
     QCOMPARE(CCmnDocumentFileWriter::InterruptedSaveNote(CCmnMappedPath(PathOf("a.orv"))), note);
+}
+
+void TestCmnDocumentFileWriter::saveLockLeftBehindIsTakenOverAndAFreshOneNamed_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("weekOld");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("holder"); // as the message names it
+
+    const QByteArray otherComputer("4242\norvanta\nkennel-pc-2\n");
+    // Left by a save killed on another computer, whose process cannot be checked.
+    QTest::newRow("another computer's, a week old") << otherComputer << true << true << QString();
+    QTest::newRow("empty, a week old") << QByteArray() << true << true << QString();
+    // Held by this very process: running, and saving now.
+    const QByteArray running = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+        + QSysInfo::bootUniqueId() + '\n';
+    QTest::newRow("running here, a week old: stopped") << running << true << true << QString();
+    QTest::newRow("another computer's, fresh") << otherComputer << false << false
+                                               << QStringLiteral(" (process 4242 on kennel-pc-2)");
+    QTest::newRow("empty, fresh") << QByteArray() << false << false << QString();
+    QTest::newRow("running here, fresh") << running << false << false
+                                         << QStringLiteral(" (process %1 on %2)")
+                                                .arg(QCoreApplication::applicationPid())
+                                                .arg(QSysInfo::machineHostName());
+}
+
+void TestCmnDocumentFileWriter::saveLockLeftBehindIsTakenOverAndAFreshOneNamed()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, weekOld);
+    QFETCH(bool, saved);
+    QFETCH(QString, holder);
+
+    const QString path = PathOf("a.orv");
+    const QString lockPath = PathOf(".a.orv.saving");
+    PutFile(path, "as read");
+    PutFile(lockPath, lock);
+    if (weekOld)
+        SetFileTime(lockPath, AWeekAgo());
+    CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
+    writer.SetExpectedIdentity(CCmnFileIdentity::OfPath(path));
+    const QString error = writer.Write(Writes("this window's"));
+    if (saved) {
+        QCOMPARE(error, QString());
+        QCOMPARE(FileBytes(path), QByteArray("this window's"));
+        QCOMPARE(Files(), QStringList{"a.orv"});
+        return;
+    }
+    // Said after a short wait, while the lock is still too young to be a dead
+    // save's, naming the hidden file behind it; the file is untouched and no
+    // temporary file is left.
+    QCOMPARE(error, QStringLiteral("Cannot save '%1': another save of it is under way%2, marked by the hidden file "
+                                   "'%3'. Save again in a few seconds.")
+                        .arg(QDir::toNativeSeparators(path), holder,
+                             QDir::toNativeSeparators(lockPath)));
+    QVERIFY(CCmnLockHolder::Read(lockPath).Age() < std::chrono::seconds(5));
+    QCOMPARE(FileBytes(path), QByteArray("as read"));
+    QStringList files = Files();
+    files.sort();
+    QCOMPARE(files, (QStringList{".a.orv.saving", "a.orv"}));
+}
+
+void TestCmnDocumentFileWriter::temporaryFilesOfSavesThatDiedAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("weekOld");
+    QTest::addColumn<bool>("lockedBySave");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("a week old") << ".a.orv.k3x9q0zt.tmp" << true << false << true;
+    QTest::newRow("written just now") << ".a.orv.k3x9q0zt.tmp" << false << false << false;
+    QTest::newRow("a week old, a save running on it") << ".a.orv.k3x9q0zt.tmp" << true << true << false;
+    QTest::newRow("another document's") << ".b.orv.k3x9q0zt.tmp" << true << false << false;
+    QTest::newRow("not a name a save gives") << ".a.orv.K3X9Q0ZT.tmp" << true << false << false;
+    QTest::newRow("the user's own") << "a.orv.k3x9q0zt.tmp" << true << false << false;
+}
+
+void TestCmnDocumentFileWriter::temporaryFilesOfSavesThatDiedAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, weekOld);
+    QFETCH(bool, lockedBySave);
+    QFETCH(bool, removed);
+
+    PutFile(PathOf("a.orv"), "old");
+    PutFile(PathOf(name), "half a save");
+    if (weekOld)
+        SetFileTime(PathOf(name), AWeekAgo());
+    // A save keeps its file open and locked while it writes.
+    QFile running(PathOf(name));
+    if (lockedBySave) {
+        QVERIFY(running.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(running.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    QStringList left = removed ? QStringList{"a.orv"} : (QStringList{name, "a.orv"});
+    left.sort();
+
+    // On opening the document, and on saving it.
+    CCmnDocumentFileWriter::RemoveAbandonedTemporaryFiles(CCmnMappedPath(PathOf("a.orv")));
+    QStringList files = Files();
+    files.sort();
+    QCOMPARE(files, left);
+    PutFile(PathOf(name), "half a save");
+    if (weekOld)
+        SetFileTime(PathOf(name), AWeekAgo());
+    CCmnDocumentFileWriter writer{CCmnMappedPath(PathOf("a.orv"))};
+    QCOMPARE(writer.Write(Writes("new")), QString());
+    files = Files();
+    files.sort();
+    QCOMPARE(files, left);
+    QCOMPARE(FileBytes(PathOf("a.orv")), QByteArray("new"));
 }
 
 QTEST_GUILESS_MAIN(TestCmnDocumentFileWriter)
