@@ -118,13 +118,22 @@ CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel,
     QObject::connect(&look, &QTimer::timeout, [&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             auto *progress = qobject_cast<QProgressDialog *>(widget);
-            if (!progress || !progress->isVisible())
+            if (!progress)
+                continue;
+            // A step named by its label is cancelled once it begins, whether the
+            // dialog shows yet or not: how fast the work runs decides that.
+            const bool atLabel = !cancelAtLabel.isEmpty() && progress->labelText() == cancelAtLabel;
+            if (cancel && atLabel && !progress->isVisible() && watch.m_CancelledAt < 0) {
+                progress->cancel();
+                watch.m_CancelledAt = clock.elapsed();
+            }
+            if (!progress->isVisible())
                 continue;
             if (watch.m_ShownAt < 0) {
                 watch.m_ShownAt = clock.elapsed();
                 watch.m_ShownLabel = progress->labelText();
             }
-            const bool due = cancelAtLabel.isEmpty() || progress->labelText() == cancelAtLabel;
+            const bool due = cancelAtLabel.isEmpty() || atLabel;
             if (cancel && due && watch.m_CancelledAt < 0) {
                 progress->findChild<QPushButton *>()->click();
                 watch.m_CancelledAt = clock.elapsed();

@@ -154,6 +154,11 @@ void TestMainWindowLongSave::saveKeepsAnswering()
     CMainWindow window;
     const QString path = PathOf(QStringLiteral("herd.orv"));
     QVERIFY(SavedThenFilled(window, path));
+    // The charts may settle on an animal while the save lets events through: the
+    // file holds the settings of the moment Save was chosen.
+    QCoreApplication::processEvents();
+    CDocumentSettings settings;
+    window.DocumentWidget()->GetSettings(settings);
 
     const CSaveWatch watch = SaveAsUser(window, false);
     QCOMPARE(watch.m_Messages, QStringList());
@@ -162,8 +167,6 @@ void TestMainWindowLongSave::saveKeepsAnswering()
     if (watch.m_EndedAt > kShownWithinMs)
         QVERIFY2(watch.m_ShownAt >= 0 && watch.m_ShownAt < kShownWithinMs, qPrintable(Describe(watch)));
 
-    CDocumentSettings settings;
-    window.DocumentWidget()->GetSettings(settings);
     QBuffer expected;
     QVERIFY(expected.open(QIODevice::WriteOnly));
     QCOMPARE(CDocumentFile::Write(expected, *window.Document(), settings), QString());
