@@ -24,6 +24,7 @@
 #include "testeventgaprecorder.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
+#include "testprocessmemory.h"
 #include "testsettingsscope.h"
 
 #include <QApplication>
@@ -385,54 +386,84 @@ void BM_CancelPdf(benchmark::State &state)
 }
 
 #ifdef ORV_BENCH_TESTSUPPORT
-// An OpenDocument text of 300,000 records through File > Export Data...'s own
-// road, written whole (range 0) or cancelled once its rows are being written
-// (range 1): the longest the events waited, the whole time and how long the export took
-// to return from the Cancel.
+// One OpenDocument export through File > Export Data...'s own road, written
+// whole or cancelled once its rows are being written.
+struct COpenDocumentRun
+{
+    qint64 m_WholeMs = -1;
+    qint64 m_LargestGapMs = -1;
+    qint64 m_CancelledAtMs = -1;
+    bool m_FileWritten = false;
+};
+
+COpenDocumentRun ExportOpenDocument(const CCmnReg &reg, const QString &path, bool cancel, QWidget &window)
+{
+    COpenDocumentRun run;
+    QFile::remove(path);
+    const CTestFileChooserScope chooser(path);
+    CTestMessageBoxScope boxes;
+    if (!cancel)
+        boxes.Answer(QMessageBox::No);
+    QElapsedTimer clock;
+    std::optional<CTestEventGapRecorder> gaps;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        clock.start();
+        gaps.emplace();
+        return OrvAcceptDialog(dialog);
+    });
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (cancel && run.m_CancelledAtMs < 0 && progress && progress->isVisible()
+                && progress->labelText() == QStringLiteral("Writing Data")) {
+                progress->findChild<QPushButton *>()->click();
+                run.m_CancelledAtMs = clock.elapsed();
+            }
+        }
+    });
+    look.start();
+    (void)CCmnRegTableExport::ExportData(reg, QString(), CCmnRegTableExport::OpenDocument, &window);
+    run.m_WholeMs = clock.elapsed();
+    run.m_LargestGapMs = gaps ? gaps->LargestGapMs() : -1;
+    run.m_FileWritten = QFile::exists(path);
+    return run;
+}
+
+// An OpenDocument text of 300,000 records, written whole (range 0) or cancelled
+// once its rows are being written (range 1): the longest the events waited, the
+// whole time and how long the export took to return from the Cancel. Range 2
+// cancels four exports in a row and reports the process's memory after them
+// against where it stood before the first: given-up work must not stack.
 void BM_OpenDocumentExport(benchmark::State &state)
 {
     constexpr int kRecords = 300000;
+    constexpr int kCancelsInARow = 4;
     CFixture fixture(kRecords);
     const bool cancel = state.range(0) != 0;
+    const int exports = state.range(0) == 2 ? kCancelsInARow : 1;
     const CTestSettingsScope settings;
     fixture.m_Columns.Save(QStringLiteral("exportdatacolumns"), *fixture.m_Reg);
     const QString path = fixture.m_Folder.filePath(QStringLiteral("out.odt"));
     QWidget window;
     for (auto _ : state) {
-        QFile::remove(path);
-        const CTestFileChooserScope chooser(path);
-        CTestMessageBoxScope boxes;
-        if (!cancel)
-            boxes.Answer(QMessageBox::No);
-        QElapsedTimer clock;
-        std::optional<CTestEventGapRecorder> gaps;
-        const CTestDialogRunnerScope runner([&](QDialog &dialog) {
-            clock.start();
-            gaps.emplace();
-            return OrvAcceptDialog(dialog);
-        });
-        qint64 cancelledAt = -1;
-        QTimer look;
-        look.setInterval(5);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *progress = qobject_cast<QProgressDialog *>(widget);
-                if (cancel && cancelledAt < 0 && progress && progress->isVisible()
-                    && progress->labelText() == QStringLiteral("Writing Data")) {
-                    progress->findChild<QPushButton *>()->click();
-                    cancelledAt = clock.elapsed();
-                }
-            }
-        });
-        look.start();
-        (void)CCmnRegTableExport::ExportData(*fixture.m_Reg, QString(), CCmnRegTableExport::OpenDocument, &window);
-        const qint64 end = clock.elapsed();
-        state.counters["WholeMs"] = double(end);
-        state.counters["LargestGapMs"] = double(gaps ? gaps->LargestGapMs() : -1);
-        if (cancel)
-            state.counters["CancelToReturnMs"] = double(end - cancelledAt);
-        if (cancel ? cancelledAt < 0 || QFile::exists(path) : !QFile::exists(path))
-            state.SkipWithError(cancel ? "the export was not cancelled" : "the export wrote no file");
+        (void)OrvProcess::ResetPeakResidentBytes();
+        const qint64 before = OrvProcess::ResidentBytes();
+        const int threadsBefore = OrvProcess::RunningThreads();
+        for (int round = 0; round < exports; ++round) {
+            const COpenDocumentRun run = ExportOpenDocument(*fixture.m_Reg, path, cancel, window);
+            state.counters["WholeMs"] = double(run.m_WholeMs);
+            state.counters["LargestGapMs"] = double(run.m_LargestGapMs);
+            if (cancel)
+                state.counters["CancelToReturnMs"] = double(run.m_WholeMs - run.m_CancelledAtMs);
+            if (cancel ? run.m_CancelledAtMs < 0 || run.m_FileWritten : !run.m_FileWritten)
+                state.SkipWithError(cancel ? "the export was not cancelled" : "the export wrote no file");
+        }
+        state.counters["ResidentBeforeMB"] = double(before >> 20);
+        state.counters["ResidentAfterMB"] = double(OrvProcess::ResidentBytes() >> 20);
+        state.counters["PeakRiseMB"] = double((OrvProcess::PeakResidentBytes() - before) >> 20);
+        state.counters["ThreadsLeft"] = double(OrvProcess::RunningThreads() - threadsBefore);
     }
 }
 #endif
@@ -503,6 +534,6 @@ BENCHMARK(BM_AnimalCoefficientsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPdf)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CancelPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 #ifdef ORV_BENCH_TESTSUPPORT
-BENCHMARK(BM_OpenDocumentExport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenDocumentExport)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 #endif
 BENCHMARK(BM_ExportAnimalsTable)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,6 +8,7 @@
 #include "testfilechooserscope.h"
 #include "testherd.h"
 #include "testmessageboxscope.h"
+#include "testprocessmemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,9 +23,6 @@
 
 #include <algorithm>
 #include <optional>
-
-#include <malloc.h>
-#include <unistd.h>
 
 // Large enough that a debug build exports it for seconds, small enough for the
 // suite; a sanitizer's build takes some ten times as long over the same rows.
@@ -147,40 +145,6 @@ CExportWatch ExportAsUser(CMainWindow &window, const QString &path, bool cancel,
         watch.m_LongestGapMs = gaps->LargestGapMs();
     watch.m_Messages = boxes.Texts();
     return watch;
-}
-
-// The process as the system counts it: resident bytes in use, at their height
-// since the height was last reset, and threads.
-qint64 ResidentBytes()
-{
-    // Freed memory given back first: what stays is what something holds.
-    malloc_trim(0);
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toLongLong() : -1;
-    return pages * sysconf(_SC_PAGESIZE);
-}
-
-qint64 PeakResidentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-bool ResetPeakResidentBytes()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
-
-int RunningThreads()
-{
-    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 qint64 LongestGapAllowedMs(const CExportWatch &watch)
@@ -331,18 +295,18 @@ void TestMainWindowLongExport::cancelledOpenDocumentsLeaveNothingRunning()
     QVERIFY(FillWithHerd(window, kOpenDocumentAnimals));
     const QString path = PathOf(QStringLiteral("herd.odt"));
     const QString writing = QStringLiteral("Writing Data");
-    if (!ResetPeakResidentBytes())
+    if (!OrvProcess::ResetPeakResidentBytes())
         QSKIP("The system does not let the height of the memory be reset.");
-    const qint64 before = ResidentBytes();
+    const qint64 before = OrvProcess::ResidentBytes();
 
     const CExportWatch first = ExportAsUser(window, path, true, writing);
     if (first.m_CancelledAt < 0 && first.m_EndedAt - first.m_WorkFrom < kShownWithinMs)
         QSKIP(qPrintable(QStringLiteral("The export ended before a user could cancel it: ") + Describe(first)));
     QVERIFY2(first.m_CancelledAt >= 0, qPrintable(Describe(first)));
     // What one export takes at its height, which given-up work would hold on to.
-    const qint64 oneExport = PeakResidentBytes() - before;
-    const qint64 afterFirst = ResidentBytes();
-    const int threads = RunningThreads();
+    const qint64 oneExport = OrvProcess::PeakResidentBytes() - before;
+    const qint64 afterFirst = OrvProcess::ResidentBytes();
+    const int threads = OrvProcess::RunningThreads();
     QVERIFY(oneExport > 0);
 
     for (int again = 0; again < 3; ++again) {
@@ -351,7 +315,7 @@ void TestMainWindowLongExport::cancelledOpenDocumentsLeaveNothingRunning()
         QCOMPARE(watch.m_Messages, QStringList{"<p>Cancelled</p>"});
         QVERIFY2(watch.m_EndedAt - watch.m_CancelledAt < kLongestGapMs, qPrintable(Describe(watch)));
     }
-    const qint64 grown = ResidentBytes() - afterFirst;
+    const qint64 grown = OrvProcess::ResidentBytes() - afterFirst;
     const QString figures = QStringLiteral("one export took %1 MB at its height; three more cancelled left %2 MB more")
                                 .arg(oneExport >> 20)
                                 .arg(grown >> 20);
@@ -360,7 +324,8 @@ void TestMainWindowLongExport::cancelledOpenDocumentsLeaveNothingRunning()
     // A sanitizer's allocator holds freed memory back on purpose.
     QVERIFY2(grown < oneExport / 2, qPrintable(figures));
 #endif
-    QVERIFY2(RunningThreads() <= threads, qPrintable(QString::number(RunningThreads() - threads)));
+    const int threadsLeft = OrvProcess::RunningThreads() - threads;
+    QVERIFY2(threadsLeft <= 0, qPrintable(QString::number(threadsLeft)));
     QVERIFY(!QFile::exists(path));
 }
 
