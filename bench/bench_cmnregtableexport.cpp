@@ -450,7 +450,8 @@ void BM_OpenDocumentExport(benchmark::State &state)
     for (auto _ : state) {
         (void)OrvProcess::ResetPeakResidentBytes();
         const qint64 before = OrvProcess::ResidentBytes();
-        const int threadsBefore = OrvProcess::RunningThreads();
+        qint64 afterFirst = before;
+        int threadsAfterFirst = OrvProcess::RunningThreads();
         for (int round = 0; round < exports; ++round) {
             const COpenDocumentRun run = ExportOpenDocument(*fixture.m_Reg, path, cancel, window);
             state.counters["WholeMs"] = double(run.m_WholeMs);
@@ -459,11 +460,19 @@ void BM_OpenDocumentExport(benchmark::State &state)
                 state.counters["CancelToReturnMs"] = double(run.m_WholeMs - run.m_CancelledAtMs);
             if (cancel ? run.m_CancelledAtMs < 0 || run.m_FileWritten : !run.m_FileWritten)
                 state.SkipWithError(cancel ? "the export was not cancelled" : "the export wrote no file");
+            if (round == 0) {
+                state.counters["FirstPeakRiseMB"] = double((OrvProcess::PeakResidentBytes() - before) >> 20);
+                afterFirst = OrvProcess::ResidentBytes();
+                threadsAfterFirst = OrvProcess::RunningThreads();
+            }
         }
+        // Measured from the first export's end, whose pool threads and caches stay
+        // for the next export as they would for any.
         state.counters["ResidentBeforeMB"] = double(before >> 20);
-        state.counters["ResidentAfterMB"] = double(OrvProcess::ResidentBytes() >> 20);
+        state.counters["ResidentAfterFirstMB"] = double(afterFirst >> 20);
+        state.counters["ResidentAfterLastMB"] = double(OrvProcess::ResidentBytes() >> 20);
         state.counters["PeakRiseMB"] = double((OrvProcess::PeakResidentBytes() - before) >> 20);
-        state.counters["ThreadsLeft"] = double(OrvProcess::RunningThreads() - threadsBefore);
+        state.counters["ThreadsLeftAfterFirst"] = double(OrvProcess::RunningThreads() - threadsAfterFirst);
     }
 }
 #endif
