@@ -68,6 +68,8 @@ CMainWindow::CMainWindow()
     m_DocumentWidget = new CDocumentWidget(this, m_ExtraButtons);
     m_DocumentWidget->setObjectName(QStringLiteral("documentwidget"));
     connect(m_DocumentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
+    connect(this, &CCmnMainWindowEx::SignalLongWorkEnded, m_DocumentWidget,
+            &CCmnInterfaceHostWidget::UpdateCurrentControls);
     setCentralWidget(m_DocumentWidget);
     SetControlWhatsThis(m_DocumentWidget->Selector(), QStringLiteral("FormChooser"));
     setWindowIcon(QIcon(CmnGetAppDescriptor().m_IconResource));
@@ -146,7 +148,8 @@ void CMainWindow::CreateActions()
         SetControlWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
     }
 
-    m_CommandsHeldDuringWork << m_PreferencesAction << m_DocumentSettingsAction;
+    HoldDuringWork({m_PreferencesAction, m_DocumentSettingsAction});
+    HoldDuringWork(m_DocumentWidget->DocumentCommands());
 
     m_SampleAction = MakeCommand(tr("Open Sample Pedigree Data File..."), tr("Load sample pedigree data file"),
                                  &CMainWindow::Action_App_FileOpenSample_Triggered);

@@ -111,7 +111,7 @@ bool CBioRegFormCommands::Run(const QString &role)
     const auto command = m_Commands.constFind(role);
     if (command == m_Commands.cend())
         return false;
-    m_Host.RunCommand(Shown(command->m_Form), command->m_Work);
+    m_Host.RunDocumentCommand(Shown(command->m_Form), command->m_Work);
     return true;
 }
 

@@ -24,7 +24,7 @@ template <typename TSettings>
 void Switch(CBioRegFormViewHost &host, const QSharedPointer<CBioRegThemedForm> &form, bool TSettings::*flag,
             int state)
 {
-    host.RunCommand(!form.isNull(), [&host, &form, flag, state] {
+    host.RunDocumentCommand(!form.isNull(), [&host, &form, flag, state] {
         const auto settings = form->Settings().template objectCast<TSettings>();
         if (!settings || settings.data()->*flag == (state != 0))
             return;
@@ -54,7 +54,7 @@ CBioRegFormOptions::CBioRegFormOptions(CBioRegFormViewHost &host, CBioRegFormSid
 void CBioRegFormOptions::SetCoverSheetStyle()
 {
     const QSharedPointer<CBioRegCoverSheet> &form = m_Host.CoverSheet();
-    m_Host.RunCommand(!form.isNull(), [this, &form] {
+    m_Host.RunDocumentCommand(!form.isNull(), [this, &form] {
         const auto settings = form->Settings().objectCast<CBioRegCoverSheetSettings>();
         const qint32 foldStyle = BioGetAncestorHighlightMode(m_Panel.CoverSheetStyleCombo());
         if (!settings || settings->m_FoldStyle == foldStyle)
@@ -67,7 +67,7 @@ void CBioRegFormOptions::SetCoverSheetStyle()
 void CBioRegFormOptions::SetGenerations(int index)
 {
     const QSharedPointer<CBioRegThemedFormWithAncestryPanels> &form = m_Host.FormWithAncestryPanels();
-    m_Host.RunCommand(!form.isNull(), [this, &form, index] {
+    m_Host.RunDocumentCommand(!form.isNull(), [this, &form, index] {
         const auto settings = form->AncestrySettings();
         const qint32 generations = std::clamp(m_Panel.GenerationsCombo()->itemData(index).toInt(), 1,
                                               CBioRegFormSidePanel::kGenerationCommands);
@@ -81,7 +81,7 @@ void CBioRegFormOptions::SetGenerations(int index)
 void CBioRegFormOptions::SetAncestorHighlight()
 {
     const QSharedPointer<CBioRegThemedFormWithAncestryPanels> &form = m_Host.FormWithAncestryPanels();
-    m_Host.RunCommand(!form.isNull(), [this, &form] {
+    m_Host.RunDocumentCommand(!form.isNull(), [this, &form] {
         const auto state = form->AncestryStickyState();
         const qint32 mode = BioGetAncestorHighlightMode(m_Panel.AncestorHighlightCombo());
         if (state->m_HighlightMode == mode)

@@ -78,6 +78,8 @@ public:
     QList<CCmnInterfaceMenu> Menus() const;
 
     QAction *ActionByRole(const QString &role) const { return m_Actions.value(role); }
+    // Every command, of every kind.
+    QList<QAction *> Actions() const { return m_Actions.values(); }
     CCmnPushButton *ButtonByRole(const QString &role) const { return m_Buttons.value(role); }
     CCmnCheckBox *CheckBox(ECheckBox which) const { return m_CheckBoxes[which]; }
     CCmnComboBox *CoverSheetStyleCombo() const { return m_CoverSheetStyleCombo; }

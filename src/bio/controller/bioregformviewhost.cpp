@@ -44,6 +44,11 @@ void CBioRegFormViewHost::RunCommand(bool guard, const std::function<void()> &wo
     work();
 }
 
+void CBioRegFormViewHost::RunDocumentCommand(bool guard, const std::function<void()> &work)
+{
+    RunCommand(guard && !m_ThemedView.CommandsHeld(), work);
+}
+
 void CBioRegFormViewHost::SettingsModified()
 {
     m_ThemedView.NotifySettingsModified();
@@ -164,15 +169,17 @@ QString CBioRegFormViewHost::GetPedigreeTitleHint() const
 
 // ---- Animals and box settings ----
 
+// A box or a list's double click may ask for them while long work holds the
+// document's commands.
 qint32 CBioRegFormViewHost::AddNewRecord(const QPoint &position, qint32 sex)
 {
-    return RecordCommands().AddNew(position, sex);
+    return m_ThemedView.CommandsHeld() ? 0 : RecordCommands().AddNew(position, sex);
 }
 
 bool CBioRegFormViewHost::EditAnimal(const QPoint &position, const QString &titleWord, qint32 recordId,
                                      const QString &tabName)
 {
-    return RecordCommands().Edit(position, titleWord, recordId, tabName);
+    return !m_ThemedView.CommandsHeld() && RecordCommands().Edit(position, titleWord, recordId, tabName);
 }
 
 bool CBioRegFormViewHost::EditCoverSheetReverseSettings(const QPoint &position)

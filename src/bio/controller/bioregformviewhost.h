@@ -41,6 +41,9 @@ public:
     // A user's command: nothing while the view's slots are blocked or without
     // its guard, else the work inside a command scope.
     void RunCommand(bool guard, const std::function<void()> &work);
+    // A command that changes the document: also nothing while the window's long
+    // work holds such commands. Choosing the animal shown is no such command.
+    void RunDocumentCommand(bool guard, const std::function<void()> &work);
     // Reports to the document that the form's settings, or its remembered
     // state under the change id, changed.
     void SettingsModified();

@@ -314,6 +314,11 @@ QList<CCmnInterfaceToolBarEntry> CBioRegThemedFormInterface::GetToolBarEntries()
     return CCmnRegThemedFormInterface::GetToolBarEntries() + m_SidePanel->ToolBarEntries();
 }
 
+QList<QAction *> CBioRegThemedFormInterface::DocumentCommands()
+{
+    return CCmnRegThemedFormInterface::DocumentCommands() + m_SidePanel->Actions();
+}
+
 QList<CCmnInterfaceMenu> CBioRegThemedFormInterface::GetMenus()
 {
     return m_SidePanel->Menus() + CCmnRegThemedFormInterface::GetMenus();

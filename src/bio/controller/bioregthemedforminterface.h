@@ -52,6 +52,8 @@ public:
     void UpdatePropsActionTexts() override;
     QList<CCmnInterfaceToolBarEntry> GetToolBarEntries() override;
     QList<CCmnInterfaceMenu> GetMenus() override;
+    // With the record and box settings commands of every kind.
+    QList<QAction *> DocumentCommands() override;
 
     // While deferred, the screen's form that a scene build asks for is built
     // once, right after the window has painted (a zero timer), and the kind's

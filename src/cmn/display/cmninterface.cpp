@@ -30,6 +30,11 @@ QList<CCmnInterfaceMenu> CCmnInterface::GetMenus()
     return {};
 }
 
+QList<QAction *> CCmnInterface::DocumentCommands()
+{
+    return {};
+}
+
 void CCmnInterface::UpdateControls() {}
 
 void CCmnInterface::UpdateTexts() {}

@@ -15,6 +15,7 @@ class CCmnComponentStickyState;
 class CCmnPageSetup;
 class CCmnReg;
 class CCmnThemeSet;
+class QAction;
 class QWidget;
 
 // A view controller that shows one or more kinds of form of the open document
@@ -40,6 +41,9 @@ public:
     virtual QWidget *GetWidget();
     virtual QList<CCmnInterfaceToolBarEntry> GetToolBarEntries();
     virtual QList<CCmnInterfaceMenu> GetMenus();
+    // The commands that change the document, wherever they are offered: the
+    // window holds them while its long work runs. The same actions every time.
+    virtual QList<QAction *> DocumentCommands();
     // Refreshes the enabled, visible and checked state of every control.
     virtual void UpdateControls();
     // Renews the texts that carry words of the terminology.

@@ -224,6 +224,14 @@ void CCmnInterfaceHostWidget::UpdateCurrentControls()
     m_Interfaces.at(index)->UpdateControls();
 }
 
+QList<QAction *> CCmnInterfaceHostWidget::DocumentCommands() const
+{
+    QList<QAction *> commands;
+    for (const QSharedPointer<CCmnInterface> &face : m_Interfaces)
+        commands << face->DocumentCommands();
+    return commands;
+}
+
 void CCmnInterfaceHostWidget::SetPageSetup(const QSharedPointer<CCmnPageSetup> &pageSetup)
 {
     Broadcast([&](CCmnInterface &face) { face.SetPageSetup(pageSetup); });

@@ -20,6 +20,7 @@ class CCmnPageSetup;
 class CCmnReg;
 class CCmnStackedWidget;
 class CCmnThemeSet;
+class QAction;
 class QLabel;
 class QMenu;
 
@@ -56,6 +57,8 @@ public:
     bool SetInterfacesEnabled(bool enabled);
     void DeactivateAll();
     void UpdateCurrentControls();
+    // The interfaces' commands that change the document.
+    QList<QAction *> DocumentCommands() const;
 
     void SetPageSetup(const QSharedPointer<CCmnPageSetup> &pageSetup);
     void SetThemes(const QSharedPointer<CCmnThemeSet> &themes);

@@ -82,7 +82,7 @@ CCmnThemedFormBoxCommands::CCmnThemedFormBoxCommands(ICmnThemedFormHost &host,
 
 void CCmnThemedFormBoxCommands::HandleDividerMoved(int boxId)
 {
-    if (!m_Host.CurrentForm())
+    if (!m_Host.CurrentForm() || m_Host.CommandsHeld())
         return;
     m_Host.CurrentForm()->StoreSplitSettings(boxId);
     m_Host.ReportSettingsModified();
@@ -90,6 +90,9 @@ void CCmnThemedFormBoxCommands::HandleDividerMoved(int boxId)
 
 void CCmnThemedFormBoxCommands::HandleFormBoxEvent(CCmnFormBoxEvent *event)
 {
+    // A press on a box adds an animal or opens settings: not under long work.
+    if (m_Host.CommandsHeld())
+        return;
     // The event comes from an item of the screen scene, which a command may build
     // anew; the old scene and form must outlive the item's event handler, so
     // they go only once control is back in the event loop.
@@ -216,7 +219,8 @@ void CCmnThemedFormBoxCommands::ShowFooterMenu(QGraphicsSceneContextMenuEvent *e
 void CCmnThemedFormBoxCommands::SwitchOrnament(EProps which, int state)
 {
     const QSharedPointer<CCmnThemedForm> &form = m_Host.CurrentForm();
-    if (m_Host.SlotBlocking()->SlotsBlocked() || !form || !OrnamentName(form->BoxNames(), which).Exists())
+    if (m_Host.SlotBlocking()->SlotsBlocked() || m_Host.CommandsHeld() || !form
+        || !OrnamentName(form->BoxNames(), which).Exists())
         return;
     bool *on = OrnamentSwitch(*form->Settings(), which);
     if (*on == (state != 0))

@@ -62,6 +62,9 @@ public:
 
     // The view's slot blocking, which the jobs raise around their changes.
     virtual CCmnSlotBlockingMixin *SlotBlocking() = 0;
+    // While the window's long work runs, the user's changes to the document
+    // wait: a control moved meanwhile shows the form's state again afterwards.
+    virtual bool CommandsHeld() = 0;
     // The window questions and dialogs belong to.
     virtual QWidget *GetWidget() = 0;
 

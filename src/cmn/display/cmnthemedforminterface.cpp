@@ -2,6 +2,7 @@
 
 #include "cmnboxlayout.h"
 #include "cmngraphicsscene.h"
+#include "cmnmainwindowex.h"
 #include "cmnpushbutton.h"
 #include "cmnscenewidget.h"
 #include "cmnslotblocker.h"
@@ -84,6 +85,11 @@ QWidget *CCmnThemedFormInterface::GetWidget()
     return m_Splitter;
 }
 
+bool CCmnThemedFormInterface::CommandsHeld()
+{
+    return CmnWindowRunsLongWork(ParentWidget());
+}
+
 QList<CCmnInterfaceToolBarEntry> CCmnThemedFormInterface::GetToolBarEntries()
 {
     QList<CCmnLayoutItem> actions;
@@ -109,6 +115,14 @@ QList<CCmnInterfaceMenu> CCmnThemedFormInterface::GetMenus()
     toggle.m_Action = m_SidePanel->ToggleAction();
     view.m_Entries << toggle;
     return {view};
+}
+
+QList<QAction *> CCmnThemedFormInterface::DocumentCommands()
+{
+    QList<QAction *> commands;
+    for (int which = 0; which < CCmnThemedFormSidePanel::PropsCount; ++which)
+        commands << m_SidePanel->PropsAction(CCmnThemedFormSidePanel::EProps(which));
+    return commands;
 }
 
 void CCmnThemedFormInterface::UpdateControls()

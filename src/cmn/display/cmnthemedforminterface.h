@@ -46,8 +46,11 @@ public:
     void Relayout() override;
     void CreateWidgets() override;
     QWidget *GetWidget() override;
+    bool CommandsHeld() override;
     QList<CCmnInterfaceToolBarEntry> GetToolBarEntries() override;
     QList<CCmnInterfaceMenu> GetMenus() override;
+    // The form settings commands of the side panel.
+    QList<QAction *> DocumentCommands() override;
     void UpdateControls() override;
     // Releases the previous kind's form and settings first, also when the kind
     // is refused.

@@ -287,7 +287,7 @@ void CCmnThemedFormSidePanel::NamePropsAfter(CCmnThemedForm &form, const QString
 
 void CCmnThemedFormSidePanel::ChooseTheme(int index)
 {
-    if (m_Host.SlotBlocking()->SlotsBlocked() || !m_Host.CurrentForm())
+    if (m_Host.SlotBlocking()->SlotsBlocked() || m_Host.CommandsHeld() || !m_Host.CurrentForm())
         return;
     const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     CCmnThemeSet &themes = *m_Host.ThemeApplier().Themes();
@@ -300,7 +300,7 @@ void CCmnThemedFormSidePanel::ChooseTheme(int index)
 void CCmnThemedFormSidePanel::StoreBaseFont()
 {
     CCmnThemedFormThemeApplier &applier = m_Host.ThemeApplier();
-    if (m_Host.SlotBlocking()->SlotsBlocked() || !applier.Themes())
+    if (m_Host.SlotBlocking()->SlotsBlocked() || m_Host.CommandsHeld() || !applier.Themes())
         return;
     const CCmnSlotBlocker blocker(m_Host.SlotBlocking());
     QString text;

@@ -22,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QListWidgetItem>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -86,6 +87,8 @@ CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
     : QMainWindow(nullptr)
     , m_MruSize(mruSize)
 {
+    m_HeldDuringWork = new QActionGroup(this);
+    m_HeldDuringWork->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     const QString product = ProductName();
     m_ExitAction = MakeAction(tr("Exit"), tr("Exit %1").arg(product), nullptr);
     m_ExitAction->setShortcut(QKeySequence::Quit);
@@ -278,8 +281,6 @@ void CCmnMainWindowEx::UpdateActions()
         action->setEnabled(hasDocument);
     for (QAction *action : std::as_const(m_PrintActions))
         action->setEnabled(hasDocument);
-    if (IsRunningLongWork())
-        HoldCommandsForWork();
 }
 
 void CCmnMainWindowEx::RequestButtonAccelerators()
@@ -326,38 +327,41 @@ void CCmnMainWindowEx::AssignButtonAccelerators()
 
 void CCmnMainWindowEx::BeginLongWork()
 {
-    if (m_LongWorkDepth++ == 0)
-        HoldCommandsForWork();
+    if (m_LongWorkDepth++ > 0)
+        return;
+    // Gathered now: the File menu's commands are built after the window.
+    HoldDuringWork(OwnDocumentCommands());
+    m_HeldDuringWork->setEnabled(false);
 }
 
 void CCmnMainWindowEx::EndLongWork()
 {
     if (m_LongWorkDepth == 0 || --m_LongWorkDepth > 0)
         return;
-    for (const QPointer<QAction> &action : std::exchange(m_CommandsHeld, {})) {
-        if (action)
-            action->setEnabled(true);
-    }
+    m_HeldDuringWork->setEnabled(true);
     // Those that follow the document take its state as it now is.
     UpdateActions();
+    Q_EMIT SignalLongWorkEnded();
     // Queued: the work's caller finishes first, as if the close came after it.
     if (std::exchange(m_CloseAfterWork, false))
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
 }
 
-void CCmnMainWindowEx::HoldCommandsForWork()
+void CCmnMainWindowEx::HoldDuringWork(const QList<QAction *> &commands)
+{
+    for (QAction *action : commands) {
+        if (action)
+            m_HeldDuringWork->addAction(action);
+    }
+}
+
+QList<QAction *> CCmnMainWindowEx::OwnDocumentCommands() const
 {
     QList<QAction *> commands{m_NewAction, m_OpenAction, m_SaveAction, m_SaveAsAction, m_CloseAction, m_ExitAction};
-    commands << m_RecentFileActions << m_ExportActions << m_PrintActions << m_CommandsHeldDuringWork;
-    for (const TWelcomeCommand &command : std::as_const(m_WelcomeCommands))
+    commands << m_RecentFileActions << m_ExportActions << m_PrintActions;
+    for (const TWelcomeCommand &command : m_WelcomeCommands)
         commands << command.first;
-    for (QAction *action : std::as_const(commands)) {
-        if (!action || !action->isEnabled())
-            continue;
-        action->setEnabled(false);
-        if (!m_CommandsHeld.contains(action))
-            m_CommandsHeld << action;
-    }
+    return commands;
 }
 
 QString CCmnMainWindowEx::AboutMiddleText() const
@@ -870,4 +874,10 @@ CCmnMainWindowEx *CmnMainWindowOf(const QWidget *widget)
             return mainWindow;
     }
     return nullptr;
+}
+
+bool CmnWindowRunsLongWork(const QWidget *widget)
+{
+    const CCmnMainWindowEx *mainWindow = CmnMainWindowOf(widget);
+    return mainWindow && mainWindow->IsRunningLongWork();
 }

@@ -7,13 +7,13 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class CCmnDockWidget;
 class CCmnListWidget;
 class QAction;
+class QActionGroup;
 class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -154,6 +154,10 @@ public:
     void BeginLongWork();
     void EndLongWork();
     bool IsRunningLongWork() const { return m_LongWorkDepth > 0; }
+    // Adds commands that could close or change the document to those long work
+    // holds. Their owners go on setting their states meanwhile; each command
+    // shows the state it was last given once the work ends.
+    void HoldDuringWork(const QList<QAction *> &commands);
 
     // The window's push buttons share the keyboard with the menu bar: Alt and a
     // letter opens a menu or presses a button, and a letter two of them share
@@ -205,6 +209,11 @@ public Q_SLOTS:
     void Action_SaveMessages_Triggered();
     void Slot_DownloadUpdateInfoFile_httpFinished();
 
+Q_SIGNALS:
+    // The last long work ended and the held commands are back: controls that
+    // went unheard meanwhile show the document's state again.
+    void SignalLongWorkEnded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -219,9 +228,6 @@ protected:
     // Commands that need a document, in the File menu after Save As and before Close.
     QList<QAction *> m_ExportActions;
     QList<QAction *> m_PrintActions;
-    // The application's commands that change the document or what shows it, held
-    // with the framework's own while long work runs.
-    QList<QAction *> m_CommandsHeldDuringWork;
 
 private:
     QMenu *m_FileMenu = nullptr;
@@ -271,11 +277,14 @@ private:
     void AssignButtonAccelerators();
     bool m_ButtonAcceleratorsDue = false;
 
-    // Disables the enabled commands that long work holds, remembering them.
-    void HoldCommandsForWork();
+    // The framework's own commands that long work holds.
+    QList<QAction *> OwnDocumentCommands() const;
     qint32 m_LongWorkDepth = 0;
     bool m_CloseAfterWork = false;
-    QList<QPointer<QAction>> m_CommandsHeld;
+    // Disabled while long work runs. A group keeps each command's own state
+    // apart from the hold's: what the command is given during the work shows
+    // when the group is enabled again.
+    QActionGroup *m_HeldDuringWork = nullptr;
 };
 
 // The path of the document open in the main window the widget belongs to (an
@@ -284,3 +293,7 @@ private:
 QString CmnOpenDocumentPath(const QWidget *widget);
 // The main window the widget is or belongs to; null outside one.
 CCmnMainWindowEx *CmnMainWindowOf(const QWidget *widget);
+// Whether the main window the widget belongs to runs long work: a control of the
+// widget's that would change the document goes unheard meanwhile, as the
+// window's held commands do.
+bool CmnWindowRunsLongWork(const QWidget *widget);
