@@ -1,25 +1,58 @@
 #include "testpdftools.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
+// The tool's standard output, or nothing where it fails. Spawned rather than
+// started through QProcess: the thread sanitizer takes QProcess's start for a
+// fork and stops the test at its next new thread, while a spawn runs no code
+// of the test in the child.
 QString Run(const QString &tool, const QStringList &arguments)
 {
     const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
+    QTemporaryFile output;
+    if (program.isEmpty() || !output.open())
         return QString();
-    QProcess process;
-    process.start(program, arguments);
-    // No limit of our own: on a loaded machine a large table's text takes longer
-    // than the toolkit's 30 s default, and the test's own time limit still holds.
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    std::vector<QByteArray> words{QFile::encodeName(program)};
+    for (const QString &argument : arguments)
+        words.push_back(QFile::encodeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output.handle(), STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
         return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
+    // No limit of our own: on a loaded machine a large table's text takes long,
+    // and the test's own time limit still holds.
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return QString();
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QString();
+    QFile written(output.fileName());
+    return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
 }
 
 } // namespace

@@ -46,13 +46,23 @@ public:
     void SetProgress(int value) override { m_Last = value; }
     bool WasCanceled() const override
     {
-        return !m_CancelIn.isEmpty() && m_Phases.contains(m_CancelIn) && ++m_QueriesInPhase >= m_CancelAtQuery;
+        if (!m_CancelledIn.isEmpty())
+            return true;
+        if (m_CancelIn.isEmpty() || !m_Phases.contains(m_CancelIn))
+            return false;
+        if (m_CancelOnceStoredIn && m_CancelOnceStoredIn->GetRecordCount() == 0)
+            return false;
+        m_CancelledIn = m_Phases.last();
+        return true;
     }
 
     QString m_CancelIn;
-    // Cancelled from this question about Cancel in the phase on.
-    int m_CancelAtQuery = 1;
-    mutable int m_QueriesInPhase = 0;
+    // Given a register, Cancel waits in the phase until the register holds
+    // records: a state of the work, where a count of questions about Cancel
+    // would depend on the build's speed.
+    const CBioReg *m_CancelOnceStoredIn = nullptr;
+    // The phase of the first Cancel.
+    mutable QString m_CancelledIn;
     QStringList m_Phases;
     QList<int> m_Maximums;
     int m_Last = -1;
@@ -1417,19 +1427,20 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
 void TestBioRegImport::cancelLeavesNoRecords_data()
 {
     QTest::addColumn<QString>("phase");
-    QTest::addColumn<int>("query");
-    QTest::newRow("scanning") << "Reading rows" << 1;
-    QTest::newRow("duplicates") << "Finding duplicate IDs" << 1;
-    QTest::newRow("ID list") << "Linking parents" << 1;
+    // Cancel waits in the phase until the register holds the import's records.
+    QTest::addColumn<bool>("onceStored");
+    QTest::newRow("scanning") << "Reading rows" << false;
+    QTest::newRow("duplicates") << "Finding duplicate IDs" << false;
+    QTest::newRow("ID list") << "Linking parents" << false;
     // Once the animals are being added, and after they were.
-    QTest::newRow("adding the animals") << "Linking parents" << 2;
-    QTest::newRow("filing the animals") << "Filing the animals" << 1;
+    QTest::newRow("adding the animals") << "Linking parents" << true;
+    QTest::newRow("filing the animals") << "Filing the animals" << false;
 }
 
 void TestBioRegImport::cancelLeavesNoRecords()
 {
     QFETCH(QString, phase);
-    QFETCH(int, query);
+    QFETCH(bool, onceStored);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     AddAnimal(reg, "Before", 1);
     QByteArray file;
@@ -1437,9 +1448,10 @@ void TestBioRegImport::cancelLeavesNoRecords()
         file += QByteArray::number(i) + ",,,Dog" + QByteArray::number(i) + ",x\n";
     CScriptedProgress progress;
     progress.m_CancelIn = phase;
-    progress.m_CancelAtQuery = query;
+    if (onceStored)
+        progress.m_CancelOnceStoredIn = &reg;
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName + ";5:12,1,Owner"), CommaFormat(false), &progress);
-    QCOMPARE(progress.m_QueriesInPhase, query);
+    QCOMPARE(progress.m_CancelledIn, phase);
     QCOMPARE(run.m_Result, CCmnOutcome::Cancelled());
     QCOMPARE(progress.m_Phases.last(), phase);
     QCOMPARE(reg.GetRecordIds().size(), 0);

@@ -910,12 +910,18 @@ void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile()
         }
     }
     QVERIFY(progress.m_PressedMs >= 0);
-    // Generous for a loaded machine and a Debug build, where the events wait
-    // some 80 ms at most; a herd's whole table made as one rich-text table
-    // held them for a second or more.
-    const qint64 stopping = progress.m_Clock.elapsed() - progress.m_PressedMs;
-    QVERIFY2(stopping < 800, qPrintable(QStringLiteral("%1 ms from Cancel to the end").arg(stopping)));
-    QVERIFY2(gaps.LargestGapMs() < 800, qPrintable(QStringLiteral("events held for %1 ms").arg(gaps.LargestGapMs())));
+    // Against the work's own length, which a slower build stretches as much:
+    // the work left at the Cancel (half the rows, or most of the pages) takes
+    // at least as long as the work before it, and a herd's whole table made as
+    // one rich-text table held the events for most of the work.
+    const qint64 ended = progress.m_Clock.elapsed();
+    const qint64 stopping = ended - progress.m_PressedMs;
+    const QString times = QStringLiteral("Cancel at %1 ms, %2 ms from Cancel to the end, events held for %3 ms")
+                              .arg(progress.m_PressedMs)
+                              .arg(stopping)
+                              .arg(gaps.LargestGapMs());
+    QVERIFY2(stopping < progress.m_PressedMs / 2, qPrintable(times));
+    QVERIFY2(gaps.LargestGapMs() < ended / 4, qPrintable(times));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 

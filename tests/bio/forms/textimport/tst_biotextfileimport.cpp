@@ -32,6 +32,14 @@
 
 namespace {
 
+// However long the build takes to read the file: the test function's own time
+// limit still stops a reading that never ends.
+void WaitForTheReading(const CBioAutomaticOrCustomImportColsPanel *panel)
+{
+    while (panel->IsReadingFile())
+        QTest::qWait(10);
+}
+
 // A club's list of dogs from a spreadsheet saved on Windows: semicolons, cp1252.
 const QByteArray kDogs("ID;Name;Sire;Dam;Owner\r\n1;Rex;;;Smith & Jones <UK>\r\n2;M\xFCller;1;;Brandt\r\n"
                        "3;Bella;1;2;\r\n");
@@ -278,14 +286,14 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
             readingShown << (panel->IsReadingFile() && panel->InlineProgress()->isVisibleTo(panel->Table()->window()));
             OrvKeepForReview(wizard.grab().toImage(), QStringLiteral("columns-page-reading.png"));
             finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
-            QTRY_VERIFY(!panel->IsReadingFile());
+            WaitForTheReading(panel);
             finishOffered << wizard.button(QWizard::FinishButton)->isEnabled();
             columns << panel->Table()->columnCount();
             // Back to the semicolon, whose reading is at hand.
             wizard.back();
             format->CheckBox()->click();
             wizard.next();
-            QTRY_VERIFY(!panel->IsReadingFile());
+            WaitForTheReading(panel);
             columns << panel->Table()->columnCount();
         });
     QCOMPARE(readingShown, (QList<bool>{false, true}));
