@@ -8,6 +8,7 @@
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmnprogress.h"
+#include "cmnbackgroundjob.h"
 #include "cmnprogressticker.h"
 #include "cmnreglookuplists.h"
 
@@ -20,6 +21,26 @@
 namespace {
 
 constexpr qsizetype kLinkerPassRows = 2000;
+
+// Entries filled between two ticks: a few dozen kilobytes of fresh memory.
+constexpr size_t kFillSliceEntries = 2048;
+
+// Fills the array with `count` copies of the value a slice at a time, ticking
+// between slices: a million animals' arrays filled at once hold the events for
+// a fifth of a second, most of it the first touch of each fresh page. False
+// when cancelled.
+template <class T>
+bool FillInSlices(std::vector<T> &array, size_t count, const T &value, CCmnProgressTicker &ticker)
+{
+    array.clear();
+    array.reserve(count);
+    while (array.size() < count) {
+        array.resize(std::min(count, array.size() + kFillSliceEntries), value);
+        if (ticker.Tick())
+            return false;
+    }
+    return true;
+}
 
 QString LinkerAnimalWord()
 {
@@ -330,11 +351,13 @@ QString CBioImportParentLinker::ParentAsWritten(size_t index, EBioImportRole rol
 
 bool CBioImportParentLinker::AddAndLink(CCmnProgressTicker &ticker)
 {
-    m_Entries.assign(size_t(m_Keys.Count()), SEntry());
-    m_PlaceholderOf.assign(size_t(m_Keys.Count()), -1);
+    if (!FillInSlices(m_Entries, size_t(m_Keys.Count()), SEntry(), ticker)
+        || !FillInSlices(m_PlaceholderOf, size_t(m_Keys.Count()), -1, ticker)
+        || !FillInSlices(m_RowRecords, m_Rows.size(), 0, ticker))
+        return false;
+    // Reserved, not filled: the rows below touch these pages one by one.
     m_RecordLines.reserve(size_t(m_KeptRows));
     m_Links.reserve(size_t(m_KeptRows));
-    m_RowRecords.assign(m_Rows.size(), 0);
     for (size_t i = 0; i < m_Rows.size(); ++i) {
         const CBioImportRow &row = m_Rows[i];
         if (!row.m_Record)
@@ -652,11 +675,24 @@ bool CBioImportParentLinker::ReportLoops(CCmnProgressTicker &ticker)
         const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(), std::make_pair(id, 0));
         return it != m_RecordLines.cend() && it->first == id ? it->second : 0;
     };
-    // Placeholders have no parents, so no loop goes through them.
+    // Placeholders have no parents, so no loop goes through them. The search
+    // fills arrays for every animal, steps of fresh memory too large to slice
+    // finely; it runs on a thread of its own over the links it is handed, which
+    // nothing else reads, while this one tells the progress.
     QList<QVector<int>> loops;
-    if (!CBioParentLoops::FindAll(std::move(m_Links), [&ticker](qsizetype, qsizetype) { return ticker.Tick(); },
-                                  loops))
-        return false;
+    {
+        CCmnBackgroundJob search([this, &loops](CCmnProgress &job) {
+            const auto step = [&job](qsizetype, qsizetype) { return job.WasCanceled(); };
+            return CBioParentLoops::FindAll(std::move(m_Links), step, loops) ? CCmnOutcome()
+                                                                             : CCmnOutcome::Cancelled();
+        });
+        while (!search.Wait(int(CCmnProgressTicker::kIntervalMs))) {
+            if (ticker.TickNow())
+                search.Cancel();
+        }
+        if (!search.Result().IsDone())
+            return false;
+    }
     for (const QVector<int> &loop : std::as_const(loops)) {
         QStringList members;
         for (const int id : loop) {

@@ -228,6 +228,25 @@ public:
         m_Line.append(text.mid(start));
     }
 
+    // Room for as many lines as the rest of the text holds at the rate so far,
+    // before the lines fill the room they have: a vector that doubles past a
+    // million lines copies tens of megabytes in one step. `read` bytes of
+    // `size` are read. A step grows the room at most eightfold, so that short
+    // first lines cannot ask for far more than the file needs.
+    void ReserveForRest(qint64 read, qint64 size)
+    {
+        constexpr size_t kLinesBeforeGuessing = 4096;
+        constexpr double kMostGrowth = 8;
+        const size_t lines = m_Lines.size();
+        // A piece of text adds a few hundred lines: the room is made while an
+        // eighth of it is left.
+        if (lines < kLinesBeforeGuessing || m_Lines.capacity() - lines > m_Lines.capacity() / 8 || read <= 0
+            || size <= read)
+            return;
+        const double guess = std::min(double(lines) * double(size) / double(read) * 1.05, lines * kMostGrowth);
+        m_Lines.reserve(std::max(lines * 2, size_t(guess)));
+    }
+
     std::vector<SLine> Finish()
     {
         if (m_CrPending) {
@@ -375,6 +394,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
     const qint64 size = std::max<qint64>(device->size(), 1);
     for (QString text = reader.ReadText(); !text.isEmpty(); text = reader.ReadText()) {
         scanner.Add(text);
+        scanner.ReserveForRest(device->pos(), size);
         if (progress) {
             progress->SetProgress(int(std::min<qint64>(1000, device->pos() * 1000 / size)));
             if (progress->WasCanceled())
