@@ -1,4 +1,5 @@
 #include "../bio/reg/bioregtesting.h"
+#include "biobuiltinfields.h"
 #include "cmnfilenames.h"
 #include "cmnregexportcolumns.h"
 #include "cmnsanitizerbuild.h"
@@ -36,6 +37,8 @@ constexpr int kHerdAnimals = 600000;
 // A word processor's table measures its columns over every row first: as many
 // seconds from fewer animals.
 constexpr int kOpenDocumentAnimals = kHerdAnimals / 15 * 2;
+// Name, sex, sire and dam, as a breeder's list of animals has them.
+const QList<int> kBreedersColumns{-101, -102, -105, -106};
 
 // A large register's table written as text through the window's File > Export
 // Data...: the windows keep answering from the moment the export's questions are
@@ -59,7 +62,8 @@ private slots:
 private:
     // A new document of the window holding the herd's first animals, its table's
     // columns chosen.
-    bool FillWithHerd(CMainWindow &window, int animals = kHerdAnimals) const;
+    bool FillWithHerd(CMainWindow &window, int animals = kHerdAnimals,
+                      const QList<int> &columns = kBreedersColumns) const;
 
     CTestPedigreeFile m_Herd;
 };
@@ -206,7 +210,7 @@ void TestMainWindowLongExport::initTestCase()
     QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
 }
 
-bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals) const
+bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals, const QList<int> &columns) const
 {
     if (!ShowWithNewDocument(window))
         return false;
@@ -215,12 +219,11 @@ bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals) co
         return false;
     reg.RebuildIndexLists();
     reg.RebuildParentIndex();
-    // Name, sex, sire and dam, as a breeder's list of animals has them.
-    CCmnRegExportColumns columns;
+    CCmnRegExportColumns chosen;
     const QString key = QStringLiteral("exportdatacolumns");
-    columns.Load(key, reg);
-    columns.m_FieldIds = {-101, -102, -105, -106};
-    columns.Save(key, reg);
+    chosen.Load(key, reg);
+    chosen.m_FieldIds = columns;
+    chosen.Save(key, reg);
     return true;
 }
 
@@ -229,10 +232,14 @@ void TestMainWindowLongExport::exportKeepsAnswering_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("animals");
     QTest::addColumn<int>("bytesPerAnimal");
-    QTest::newRow("CSV") << QStringLiteral("herd.csv") << kHerdAnimals << 10;
-    QTest::newRow("HTML") << QStringLiteral("herd.html") << kHerdAnimals << 10;
+    QTest::addColumn<QList<int>>("columns");
+    QTest::newRow("CSV") << QStringLiteral("herd.csv") << kHerdAnimals << 10 << kBreedersColumns;
+    // Every animal's coefficient is worked out before the first row.
+    QTest::newRow("CSV with the coefficient") << QStringLiteral("herd.csv") << kHerdAnimals << 12
+                                              << kBreedersColumns + QList<int>{kBioInbreedingFieldId};
+    QTest::newRow("HTML") << QStringLiteral("herd.html") << kHerdAnimals << 10 << kBreedersColumns;
     // Packed: a few bytes an animal.
-    QTest::newRow("OpenDocument") << QStringLiteral("herd.odt") << kOpenDocumentAnimals << 2;
+    QTest::newRow("OpenDocument") << QStringLiteral("herd.odt") << kOpenDocumentAnimals << 2 << kBreedersColumns;
 }
 
 void TestMainWindowLongExport::exportKeepsAnswering()
@@ -240,15 +247,17 @@ void TestMainWindowLongExport::exportKeepsAnswering()
     QFETCH(QString, name);
     QFETCH(int, animals);
     QFETCH(int, bytesPerAnimal);
+    QFETCH(QList<int>, columns);
 
     CMainWindow window;
-    QVERIFY(FillWithHerd(window, animals));
+    QVERIFY(FillWithHerd(window, animals, columns));
     const QString path = PathOf(name);
     const CExportWatch watch = ExportAsUser(window, path, false);
     QCOMPARE(watch.m_Messages, QStringList{kOfferToView});
     QVERIFY(QFile(path).size() > qint64(animals) * bytesPerAnimal);
 
     QVERIFY(watch.m_WorkFrom >= 0);
+    qInfo("%s", qPrintable(Describe(watch)));
     QVERIFY2(watch.m_LongestGapMs < LongestGapAllowedMs(watch), qPrintable(Describe(watch)));
     // Work that outlasts the bound must have shown its progress within it.
     if (watch.m_EndedAt - watch.m_WorkFrom > kShownWithinMs)

@@ -211,9 +211,12 @@ void TestBioRegExportProgress::stopDuringTheCoefficientsEndsTheTable()
     m_Reg->WriteDataRows(controller, columns, &progress);
     QCOMPARE(controller.ErrorText(), QStringLiteral("Cancelled"));
     QCOMPARE(controller.m_Rows, 0);
-    // Stopped at the first report past the start: the work stops with it.
+    // Stopped at the first report past the start: the work stops with it. The
+    // progress may be told that value again while the work's thread winds down.
     QCOMPARE(progress.m_Phases.size(), 1);
-    QCOMPARE(progress.m_Phases.first().m_Values.size(), 2);
+    const QList<int> &values = progress.m_Phases.first().m_Values;
+    QVERIFY(values.size() >= 2);
+    QCOMPARE(values.count(values.at(1)), values.size() - 1);
     QCOMPARE(progress.m_Ends, 1);
 
     // The pass after it computes them whole.
