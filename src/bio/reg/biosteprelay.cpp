@@ -72,6 +72,9 @@ bool CBioStepRelay::RunRelayed(const TWork &work, const TBioInbreedingStep &step
     if (!step)
         return work(step);
     CBioStepRelay relay;
+    // Held from the first report: the worker may report before this thread
+    // begins to relay.
+    relay.m_Relaying = true;
     bool result = false;
     std::thread worker;
     try {

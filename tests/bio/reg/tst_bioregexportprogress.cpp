@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 
 // The table export of a large herd reports to its progress often enough, in
@@ -212,11 +213,14 @@ void TestBioRegExportProgress::stopDuringTheCoefficientsEndsTheTable()
     QCOMPARE(controller.ErrorText(), QStringLiteral("Cancelled"));
     QCOMPARE(controller.m_Rows, 0);
     // Stopped at the first report past the start: the work stops with it. The
-    // progress may be told that value again while the work's thread winds down.
+    // progress is told a value again while the work's thread is silent, so
+    // the stopping one may follow, but nothing past it.
     QCOMPARE(progress.m_Phases.size(), 1);
     const QList<int> &values = progress.m_Phases.first().m_Values;
-    QVERIFY(values.size() >= 2);
-    QCOMPARE(values.count(values.at(1)), values.size() - 1);
+    const qsizetype stop = std::find_if(values.cbegin(), values.cend(), [](int value) { return value > 0; })
+                           - values.cbegin();
+    QVERIFY(stop < values.size());
+    QCOMPARE(values.count(values.at(stop)), values.size() - stop);
     QCOMPARE(progress.m_Ends, 1);
 
     // The pass after it computes them whole.
