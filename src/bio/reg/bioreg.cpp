@@ -160,8 +160,16 @@ bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *
     const bool computed = CBioStepRelay::RunRelayed(
         [&pass](const TBioInbreedingStep &step) { return pass->ComputeAnimalsCoefficients(step); }, tell);
     // A change of the register or its settings meanwhile made a pass of its own.
-    if (!m_InbreedingPass)
-        m_InbreedingPass = std::move(pass);
+    if (m_InbreedingPass)
+        return computed;
+    m_InbreedingPass = std::move(pass);
+    // The depths the coefficients' heading note asks of every animal, which
+    // would take another sweep of the pedigree here.
+    if (const std::vector<int> *depths = m_InbreedingPass->Depths()) {
+        m_AncestryDepths = *depths;
+        m_AncestryDepthsChanges = m_ParentIndex.Changes();
+        m_AncestryDepthsValid = true;
+    }
     return computed;
 }
 
