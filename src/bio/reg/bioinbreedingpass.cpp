@@ -3,11 +3,9 @@
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingcoefficients.h"
 #include "biostepcounter.h"
+#include "biosteprelay.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <limits>
-#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -21,88 +19,6 @@ quint64 InbreedingPassPairKey(int sireId, int damId)
 {
     return quint64(quint32(sireId)) << 32 | quint32(damId);
 }
-
-// Hands the reports of a planning on another thread to the calling thread,
-// which alone may tell the step. While the caller waits for the planning, each
-// report waits until the caller has told it: no more than one report's work
-// passes unseen, however the threads are scheduled. The caller waits for the
-// reports in slices and tells its step again between them, so that its progress
-// keeps answering while the planning thread is held back.
-class CInbreedingPassPlanningRelay
-{
-public:
-    // On the planning thread; true when the caller's step asked to stop.
-    bool Report(qsizetype done, qsizetype total)
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Total = total;
-        m_Reported = done;
-        m_Changed.notify_all();
-        if (m_Waiting)
-            m_Changed.wait(lock, [&] { return m_Told >= done; });
-        return m_Stop;
-    }
-    // On the planning thread, when it is over.
-    void Finish()
-    {
-        const std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Reported = kFinished;
-        m_Changed.notify_all();
-    }
-    void Stop()
-    {
-        const std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Stop = true;
-    }
-    // On the calling thread: tells the step each report until the planning is
-    // over, and its end even when it was over before (not after a stop); true
-    // when the step asked to stop.
-    bool Relay(CBioStepRepeater &step)
-    {
-        std::unique_lock<std::mutex> lock(m_Mutex);
-        m_Waiting = true;
-        qsizetype seen = -1;
-        for (;;) {
-            if (m_Reported == kFinished) {
-                const qsizetype total = m_Total;
-                const bool stop = m_Stop;
-                lock.unlock();
-                if (seen != total && total > 0 && !stop)
-                    (void)step.Tell(total, total);
-                return stop;
-            }
-            if (m_Reported != seen) {
-                seen = m_Reported;
-                const qsizetype total = m_Total;
-                const bool stopped = m_Stop;
-                lock.unlock();
-                const bool stop = !stopped && step.Tell(seen, total);
-                lock.lock();
-                m_Stop = m_Stop || stop;
-                m_Told = seen;
-                m_Changed.notify_all();
-                continue;
-            }
-            if (!m_Changed.wait_for(lock, kBioStepSilenceLimit, [&] { return m_Reported != seen; })) {
-                lock.unlock();
-                const bool stop = step.Repeat();
-                lock.lock();
-                m_Stop = m_Stop || stop;
-            }
-        }
-    }
-
-private:
-    static constexpr qsizetype kFinished = std::numeric_limits<qsizetype>::max();
-
-    std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    qsizetype m_Reported = -1;
-    qsizetype m_Told = -1;
-    qsizetype m_Total = 0;
-    bool m_Waiting = false;
-    bool m_Stop = false;
-};
 
 } // namespace
 
@@ -281,16 +197,13 @@ bool CBioInbreedingPass::ComputeShallowCoefficients(const TStep &step)
         // The planning reports through the relay, which this thread tells the
         // step of once the coefficients are done and it waits.
         std::thread planning;
-        CInbreedingPassPlanningRelay relay;
+        CBioStepRelay relay;
         const bool parallel =
             m_Threads > 1 || (m_Threads == 0 && CBioLimitedInbreeding::DefaultThreads(deep) > 1);
         if (deep > 0 && parallel && MakeDeepCoefficients()) {
             try {
                 planning = std::thread([this, &relay, reported = bool(step)] {
-                    TStep report;
-                    if (reported)
-                        report = [&relay](qsizetype done, qsizetype total) { return relay.Report(done, total); };
-                    (void)m_DeepCoefficients->PlanFamilies(report);
+                    (void)m_DeepCoefficients->PlanFamilies(reported ? relay.Reporter() : TStep());
                     relay.Finish();
                 });
             } catch (const std::system_error &) {

@@ -46,6 +46,9 @@ public:
     // its depth, telling the step as it goes; false when memory runs out or the
     // step asked to stop (the next question then orders them anew).
     bool OrderPedigree(const TStep &step = {});
+    // By id, once ordered: the longest line of ancestors above each animal, -1
+    // where its ancestry holds a loop, as CBioPedigree::LongestLines finds it.
+    const std::vector<int> *Depths() const { return m_Order == EState::Ready ? &m_Depth : nullptr; }
 
 private:
     enum class EState { NotTried, Ready, Failed };

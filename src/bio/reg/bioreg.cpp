@@ -8,6 +8,7 @@
 #include "bioinbreedingcalculator.h"
 #include "bioinbreedingpass.h"
 #include "bioregrecord.h"
+#include "biosteprelay.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnbytecursor.h"
@@ -140,16 +141,36 @@ bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *
     // while the work waits only keeps the progress answering.
     qsizetype maximum = -1;
     qsizetype last = -1;
-    return m_InbreedingPass->ComputeAnimalsCoefficients([progress, &maximum, &last](qsizetype done,
-                                                                                    qsizetype total) {
-        if (!progress)
-            return false;
-        if (total != maximum || done < last)
-            progress->Begin(QStringLiteral("Computing Coefficients of Inbreeding"), int(total));
-        maximum = total;
-        last = done;
-        return progress->Step(int(done));
-    });
+    TBioInbreedingStep tell;
+    if (progress) {
+        tell = [progress, &maximum, &last](qsizetype done, qsizetype total) {
+            if (total != maximum || done < last)
+                progress->Begin(QStringLiteral("Computing Coefficients of Inbreeding"), int(total));
+            maximum = total;
+            last = done;
+            return progress->Step(int(done));
+        };
+    }
+    // Parts of the pass (ordering the animals, the shallow coefficients) go a
+    // good part of a second between two reports at a million animals: the pass
+    // runs on a thread of its own, and this one tells the progress each of its
+    // reports. Questions about coefficients asked here meanwhile (a paint) go
+    // to the calculator, never to the pass at work.
+    std::unique_ptr<CBioInbreedingPass> pass = std::move(m_InbreedingPass);
+    const bool computed = CBioStepRelay::RunRelayed(
+        [&pass](const TBioInbreedingStep &step) { return pass->ComputeAnimalsCoefficients(step); }, tell);
+    // A change of the register or its settings meanwhile made a pass of its own.
+    if (m_InbreedingPass)
+        return computed;
+    m_InbreedingPass = std::move(pass);
+    // The depths the coefficients' heading note asks of every animal, which
+    // would take another sweep of the pedigree here.
+    if (const std::vector<int> *depths = m_InbreedingPass->Depths()) {
+        m_AncestryDepths = *depths;
+        m_AncestryDepthsChanges = m_ParentIndex.Changes();
+        m_AncestryDepthsValid = true;
+    }
+    return computed;
 }
 
 void CBioReg::SetInbreedingSettings(const CBioInbreedingSettings &settings)

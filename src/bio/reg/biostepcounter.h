@@ -74,12 +74,20 @@ inline constexpr std::chrono::milliseconds kBioStepSilenceLimit{25};
 class CBioStepRepeater
 {
 public:
+    // Repeats nothing until first told: a progress may take no value before
+    // the work has said what it counts.
+    explicit CBioStepRepeater(const TBioInbreedingStep &step)
+        : m_Step(step)
+        , m_Last(std::chrono::steady_clock::now())
+    {
+    }
     // `done` and `total`: what the step was last told before, repeated until the
     // next telling.
-    explicit CBioStepRepeater(const TBioInbreedingStep &step, qsizetype done = 0, qsizetype total = 0)
+    CBioStepRepeater(const TBioInbreedingStep &step, qsizetype done, qsizetype total)
         : m_Step(step)
         , m_Done(done)
         , m_Total(total)
+        , m_Told(true)
         , m_Last(std::chrono::steady_clock::now())
     {
     }
@@ -89,13 +97,14 @@ public:
     {
         m_Done = done;
         m_Total = total;
+        m_Told = true;
         return TellAgain();
     }
     // Tells the last values again when the silence has lasted too long; true when
     // the step asked to stop then.
     bool Repeat()
     {
-        if (!m_Step || std::chrono::steady_clock::now() - m_Last < kBioStepSilenceLimit)
+        if (!m_Step || !m_Told || std::chrono::steady_clock::now() - m_Last < kBioStepSilenceLimit)
             return false;
         return TellAgain();
     }
@@ -110,7 +119,8 @@ private:
     }
 
     const TBioInbreedingStep m_Step;
-    qsizetype m_Done;
-    qsizetype m_Total;
+    qsizetype m_Done = 0;
+    qsizetype m_Total = 0;
+    bool m_Told = false;
     std::chrono::steady_clock::time_point m_Last;
 };

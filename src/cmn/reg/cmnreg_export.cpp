@@ -191,6 +191,16 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
         }
     }
     controller.BeginTable(false, int(records.size()), known);
+    // Before the heading: a column's note may ask what the pass works out.
+    const CRecordPass pass(*this);
+    if (!PrepareRecordPass(ids, progress)) {
+        controller.Cancel();
+        if (progress)
+            progress->End();
+        controller.DataRowsDone();
+        controller.EndTable();
+        return;
+    }
     controller.BeginHeaderRow();
     for (qsizetype i = 0; i < ids.size(); ++i) {
         if (formats.at(i).m_Kind == kUnknownColumn)
@@ -202,15 +212,6 @@ void CCmnReg::WriteDataRows(CCmnExportTableController &controller, const CCmnReg
     controller.EndHeaderRow();
     controller.HeaderRowsDone();
 
-    const CRecordPass pass(*this);
-    if (!PrepareRecordPass(ids, progress)) {
-        controller.Cancel();
-        if (progress)
-            progress->End();
-        controller.DataRowsDone();
-        controller.EndTable();
-        return;
-    }
     if (progress)
         progress->Begin(QStringLiteral("Preparing Data"), int(records.size()));
     // The plan of the columns written, made once: where each cell's value and

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 
 // The table export of a large herd reports to its progress often enough, in
@@ -211,9 +212,15 @@ void TestBioRegExportProgress::stopDuringTheCoefficientsEndsTheTable()
     m_Reg->WriteDataRows(controller, columns, &progress);
     QCOMPARE(controller.ErrorText(), QStringLiteral("Cancelled"));
     QCOMPARE(controller.m_Rows, 0);
-    // Stopped at the first report past the start: the work stops with it.
+    // Stopped at the first report past the start: the work stops with it. The
+    // progress is told a value again while the work's thread is silent, so
+    // the stopping one may follow, but nothing past it.
     QCOMPARE(progress.m_Phases.size(), 1);
-    QCOMPARE(progress.m_Phases.first().m_Values.size(), 2);
+    const QList<int> &values = progress.m_Phases.first().m_Values;
+    const qsizetype stop = std::find_if(values.cbegin(), values.cend(), [](int value) { return value > 0; })
+                           - values.cbegin();
+    QVERIFY(stop < values.size());
+    QCOMPARE(values.count(values.at(stop)), values.size() - stop);
     QCOMPARE(progress.m_Ends, 1);
 
     // The pass after it computes them whole.
