@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -36,6 +37,11 @@ constexpr int kHerdAnimals = 600000;
 // A word processor's table measures its columns over every row first: as many
 // seconds from fewer animals.
 constexpr int kOpenDocumentAnimals = kHerdAnimals / 15 * 2;
+// A table's PDF lays out a slice of rows at a time, each slice at once: the
+// events may wait for one slice and a page, which a few hundred rows of long
+// names would stretch past a twelfth of these pages' time in every build.
+constexpr int kPdfAnimals = 1600;
+constexpr qint64 kPdfWorkPerGap = 12;
 
 // A large register's table written as text through the window's File > Export
 // Data...: the windows keep answering from the moment the export's questions are
@@ -55,11 +61,13 @@ private slots:
     void cancelDropsTheUnwrittenFile();
     void slowDiskKeepsAnswering();
     void cancelledOpenDocumentsLeaveNothingRunning();
+    void tablePdfKeepsAnswering();
 
 private:
-    // A new document of the window holding the herd's first animals, its table's
-    // columns chosen.
-    bool FillWithHerd(CMainWindow &window, int animals = kHerdAnimals) const;
+    // A new document of the window holding the herd's first animals (the test
+    // herd's when none is given), its table's columns chosen.
+    bool FillWithHerd(CMainWindow &window, int animals = kHerdAnimals,
+                      const CTestPedigreeFile *herd = nullptr) const;
 
     CTestPedigreeFile m_Herd;
 };
@@ -206,12 +214,12 @@ void TestMainWindowLongExport::initTestCase()
     QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
 }
 
-bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals) const
+bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals, const CTestPedigreeFile *herd) const
 {
     if (!ShowWithNewDocument(window))
         return false;
     CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, animals))
+    if (!AddPedigreeAnimals(reg, herd ? *herd : m_Herd, animals))
         return false;
     reg.RebuildIndexLists();
     reg.RebuildParentIndex();
@@ -362,6 +370,48 @@ void TestMainWindowLongExport::cancelledOpenDocumentsLeaveNothingRunning()
 #endif
     QVERIFY2(RunningThreads() <= threads, qPrintable(QString::number(RunningThreads() - threads)));
     QVERIFY(!QFile::exists(path));
+}
+
+// A table's PDF of names as breeders give them, long enough to take two and
+// three lines: the events keep coming while its pages are laid out and
+// printed, one slice of rows at a time.
+void TestMainWindowLongExport::tablePdfKeepsAnswering()
+{
+    // Parents among them: three long names a row.
+    CTestPedigreeFile herd = MakeTestHerd(kPdfAnimals, 6, 85);
+    QVERIFY2(herd.error.isEmpty(), qPrintable(herd.error));
+    for (int number = 1; number <= kPdfAnimals; ++number)
+        herd.ids[number - 1] = QStringLiteral("Smith & Jones <UK> %1 Bella vom Hause der Langen Wiesen und der "
+                                              "Alten M\u00FChle am Schwarzwaldrand, Zuchtst\u00E4tte %1")
+                                   .arg(number);
+    CMainWindow window;
+    QVERIFY(FillWithHerd(window, kPdfAnimals, &herd));
+    const QString path = PathOf(QStringLiteral("herd.pdf"));
+    // Watched from the pages' first moment to their last: the rows before
+    // them and the file's closing after are the other exports' too.
+    std::optional<CTestEventGapRecorder> pageGaps;
+    qint64 pagesMs = -1;
+    qint64 longestGapMs = -1;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const auto *progress = qobject_cast<QProgressDialog *>(widget);
+            if (!progress || progress->labelText() != QLatin1String("Writing Pages"))
+                continue;
+            if (!pageGaps)
+                pageGaps.emplace();
+            else if (pagesMs < 0 && progress->maximum() > 0 && progress->value() == progress->maximum())
+                std::tie(pagesMs, longestGapMs) = std::pair(pageGaps->ElapsedMs(), pageGaps->LargestGapMs());
+        }
+    });
+    look.start();
+    const CExportWatch watch = ExportAsUser(window, path, false);
+    QCOMPARE(watch.m_Messages, QStringList{kOfferToView});
+    const QString described =
+        QStringLiteral("pages for %1 ms, their longest gap %2 ms; ").arg(pagesMs).arg(longestGapMs) + Describe(watch);
+    QVERIFY2(pagesMs >= 0, qPrintable(described));
+    QVERIFY2(longestGapMs * kPdfWorkPerGap < pagesMs, qPrintable(described));
 }
 
 QTEST_MAIN(TestMainWindowLongExport)
