@@ -1,6 +1,7 @@
 #include "cmntabledocumentprinter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHash>
 #include <QPageLayout>
@@ -671,6 +672,55 @@ private:
     qreal m_FirstRowTop = -1;
 };
 
+// Sizes the slices from what the ones before cost, so that each is laid out
+// in about the time given: the window's events wait while one is. A slice's
+// last page is laid out again with the next slice, so a slice is sized to end
+// a few rows into its last page, from the rows the pages printed so far held.
+class CSliceSizer
+{
+public:
+    CSliceSizer(int firstRows, int milliseconds)
+        : m_Rows(qMax(1, firstRows))
+        , m_TimeNs(qint64(qMax(0, milliseconds)) * 1000000)
+    {
+    }
+
+    // Rows of the next slice.
+    int Rows() const { return m_Rows; }
+
+    // A slice of the rows was laid out in the time, and those before the one
+    // it carries to the next filled the pages it printed.
+    void Laid(int rows, qint64 elapsedNs, int finishedRows, int printedPages)
+    {
+        m_LaidRows += rows;
+        m_LaidNs += elapsedNs;
+        m_FinishedRows += finishedRows;
+        m_PrintedPages += printedPages;
+        // The dearer of this slice's rows and all rows': a slice that ran
+        // while the machine was idle for once must not ask for many more
+        // rows, nor one slowed by a burst of load for many fewer.
+        const qreal rowNs = qMax(qreal(elapsedNs) / rows, qreal(m_LaidNs) / m_LaidRows);
+        const qreal rowsPerPage = qreal(m_FinishedRows) / m_PrintedPages;
+        const qreal pages = qMax<qreal>(1, std::floor(m_TimeNs / qMax<qreal>(1, rowNs * rowsPerPage)));
+        // The row carried over, then the pages, then a few rows of the last.
+        const qreal wanted = 1 + std::ceil(pages * rowsPerPage) + std::ceil(rowsPerPage / kLastPageShare);
+        m_Rows = int(qBound<qreal>(1, wanted, kMostGrowth * rows));
+    }
+
+private:
+    // The share of a page's rows a slice sets on its last page.
+    static constexpr qreal kLastPageShare = 8;
+    // How much larger than the one before a slice may be.
+    static constexpr qreal kMostGrowth = 2;
+
+    int m_Rows;
+    const qint64 m_TimeNs;
+    qint64 m_LaidRows = 0;
+    qint64 m_LaidNs = 0;
+    qint64 m_FinishedRows = 0;
+    qint64 m_PrintedPages = 0;
+};
+
 } // namespace
 
 CCmnTableDocumentPrinter::CCmnTableDocumentPrinter(const QTextDocument &document)
@@ -726,10 +776,14 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
     int first = 0;
     qreal top = -1;
     int skipped = 0;
+    CSliceSizer sizer(m_SliceRows, m_SliceMs);
     while (first < rows && !printer.Done()) {
-        for (int count = qMin(m_SliceRows, rows - first);; count = qMin(2 * count, rows - first)) {
+        for (int count = qMin(sizer.Rows(), rows - first);; count = qMin(2 * count, rows - first)) {
+            QElapsedTimer layoutClock;
+            layoutClock.start();
             const std::unique_ptr<QTextDocument> slice = slicer.Slice(first, count, top);
             const int pages = slice->pageCount();
+            const qint64 layoutNs = layoutClock.nsecsElapsed();
             // The rows before the slice are told again between its pages.
             const auto stop = [&stopped, first] { return stopped(first); };
             if (first + count == rows)
@@ -742,8 +796,14 @@ bool CCmnTableDocumentPrinter::Print(QPagedPaintDevice &device)
             int carried = count - 1;
             while (carried > 0 && RowTop(*slice, *laid, carried) >= lastPageTop)
                 --carried;
-            if (carried == 0 || pages - 1 <= skipped)
+            // Too few rows to print a page: more of them, laid out as a step
+            // of its own.
+            if (carried == 0 || pages - 1 <= skipped) {
+                if (stopped(first))
+                    return false;
                 continue;
+            }
+            sizer.Laid(count, layoutNs, carried, pages - 1 - skipped);
             if (!printer.PrintPages(*slice, skipped, pages - 1, stop))
                 return false;
             const qreal carriedTop = RowTop(*slice, *laid, carried);

@@ -40,8 +40,12 @@ public:
     // table is printed whole without it.
     using TProgress = std::function<bool(int printed, int rows)>;
 
-    // Rows laid out at once; a slice grows when it fills less than two pages.
+    // Rows laid out in the first slice, which grows when it fills less than
+    // two pages. The window waits while a slice is laid out: later slices are
+    // sized from the time the ones before took, to be laid out in about the
+    // time given each (none: the fewest rows that print a page).
     void SetSliceRows(int rows) { m_SliceRows = rows; }
+    void SetSliceTime(int milliseconds) { m_SliceMs = milliseconds; }
     void SetProgress(TProgress progress) { m_Progress = std::move(progress); }
 
     // Widths for the table's columns from their texts, in the document's
@@ -91,6 +95,9 @@ private:
     const QTextDocument *m_Document = nullptr;
     std::unique_ptr<CCmnPrintTable> m_OwnTable;
     const CCmnPrintTable *m_Table = nullptr;
-    int m_SliceRows = 400;
+    int m_SliceRows = 50;
+    // The progress dialog lets events through at most every 50 ms: a slice
+    // laid out in half that keeps them coming at least every 100 ms.
+    int m_SliceMs = 25;
     TProgress m_Progress;
 };

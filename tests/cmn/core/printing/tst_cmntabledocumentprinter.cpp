@@ -52,6 +52,17 @@ std::unique_ptr<QTextDocument> RecordTable(int records, int columns, bool empty 
     return document;
 }
 
+// The record table with some rows far taller than the rest, their second
+// column's text repeated the times given: from half a page to more than one.
+std::unique_ptr<QTextDocument> RecordTableWithTallRows(int records, const QHash<int, int> &tallRows)
+{
+    std::unique_ptr<QTextDocument> document = RecordTable(records, 9);
+    QTextTable *table = qobject_cast<QTextTable *>(document->rootFrame()->childFrames().constFirst());
+    for (auto it = tallRows.begin(); it != tallRows.end(); ++it)
+        table->cellAt(it.key(), 1).lastCursorPosition().insertText(QStringLiteral(" tall").repeated(it.value()));
+    return document;
+}
+
 // A table too wide for the paper in two columns, the last of which has its
 // longest text in one row and its widest letter ("m", where a text may break
 // anywhere) in another, short row: those rows alone set that column's width.
@@ -274,6 +285,7 @@ private slots:
     void printsThePagesTheToolkitPrints();
     void printsEveryRecordOnceInOrder();
     void progressFollowsTheRowsAndStops();
+    void slicesFollowTheirTime();
     void columnsAreSizedFromTheirTexts_data();
     void columnsAreSizedFromTheirTexts();
     void printedColumnsNeverSplitADateOrAWord();
@@ -291,15 +303,23 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints_data()
     QTest::addColumn<std::shared_ptr<QTextDocument>>("document");
     QTest::addColumn<int>("sliceRows");
     QTest::addColumn<QString>("ranges");
-    QTest::newRow("many slices") << std::shared_ptr<QTextDocument>(RecordTable(240, 9)) << 20 << "";
-    QTest::newRow("slices grown to fill pages") << std::shared_ptr<QTextDocument>(RecordTable(90, 9)) << 3 << "";
-    QTest::newRow("columns sized by two rows") << std::shared_ptr<QTextDocument>(TableSizedByTwoRows(150)) << 20 << "";
-    QTest::newRow("one slice") << std::shared_ptr<QTextDocument>(RecordTable(60, 9)) << 400 << "";
-    QTest::newRow("header alone") << std::shared_ptr<QTextDocument>(RecordTable(0, 9)) << 20 << "";
-    QTest::newRow("empty column") << std::shared_ptr<QTextDocument>(RecordTable(120, 1, true)) << 20 << "";
-    QTest::newRow("page ranges") << std::shared_ptr<QTextDocument>(RecordTable(240, 9)) << 20 << "2-3,6-8";
-    QTest::newRow("range past the end") << std::shared_ptr<QTextDocument>(RecordTable(60, 9)) << 20 << "9-12";
-    QTest::newRow("not a table") << std::shared_ptr<QTextDocument>(Paragraphs(150)) << 20 << "";
+    // A slice time of none gives the smallest slices after the first: a
+    // slice joins the next at every page.
+    QTest::addColumn<int>("sliceMs");
+    using TDocument = std::shared_ptr<QTextDocument>;
+    QTest::newRow("many slices") << TDocument(RecordTable(240, 9)) << 20 << "" << 0;
+    QTest::newRow("slices sized by their time") << TDocument(RecordTable(600, 9)) << 20 << "" << 25;
+    QTest::newRow("slices grown to fill pages") << TDocument(RecordTable(90, 9)) << 3 << "" << 0;
+    QTest::newRow("tall rows at the joins")
+        << TDocument(RecordTableWithTallRows(200, {{19, 60}, {20, 60}, {57, 250}, {58, 60}, {130, 250}})) << 20
+        << "" << 0;
+    QTest::newRow("columns sized by two rows") << TDocument(TableSizedByTwoRows(150)) << 20 << "" << 0;
+    QTest::newRow("one slice") << TDocument(RecordTable(60, 9)) << 400 << "" << 0;
+    QTest::newRow("header alone") << TDocument(RecordTable(0, 9)) << 20 << "" << 0;
+    QTest::newRow("empty column") << TDocument(RecordTable(120, 1, true)) << 20 << "" << 0;
+    QTest::newRow("page ranges") << TDocument(RecordTable(240, 9)) << 20 << "2-3,6-8" << 0;
+    QTest::newRow("range past the end") << TDocument(RecordTable(60, 9)) << 20 << "9-12" << 0;
+    QTest::newRow("not a table") << TDocument(Paragraphs(150)) << 20 << "" << 0;
 }
 
 void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
@@ -307,6 +327,7 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
     QFETCH(std::shared_ptr<QTextDocument>, document);
     QFETCH(int, sliceRows);
     QFETCH(QString, ranges);
+    QFETCH(int, sliceMs);
     CCmnPrinter target;
     CCmnPrinter toolkit(target, CCmnPrinter::RecordOutput);
     CCmnPrinter ours(target, CCmnPrinter::RecordOutput);
@@ -328,6 +349,7 @@ void TestCmnTableDocumentPrinter::printsThePagesTheToolkitPrints()
     document->print(&toolkit);
     CCmnTableDocumentPrinter printer(*document);
     printer.SetSliceRows(sliceRows);
+    printer.SetSliceTime(sliceMs);
     QVERIFY(printer.Print(ours));
 
     const QList<const QPicture *> expected = toolkit.RecordedPages();
@@ -354,6 +376,7 @@ void TestCmnTableDocumentPrinter::printsEveryRecordOnceInOrder()
     const TCmnPagePainter paint = [&document](QPagedPaintDevice &device) {
         CCmnTableDocumentPrinter printer(*document);
         printer.SetSliceRows(25);
+        printer.SetSliceTime(0);
         return printer.Print(device);
     };
     QCOMPARE(CmnWritePdfFile(path, layout.pageLayout(), layout.resolution(), QString(), paint), QString());
@@ -397,6 +420,47 @@ void TestCmnTableDocumentPrinter::progressFollowsTheRowsAndStops()
     QVERIFY(!finished);
     QCOMPARE(stopped, reported.first(2));
     QVERIFY2(stoppedPages < pages, qPrintable(QStringLiteral("%1 of %2").arg(stoppedPages).arg(pages)));
+}
+
+// A slice is laid out in one step, between two calls of the progress: with no
+// time for it, each prints about a page; given time, they grow to take it.
+void TestCmnTableDocumentPrinter::slicesFollowTheirTime()
+{
+    constexpr int kRecords = 600;
+    const std::unique_ptr<QTextDocument> document = RecordTable(kRecords, 9);
+    CCmnPrinter target;
+    // The rows each slice began with; the pages printed.
+    const auto print = [&](int sliceMs, QList<int> &firstRows) {
+        CCmnPrinter printer(target, CCmnPrinter::RecordOutput);
+        CCmnTableDocumentPrinter tablePrinter(*document);
+        tablePrinter.SetSliceRows(20);
+        tablePrinter.SetSliceTime(sliceMs);
+        tablePrinter.SetProgress([&firstRows](int printed, int rows) {
+            if (printed < rows && (firstRows.isEmpty() || firstRows.constLast() != printed))
+                firstRows << printed;
+            return false;
+        });
+        return tablePrinter.Print(printer) ? int(printer.RecordedPages().size()) : -1;
+    };
+    const auto described = [](const QList<int> &firstRows) {
+        QStringList texts;
+        for (const int row : firstRows)
+            texts << QString::number(row);
+        return QStringLiteral("slices begin at rows ") + texts.join(u' ');
+    };
+
+    QList<int> smallest;
+    const int pages = print(0, smallest);
+    QVERIFY(pages > 10);
+    // The rows of a page and the few of the next that a slice ends with.
+    const int mostRows = 2 * (kRecords + 1) / pages;
+    for (qsizetype slice = 2; slice < smallest.size(); ++slice)
+        QVERIFY2(smallest.at(slice) - smallest.at(slice - 1) <= mostRows,
+                 qPrintable(described(smallest)));
+
+    QList<int> timed;
+    QCOMPARE(print(60000, timed), pages);
+    QVERIFY2(timed.size() * 3 < smallest.size(), qPrintable(described(timed)));
 }
 
 void TestCmnTableDocumentPrinter::columnsAreSizedFromTheirTexts_data()
