@@ -4,8 +4,8 @@
 #include "cmnlongworkscope.h"
 #include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
-#include "cmnsanitizerbuild.h"
 #include "mainwindowdocumentfixture.h"
+#include "mainwindowworksize.h"
 #include "rendertesting.h"
 #include "testherd.h"
 #include "testscreen.h"
@@ -42,16 +42,16 @@ private slots:
 
 private:
     CTestPedigreeFile m_Herd;
+    int m_Animals = 0;
 };
 
 namespace {
 
-// Long enough that the progress shows, early, for a while in every build.
-#if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
-constexpr int kAnimals = 10000;
-#else
-constexpr int kAnimals = 50000;
-#endif
+// Work long enough that the progress, shown early, stays a while in every build:
+// the animals a save writes to memory in this time (an import of them takes longer).
+constexpr qint64 kWorkMs = 250;
+constexpr int kFewestAnimals = 5000;
+constexpr int kMostAnimals = 50000;
 constexpr int kProgressShownAfterMs = 50;
 
 enum class EWork { Import, Save };
@@ -119,7 +119,8 @@ int AnimalCount(const CMainWindow &window)
 void TestMainWindowCommandsDuringWork::initTestCase()
 {
     InitFramework();
-    m_Herd = MakeTestHerd(kAnimals, 15, 61);
+    m_Animals = OrvAnimalsSavedIn(kWorkMs, kFewestAnimals, kMostAnimals);
+    m_Herd = MakeTestHerd(m_Animals, 15, 61);
     QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
 }
 
@@ -142,13 +143,13 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
     if (work == EWork::Save) {
         QVERIFY(window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0));
         CBioReg &reg = *window.Document()->GetRegister();
-        QVERIFY(AddPedigreeAnimals(reg, m_Herd, kAnimals));
+        QVERIFY(AddPedigreeAnimals(reg, m_Herd, m_Animals));
         reg.RebuildIndexLists();
         reg.RebuildParentIndex();
         window.Document()->SetModified(true);
     } else {
         QByteArray rows("ID,Name,Sex,Sire,Dam\n");
-        for (int id = 1; id <= kAnimals; ++id)
+        for (int id = 1; id <= m_Animals; ++id)
             rows += QByteArray::number(id) + ",Dog " + QByteArray::number(id) + ",Male,,\n";
         importPath = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), rows);
         QVERIFY(!importPath.isEmpty());
@@ -229,7 +230,7 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
     // Nothing ran: no record window, no question, no animal more or less.
     QCOMPARE(dialogs.size(), work == EWork::Import ? 1 : 0);
     QCOMPARE(boxes.Texts(), QStringList());
-    QCOMPARE(AnimalCount(window), kAnimals);
+    QCOMPARE(AnimalCount(window), m_Animals);
     QCOMPARE(window.Document()->IsModified(), work == EWork::Import);
     // The click went unheard, and the box shows the form's settings again.
     QCOMPARE(titleBox->isChecked(), titleShown);

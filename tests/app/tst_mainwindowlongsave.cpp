@@ -1,9 +1,9 @@
 #include "../bio/reg/bioregtesting.h"
 #include "cmnprogressdialog.h"
-#include "cmnsanitizerbuild.h"
 #include "documentfile.h"
 #include "documentsettings.h"
 #include "mainwindowdocumentfixture.h"
+#include "mainwindowworksize.h"
 #include "testeventgaprecorder.h"
 #include "testherd.h"
 #include "testmessageboxscope.h"
@@ -18,14 +18,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
-
-// Large enough that a debug build saves it for a second or more, small enough for
-// the suite; a sanitizer's build takes some ten times as long over the same animals.
-#if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
-constexpr int kHerdAnimals = 40000;
-#else
-constexpr int kHerdAnimals = 200000;
-#endif
 
 // Save of a large register through the window's File > Save: the windows keep
 // answering from its first moment, its progress shows within a second, its
@@ -50,10 +42,17 @@ private:
     bool SavedThenFilled(CMainWindow &window, const QString &path) const;
 
     CTestPedigreeFile m_Herd;
+    int m_HerdAnimals = 0;
 };
 
 namespace {
 
+// A save long enough that its progress shows and a user can act in it, in every
+// build; few enough animals for the suite. Written to memory in this time, the
+// herd takes over a second to save through the window.
+constexpr qint64 kSaveMs = 700;
+constexpr int kFewestAnimals = 20000;
+constexpr int kMostAnimals = 400000;
 // The longest the events may wait, for a debug build beside a full test suite on
 // a loaded machine: a fifth of the whole save, whose time stretches with the load
 // as the waits do. Holding them from start to end reaches it however fast the
@@ -69,6 +68,7 @@ struct CSaveWatch
     qint64 m_CancelledAt = -1;
     qint64 m_EndedAt = -1;
     qint64 m_LongestGapMs = -1;
+    qint64 m_LongestGapStartMs = -1;
     QStringList m_Messages;
 };
 
@@ -100,17 +100,19 @@ CSaveWatch SaveAsUser(CMainWindow &window, bool cancel)
     window.SaveAction()->trigger();
     watch.m_EndedAt = clock.elapsed();
     watch.m_LongestGapMs = gaps.LargestGapMs();
+    watch.m_LongestGapStartMs = gaps.LargestGapStartMs();
     watch.m_Messages = boxes.Texts();
     return watch;
 }
 
 QString Describe(const CSaveWatch &watch)
 {
-    return QStringLiteral("progress shown at %1 ms, cancelled at %2 ms, ended at %3 ms, longest gap %4 ms")
+    return QStringLiteral("progress shown at %1 ms, cancelled at %2 ms, ended at %3 ms, longest gap %4 ms from %5 ms")
         .arg(watch.m_ShownAt)
         .arg(watch.m_CancelledAt)
         .arg(watch.m_EndedAt)
-        .arg(watch.m_LongestGapMs);
+        .arg(watch.m_LongestGapMs)
+        .arg(watch.m_LongestGapStartMs);
 }
 
 QByteArray FileBytes(const QString &path)
@@ -130,7 +132,9 @@ QStringList FolderFiles(const QString &folder)
 void TestMainWindowLongSave::initTestCase()
 {
     InitFramework();
-    m_Herd = MakeTestHerd(kHerdAnimals, 17, 85);
+    m_HerdAnimals = OrvAnimalsSavedIn(kSaveMs, kFewestAnimals, kMostAnimals);
+    m_Herd = MakeTestHerd(m_HerdAnimals, 17, 85);
+    qInfo("A herd of %d animals, written to memory in about %lld ms in this build.", m_HerdAnimals, kSaveMs);
     QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
 }
 
@@ -139,7 +143,7 @@ bool TestMainWindowLongSave::SavedThenFilled(CMainWindow &window, const QString 
     if (!ShowWithNewDocument(window) || !window.SaveDocument(path, 0))
         return false;
     CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, kHerdAnimals))
+    if (!AddPedigreeAnimals(reg, m_Herd, m_HerdAnimals))
         return false;
     reg.RebuildIndexLists();
     reg.RebuildParentIndex();
@@ -234,7 +238,7 @@ void TestMainWindowLongSave::closeWaitsForTheSave()
     QCOMPARE(watch.m_Messages, QStringList());
     QVERIFY(window.isVisible());
     QVERIFY(window.HasDocument());
-    QCOMPARE(int(window.Document()->GetRegister()->GetRecordIds().size()), kHerdAnimals);
+    QCOMPARE(int(window.Document()->GetRegister()->GetRecordIds().size()), m_HerdAnimals);
     QVERIFY(!window.Document()->IsModified());
 }
 

@@ -24,10 +24,18 @@ qint64 CTestEventGapRecorder::LargestGapMs() const
     return std::max(m_LargestGapMs, m_Clock.elapsed() - m_LastTickMs);
 }
 
+qint64 CTestEventGapRecorder::LargestGapStartMs() const
+{
+    return m_Clock.elapsed() - m_LastTickMs > m_LargestGapMs ? m_LastTickMs : m_LargestGapStartMs;
+}
+
 void CTestEventGapRecorder::Tick()
 {
     const qint64 now = m_Clock.elapsed();
-    m_LargestGapMs = std::max(m_LargestGapMs, now - m_LastTickMs);
+    if (now - m_LastTickMs > m_LargestGapMs) {
+        m_LargestGapMs = now - m_LastTickMs;
+        m_LargestGapStartMs = m_LastTickMs;
+    }
     m_LastTickMs = now;
     ++m_Ticks;
 }

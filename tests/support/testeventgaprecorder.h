@@ -16,6 +16,9 @@ public:
 
     // The largest gap so far, in milliseconds, counting the one still open.
     qint64 LargestGapMs() const;
+    // When the largest gap began, in milliseconds since the recorder's start: where
+    // in the work to look when it is too long.
+    qint64 LargestGapStartMs() const;
     // Since the recorder's start: the length of the work it watches, which a
     // slower build stretches as much as the gaps. A bound on the gaps made from
     // it holds in every build.
@@ -29,5 +32,6 @@ private:
     QElapsedTimer m_Clock;
     qint64 m_LastTickMs = 0;
     qint64 m_LargestGapMs = 0;
+    qint64 m_LargestGapStartMs = 0;
     int m_Ticks = 0;
 };
