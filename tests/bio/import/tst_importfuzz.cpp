@@ -1,3 +1,4 @@
+#include "cmnsanitizerbuild.h"
 #include "fuzzmutations.h"
 #include "importfuzzharness.h"
 #include "testspreadsheet.h"
@@ -5,6 +6,16 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextCodec>
+
+// The thread sanitizer's build runs the import some ten times slower than the
+// debug build, where this program already takes minutes. It looks for races
+// between the import's threads, which every input meets alike: there a fifth of
+// the random inputs run, and the other builds run them all.
+#if defined(ORV_THREAD_SANITIZER)
+constexpr int kRandomInputShare = 5;
+#else
+constexpr int kRandomInputShare = 1;
+#endif
 
 namespace {
 
@@ -156,7 +167,7 @@ void TestImportFuzz::seedsAndMutationsHold()
         for (qsizetype length = 0; length < seed.size(); length += seed.size() / 64)
             check(seed.left(length));
     }
-    OrvFuzzMutations(seed, 0x1A9027, small ? 1500 : 60, 0, check);
+    OrvFuzzMutations(seed, 0x1A9027, (small ? 1500 : 60) / kRandomInputShare, 0, check);
     const QString fault = broken.isEmpty() ? QString()
                           : QString::fromLatin1(broken.first().toPercentEncoding())
                                 + (run == ImportFuzzDelimitedText ? u'\n' + ImportFuzzDelimitedTextFault(broken.first())
@@ -170,7 +181,7 @@ void TestImportFuzz::seedsAndMutationsHold()
 // fit none of them.
 void TestImportFuzz::generatedSpreadsheetsHold()
 {
-    constexpr quint32 kSheets = 300;
+    constexpr quint32 kSheets = 300 / kRandomInputShare;
     constexpr int kCuts = 6;
     constexpr int kMutations = 6;
     QStringList faults;
