@@ -31,8 +31,8 @@ QString CCmnImageFileWriter::OpenResult()
         return CmnOpenImageFile(file, m_Path);
     }
     // Once taken, the result stays for later calls.
-    if (m_Opened.tryAcquire(1, -1))
-        m_Opened.release();
+    m_Opened.acquire();
+    m_Opened.release();
     return m_OpenResult;
 }
 

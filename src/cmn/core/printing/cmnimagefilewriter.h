@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QImage>
-#include <QSemaphore>
 #include <QString>
 
+#include <semaphore>
 #include <thread>
 
 // Writes an image file as CmnWriteImageFile does, on a worker thread: the file
@@ -47,10 +47,12 @@ private:
     // caller does (a mount made for the caller's thread alone, say); a pooled
     // thread made earlier might not.
     std::thread m_Worker;
+    // The standard library's, whose ordering of the two threads' fields a
+    // thread checker sees, as it cannot see the toolkit's inside its library.
     // Released once the image is handed over or given up.
-    QSemaphore m_Handed;
+    std::binary_semaphore m_Handed{0};
     // Released once the worker has tried to open the file.
-    QSemaphore m_Opened;
+    std::binary_semaphore m_Opened{0};
     QString m_OpenResult;
     bool m_HasImage = false;
     QImage m_Image;
