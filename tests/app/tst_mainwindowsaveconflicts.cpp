@@ -4,6 +4,7 @@
 #include "document.h"
 #include "mainwindow.h"
 #include "mainwindowdocumentfixture.h"
+#include "testchildprocess.h"
 #include "testfilechooserscope.h"
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
@@ -13,10 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 
 // What the window does where its document's file is not its own alone: another
@@ -46,7 +45,7 @@ private:
     void OpenRex(CMainWindow &window, const QString &path);
     // Another instance of the program holding the document open, started as a
     // child process; it holds until its input closes.
-    bool StartHolder(QProcess &holder, const QString &path);
+    bool StartHolder(CTestChildProcess &holder, const QString &path);
 };
 
 namespace {
@@ -113,14 +112,10 @@ void TestMainWindowSaveConflicts::OpenRex(CMainWindow &window, const QString &pa
     QVERIFY(window.OpenDocument(path, 0));
 }
 
-bool TestMainWindowSaveConflicts::StartHolder(QProcess &holder, const QString &path)
+bool TestMainWindowSaveConflicts::StartHolder(CTestChildProcess &holder, const QString &path)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kHolderVariable), path);
-    holder.setProcessEnvironment(environment);
-    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder.start(QCoreApplication::applicationFilePath(), {});
-    return holder.waitForStarted() && holder.waitForReadyRead(30000) && holder.readLine() == "held\n";
+    return holder.Start(QCoreApplication::applicationFilePath(), {}, {{QString::fromLatin1(kHolderVariable), path}})
+        && holder.ReadLine(30000) == "held\n";
 }
 
 void TestMainWindowSaveConflicts::saveOverAChangedFileAsks_data()
@@ -223,11 +218,11 @@ void TestMainWindowSaveConflicts::fileAnotherInstanceHoldsOpensReadOnly()
         SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
     }
     const QByteArray saved = FileBytes(path);
-    QProcess holder;
+    CTestChildProcess holder;
     QVERIFY(StartHolder(holder, path));
     const auto release = qScopeGuard([&holder] {
-        holder.closeWriteChannel();
-        holder.waitForFinished();
+        holder.CloseInput();
+        holder.WaitForFinished(30000);
     });
 
     CMainWindow window;
@@ -238,7 +233,7 @@ void TestMainWindowSaveConflicts::fileAnotherInstanceHoldsOpensReadOnly()
     const QString question = boxes.Texts().first();
     QVERIFY2(question.startsWith(QStringLiteral("<p>'%1' has been open in another running Orvanta (process %2 on ")
                                      .arg(Native(path))
-                                     .arg(holder.processId())),
+                                     .arg(holder.ProcessId())),
              qPrintable(question));
     if (answer != int(QMessageBox::Yes)) {
         QVERIFY(!window.HasDocument());
@@ -277,11 +272,11 @@ void TestMainWindowSaveConflicts::saveAsOfAReadOnlyDocumentAsksNothingFirst()
         CMainWindow writer;
         SaveDocumentAs(writer, path, {QStringLiteral("Rex")});
     }
-    QProcess holder;
+    CTestChildProcess holder;
     QVERIFY(StartHolder(holder, path));
     const auto release = qScopeGuard([&holder] {
-        holder.closeWriteChannel();
-        holder.waitForFinished();
+        holder.CloseInput();
+        holder.WaitForFinished(30000);
     });
     CMainWindow window;
     CTestMessageBoxScope boxes;
@@ -300,10 +295,10 @@ void TestMainWindowSaveConflicts::saveAsOfAReadOnlyDocumentAsksNothingFirst()
 void TestMainWindowSaveConflicts::lockOfADeadInstanceDoesNotBlock()
 {
     const QString path = PathOf(QStringLiteral("kennel.orv"));
-    QProcess holder;
+    CTestChildProcess holder;
     QVERIFY(StartHolder(holder, path));
-    ::kill(pid_t(holder.processId()), SIGKILL);
-    QVERIFY(holder.waitForFinished());
+    holder.Kill();
+    QVERIFY(holder.WaitForFinished(30000));
     QVERIFY(QFileInfo::exists(CCmnDocumentLock::LockPath(path)));
 
     CMainWindow window;
@@ -322,7 +317,7 @@ void TestMainWindowSaveConflicts::lockThisMachineCannotCheckIsTheUsersToDecide_d
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<QString>("answer");
 
-    for (const QString &answer : {"Open read-only", "Open anyway", "Cancel"}) {
+    for (const QString &answer : QStringList{"Open read-only", "Open anyway", "Cancel"}) {
         QTest::addRow("another computer's, %s", qPrintable(answer)) << kOtherComputersLock << answer;
         QTest::addRow("empty, %s", qPrintable(answer)) << QByteArray() << answer;
     }

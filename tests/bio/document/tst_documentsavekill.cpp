@@ -4,6 +4,7 @@
 #include "document.h"
 #include "documentfile.h"
 #include "documentsettings.h"
+#include "testchildprocess.h"
 #include "testherd.h"
 #include "../reg/bioregtesting.h"
 
@@ -11,14 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -210,13 +209,8 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
     // lands among them as often as at a rename.
     const QByteArrayList moments{"chunk", "rename", "saved"};
     for (int kill = 0; kill < kKills; ++kill) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kChildVariable), path);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
+        CTestChildProcess child;
+        QVERIFY(child.Start(QCoreApplication::applicationFilePath(), {}, {{QString::fromLatin1(kChildVariable), path}}));
         // The first kill comes before anything was ever saved; later ones in a
         // save after at least one that finished.
         const QByteArray target = moments.at(random.bounded(moments.size()));
@@ -224,25 +218,24 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
         int seen = 0;
         int lastSaved = 0;
         bool killed = false;
-        while (!killed && child.waitForReadyRead(60000)) {
-            while (child.canReadLine()) {
-                const QByteArray line = child.readLine().trimmed();
-                if (line.startsWith("saved "))
-                    lastSaved = line.mid(6).toInt();
-                if (kill > 0 && lastSaved == 0)
-                    continue;
-                if (line.startsWith(target) && seen++ >= skip) {
-                    ::kill(pid_t(child.processId()), SIGKILL);
-                    killed = true;
-                    break;
-                }
+        while (!killed) {
+            const QByteArray line = child.ReadLine(60000).trimmed();
+            if (line.isEmpty())
+                break;
+            if (line.startsWith("saved "))
+                lastSaved = line.mid(6).toInt();
+            if (kill > 0 && lastSaved == 0)
+                continue;
+            if (line.startsWith(target) && seen++ >= skip) {
+                child.Kill();
+                killed = true;
             }
         }
         QVERIFY2(killed, qPrintable(QStringLiteral("kill %1 at %2: the child ended first").arg(kill).arg(target)));
-        QVERIFY(child.waitForFinished());
-        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(child.WaitForFinished(30000));
+        QVERIFY(child.EndedBySignal());
         // The child ran on while its lines waited in the pipe.
-        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        for (const QByteArray &line : child.ReadToEnd().split('\n')) {
             if (line.startsWith("saved "))
                 lastSaved = line.mid(6).toInt();
         }
@@ -281,26 +274,22 @@ void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("kennel.orv"));
     const QStringList tags{QStringLiteral("A"), QStringLiteral("B")};
-    std::vector<std::unique_ptr<QProcess>> savers;
+    std::vector<std::unique_ptr<CTestChildProcess>> savers;
     for (const QString &tag : tags) {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kRaceChildVariable), path);
-        environment.insert(QString::fromLatin1(kRaceTagVariable), tag);
-        environment.insert(QString::fromLatin1(kRaceAnimalsVariable), QString::number(animals));
+        QHash<QString, QString> variables{{QString::fromLatin1(kRaceChildVariable), path},
+                                          {QString::fromLatin1(kRaceTagVariable), tag},
+                                          {QString::fromLatin1(kRaceAnimalsVariable), QString::number(animals)}};
         if (checked)
-            environment.insert(QString::fromLatin1(kRaceCheckedVariable), QStringLiteral("1"));
-        child->setProcessEnvironment(environment);
-        child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child->start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child->waitForStarted());
+            variables.insert(QString::fromLatin1(kRaceCheckedVariable), QStringLiteral("1"));
+        auto child = std::make_unique<CTestChildProcess>();
+        QVERIFY(child->Start(QCoreApplication::applicationFilePath(), {}, variables));
         savers.push_back(std::move(child));
     }
     const auto finish = qScopeGuard([&savers] {
         for (const auto &child : savers) {
-            child->closeWriteChannel();
-            if (!child->waitForFinished(30000))
-                child->kill();
+            child->CloseInput();
+            if (!child->WaitForFinished(30000))
+                child->Kill();
         }
     });
     // Counted over every round rather than stopped at the first, to show how
@@ -312,16 +301,13 @@ void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument()
     for (int round = 1; round <= rounds; ++round) {
         // Both orders go out before either answer is awaited: the savers start together.
         for (const auto &child : savers)
-            child->write("save " + QByteArray::number(round) + '\n');
-        for (const auto &child : savers)
-            QVERIFY(child->waitForBytesWritten(10000));
+            QVERIFY(child->Write("save " + QByteArray::number(round) + '\n'));
         QStringList saved;
         QByteArrayList looked;
         for (qsizetype i = 0; i < tags.size(); ++i) {
-            QProcess &child = *savers.at(i);
-            while (!child.canReadLine())
-                QVERIFY2(child.waitForReadyRead(60000), "a saver did not answer");
-            const QString answer = QString::fromUtf8(child.readLine().trimmed());
+            const QByteArray line = savers.at(i)->ReadLine(60000);
+            QVERIFY2(!line.isEmpty(), "a saver did not answer");
+            const QString answer = QString::fromUtf8(line.trimmed());
             if (answer.startsWith(QLatin1String("saved"))) {
                 saved << QStringLiteral("%1 %2").arg(tags.at(i)).arg(round);
                 looked << answer.mid(6).toLatin1();
