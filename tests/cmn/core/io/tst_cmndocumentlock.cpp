@@ -1,4 +1,5 @@
 #include "cmndocumentlock.h"
+#include "testchildprocess.h"
 #include "testfullfolder.h"
 
 #include <QDir>
@@ -6,7 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMap>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,23 +93,18 @@ void TestCmnDocumentLock::lockFoundDecidesTheState()
     QFETCH(int, holder);
 
     // A program that runs while the test does, to stand for another instance.
-    QProcess sleeper;
-    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
-    QVERIFY(sleeper.waitForStarted());
-    const auto stop = qScopeGuard([&sleeper] {
-        sleeper.kill();
-        sleeper.waitForFinished();
-    });
+    CTestChildProcess sleeper;
+    QVERIFY(sleeper.Start(QStandardPaths::findExecutable(QStringLiteral("sleep")), {QStringLiteral("60")}));
     const qint64 self = QCoreApplication::applicationPid();
     const QByteArray host = QSysInfo::machineHostName().toUtf8();
     const QMap<QString, QByteArray> locks{
-        {"running", LockLines(sleeper.processId(), "sleep")},
+        {"running", LockLines(sleeper.ProcessId(), "sleep")},
         {"this process", LockLines(self, QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8())},
         {"ended", LockLines(kEndedPid, "sleep")},
-        {"id taken", LockLines(sleeper.processId(), "orvanta")},
-        {"rebooted", LockLines(sleeper.processId(), "sleep", host, QSysInfo::machineUniqueId(), "another boot")},
+        {"id taken", LockLines(sleeper.ProcessId(), "orvanta")},
+        {"rebooted", LockLines(sleeper.ProcessId(), "sleep", host, QSysInfo::machineUniqueId(), "another boot")},
         {"other computer", "4242\norvanta\nkennel-pc-2\n"},
-        {"other machine", LockLines(sleeper.processId(), "sleep", host, "another machine")},
+        {"other machine", LockLines(sleeper.ProcessId(), "sleep", host, "another machine")},
         {"empty", QByteArray()},
         {"garbage", QByteArray("\x89PNG\r\n\x1a\n", 8)},
     };
@@ -129,7 +125,7 @@ void TestCmnDocumentLock::lockFoundDecidesTheState()
         QCOMPARE(documentLock.Holder().Since(), since.toUTC());
     if (holder == CCmnLockHolder::RunningHere)
         QCOMPARE(documentLock.Holder().Description(),
-                 QStringLiteral("process %1 on %2").arg(sleeper.processId()).arg(QString::fromUtf8(host)));
+                 QStringLiteral("process %1 on %2").arg(sleeper.ProcessId()).arg(QString::fromUtf8(host)));
     if (lock == QLatin1String("other computer"))
         QCOMPARE(documentLock.Holder().Description(), QStringLiteral("process 4242 on kennel-pc-2"));
     if (holder == CCmnLockHolder::Unnamed)
