@@ -61,7 +61,7 @@ CTestChildProcess::~CTestChildProcess()
 }
 
 bool CTestChildProcess::Start(const QString &program, const QStringList &arguments,
-                              const QHash<QString, QString> &variables)
+                              const QHash<QString, QString> &variables, EErrors errors)
 {
     int input[2];
     int output[2];
@@ -85,6 +85,8 @@ bool CTestChildProcess::Start(const QString &program, const QStringList &argumen
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    if (errors == EErrors::Discarded)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const int spawned = posix_spawn(&m_Pid, argv.front(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);

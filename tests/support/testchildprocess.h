@@ -8,9 +8,10 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 
-// A program a test starts beside itself (most often its own, as a second
-// instance), spoken to through pipes: its input from the test, its output to
-// the test, its errors to the test's own. Spawned rather than started through
+// A program a test starts beside itself (its own, as a second instance, or a
+// tool that reads the test's files back), spoken to through pipes: its input
+// from the test, its output to the test, its errors to the test's own or to
+// nowhere. Spawned rather than started through
 // QProcess: the thread sanitizer takes QProcess's start for a fork and stops the
 // test at its next new thread, while a spawn runs no code of the test in the
 // child. A child still running when this goes is killed and waited for.
@@ -22,10 +23,12 @@ public:
     CTestChildProcess(const CTestChildProcess &) = delete;
     CTestChildProcess &operator=(const CTestChildProcess &) = delete;
 
+    enum class EErrors { Shown, Discarded };
+
     // Starts the program with the arguments, in this process's environment with
     // `variables` set over it; false when it could not be started.
     bool Start(const QString &program, const QStringList &arguments = {},
-               const QHash<QString, QString> &variables = {});
+               const QHash<QString, QString> &variables = {}, EErrors errors = EErrors::Shown);
     pid_t ProcessId() const { return m_Pid; }
 
     // Writes every byte to the child's input, waiting as the pipe fills; false
@@ -45,6 +48,8 @@ public:
     bool WaitForFinished(int timeoutMs);
     // It ended through a signal: killed, or crashed.
     bool EndedBySignal() const { return m_Ended && WIFSIGNALED(m_Status); }
+    // It ended of itself, saying it succeeded.
+    bool Succeeded() const { return m_Ended && WIFEXITED(m_Status) && WEXITSTATUS(m_Status) == 0; }
 
 private:
     // Reads what the output holds into the buffer, waiting at most `timeoutMs`

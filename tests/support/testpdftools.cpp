@@ -1,58 +1,26 @@
 #include "testpdftools.h"
 
+#include "testchildprocess.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
-
-#include <cerrno>
-#include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-// The tool's standard output, or nothing where it fails. Spawned rather than
-// started through QProcess: the thread sanitizer takes QProcess's start for a
-// fork and stops the test at its next new thread, while a spawn runs no code
-// of the test in the child.
+// The tool's standard output, or nothing where it fails. No limit of our own:
+// on a loaded machine a large table's text takes long, and the test's own time
+// limit still holds.
 QString Run(const QString &tool, const QStringList &arguments)
 {
     const QString program = QStandardPaths::findExecutable(tool);
-    QTemporaryFile output;
-    if (program.isEmpty() || !output.open())
+    CTestChildProcess child;
+    if (program.isEmpty() || !child.Start(program, arguments, {}, CTestChildProcess::EErrors::Discarded))
         return QString();
-    std::vector<QByteArray> words{QFile::encodeName(program)};
-    for (const QString &argument : arguments)
-        words.push_back(QFile::encodeName(argument));
-    std::vector<char *> argv;
-    for (QByteArray &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output.handle(), STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return QString();
-    // No limit of our own: on a loaded machine a large table's text takes long,
-    // and the test's own time limit still holds.
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return QString();
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return QString();
-    QFile written(output.fileName());
-    return written.open(QIODevice::ReadOnly) ? QString::fromUtf8(written.readAll()) : QString();
+    child.CloseInput();
+    const QByteArray output = child.ReadToEnd();
+    return child.WaitForFinished(-1) && child.Succeeded() ? QString::fromUtf8(output) : QString();
 }
 
 } // namespace

@@ -159,8 +159,9 @@ bool CBioReg::PrepareRecordPass(const QList<int> &fieldIds, CCmnExportProgress *
     std::unique_ptr<CBioInbreedingPass> pass = std::move(m_InbreedingPass);
     const bool computed = CBioStepRelay::RunRelayed(
         [&pass](const TBioInbreedingStep &step) { return pass->ComputeAnimalsCoefficients(step); }, tell);
-    // A change of the register or its settings meanwhile made a pass of its own.
-    if (m_InbreedingPass)
+    // A change of the register or its settings meanwhile made a pass of its
+    // own; the end of the last record pass wants none kept.
+    if (m_InbreedingPass || m_RecordPasses == 0)
         return computed;
     m_InbreedingPass = std::move(pass);
     // The depths the coefficients' heading note asks of every animal, which
