@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTest>
 
 #include <cstdio>
@@ -317,8 +318,11 @@ void TestMainWindowSaveConflicts::lockThisMachineCannotCheckIsTheUsersToDecide_d
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<QString>("answer");
 
+    // Set up from this computer's image: its machine id, a name and boot of its own.
+    const QByteArray clonesLock = kOtherComputersLock + QSysInfo::machineUniqueId() + "\nanother boot\n";
     for (const QString &answer : QStringList{"Open read-only", "Open anyway", "Cancel"}) {
         QTest::addRow("another computer's, %s", qPrintable(answer)) << kOtherComputersLock << answer;
+        QTest::addRow("a clone of this computer's, %s", qPrintable(answer)) << clonesLock << answer;
         QTest::addRow("empty, %s", qPrintable(answer)) << QByteArray() << answer;
     }
 }

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -147,23 +148,43 @@ QString DocumentSaveLockHeldMessage(const QString &named, const QString &lockPat
              DocumentFileNativePath(lockPath));
 }
 
+enum class EDocumentSaveLock { Taken, HeldByAnother, CannotBeMade };
+
+// One attempt at the save lock. The toolkit takes a lock whose machine id is this
+// computer's for one of its own and takes it over at once where its boot is
+// another; a computer set up from the same image as this one shares the id, so
+// its lock waits out its age as any other computer's does.
+EDocumentSaveLock TryDocumentSaveLock(QLockFile &lock, const QString &lockPath)
+{
+    const CCmnLockHolder holder = CCmnLockHolder::Read(lockPath);
+    if (holder.Kind() == CCmnLockHolder::OtherComputer && std::chrono::abs(holder.Age()) < kDocumentSaveLockStaleAge)
+        return EDocumentSaveLock::HeldByAnother;
+    if (lock.tryLock(0))
+        return EDocumentSaveLock::Taken;
+    return lock.error() == QLockFile::LockFailedError ? EDocumentSaveLock::HeldByAnother
+                                                      : EDocumentSaveLock::CannotBeMade;
+}
+
 // Takes the save lock, waiting a little for another save's check and rename: off
 // the application's thread asleep, on it running the events other than the
 // user's meanwhile, so that the window paints and its timers tick.
-bool TakeDocumentSaveLock(QLockFile &lock)
+EDocumentSaveLock TakeDocumentSaveLock(QLockFile &lock, const QString &lockPath)
 {
     const QCoreApplication *application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread())
-        return lock.tryLock(kDocumentSaveLockPatience);
+    const bool onWindowThread = application && QThread::currentThread() == application->thread();
     const QDeadlineTimer deadline(kDocumentSaveLockPatience);
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
+    for (;;) {
+        const EDocumentSaveLock state = TryDocumentSaveLock(lock, lockPath);
+        if (state != EDocumentSaveLock::HeldByAnother || deadline.hasExpired())
+            return state;
+        if (!onWindowThread) {
+            std::this_thread::sleep_for(kDocumentSaveLockStep);
+            continue;
+        }
         QEventLoop pause;
         QTimer::singleShot(kDocumentSaveLockStep, &pause, &QEventLoop::quit);
         pause.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    return true;
 }
 
 // The names an older version's save used for the new and the previous document.
@@ -325,7 +346,7 @@ QString CCmnDocumentFileWriter::PutInPlace()
     QLockFile lock(lockPath);
     if (m_Expected.IsValid()) {
         lock.setStaleLockTime(kDocumentSaveLockStaleAge);
-        if (!TakeDocumentSaveLock(lock) && lock.error() == QLockFile::LockFailedError)
+        if (TakeDocumentSaveLock(lock, lockPath) == EDocumentSaveLock::HeldByAnother)
             return DocumentSaveLockHeldMessage(named, lockPath);
         QString error;
         if (!StillExpected(error))

@@ -51,6 +51,14 @@ CCmnDocumentLock::EState CCmnDocumentLock::TryHold()
     // A second look where the holder let go, or died, between the attempt and the
     // reading: a lock file that is gone or that the toolkit would take over now.
     for (int tries = 0; tries < 2; ++tries) {
+        // The toolkit takes a lock whose machine id is this one's for this
+        // computer's and takes it over where its boot differs: a computer set up
+        // from the same image as this one must not lose the document so.
+        const CCmnLockHolder found = CCmnLockHolder::Read(m_LockPath);
+        if (found.Kind() == CCmnLockHolder::OtherComputer) {
+            m_Holder = found;
+            break;
+        }
         if (TryLock())
             return Held;
         const QLockFile::LockError error = m_Lock->error();

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <signal.h>
+#include <time.h>
 
 namespace {
 
@@ -37,6 +38,35 @@ bool LockHolderRuns(qint64 pid, const QString &program)
 #endif
 }
 
+// When this computer last started, by its clock now.
+QDateTime LockHolderThisBootBegan()
+{
+    timespec sinceBoot{};
+    if (::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0)
+        return QDateTime();
+    return QDateTime::currentDateTimeUtc().addSecs(-qint64(sinceBoot.tv_sec));
+}
+
+// Whether a lock was written on this computer. Computers set up from one image
+// share the machine's id, so it tells only another computer apart: this one's
+// name must match too, and its boot id, which each start of each computer draws
+// anew. A lock of another start is this computer's only where it was taken before
+// this start; a clone that bears this computer's name took its lock since.
+bool LockWrittenHere(const QList<QByteArray> &lines, const QString &host, const QDateTime &since)
+{
+    const bool sameName = host.isEmpty() || host == QSysInfo::machineHostName();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    // Older toolkits write no ids: the name alone tells.
+    if (lines[kMachineLine].isEmpty() || machine.isEmpty())
+        return sameName;
+    if (lines[kMachineLine] != machine || !sameName)
+        return false;
+    if (lines[kBootLine] == QSysInfo::bootUniqueId())
+        return true;
+    const QDateTime began = LockHolderThisBootBegan();
+    return began.isValid() && since < began;
+}
+
 } // namespace
 
 CCmnLockHolder CCmnLockHolder::Read(const QString &lockPath)
@@ -59,13 +89,7 @@ CCmnLockHolder CCmnLockHolder::Read(const QString &lockPath)
         return holder;
     holder.m_Pid = pid;
     holder.m_Host = QString::fromUtf8(lines[kHostLine]);
-    // The machine's id decides where the lock has one: two computers may share a
-    // name ("localhost"), and a renamed computer is still this one.
-    const QByteArray machine = QSysInfo::machineUniqueId();
-    const bool here = !lines[kMachineLine].isEmpty() && !machine.isEmpty()
-        ? lines[kMachineLine] == machine
-        : holder.m_Host.isEmpty() || holder.m_Host == QSysInfo::machineHostName();
-    if (!here)
+    if (!LockWrittenHere(lines, holder.m_Host, holder.m_Since))
         holder.m_Kind = OtherComputer;
     else if (!lines[kBootLine].isEmpty() && lines[kBootLine] != QSysInfo::bootUniqueId())
         holder.m_Kind = EndedHere;

@@ -23,7 +23,8 @@ public:
         RunningHere,
         // A process of this machine that has ended, or ran before it restarted.
         EndedHere,
-        // Whether it still runs cannot be checked from here.
+        // Whether it still runs cannot be checked from here. A computer set up
+        // from the same image as this one is another computer too.
         OtherComputer,
     };
 

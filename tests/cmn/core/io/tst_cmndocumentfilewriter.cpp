@@ -467,6 +467,11 @@ void TestCmnDocumentFileWriter::saveLockLeftBehindIsTakenOverAndAFreshOneNamed_d
     QTest::newRow("another computer's, fresh") << otherComputer << false << false
                                                << QStringLiteral(" (process 4242 on kennel-pc-2)");
     QTest::newRow("empty, fresh") << QByteArray() << false << false << QString();
+    // Set up from this computer's image: its machine id, a name and boot of its own.
+    const QByteArray clone = otherComputer + QSysInfo::machineUniqueId() + "\nanother boot\n";
+    QTest::newRow("a clone of this computer's, a week old") << clone << true << true << QString();
+    QTest::newRow("a clone of this computer's, fresh") << clone << false << false
+                                                       << QStringLiteral(" (process 4242 on kennel-pc-2)");
     QTest::newRow("running here, fresh") << running << false << false
                                          << QStringLiteral(" (process %1 on %2)")
                                                 .arg(QCoreApplication::applicationPid())

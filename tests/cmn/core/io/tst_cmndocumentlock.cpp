@@ -65,25 +65,37 @@ void TestCmnDocumentLock::lockFoundDecidesTheState_data()
     QTest::addColumn<QString>("lock");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("holder");
+    QTest::addColumn<QDateTime>("since");
 
-    QTest::newRow("none") << "none" << int(CCmnDocumentLock::Held) << int(CCmnLockHolder::NoLock);
+    const QDateTime weekAgo = AWeekAgo();
+    // Before any machine running the test started.
+    const QDateTime longAgo(QDate(2001, 5, 14), QTime(9, 30), Qt::UTC);
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    const int held = CCmnDocumentLock::Held;
+    const int unknown = CCmnDocumentLock::HolderUnknown;
+    QTest::newRow("none") << "none" << held << int(CCmnLockHolder::NoLock) << weekAgo;
     QTest::newRow("a program running here") << "running" << int(CCmnDocumentLock::HeldByAnother)
-                                            << int(CCmnLockHolder::RunningHere);
+                                            << int(CCmnLockHolder::RunningHere) << weekAgo;
     QTest::newRow("this very process") << "this process" << int(CCmnDocumentLock::NotHeld)
-                                       << int(CCmnLockHolder::ThisProcess);
-    QTest::newRow("a process that ended here") << "ended" << int(CCmnDocumentLock::Held)
-                                               << int(CCmnLockHolder::NoLock);
-    QTest::newRow("another program under a dead holder's id") << "id taken" << int(CCmnDocumentLock::Held)
-                                                              << int(CCmnLockHolder::NoLock);
-    QTest::newRow("written before this machine restarted") << "rebooted" << int(CCmnDocumentLock::Held)
-                                                           << int(CCmnLockHolder::NoLock);
+                                       << int(CCmnLockHolder::ThisProcess) << weekAgo;
+    QTest::newRow("a process that ended here") << "ended" << held << int(CCmnLockHolder::NoLock) << weekAgo;
+    QTest::newRow("another program under a dead holder's id") << "id taken" << held << int(CCmnLockHolder::NoLock)
+                                                              << weekAgo;
+    QTest::newRow("written before this machine restarted") << "rebooted" << held << int(CCmnLockHolder::NoLock)
+                                                           << longAgo;
+    QTest::newRow("ended here, an older toolkit's three lines") << "ended, three lines" << held
+                                                                << int(CCmnLockHolder::NoLock) << weekAgo;
     QTest::newRow("another computer's name, an older toolkit's three lines")
-        << "other computer" << int(CCmnDocumentLock::HolderUnknown) << int(CCmnLockHolder::OtherComputer);
-    QTest::newRow("another computer of the same name") << "other machine" << int(CCmnDocumentLock::HolderUnknown)
-                                                       << int(CCmnLockHolder::OtherComputer);
-    QTest::newRow("empty") << "empty" << int(CCmnDocumentLock::HolderUnknown) << int(CCmnLockHolder::Unnamed);
-    QTest::newRow("not a lock file") << "garbage" << int(CCmnDocumentLock::HolderUnknown)
-                                     << int(CCmnLockHolder::Unnamed);
+        << "other computer" << unknown << int(CCmnLockHolder::OtherComputer) << weekAgo;
+    QTest::newRow("another computer of the same name") << "other machine" << unknown
+                                                       << int(CCmnLockHolder::OtherComputer) << weekAgo;
+    // Set up from this one's image: the same machine id, a boot of its own.
+    QTest::newRow("a clone of this computer under its own name")
+        << "clone" << unknown << int(CCmnLockHolder::OtherComputer) << weekAgo;
+    QTest::newRow("a clone of this computer's name, since this computer started")
+        << "rebooted" << unknown << int(CCmnLockHolder::OtherComputer) << now;
+    QTest::newRow("empty") << "empty" << unknown << int(CCmnLockHolder::Unnamed) << weekAgo;
+    QTest::newRow("not a lock file") << "garbage" << unknown << int(CCmnLockHolder::Unnamed) << weekAgo;
 }
 
 void TestCmnDocumentLock::lockFoundDecidesTheState()
@@ -91,6 +103,7 @@ void TestCmnDocumentLock::lockFoundDecidesTheState()
     QFETCH(QString, lock);
     QFETCH(int, state);
     QFETCH(int, holder);
+    QFETCH(QDateTime, since);
 
     // A program that runs while the test does, to stand for another instance.
     CTestChildProcess sleeper;
@@ -103,6 +116,8 @@ void TestCmnDocumentLock::lockFoundDecidesTheState()
         {"ended", LockLines(kEndedPid, "sleep")},
         {"id taken", LockLines(sleeper.ProcessId(), "orvanta")},
         {"rebooted", LockLines(sleeper.ProcessId(), "sleep", host, QSysInfo::machineUniqueId(), "another boot")},
+        {"ended, three lines", QByteArray::number(kEndedPid) + "\nsleep\n" + host + '\n'},
+        {"clone", LockLines(sleeper.ProcessId(), "sleep", "kennel-pc-2", QSysInfo::machineUniqueId(), "another boot")},
         {"other computer", "4242\norvanta\nkennel-pc-2\n"},
         {"other machine", LockLines(sleeper.ProcessId(), "sleep", host, "another machine")},
         {"empty", QByteArray()},
@@ -112,7 +127,6 @@ void TestCmnDocumentLock::lockFoundDecidesTheState()
     const QString document = folder.filePath(QStringLiteral("kennel.orv"));
     const QString lockPath = CCmnDocumentLock::LockPath(document);
     QCOMPARE(lockPath, folder.filePath(QStringLiteral(".kennel.orv.lock")));
-    const QDateTime since = AWeekAgo();
     if (lock != QLatin1String("none"))
         PutLock(lockPath, locks.value(lock), since);
 
