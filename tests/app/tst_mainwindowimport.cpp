@@ -277,6 +277,18 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"3 parents written as 100049.0 were linked to 100049",
                        "2 parents written as 100050.0 were linked to 100050"}
         << QStringList{"no line of their own"};
+    // No heading says which column is the key: the parents name the herd book's
+    // numbers written otherwise, not the chips'.
+    QTest::newRow("pandas' decimals for the numbers of a column no heading names")
+        << QByteArray(",chip,herdbook,sex,sire,dam\n0,276098100000001,100049,M,,\n1,276098100000002,100050,F,,\n"
+                      "2,276098100000003,100051,M,100049.0,100050.0\n3,276098100000004,100052,F,100049.0,100050.0\n")
+        << QStringList{"100049: 1, , , ", "100050: 2, , , ", "100051: 1, , 100049, 100050",
+                       "100052: 2, , 100049, 100050"}
+        << QStringList{"100049: chip=276098100000001"}
+        << QStringList{"2 parents written as 100049.0 were linked to 100049",
+                       "The \"herdbook\" column was taken as Animal ID: 4 parent cells of the 4 rows looked at "
+                       "name its values written otherwise"}
+        << QStringList{"no line of their own"};
     QTest::newRow("a club's registry numbers inside the parents' cells, Windows-1252")
         << QByteArray("Zuchtbuchnummer;Name;Geschlecht;Vater;Mutter\nSZ 2140334;J\xF6rg vom Lindenhof;R\xFC" "de;;\n"
                       "SZ 2140335;Asta vom Lindenhof;H\xFCndin;;\n"

@@ -111,7 +111,9 @@ QList<QStringView> KeyVariantsInsideTexts(QStringView value)
 } // namespace
 
 CBioImportKeyVariants::CBioImportKeyVariants(bool keysAreNames, std::function<QString(int)> textOf)
-    : m_KeysAreNames(keysAreNames), m_TextOf(std::move(textOf)), m_Seed(QHashSeed::globalSeed())
+    : m_KeysAreNames(keysAreNames)
+    , m_TextOf(std::move(textOf))
+    , m_Seed(QHashSeed::globalSeed())
 {
 }
 
@@ -139,13 +141,13 @@ void CBioImportKeyVariants::LooseInto(QStringView value, bool keysAreNames, QStr
         loose += c.unicode() < 0x80 ? QChar(c.unicode() >= u'a' && c.unicode() <= u'z' ? c.unicode() - 32 : c.unicode())
                                     : c.toUpper();
     }
-    if (keysAreNames || loose.isEmpty() || !KeyVariantsIsDigit(loose.front()))
+    if (loose.isEmpty() || !KeyVariantsIsDigit(loose.front()))
         return;
     // Digits alone, the most common key, lose their leading zeros in place.
     if (std::all_of(loose.cbegin(), loose.cend(), KeyVariantsIsDigit)) {
-        const qsizetype zeros = std::min(loose.size() - 1, qsizetype(std::find_if(loose.cbegin(), loose.cend(),
-                                                                                    [](QChar c) { return c != u'0'; })
-                                                                       - loose.cbegin()));
+        const qsizetype zeros = std::min(
+            loose.size() - 1,
+            qsizetype(std::find_if(loose.cbegin(), loose.cend(), [](QChar c) { return c != u'0'; }) - loose.cbegin()));
         loose.remove(0, zeros);
         return;
     }
@@ -203,8 +205,7 @@ void CBioImportKeyVariants::Collect(const QString &loose, QList<int> &keys) cons
     const size_t hash = HashOf(loose);
     for (size_t at = qHash(hash, m_Seed) & m_Mask; m_Slots[at].m_Key >= 0; at = (at + 1) & m_Mask) {
         const SSlot &slot = m_Slots[at];
-        if (slot.m_Hash == hash && !keys.contains(slot.m_Key)
-            && Loose(m_TextOf(slot.m_Key), m_KeysAreNames) == loose)
+        if (slot.m_Hash == hash && !keys.contains(slot.m_Key) && Loose(m_TextOf(slot.m_Key), m_KeysAreNames) == loose)
             keys.append(slot.m_Key);
     }
 }

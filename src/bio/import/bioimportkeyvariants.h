@@ -11,8 +11,9 @@
 // than the key column: a number's value ("100049.0", "1.00049e5" for 100049, "918"
 // for "0918"), letter case and blanks ("sz  2140334" for "SZ 2140334"), or a key
 // inside the cell, in brackets or as whole words at its end ("Jörg vom Lindenhof
-// (SZ 2140334)"). Where the keys are names, only letter case and blanks count: a
-// name holds no number to read, and words inside a name name no one else.
+// (SZ 2140334)"). Where the keys are names, only letter case and blanks count,
+// and a number's value where the whole name is a number: words inside a name
+// name no one else.
 //
 // The keys' forms are hashed once; a look-up hashes the value's few forms, so a
 // million parents cost a million look-ups, never a scan of the keys.
@@ -22,7 +23,7 @@ public:
     // What a value's forms found among the keys.
     struct SFound
     {
-        QList<int> m_Keys; // one key names the value; several leave it to none
+        QList<int> m_Keys;     // one key names the value; several leave it to none
         bool m_Inside = false; // found inside the cell, not as the whole cell written otherwise
         // The cell has the shape of a name with a key inside: brackets, or words before one with a digit.
         bool m_InsideShape = false;
@@ -39,8 +40,7 @@ public:
 
     // The form under which a whole value is compared with the keys: letters in
     // upper case without blanks, and a whole number as its digits without
-    // leading zeros, however written. Names keep one blank between words and
-    // no number is read in them.
+    // leading zeros, however written. Names keep one blank between words.
     static QString Loose(QStringView value, bool keysAreNames);
     static void LooseInto(QStringView value, bool keysAreNames, QString &loose);
 

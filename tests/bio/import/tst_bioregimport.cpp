@@ -1342,7 +1342,8 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << kHeadedTextIds << "Jörg/1// Pup/1/Jörg/Asta vom Hof (SZ 17) Pup 2/0/Pup/ Asta vom Hof (SZ 17)/2//"
         << QStringList{"In the \"Sire\" column, 2 parents written as Jörg vom Lindenhof (SZ 2140334) were linked to SZ "
                        "2140334, each to the one key of the file it names written otherwise (lines 3 and 4)."}
-        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: Asta vom Hof (SZ 17) (dam, line 3).");
+        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
+                          "Asta vom Hof (SZ 17) (dam, line 3).");
     // A name's small number is no key, nor is a key inside the cells of a column
     // whose other such parents name none.
     QTest::newRow("a key inside few of a column's cells")
@@ -1352,7 +1353,9 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << "Rex/0// Bella/0// Pup/0/Odin (NL 7777)/Asta 2019 Pup 2/0/Max (DE 1234)/ Pup 3/0/Tor (NL 7778)/ "
            "Odin (NL 7777)/1// Asta 2019/2// Max (DE 1234)/1// Tor (NL 7778)/1//"
         << QStringList{}
-        << QStringLiteral("Added 4 dogs for parents that have no line of their own, each named as the file writes it: Odin (NL 7777) (sire, line 4), Asta 2019 (dam, line 4), Max (DE 1234) (sire, line 5), Tor (NL 7778) (sire, line 6).");
+        << QStringLiteral("Added 4 dogs for parents that have no line of their own, each named as the file writes it: "
+                          "Odin (NL 7777) (sire, line 4), Asta 2019 (dam, line 4), Max (DE 1234) (sire, line 5), "
+                          "Tor (NL 7778) (sire, line 6).");
     QTest::newRow("letter case and blanks")
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,Rex\nSZ 2140335,sz  2140334,,Pup\n") << kHeadedTextIds + ";cs:1"
         << "Rex/1// Pup/0/Rex/"
@@ -1364,20 +1367,23 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << "Rex/0// Max/0// Pup/0/918/ 918/1//"
         << QStringList{"Line 4, the sire \"918\" is no key of the file as written but could be 0918 (line 2) or 00918 "
                        "(line 3): none was taken, and a new dog \"918\" was added as the sire."}
-        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: 918 (sire, line 4).");
+        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
+                          "918 (sire, line 4).");
     QTest::newRow("a key as written comes first")
         << QByteArray("ID,Sire,Dam,Name\n0918,,,Rex\n918,,,Max\n0919,918,,Pup\n") << kHeadedTextIds
         << "Rex/0// Max/1// Pup/0/Max/" << QStringList{}
         << QString();
-    // Names as keys: case and blanks only; the number in a name is part of it.
+    // Names as keys: letter case and blanks, and a number's value where the whole
+    // name is one; the number in a name is part of it.
     QTest::newRow("names as keys")
-        << QByteArray("Bond 007,M,,\nAnna Maria,F,,\nPup,,bond  007,anna  maria\nPup 2,,Bond 7,\n") << kNameKey
-        << "Bond 007/1// Anna Maria/2// Pup/0/Bond 007/Anna Maria Pup 2/0/Bond 7/ Bond 7/1//"
+        << QByteArray("Bond 007,M,,\nAnna Maria,F,,\nPup,,bond  007,anna  maria\nPup 2,,Bond 7,918.0\n0918,F,,\n")
+        << kNameKey << "Bond 007/1// Anna Maria/2// Pup/0/Bond 007/Anna Maria Pup 2/0/Bond 7/0918 0918/2// Bond 7/1//"
         << QStringList{"In the \"Sire ID\" column, 1 parent written as bond  007 was linked to Bond 007, each to the "
                        "one key of the file it names written otherwise (line 3).",
-                       "In the \"Dam ID\" column, 1 parent written as anna  maria was linked to Anna Maria, each to "
-                       "the one key of the file it names written otherwise (line 3)."}
-        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: Bond 7 (sire, line 4).");
+                       "In the \"Dam ID\" column, 2 parents written as anna  maria were linked to Anna Maria, each to "
+                       "the one key of the file it names written otherwise (lines 3 and 4)."}
+        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
+                          "Bond 7 (sire, line 4).");
 }
 
 void TestBioRegImport::linksParentsWrittenOtherwise()
