@@ -193,9 +193,32 @@ void CBioImportKeyVariants::Insert(size_t hash, int key)
 void CBioImportKeyVariants::Add(int key, QStringView text)
 {
     Grow();
-    LooseInto(text, m_KeysAreNames, m_Buffer);
-    Insert(HashOf(m_Buffer), key);
+    // Most keys are their own loose form (a number without leading zeros, a tag
+    // in capitals without blanks): hashed as they stand, without a copy.
+    if (IsOwnLooseForm(text)) {
+        Insert(CmnTextHash(text, m_Seed), key);
+    } else {
+        LooseInto(text, m_KeysAreNames, m_Buffer);
+        Insert(HashOf(m_Buffer), key);
+    }
     ++m_Count;
+}
+
+bool CBioImportKeyVariants::IsOwnLooseForm(QStringView text)
+{
+    if (text.isEmpty())
+        return true;
+    const bool number = KeyVariantsIsDigit(text.front());
+    if (number && text.front() == u'0' && text.size() > 1)
+        return false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 ? c.isSpace() || c.toUpper() != c : u <= u' ' || (u >= u'a' && u <= u'z'))
+            return false;
+        if (number && !KeyVariantsIsDigit(c))
+            return false;
+    }
+    return true;
 }
 
 void CBioImportKeyVariants::Collect(const QString &loose, QList<int> &keys) const

@@ -52,6 +52,8 @@ private:
     };
 
     size_t HashOf(const QString &loose) const;
+    // Whether the text is its loose form as it stands.
+    static bool IsOwnLooseForm(QStringView text);
     void Grow();
     void Insert(size_t hash, int key);
     // The keys whose form is that one, added to `keys` without repeats.
