@@ -265,6 +265,48 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"0012: 1, , , ", "007: 1, , , ", "12: 2, , , ", "13: 1, , 0012, 12"} << QStringList()
         << QStringList() << QStringList{"ignored"};
 
+    // Parents written otherwise than the key: pandas writes a column of whole
+    // numbers with gaps as decimals, a club's export writes the name before the
+    // registry number. Each parent is the animal its key names.
+    QTest::newRow("pandas' decimals for whole numbers")
+        << QByteArray(",id,name,sex,sire,dam\n0,100049,Rex,M,,\n1,100050,Bella,F,,\n2,100051,Pup,M,100049.0,100050.0\n"
+                      "3,100052,Pup 2,F,100049.0,100050.0\n4,100053,Pup 3,M,100051.0,\n")
+        << QStringList{"Bella: 2, , , ", "Pup 2: 2, , Rex, Bella", "Pup 3: 1, , Pup, ", "Pup: 1, , Rex, Bella",
+                       "Rex: 1, , , "}
+        << QStringList()
+        << QStringList{"3 parents written as 100049.0 were linked to 100049",
+                       "2 parents written as 100050.0 were linked to 100050"}
+        << QStringList{"no line of their own"};
+    // No heading says which column is the key: the parents name the herd book's
+    // numbers written otherwise, not the chips'.
+    QTest::newRow("pandas' decimals for the numbers of a column no heading names")
+        << QByteArray(",chip,herdbook,sex,sire,dam\n0,276098100000001,100049,M,,\n1,276098100000002,100050,F,,\n"
+                      "2,276098100000003,100051,M,100049.0,100050.0\n3,276098100000004,100052,F,100049.0,100050.0\n")
+        << QStringList{"100049: 1, , , ", "100050: 2, , , ", "100051: 1, , 100049, 100050",
+                       "100052: 2, , 100049, 100050"}
+        << QStringList{"100049: chip=276098100000001"}
+        << QStringList{"2 parents written as 100049.0 were linked to 100049",
+                       "The \"herdbook\" column was taken as Animal ID: 4 parent cells of the 4 rows looked at "
+                       "name its values written otherwise"}
+        << QStringList{"no line of their own"};
+    QTest::newRow("a club's registry numbers inside the parents' cells, Windows-1252")
+        << QByteArray("Zuchtbuchnummer;Name;Geschlecht;Vater;Mutter\nSZ 2140334;J\xF6rg vom Lindenhof;R\xFC" "de;;\n"
+                      "SZ 2140335;Asta vom Lindenhof;H\xFCndin;;\n"
+                      "SZ 2140336;Arko vom Lindenhof;R\xFC" "de;J\xF6rg vom Lindenhof (SZ 2140334);"
+                      "Asta vom Lindenhof (SZ 2140335)\n"
+                      "SZ 2140337;Cora vom Lindenhof;H\xFCndin;Arko vom Lindenhof (SZ 2140336);"
+                      "Hexe vom Tal (SZ 1999001)\n")
+        << QStringList{"Arko vom Lindenhof: 1, , J\u00F6rg vom Lindenhof, Asta vom Lindenhof",
+                       "Asta vom Lindenhof: 2, , , ", "Cora vom Lindenhof: 2, , Arko vom Lindenhof, Hexe vom Tal (SZ "
+                       "1999001)",
+                       "Hexe vom Tal (SZ 1999001): 2, , , ", "J\u00F6rg vom Lindenhof: 1, , , "}
+        << QStringList()
+        << QStringList{"2 parents written as J\u00F6rg vom Lindenhof (SZ 2140334) were linked to SZ 2140334",
+                       "1 parent written as Asta vom Lindenhof (SZ 2140335) was linked to SZ 2140335",
+                       "Added 1 animal for parents that have no line of their own, each named as the file writes it: "
+                       "Hexe vom Tal (SZ 1999001) (dam, line 5)."}
+        << QStringList();
+
     // No parents: a list of animals.
     QTest::newRow("no parent columns")
         << QByteArray("Tag,Weight\n1,31\n2,27\n") << QStringList{"1: 0, , , ", "2: 0, , , "}

@@ -333,14 +333,15 @@ QString CSheetGenerator::NewOutsideValue()
         } else if (m_Sheet.m_ParentsByName) {
             value = QString::fromUtf16(Pick(kSheetCallNames)) + u' ' + QString::fromUtf16(Pick(kSheetForeignKennels));
         } else if (style == 1 && id.at(0).isDigit()) {
-            // The number of a row's tag with a leading zero more: another animal.
-            value = u'0' + id;
+            // A row's tag with a letter more: another animal. (With a leading
+            // zero more it would be the row's tag written otherwise.)
+            value = id + u'A';
         } else if (style <= 2) {
             value = QStringLiteral("0%1").arg(100 + Roll(900));
         } else {
             value = QString::fromUtf16(Pick(kSheetIdPrefixes)) + QString::number(1000 + Roll(9000));
         }
-        if (Take(value))
+        if (Take(value, true))
             return value;
     }
 }

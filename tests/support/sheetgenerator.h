@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 // A date format of a generated spreadsheet: the order of day, month and year,
 // their separator, and whether the year has two digits and the parts are padded.
 struct SSheetDateFormat
@@ -138,13 +140,30 @@ private:
     bool Fits(const QString &text) const;
     // Claims a value for an ID, a name or an outside parent: false when the file
     // cannot hold it or it is in use, letter case aside.
-    bool Take(const QString &value)
+    // An outside parent's value is also no key written otherwise (a tag without
+    // its leading zeros, letter case and blanks aside): the import links such a
+    // parent to the key's row.
+    bool Take(const QString &value, bool outside = false)
     {
         const QString folded = value.toCaseFolded();
-        if (value.isEmpty() || !Fits(value) || m_Taken.contains(folded))
+        const QString loose = LooseValue(value);
+        if (value.isEmpty() || !Fits(value) || m_Taken.contains(folded)
+            || (outside ? m_TakenLoose : m_OutsideLoose).contains(loose))
             return false;
         m_Taken.insert(folded);
+        (outside ? m_OutsideLoose : m_TakenLoose).insert(loose);
         return true;
+    }
+    // The value without blanks or letter case, a number without its leading zeros.
+    static QString LooseValue(const QString &value)
+    {
+        QString loose = value.toCaseFolded();
+        loose.removeIf([](QChar c) { return c.isSpace(); });
+        if (!loose.isEmpty() && std::all_of(loose.cbegin(), loose.cend(), [](QChar c) { return c.isDigit(); })) {
+            while (loose.size() > 1 && loose.startsWith(u'0'))
+                loose.remove(0, 1);
+        }
+        return loose;
     }
     void Release(const QString &value) { m_Taken.remove(value.toCaseFolded()); }
 
@@ -206,6 +225,9 @@ private:
     CSheetRandom m_Random;
     CTestSpreadsheet m_Sheet;
     QSet<QString> m_Taken;
+    // The loose forms of the values taken, never given back, and of the outside parents'.
+    QSet<QString> m_TakenLoose;
+    QSet<QString> m_OutsideLoose;
 
     int m_Language = SheetEnglish;
     bool m_Mixed = false;

@@ -3,6 +3,8 @@
 #include "bioimportcols.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
+#include "bioimportkeyvariants.h"
+#include "bionoparentwords.h"
 #include "biosexwords.h"
 #include "bioterminology.h"
 #include "cmndateprovider.h"
@@ -403,6 +405,40 @@ private:
         return parents;
     }
 
+    // Of the candidates, the one whose values the parent cells of the rows
+    // looked at name most where written otherwise, as the import will link
+    // them; -1 where they name none. Names match by letter case and blanks alone.
+    qsizetype KeyWrittenOtherwise(const TParentColumns &parents, const QList<qsizetype> &candidates,
+                                  const QList<qsizetype> &names)
+    {
+        const CBioNoParentWords noParent;
+        const auto cell = [this](qsizetype row, qsizetype column) { return m_Rows.at(row).value(column).trimmed(); };
+        qsizetype best = -1;
+        m_KeyWrittenOtherwiseCells = 0;
+        for (const qsizetype c : candidates) {
+            if (IsRowNumbers(c))
+                continue;
+            CBioImportKeyVariants keys(names.contains(c), [&cell, c](int row) { return cell(row, c); });
+            for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+                if (const QString value = cell(row, c); !value.isEmpty())
+                    keys.Add(int(row), value);
+            }
+            qsizetype found = 0;
+            for (const auto &[column, field] : parents) {
+                for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+                    const QString value = cell(row, column);
+                    if (!value.isEmpty() && !noParent.IsNoParent(value) && keys.Find(value).m_Keys.size() == 1)
+                        ++found;
+                }
+            }
+            if (found > m_KeyWrittenOtherwiseCells) {
+                best = c;
+                m_KeyWrittenOtherwiseCells = found;
+            }
+        }
+        return best;
+    }
+
     // The animal's key: the column whose values the parents' values name, where
     // the whole file shows them; ties go to the column whose named animals have
     // the parent's sex, then to an ID heading, then to a column of unique values,
@@ -465,8 +501,16 @@ private:
         m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
                       : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
                                                                         : KeyByValues;
-        if (named == 0)
-            return fallback;
+        if (named == 0) {
+            // No parent names a value as written, but they may name them
+            // written otherwise (pandas' "100049.0" for 100049): without an ID
+            // heading, the column whose values they name so is the key.
+            const qsizetype otherwise =
+                ids.isEmpty() && m_WholeFile ? KeyWrittenOtherwise(parents, candidates, names) : -1;
+            if (otherwise >= 0)
+                m_KeyReason = KeyByValuesWrittenOtherwise;
+            return otherwise >= 0 ? otherwise : fallback;
+        }
         const auto elect = [&](bool withRowNumbers, SKeyVotes &bestVotes) {
             qsizetype best = -1;
             for (const qsizetype c : std::as_const(candidates)) {
@@ -523,6 +567,10 @@ private:
                        .arg(Heading(key), DeductionCount(votes.m_Hits), DeductionCount(named));
         else if (m_KeyReason == KeyByHeading)
             note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(Heading(key));
+        else if (m_KeyReason == KeyByValuesWrittenOtherwise)
+            note = TakenText(key, QStringLiteral("%1 parent cells of the %2 rows looked at name its values written "
+                                                 "otherwise")
+                                      .arg(DeductionCount(m_KeyWrittenOtherwiseCells), DeductionCount(m_Rows.size())));
         else if (named > 0)
             note = TakenText(
                 key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
@@ -944,8 +992,10 @@ private:
     // What the import is told besides the columns.
     CBioImportDeductionFacts *m_Told;
     // Why the key is the key, and the columns that stood for it.
-    enum EKeyReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues };
+    enum EKeyReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues, KeyByValuesWrittenOtherwise };
     EKeyReason m_KeyReason = KeyNone;
+    // Where the parents name the key's values written otherwise: the parent cells that do.
+    qsizetype m_KeyWrittenOtherwiseCells = 0;
     QList<qsizetype> m_KeyCandidates;
     // Columns whose meaning their values gave, in the order taken.
     QList<qsizetype> m_Guessed;

@@ -2,6 +2,7 @@
 
 #include "bioimportcols.h"
 #include "bioimportkeys.h"
+#include "bioimportkeyvariants.h"
 #include "bioimportlinelist.h"
 #include "bioimportreport.h"
 #include "bioreg.h"
@@ -11,8 +12,10 @@
 #include "cmnbackgroundjob.h"
 #include "cmnprogressticker.h"
 #include "cmnreglookuplists.h"
+#include "cmnnumbertext.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <bit>
@@ -105,6 +108,7 @@ CBioImportParentLinker::CBioImportParentLinker(CBioReg &reg, CBioImportRowReader
 
 bool CBioImportParentLinker::Link(CCmnProgress *progress)
 {
+    LinkParentsWrittenOtherwise();
     SeparateNamesBySex();
     DropRowsWithoutId();
     if (!DropDuplicates(progress))
@@ -139,6 +143,139 @@ void CBioImportParentLinker::StartPass(CCmnProgress *progress, const QString &ph
         return;
     progress->NextPhase(phase);
     progress->SetMaximum(int(std::min<size_t>(m_Rows.size(), INT_MAX)));
+}
+
+// A parent's value that is no key of a row as written may name one written
+// otherwise: pandas writes a column of whole numbers with gaps as decimals
+// ("100049.0"), a spreadsheet drops a tag's leading zeros, a club writes the name
+// before the registry number. Where exactly one row's key is so named, the parent
+// is that row's animal; where several are, none is taken and the report names
+// them. A key as written always comes first: a value that is a row's key is
+// never looked up. A key inside the cell counts only where the file writes its
+// parents so: most of the parents of that shape without a row name a key.
+void CBioImportParentLinker::LinkParentsWrittenOtherwise()
+{
+    // By key: whether a row has it, and whether a sire's or a dam's cell without a row names it.
+    enum : quint8 { OwnRow = 1, RowlessSire = 2, RowlessDam = 4 };
+    std::vector<quint8> marks(size_t(m_Keys.Count()), 0);
+    for (const CBioImportRow &row : m_Rows) {
+        if (row.m_Id != CBioImportKeys::kNone)
+            marks[size_t(row.m_Id)] |= OwnRow;
+    }
+    const auto rowless = [&marks](int key) { return key != CBioImportKeys::kNone && !(marks[size_t(key)] & OwnRow); };
+    bool anyRowless = false;
+    for (const CBioImportRow &row : m_Rows) {
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            if (rowless(row.Parent(role))) {
+                marks[size_t(row.Parent(role))] |= role == BioImportSire ? RowlessSire : RowlessDam;
+                anyRowless = true;
+            }
+        }
+    }
+    // Where every parent has a row nothing is looked up: the keys are hashed
+    // only where some parent has none.
+    if (!anyRowless)
+        return;
+    CBioImportKeyVariants variants(m_Reader.KeysAreNames(), [this](int key) { return m_Keys.Folded(key); });
+    variants.Reserve(qsizetype(m_Rows.size()));
+    for (size_t key = 0; key < marks.size(); ++key) {
+        if (marks[key] & OwnRow)
+            variants.Add(int(key), m_Keys.Folded(int(key)));
+    }
+    QHash<int, CBioImportKeyVariants::SFound> found;
+    qsizetype shaped = 0;
+    qsizetype named = 0;
+    for (size_t key = 0; key < marks.size(); ++key) {
+        if (!(marks[key] & (RowlessSire | RowlessDam)))
+            continue;
+        const CBioImportKeyVariants::SFound &keys = *found.insert(int(key), variants.Find(m_Keys.Letters(int(key))));
+        // Counted for each column that names it.
+        const int columns = ((marks[key] & RowlessSire) ? 1 : 0) + ((marks[key] & RowlessDam) ? 1 : 0);
+        shaped += keys.m_InsideShape ? columns : 0;
+        named += keys.m_Inside && keys.m_Keys.size() == 1 ? columns : 0;
+    }
+    const bool insideProven = named * 2 > shaped;
+    struct SColumnLinks
+    {
+        qsizetype m_Count = 0;
+        int m_First = CBioImportKeys::kNone;
+        int m_FirstKey = CBioImportKeys::kNone;
+        CBioImportLineList m_Lines;
+    };
+    SColumnLinks links[BioImportRoles];
+    QSet<int> told;
+    QHash<int, int> keyLines;
+    for (CBioImportRow &row : m_Rows) {
+        for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+            int &parent = row.Parent(role);
+            if (!rowless(parent))
+                continue;
+            const CBioImportKeyVariants::SFound &keys = *found.constFind(parent);
+            if (keys.m_Keys.isEmpty() || (keys.m_Inside && !insideProven))
+                continue;
+            if (keys.m_Keys.size() > 1) {
+                if (!told.contains(parent)) {
+                    told.insert(parent);
+                    ReportKeysWrittenAlike(row.m_Line, parent, keys.m_Keys, role, keyLines);
+                }
+                continue;
+            }
+            const int key = keys.m_Keys.front();
+            // Named as its own parent, written otherwise: the check of own parents says so.
+            if (key != row.m_Id) {
+                SColumnLinks &column = links[role];
+                ++column.m_Count;
+                column.m_Lines.Add(row.m_Line);
+                if (column.m_First == CBioImportKeys::kNone) {
+                    column.m_First = parent;
+                    column.m_FirstKey = key;
+                }
+            }
+            parent = key;
+        }
+    }
+    for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
+        const SColumnLinks &column = links[role];
+        if (column.m_Count == 0)
+            continue;
+        const qint32 field = role == BioImportSire ? BioImportFieldSireId : BioImportFieldDamId;
+        const qint32 index = m_Cols.IndexOfField(field);
+        const QString label = index >= 0 ? m_Cols.m_Cols.at(index).m_Label.trimmed() : QString();
+        const QString written = m_Keys.Letters(column.m_First);
+        const QString parentsWritten =
+            column.m_Count == 1
+                ? QStringLiteral("1 parent written as %1 was").arg(written)
+                : QStringLiteral("%1 parents written as %2 were")
+                      .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(column.m_Count, INT_MAX))), written);
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        column.m_Lines.WithLines(
+                            QStringLiteral("In the \"%1\" column, %2 linked to %3, each to the one key of the file "
+                                           "it names written otherwise")
+                                .arg(label.isEmpty() ? BioImportFieldCaption(field) : label, parentsWritten,
+                                     m_Keys.Letters(column.m_FirstKey))));
+    }
+}
+
+// A parent's value that names several keys written otherwise: which, and on what lines.
+void CBioImportParentLinker::ReportKeysWrittenAlike(int line, int parent, const QList<int> &keys,
+                                                    EBioImportRole role, QHash<int, int> &keyLines)
+{
+    if (keyLines.isEmpty()) {
+        for (const CBioImportRow &row : m_Rows) {
+            if (row.m_Id != CBioImportKeys::kNone && !keyLines.contains(row.m_Id))
+                keyLines.insert(row.m_Id, row.m_Line);
+        }
+    }
+    QStringList named;
+    for (const int key : keys)
+        named.append(QStringLiteral("%1 (line %2)").arg(m_Keys.Letters(key), QString::number(keyLines.value(key))));
+    const QString last = named.takeLast();
+    const bool sire = role == BioImportSire;
+    m_Report.Notice(CBioImportReport::NoticeParent, line,
+                    QStringLiteral("Line %1, the %2 \"%3\" is no key of the file as written but could be %4 or %5: "
+                                   "none was taken, and a new %6 \"%3\" was added as the %2")
+                        .arg(QString::number(line), LinkerRoleWord(sire), m_Keys.Letters(parent),
+                             named.join(QStringLiteral(", ")), last, LinkerAnimalWord()));
 }
 
 // Where the names are the keys, a name is a key only together with the sex: rows

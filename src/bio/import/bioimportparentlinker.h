@@ -4,6 +4,7 @@
 #include "bioimportrowreader.h"
 #include "bioparentloops.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -23,8 +24,11 @@ class CCmnProgressTicker;
 // the file writes it, whether IDs or names are the keys, and though the file names
 // it as a sire and as a dam. Never makes an animal its own parent; where names are
 // the keys, animals with rows that share a name but differ in sex stay two. Where
-// no column gives the sex, the roles the rows name an animal in give it. Every
-// row left out, parent cleared and placeholder added is in the report.
+// no column gives the sex, the roles the rows name an animal in give it. A parent
+// that names no key as written but one key written otherwise (a number's value,
+// leading zeros, case and blanks, a key inside the cell) is that key's animal.
+// Every row left out, parent cleared, parent linked so and placeholder added is in
+// the report.
 class CBioImportParentLinker
 {
 public:
@@ -75,6 +79,9 @@ private:
     bool Cancelled(CCmnProgress *progress) const;
     bool Pass(CCmnProgress *progress, qsizetype index) const;
     void StartPass(CCmnProgress *progress, const QString &phase) const;
+    void LinkParentsWrittenOtherwise();
+    void ReportKeysWrittenAlike(int line, int parent, const QList<int> &keys, EBioImportRole role,
+                                QHash<int, int> &keyLines);
     void SeparateNamesBySex();
     void DropRowsWithoutId();
     bool DropDuplicates(CCmnProgress *progress);

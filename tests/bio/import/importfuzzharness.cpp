@@ -5,6 +5,7 @@
 #include "bioimportcolumndeduction.h"
 #include "bioimportheadings.h"
 #include "bioimportkeys.h"
+#include "bioimportkeyvariants.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
 #include "cmncsvtableplace.h"
@@ -143,6 +144,7 @@ private:
     QString CheckMessages() const;
     QString CheckRow(qsizetype row);
     QString CheckParent(qsizetype row, bool sire);
+    bool LinkedWrittenOtherwise(const QString &value, const QString &key) const;
     QString CheckPlaceholders() const;
     QString Cell(qsizetype row, qint32 field) const;
 
@@ -364,6 +366,19 @@ QString CImportFuzzCellAccount::CheckRow(qsizetype row)
     return QString();
 }
 
+// A parent written otherwise than the key of the row it was linked to ("0093" for
+// "93", "Rex (SZ 12345)" for "SZ 12345"), where the report says the column's
+// parents were linked so: a grouped message names a few of their lines only.
+bool CImportFuzzCellAccount::LinkedWrittenOtherwise(const QString &value, const QString &key) const
+{
+    const bool said = std::any_of(m_Run.m_Messages.cbegin(), m_Run.m_Messages.cend(), [](const QString &message) {
+        return message.contains(QStringLiteral("it names written otherwise"));
+    });
+    return said
+           && (CBioImportKeyVariants::Loose(value, false) == CBioImportKeyVariants::Loose(key, false)
+               || value.contains(key, Qt::CaseInsensitive));
+}
+
 // The parent's cell that decides: its ID where the columns have the role's IDs, else its name.
 QString CImportFuzzCellAccount::CheckParent(qsizetype row, bool sire)
 {
@@ -393,7 +408,8 @@ QString CImportFuzzCellAccount::CheckParent(qsizetype row, bool sire)
     if (const auto parentRow = m_RowOfRecord.constFind(held); parentRow != m_RowOfRecord.cend()) {
         // A row's animal: the value names it as the keys compare them.
         const QString parentKey = byId ? Cell(*parentRow, BioImportFieldId) : m_Reg.GetBioRecord(held)->m_Name;
-        if (m_Keys.FoldedText(parentKey) != folded && !m_NamedLines.contains(line))
+        if (m_Keys.FoldedText(parentKey) != folded && !m_NamedLines.contains(line)
+            && !LinkedWrittenOtherwise(value, parentKey))
             return QStringLiteral("Line %1, the %2 \"%3\" is the animal of line %4, \"%5\"")
                 .arg(QString::number(line), role, value, QString::number(m_Rows.at(*parentRow).m_Line), parentKey);
         return QString();

@@ -25,6 +25,7 @@
 #include "outcometesting.h"
 #include "testeventgaprecorder.h"
 #include "testsettingsscope.h"
+#include "testspreadsheet.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -182,6 +183,8 @@ const QString kTextIds = QStringLiteral("0;1:1,1,;2:2,1,;3:3,1,;4:6,1,");
 const QString kIdNameParentNames = QStringLiteral("0;1:1,3,;2:6,1,;3:7,1,;4:8,1,");
 // Name, sex, sire, dam: no ID column, so the names are the IDs.
 const QString kNameKey = QStringLiteral("0;1:1,1,;2:4,1,;3:2,1,;4:3,1,;male:M;female:F");
+// Text IDs, sire, dam and name under headings of their own.
+const QString kHeadedTextIds = QStringLiteral("0;1:1,1,ID;2:2,1,Sire;3:3,1,Dam;4:6,1,Name");
 
 // A pedigree as R or pandas writes it, made at random from the seed: row numbers
 // under an empty heading (from 0 or 1; R's write.table leaves the heading out),
@@ -302,6 +305,9 @@ private slots:
     void keepsValuesReadFromThemAsWritten_data();
     void keepsValuesReadFromThemAsWritten();
     void linksGeneratedPedigreesWrittenWithRowNumbers();
+    void linksParentsWrittenOtherwise_data();
+    void linksParentsWrittenOtherwise();
+    void linksGeneratedParentsWrittenOtherwise();
     void wholeFileDecidesTheQuote();
     void readsMissingValuesAsEmpty_data();
     void readsMissingValuesAsEmpty();
@@ -1290,6 +1296,189 @@ void TestBioRegImport::linksGeneratedPedigreesWrittenWithRowNumbers()
             QCOMPARE(animals, pedigree.m_Animals);
         }
     }
+}
+
+// A parent that names no key as written but exactly one written otherwise is
+// that key's animal, said once for each column; several such keys leave it to
+// none, and a key as written always comes first.
+void TestBioRegImport::linksParentsWrittenOtherwise_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("animals");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("added");
+
+    const QByteArray founders("ID,Sire,Dam,Name\n100049,,,Rex\n100050,,,Bella\n");
+    QTest::newRow("whole numbers written as decimals")
+        << founders + "100051,100049.0,100050.0,Pup\n100052,100049.00,,Pup 2\n" << kHeadedTextIds
+        << "Rex/1// Bella/2// Pup/0/Rex/Bella Pup 2/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 2 parents written as 100049.0 were linked to 100049, each to the one "
+                       "key of the file it names written otherwise (lines 4 and 5).",
+                       "In the \"Dam\" column, 1 parent written as 100050.0 was linked to 100050, each to the one key "
+                       "of the file it names written otherwise (line 4)."}
+        << QString();
+    QTest::newRow("a number's exponent")
+        << founders + "100051,1.00049e5,1.0005E+05,Pup\n" << kHeadedTextIds << "Rex/1// Bella/2// Pup/0/Rex/Bella"
+        << QStringList{"In the \"Sire\" column, 1 parent written as 1.00049e5 was linked to 100049, each to the one "
+                       "key of the file it names written otherwise (line 4).",
+                       "In the \"Dam\" column, 1 parent written as 1.0005E+05 was linked to 100050, each to the one "
+                       "key of the file it names written otherwise (line 4)."}
+        << QString();
+    QTest::newRow("the key column written as decimals")
+        << QByteArray("ID,Sire,Dam,Name\n100049.0,,,Rex\n100051.0,100049,,Pup\n") << kHeadedTextIds
+        << "Rex/1// Pup/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 1 parent written as 100049 was linked to 100049.0, each to the one "
+                       "key of the file it names written otherwise (line 3)."}
+        << QString();
+    QTest::newRow("leading zeros lost")
+        << QByteArray("ID,Sire,Dam,Name\n0918,,,Rex\n0919,918,,Pup\n") << kHeadedTextIds << "Rex/1// Pup/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 1 parent written as 918 was linked to 0918, each to the one key of "
+                       "the file it names written otherwise (line 3)."}
+        << QString();
+    QTest::newRow("a key inside the cell")
+        << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,J\xC3\xB6rg\nSZ 2140335,J\xC3\xB6rg vom Lindenhof (SZ 2140334),"
+                      "Asta vom Hof (SZ 17),Pup\nSZ 2140336,Odin SZ 2140335,,Pup 2\n")
+        << kHeadedTextIds << "Jörg/1// Pup/1/Jörg/Asta vom Hof (SZ 17) Pup 2/0/Pup/ Asta vom Hof (SZ 17)/2//"
+        << QStringList{"In the \"Sire\" column, 2 parents written as Jörg vom Lindenhof (SZ 2140334) were linked to SZ "
+                       "2140334, each to the one key of the file it names written otherwise (lines 3 and 4)."}
+        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
+                          "Asta vom Hof (SZ 17) (dam, line 3).");
+    // A name's small number is no key, nor is a key inside the cells of a column
+    // whose other such parents name none.
+    QTest::newRow("a key inside few of a column's cells")
+        << QByteArray("ID,Sire,Dam,Name\nDE 1234,,,Rex\n2019,,,Bella\nDE 1235,Odin (NL 7777),Asta 2019,Pup\n"
+                      "DE 1236,Max (DE 1234),,Pup 2\nDE 1237,Tor (NL 7778),,Pup 3\n")
+        << kHeadedTextIds
+        << "Rex/0// Bella/0// Pup/0/Odin (NL 7777)/Asta 2019 Pup 2/0/Max (DE 1234)/ Pup 3/0/Tor (NL 7778)/ "
+           "Odin (NL 7777)/1// Asta 2019/2// Max (DE 1234)/1// Tor (NL 7778)/1//"
+        << QStringList{}
+        << QStringLiteral("Added 4 dogs for parents that have no line of their own, each named as the file writes it: "
+                          "Odin (NL 7777) (sire, line 4), Asta 2019 (dam, line 4), Max (DE 1234) (sire, line 5), "
+                          "Tor (NL 7778) (sire, line 6).");
+    QTest::newRow("letter case and blanks")
+        << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,Rex\nSZ 2140335,sz  2140334,,Pup\n") << kHeadedTextIds + ";cs:1"
+        << "Rex/1// Pup/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 1 parent written as sz  2140334 was linked to SZ 2140334, each to the "
+                       "one key of the file it names written otherwise (line 3)."}
+        << QString();
+    QTest::newRow("two keys written alike take none")
+        << QByteArray("ID,Sire,Dam,Name\n0918,,,Rex\n00918,,,Max\n0919,918,,Pup\n") << kHeadedTextIds
+        << "Rex/0// Max/0// Pup/0/918/ 918/1//"
+        << QStringList{"Line 4, the sire \"918\" is no key of the file as written but could be 0918 (line 2) or 00918 "
+                       "(line 3): none was taken, and a new dog \"918\" was added as the sire."}
+        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
+                          "918 (sire, line 4).");
+    QTest::newRow("a key as written comes first")
+        << QByteArray("ID,Sire,Dam,Name\n0918,,,Rex\n918,,,Max\n0919,918,,Pup\n") << kHeadedTextIds
+        << "Rex/0// Max/1// Pup/0/Max/" << QStringList{}
+        << QString();
+    // Names as keys: letter case and blanks, and a number's value where the whole
+    // name is one; the number in a name is part of it.
+    QTest::newRow("names as keys")
+        << QByteArray("Bond 007,M,,\nAnna Maria,F,,\nPup,,bond  007,anna  maria\nPup 2,,Bond 7,918.0\n0918,F,,\n")
+        << kNameKey << "Bond 007/1// Anna Maria/2// Pup/0/Bond 007/Anna Maria Pup 2/0/Bond 7/0918 0918/2// Bond 7/1//"
+        << QStringList{"In the \"Sire ID\" column, 1 parent written as bond  007 was linked to Bond 007, each to the "
+                       "one key of the file it names written otherwise (line 3).",
+                       "In the \"Dam ID\" column, 2 parents written as anna  maria were linked to Anna Maria, each to "
+                       "the one key of the file it names written otherwise (lines 3 and 4)."}
+        << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
+                          "Bond 7 (sire, line 4).");
+}
+
+void TestBioRegImport::linksParentsWrittenOtherwise()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(QString, animals);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, added);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const bool header = file.startsWith("ID,");
+    const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(run.m_Messages, messages);
+    QCOMPARE(Animals(reg), animals);
+    // The summary lists the parents left without a line, and no other.
+    QCOMPARE(run.m_Summary.filter(QStringLiteral("no line of their own")).join(u'|'), added);
+}
+
+// The keys of generated files, their parents' cells rewritten at random as a
+// decimal, without leading zeros, in other letter case or blanks, or inside a
+// name's cell: every link is the one the file written plainly makes.
+void TestBioRegImport::linksGeneratedParentsWrittenOtherwise()
+{
+    constexpr quint32 kSeeds = 300;
+    const auto loose = [](const QString &key) {
+        QString form = key.toUpper();
+        form.removeIf([](QChar c) { return c.isSpace(); });
+        const bool digits = std::all_of(form.cbegin(), form.cend(), [](QChar c) { return c.isDigit(); });
+        while (digits && form.size() > 1 && form.startsWith(u'0'))
+            form.remove(0, 1);
+        return form;
+    };
+    const auto cell = [](const QString &text) {
+        return QStringLiteral("\"") + QString(text).replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\"");
+    };
+    qsizetype rewritten = 0;
+    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
+        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
+        if (!sheet.m_HasIdColumn || sheet.m_ParentsByName)
+            continue;
+        QRandomGenerator random(seed);
+        // A key that shares its loose form with another is named by neither so.
+        QHash<QString, int> forms;
+        for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals)
+            ++forms[loose(animal.m_Id)];
+        const auto writtenOtherwise = [&](const CTestSpreadsheetAnimal &parent) {
+            const QString &key = parent.m_Id;
+            if (key.isEmpty() || forms.value(loose(key)) != 1)
+                return key;
+            const bool digits = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.isDigit(); });
+            const bool letters = std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetter(); });
+            QStringList variants;
+            if (digits)
+                variants << key + QStringLiteral(".0") << QString::number(key.toLongLong()) + QStringLiteral(".00");
+            if (digits && key.startsWith(u'0') && key.toLongLong() > 0)
+                variants << QString::number(key.toLongLong());
+            if (letters)
+                variants << key.toLower();
+            variants << key.left(key.size() / 2) + QStringLiteral("  ") + key.mid(key.size() / 2);
+            if (key.contains(u' '))
+                variants << QString(key).remove(u' ');
+            if (letters || key.size() >= 5)
+                variants << (parent.m_Name.isEmpty() ? QStringLiteral("Dog") : parent.m_Name) + QStringLiteral(" (")
+                                + key + u')';
+            ++rewritten;
+            return variants.at(random.bounded(int(variants.size())));
+        };
+        QString plain = QStringLiteral("ID,Sire,Dam,Name\n");
+        QString otherwise = plain;
+        for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+            QString line[2] = {cell(animal.m_Id), cell(animal.m_Id)};
+            for (const CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+                const bool ofRow = parent->m_Kind == CTestSpreadsheetParent::RowParent;
+                const QString asWritten = ofRow ? sheet.m_Animals.at(parent->m_Row).m_Id
+                                          : parent->m_Kind == CTestSpreadsheetParent::OutsideParent ? parent->m_Cell
+                                                                                                   : QString();
+                line[0] += u',' + cell(asWritten);
+                line[1] += u',' + cell(ofRow ? writtenOtherwise(sheet.m_Animals.at(parent->m_Row)) : asWritten);
+            }
+            plain += line[0] + u',' + cell(animal.m_Name) + u'\n';
+            otherwise += line[1] + u',' + cell(animal.m_Name) + u'\n';
+        }
+        CBioReg plainReg{BioTestDefaultFieldsSettings()};
+        CBioReg otherwiseReg{BioTestDefaultFieldsSettings()};
+        QCOMPARE(Import(plainReg, plain.toUtf8(), Columns(kHeadedTextIds), CommaFormat(true)).m_Result, CCmnOutcome());
+        const CImportRun run = Import(otherwiseReg, otherwise.toUtf8(), Columns(kHeadedTextIds), CommaFormat(true));
+        QCOMPARE(run.m_Result, CCmnOutcome());
+        if (Animals(otherwiseReg) != Animals(plainReg)) {
+            qWarning().noquote() << "seed" << seed << "\n" << otherwise << "\n" << run.m_Messages.join(u'\n');
+            QCOMPARE(Animals(otherwiseReg), Animals(plainReg));
+        }
+    }
+    // The seeds rewrite parents of many files, not a few.
+    QVERIFY2(rewritten > 1000, qPrintable(QString::number(rewritten)));
 }
 
 void TestBioRegImport::namesTheColumnsLeftOut_data()
