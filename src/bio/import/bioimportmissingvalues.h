@@ -21,10 +21,11 @@ class CBioImportReport;
 class CBioImportMissingValues
 {
 public:
-    // The other values a column of text needs, and the share of them that must be
-    // distinct, before a word for a missing value among them is read as one.
+    // The distinct other values a column of text needs, half of its other values
+    // at least, before a word for a missing value among them is read as one.
     static constexpr qsizetype kFewestOtherValues = 5;
-    // Distinct values counted per column; past them a column holds many.
+    // Distinct values counted per column; past them a column holds many, and
+    // counting stops, so that a column of names costs a look-up a value no longer.
     static constexpr qsizetype kDistinctCounted = 256;
 
     struct SHeld
