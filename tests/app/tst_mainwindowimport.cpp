@@ -254,9 +254,11 @@ void TestMainWindowImport::breedersFiles_data()
                       "\"1\",\"Rex\",NA,NA,\"M\",1984-03-21,3,\"Vom Berg\"\n\"2\",\"Bella\",NA,NA,\"F\",NA,NA,NA\n"
                       "\"3\",\"Pup\",\"Rex\",\"Bella\",NA,1990-05-01,5,\"Am See\"\n")
         << QStringList{"Bella: 2, , , ", "Pup: 0, 01/05/1990, Rex, Bella", "Rex: 1, 21/03/1984, , "}
-        << QStringList{"Rex: litter=3", "Pup: litter=5", "Bella: kennel=NA"}
+        << QStringList{"Rex: litter=3", "Pup: litter=5", "Rex: kennel=Vom Berg"}
         << QStringList{"The \"born\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
-                       "The \"litter\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty"}
+                       "The \"litter\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
+                       "The \"kennel\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
+                       "The \"sex\" column holds \"NA\" for a missing value in 1 cell (line 4): read as empty"}
         << QStringList{"\"NA\" in the", "'NA'", "NA: "};
 
     // Tags as written.
@@ -357,6 +359,43 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList()
         << QStringList{"4503: sire '4501' is female", "4504: dam '4502' is male", "Record > Check For Errors"}
         << QStringList();
+
+    // R's write.csv: NA in every column, names among them, and the years before
+    // 1000 without leading zeros, beside years of four digits between slashes.
+    QTest::newRow("R's NA in names, years before 1000")
+        << QByteArray("\"\",\"id\",\"name\",\"sex\",\"sire\",\"dam\",\"born\",\"kg\",\"kennel\"\n"
+                      "\"1\",\"A1\",\"Rex\",\"M\",NA,NA,1819/05/24,31.5,\"Vom Berg\"\n"
+                      "\"2\",\"A2\",NA,\"F\",NA,NA,742-04-02,NA,NA\n"
+                      "\"3\",\"A3\",\"Pup\",NA,\"A1\",\"A2\",1292-06-15,12,\"Am See\"\n"
+                      "\"4\",\"A4\",\"Max\",\"M\",\"A1\",NA,1820/01/02,NA,\"Am See\"\n")
+        << QStringList{"A2: 2, 02/04/0742, , ", "Max: 1, 02/01/1820, Rex, ", "Pup: 0, 15/06/1292, Rex, A2",
+                       "Rex: 1, 24/05/1819, , "}
+        << QStringList{"Rex: kennel=Vom Berg", "Pup: kg=12"}
+        << QStringList{"The \"name\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
+                       "The \"kennel\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty",
+                       "1 animal without a name was named by its ID (line 3)",
+                       "with a year of fewer than four digits"}
+        << QStringList{"not a date", "=NA", "NA: "};
+    // A test-day file: a cow on a line per test, with that day's values.
+    QTest::newRow("a cow on five lines of a test-day file")
+        << QByteArray("ID,Sex,Born,Test date,Milk,Fat,Protein,Cells,Tester\n"
+                      "DE0348,F,12.03.2019,05.01.2024,31.2,4.1,3.4,120,Berg\n"
+                      "DE0348,F,12.03.2019,04.02.2024,29.8,4.0,3.5,140,Berg\n"
+                      "DE0348,F,12.03.2019,06.03.2024,28.1,4.2,3.6,98,Lund\n"
+                      "DE0777,F,01.05.2020,05.01.2024,22.5,3.9,3.3,80,Berg\n"
+                      "DE0348,F,12.03.2019,05.04.2024,27.5,4.1,3.4,120,Berg\n"
+                      "DE0348,F,12.03.2019,05.01.2024,31.2,4.1,3.4,120,Berg\n")
+        << QStringList{"DE0348: 2, 12/03/2019, , ", "DE0777: 2, 01/05/2020, , "}
+        << QStringList{"DE0348: Milk=31.2", "DE0348: Cells=120", "DE0777: Milk=22.5"}
+        << QStringList{"Line 3 gives the animal of line 2 (DE0348) with other values in 5 of its 8 columns (\"Test "
+                       "date\", \"Milk\", \"Fat\", \"Protein\", \"Cells\"): it was left out, and line 2's values were "
+                       "kept",
+                       "Line 4 gives the animal of line 2 (DE0348) with other values in 6 of its 8 columns (\"Test "
+                       "date\", \"Milk\", \"Fat\", \"Protein\", \"Cells\", \"Tester\"): it was left out",
+                       "Line 6 gives the animal of line 2 (DE0348) with other values in 2 of its 8 columns (\"Test "
+                       "date\", \"Milk\"): it was left out",
+                       "Line 7 repeats line 2 (DE0348): it was left out"}
+        << QStringList{"repeats line 2 (DE0348): it was left out, with"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -30,6 +30,27 @@ bool SheetNamesLine(const QStringList &messages, int line, const QString &value)
     });
 }
 
+namespace {
+
+// Whether a message names the column's NA as its missing values, by its
+// heading or by the name of the field it fills ("Colour" for "Farbe").
+bool SheetNamesMissingWord(const CBioReg &reg, const QStringList &messages, const QString &heading, int fieldId)
+{
+    QStringList names{heading.trimmed()};
+    for (const auto &[name, field] : reg.GetFieldsSettings().GetUserFields().m_Items) {
+        if (field.m_Id == fieldId)
+            names.append(name);
+    }
+    return std::any_of(messages.begin(), messages.end(), [&names](const QString &message) {
+        return std::any_of(names.cbegin(), names.cend(), [&message](const QString &name) {
+            return message.contains(QStringLiteral("The \"%1\" column holds \"%2\" for a missing value")
+                                        .arg(name, CTestSpreadsheetAnimal::kMissingWord));
+        });
+    });
+}
+
+} // namespace
+
 QList<int> SheetRoleSexes(const CTestSpreadsheet &sheet)
 {
     QList<int> roles(sheet.m_Animals.size(), 0);
@@ -276,6 +297,11 @@ void CSheetRowCheck::CheckFields(const CTestSpreadsheetAnimal &animal, const CBi
             continue;
         }
         if (held.Is(cell) || (!id && !cell.isEmpty() && SheetNamesLine(m_Messages, animal.m_Line, cell)))
+            continue;
+        // In a column of text R's NA is no value where the file shows it is its
+        // word for one; the import then names it once for the column.
+        if (cell == CTestSpreadsheetAnimal::kMissingWord && held.m_Text.isNull()
+            && SheetNamesMissingWord(m_Reg, m_Messages, m_Sheet.m_Headings.at(column), it.value()))
             continue;
         Add(animal, QStringLiteral("the \"%1\" column").arg(m_Sheet.m_Headings.at(column)), SheetQuoted(cell),
             held.Shown());

@@ -260,9 +260,13 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
             shape.m_Shape = ShapeSameEitherWay;
         return shape;
     }
-    // A year of four digits first is followed by the month, as in ISO.
-    if ((separator == u'-' || separator == u'/') && len[0] == 4) {
-        if (n[0] > 0 && len[1] <= 2 && len[2] <= 2 && DateReadingIsDay(n[2], n[1], n[0]))
+    // A year of four digits first is followed by the month, as in ISO. So is one
+    // of three, as R writes the years before 1000 ("742-04-02"), never a day, a
+    // month or a year of two digits; its month and day take two digits each, as
+    // R writes them, lest a code of three numbers pass for a date.
+    if ((separator == u'-' || separator == u'/') && len[0] >= 3) {
+        const bool parts = len[0] == 4 ? len[1] <= 2 && len[2] <= 2 : len[1] == 2 && len[2] == 2;
+        if (n[0] > 0 && parts && DateReadingIsDay(n[2], n[1], n[0]))
             shape.m_Shape = separator == u'-' ? ShapeIso : ShapeYearFirst;
         return shape;
     }
@@ -436,10 +440,9 @@ qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizety
         const qsizetype byOrder = shapes[ShapeDayFirst] + shapes[ShapeMonthFirst] + shapes[ShapeEitherOrder]
                                   + shapes[ShapeSameEitherWay];
         const qsizetype dashed = std::min(shapes[kDashedSlot], byOrder);
-        if (numeric.m_Separator == u'-' && numeric.m_Order == OrderYearMonthDay)
-            read += shapes[ShapeIso];
-        else if (numeric.m_Separator == u'/' && numeric.m_Order == OrderYearMonthDay)
-            read += shapes[ShapeYearFirst];
+        // Year first, dashes and slashes read alike.
+        if (IsSlashOrDash(numeric.m_Separator) && numeric.m_Order == OrderYearMonthDay)
+            read += shapes[ShapeIso] + shapes[ShapeYearFirst];
         else if (numeric.m_Separator == u'-' && ordered)
             read += dashed;
         else if (numeric.m_Separator == u'/' && ordered)
@@ -561,6 +564,11 @@ CBioImportDateReading::CBioImportDateReading(const QString &format)
     m_FlagsAmbiguity = !(m_Format.m_Order == OrderDayMonthYear && m_Format.m_Separator == u'.');
 }
 
+bool CBioImportDateReading::IsSlashOrDash(char16_t separator)
+{
+    return separator == u'/' || separator == u'-';
+}
+
 // The latest year not after this one that ends in the two digits.
 int CBioImportDateReading::ExpandedYear(int twoDigits) const
 {
@@ -583,12 +591,19 @@ CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) cons
             (void)read.m_Date.SetGregorianYmd(0, 0, n[0]);
         return read;
     }
-    if (groups.m_Separator != m_Format.m_Separator)
+    // Year first, a date has one order whatever parts it, so a column that mixes
+    // slashes and dashes reads both ("1819/05/24" and "1292-06-15"). Day or month
+    // first, two separators may be two writers of two orders.
+    const bool otherSeparator = groups.m_Separator != m_Format.m_Separator;
+    if (otherSeparator
+        && !(m_Format.m_YearFirst && IsSlashOrDash(groups.m_Separator) && IsSlashOrDash(m_Format.m_Separator)))
         return read;
     const bool yearFirst = m_Format.m_YearFirst;
-    // The year: four digits first, two or four last.
+    // The year: one, three or four digits first, as R writes the years before
+    // 1000 unpadded ("742-04-02"); two or four last. Two digits first could be
+    // a year of this century as well as one of the first.
     const size_t yearAt = yearFirst ? 0 : size_t(groups.m_Count - 1);
-    if (yearFirst ? len[yearAt] != 4 : len[yearAt] != 2 && len[yearAt] != 4)
+    if (yearFirst ? len[yearAt] == 2 : len[yearAt] != 2 && len[yearAt] != 4)
         return read;
     const bool twoDigitYear = len[yearAt] == 2;
     const int year = twoDigitYear ? ExpandedYear(n[yearAt]) : n[yearAt];
@@ -618,6 +633,8 @@ CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) cons
     }
     if (!ok)
         return SRead();
+    read.m_OtherSeparator = otherSeparator;
+    read.m_ShortYear = yearFirst && len[yearAt] < 4;
     read.m_TwoDigitYear = twoDigitYear;
     if (twoDigitYear)
         KeepOutOfTheFuture(&read.m_Date);

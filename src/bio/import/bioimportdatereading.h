@@ -19,7 +19,8 @@ class CBioImportDateReading
 {
 public:
     // How a trimmed value is written, if it is a date; the separators are "/",
-    // "-" or "." and a year has four digits, or two where the shape allows it.
+    // "-" or "." and a year has four digits, or two where the shape allows it, or
+    // three first, before a month and a day of two ("742-04-02", as R writes it).
     // A whole number has no shape, not even a year alone: a column of IDs from
     // 1000 up would otherwise look like dates. Read() still reads a year of four
     // digits alone in a date column. Month and year ("03/2019") take slashes and a
@@ -87,7 +88,7 @@ public:
     // shape) the format leaves unread; -1 where the shapes cannot tell: under
     // numbers between blanks or colons, which no shape counts, or a month name in
     // a form other than the list's. Month and year alone ("03/2019") count as read
-    // under a format of day, month and year.
+    // under a format of day, month and year; year first, slashes and dashes read alike.
     static qsizetype UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format);
     // The formats a file's dates can be read in, for the user to choose from: the
     // usual ones first (those the deduction gives: day, month and year between
@@ -112,10 +113,13 @@ public:
         bool m_Ambiguous = false;    // readable in both orders: read in the format's
         bool m_TwoDigitYear = false; // read as the latest such year that keeps the date out of the future
         bool m_Proving = false;      // read in the format's order, the only one it allows (25/03/2019)
+        bool m_OtherSeparator = false; // a slash for the format's dash, or the other way round
+        bool m_ShortYear = false;      // a year of fewer than four digits first ("742-04-02")
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
-    // its separator, day and month in either order; a year of four digits alone
+    // its separator (year first, a slash and a dash alike), day and month in
+    // either order, a year first of one, three or four digits; a year of four digits alone
     // always reads, one of two digits alone never (more often an age or a count).
     // Day-first dotted dates are never ambiguous: those who write dots put the day
     // first. Other formats (month names) read as CCmnDate::Parse reads them,
@@ -135,6 +139,7 @@ private:
     };
     static SNumericFormat Analyse(const QString &format);
 
+    static bool IsSlashOrDash(char16_t separator);
     int ExpandedYear(int twoDigits) const;
     void KeepOutOfTheFuture(CCmnDate *date) const;
     SRead ReadByParser(QStringView value) const;

@@ -440,9 +440,11 @@ bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
     return true;
 }
 
-// A row whose ID a row before it has is left out. Where it repeats that row it
-// is a copy; where it gives another name, sex, date of birth or parents, it is
-// another animal whose ID was mistyped, and the breeder is told what went with it.
+// A row whose ID a row before it has is left out, and the first row's values
+// kept. Where it repeats that row it is a copy; where it gives another name, sex,
+// date of birth or parents, it is another animal whose ID was mistyped, and the
+// breeder is told what went with it; where it gives the same animal with other
+// values (a test day's yields), the breeder is told in which columns.
 void CBioImportParentLinker::ReportDuplicate(size_t index, size_t firstIndex)
 {
     const CBioImportRow &row = m_Rows[index];
@@ -456,8 +458,18 @@ void CBioImportParentLinker::ReportDuplicate(size_t index, size_t firstIndex)
         && row.m_Record->DateOfBirth() == first.m_Record->DateOfBirth()
         && FoldedName(sire) == FoldedName(ParentAsWritten(firstIndex, BioImportSire))
         && FoldedName(dam) == FoldedName(ParentAsWritten(firstIndex, BioImportDam))) {
-        m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1 repeats line %2 (%3): it was left out")
-                                             .arg(QString::number(row.m_Line), QString::number(first.m_Line), id));
+        const QStringList differing = m_Reader.OtherValuesDiffering(index, firstIndex);
+        if (differing.isEmpty()) {
+            m_Report.LineLeftOut(row.m_Line, QStringLiteral("Line %1 repeats line %2 (%3): it was left out")
+                                                 .arg(QString::number(row.m_Line), QString::number(first.m_Line), id));
+            return;
+        }
+        m_Report.LineLeftOut(row.m_Line,
+                             QStringLiteral("Line %1 gives the %2 of line %3 (%4) with other values in %5 of its %6 "
+                                            "columns (\"%7\"): it was left out, and line %3's values were kept")
+                                 .arg(QString::number(row.m_Line), LinkerAnimalWord(), QString::number(first.m_Line),
+                                      id, QString::number(differing.size()), QString::number(m_Reader.ValueColumns()),
+                                      differing.join(QStringLiteral("\", \""))));
         return;
     }
     QString message = QStringLiteral("Line %1, %2 has the ID %3 of %4 on line %5, a different %6: it was left out")

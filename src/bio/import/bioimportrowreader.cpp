@@ -86,6 +86,20 @@ qsizetype ImportValuesPerRow(const CBioImportCols &cols, const CBioImportUserFie
     return count;
 }
 
+// Whether two records keep the same value in the field, of any kind a row stores.
+bool RowReaderSameValue(const CBioRegRecord &a, const CBioRegRecord &b, int fieldId)
+{
+    for (const int kind : {CmnRegValueText, CmnRegValueInteger, CmnRegValueNumber, CmnRegValueDate}) {
+        const QVariant x = a.GetValue(fieldId, kind);
+        const QVariant y = b.GetValue(fieldId, kind);
+        if (x.isValid() != y.isValid())
+            return false;
+        if (x.isValid())
+            return kind == CmnRegValueDate ? x.value<CCmnDate>() == y.value<CCmnDate>() : x == y;
+    }
+    return true;
+}
+
 bool ParentGivenByName(const CBioImportCols &cols, qint32 idField, qint32 nameField)
 {
     return cols.IndexOfField(idField) < 0 && cols.IndexOfField(nameField) >= 0;
@@ -132,7 +146,7 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
       m_Dates(cols.m_DateFormat),
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
-      m_MissingValues(size_t(cols.m_Cols.size())),
+      m_Missing(cols.m_Cols.size()),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
       m_KeysAreNames(m_NamesAreIds && !ImportIdHeadingNamesIds(cols)),
@@ -235,6 +249,8 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     if (!m_Titles.isEmpty())
         NameTitles(false, 0);
     m_Ledger.Finish();
+    SettleMissingTexts();
+    NoteNamesFromIds();
     return true;
 }
 
@@ -432,7 +448,7 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             row.m_Dam = ParentKey(BioImportDam, cell, line);
             break;
         case BioImportFieldSex:
-            ReadSex(record, cell, line);
+            ReadSex(record, i, cell, line);
             break;
         case BioImportFieldDateOfBirth:
             StoreDate(record, CBioRegRecord::kDateOfBirthField, i, cell, line);
@@ -441,11 +457,12 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             StoreDate(record, CBioRegRecord::kDateOfDeathField, i, cell, line);
             break;
         case BioImportFieldName:
-            row.m_Name = cell.toString();
+            if (!cell.isEmpty() && !HeldAsMissing(i, cell, line))
+                row.m_Name = cell.toString();
             break;
         case BioImportFieldSireName:
         case BioImportFieldDamName:
-            if (!cell.isEmpty() && !m_NoParent.IsNoParent(cell)) {
+            if (!cell.isEmpty() && !SaysNoParent(cell)) {
                 const EBioImportRole role =
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
                 m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
@@ -462,11 +479,11 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                 StoreUserValue(record, i, cell, line);
             break;
         case BioImportFieldTitle:
-            if (!cell.isEmpty())
+            if (!cell.isEmpty() && !HeldAsMissing(i, cell, line))
                 record.SetValue(CBioRegRecord::kTitleField, CmnRegValueText, Repeated(i, cell));
             break;
         case BioImportFieldSuffix:
-            if (!cell.isEmpty())
+            if (!cell.isEmpty() && !HeldAsMissing(i, cell, line))
                 record.SetValue(CBioRegRecord::kNameSuffixField, CmnRegValueText, Repeated(i, cell));
             break;
         case BioImportFieldIgnore:
@@ -502,7 +519,7 @@ int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell, int line)
 {
     if (cell.isEmpty())
         return CBioImportKeys::kNone;
-    if (m_NoParent.IsNoParent(cell)) {
+    if (SaysNoParent(cell)) {
         NoteNoParent(line);
         return CBioImportKeys::kNone;
     }
@@ -512,15 +529,23 @@ int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell, int line)
     return key;
 }
 
+// A writer's word for a missing value ("NaN", "#N/A") in a parent's cell is no
+// parent either. It is no word of a parent column to the deduction, where a
+// column of numbers holds it as often.
+bool CBioImportRowReader::SaysNoParent(QStringView cell) const
+{
+    return m_NoParent.IsNoParent(cell) || BioIsMissingValueWord(cell);
+}
+
 void CBioImportRowReader::NoteNoParent(int line)
 {
     ++m_NoParentCells;
     m_NoParentLines.Add(line);
 }
 
-void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell, int line)
+void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
 {
-    if (cell.isEmpty())
+    if (cell.isEmpty() || ReadAsMissing(column, cell, line))
         return;
     bool gelding = false;
     record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
@@ -593,6 +618,10 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
     SDateColumn &tally = m_DateColumns[size_t(column)];
+    if (read.m_OtherSeparator)
+        tally.m_OtherSeparator.Add(cell, line);
+    if (read.m_ShortYear)
+        tally.m_ShortYears.Add(cell, line);
     if (read.m_TwoDigitYear) {
         if (m_TwoDigitYears++ == 0)
             m_FirstTwoDigitYear = cell.toString();
@@ -617,6 +646,47 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     } else if (read.m_Proving) {
         ++tally.m_Proving;
     }
+}
+
+void CBioImportRowReader::SDatesWrittenOtherwise::Add(QStringView cell, int line)
+{
+    if (m_Count++ == 0) {
+        m_First = cell.toString();
+        m_FirstLine = line;
+    }
+    m_Lines.Add(line);
+}
+
+// Dates that read but would not be written back as the file writes them: the
+// export writes the format's separator and a year of four digits.
+void CBioImportRowReader::ReportDatesWrittenOtherwise(qsizetype column)
+{
+    const SDateColumn &tally = m_DateColumns[size_t(column)];
+    const QString label = ColumnLabel(column);
+    const QChar separator = m_Cols.m_DateFormat.contains(u'/') ? u'/' : u'-';
+    if (const SDatesWrittenOtherwise &other = tally.m_OtherSeparator; other.m_Count > 0)
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        other.m_Lines.WithLines(
+                            QStringLiteral("The \"%1\" column writes %2 with \"%3\" between its numbers where its "
+                                           "format (%4) has \"%5\" (the first \"%6\" on line %7): read in the "
+                                           "format's order")
+                                .arg(label,
+                                     other.m_Count == 1 ? QStringLiteral("1 date")
+                                                        : QStringLiteral("%1 dates").arg(RowReaderCount(other.m_Count)),
+                                     QString(separator == u'/' ? u'-' : u'/'),
+                                     CmnDateFormatInWords(m_Cols.m_DateFormat), QString(separator), other.m_First,
+                                     QString::number(other.m_FirstLine))));
+    if (const SDatesWrittenOtherwise &shortYears = tally.m_ShortYears; shortYears.m_Count > 0)
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        shortYears.m_Lines.WithLines(
+                            QStringLiteral("The \"%1\" column writes %2 with a year of fewer than four digits, as R "
+                                           "writes the years before 1000 (the first \"%3\" on line %4): read as "
+                                           "that year, which the program writes with four digits")
+                                .arg(label,
+                                     shortYears.m_Count == 1
+                                         ? QStringLiteral("1 date")
+                                         : QStringLiteral("%1 dates").arg(RowReaderCount(shortYears.m_Count)),
+                                     shortYears.m_First, QString::number(shortYears.m_FirstLine))));
 }
 
 void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
@@ -649,38 +719,80 @@ void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column
         }
         break;
     default:
-        record.SetValue(fieldId, CmnRegValueText, Repeated(column, cell));
+        if (!HeldAsMissing(column, cell, line))
+            record.SetValue(fieldId, CmnRegValueText, Repeated(column, cell));
         break;
     }
 }
 
-// A cell of a date or number that says only that the value is missing ("NA", as
-// R writes it) is empty: named once for its whole column, not line by line,
-// where a herdbook holds thousands of them.
+// A cell of a date, number or sex that says only that the value is missing
+// ("NA", as R writes it) is empty: named once for its whole column, not line by
+// line, where a herdbook holds thousands of them.
 bool CBioImportRowReader::ReadAsMissing(qsizetype column, QStringView cell, int line)
 {
     if (!BioIsMissingValueWord(cell))
         return false;
-    SMissingValues &missing = m_MissingValues[size_t(column)];
-    if (missing.m_Lines.IsEmpty())
-        missing.m_FirstWord = cell.toString();
-    missing.m_Lines.Add(line);
+    m_Missing.AddMissing(column, cell, line);
     return true;
 }
 
-void CBioImportRowReader::ReportMissingValues()
+// In a column of text a word for a missing value waits for the whole column,
+// which shows whether it is one: it may be a value of its own there.
+bool CBioImportRowReader::HeldAsMissing(qsizetype column, QStringView cell, int line)
 {
-    for (size_t column = 0; column < m_MissingValues.size(); ++column) {
-        const SMissingValues &missing = m_MissingValues[column];
-        const qsizetype count = missing.m_Lines.Count();
-        if (count == 0)
+    if (!BioIsMissingValueWord(cell)) {
+        m_Missing.AddTextValue(column, cell);
+        return false;
+    }
+    m_Missing.Hold(column, cell, line, m_Rows.size());
+    return true;
+}
+
+void CBioImportRowReader::SettleMissingTexts()
+{
+    for (qsizetype column = 0; column < m_Cols.m_Cols.size(); ++column) {
+        if (!m_Missing.HasHeld(column) || m_Missing.HoldsMissing(column))
             continue;
-        const QString cells = count == 1 ? QStringLiteral("1 cell (%1)").arg(missing.m_Lines.Text())
-                                         : QStringLiteral("%1 cells (%2)").arg(RowReaderCount(count),
-                                                                                missing.m_Lines.Text());
-        m_Report.Notice(CBioImportReport::NoticeReading,
-                        QStringLiteral("The \"%1\" column holds \"%2\" for a missing value in %3: read as empty")
-                            .arg(ColumnLabel(qsizetype(column)), missing.m_FirstWord, cells));
+        for (const CBioImportMissingValues::SHeld &held : m_Missing.Release(column))
+            StoreText(m_Rows[held.m_Row], column, held.m_Word);
+    }
+}
+
+// A text held aside that is a value after all, stored where its column puts it.
+void CBioImportRowReader::StoreText(CBioImportRow &row, qsizetype column, const QString &text)
+{
+    int fieldId = 0;
+    switch (m_Cols.m_Cols.at(column).m_Field) {
+    case BioImportFieldName:
+        row.m_Name = text;
+        return;
+    case BioImportFieldTitle:
+        fieldId = CBioRegRecord::kTitleField;
+        break;
+    case BioImportFieldSuffix:
+        fieldId = CBioRegRecord::kNameSuffixField;
+        break;
+    default:
+        fieldId = m_Fields.ColumnField(column);
+        break;
+    }
+    row.m_Record->SetValue(fieldId, CmnRegValueText, text);
+    m_Reg.GetLookupLists().Update(row.m_Record.data(), nullptr, CCmnRegLookupLists::RecordAdded);
+}
+
+// The rows of a name column that give no name: the first row of each ID makes an
+// animal, which takes its ID as its name.
+void CBioImportRowReader::NoteNamesFromIds()
+{
+    if (m_NamesAreIds)
+        return;
+    std::vector<bool> seen(size_t(m_Keys.Count()), false);
+    for (const CBioImportRow &row : m_Rows) {
+        if (row.m_Id == CBioImportKeys::kNone || seen[size_t(row.m_Id)])
+            continue;
+        seen[size_t(row.m_Id)] = true;
+        if (row.m_Name.isEmpty())
+            m_NamedByIds.Add(row.m_Line);
     }
 }
 
@@ -729,6 +841,53 @@ void CBioImportRowReader::StoreOutsideId(CBioRegRecord &record, const QString &i
     // The parent went into the lookup lists before it had these values.
     if (m_Fields.KeyField() || m_Fields.InputIdField())
         m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
+}
+
+QStringList CBioImportRowReader::OtherValuesDiffering(size_t index, size_t otherIndex) const
+{
+    const CBioRegRecord &a = *m_Rows[index].m_Record;
+    const CBioRegRecord &b = *m_Rows[otherIndex].m_Record;
+    QStringList labels;
+    for (qsizetype column = 0; column < m_Cols.m_Cols.size(); ++column) {
+        bool same = true;
+        switch (m_Cols.m_Cols.at(column).m_Field) {
+        case BioImportFieldDateOfDeath:
+            same = a.DateOfDeath() == b.DateOfDeath();
+            break;
+        case BioImportFieldTitle:
+            same = RowReaderSameValue(a, b, CBioRegRecord::kTitleField);
+            break;
+        case BioImportFieldSuffix:
+            same = RowReaderSameValue(a, b, CBioRegRecord::kNameSuffixField);
+            break;
+        case BioImportFieldUser:
+            same = column == m_Fields.ComputedColumn() ? ComputedValue(index) == ComputedValue(otherIndex)
+                                                       : RowReaderSameValue(a, b, m_Fields.ColumnField(column));
+            break;
+        default:
+            break;
+        }
+        // A meaning read from the values keeps them as written: "Gelding" is no "M".
+        if (const int kept = m_Fields.KeptAsWrittenField(column); kept && same)
+            same = RowReaderSameValue(a, b, kept);
+        if (!same)
+            labels.append(ColumnLabel(column));
+    }
+    return labels;
+}
+
+qsizetype CBioImportRowReader::ValueColumns() const
+{
+    return std::count_if(m_Cols.m_Cols.cbegin(), m_Cols.m_Cols.cend(), [](const CBioImportCol &col) {
+        return col.m_Field != BioImportFieldId && col.m_Field != BioImportFieldIgnore;
+    });
+}
+
+QString CBioImportRowReader::ComputedValue(size_t index) const
+{
+    const auto found = std::lower_bound(m_ComputedValues.cbegin(), m_ComputedValues.cend(), index,
+                                        [](const auto &value, size_t i) { return value.first < i; });
+    return found != m_ComputedValues.cend() && found->first == index ? found->second : QString();
 }
 
 const CBioImportFewValues *CBioImportRowReader::FewValues(qsizetype column) const
@@ -808,6 +967,7 @@ void CBioImportRowReader::ReportColumns()
     const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
     const bool ordered = dayFirst || CBioImportDateReading::IsMonthFirst(m_Cols.m_DateFormat);
     for (size_t column = 0; column < m_DateColumns.size(); ++column) {
+        ReportDatesWrittenOtherwise(qsizetype(column));
         const SDateColumn &tally = m_DateColumns[column];
         if (!ordered || tally.m_Ambiguous == 0)
             continue;
@@ -836,7 +996,16 @@ void CBioImportRowReader::ReportColumns()
                             QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read in "
                                            "the latest such year that keeps the date out of the future")
                                 .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear)));
-    ReportMissingValues();
+    std::vector<QString> labels;
+    labels.reserve(size_t(m_Cols.m_Cols.size()));
+    for (qsizetype column = 0; column < m_Cols.m_Cols.size(); ++column)
+        labels.push_back(ColumnLabel(column));
+    m_Missing.Report(m_Report, labels);
+    if (const qsizetype count = m_NamedByIds.Count(); count > 0)
+        m_Report.Change(m_NamedByIds.WithLines(
+            count == 1 ? QStringLiteral("1 %1 without a name was named by its ID").arg(animal)
+                       : QStringLiteral("%1 %2 without a name were named by their ID")
+                             .arg(RowReaderCount(count), animals)));
     for (auto it = m_NotRead.cbegin(); it != m_NotRead.cend(); ++it)
         m_NotReadByColumn.append({ColumnLabel(it.key()), it.value()});
     std::sort(m_NotReadByColumn.begin(), m_NotReadByColumn.end());

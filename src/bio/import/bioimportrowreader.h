@@ -5,6 +5,7 @@
 #include "bioimportkeys.h"
 #include "bioimportledger.h"
 #include "bioimportlinelist.h"
+#include "bioimportmissingvalues.h"
 #include "bioimportrowshape.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
@@ -110,6 +111,11 @@ public:
     // heading no table knows, which may be sexes in words of its own; null for
     // any other column.
     const CBioImportFewValues *FewValues(qsizetype column) const;
+    // The columns besides the ID, the name, the sex, the date of birth and the
+    // parents whose values two rows keep otherwise, by their labels in the
+    // file's order; and how many columns of values the rows have, the ID's aside.
+    QStringList OtherValuesDiffering(size_t index, size_t otherIndex) const;
+    qsizetype ValueColumns() const;
     // The values of a column the program computes, by row index.
     const std::vector<std::pair<size_t, QString>> &ComputedValues() const { return m_ComputedValues; }
 
@@ -127,18 +133,35 @@ private:
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
     int ParentKey(EBioImportRole role, QStringView cell, int line);
+    bool SaysNoParent(QStringView cell) const;
     void NoteNoParent(int line);
     const QString &Repeated(qsizetype column, QStringView cell);
-    void ReadSex(CBioRegRecord &record, QStringView cell, int line);
+    void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
     void StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void CheckZerosKept(qsizetype column, QStringView cell, const QString &stored);
     void StoreInputId(CBioRegRecord &record, QStringView cell, int line);
     bool ReadAsMissing(qsizetype column, QStringView cell, int line);
-    void ReportMissingValues();
+    bool HeldAsMissing(qsizetype column, QStringView cell, int line);
+    void SettleMissingTexts();
+    void StoreText(CBioImportRow &row, qsizetype column, const QString &text);
+    void NoteNamesFromIds();
     void ReportUnreadValues(const CBioImportRow &row);
     QString ColumnLabel(qsizetype column) const;
+    QString ComputedValue(size_t index) const;
+    void ReportDatesWrittenOtherwise(qsizetype column);
 
+    // Dates a column writes otherwise than its format, though they read: how
+    // many, the first of them with its line, and their lines.
+    struct SDatesWrittenOtherwise
+    {
+        qsizetype m_Count = 0;
+        QString m_First;
+        int m_FirstLine = 0;
+        CBioImportLineList m_Lines;
+
+        void Add(QStringView cell, int line);
+    };
     struct SDateColumn
     {
         qsizetype m_OtherOrder = 0;
@@ -147,12 +170,8 @@ private:
         QString m_FirstAmbiguous;
         int m_FirstAmbiguousLine = 0;
         CBioImportLineList m_AmbiguousLines;
-    };
-    // A column's cells that held a word for a missing value.
-    struct SMissingValues
-    {
-        QString m_FirstWord;
-        CBioImportLineList m_Lines;
+        SDatesWrittenOtherwise m_OtherSeparator;
+        SDatesWrittenOtherwise m_ShortYears;
     };
     struct SUnread
     {
@@ -189,7 +208,9 @@ private:
     const CBioImportDateReading m_Dates;
     std::vector<QString> m_LastTexts;
     std::vector<SDateColumn> m_DateColumns;
-    std::vector<SMissingValues> m_MissingValues;
+    CBioImportMissingValues m_Missing;
+    // The rows of a name column whose animals take their IDs as their names.
+    CBioImportLineList m_NamedByIds;
     qsizetype m_ValuesPerRow = 0;
     const bool m_NamesAreIds;
     const bool m_KeysAreNames;

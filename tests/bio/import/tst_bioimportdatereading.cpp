@@ -36,6 +36,10 @@ QString Described(const CReading::SRead &read)
         text += QLatin1String(" ambiguous");
     if (read.m_TwoDigitYear)
         text += QLatin1String(" yy");
+    if (read.m_OtherSeparator)
+        text += QLatin1String(" separator");
+    if (read.m_ShortYear)
+        text += QLatin1String(" short year");
     return text;
 }
 
@@ -181,6 +185,14 @@ void TestBioImportDateReading::shapeOf_data()
     QTest::newRow("leading separator") << "-05-03-2019" << "none";
     QTest::newRow("words") << "5 Mar 2019" << "none";
     QTest::newRow("empty") << "" << "none";
+
+    // R writes the years before 1000 without leading zeros; never a day, a month
+    // or a year of two digits, three digits first are a year.
+    QTest::newRow("three-digit year first") << "742-04-02" << "iso";
+    QTest::newRow("three-digit year first, zero-padded") << "0742-04-02" << "iso";
+    QTest::newRow("three-digit year first between slashes") << "742/04/02" << "year first";
+    QTest::newRow("three-digit year first, no such day") << "742-02-29" << "none";
+    QTest::newRow("three numbers of a code") << "742-4-2" << "none";
 }
 
 void TestBioImportDateReading::shapeOf()
@@ -388,10 +400,10 @@ void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread_data()
     // Dates written so have no shape.
     QTest::newRow("month names without a day: cannot tell") << iso << qsizetype(4) << "mmm yyyy" << qsizetype(-1);
     QTest::newRow("blanks: cannot tell") << iso << qsizetype(4) << "[[dd ]mm ]yyyy" << qsizetype(-1);
-    QTest::newRow("iso, year first between slashes") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(4);
+    QTest::newRow("iso, year first between slashes") << iso << qsizetype(4) << "yyyy/mm/dd" << qsizetype(0);
     const TCounts yearFirst = Counts({{CReading::ShapeYearFirst, 4}, {CReading::ShapeYear, 1}});
     QTest::newRow("year first between slashes") << yearFirst << qsizetype(6) << kYearFirst << qsizetype(1);
-    QTest::newRow("year first between slashes, iso") << yearFirst << qsizetype(5) << kIso << qsizetype(4);
+    QTest::newRow("year first between slashes, iso") << yearFirst << qsizetype(5) << kIso << qsizetype(0);
 }
 
 void TestBioImportDateReading::countsTheValuesAFormatLeavesUnread()
@@ -513,7 +525,7 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("year first, year alone") << kYearFirst << "1984" << "1984";
     QTest::newRow("year first, day before month") << kYearFirst << "1984/21/03" << "";
     QTest::newRow("year first, two-digit year") << kYearFirst << "84/03/21" << "";
-    QTest::newRow("year first, iso value") << kYearFirst << "1984-03-21" << "";
+    QTest::newRow("year first, iso value") << kYearFirst << "1984-03-21" << "21 Mar 1984 separator";
     QTest::newRow("day first, year-first value") << kDayFirst << "1984/03/21" << "";
 
     QTest::newRow("compact") << kCompact << "20120921" << "21 Sep 2012";
@@ -536,6 +548,17 @@ void TestBioImportDateReading::reads_data()
     QTest::newRow("three letters, whole name") << "[mmm [dd ]]yyyy" << "March 21 1984" << "";
     QTest::newRow("month names between dashes") << "[[d-]mmm-]yyyy" << "21-Mar-84" << "21 Mar 1984 yy";
     QTest::newRow("whole month names") << "[[d ]mmmm ]yyyy" << "21 march 1984" << "21 Mar 1984";
+
+    // Year first, one order whatever separates the numbers, and years as R writes them.
+    QTest::newRow("iso, slashed value") << kIso << "1819/05/24" << "24 May 1819 separator";
+    QTest::newRow("iso, three-digit year") << kIso << "742-04-02" << "2 Apr 0742 short year";
+    QTest::newRow("iso, zero-padded year") << kIso << "0742-04-02" << "2 Apr 0742";
+    QTest::newRow("iso, one-digit year") << kIso << "7-04-02" << "2 Apr 0007 short year";
+    QTest::newRow("iso, three-digit year and month") << kIso << "742-04" << "Apr 0742 short year";
+    QTest::newRow("year first, three-digit year, dashes") << kYearFirst << "742-04-02"
+                                                           << "2 Apr 0742 separator short year";
+    QTest::newRow("iso, year 0") << kIso << "000-04-02" << "";
+    QTest::newRow("day first, three-digit year first") << kDayFirst << "742/04/02" << "";
 }
 
 void TestBioImportDateReading::reads()
@@ -664,7 +687,10 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
         const QChar fill = QLatin1Char('0');
         const QString dd = QStringLiteral("%1").arg(day, padded ? 2 : 1, 10, fill);
         const QString mm = QStringLiteral("%1").arg(month, padded ? 2 : 1, 10, fill);
-        const QString yy = QStringLiteral("%1").arg(twoDigits ? year % 100 : year, twoDigits ? 2 : 4, 10, fill);
+        // R writes a year first without its leading zeros.
+        const bool unpaddedYear = yearFirstWritten && !padded;
+        const QString yy =
+            QStringLiteral("%1").arg(twoDigits ? year % 100 : year, twoDigits ? 2 : unpaddedYear ? 1 : 4, 10, fill);
         const char separator = writing == WrittenDotted ? '.'
                                : writing == WrittenIso || (dashed && writing != WrittenYearFirst) ? '-'
                                                                                                   : '/';
@@ -682,7 +708,17 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
                               : writing == WrittenDayFirst ? (dashed ? dashedDayFirst : dayFirst)
                                                            : (dashed ? dashedMonthFirst : monthFirst);
         const QString ambiguous = byOrder && bothOrders ? QStringLiteral(" ambiguous") : QString();
-        QCOMPARE(value + " -> " + Described(own.Read(value)), value + " -> " + date + ambiguous + yyFlag);
+        // Two digits first could be a year of this century: they are not read.
+        const bool yearRead = !yearFirstWritten || yy.size() != 2;
+        const QString shortYear = yearFirstWritten && yy.size() < 4 ? QStringLiteral(" short year") : QString();
+        QCOMPARE(value + " -> " + Described(own.Read(value)),
+                 value + " -> " + (yearRead ? date + ambiguous + yyFlag + shortYear : QString()));
+        if (yearFirstWritten) {
+            // Year first, a slash and a dash read alike.
+            const CReading &otherSeparator = writing == WrittenIso ? yearFirst : iso;
+            QCOMPARE(value + " -> " + Described(otherSeparator.Read(value)),
+                     value + " -> " + (yearRead ? date + " separator" + shortYear : QString()));
+        }
         if (!byOrder)
             continue;
 

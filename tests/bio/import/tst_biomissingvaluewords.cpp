@@ -28,6 +28,18 @@ void TestBioMissingValueWords::readsTheWordsAlone_data()
     QTest::newRow("a word beginning so") << "Nancy" << false;
     QTest::newRow("another error of Excel") << "#VALUE!" << false;
     QTest::newRow("a number") << "0" << false;
+    // Python, databases, pandas' own missing value, and spreadsheets of other languages.
+    QTest::newRow("Python") << "None" << true;
+    QTest::newRow("a database") << "NULL" << true;
+    QTest::newRow("pandas, as text") << "<NA>" << true;
+    QTest::newRow("Excel, German") << "#NV" << true;
+    QTest::newRow("Excel, Dutch") << "#N/B" << true;
+    QTest::newRow("Excel, Italian") << "#N/D" << true;
+    QTest::newRow("Excel, Finnish") << "#PUUTTUU" << true;
+    QTest::newRow("a name beginning so") << "Nonette" << false;
+    QTest::newRow("no parent, not a missing value") << "unknown" << false;
+    QTest::newRow("Excel's error of a name") << "#NAME?" << false;
+    QTest::newRow("a tag of a missing value's letters") << "NA1" << false;
 }
 
 void TestBioMissingValueWords::readsTheWordsAlone()

@@ -656,6 +656,23 @@ void TestBioRegImport::groupedMessagesNameTheirLines_data()
         << kIdNameParentNames
         << "Line 13, more than one dog is named Rex (lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more): the sire is "
            "the one on line 1 (the first male of that name, else the first of unknown sex).";
+
+    // Each dog once: a duplicate of a row without a name makes no dog of its own.
+    QTest::newRow("dogs without a name")
+        << QByteArray("1,,,Rex\n2,,,\n3,,, \n2,,,\n") << kIdSireDamName
+        << "2 dogs without a name were named by their ID (lines 2 and 3).";
+    QTest::newRow("years of three digits first, as R writes them")
+        << QByteArray("1,,,A,742-04-02\n2,,,B,1819-05-24\n3,,,C,0742-04-02\n4,,,D,7-04-02\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:yyyy[-mm[-dd]]"
+        << "The \"Date of Birth\" column writes 2 dates with a year of fewer than four digits, as R writes the years "
+           "before 1000 (the first \"742-04-02\" on line 1): read as that year, which the program writes with four "
+           "digits (lines 1 and 4).";
+    QTest::newRow("dashes among slashes, year first")
+        << QByteArray("1,,,A,1819/05/24\n2,,,B,1292-06-15\n3,,,C,1984/03/21\n4,,,D,1300-01-02\n")
+        << kIdSireDamName + ";5:5,2,;dateformat:yyyy[/mm[/dd]]"
+        << "The \"Date of Birth\" column writes 2 dates with \"-\" between its numbers where its format (year/month/"
+           "day, e.g. 2014/02/01 = 1 February 2014) has \"/\" (the first \"1292-06-15\" on line 2): read in the "
+           "format's order (lines 2 and 4).";
 }
 
 void TestBioRegImport::groupedMessagesNameTheirLines()
@@ -717,6 +734,19 @@ void TestBioRegImport::duplicateIdSaysWhatWasLeftOut_data()
     QTest::newRow("names as the IDs") << QByteArray("Bella,F,Odin,\nbella,F,,Frigg\n") << kNameKey
                                       << "Line 2, Bella has the ID bella of Bella on line 1, a different dog: it was "
                                          "left out, with its sire none and dam Frigg.";
+
+    // A cow on a line per test day: the same animal, with values of another day.
+    const QString tested = full + ";7:12,3,Milk;8:12,2,Tested;9:12,1,Note";
+    const QByteArray day("1,7,8,Rex,M,01/02/2019,31,05/03/2020,calm\n");
+    QTest::newRow("a test day's other values")
+        << day + "1,7,8,Rex,M,01/02/2019,28,05/04/2020,calm\n" << tested
+        << "Line 2 gives the dog of line 1 (1) with other values in 2 of its 8 columns (\"Milk\", \"Tested\"): it was "
+           "left out, and line 1's values were kept.";
+    QTest::newRow("a value where the first line has none")
+        << day + "1,7,8,Rex,M,01/02/2019,31,05/03/2020,\n" << tested
+        << "Line 2 gives the dog of line 1 (1) with other values in 1 of its 8 columns (\"Note\"): it was left out, "
+           "and line 1's values were kept.";
+    QTest::newRow("a copy of a test day") << day + day << tested << "Line 2 repeats line 1 (1): it was left out.";
 }
 
 // A row that repeats another's ID is left out and named, with what differs.
@@ -834,7 +864,8 @@ void TestBioRegImport::accountsForEveryLine_data()
         << QStringList{"Line 2 holds one value, \"1\", where the file's rows hold 3: it was not read as a dog."};
     QTest::newRow("a list of IDs alone under a wider heading stays a list")
         << QByteArray("ID,Name,Sex\n1\n2\n3\n") << "\",0,comma,#,1,1" << "1/0// 2/0// 3/0//"
-        << "4 lines: 3 dogs, 1 heading." << QStringList();
+        << "4 lines: 3 dogs, 1 heading."
+        << QStringList{"3 dogs without a name were named by their ID (lines 2, 3 and 4)."};
     QTest::newRow("lines inside quoted cells, a long one named")
         << QByteArray("ID,Name,Sex\n1,\"Rex\nof Ely\",M\n2,\"Bella\na\nb\nc\",F\n,,\n")
         << "\",0,comma,#,1,1" << "Rex\nof Ely/1// Bella\na\nb\nc/2//"
@@ -1518,6 +1549,15 @@ void TestBioRegImport::offersTheKeptRowsValues_data()
                                                   << QStringList{"x", "y"};
     QTest::newRow("not an ID-less row's without a name") << QByteArray("1,,,A,x\n,,,,y\n") << kIdSireDamName
                                                          << QStringList{"x"};
+
+    // Among a few values that repeat, "NA" may be one of them; among values
+    // mostly distinct it is none.
+    QTest::newRow("a missing value's word among few values")
+        << QByteArray("1,,,A,EU\n2,,,B,NA\n3,,,C,EU\n4,,,D,AS\n5,,,E,EU\n6,,,F,NA\n") << kIdSireDamName
+        << QStringList{"AS", "EU", "NA"};
+    QTest::newRow("not a missing value's among many")
+        << QByteArray("1,,,A,Smith\n2,,,B,NA\n3,,,C,Jones\n4,,,D,Brown\n5,,,E,Berg\n6,,,F,Lund\n") << kIdSireDamName
+        << QStringList{"Berg", "Brown", "Jones", "Lund", "Smith"};
 }
 
 void TestBioRegImport::offersTheKeptRowsValues()
@@ -1899,7 +1939,8 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
     QTest::newRow("Excel and pandas")
         << QByteArray("Name,Sex,Born,Kg\nRex,M,#N/A,nan\nBella,F,05.03.2019,27\nMax,NA,#n/a,NaN\n")
         << "Rex/1// Bella/2// Max/0//" << "Rex== Bella=5 Mar 2019=27 Max=="
-        << QStringList{"The \"Born\" column holds \"#N/A\" for a missing value in 2 cells (lines 2 and 4): read as "
+        << QStringList{"The \"Sex\" column holds \"NA\" for a missing value in 1 cell (line 4): read as empty.",
+                       "The \"Born\" column holds \"#N/A\" for a missing value in 2 cells (lines 2 and 4): read as "
                        "empty.",
                        "The \"Kg\" column holds \"nan\" for a missing value in 2 cells (lines 2 and 4): read as "
                        "empty."};
@@ -1910,6 +1951,34 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
                                         << QStringList{"The \"Born\" column holds \"NA\" for a missing value in 1,200 "
                                                        "cells (lines 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 and 1,190 "
                                                        "more): read as empty."};
+
+    // R writes NA in every column: its numbers prove it the file's word for a
+    // missing value in its names and notes too. A dog without its name is named by its ID.
+    QTest::newRow("R, names and notes")
+        << QByteArray("\"\",\"id\",\"name\",\"sire\",\"dam\",\"born\",\"kg\",\"notes\"\n"
+                      "\"1\",\"A1\",\"Rex\",NA,NA,1984-03-21,31.5,\"bought in\"\n"
+                      "\"2\",\"A2\",NA,NA,NA,742-04-02,NA,NA\n"
+                      "\"3\",\"A3\",\"Pup\",\"A1\",\"A2\",1990-05-01,NA,\"sold\"\n"
+                      "\"4\",\"A4\",\"Max\",\"A1\",NA,NA,12,NA\n")
+        << "Rex/1// A2/2// Pup/0/Rex/A2 Max/0/Rex/" << "Rex=21 Mar 1984=31.5 A2=2 Apr 0742= Pup=1 May 1990= Max==12"
+        << QStringList{"The \"name\" column holds \"NA\" for a missing value in 1 cell (line 3): read as empty.",
+                       "The \"born\" column holds \"NA\" for a missing value in 1 cell (line 5): read as empty.",
+                       "The \"kg\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 4): read as "
+                       "empty.",
+                       "The \"Notes\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 5): read as "
+                       "empty."};
+    // Python's, a database's and spreadsheets' words, in every kind of column:
+    // no parent, no sex, no date, no number, and no name among many names.
+    QTest::newRow("Python, databases and spreadsheets")
+        << QByteArray("ID,Name,Sex,Sire,Dam,Born,Kg\n1,Rex,M,None,null,2019-03-05,31\n2,None,F,NaN,#N/A,null,<NA>\n"
+                      "3,Pup,#NV,1,2,2020-01-02,12\n4,Max,M,1,None,#N/A,9\n5,Ida,F,,,,\n6,Eva,F,,,,\n7,Ulf,M,,,,\n")
+        << "Rex/1// 2/2// Pup/0/Rex/2 Max/1/Rex/ Ida/2// Eva/2// Ulf/1//"
+        << "Rex=5 Mar 2019=31 2== Pup=2 Jan 2020=12 Max==9 Ida== Eva== Ulf=="
+        << QStringList{"The \"Name\" column holds \"None\" for a missing value in 1 cell (line 3): read as empty.",
+                       "The \"Sex\" column holds \"#NV\" for a missing value in 1 cell (line 4): read as empty.",
+                       "The \"Born\" column holds \"null\" for a missing value in 2 cells (lines 3 and 5): read as "
+                       "empty.",
+                       "The \"Kg\" column holds \"<NA>\" for a missing value in 1 cell (line 3): read as empty."};
 }
 
 // Cells of dates and numbers that say the value is missing are empty, named
