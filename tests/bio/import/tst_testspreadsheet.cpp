@@ -920,7 +920,7 @@ QSet<QString> WriterFormCases(const CTestSpreadsheet &sheet)
 }
 
 // What the writers' forms promise the import: a parent written otherwise names
-// exactly one key and is no key itself; pandas writes floats only beside a gap in
+// exactly one key, its row's, and is no key itself; pandas writes floats only beside a gap in
 // the column, its index from 0 under its own heading; a year before 1000 stands
 // unpadded; a year of birth alone is a number; the club's sex words are proven by
 // the parents' roles.
@@ -945,7 +945,7 @@ QStringList WriterFormPromises(const CTestSpreadsheet &sheet)
                                                        ? animal.m_Sire
                                                        : animal.m_Dam;
             const bool row = parent.m_Kind == CTestSpreadsheetParent::RowParent;
-            if (row != (named == 1))
+            if (row ? named != 1 || !NamesKeyOtherwise(cell, sheet.m_Animals.at(parent.m_Row).m_Id) : named != 0)
                 broken.append(QStringLiteral("line %1: %2 names %3 keys").arg(animal.m_Line).arg(cell).arg(named));
         }
         if (floats && !gap)
