@@ -3,6 +3,7 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
+#include "cmnnumbertext.h"
 #include "cmnreguserfieldset.h"
 #include "sheetvocabulary.h"
 
@@ -55,10 +56,24 @@ QString SheetLineKind(CTestSpreadsheetLine::EKind kind)
         return QStringLiteral("subtotal");
     case CTestSpreadsheetLine::SubHeading:
         return QStringLiteral("sub-heading");
+    case CTestSpreadsheetLine::RepeatedHeading:
+        return QStringLiteral("the headings again");
     default:
         break;
     }
     return QStringLiteral("no row");
+}
+
+// Whether the message holds the count as a number of its own, as the import's
+// messages write counts ("1,204").
+bool SheetHoldsCount(const QString &message, qsizetype count)
+{
+    static const QRegularExpression numbers(QStringLiteral("\\d[\\d,]*"));
+    for (auto it = numbers.globalMatch(message); it.hasNext();) {
+        if (SheetCountValue(it.next().captured()) == count)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -175,7 +190,7 @@ void CSheetFileCheck::CheckLines()
         if (found == m_Messages.end())
             m_Violations.append(QStringLiteral("No message accounts for the file's lines, which hold: \"%1\"")
                                     .arg(expected));
-        else if (*found != expected)
+        else if (*found != expected && *found != RepeatedHeadingLedger())
             m_Violations.append(
                 QStringLiteral("The summary says \"%1\", the file holds \"%2\"").arg(*found, expected));
         // The import's own account of its lines and cells names every fault it finds.
@@ -207,8 +222,17 @@ void CSheetFileCheck::CheckLines()
                                                "it was not read as an animal")
                                     .arg(line, SheetQuoted(m_Sheet.m_Total.m_Text)));
     }
+    static const QRegularExpression headingWord(QStringLiteral("heading"), QRegularExpression::CaseInsensitiveOption);
     for (const CTestSpreadsheetLine &notRow : m_Sheet.m_NotRows) {
-        if (!SheetNamesLine(m_Messages, notRow.m_Line, QStringLiteral("not read as a")))
+        // The heading line again is named as such, however the words go.
+        const bool said = notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading
+                              ? std::any_of(m_Messages.begin(), m_Messages.end(),
+                                            [&](const QString &message) {
+                                                return SheetNamesLine({message}, notRow.m_Line, QString())
+                                                       && message.contains(headingWord);
+                                            })
+                              : SheetNamesLine(m_Messages, notRow.m_Line, QStringLiteral("not read as a"));
+        if (!said)
             m_Violations.append(QStringLiteral("Line %1, %2: the file says %3 among the rows, and no message says it "
                                                "was not read as an animal")
                                     .arg(QString::number(notRow.m_Line), SheetLineKind(notRow.m_Kind),
@@ -222,6 +246,23 @@ void CSheetFileCheck::CheckLines()
                                     .arg(QString::number(stray.m_Line), m_Sheet.m_Headings.at(stray.m_Column),
                                          SheetQuoted(stray.m_Written)));
     }
+}
+
+QString CSheetFileCheck::RepeatedHeadingLedger() const
+{
+    // The heading line again may be counted with the headings rather than the lines named.
+    const auto repeated = std::count_if(m_Sheet.m_NotRows.begin(), m_Sheet.m_NotRows.end(), [](const auto &line) {
+        return line.m_Kind == CTestSpreadsheetLine::RepeatedHeading;
+    });
+    if (repeated == 0)
+        return QString();
+    const qsizetype named = m_Sheet.m_NotRows.size() + (m_Sheet.m_Total.m_Line > 0 ? 1 : 0);
+    QString ledger = m_Sheet.LedgerText();
+    ledger.replace(QStringLiteral(" 1 heading"), QStringLiteral(" %1 headings").arg(1 + repeated));
+    const QString before = QStringLiteral(", %1 named.").arg(CmnInt64WithThousands(named));
+    const QString after = named == repeated ? QStringLiteral(".")
+                                            : QStringLiteral(", %1 named.").arg(CmnInt64WithThousands(named - repeated));
+    return ledger.endsWith(before) ? ledger.left(ledger.size() - before.size()) + after : QString();
 }
 
 bool CSheetFileCheck::NamesTitle(const CTestSpreadsheetLine &title) const
@@ -305,12 +346,48 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
             QStringLiteral("The register holds the field \"%1\", which no column of the file makes").arg(name));
     }
     CheckKeySummary(reading);
+    CheckParentsWrittenOtherwise();
+}
+
+// Parents written otherwise than the key they name: said once for the column,
+// with the count and the heading, however the words go.
+void CSheetFileCheck::CheckParentsWrittenOtherwise()
+{
+    for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
+        const int count = m_Sheet.ParentsWrittenOtherwise(c);
+        if (count == 0)
+            continue;
+        const QString &heading = m_Sheet.m_Headings.at(c);
+        const auto said = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+            return message.contains(heading) && SheetHoldsCount(message, count);
+        });
+        if (said != 1)
+            m_Violations.append(QStringLiteral("The \"%1\" column writes %2 parents otherwise than their keys, and "
+                                               "%3 messages name the column with that count, not one")
+                                    .arg(heading)
+                                    .arg(count)
+                                    .arg(said));
+    }
 }
 
 void CSheetFileCheck::CheckRowNumbers(int column)
 {
     const qsizetype rows = m_Sheet.m_Animals.size();
     const bool fromZero = !m_Sheet.m_Animals.isEmpty() && m_Sheet.m_Animals.first().m_Cells.at(column) == u"0";
+    const QString &heading = m_Sheet.m_Headings.at(column);
+    if (!heading.isEmpty()) {
+        // pandas' index under a heading of its own: named with the heading and the
+        // rows' count or last number, however the words go.
+        const QString quoted = u'"' + heading + u'"';
+        const qsizetype last = fromZero ? rows - 1 : rows;
+        if (std::none_of(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+                return message.contains(quoted) && (SheetHoldsCount(message, rows) || SheetHoldsCount(message, last));
+            }))
+            m_Violations.append(QStringLiteral("Column %1, %2, holds the rows' numbers, and no message names it with "
+                                               "their count")
+                                    .arg(QString::number(column + 1), quoted));
+        return;
+    }
     const QString numbers = fromZero ? QStringLiteral("0 to %1").arg(rows - 1) : QStringLiteral("1 to %1").arg(rows);
     const QString named = QStringLiteral("Column %1, without a heading, holds the numbers %2 in the order of the rows, "
                                          "as R and pandas write row numbers: it was left out")

@@ -21,7 +21,8 @@ inline constexpr qsizetype kSheetShownTitle = 200;
 // under a heading no table knows was read, geldings, byte-order marks at every
 // line, control characters, an outside parent written in both roles, and where
 // the ID column's values went; lines among the rows that are no animal, stray
-// quotes, row numbers, R's NA, and sexes taken from the parents' roles.
+// quotes, row numbers, R's NA, sexes taken from the parents' roles, and parents
+// written otherwise than their keys.
 class CSheetFileCheck
 {
 public:
@@ -49,6 +50,9 @@ private:
     QRegularExpressionMatch KeyMessage() const;
     void CheckKeySummary(const CSheetReading &reading);
     void CheckRowNumbers(int column);
+    void CheckParentsWrittenOtherwise();
+    // The summary's line where the heading line again counts as a heading; empty for none.
+    QString RepeatedHeadingLedger() const;
     bool NamesTitle(const CTestSpreadsheetLine &title) const;
     void CheckSexesFromRoles();
     void CheckMissingWords();

@@ -153,7 +153,15 @@ void CSheetGenerator::ChooseWriter()
     CSheetRandom calc = ShapeRandom(TestSheetCalcQuoted);
     CSheetRandom plain = ShapeRandom(TestSheetStrayQuotes);
     const bool byR = Asked(TestSheetRCsv) && r.Chance(35);
-    const bool byPandas = Asked(TestSheetPandas) && pandas.Chance(35);
+    // pandas writes an integer column with a gap as floats, and names its index
+    // once a file was read and written again: forms of the files pandas writes,
+    // which choose pandas as the writer only where its own shape is not asked for.
+    CSheetRandom floats = ShapeRandom(TestSheetPandasFloats);
+    CSheetRandom index = ShapeRandom(TestSheetPandasIndex);
+    const bool asFloats = Asked(TestSheetPandasFloats) && m_Sheet.m_HasIdColumn && !m_Sheet.m_ParentsByName
+                          && floats.Chance(35);
+    const bool indexNamed = Asked(TestSheetPandasIndex) && index.Chance(35);
+    const bool byPandas = Asked(TestSheetPandas) ? pandas.Chance(35) : asFloats || indexNamed;
     m_NumericIds = Asked(TestSheetRowNumbers) && m_Sheet.m_HasIdColumn && !m_Sheet.m_ParentsByName
                    && numbers.Chance(45);
     const bool byCalc = Asked(TestSheetCalcQuoted) && calc.Chance(35);
@@ -203,6 +211,8 @@ void CSheetGenerator::ChooseWriter()
         sheet.m_Separator = u',';
         sheet.m_QuotesAroundText = false;
         sheet.m_Writer = QStringLiteral("pandas");
+        m_PandasFloats = asFloats;
+        m_PandasIndexNamed = indexNamed;
         break;
     case CalcWriter:
         m_Windows1252 = true;
@@ -751,7 +761,11 @@ void CSheetGenerator::Write()
             CTestSpreadsheetLine written = m_NotRowLines.at(notRow).second;
             beginLine();
             written.m_Line = line;
-            writeCells(written.m_Cells);
+            // Pasted, the heading line is written as the first one is.
+            if (written.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
+                writeRecord(written.m_Cells, QList<bool>(written.m_Cells.size(), false), byR);
+            else
+                writeCells(written.m_Cells);
             m_Sheet.m_NotRows.append(written);
         }
         CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
@@ -827,16 +841,21 @@ void CSheetGenerator::ShapeRows()
 {
     MakeRegistryIds();
     MakeNumericIds();
+    ChooseParentForm();
     MakeUnknownKeys();
+    MakeParentFormKeys();
     MakeWesternNames();
     MakeApostropheNames();
     MakeNamelessRows();
     MakeForeignSexWords();
+    MakeClubSexWords();
     MakeGeldings();
     MakeParentInBothRoles();
     MakeCompactDates();
     MakeWriterDates();
     MakeWordyDates();
+    MakeEarlyYears();
+    MakeBirthYears();
     // A parent's cell names its row as the row is now written.
     for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
         for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
@@ -1069,13 +1088,28 @@ void CSheetGenerator::ShapeColumns()
     MakeSeparatorNotes();
     MakeSexColours();
     DropSexColumn();
+    if (m_ClubSex >= 0) {
+        const SSheetClubSex &club = kSheetClubSexes[m_ClubSex];
+        auto &headings = m_Sheet.m_Headings;
+        headings[m_Sheet.m_Columns.indexOf(Sex)] = QString::fromUtf16(club.m_Heading);
+        // Parents under headings no table knows are proven by their values alone.
+        if (club.m_Sire && ParentsProvable(true) && ParentsProvable(false)) {
+            headings[m_Sheet.m_Columns.indexOf(Sire)] = QString::fromUtf16(club.m_Sire);
+            headings[m_Sheet.m_Columns.indexOf(Dam)] = QString::fromUtf16(club.m_Dam);
+        }
+    }
+    if (m_Sheet.m_BirthYears)
+        m_Sheet.m_Headings[m_Sheet.m_Columns.indexOf(Birth)] = QString::fromUtf16(kSheetBirthYearHeading);
     ShapeWriterColumns();
     MakeStrayQuotes();
+    WriteParentsOtherwise();
     MakeRMissingValues();
     // R and pandas write the rows' numbers first.
     if (m_Writer == RWriter || m_Writer == PandasWriter) {
+        CSheetRandom index = ShapeRandom(TestSheetPandasIndex, 1);
         m_Sheet.m_Columns.prepend(RowNumber);
-        m_Sheet.m_Headings.prepend(QString());
+        m_Sheet.m_Headings.prepend(m_PandasIndexNamed ? QString::fromUtf16(index.Pick(kSheetPandasIndexHeadings))
+                                                      : QString());
     }
     if (!m_SexColourHeading.isEmpty())
         m_Sheet.m_SexColourColumn = int(m_Sheet.m_Headings.indexOf(m_SexColourHeading));
@@ -1133,6 +1167,7 @@ void CSheetGenerator::ShapeLines()
         m_Sheet.m_ByteOrderMark = true;
     }
     MakeNotRows();
+    MakeRepeatedHeading();
     // A writer that encloses nothing needs a separator no text holds: a TAB.
     if (m_Writer == PlainWriter && m_Sheet.m_Separator != u'\t') {
         QStringList texts = m_Sheet.m_Headings + m_TitleTexts + QStringList{m_TotalText};
@@ -1199,6 +1234,16 @@ void CSheetGenerator::Describe()
         parts.append(QStringLiteral("numbers as IDs beside row numbers"));
     if (m_UnknownKey >= 0)
         parts.append(QStringLiteral("IDs under an unknown heading"));
+    if (m_ParentForm != ParentAsKey)
+        parts.append(m_ParentForm == ParentAsFloat        ? QStringLiteral("parents written as floats")
+                     : m_ParentForm == ParentWithoutZeros ? QStringLiteral("parents written without leading zeros")
+                                                          : QStringLiteral("parents written as name and key"));
+    if (m_EarlyYears)
+        parts.append(QStringLiteral("years before 1000"));
+    if (sheet.m_BirthYears)
+        parts.append(QStringLiteral("years of birth alone"));
+    if (!sheet.m_OtherSexWords.isEmpty())
+        parts.append(QStringLiteral("sexes mixed with %1").arg(sheet.m_OtherSexWords));
     if (!m_DateStyle.isEmpty())
         parts.append(QStringLiteral("dates written %1").arg(m_DateStyle));
     if (!m_LateZeroHeading.isEmpty())
@@ -1246,7 +1291,9 @@ void CSheetGenerator::Describe()
     if (sheet.m_Total.m_Line > 0)
         parts.append(QStringLiteral("total on line %1").arg(sheet.m_Total.m_Line));
     for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
-        parts.append(QStringLiteral("no animal on line %1").arg(notRow.m_Line));
+        parts.append(notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading
+                         ? QStringLiteral("the headings again on line %1").arg(notRow.m_Line)
+                         : QStringLiteral("no animal on line %1").arg(notRow.m_Line));
     for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes)
         parts.append(QStringLiteral("stray quote on line %1").arg(stray.m_Line));
     parts.append(QStringLiteral("headings: ") + sheet.m_Headings.join(QStringLiteral(" | ")));
@@ -1334,7 +1381,8 @@ void CSheetGenerator::MakeNumericIds()
 void CSheetGenerator::MakeUnknownKeys()
 {
     CSheetRandom random = ShapeRandom(TestSheetUnknownKey);
-    if (!Asked(TestSheetUnknownKey) || m_NumericIds || !m_Sheet.m_HasIdColumn || !m_Sheet.m_HasNameColumn
+    if (!Asked(TestSheetUnknownKey) || m_NumericIds || m_ParentForm == ParentAsFloat
+        || m_ParentForm == ParentWithoutZeros || !m_Sheet.m_HasIdColumn || !m_Sheet.m_HasNameColumn
         || m_Sheet.m_ParentsByName || !random.Chance(35))
         return;
     const int key = random.Roll(int(std::size(kSheetUnknownKeys)));
@@ -1391,20 +1439,11 @@ void CSheetGenerator::ShapeWriterColumns()
     };
     // Headings no table knows leave the parents to the values: only where most of
     // both parents' cells name rows of the file do the values prove them.
-    const auto provable = [this](bool sire) {
-        int cells = 0;
-        int rows = 0;
-        for (const CTestSpreadsheetAnimal &animal : std::as_const(m_Sheet.m_Animals)) {
-            const CTestSpreadsheetParent &parent = sire ? animal.m_Sire : animal.m_Dam;
-            cells += parent.m_Kind != CTestSpreadsheetParent::NoParent ? 1 : 0;
-            rows += parent.m_Kind == CTestSpreadsheetParent::RowParent ? 1 : 0;
-        }
-        return rows >= 2 && rows * 2 > cells;
-    };
+    const auto provable = [this](bool sire) { return ParentsProvable(sire); };
     // Nor can they tell a sire from a dam where no sex column tells the sexes in
     // words the import knows, nor a parent from a column of small numbers (a box,
     // a litter's size) whose values are IDs of rows as often.
-    const bool sexesTold = m_Sheet.m_Columns.contains(Sex) && m_ForeignSex < 0;
+    const bool sexesTold = m_Sheet.m_Columns.contains(Sex) && m_ForeignSex < 0 && m_ClubSex < 0;
     QSet<QString> ids;
     for (const CTestSpreadsheetAnimal &animal : std::as_const(m_Sheet.m_Animals))
         ids.insert(animal.m_Id);
@@ -1555,6 +1594,8 @@ void CSheetGenerator::DropSexColumn()
     m_Sheet.m_SexHeadingKnown = true;
     m_Sheet.m_SexesFromRoles = true;
     m_ForeignSex = -1;
+    m_ClubSex = -1;
+    m_Sheet.m_OtherSexWords.clear();
     m_Geldings.clear();
     for (int row = 0; row < m_Sheet.m_Animals.size(); ++row) {
         CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
@@ -1777,4 +1818,188 @@ void CSheetGenerator::MakeNotRows()
         title.m_Cells = {title.m_Text};
         m_PreambleLines.insert(random.Roll(int(m_PreambleLines.size()) + 1), title);
     }
+}
+
+bool CSheetGenerator::ParentsProvable(bool sire) const
+{
+    int cells = 0;
+    int rows = 0;
+    for (const CTestSpreadsheetAnimal &animal : std::as_const(m_Sheet.m_Animals)) {
+        const CTestSpreadsheetParent &parent = sire ? animal.m_Sire : animal.m_Dam;
+        cells += parent.m_Kind != CTestSpreadsheetParent::NoParent ? 1 : 0;
+        rows += parent.m_Kind == CTestSpreadsheetParent::RowParent ? 1 : 0;
+    }
+    return rows >= 2 && rows * 2 > cells;
+}
+
+// Of the forms that write a parent otherwise than its key, a file has one: the
+// first of those asked for that its draw takes. pandas' floats are drawn with the writer.
+void CSheetGenerator::ChooseParentForm()
+{
+    if (!m_Sheet.m_HasIdColumn || m_Sheet.m_ParentsByName || m_NumericIds)
+        return;
+    CSheetRandom zeros = ShapeRandom(TestSheetLostZeros);
+    CSheetRandom inCell = ShapeRandom(TestSheetKeyInCell);
+    if (m_PandasFloats)
+        m_ParentForm = ParentAsFloat;
+    else if (Asked(TestSheetLostZeros) && zeros.Chance(35))
+        m_ParentForm = ParentWithoutZeros;
+    else if (Asked(TestSheetKeyInCell) && m_Sheet.m_HasNameColumn && inCell.Chance(35))
+        m_ParentForm = ParentNameAndKey;
+}
+
+// Integer keys for pandas' floats, four digits with leading zeros for a
+// spreadsheet to drop; and no parent outside the file, whose cell's key would
+// name no animal: which animal it is would be the import's guess.
+void CSheetGenerator::MakeParentFormKeys()
+{
+    if (m_ParentForm == ParentAsKey)
+        return;
+    auto &animals = m_Sheet.m_Animals;
+    if (m_ParentForm != ParentNameAndKey) {
+        CSheetRandom random = ShapeRandom(TestSheetLostZeros, 1);
+        const bool floats = m_ParentForm == ParentAsFloat;
+        for (const CTestSpreadsheetAnimal &animal : std::as_const(animals))
+            Release(animal.m_Id);
+        m_RegistryIds = false;
+        int number = floats ? 100000 + random.Roll(800000) : random.Roll(50);
+        for (CTestSpreadsheetAnimal &animal : animals) {
+            QString id;
+            // All zeros would be "no parent".
+            do {
+                number += 1 + (random.Chance(30) ? random.Roll(40) : 0);
+                id = floats ? QString::number(number) : QStringLiteral("%1").arg(number % 10000, 4, 10, QLatin1Char('0'));
+            } while (number % 10000 == 0 || !Take(id));
+            animal.m_Id = id;
+        }
+    }
+    for (CTestSpreadsheetAnimal &animal : animals) {
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            // pandas writes a missing value as nothing.
+            if (parent->m_Kind == CTestSpreadsheetParent::OutsideParent
+                || (m_ParentForm == ParentAsFloat && parent->m_Kind == CTestSpreadsheetParent::NoParent))
+                *parent = CTestSpreadsheetParent();
+        }
+    }
+}
+
+// Once the names are final: a parent's cell as the form writes the key it names.
+void CSheetGenerator::WriteParentsOtherwise()
+{
+    if (m_ParentForm == ParentAsKey)
+        return;
+    auto &animals = m_Sheet.m_Animals;
+    for (CTestSpreadsheetAnimal &animal : animals) {
+        for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind != CTestSpreadsheetParent::RowParent)
+                continue;
+            const CTestSpreadsheetAnimal &named = animals.at(parent->m_Row);
+            QString cell = named.m_Id;
+            switch (m_ParentForm) {
+            case ParentAsFloat:
+                cell += QStringLiteral(".0");
+                break;
+            case ParentWithoutZeros:
+                while (cell.size() > 1 && cell.startsWith(u'0'))
+                    cell.remove(0, 1);
+                break;
+            case ParentNameAndKey:
+                if (!named.m_Name.isEmpty())
+                    cell = QStringLiteral("%1 (%2)").arg(named.m_Name, named.m_Id);
+                break;
+            case ParentAsKey:
+                break;
+            }
+            parent->m_Cell = cell;
+        }
+    }
+}
+
+// An old genealogy: dates year first, a generation every 25 years from a year
+// before 1000, written as R writes them ("742-04-02").
+void CSheetGenerator::MakeEarlyYears()
+{
+    CSheetRandom random = ShapeRandom(TestSheetEarlyYears);
+    if (!Asked(TestSheetEarlyYears) || !m_HasDates || !random.Chance(20))
+        return;
+    m_EarlyYears = true;
+    m_DateStyle.clear();
+    m_DateFormat = {SSheetDateFormat::YearFirst, u'-', false, true};
+    m_Sheet.m_DateFormat = m_DateFormat.Name();
+    const int first = 500 + random.Roll(480);
+    auto &animals = m_Sheet.m_Animals;
+    for (int row = 0; row < animals.size(); ++row) {
+        CTestSpreadsheetAnimal &animal = animals[row];
+        if (!animal.m_Birth.isValid())
+            continue;
+        const int year = first + 25 * m_Generations.at(row) + random.Roll(20);
+        const int month = 1 + random.Roll(12);
+        animal.m_Birth = QDate(year, month, 1 + random.Roll(QDate(year, month, 1).daysInMonth()));
+        animal.m_BirthCell = m_DateFormat.Write(animal.m_Birth);
+    }
+}
+
+// The year of birth alone, as a number.
+void CSheetGenerator::MakeBirthYears()
+{
+    CSheetRandom random = ShapeRandom(TestSheetBirthYears);
+    if (!Asked(TestSheetBirthYears) || !m_HasDates || m_EarlyYears || !random.Chance(20))
+        return;
+    m_Sheet.m_BirthYears = true;
+    m_DateStyle.clear();
+    m_Sheet.m_DateFormat = QStringLiteral("yyyy");
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (animal.m_Birth.isValid())
+            animal.m_BirthCell = QString::number(animal.m_Birth.year());
+    }
+}
+
+// A club's sex words under a heading no table knows, where the parents' roles
+// prove them: at least two sires and two dams have rows, and their cells always
+// write their sex. The Italian column mixes in M and F.
+void CSheetGenerator::MakeClubSexWords()
+{
+    CSheetRandom random = ShapeRandom(TestSheetClubSex);
+    if (!Asked(TestSheetClubSex) || m_ForeignSex >= 0 || !random.Chance(35) || RowParents(1).size() < 2
+        || RowParents(2).size() < 2)
+        return;
+    m_ClubSex = random.Roll(int(std::size(kSheetClubSexes)));
+    const SSheetClubSex &club = kSheetClubSexes[m_ClubSex];
+    const QString male = QString::fromUtf16(club.m_Male);
+    const QString female = QString::fromUtf16(club.m_Female);
+    const bool mixed = club.m_OtherMale != nullptr;
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        const bool other = mixed && random.Chance(40);
+        if (animal.m_SexCell == m_Male)
+            animal.m_SexCell = other ? QString::fromUtf16(club.m_OtherMale) : male;
+        else if (animal.m_SexCell == m_Female)
+            animal.m_SexCell = other ? QString::fromUtf16(club.m_OtherFemale) : female;
+    }
+    m_Male = male;
+    m_Female = female;
+    m_Sheet.m_SexWords = male + u'/' + female;
+    if (mixed)
+        m_Sheet.m_OtherSexWords = QString::fromUtf16(club.m_OtherMale) + u'/' + QString::fromUtf16(club.m_OtherFemale);
+    m_Sheet.m_SexHeadingKnown = false;
+}
+
+// Two exports pasted into one file: the heading line again among the rows.
+void CSheetGenerator::MakeRepeatedHeading()
+{
+    CSheetRandom random = ShapeRandom(TestSheetRepeatedHeading);
+    const int rows = int(m_Sheet.m_Animals.size());
+    if (!Asked(TestSheetRepeatedHeading) || rows < 2 || !random.Chance(30))
+        return;
+    CTestSpreadsheetLine line;
+    line.m_Kind = CTestSpreadsheetLine::RepeatedHeading;
+    line.m_Cells = m_Sheet.m_HeadingSkipsRowNumbers ? m_Sheet.m_Headings.mid(1) : m_Sheet.m_Headings;
+    QStringList values;
+    for (const QString &cell : std::as_const(line.m_Cells)) {
+        if (!cell.isEmpty())
+            values.append(cell);
+    }
+    line.m_Text = values.join(u' ');
+    m_NotRowLines.append({1 + random.Roll(rows - 1), line});
+    std::stable_sort(m_NotRowLines.begin(), m_NotRowLines.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
 }

@@ -89,7 +89,7 @@ private:
 class CSheetGenerator
 {
 public:
-    CSheetGenerator(quint32 seed, quint32 shapes, const QDate &today)
+    CSheetGenerator(quint32 seed, quint64 shapes, const QDate &today)
         : m_Random(seed)
     {
         m_Sheet.m_Seed = seed;
@@ -128,12 +128,17 @@ private:
     }
     // Whether the shape was asked for, and then the draws that decide it: the
     // seed's own for each shape, apart from the file's other draws.
-    bool Asked(quint32 shape) const { return (m_Sheet.m_Shapes & shape) != 0; }
-    CSheetRandom ShapeRandom(quint32 shape) const { return CSheetRandom(m_Sheet.m_Seed ^ (shape * 0x9E3779B9u)); }
-    // The draws of a later step of the shape, apart from those that decided it.
-    CSheetRandom ShapeRandom(quint32 shape, quint32 step) const
+    bool Asked(quint64 shape) const { return (m_Sheet.m_Shapes & shape) != 0; }
+    // A shape's bit folded into 32; the shapes of the low 32 bits keep their draws.
+    static quint32 ShapeKey(quint64 shape) { return quint32(shape) ^ (quint32(shape >> 32) * 0x7FEB352Du); }
+    CSheetRandom ShapeRandom(quint64 shape) const
     {
-        return CSheetRandom(m_Sheet.m_Seed ^ (shape * 0x9E3779B9u) ^ (step * 0x85EBCA6Bu));
+        return CSheetRandom(m_Sheet.m_Seed ^ (ShapeKey(shape) * 0x9E3779B9u));
+    }
+    // The draws of a later step of the shape, apart from those that decided it.
+    CSheetRandom ShapeRandom(quint64 shape, quint32 step) const
+    {
+        return CSheetRandom(m_Sheet.m_Seed ^ (ShapeKey(shape) * 0x9E3779B9u) ^ (step * 0x85EBCA6Bu));
     }
 
     // Whether the file's encoding can hold the text.
@@ -215,6 +220,15 @@ private:
     void MakeSexColours();
     void MakeRMissingValues();
     void MakeNotRows();
+    // The writers' forms of the parents, the dates, the sexes and the lines.
+    void ChooseParentForm();
+    void MakeParentFormKeys();
+    void WriteParentsOtherwise();
+    void MakeEarlyYears();
+    void MakeBirthYears();
+    void MakeClubSexWords();
+    void MakeRepeatedHeading();
+    bool ParentsProvable(bool sire) const;
     QString NewHeading(const QString &heading) const;
     QSet<int> RowParents(int sex) const;
     void ShapeWrittenCells();
@@ -289,4 +303,11 @@ private:
     QString m_SexColourHeading;
     QString m_ChipHeading;
     bool m_NoSexColumn = false;
+    // How the parents' cells write the key they name.
+    enum EParentForm { ParentAsKey, ParentAsFloat, ParentWithoutZeros, ParentNameAndKey };
+    EParentForm m_ParentForm = ParentAsKey;
+    bool m_PandasFloats = false;     // drawn with the writer: pandas writes the floats
+    bool m_PandasIndexNamed = false; // the index under "Unnamed: 0" or "index"
+    bool m_EarlyYears = false;
+    int m_ClubSex = -1;              // into kSheetClubSexes
 };

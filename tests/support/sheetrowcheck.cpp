@@ -266,11 +266,14 @@ void CSheetRowCheck::CheckBirth(const CTestSpreadsheetAnimal &animal, const CBio
         return;
     }
     CCmnDate expected;
-    if (animal.m_Birth.isValid())
+    // A year alone is the whole year.
+    if (animal.m_Birth.isValid() && m_Sheet.m_BirthYears)
+        expected.SetGregorianYmd(0, 0, animal.m_Birth.year());
+    else if (animal.m_Birth.isValid())
         expected.SetGregorianYmd(animal.m_Birth.day(), animal.m_Birth.month(), animal.m_Birth.year());
     if (held.IsEmpty() != expected.IsEmpty() || held.FirstDay() != expected.FirstDay()
         || held.LastDay() != expected.LastDay()) {
-        const QString says = animal.m_Birth.isValid()
+        const QString says = animal.m_Birth.isValid() && !m_Sheet.m_BirthYears
                                  ? QStringLiteral("%1 (%2)").arg(SheetQuoted(animal.m_BirthCell),
                                                                  animal.m_Birth.toString(Qt::ISODate))
                                  : SheetQuoted(animal.m_BirthCell);

@@ -259,3 +259,25 @@ inline constexpr const char16_t *kSheetColourPairs[][2] = {
     {u"black", u"red"}, {u"bay", u"grey"}, {u"schwarz", u"braun"}, {u"noir", u"fauve"}, {u"zwart", u"blond"}};
 inline constexpr const char16_t *kSheetOtherColours[] = {u"brindle", u"sable", u"white", u"chestnut", u"blue"};
 inline constexpr const char16_t *kSheetChipHeadings[] = {u"Transponder", u"Microchip"};
+
+// A club's sex column under a heading the import's table lacks, with its words,
+// the parents' headings where the club writes its own, and the pair it mixes in.
+struct SSheetClubSex
+{
+    const char16_t *m_Heading;
+    const char16_t *m_Male;
+    const char16_t *m_Female;
+    const char16_t *m_Sire;   // nullptr: the file's own
+    const char16_t *m_Dam;
+    const char16_t *m_OtherMale;   // nullptr: none mixed in
+    const char16_t *m_OtherFemale;
+};
+inline constexpr SSheetClubSex kSheetClubSexes[] = {
+    {u"Sukupuoli", u"uros", u"narttu", u"Is\u00E4", u"Em\u00E4", nullptr, nullptr},
+    {u"Sesso", u"maschio", u"femmina", nullptr, nullptr, u"M", u"F"},
+};
+
+// The headings pandas writes over its index once a file was read and written again.
+inline constexpr const char16_t *kSheetPandasIndexHeadings[] = {u"Unnamed: 0", u"index"};
+// A column of years of birth alone.
+inline constexpr const char16_t kSheetBirthYearHeading[] = u"byear";

@@ -17,7 +17,7 @@ namespace {
 
 struct SShapeName
 {
-    quint32 m_Shape;
+    quint64 m_Shape;
     const char *m_Name;
 };
 
@@ -34,22 +34,27 @@ constexpr SShapeName kShapeNames[] = {
     {TestSheetRowNumbers, "rownumbers"},       {TestSheetUnknownKey, "unknownkey"},
     {TestSheetNotRows, "notrows"},             {TestSheetStrayQuotes, "strayquotes"},
     {TestSheetLateZeros, "latezeros"},         {TestSheetNoSex, "nosex"},
-    {TestSheetColourSex, "coloursex"},
+    {TestSheetColourSex, "coloursex"},         {TestSheetPandasFloats, "pandasfloats"},
+    {TestSheetLostZeros, "lostzeros"},         {TestSheetKeyInCell, "keyincell"},
+    {TestSheetPandasIndex, "pandasindex"},     {TestSheetEarlyYears, "earlyyears"},
+    {TestSheetClubSex, "clubsex"},             {TestSheetBirthYears, "byear"},
+    {TestSheetRepeatedHeading, "repeatedheading"},
+    {TestSheetWriterForms, "writerforms"},
 };
 
 } // namespace
 
-quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error)
+quint64 OrvTestSpreadsheetShapes(const QString &text, QString *error)
 {
-    quint32 shapes = 0;
+    quint64 shapes = 0;
     QStringList unknown;
     for (QString name : text.split(u',', Qt::SkipEmptyParts)) {
         name = name.trimmed();
         const bool without = name.startsWith(u'-');
         if (without)
             name.remove(0, 1);
-        quint32 named = name == u"all"       ? quint32(TestSheetAllShapes)
-                        : name == u"default" ? quint32(TestSheetDefaultShapes)
+        quint64 named = name == u"all"       ? quint64(TestSheetAllShapes)
+                        : name == u"default" ? quint64(TestSheetDefaultShapes)
                                              : 0;
         for (const SShapeName &shape : kShapeNames) {
             if (name == QLatin1String(shape.m_Name))
@@ -116,10 +121,9 @@ ETestSpreadsheetSexProof CTestSpreadsheet::SexProof() const
     }
     if (sires.size() < 2 || dams.size() < 2)
         return ETestSpreadsheetSexProof::Unproven;
-    const QStringList words = m_SexWords.split(u'/');
-    // The share of the rows that write the word, in tenths: fewest with empty cells
-    // counted against it, most without them.
-    const auto tenths = [this](const QSet<int> &rows, const QString &word, bool countEmpty) {
+    // The share of the rows that write a word of the sex, in tenths: fewest with
+    // empty cells counted against it, most without them.
+    const auto tenths = [this](const QSet<int> &rows, int sex, bool countEmpty) {
         int same = 0;
         int all = 0;
         for (const int row : rows) {
@@ -127,12 +131,12 @@ ETestSpreadsheetSexProof CTestSpreadsheet::SexProof() const
             if (cell.isEmpty() && !countEmpty)
                 continue;
             ++all;
-            same += cell == word ? 1 : 0;
+            same += SexOfWord(cell) == sex ? 1 : 0;
         }
         return all == 0 ? 0.0 : 10.0 * same / all;
     };
-    const double fewest = std::min(tenths(sires, words.value(0), true), tenths(dams, words.value(1), true));
-    const double most = std::min(tenths(sires, words.value(0), false), tenths(dams, words.value(1), false));
+    const double fewest = std::min(tenths(sires, 1, true), tenths(dams, 2, true));
+    const double most = std::min(tenths(sires, 1, false), tenths(dams, 2, false));
     if (fewest > 9)
         return ETestSpreadsheetSexProof::Proven;
     return most < 9 ? ETestSpreadsheetSexProof::Unproven : ETestSpreadsheetSexProof::Either;
@@ -172,6 +176,34 @@ QSet<QString> CTestSpreadsheet::OutsideInBothRoles() const
     return sires.intersect(dams);
 }
 
+int CTestSpreadsheet::ParentsWrittenOtherwise(int column) const
+{
+    const ETestSpreadsheetColumn kind = m_Columns.at(column);
+    if (kind != ETestSpreadsheetColumn::Sire && kind != ETestSpreadsheetColumn::Dam)
+        return 0;
+    int count = 0;
+    for (const CTestSpreadsheetAnimal &animal : m_Animals) {
+        const CTestSpreadsheetParent &parent = kind == ETestSpreadsheetColumn::Sire ? animal.m_Sire : animal.m_Dam;
+        if (parent.m_Kind != CTestSpreadsheetParent::RowParent)
+            continue;
+        const CTestSpreadsheetAnimal &named = m_Animals.at(parent.m_Row);
+        count += parent.m_Cell != (m_ParentsByName ? named.m_Name : named.m_Id) ? 1 : 0;
+    }
+    return count;
+}
+
+int CTestSpreadsheet::SexOfWord(const QString &cell) const
+{
+    for (const QString &pair : {m_SexWords, m_OtherSexWords}) {
+        const QStringList words = pair.split(u'/');
+        if (words.size() == 2 && cell == words.first())
+            return 1;
+        if (words.size() == 2 && cell == words.last())
+            return 2;
+    }
+    return 0;
+}
+
 QString CTestSpreadsheet::Report() const
 {
     QString report = m_Description + u'\n';
@@ -193,7 +225,7 @@ QString CTestSpreadsheet::Report() const
     return report;
 }
 
-CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes, const QDate &today)
+CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes, const QDate &today)
 {
     return CSheetGenerator(seed, shapes, today).Make();
 }

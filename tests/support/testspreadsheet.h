@@ -58,7 +58,7 @@ struct CTestSpreadsheetAnimal
 
 // What a column of a generated spreadsheet holds; an Empty column holds no value,
 // under a heading or none; a RowNumber column holds the numbers R or pandas write
-// before each row, without a heading.
+// before each row, without a heading or under pandas' own ("Unnamed: 0", "index").
 enum class ETestSpreadsheetColumn { Id, Name, Sex, Sire, Dam, Birth, Extra, Empty, RowNumber };
 
 // What a generated spreadsheet may hold besides rows under a line of headings,
@@ -67,7 +67,7 @@ enum class ETestSpreadsheetColumn { Id, Name, Sex, Sire, Dam, Birth, Extra, Empt
 // ledger and the key field change no byte: they are what the check asks of the
 // import. Of the writers (R, pandas, Calc, and one that encloses nothing for stray
 // quotes) a file has one: the first of those asked for that its draw takes.
-enum ETestSpreadsheetShape : quint32 {
+enum ETestSpreadsheetShape : quint64 {
     TestSheetApostropheNames = 0x1,  // "'t Zandje Bella", "Ann of the Smiths'", at most one "'Lucky'"
     TestSheetTitles = 0x2,           // one or two titles and a blank line before the headings
     TestSheetTotalLine = 0x4,        // "Total: 47" in a line of its own after the rows
@@ -93,22 +93,35 @@ enum ETestSpreadsheetShape : quint32 {
     TestSheetLateZeros = 0x400000,   // a column of numbers whose later values have leading zeros
     TestSheetNoSex = 0x800000,       // no sex column: the parents' roles tell
     TestSheetColourSex = 0x1000000,  // no sex column, a colour telling sires from dams, chips like dates
-    TestSheetAllShapes = 0x1FFFFFF,
+    // Parents written otherwise than the key they name; no outside parents in such a file.
+    TestSheetPandasFloats = 0x2000000, // integer keys, parents as pandas writes them beside a gap: "100049.0"
+    TestSheetLostZeros = 0x4000000,    // keys "0918", parents as numbers "918"
+    TestSheetKeyInCell = 0x8000000,    // parents "Name (KEY)" beside a key column of KEY
+    TestSheetPandasIndex = 0x10000000, // pandas' index under "Unnamed: 0" or "index"
+    TestSheetEarlyYears = 0x20000000,  // an old genealogy's dates year first, years before 1000 as R writes them
+    TestSheetClubSex = 0x40000000,     // "Sukupuoli" uros/narttu beside "Is\u00E4"/"Em\u00E4", or "Sesso"
+                                       // maschio/femmina mixed with M/F
+    TestSheetBirthYears = 0x80000000,  // the year of birth alone, under "byear"
+    TestSheetRepeatedHeading = 0x100000000, // the heading line again among the rows: two exports pasted
+    // The writers' forms the import is being taught to read: asked for by name.
+    TestSheetWriterForms = TestSheetPandasFloats | TestSheetLostZeros | TestSheetKeyInCell | TestSheetPandasIndex
+                           | TestSheetEarlyYears | TestSheetClubSex | TestSheetBirthYears | TestSheetRepeatedHeading,
+    TestSheetAllShapes = 0x1FFFFFFFF,
     // The shapes the suite takes unless told otherwise.
-    TestSheetDefaultShapes = TestSheetAllShapes,
+    TestSheetDefaultShapes = TestSheetAllShapes & ~TestSheetWriterForms,
 };
 
 // The shapes a text names: "all", "default", "none" or names joined with commas
 // ("titles,total"), each taken away when it begins with "-" ("all,-ledger").
 // Unknown names go to the error, which lists the known ones.
-quint32 OrvTestSpreadsheetShapes(const QString &text, QString *error);
+quint64 OrvTestSpreadsheetShapes(const QString &text, QString *error);
 
 // A line of a generated spreadsheet that holds no row: a title, a line of a
 // preamble above the headings, a total, or a line among the rows that is no
-// animal.
+// animal, the heading line again among them too.
 struct CTestSpreadsheetLine
 {
-    enum EKind { Title, Preamble, Total, OneValue, Subtotal, SubHeading };
+    enum EKind { Title, Preamble, Total, OneValue, Subtotal, SubHeading, RepeatedHeading };
     int m_Line = 0;   // 0 for none
     // What a message names it by: its values joined with blanks.
     QString m_Text;
@@ -143,7 +156,7 @@ enum class ETestSpreadsheetSexProof { Proven, Unproven, Either };
 struct CTestSpreadsheet
 {
     quint32 m_Seed = 0;
-    quint32 m_Shapes = 0;   // as asked for
+    quint64 m_Shapes = 0;   // as asked for
     // The day the file is written: two-digit years mean the latest such year not
     // after it, and no animal is born after it.
     QDate m_Today;
@@ -192,6 +205,12 @@ struct CTestSpreadsheet
     bool m_KeyHeadingUnknown = false;
     // The IDs are numbers beside a writer's row numbers.
     bool m_NumericIds = false;
+    // The date column holds the year of birth alone: a row's m_Birth is a day of
+    // that year, and the register must hold the whole year.
+    bool m_BirthYears = false;
+    // Sex words written in one column beside the file's pair, of the same sexes
+    // ("M/F" beside "maschio/femmina"); empty for none.
+    QString m_OtherSexWords;
 
     // The lines as an editor counts them (a line break inside a quoted cell
     // counts; a final line end makes no line of its own) and what they are besides
@@ -220,6 +239,11 @@ struct CTestSpreadsheet
     int SexFromRoles(int row) const;
     // Outside parents' values written as a sire in one row and a dam in another.
     QSet<QString> OutsideInBothRoles() const;
+    // The parent cells of the column that name a row's animal otherwise than its
+    // key is written ("100049.0", "918", "Rex (0918)"); 0 for none.
+    int ParentsWrittenOtherwise(int column) const;
+    // The sex a sex cell says, by the file's words: 1 male, 2 female, else 0.
+    int SexOfWord(const QString &cell) const;
     // The description, then the bytes with what is not printable ASCII escaped:
     // what a failing test prints.
     QString Report() const;
@@ -234,7 +258,7 @@ struct CTestSpreadsheet
 // own export before them (see cmnspreadsheettextmark.h), which a reader drops.
 // Each shape draws from a generator of its own: without the shapes a seed's
 // file is what it was before they were made.
-CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheetDefaultShapes,
+CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes = TestSheetDefaultShapes,
                                         const QDate &today = QDate(2025, 3, 10));
 
 // Whether a register made from the spreadsheet holds what each row says, or the
@@ -259,6 +283,10 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheet
 // their number, a preamble's lines as titles; a column of row numbers is named
 // and left out; R's NA is no parent, no date or no number (named once for its
 // column) and the text "NA" elsewhere; without a sex column the parents' roles
-// give the sexes, or a column of colours that tells them.
+// give the sexes, or a column of colours that tells them. Parents written
+// otherwise than their key link to the animal the key names, said once for each
+// column with the count and the heading; a row-number column under a heading is
+// named with that heading and left out; the heading line among the rows is named
+// with its line and makes no animal.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

@@ -84,7 +84,7 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
     QString unknown;
     // The shapes the import reads today unless ORV_IMPORT_PROPERTY_SHAPES names others ("all", "rcsv").
     const QString shapeNames = qEnvironmentVariable("ORV_IMPORT_PROPERTY_SHAPES", QStringLiteral("default"));
-    const quint32 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown);
+    const quint64 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown);
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
 
     QStringList failed;

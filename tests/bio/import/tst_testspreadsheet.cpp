@@ -220,9 +220,16 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
                                        "read as an animal.")
                             .arg(QString::number(sheet.m_Total.m_Line), sheet.m_Total.m_Text,
                                  QString::number(sheet.m_Columns.size())));
-    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
-        messages.append(QStringLiteral("Line %1, \"%2\", has not the shape of a row: it was not read as an animal.")
-                            .arg(QString::number(notRow.m_Line), notRow.m_Text));
+    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows) {
+        if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
+            messages.append(QStringLiteral("Line %1 repeats the headings of line %2: it was not read as an animal.")
+                                .arg(notRow.m_Line)
+                                .arg(sheet.m_HeadingLine));
+        else
+            messages.append(QStringLiteral("Line %1, \"%2\", has not the shape of a row: it was not read as an "
+                                           "animal.")
+                                .arg(QString::number(notRow.m_Line), notRow.m_Text));
+    }
     for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
         if (stray.m_Kind != CTestSpreadsheetStrayQuote::Inside)
             messages.append(QStringLiteral("Line %1 holds a quote that encloses nothing: read as written.")
@@ -240,12 +247,19 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
         if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber) {
             const qsizetype rows = sheet.m_Animals.size();
             const bool fromZero = sheet.m_Animals.first().m_Cells.at(c) == u"0";
-            messages.append(QStringLiteral("Column %1, without a heading, holds the numbers %2 to %3 in the order of "
-                                           "the rows, as R and pandas write row numbers: it was left out.")
+            const QString &heading = sheet.m_Headings.at(c);
+            messages.append(QStringLiteral("Column %1, %2, holds the numbers %3 to %4 in the order of the rows, as R "
+                                           "and pandas write row numbers: it was left out.")
                                 .arg(c + 1)
+                                .arg(heading.isEmpty() ? QStringLiteral("without a heading") : u'"' + heading + u'"')
                                 .arg(fromZero ? 0 : 1)
                                 .arg(fromZero ? rows - 1 : rows));
         }
+        if (const int otherwise = sheet.ParentsWrittenOtherwise(c); otherwise > 0)
+            messages.append(QStringLiteral("The \"%1\" column: %2 parents written otherwise than their keys were "
+                                           "linked to the animals the keys name.")
+                                .arg(sheet.m_Headings.at(c))
+                                .arg(otherwise));
     }
     QStringList both = sheet.OutsideInBothRoles().values();
     both.sort();
@@ -285,7 +299,10 @@ CHandImport ImportByHand(const CTestSpreadsheet &sheet)
         record->m_Sex = sexes ? animal.m_Sex : 0;
         if (animal.m_Birth.isValid()) {
             CCmnDate born;
-            born.SetGregorianYmd(animal.m_Birth.day(), animal.m_Birth.month(), animal.m_Birth.year());
+            if (sheet.m_BirthYears)
+                born.SetGregorianYmd(0, 0, animal.m_Birth.year());
+            else
+                born.SetGregorianYmd(animal.m_Birth.day(), animal.m_Birth.month(), animal.m_Birth.year());
             record->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(born));
         }
         for (auto it = made.m_Fields.cbegin(); it != made.m_Fields.cend(); ++it) {
@@ -382,6 +399,12 @@ enum EImportFault {
     SexesFromRolesUnnamed,
     ColourSexMisread,
     LedgerUnbalanced,
+    ParentsRelinkedUnsaid,
+    ParentWrittenOtherwiseInvented,
+    IndexMadeAField,
+    IndexUnnamed,
+    RepeatedHeadingUnnamed,
+    BirthYearReadAsDay,
 };
 
 const QString kStrayName = QStringLiteral("Stray from another file");
@@ -460,13 +483,17 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
     case BothRolesUnnamed:
         return Unsay(made, QStringLiteral("as a sire and as a dam")) ? QStringLiteral("and no message names it")
                                                                        : QString();
-    case NotRowUnnamed:
-        return !sheet.m_NotRows.isEmpty() && Unsay(made, QStringLiteral("has not the shape of a row"))
-                   ? QStringLiteral("Line %1, %2").arg(sheet.m_NotRows.first().m_Line)
-                         .arg(sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::OneValue   ? "one value"
-                              : sheet.m_NotRows.first().m_Kind == CTestSpreadsheetLine::Subtotal ? "subtotal"
-                                                                                                 : "sub-heading")
+    case NotRowUnnamed: {
+        const auto notRow = std::find_if(sheet.m_NotRows.begin(), sheet.m_NotRows.end(), [](const auto &line) {
+            return line.m_Kind != CTestSpreadsheetLine::RepeatedHeading;
+        });
+        return notRow != sheet.m_NotRows.end() && Unsay(made, QStringLiteral("has not the shape of a row"))
+                   ? QStringLiteral("Line %1, %2").arg(notRow->m_Line)
+                         .arg(notRow->m_Kind == CTestSpreadsheetLine::OneValue   ? "one value"
+                              : notRow->m_Kind == CTestSpreadsheetLine::Subtotal ? "subtotal"
+                                                                                 : "sub-heading")
                    : QString();
+    }
     case LedgerUnbalanced:
         made.m_Messages.append(QStringLiteral("The account of the file's lines does not add up (3 of 4 lines): the "
                                               "import may have left lines out. Please report this fault with the "
@@ -495,6 +522,30 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
     case SexesFromRolesUnnamed:
         return Unsay(made, QStringLiteral("No column holds the sex")) ? QStringLiteral("no message says how the sexes")
                                                                        : QString();
+    case ParentsRelinkedUnsaid:
+        return Unsay(made, QStringLiteral("written otherwise than their keys"))
+                   ? QStringLiteral("parents otherwise than their keys, and 0 messages")
+                   : QString();
+    case IndexMadeAField:
+    case IndexUnnamed: {
+        const QList<int> index = sheet.ColumnsOf(ETestSpreadsheetColumn::RowNumber);
+        const QString heading = index.isEmpty() ? QString() : sheet.m_Headings.at(index.first());
+        if (heading.isEmpty())
+            return QString();
+        if (fault == IndexUnnamed)
+            return Unsay(made, QStringLiteral("as R and pandas write row numbers"))
+                       ? QStringLiteral("holds the rows' numbers, and no message names it")
+                       : QString();
+        CCmnRegFieldsSettings settings = reg.GetFieldsSettings();
+        CCmnRegUserFieldSet set = settings.GetUserFields();
+        set.AddField(heading, CCmnRegUserField(settings.GetMaxUserFieldId() + 1, CCmnRegFieldDef()));
+        settings.SetUserFields(set);
+        reg.SetFieldsSettings(settings, false);
+        return QStringLiteral("the field \"%1\"").arg(heading);
+    }
+    case RepeatedHeadingUnnamed:
+        return Unsay(made, QStringLiteral("repeats the headings")) ? QStringLiteral("the headings again: the file says")
+                                                                    : QString();
     default:
         break;
     }
@@ -704,6 +755,23 @@ QString MakeFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandImport
                 }
             }
             break;
+        case ParentWrittenOtherwiseInvented:
+            // As an import that takes the cell for an animal of its own does.
+            if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent
+                && animal.m_Sire.m_Cell != animals.at(animal.m_Sire.m_Row).m_Id && !sheet.m_ParentsByName) {
+                own->m_Sire = reg.AddNamedRecord(animal.m_Sire.m_Cell, false);
+                reg.GetBioRecord(own->m_Sire)->m_Sex = 1;
+                return line(row);
+            }
+            break;
+        case BirthYearReadAsDay:
+            if (sheet.m_BirthYears && animal.m_Birth.isValid()) {
+                CCmnDate day;
+                day.SetGregorianYmd(1, 1, animal.m_Birth.year());
+                own->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(day));
+                return line(row);
+            }
+            break;
         case ColourSexMisread:
             if (sheet.m_SexColourColumn >= 0 && animal.m_Sex == 1) {
                 own->m_Sex = 2;
@@ -797,10 +865,124 @@ QStringList NewShapePromises(const CTestSpreadsheet &sheet, const CBioImportHead
     return broken;
 }
 
+// Whether a parent's cell names the key in one of the writers' forms: pandas'
+// float, the number without its leading zeros, or the name with the key in brackets.
+bool NamesKeyOtherwise(const QString &cell, const QString &key)
+{
+    QString bare = key;
+    while (bare.size() > 1 && bare.startsWith(u'0'))
+        bare.remove(0, 1);
+    return cell != key
+           && (cell == key + QStringLiteral(".0") || cell == bare || cell.endsWith(QStringLiteral(" (%1)").arg(key)));
+}
+
+// The cases of the writers' forms a file holds.
+QSet<QString> WriterFormCases(const CTestSpreadsheet &sheet)
+{
+    QSet<QString> seen;
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        for (const CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind != CTestSpreadsheetParent::RowParent || sheet.m_ParentsByName)
+                continue;
+            const QString &key = sheet.m_Animals.at(parent->m_Row).m_Id;
+            if (!NamesKeyOtherwise(parent->m_Cell, key))
+                continue;
+            seen.insert(parent->m_Cell.endsWith(QStringLiteral(".0")) ? QStringLiteral("parents as floats")
+                        : parent->m_Cell.endsWith(u')')              ? QStringLiteral("parents as name and key")
+                                                                      : QStringLiteral("parents without leading zeros"));
+        }
+        if (animal.m_Birth.isValid() && animal.m_Birth.year() < 1000)
+            seen.insert(QStringLiteral("years before 1000"));
+    }
+    if (seen.contains(QStringLiteral("years before 1000"))
+        && std::any_of(sheet.m_Animals.begin(), sheet.m_Animals.end(),
+                       [](const CTestSpreadsheetAnimal &animal) { return animal.m_Birth.year() >= 1000; }))
+        seen.insert(QStringLiteral("years before and after 1000"));
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::RowNumber)) {
+        if (!sheet.m_Headings.at(c).isEmpty())
+            seen.insert(QStringLiteral("index under ") + sheet.m_Headings.at(c));
+    }
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::Sex)) {
+        const QString &heading = sheet.m_Headings.at(c);
+        if (heading == u"Sukupuoli")
+            seen.insert(sheet.m_Headings.contains(u"Is\u00E4"_qs) ? u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs
+                                                                 : QStringLiteral("Sukupuoli uros/narttu"));
+        else if (heading == u"Sesso")
+            seen.insert(QStringLiteral("Sesso %1 mixed with %2").arg(sheet.m_SexWords, sheet.m_OtherSexWords));
+    }
+    if (sheet.m_BirthYears)
+        seen.insert(QStringLiteral("years of birth alone"));
+    for (const CTestSpreadsheetLine &line : sheet.m_NotRows) {
+        if (line.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
+            seen.insert(QStringLiteral("the headings again"));
+    }
+    return seen;
+}
+
+// What the writers' forms promise the import: a parent written otherwise names
+// exactly one key, its row's, and is no key itself; pandas writes floats only beside a gap in
+// the column, its index from 0 under its own heading; a year before 1000 stands
+// unpadded; a year of birth alone is a number; the club's sex words are proven by
+// the parents' roles.
+QStringList WriterFormPromises(const CTestSpreadsheet &sheet)
+{
+    QStringList broken;
+    QSet<QString> keys;
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals)
+        keys.insert(animal.m_Id);
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::Sire) + sheet.ColumnsOf(ETestSpreadsheetColumn::Dam)) {
+        bool floats = false;
+        bool gap = false;
+        for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+            const QString &cell = animal.m_Cells.at(c);
+            gap = gap || cell.isEmpty();
+            floats = floats || cell.endsWith(QStringLiteral(".0"));
+            if (cell.isEmpty() || keys.contains(cell) || sheet.m_ParentsByName)
+                continue;
+            const auto named = std::count_if(keys.begin(), keys.end(),
+                                             [&cell](const QString &key) { return NamesKeyOtherwise(cell, key); });
+            const CTestSpreadsheetParent &parent = sheet.m_Columns.at(c) == ETestSpreadsheetColumn::Sire
+                                                       ? animal.m_Sire
+                                                       : animal.m_Dam;
+            const bool row = parent.m_Kind == CTestSpreadsheetParent::RowParent;
+            if (row ? named != 1 || !NamesKeyOtherwise(cell, sheet.m_Animals.at(parent.m_Row).m_Id) : named != 0)
+                broken.append(QStringLiteral("line %1: %2 names %3 keys").arg(animal.m_Line).arg(cell).arg(named));
+        }
+        if (floats && !gap)
+            broken.append(QStringLiteral("the \"%1\" column writes floats without a gap").arg(sheet.m_Headings.at(c)));
+    }
+    for (const int c : sheet.ColumnsOf(ETestSpreadsheetColumn::RowNumber)) {
+        if (sheet.m_Headings.at(c).isEmpty())
+            continue;
+        if (sheet.m_Writer != u"pandas" || sheet.m_Animals.first().m_Cells.at(c) != u"0")
+            broken.append(QStringLiteral("an index under \"%1\" not as pandas writes it").arg(sheet.m_Headings.at(c)));
+    }
+    for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+        if (!animal.m_Birth.isValid())
+            continue;
+        const QDate &born = animal.m_Birth;
+        const QString written = sheet.m_BirthYears ? QString::number(born.year())
+                                                   : QStringLiteral("%1-%2-%3")
+                                                         .arg(born.year())
+                                                         .arg(born.month(), 2, 10, QLatin1Char('0'))
+                                                         .arg(born.day(), 2, 10, QLatin1Char('0'));
+        if ((born.year() < 1000 || sheet.m_BirthYears) && animal.m_BirthCell != written)
+            broken.append(QStringLiteral("line %1: born %2, written %3")
+                              .arg(animal.m_Line)
+                              .arg(born.toString(Qt::ISODate), animal.m_BirthCell));
+    }
+    const bool club = std::any_of(sheet.m_Headings.begin(), sheet.m_Headings.end(), [](const QString &heading) {
+        return heading == u"Sukupuoli" || heading == u"Sesso";
+    });
+    if (club && sheet.SexProof() != ETestSpreadsheetSexProof::Proven)
+        broken.append(QStringLiteral("the parents' roles do not prove the club's sex words"));
+    return broken;
+}
+
 // The cases of the shapes a file holds.
 QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
 {
-    QSet<QString> seen;
+    QSet<QString> seen = WriterFormCases(sheet);
     static const QRegularExpression studBook(QStringLiteral("^KC-[A-Z]{2}\\d{4}/\\d{2}$"));
     for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
         if (animal.m_Id.contains(studBook))
@@ -858,6 +1040,8 @@ QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
             seen.insert(title.m_Text.size() > 3000 ? QStringLiteral("title of a few KB") : QStringLiteral("preamble"));
     }
     for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows) {
+        if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
+            continue;
         seen.insert(notRow.m_Kind == CTestSpreadsheetLine::OneValue ? QStringLiteral("one value among the rows")
                     : notRow.m_Kind == CTestSpreadsheetLine::Subtotal ? QStringLiteral("subtotal among the rows")
                                                                       : QStringLiteral("sub-heading"));
@@ -931,19 +1115,21 @@ void TestTestSpreadsheet::sameSeedSameFile()
 void TestTestSpreadsheet::shapesAreNamed_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<quint32>("shapes");
+    QTest::addColumn<quint64>("shapes");
     QTest::addColumn<bool>("error");
-    QTest::newRow("all") << "all" << quint32(TestSheetAllShapes) << false;
-    QTest::newRow("none") << "none" << quint32(0) << false;
-    QTest::newRow("two") << "titles, total" << quint32(TestSheetTitles | TestSheetTotalLine) << false;
-    QTest::newRow("all but one") << "all,-ledger" << quint32(TestSheetAllShapes & ~TestSheetLedger) << false;
-    QTest::newRow("unknown") << "titles,tittles" << quint32(TestSheetTitles) << true;
+    QTest::newRow("all") << "all" << quint64(TestSheetAllShapes) << false;
+    QTest::newRow("none") << "none" << quint64(0) << false;
+    QTest::newRow("two") << "titles, total" << quint64(TestSheetTitles | TestSheetTotalLine) << false;
+    QTest::newRow("all but one") << "all,-ledger" << quint64(TestSheetAllShapes & ~TestSheetLedger) << false;
+    QTest::newRow("unknown") << "titles,tittles" << quint64(TestSheetTitles) << true;
+    QTest::newRow("writers' forms beyond 32 bits")
+        << "byear,repeatedheading" << quint64(TestSheetBirthYears | TestSheetRepeatedHeading) << false;
 }
 
 void TestTestSpreadsheet::shapesAreNamed()
 {
     QFETCH(QString, text);
-    QFETCH(quint32, shapes);
+    QFETCH(quint64, shapes);
     QFETCH(bool, error);
     QString unknown;
     QCOMPARE(OrvTestSpreadsheetShapes(text, &unknown), shapes);
@@ -953,55 +1139,68 @@ void TestTestSpreadsheet::shapesAreNamed()
 // A shape asked for alone turns up, and no other does: each can be tried alone.
 void TestTestSpreadsheet::eachShapeComesAlone_data()
 {
-    QTest::addColumn<quint32>("shape");
+    QTest::addColumn<quint64>("shape");
     QTest::addColumn<QStringList>("cases");
-    QTest::newRow("apostrophes") << quint32(TestSheetApostropheNames)
+    QTest::newRow("apostrophes") << quint64(TestSheetApostropheNames)
                                  << QStringList{"name in apostrophes", "name beginning with an apostrophe",
                                                 "name ending with an apostrophe"};
-    QTest::newRow("titles") << quint32(TestSheetTitles)
+    QTest::newRow("titles") << quint64(TestSheetTitles)
                             << QStringList{"1 title(s) and a blank line", "2 title(s) and a blank line"};
-    QTest::newRow("total") << quint32(TestSheetTotalLine) << QStringList{"total line"};
-    QTest::newRow("empty columns") << quint32(TestSheetEmptyColumns)
+    QTest::newRow("total") << quint64(TestSheetTotalLine) << QStringList{"total line"};
+    QTest::newRow("empty columns") << quint64(TestSheetEmptyColumns)
                                    << QStringList{"empty column under a heading", "empty column without a heading",
                                                   "empty column last"};
-    QTest::newRow("registry IDs") << quint32(TestSheetRegistryIds) << QStringList{"stud-book number"};
-    QTest::newRow("compact dates") << quint32(TestSheetCompactDates) << QStringList{"dates of eight digits"};
-    QTest::newRow("foreign sex") << quint32(TestSheetForeignSex)
+    QTest::newRow("registry IDs") << quint64(TestSheetRegistryIds) << QStringList{"stud-book number"};
+    QTest::newRow("compact dates") << quint64(TestSheetCompactDates) << QStringList{"dates of eight digits"};
+    QTest::newRow("foreign sex") << quint64(TestSheetForeignSex)
                                  << QStringList{"sex heading unknown, words unproven",
                                                 "sex heading unknown, words proven"};
-    QTest::newRow("geldings") << quint32(TestSheetGeldings) << QStringList{"gelding"};
-    QTest::newRow("line marks") << quint32(TestSheetLineMarks) << QStringList{"byte-order mark at every line"};
-    QTest::newRow("control characters") << quint32(TestSheetControlChars)
+    QTest::newRow("geldings") << quint64(TestSheetGeldings) << QStringList{"gelding"};
+    QTest::newRow("line marks") << quint64(TestSheetLineMarks) << QStringList{"byte-order mark at every line"};
+    QTest::newRow("control characters") << quint64(TestSheetControlChars)
                                         << QStringList{"control character", "bidirectional mark"};
-    QTest::newRow("both roles") << quint32(TestSheetBothRoles)
+    QTest::newRow("both roles") << quint64(TestSheetBothRoles)
                                 << QStringList{"outside parent in both roles by name",
                                                "outside parent in both roles by ID"};
-    QTest::newRow("nameless rows") << quint32(TestSheetNamelessRows)
+    QTest::newRow("nameless rows") << quint64(TestSheetNamelessRows)
                                    << QStringList{"no name", "no name, ID with leading zeros"};
-    QTest::newRow("rcsv") << quint32(TestSheetRCsv)
+    QTest::newRow("rcsv") << quint64(TestSheetRCsv)
                           << QStringList{"R write.csv", "R write.csv2", "R write.table blank", "R write.table TAB",
                                          "NA as no value"};
-    QTest::newRow("pandas") << quint32(TestSheetPandas) << QStringList{"pandas"};
-    QTest::newRow("calcquoted") << quint32(TestSheetCalcQuoted) << QStringList{"Calc"};
-    QTest::newRow("wordydates") << quint32(TestSheetWordyDates)
+    QTest::newRow("pandas") << quint64(TestSheetPandas) << QStringList{"pandas"};
+    QTest::newRow("calcquoted") << quint64(TestSheetCalcQuoted) << QStringList{"Calc"};
+    QTest::newRow("wordydates") << quint64(TestSheetWordyDates)
                                 << QStringList{"dates yyyy/mm/dd", "dates Mon dd yyyy", "dates dd-Mon-yyyy"};
-    QTest::newRow("rownumbers") << quint32(TestSheetRowNumbers)
+    QTest::newRow("rownumbers") << quint64(TestSheetRowNumbers)
                                 << QStringList{"numeric IDs beside R's row numbers", "numeric IDs beside pandas' index"};
-    QTest::newRow("unknownkey") << quint32(TestSheetUnknownKey) << QStringList{"key under an unknown heading"};
-    QTest::newRow("notrows") << quint32(TestSheetNotRows)
+    QTest::newRow("unknownkey") << quint64(TestSheetUnknownKey) << QStringList{"key under an unknown heading"};
+    QTest::newRow("notrows") << quint64(TestSheetNotRows)
                              << QStringList{"one value among the rows", "subtotal among the rows", "sub-heading",
                                             "preamble", "title of a few KB"};
-    QTest::newRow("strayquotes") << quint32(TestSheetStrayQuotes)
+    QTest::newRow("strayquotes") << quint64(TestSheetStrayQuotes)
                                  << QStringList{"unclosed quote", "quoted nickname", "quote inside a note"};
-    QTest::newRow("latezeros") << quint32(TestSheetLateZeros) << QStringList{"leading zeros further down"};
-    QTest::newRow("nosex") << quint32(TestSheetNoSex) << QStringList{"no sex column"};
-    QTest::newRow("coloursex") << quint32(TestSheetColourSex)
+    QTest::newRow("latezeros") << quint64(TestSheetLateZeros) << QStringList{"leading zeros further down"};
+    QTest::newRow("nosex") << quint64(TestSheetNoSex) << QStringList{"no sex column"};
+    QTest::newRow("coloursex") << quint64(TestSheetColourSex)
                                << QStringList{"colour that tells the sexes", "chips like dates"};
+    QTest::newRow("pandasfloats") << quint64(TestSheetPandasFloats) << QStringList{"pandas", "parents as floats"};
+    QTest::newRow("lostzeros") << quint64(TestSheetLostZeros) << QStringList{"parents without leading zeros"};
+    QTest::newRow("keyincell") << quint64(TestSheetKeyInCell) << QStringList{"parents as name and key"};
+    QTest::newRow("pandasindex") << quint64(TestSheetPandasIndex)
+                                 << QStringList{"pandas", "index under Unnamed: 0", "index under index"};
+    QTest::newRow("earlyyears") << quint64(TestSheetEarlyYears)
+                                << QStringList{"years before 1000", "years before and after 1000"};
+    QTest::newRow("clubsex") << quint64(TestSheetClubSex)
+                             << QStringList{"Sukupuoli uros/narttu", u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs,
+                                            "Sesso maschio/femmina mixed with M/F",
+                                            "sex heading unknown, words proven"};
+    QTest::newRow("byear") << quint64(TestSheetBirthYears) << QStringList{"years of birth alone"};
+    QTest::newRow("repeatedheading") << quint64(TestSheetRepeatedHeading) << QStringList{"the headings again"};
 }
 
 void TestTestSpreadsheet::eachShapeComesAlone()
 {
-    QFETCH(quint32, shape);
+    QFETCH(quint64, shape);
     QFETCH(QStringList, cases);
     QSet<QString> seen;
     for (quint32 seed = 1; seed <= kSeeds / 3; ++seed)
@@ -1075,6 +1274,7 @@ void TestTestSpreadsheet::filesKeepTheirPromises()
         if (keys.intersects(outside))
             broken.append(QStringLiteral("an outside parent that is a row"));
         broken += NewShapePromises(sheet, headings);
+        broken += WriterFormPromises(sheet);
         // Slashes leave the order of day and month to the values.
         const bool slashes = sheet.m_DateFormat.contains(u'/') && !sheet.m_DateFormat.startsWith(u'y');
         if (slashes && provingDays < std::min(dates, 3))
@@ -1152,7 +1352,10 @@ void TestTestSpreadsheet::filesHoldEveryCase()
         "numeric IDs beside pandas' index", "key under an unknown heading", "one value among the rows",
         "subtotal among the rows", "sub-heading", "preamble", "title of a few KB", "unclosed quote",
         "quoted nickname", "quote inside a note", "leading zeros further down", "no sex column",
-        "colour that tells the sexes", "chips like dates"};
+        "colour that tells the sexes", "chips like dates", "parents as floats", "parents without leading zeros",
+        "parents as name and key", "index under Unnamed: 0", "index under index", "years before 1000",
+        "years before and after 1000", "Sukupuoli uros/narttu", u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs,
+        "Sesso maschio/femmina mixed with M/F", "years of birth alone", "the headings again"};
     for (const QString &item : expected)
         QVERIFY2(seen.contains(item), qPrintable(QStringLiteral("no file has: ") + item));
 }
@@ -1211,6 +1414,12 @@ void TestTestSpreadsheet::faultyImportIsNamed_data()
     QTest::newRow("sexes from roles not said") << int(SexesFromRolesUnnamed);
     QTest::newRow("sire of the dams' colour") << int(ColourSexMisread);
     QTest::newRow("lines said not to add up") << int(LedgerUnbalanced);
+    QTest::newRow("parents written otherwise linked unsaid") << int(ParentsRelinkedUnsaid);
+    QTest::newRow("parent written otherwise made an animal") << int(ParentWrittenOtherwiseInvented);
+    QTest::newRow("pandas' named index made a field") << int(IndexMadeAField);
+    QTest::newRow("pandas' named index not named") << int(IndexUnnamed);
+    QTest::newRow("heading line again not named") << int(RepeatedHeadingUnnamed);
+    QTest::newRow("year of birth read as a day") << int(BirthYearReadAsDay);
 }
 
 void TestTestSpreadsheet::faultyImportIsNamed()
