@@ -1,118 +1,152 @@
 #include "cmnzipwriter.h"
 
 #include "cmnfilenames.h"
-#include "cmniocompressor.h"
 
+#include <QByteArray>
 #include <QIODevice>
-#include <QtEndian>
 
-#include <zlib.h>
+#include <zip.h>
 
 #include <limits>
 
 namespace {
 
-constexpr quint32 kLocalHeader = 0x04034b50;
-constexpr quint32 kDataDescriptor = 0x08074b50;
-constexpr quint32 kDirectoryEntry = 0x02014b50;
-constexpr quint32 kEndOfDirectory = 0x06054b50;
-// Deflate, which every reader knows.
-constexpr quint16 kVersionNeeded = 20;
-constexpr quint16 kStored = 0;
-constexpr quint16 kDeflated = 8;
-// The checksum and sizes follow the entry's data.
-constexpr quint16 kSizesAfterData = 0x0008;
-constexpr quint64 kMax32 = std::numeric_limits<quint32>::max();
-constexpr qint32 kCompressionLevel = 6;
-constexpr quint32 kCompressorBuffer = 64 * 1024;
-
-// Little-endian fields, appended in the format's order.
-class CFields
-{
-public:
-    CFields &U16(quint16 value)
-    {
-        char bytes[2];
-        qToLittleEndian(value, bytes);
-        m_Bytes.append(bytes, 2);
-        return *this;
-    }
-    CFields &U32(quint32 value)
-    {
-        char bytes[4];
-        qToLittleEndian(value, bytes);
-        m_Bytes.append(bytes, 4);
-        return *this;
-    }
-    CFields &Bytes(const QByteArray &bytes)
-    {
-        m_Bytes.append(bytes);
-        return *this;
-    }
-    const QByteArray &Data() const { return m_Bytes; }
-
-private:
-    QByteArray m_Bytes;
-};
-
-const QString kTooLarge = QStringLiteral("the file would be larger than 4 GB");
+constexpr int kZipCompressionLevel = 6;
+// The most bytes minizip takes in one call.
+constexpr qint64 kZipMaxChunk = std::numeric_limits<unsigned>::max();
 
 } // namespace
 
-// Counts and checksums what an entry is given, and passes it on to be deflated.
+// The device as minizip's file: every write and seek goes to it until the device
+// fails or the archive is given up. From then on they are swallowed, the failing
+// one too: minizip frees what an entry holds only where its steps succeed, and
+// a file's later seek would clear the reason of the failed write. The writer
+// asks Failed() after each of minizip's steps instead.
+class CCmnZipWriter::CArchiveDevice
+{
+public:
+    explicit CArchiveDevice(QIODevice *device)
+        : m_Device(device)
+    {
+        m_Functions.zopen64_file = &Open;
+        m_Functions.zread_file = &Read;
+        m_Functions.zwrite_file = &Write;
+        m_Functions.ztell64_file = &Tell;
+        m_Functions.zseek64_file = &Seek;
+        m_Functions.zclose_file = &Close;
+        m_Functions.zerror_file = &Error;
+        m_Functions.opaque = this;
+    }
+
+    zlib_filefunc64_def *Functions() { return &m_Functions; }
+    void GiveUp() { m_GivenUp = true; }
+    bool Failed() const { return !m_Failure.isEmpty(); }
+    // Why the archive failed: the device's reason where it refused, else minizip's.
+    QString FailureText() const
+    {
+        return m_Failure.isEmpty() ? QStringLiteral("the archive could not be written") : m_Failure;
+    }
+
+private:
+    static CArchiveDevice *Of(voidpf opaque) { return static_cast<CArchiveDevice *>(opaque); }
+
+    static voidpf ZCALLBACK Open(voidpf opaque, const void *, int) { return opaque; }
+    static uLong ZCALLBACK Read(voidpf, voidpf, void *, uLong) { return 0; }
+    static uLong ZCALLBACK Write(voidpf opaque, voidpf, const void *bytes, uLong size)
+    {
+        CArchiveDevice *self = Of(opaque);
+        if (!self->Swallows() && !CmnWriteAll(*self->m_Device, static_cast<const char *>(bytes), qint64(size)))
+            self->m_Failure = CmnDeviceWriteErrorText(*self->m_Device);
+        return size;
+    }
+    static ZPOS64_T ZCALLBACK Tell(voidpf opaque, voidpf)
+    {
+        const qint64 position = Of(opaque)->m_Device->pos();
+        return position < 0 ? ZPOS64_T(-1) : ZPOS64_T(position);
+    }
+    static long ZCALLBACK Seek(voidpf opaque, voidpf, ZPOS64_T offset, int origin)
+    {
+        CArchiveDevice *self = Of(opaque);
+        if (self->Swallows())
+            return 0;
+        QIODevice *device = self->m_Device;
+        qint64 base = 0;
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+            base = device->pos();
+        else if (origin == ZLIB_FILEFUNC_SEEK_END)
+            base = device->size();
+        // Moving back over bytes not yet written writes them first.
+        if (!device->seek(base + qint64(offset)))
+            self->m_Failure = CmnDeviceWriteErrorText(*device);
+        return 0;
+    }
+    // The device stays open: it is the caller's.
+    static int ZCALLBACK Close(voidpf, voidpf) { return 0; }
+    static int ZCALLBACK Error(voidpf, voidpf) { return 0; }
+
+    bool Swallows() const { return m_GivenUp || Failed(); }
+
+    QIODevice *m_Device;
+    zlib_filefunc64_def m_Functions{};
+    bool m_GivenUp = false;
+    QString m_Failure;
+};
+
+// An entry's bytes, handed to minizip as they come, which deflates them in pieces.
 class CCmnZipWriter::CEntryDevice : public QIODevice
 {
 public:
-    explicit CEntryDevice(CCmnIOCompressor *compressor)
-        : m_Compressor(compressor)
+    CEntryDevice(zipFile zip, const CArchiveDevice *archive)
+        : m_Zip(zip)
+        , m_Archive(archive)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
 
     bool isSequential() const override { return true; }
-    quint32 Crc() const { return m_Crc; }
-    quint64 Size() const { return m_Size; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        if (!CmnWriteAll(*m_Compressor, data, size)) {
-            setErrorString(m_Compressor->errorString());
-            return -1;
-        }
         for (qint64 done = 0; done < size;) {
-            const uInt chunk = uInt(qMin<qint64>(size - done, std::numeric_limits<uInt>::max()));
-            m_Crc = quint32(crc32(m_Crc, reinterpret_cast<const Bytef *>(data + done), chunk));
+            const unsigned chunk = unsigned(qMin(size - done, kZipMaxChunk));
+            if (zipWriteInFileInZip(m_Zip, data + done, chunk) != ZIP_OK || m_Archive->Failed()) {
+                setErrorString(QStringLiteral("the archive could not be written"));
+                return -1;
+            }
             done += chunk;
         }
-        m_Size += quint64(size);
         return size;
     }
 
 private:
-    CCmnIOCompressor *m_Compressor;
-    quint32 m_Crc = 0;
-    quint64 m_Size = 0;
+    zipFile m_Zip;
+    const CArchiveDevice *m_Archive;
 };
 
 CCmnZipWriter::CCmnZipWriter(QIODevice *device, const QDateTime &modified)
-    : m_Device(device)
+    : m_Modified(modified)
 {
-    // The format counts time from 1980 in two-second steps.
-    const QDate date = modified.date();
-    const QTime time = modified.time();
-    if (date.isValid() && date.year() >= 1980 && date.year() < 2108) {
-        m_DosDate = quint16(((date.year() - 1980) << 9) | (date.month() << 5) | date.day());
-        m_DosTime = quint16((time.hour() << 11) | (time.minute() << 5) | (time.second() / 2));
-    } else {
-        m_DosDate = (1 << 5) | 1;
-    }
-    if (!m_Device || !m_Device->isWritable() || m_Device->isSequential())
+    if (!device || !device->isWritable() || device->isSequential()) {
         Fail(QStringLiteral("the archive's device cannot be written at any position"));
+        return;
+    }
+    m_Archive = std::make_unique<CArchiveDevice>(device);
+    // The device stands for the file name, which only the opening function sees.
+    m_Zip = zipOpen2_64(device, APPEND_STATUS_CREATE, nullptr, m_Archive->Functions());
+    if (!m_Zip)
+        Fail(CmnDeviceWriteErrorText(*device));
 }
 
-CCmnZipWriter::~CCmnZipWriter() = default;
+CCmnZipWriter::~CCmnZipWriter()
+{
+    if (!m_Zip)
+        return;
+    m_Entry.reset();
+    m_Archive->GiveUp();
+    zipClose(m_Zip, nullptr);
+}
 
 bool CCmnZipWriter::Fail(const QString &error)
 {
@@ -121,134 +155,62 @@ bool CCmnZipWriter::Fail(const QString &error)
     return false;
 }
 
-bool CCmnZipWriter::Write(const QByteArray &bytes)
+bool CCmnZipWriter::OpenEntry(const QString &name, bool deflated)
 {
-    return CmnWriteAll(*m_Device, bytes) || Fail(CmnDeviceWriteErrorText(*m_Device));
-}
-
-bool CCmnZipWriter::Offset(quint32 *offset)
-{
-    const qint64 position = m_Device->pos();
-    if (position < 0 || quint64(position) > kMax32)
-        return Fail(kTooLarge);
-    *offset = quint32(position);
-    return true;
-}
-
-bool CCmnZipWriter::WriteLocalHeader(const SEntry &entry)
-{
-    CFields header;
-    header.U32(kLocalHeader)
-        .U16(kVersionNeeded)
-        .U16(entry.m_Flags)
-        .U16(entry.m_Method)
-        .U16(m_DosTime)
-        .U16(m_DosDate)
-        .U32(entry.m_Crc)
-        .U32(entry.m_PackedSize)
-        .U32(entry.m_Size)
-        .U16(quint16(entry.m_Name.size()))
-        .U16(0)
-        .Bytes(entry.m_Name);
-    return Write(header.Data());
+    if (!m_Error.isEmpty() || m_Entry || !m_Zip)
+        return Fail(QStringLiteral("an entry was added out of turn"));
+    zip_fileinfo info{};
+    // minizip counts months from 0; a date the format cannot hold becomes its first.
+    const QDate date = m_Modified.date();
+    if (date.isValid() && date.year() >= 1980 && date.year() < 2108) {
+        const QTime time = m_Modified.time();
+        info.tmz_date = tm_zip{uInt(time.second()), uInt(time.minute()), uInt(time.hour()),
+                               uInt(date.day()),    uInt(date.month() - 1), uInt(date.year())};
+    } else {
+        info.tmz_date = tm_zip{0, 0, 0, 1, 0, 1980};
+    }
+    // The 64-bit sizes only where the size is not known before: a stored entry's
+    // header stays as plain as readers that sniff it expect.
+    const int result = zipOpenNewFileInZip4_64(m_Zip, name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
+                                               nullptr, deflated ? Z_DEFLATED : 0,
+                                               deflated ? kZipCompressionLevel : 0, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                               Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0, deflated ? 1 : 0);
+    if (result != ZIP_OK)
+        return Fail(m_Archive->FailureText());
+    // Open in minizip now: closed by EndEntry, or by the archive's end.
+    m_Entry = std::make_unique<CEntryDevice>(m_Zip, m_Archive.get());
+    return !m_Archive->Failed() || Fail(m_Archive->FailureText());
 }
 
 bool CCmnZipWriter::AddStoredEntry(const QString &name, const QByteArray &bytes)
 {
-    if (!m_Error.isEmpty() || m_Entry)
-        return Fail(QStringLiteral("an entry was added out of turn"));
-    SEntry entry;
-    entry.m_Name = name.toUtf8();
-    entry.m_Method = kStored;
-    entry.m_Crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size())));
-    entry.m_PackedSize = entry.m_Size = quint32(bytes.size());
-    if (!Offset(&entry.m_Offset) || !WriteLocalHeader(entry) || !Write(bytes))
+    if (!OpenEntry(name, false))
         return false;
-    m_Entries.append(entry);
-    return true;
+    if (!bytes.isEmpty() && m_Entry->write(bytes) != bytes.size())
+        return Fail(m_Archive->FailureText());
+    return EndEntry();
 }
 
 QIODevice *CCmnZipWriter::BeginDeflatedEntry(const QString &name)
 {
-    if (!m_Error.isEmpty() || m_Entry) {
-        Fail(QStringLiteral("an entry was added out of turn"));
-        return nullptr;
-    }
-    SEntry entry;
-    entry.m_Name = name.toUtf8();
-    entry.m_Method = kDeflated;
-    entry.m_Flags = kSizesAfterData;
-    if (!Offset(&entry.m_Offset) || !WriteLocalHeader(entry))
-        return nullptr;
-    m_Compressor = std::make_unique<CCmnIOCompressor>(m_Device, kCompressionLevel, kCompressorBuffer);
-    m_Compressor->SetStreamFormat(ECmnIOCompressorFormat::RawDeflate);
-    if (!m_Compressor->open(QIODevice::WriteOnly)) {
-        Fail(CmnDeviceWriteErrorText(*m_Compressor));
-        return nullptr;
-    }
-    m_Entries.append(entry);
-    m_Entry = std::make_unique<CEntryDevice>(m_Compressor.get());
-    return m_Entry.get();
+    return OpenEntry(name, true) ? m_Entry.get() : nullptr;
 }
 
 bool CCmnZipWriter::EndEntry()
 {
     if (!m_Entry)
         return Fail(QStringLiteral("no entry was begun"));
-    const bool finished = m_Error.isEmpty() && m_Compressor->Finish();
-    // The compressor fails only where the device does, whose reason tells the user more.
-    if (!finished)
-        Fail(CmnDeviceWriteErrorText(*m_Device));
-    m_Compressor->close();
-    SEntry &entry = m_Entries.last();
-    entry.m_Crc = m_Entry->Crc();
-    const quint64 size = m_Entry->Size();
     m_Entry.reset();
-    m_Compressor.reset();
-    quint32 end = 0;
-    if (!finished || !Offset(&end))
-        return false;
-    if (size > kMax32)
-        return Fail(kTooLarge);
-    entry.m_Size = quint32(size);
-    entry.m_PackedSize = end - entry.m_Offset - quint32(30 + entry.m_Name.size());
-    CFields descriptor;
-    descriptor.U32(kDataDescriptor).U32(entry.m_Crc).U32(entry.m_PackedSize).U32(entry.m_Size);
-    return Write(descriptor.Data());
+    return (zipCloseFileInZip(m_Zip) == ZIP_OK && !m_Archive->Failed()) || Fail(m_Archive->FailureText());
 }
 
 bool CCmnZipWriter::Finish()
 {
     if (m_Entry)
         return Fail(QStringLiteral("an entry was left open"));
-    quint32 start = 0;
-    if (!m_Error.isEmpty() || !Offset(&start))
+    if (!m_Error.isEmpty() || !m_Zip)
         return false;
-    CFields directory;
-    for (const SEntry &entry : std::as_const(m_Entries)) {
-        directory.U32(kDirectoryEntry)
-            .U16(kVersionNeeded)
-            .U16(kVersionNeeded)
-            .U16(entry.m_Flags)
-            .U16(entry.m_Method)
-            .U16(m_DosTime)
-            .U16(m_DosDate)
-            .U32(entry.m_Crc)
-            .U32(entry.m_PackedSize)
-            .U32(entry.m_Size)
-            .U16(quint16(entry.m_Name.size()))
-            .U16(0) // extra field
-            .U16(0) // comment
-            .U16(0) // disk
-            .U16(0) // internal attributes
-            .U32(0) // external attributes
-            .U32(entry.m_Offset)
-            .Bytes(entry.m_Name);
-    }
-    const qsizetype size = directory.Data().size();
-    if (quint64(start) + quint64(size) > kMax32)
-        return Fail(kTooLarge);
-    const quint16 count = quint16(m_Entries.size());
-    directory.U32(kEndOfDirectory).U16(0).U16(0).U16(count).U16(count).U32(quint32(size)).U32(start).U16(0);
-    return Write(directory.Data());
+    const int result = zipClose(m_Zip, nullptr);
+    m_Zip = nullptr;
+    return (result == ZIP_OK && !m_Archive->Failed()) || Fail(m_Archive->FailureText());
 }

@@ -1,33 +1,31 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 #include <memory>
 
-class CCmnIOCompressor;
+class QByteArray;
 class QIODevice;
 
-// Writes a zip archive (an Open Document file) into a device an entry at a time.
-// A deflated entry's bytes stream through as they are made, so that the archive
-// of a large table never lies whole in memory; its checksum and sizes follow its
-// data, as the format allows for an entry written in one pass. Archives beyond
-// the format's 4 GB limits fail rather than come out damaged.
+// Writes a zip archive (an Open Document file) into a device an entry at a time,
+// through minizip. A deflated entry's bytes stream through as they are made, so
+// that the archive of a large table never lies whole in memory, and an entry or
+// an archive past 4 GB takes the format's 64-bit fields. An archive given up
+// before Finish writes nothing more into the device.
 class CCmnZipWriter
 {
 public:
     // The device is not owned; it must be open for writing and allow seeking, as
-    // a file does, since an entry's packed size is told by its position. Every
-    // entry is dated at the time given.
+    // a file does, since an entry's sizes go back into its header. Every entry is
+    // dated at the time given.
     CCmnZipWriter(QIODevice *device, const QDateTime &modified);
     ~CCmnZipWriter();
 
     CCmnZipWriter(const CCmnZipWriter &) = delete;
     CCmnZipWriter &operator=(const CCmnZipWriter &) = delete;
 
-    // An entry of the bytes as they are, with its sizes ahead of the data, as
+    // An entry of the bytes as they are, its header without extra fields, as
     // readers that sniff a file's first bytes (an Open Document's mimetype) need.
     [[nodiscard]] bool AddStoredEntry(const QString &name, const QByteArray &bytes);
     // Begins an entry that is deflated as it is written: the device to write it
@@ -42,29 +40,16 @@ public:
     QString ErrorText() const { return m_Error; }
 
 private:
-    struct SEntry
-    {
-        QByteArray m_Name;
-        quint16 m_Flags = 0;
-        quint16 m_Method = 0;
-        quint32 m_Crc = 0;
-        quint32 m_PackedSize = 0;
-        quint32 m_Size = 0;
-        quint32 m_Offset = 0;
-    };
+    class CArchiveDevice;
     class CEntryDevice;
 
-    bool WriteLocalHeader(const SEntry &entry);
-    bool Write(const QByteArray &bytes);
     bool Fail(const QString &error);
-    // The device's position, as the 32 bits the format has for it; fails beyond.
-    bool Offset(quint32 *offset);
+    bool OpenEntry(const QString &name, bool deflated);
 
-    QIODevice *m_Device;
-    quint16 m_DosTime = 0;
-    quint16 m_DosDate = 0;
-    QList<SEntry> m_Entries;
-    std::unique_ptr<CCmnIOCompressor> m_Compressor;
-    std::unique_ptr<CEntryDevice> m_Entry;
+    QDateTime m_Modified;
     QString m_Error;
+    std::unique_ptr<CArchiveDevice> m_Archive;
+    std::unique_ptr<CEntryDevice> m_Entry;
+    // minizip's archive; null before the first entry and once closed.
+    void *m_Zip = nullptr;
 };
