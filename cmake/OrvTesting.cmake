@@ -29,13 +29,17 @@ function(orv_full_disk_launcher out)
     set(${out} "${launcher}" PARENT_SCOPE)
 endfunction()
 
-# orv_add_test(NAME [SOURCES ...] [LIBS ...] [DATA dir] [FULL_DISK])
+# orv_add_test(NAME [SOURCES ...] [LIBS ...] [DATA dir] [FULL_DISK] [TIMEOUT s] [SEED_PARTS prefix seeds per-part])
 # Builds one QtTest executable from NAME.cpp (plus SOURCES), links Qt::Test, the
 # test-support library and LIBS, and registers it with CTest to run offscreen with
 # its own configuration folder, so that no test can touch the user's settings.
 # FULL_DISK: the test fills a small disk of its own (tests/support/testfullfolder.h).
+# SEED_PARTS: a run over seeds 1 to `seeds` is registered as one test for each
+# `per-part` of them (NAME_seeds_1-300 ...), told its range through prefix_FIRST_SEED
+# and prefix_SEEDS: each part stays well inside its limit on a loaded machine, and
+# the parts share the cores.
 function(orv_add_test name)
-    cmake_parse_arguments(ARG "FULL_DISK" "DATA;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "FULL_DISK" "DATA;TIMEOUT" "SOURCES;LIBS;SEED_PARTS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LIBS})
     orv_use_precompiled_test_headers(${name})
@@ -43,7 +47,6 @@ function(orv_add_test name)
     if(ARG_FULL_DISK)
         orv_full_disk_launcher(launcher)
     endif()
-    add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${name}>)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -53,17 +56,42 @@ function(orv_add_test name)
     if(ORV_SANITIZE_ADDRESS OR ORV_SANITIZE_THREAD)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORV_SANITIZE_TIMEOUT_FACTOR}")
     endif()
-    set(config_home "${CMAKE_CURRENT_BINARY_DIR}/${name}.config")
+    if(NOT ARG_SEED_PARTS)
+        orv_register_test(${name} ${name} "${launcher}" ${ARG_TIMEOUT} "")
+        return()
+    endif()
+    list(GET ARG_SEED_PARTS 0 prefix)
+    list(GET ARG_SEED_PARTS 1 seeds)
+    list(GET ARG_SEED_PARTS 2 per_part)
+    set(first 1)
+    while(first LESS_EQUAL seeds)
+        math(EXPR last "${first} + ${per_part} - 1")
+        if(last GREATER seeds)
+            set(last ${seeds})
+        endif()
+        math(EXPR count "${last} - ${first} + 1")
+        orv_register_test(${name}_seeds_${first}-${last} ${name} "${launcher}" ${ARG_TIMEOUT}
+                          "${prefix}_FIRST_SEED=${first};${prefix}_SEEDS=${count}")
+        math(EXPR first "${last} + 1")
+    endwhile()
+endfunction()
+
+# Registers a run of the test program under a name of its own, with its own
+# configuration and cache folders, so that runs of one program can go side by side.
+# Called by orv_add_test only: it reads that call's DATA and FULL_DISK choices.
+function(orv_register_test test target launcher timeout extra_env)
+    add_test(NAME ${test} COMMAND ${launcher} $<TARGET_FILE:${target}>)
+    set(config_home "${CMAKE_CURRENT_BINARY_DIR}/${test}.config")
     file(MAKE_DIRECTORY "${config_home}")
     # The data folder travels in the environment rather than as a compile definition:
     # an absolute path compiled in would defeat the compiler cache across clones.
     # Help pages are written into the cache folder: a test's own, never the user's.
-    set(env "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${config_home};XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.cache;LC_ALL=C.UTF-8")
+    set(env "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${config_home};XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${test}.cache;LC_ALL=C.UTF-8")
     if(ARG_DATA)
         list(APPEND env "ORV_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DATA}")
     endif()
     if(ORV_SANITIZE_ADDRESS OR ORV_SANITIZE_THREAD)
-        list(APPEND env "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
+        list(APPEND env "QTEST_FUNCTION_TIMEOUT=${timeout}000")
     endif()
     # The system font libraries' caches live until exit: not leaks of ours.
     if(ORV_SANITIZE_ADDRESS)
@@ -79,7 +107,8 @@ function(orv_add_test name)
     if(ORV_SANITIZE_THREAD)
         list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp second_deadlock_stack=1")
     endif()
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${env}")
+    list(APPEND env ${extra_env})
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${env}")
 endfunction()
 
 # orv_add_fuzz_target(NAME SOURCES ... [HARNESS source] LIBS ... [DEFINITIONS ...])
