@@ -49,15 +49,18 @@ namespace {
 
 // A save long enough that its progress shows and a user can act in it, in every
 // build; few enough animals for the suite. Written to memory in this time, the
-// herd takes over a second to save through the window.
-constexpr qint64 kSaveMs = 700;
+// herd takes two seconds or more to save through the window: long beside what
+// the window does before the save's work starts, which a sanitizer build or a
+// loaded machine stretches by as much again.
+constexpr qint64 kSaveMs = 1500;
 constexpr int kFewestAnimals = 20000;
 constexpr int kMostAnimals = 400000;
-// The longest the events may wait, for a debug build beside a full test suite on
-// a loaded machine: a fifth of the whole save, whose time stretches with the load
-// as the waits do. Holding them from start to end reaches it however fast the
-// machine.
-constexpr qint64 kGapShareOfSave = 5;
+// The longest the events may wait: a third of the whole save, whose time
+// stretches with the load as the waits do, though the herd was sized at another
+// moment's load (at load 38 on 8 cores, gaps of 200-570 ms over saves of 1.5-5 s).
+// Holding them from start to end, or through half the save, reaches it however
+// fast the machine.
+constexpr qint64 kGapShareOfSave = 3;
 // The progress shows after 750 ms of work: that, and room for a loaded machine.
 constexpr qint64 kShownWithinMs = 1500;
 

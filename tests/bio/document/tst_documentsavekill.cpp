@@ -37,6 +37,10 @@ const char kRaceCheckedVariable[] = "ORV_SAVE_RACE_CHECKED";
 constexpr int kRaceRounds = 50;
 constexpr int kKills = 20;
 constexpr qint64 kChunkBytes = 64 * 1024;
+// How long a child may take to answer or end: a save of a large herd takes
+// seconds, and many times that in a sanitizer build beside a full test run on a
+// loaded machine. Only a hang waits this long; the test's own limit ends it.
+constexpr int kChildPatienceMs = 240000;
 
 // A herd as large as the larger real pedigrees: its file takes many chunks, so a
 // kill lands within the file as often as between its steps.
@@ -219,7 +223,7 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
         int lastSaved = 0;
         bool killed = false;
         while (!killed) {
-            const QByteArray line = child.ReadLine(60000).trimmed();
+            const QByteArray line = child.ReadLine(kChildPatienceMs).trimmed();
             if (line.isEmpty())
                 break;
             if (line.startsWith("saved "))
@@ -232,7 +236,7 @@ void TestDocumentSaveKill::documentSurvivesAKillAtAnyMoment()
             }
         }
         QVERIFY2(killed, qPrintable(QStringLiteral("kill %1 at %2: the child ended first").arg(kill).arg(target)));
-        QVERIFY(child.WaitForFinished(30000));
+        QVERIFY(child.WaitForFinished(kChildPatienceMs));
         QVERIFY(child.EndedBySignal());
         // The child ran on while its lines waited in the pipe.
         for (const QByteArray &line : child.ReadToEnd().split('\n')) {
@@ -288,7 +292,7 @@ void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument()
     const auto finish = qScopeGuard([&savers] {
         for (const auto &child : savers) {
             child->CloseInput();
-            if (!child->WaitForFinished(30000))
+            if (!child->WaitForFinished(kChildPatienceMs))
                 child->Kill();
         }
     });
@@ -305,7 +309,7 @@ void TestDocumentSaveKill::twoSavesAtOnceLeaveAWholeDocument()
         QStringList saved;
         QByteArrayList looked;
         for (qsizetype i = 0; i < tags.size(); ++i) {
-            const QByteArray line = savers.at(i)->ReadLine(60000);
+            const QByteArray line = savers.at(i)->ReadLine(kChildPatienceMs);
             QVERIFY2(!line.isEmpty(), "a saver did not answer");
             const QString answer = QString::fromUtf8(line.trimmed());
             if (answer.startsWith(QLatin1String("saved"))) {

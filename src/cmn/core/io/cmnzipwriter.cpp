@@ -17,10 +17,11 @@ constexpr qint64 kZipMaxChunk = std::numeric_limits<unsigned>::max();
 
 } // namespace
 
-// The device as minizip's file: every read, write and seek goes to it, until the
-// archive is given up, after which writes are swallowed so that minizip can free
-// what it holds without completing the archive in the device. The first failure
-// stops the rest: a file's later seek would clear the reason of a failed write.
+// The device as minizip's file: every write and seek goes to it until the device
+// fails or the archive is given up. From then on they are swallowed, the failing
+// one too: minizip frees what an entry holds only where its steps succeed, and
+// a file's later seek would clear the reason of the failed write. The writer
+// asks Failed() after each of minizip's steps instead.
 class CCmnZipWriter::CArchiveDevice
 {
 public:
@@ -39,6 +40,7 @@ public:
 
     zlib_filefunc64_def *Functions() { return &m_Functions; }
     void GiveUp() { m_GivenUp = true; }
+    bool Failed() const { return !m_Failure.isEmpty(); }
     // Why the archive failed: the device's reason where it refused, else minizip's.
     QString FailureText() const
     {
@@ -53,14 +55,9 @@ private:
     static uLong ZCALLBACK Write(voidpf opaque, voidpf, const void *bytes, uLong size)
     {
         CArchiveDevice *self = Of(opaque);
-        if (self->m_GivenUp)
-            return size;
-        if (!self->m_Failure.isEmpty())
-            return 0;
-        if (CmnWriteAll(*self->m_Device, static_cast<const char *>(bytes), qint64(size)))
-            return size;
-        self->m_Failure = CmnDeviceWriteErrorText(*self->m_Device);
-        return 0;
+        if (!self->Swallows() && !CmnWriteAll(*self->m_Device, static_cast<const char *>(bytes), qint64(size)))
+            self->m_Failure = CmnDeviceWriteErrorText(*self->m_Device);
+        return size;
     }
     static ZPOS64_T ZCALLBACK Tell(voidpf opaque, voidpf)
     {
@@ -70,24 +67,24 @@ private:
     static long ZCALLBACK Seek(voidpf opaque, voidpf, ZPOS64_T offset, int origin)
     {
         CArchiveDevice *self = Of(opaque);
-        if (!self->m_Failure.isEmpty() && !self->m_GivenUp)
-            return -1;
+        if (self->Swallows())
+            return 0;
         QIODevice *device = self->m_Device;
         qint64 base = 0;
         if (origin == ZLIB_FILEFUNC_SEEK_CUR)
             base = device->pos();
         else if (origin == ZLIB_FILEFUNC_SEEK_END)
             base = device->size();
-        if (device->seek(base + qint64(offset)))
-            return 0;
         // Moving back over bytes not yet written writes them first.
-        if (self->m_Failure.isEmpty())
+        if (!device->seek(base + qint64(offset)))
             self->m_Failure = CmnDeviceWriteErrorText(*device);
-        return -1;
+        return 0;
     }
     // The device stays open: it is the caller's.
     static int ZCALLBACK Close(voidpf, voidpf) { return 0; }
-    static int ZCALLBACK Error(voidpf opaque, voidpf) { return Of(opaque)->m_Failure.isEmpty() ? 0 : 1; }
+    static int ZCALLBACK Error(voidpf, voidpf) { return 0; }
+
+    bool Swallows() const { return m_GivenUp || Failed(); }
 
     QIODevice *m_Device;
     zlib_filefunc64_def m_Functions{};
@@ -99,8 +96,9 @@ private:
 class CCmnZipWriter::CEntryDevice : public QIODevice
 {
 public:
-    explicit CEntryDevice(zipFile zip)
+    CEntryDevice(zipFile zip, const CArchiveDevice *archive)
         : m_Zip(zip)
+        , m_Archive(archive)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
@@ -113,7 +111,7 @@ protected:
     {
         for (qint64 done = 0; done < size;) {
             const unsigned chunk = unsigned(qMin(size - done, kZipMaxChunk));
-            if (zipWriteInFileInZip(m_Zip, data + done, chunk) != ZIP_OK) {
+            if (zipWriteInFileInZip(m_Zip, data + done, chunk) != ZIP_OK || m_Archive->Failed()) {
                 setErrorString(QStringLiteral("the archive could not be written"));
                 return -1;
             }
@@ -124,6 +122,7 @@ protected:
 
 private:
     zipFile m_Zip;
+    const CArchiveDevice *m_Archive;
 };
 
 CCmnZipWriter::CCmnZipWriter(QIODevice *device, const QDateTime &modified)
@@ -178,8 +177,9 @@ bool CCmnZipWriter::OpenEntry(const QString &name, bool deflated)
                                                Z_DEFAULT_STRATEGY, nullptr, 0, 0, 0, deflated ? 1 : 0);
     if (result != ZIP_OK)
         return Fail(m_Archive->FailureText());
-    m_Entry = std::make_unique<CEntryDevice>(m_Zip);
-    return true;
+    // Open in minizip now: closed by EndEntry, or by the archive's end.
+    m_Entry = std::make_unique<CEntryDevice>(m_Zip, m_Archive.get());
+    return !m_Archive->Failed() || Fail(m_Archive->FailureText());
 }
 
 bool CCmnZipWriter::AddStoredEntry(const QString &name, const QByteArray &bytes)
@@ -201,7 +201,7 @@ bool CCmnZipWriter::EndEntry()
     if (!m_Entry)
         return Fail(QStringLiteral("no entry was begun"));
     m_Entry.reset();
-    return zipCloseFileInZip(m_Zip) == ZIP_OK || Fail(m_Archive->FailureText());
+    return (zipCloseFileInZip(m_Zip) == ZIP_OK && !m_Archive->Failed()) || Fail(m_Archive->FailureText());
 }
 
 bool CCmnZipWriter::Finish()
@@ -212,5 +212,5 @@ bool CCmnZipWriter::Finish()
         return false;
     const int result = zipClose(m_Zip, nullptr);
     m_Zip = nullptr;
-    return result == ZIP_OK || Fail(m_Archive->FailureText());
+    return (result == ZIP_OK && !m_Archive->Failed()) || Fail(m_Archive->FailureText());
 }
