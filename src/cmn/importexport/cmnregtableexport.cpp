@@ -13,6 +13,7 @@
 #include "cmnfileprompts.h"
 #include "cmnhtmlescape.h"
 #include "cmnlastfolders.h"
+#include "cmnlongworkscope.h"
 #include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
 #include "cmnopendocumenttablewriter.h"
@@ -295,6 +296,10 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
 
 bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int flags, QWidget *parent)
 {
+    // From its first question to its last the export is the window's work: a
+    // close that comes while the rows are written waits for the offer to view
+    // the file too, rather than come in its middle.
+    const CCmnLongWorkScope work(parent);
     QString filter = QStringLiteral("Text files (*.txt);;CSV files (*.csv)");
     if (flags & ExcelXml)
         filter += QStringLiteral(";;XML files [for Excel] (*.xml)");
@@ -363,6 +368,7 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
 
 void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTitle, QWidget *parent, bool preview)
 {
+    const CCmnLongWorkScope work(parent);
     const QString product = CmnGetAppDescriptor().m_ProductDisplayName;
     if (reg.GetRecordCount() > kLargeDataSet) {
         const QString question = preview
