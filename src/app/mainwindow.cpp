@@ -38,6 +38,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <utility>
@@ -150,6 +151,7 @@ void CMainWindow::CreateActions()
 
     HoldDuringWork({m_PreferencesAction, m_DocumentSettingsAction});
     HoldDuringWork(m_DocumentWidget->DocumentCommands());
+    HoldControlsDuringWork(m_DocumentWidget->DocumentControls());
 
     m_SampleAction = MakeCommand(tr("Open Sample Pedigree Data File..."), tr("Load sample pedigree data file"),
                                  &CMainWindow::Action_App_FileOpenSample_Triggered);
@@ -627,6 +629,21 @@ bool CMainWindow::WriteDocument(const QString &path)
     CDocumentSettings settings;
     m_DocumentWidget->GetSettings(settings);
     const TCmnByteArrayHash settingsTable = settings.ToHash();
+    // The file gets the document and its settings as they are now, so they count
+    // as saved from here: a change made while the file is written marks them
+    // changed again and is never taken for saved. A save that does not happen
+    // gives the marks back.
+    const QSharedPointer<CDocument> document = m_Document;
+    const bool documentChanged = document->IsModified();
+    const bool settingsChanged = m_DocumentWidget->IsSettingsModified();
+    document->SetModified(false);
+    m_DocumentWidget->SetSettingsModified(false);
+    auto keepChanges = qScopeGuard([&] {
+        if (documentChanged)
+            document->SetModified(true);
+        if (settingsChanged)
+            m_DocumentWidget->SetSettingsModified(true);
+    });
     const CCmnMappedPath mapped(path);
     // Save As names a file the user chose and agreed to replace; Save replaces
     // only the file as this window knows it.
@@ -665,7 +682,6 @@ bool CMainWindow::WriteDocument(const QString &path)
     SetDocumentFile(path, writer.WrittenIdentity(), std::move(lock), false);
     SetTitle(path, QString());
     AddRecentFile(path);
-    m_Document->SetModified(false);
-    m_DocumentWidget->SetSettingsModified(false);
+    keepChanges.dismiss();
     return true;
 }

@@ -159,7 +159,7 @@ void TestMainWindowBounds::chartOfAHugeNameLaysOutWhatItShows()
 
 // A CSV export of a large herd with its coefficients: the progress shows
 // while they are computed, and a Cancel there stops the export before any
-// row, told as a cancel.
+// row, and ends quietly: the user asked for it.
 void TestMainWindowBounds::cancelWhileTheCoefficientsAreComputedStopsTheExport()
 {
     CMainWindow window;
@@ -202,7 +202,7 @@ void TestMainWindowBounds::cancelWhileTheCoefficientsAreComputedStopsTheExport()
     window.ExportAction()->trigger();
     QVERIFY2(cancelled, qPrintable(labels.join(u',')));
     QCOMPARE(labels, QStringList{kCoefficients});
-    QCOMPARE(boxes.Texts(), QStringList{"<p>Cancelled</p>"});
+    QCOMPARE(boxes.Texts(), QStringList());
 }
 
 QTEST_MAIN(TestMainWindowBounds)

@@ -1,14 +1,23 @@
+#include "cmnprogressdialog.h"
 #include "mainwindowdocumentfixture.h"
+#include "mainwindowworksize.h"
 #include "rendertesting.h"
 #include "testfilechooserscope.h"
 #include "testscreen.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -16,26 +25,53 @@
 // events through, so a close the desktop posts, the Close command a timer fires
 // or a timer's close() arrive in its middle: none may pull the document from
 // under the work, nor let an import fill a closed window. A close of the window
-// is carried out once the work has ended; the commands wait meanwhile.
+// is carried out once the work has ended; the commands wait meanwhile. The
+// user's own close, from the title bar or with the Exit key while the progress
+// stands over the window, is heard too and carried out then.
 class TestMainWindowCloseDuringWork : public QObject, private CMainWindowDocumentFixture
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitFramework(); }
+    void initTestCase();
     void init() { InitFolder(); }
     void cleanup() { CleanupFolder(); }
 
     void closeWaitsForTheWork_data();
     void closeWaitsForTheWork();
+
+private:
+    int m_Animals = 0;
 };
 
 namespace {
 
 enum class EWork { Import, Export };
-enum class EClose { PostedEvent, CloseCommand, TimerClose };
+// The user's closes come while the progress shows: through the window's own
+// window, as the desktop's close of the title bar, and as the Exit key pressed
+// on the progress, which has the keyboard then.
+enum class EClose { PostedEvent, CloseCommand, TimerClose, TitleBarClose, ExitKey };
 
-constexpr int kAnimals = 3000;
+// Work long enough that the progress, shown early, stays a while in every build:
+// the animals a save writes in this time (an import or export of them takes longer).
+constexpr qint64 kWorkMs = 250;
+constexpr int kFewestAnimals = 5000;
+constexpr int kMostAnimals = 50000;
+constexpr int kProgressShownAfterMs = 50;
 const QString kChangedQuestion = QStringLiteral("has changed");
+
+bool IsUsersClose(EClose close)
+{
+    return close == EClose::TitleBarClose || close == EClose::ExitKey;
+}
+
+QWidget *ShownProgress()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto shown = std::find_if(windows.begin(), windows.end(), [](const QWidget *widget) {
+        return qobject_cast<const QProgressDialog *>(widget) && widget->isVisible();
+    });
+    return shown != windows.end() ? *shown : nullptr;
+}
 
 // Sends the close as it would come from outside, to arrive when events are next let through.
 void SendClose(CMainWindow &window, EClose close)
@@ -50,6 +86,17 @@ void SendClose(CMainWindow &window, EClose close)
     case EClose::TimerClose:
         QTimer::singleShot(0, &window, &QWidget::close);
         break;
+    case EClose::TitleBarClose:
+        QCoreApplication::postEvent(window.windowHandle(), new QCloseEvent);
+        break;
+    case EClose::ExitKey: {
+        // The desktop's key for it; one that has none gets the common one.
+        QAction *exit = window.ExitAction();
+        if (exit->shortcut().isEmpty())
+            exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QTest::keySequence(QApplication::activeWindow(), exit->shortcut());
+        break;
+    }
     }
 }
 
@@ -93,6 +140,12 @@ int AnimalCount(const CMainWindow &window)
 
 } // namespace
 
+void TestMainWindowCloseDuringWork::initTestCase()
+{
+    InitFramework();
+    m_Animals = OrvAnimalsSavedIn(kWorkMs, kFewestAnimals, kMostAnimals);
+}
+
 void TestMainWindowCloseDuringWork::closeWaitsForTheWork_data()
 {
     QTest::addColumn<EWork>("work");
@@ -101,6 +154,8 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork_data()
         QTest::addRow("%s, close posted", workName) << work << EClose::PostedEvent;
         QTest::addRow("%s, Close command", workName) << work << EClose::CloseCommand;
         QTest::addRow("%s, timer closes", workName) << work << EClose::TimerClose;
+        QTest::addRow("%s, title bar's close", workName) << work << EClose::TitleBarClose;
+        QTest::addRow("%s, Exit key", workName) << work << EClose::ExitKey;
     }
 }
 
@@ -108,6 +163,9 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
 {
     QFETCH(EWork, work);
     QFETCH(EClose, close);
+    const int minimum = CCmnProgressDialog::SetNewDialogsMinimumDuration(kProgressShownAfterMs);
+    const auto restore = qScopeGuard([minimum] { CCmnProgressDialog::SetNewDialogsMinimumDuration(minimum); });
+    const int animals = m_Animals;
 
     CMainWindow window;
     QVERIFY(ShowWithNewDocument(window));
@@ -116,21 +174,21 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
     window.Document()->SetModified(true);
 
     QByteArray rows("ID,Name,Sire,Dam\n");
-    for (int id = 1; id <= kAnimals; ++id)
+    for (int id = 1; id <= animals; ++id)
         rows += QByteArray::number(id) + ",Dog " + QByteArray::number(id) + ",,\n";
     const QString importPath = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), rows);
     QVERIFY(!importPath.isEmpty());
     const QString exportPath = PathOf(QStringLiteral("table.csv"));
     if (work == EWork::Export) {
         CBioReg &reg = *window.Document()->GetRegister();
-        for (int animal = 1; animal < kAnimals; ++animal)
+        for (int animal = 1; animal < animals; ++animal)
             reg.AddNamedRecord(QStringLiteral("Dog %1").arg(animal), false);
         reg.RebuildIndexLists();
     }
     // The work's result, as the window has it at a moment.
     const auto workDone = [&] {
-        return work == EWork::Import ? AnimalCount(window) == kAnimals && window.Document()->IsModified()
-                                     : QFile::exists(exportPath) && AnimalCount(window) == kAnimals;
+        return work == EWork::Import ? AnimalCount(window) == animals && window.Document()->IsModified()
+                                     : QFile::exists(exportPath) && AnimalCount(window) == animals;
     };
 
     bool doneWhenHidden = false;
@@ -141,11 +199,33 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
     CTestMessageBoxScope boxes;
     boxes.Answer(QMessageBox::No);
     boxes.Answer(QMessageBox::No);
+    // The user closes once the progress stands over the window; nothing modal
+    // may block the window then, or the toolkit drops the desktop's close.
+    bool userClosed = false;
+    QStringList blockedBy;
+    QTimer look;
+    look.setInterval(5);
+    connect(&look, &QTimer::timeout, this, [&] {
+        QWidget *progress = ShownProgress();
+        if (!IsUsersClose(close) || userClosed || !window.IsRunningLongWork() || !progress)
+            return;
+        // A desktop gives the keyboard to the dialog that shows.
+        if (close == EClose::ExitKey && QApplication::activeWindow() != progress) {
+            progress->activateWindow();
+            return;
+        }
+        userClosed = true;
+        if (QWindow *modal = QGuiApplication::modalWindow())
+            blockedBy << modal->title();
+        SendClose(window, close);
+    });
+    look.start();
     {
         // The close is sent once the work's questions are answered: it arrives as the work runs.
         const CTestDialogRunnerScope runner([&](QDialog &dialog) {
             const int result = OrvFinishWizard(dialog);
-            SendClose(window, close);
+            if (!IsUsersClose(close))
+                SendClose(window, close);
             if (work == EWork::Import && close == EClose::CloseCommand)
                 KeepFileMenuForReview(window);
             return result;
@@ -155,6 +235,9 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
         else
             window.ExportAction()->trigger();
     }
+    look.stop();
+    QCOMPARE(userClosed, IsUsersClose(close));
+    QCOMPARE(blockedBy, QStringList());
     // Nothing closed while the work ran: no question about the changed document.
     QVERIFY2(!boxes.Texts().join(QString()).contains(kChangedQuestion), qPrintable(boxes.Texts().join('\n')));
     QVERIFY(workDone());

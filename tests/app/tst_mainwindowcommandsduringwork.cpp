@@ -1,4 +1,7 @@
 #include "../bio/reg/bioregtesting.h"
+#include "bioregpedigreesettings.h"
+#include "cmncombobox.h"
+#include "cmnthemedformsidepanel.h"
 #include "cmncheckbox.h"
 #include "cmnlistwidget.h"
 #include "cmnlongworkscope.h"
@@ -39,6 +42,8 @@ private slots:
     void recordCommandsWaitForTheWork_data();
     void recordCommandsWaitForTheWork();
     void heldCommandsShortcutDoesNotFire();
+    void sidePanelWaitsForTheSave_data();
+    void sidePanelWaitsForTheSave();
 
 private:
     CTestPedigreeFile m_Herd;
@@ -55,6 +60,8 @@ constexpr int kMostAnimals = 50000;
 constexpr int kProgressShownAfterMs = 50;
 
 enum class EWork { Import, Save };
+// What changes while the save writes the file, by a road no hold covers.
+enum class EChange { Nothing, Settings, Document };
 
 // Whether a progress dialog shows now: the work has run past its minimum duration.
 bool ProgressShown()
@@ -270,6 +277,80 @@ void TestMainWindowCommandsDuringWork::heldCommandsShortcutDoesNotFire()
     QTest::keySequence(&window, key);
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(runner.Titles().size(), 1);
+}
+
+void TestMainWindowCommandsDuringWork::sidePanelWaitsForTheSave_data()
+{
+    QTest::addColumn<EChange>("change");
+    QTest::newRow("nothing changes") << EChange::Nothing;
+    QTest::newRow("a chart's setting changes") << EChange::Settings;
+    QTest::newRow("the register changes") << EChange::Document;
+}
+
+// The side panel's switches and lists change the settings the save writes: they
+// wait for it as the menus do. The save writes the settings and document as they
+// were when it began; a change made meanwhile is not in the file and stays marked.
+void TestMainWindowCommandsDuringWork::sidePanelWaitsForTheSave()
+{
+    QFETCH(EChange, change);
+    const int minimum = CCmnProgressDialog::SetNewDialogsMinimumDuration(kProgressShownAfterMs);
+    const auto restore = qScopeGuard([minimum] { CCmnProgressDialog::SetNewDialogsMinimumDuration(minimum); });
+
+    CMainWindow window;
+    QVERIFY(ShowWithNewDocument(window));
+    QVERIFY(window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0));
+    CBioReg &reg = *window.Document()->GetRegister();
+    QVERIFY(AddPedigreeAnimals(reg, m_Herd, m_Animals));
+    reg.RebuildIndexLists();
+    reg.RebuildParentIndex();
+    window.Document()->SetModified(true);
+    window.DocumentWidget()->SetSettingsModified(true);
+    ShowPedigreeOf(window, reg.GetRecordIds().value(0));
+    QCoreApplication::processEvents();
+    CBioRegThemedFormInterface &forms = *window.DocumentWidget()->FormController();
+    QCheckBox *titleBox = forms.BioSidePanel().CheckBox(CBioRegFormSidePanel::PedigreeHasTitle);
+    const QList<QWidget *> switches{titleBox, forms.SidePanel().DesignModeCheckBox(),
+                                    forms.BioSidePanel().GenerationsCombo()};
+    const auto enabled = [&switches] {
+        QList<bool> states;
+        for (const QWidget *control : switches)
+            states << control->isEnabled();
+        return states;
+    };
+    const QList<bool> before = enabled();
+    QCOMPARE(before, QList<bool>({true, true, true}));
+    const bool titleShown = titleBox->isChecked();
+
+    QList<bool> duringSave;
+    QTimer tick;
+    tick.setInterval(5);
+    connect(&tick, &QTimer::timeout, this, [&] {
+        if (!duringSave.isEmpty() || !window.IsRunningLongWork() || !ProgressShown())
+            return;
+        duringSave = enabled();
+        titleBox->click();
+        if (change == EChange::Settings) {
+            CBioRegPedigreeSettings &pedigree = *window.DocumentWidget()->Settings().m_PedigreeSettings;
+            pedigree.m_ShowTitleBox = !pedigree.m_ShowTitleBox;
+            window.DocumentWidget()->Slot_SettingsModified();
+        } else if (change == EChange::Document) {
+            window.DocumentWidget()->Slot_RegModified(&reg);
+        }
+    });
+    tick.start();
+    const CTestMessageBoxScope boxes;
+    window.SaveAction()->trigger();
+    tick.stop();
+
+    QVERIFY2(!duringSave.isEmpty(), "the save ended before its progress showed");
+    QCOMPARE(duringSave, QList<bool>({false, false, false}));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(enabled(), before);
+    // The click went unheard; a setting changed behind the panel's back shows.
+    if (change != EChange::Settings)
+        QCOMPARE(titleBox->isChecked(), titleShown);
+    QCOMPARE(window.DocumentWidget()->IsSettingsModified(), change == EChange::Settings);
+    QCOMPARE(window.Document()->IsModified(), change == EChange::Document);
 }
 
 // The window tests run on a common laptop's screen.

@@ -240,7 +240,7 @@ void TestMainWindowLongExport::exportKeepsAnswering()
 
 // Cancel as soon as the progress shows: the export stops at once, the older file
 // of the name stays as it was, no part of the new one is left beside it, and the
-// cancel is told.
+// export ends without a word: the user asked for it.
 void TestMainWindowLongExport::cancelDropsTheUnwrittenFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -272,7 +272,7 @@ void TestMainWindowLongExport::cancelDropsTheUnwrittenFile()
     if (watch.m_CancelledAt < 0 && watch.m_EndedAt - watch.m_WorkFrom < kShownWithinMs)
         QSKIP(qPrintable(QStringLiteral("The export ended before a user could cancel it: ") + Describe(watch)));
     QVERIFY2(watch.m_CancelledAt >= 0, qPrintable(Describe(watch)));
-    QCOMPARE(watch.m_Messages, QStringList{"<p>Cancelled</p>"});
+    QCOMPARE(watch.m_Messages, QStringList());
     QVERIFY2(watch.m_EndedAt - watch.m_CancelledAt < kLongestGapMs, qPrintable(Describe(watch)));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -329,7 +329,7 @@ void TestMainWindowLongExport::cancelledOpenDocumentsLeaveNothingRunning()
     for (int again = 0; again < 3; ++again) {
         const CExportWatch watch = ExportAsUser(window, path, true, writing);
         QVERIFY2(watch.m_CancelledAt >= 0, qPrintable(Describe(watch)));
-        QCOMPARE(watch.m_Messages, QStringList{"<p>Cancelled</p>"});
+        QCOMPARE(watch.m_Messages, QStringList());
         QVERIFY2(watch.m_EndedAt - watch.m_CancelledAt < kLongestGapMs, qPrintable(Describe(watch)));
     }
     const qint64 grown = OrvProcess::ResidentBytes() - afterFirst;

@@ -161,8 +161,8 @@ void TestMainWindowTableExport::cleanup()
 }
 
 // Cancel while the pages are written: the older PDF stays as it was, no part
-// of the new one is left beside it, and the cancel is told as a cancel of the
-// rows is, not as a failure.
+// of the new one is left beside it, and the export ends quietly as a cancel of
+// the rows does, not as a failure.
 void TestMainWindowTableExport::cancelledPdfKeepsTheOlderFile()
 {
     CMainWindow window;
@@ -178,7 +178,7 @@ void TestMainWindowTableExport::cancelledPdfKeepsTheOlderFile()
     }
 
     CProgressWatch watch;
-    QCOMPARE(ExportAsUser(window, path, watch, QStringLiteral("Writing Pages")), QStringList{"<p>Cancelled</p>"});
+    QCOMPARE(ExportAsUser(window, path, watch, QStringLiteral("Writing Pages")), QStringList());
     QVERIFY2(watch.m_Cancelled, qPrintable(watch.m_Labels.join(u',')));
     QVERIFY(!watch.m_ColumnsDialogWithProgress);
     QCOMPARE(watch.m_Labels.constLast(), QStringLiteral("Writing Pages"));

@@ -35,6 +35,11 @@ QList<QAction *> CCmnInterface::DocumentCommands()
     return {};
 }
 
+QList<QWidget *> CCmnInterface::DocumentControls()
+{
+    return {};
+}
+
 void CCmnInterface::UpdateControls() {}
 
 void CCmnInterface::UpdateTexts() {}

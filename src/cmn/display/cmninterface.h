@@ -44,6 +44,9 @@ public:
     // The commands that change the document, wherever they are offered: the
     // window holds them while its long work runs. The same actions every time.
     virtual QList<QAction *> DocumentCommands();
+    // The panels of controls that change the document without a command: the
+    // window disables them while its long work runs. The same widgets every time.
+    virtual QList<QWidget *> DocumentControls();
     // Refreshes the enabled, visible and checked state of every control.
     virtual void UpdateControls();
     // Renews the texts that carry words of the terminology.

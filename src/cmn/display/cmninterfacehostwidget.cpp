@@ -232,6 +232,14 @@ QList<QAction *> CCmnInterfaceHostWidget::DocumentCommands() const
     return commands;
 }
 
+QList<QWidget *> CCmnInterfaceHostWidget::DocumentControls() const
+{
+    QList<QWidget *> controls;
+    for (const QSharedPointer<CCmnInterface> &face : m_Interfaces)
+        controls << face->DocumentControls();
+    return controls;
+}
+
 void CCmnInterfaceHostWidget::SetPageSetup(const QSharedPointer<CCmnPageSetup> &pageSetup)
 {
     Broadcast([&](CCmnInterface &face) { face.SetPageSetup(pageSetup); });

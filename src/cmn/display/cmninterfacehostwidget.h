@@ -59,6 +59,8 @@ public:
     void UpdateCurrentControls();
     // The interfaces' commands that change the document.
     QList<QAction *> DocumentCommands() const;
+    // The interfaces' panels of controls that change the document.
+    QList<QWidget *> DocumentControls() const;
 
     void SetPageSetup(const QSharedPointer<CCmnPageSetup> &pageSetup);
     void SetThemes(const QSharedPointer<CCmnThemeSet> &themes);

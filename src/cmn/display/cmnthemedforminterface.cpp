@@ -125,6 +125,11 @@ QList<QAction *> CCmnThemedFormInterface::DocumentCommands()
     return commands;
 }
 
+QList<QWidget *> CCmnThemedFormInterface::DocumentControls()
+{
+    return {m_SidePanel->Panel()};
+}
+
 void CCmnThemedFormInterface::UpdateControls()
 {
     const CCmnSlotBlocker blocker(this);

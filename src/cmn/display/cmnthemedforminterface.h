@@ -51,6 +51,9 @@ public:
     QList<CCmnInterfaceMenu> GetMenus() override;
     // The form settings commands of the side panel.
     QList<QAction *> DocumentCommands() override;
+    // The side panel: the theme, the base font, the ornaments' and the chart's
+    // switches, the page's paper, margins and orientation.
+    QList<QWidget *> DocumentControls() override;
     void UpdateControls() override;
     // Releases the previous kind's form and settings first, also when the kind
     // is refused.

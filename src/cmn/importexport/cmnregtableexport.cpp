@@ -13,6 +13,7 @@
 #include "cmnfileprompts.h"
 #include "cmnhtmlescape.h"
 #include "cmnlastfolders.h"
+#include "cmnlongworkscope.h"
 #include "cmnmainwindowex.h"
 #include "cmnmessageboxes.h"
 #include "cmnopendocumenttablewriter.h"
@@ -101,19 +102,15 @@ void ShowError(QWidget *parent, const QString &title, const QString &error)
     ShowRememberedMessage(QMessageBox::Warning, parent, title, CmnHtmlEscapedParagraph(error));
 }
 
-// The controller's error, when it has one, told the user; true when there was none.
+// The controller's error, when it has one, told the user; true when there was
+// none. A Cancel the user pressed is no error: the export ends without a word.
 bool ReportControllerError(const CCmnExportTableController &controller)
 {
     if (controller.ErrorText().isEmpty())
         return true;
-    ShowError(controller.Parent(), CmnGetAppDescriptor().m_ProductDisplayName, controller.ErrorText());
+    if (!controller.IsCancelled())
+        ShowError(controller.Parent(), CmnGetAppDescriptor().m_ProductDisplayName, controller.ErrorText());
     return false;
-}
-
-// A Cancel of the pages is told as one of the table's rows is.
-void ReportCancel(QWidget *parent)
-{
-    ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, CCmnOutcome::CancelledText());
 }
 
 // Writes the table through a file controller (when it opened its file) and puts
@@ -228,10 +225,8 @@ bool ExportPages(const CCmnReg &reg, const QString &path, bool postScript, const
     const QString error =
         CmnWritePdfOrPostScriptFile(path, printer.pageLayout(), printer.resolution(), QString(), paint);
     progress.End();
-    if (progress.WasCanceled()) {
-        ReportCancel(parent);
+    if (progress.WasCanceled())
         return false;
-    }
     if (!error.isEmpty()) {
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName, error);
         return false;
@@ -260,7 +255,6 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
         table, printer.pageLayout(), [&progress] { return progress.Step(0); });
     if (progress.WasCanceled()) {
         progress.End();
-        ReportCancel(parent);
         return false;
     }
 
@@ -288,10 +282,8 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
         file.cancelWriting();
     }
     dialog.hide();
-    if (outcome.IsCancelled()) {
-        ReportCancel(parent);
+    if (outcome.IsCancelled())
         return false;
-    }
     if (outcome.IsFailed()) {
         ShowError(parent, CmnGetAppDescriptor().m_ProductDisplayName,
                   CmnExportFailedMessage(path, outcome.Message()));
@@ -304,6 +296,10 @@ bool ExportOpenDocument(const CCmnReg &reg, const QString &path, const CCmnRegEx
 
 bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int flags, QWidget *parent)
 {
+    // From its first question to its last the export is the window's work: a
+    // close that comes while the rows are written waits for the offer to view
+    // the file too, rather than come in its middle.
+    const CCmnLongWorkScope work(parent);
     QString filter = QStringLiteral("Text files (*.txt);;CSV files (*.csv)");
     if (flags & ExcelXml)
         filter += QStringLiteral(";;XML files [for Excel] (*.xml)");
@@ -372,6 +368,7 @@ bool CCmnRegTableExport::ExportData(const CCmnReg &reg, const QString &, int fla
 
 void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTitle, QWidget *parent, bool preview)
 {
+    const CCmnLongWorkScope work(parent);
     const QString product = CmnGetAppDescriptor().m_ProductDisplayName;
     if (reg.GetRecordCount() > kLargeDataSet) {
         const QString question = preview
@@ -423,10 +420,8 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
     CProgress progress(parent);
     const TCmnPagePainter paint = TablePainter(controller.Table(), &progress);
     if (file.isEmpty() && printer.outputFormat() == QPrinter::NativeFormat) {
-        const bool printed = paint(printer);
+        (void)paint(printer);
         progress.End();
-        if (!printed && progress.WasCanceled())
-            ReportCancel(parent);
         return;
     }
     if (file.isEmpty()) {
@@ -437,8 +432,6 @@ void CCmnRegTableExport::PrintData(const CCmnReg &reg, const QString &documentTi
     const QString error =
         CmnWritePdfOrPostScriptFile(file, printer.pageLayout(), printer.resolution(), docTitle, paint);
     progress.End();
-    if (progress.WasCanceled())
-        ReportCancel(parent);
-    else if (!error.isEmpty())
+    if (!progress.WasCanceled() && !error.isEmpty())
         ShowError(parent, product, error);
 }

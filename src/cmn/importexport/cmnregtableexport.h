@@ -8,7 +8,8 @@ class QWidget;
 // The register written out as a table, one row per record and one column per
 // chosen field: exported to a text, CSV, HTML, Excel XML, PDF, PostScript or Open
 // Document file, or printed and previewed. The main window's "Export Data...",
-// "Print Data..." and "Print Preview Data..." commands call in here.
+// "Print Data..." and "Print Preview Data..." commands call in here; each is the
+// window's long work from its first question to its last.
 class CCmnRegTableExport
 {
 public:

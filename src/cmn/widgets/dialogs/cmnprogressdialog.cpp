@@ -49,7 +49,11 @@ void CCmnProgressDialog::Setup(const QString &title)
 {
     if (!title.isEmpty())
         setWindowTitle(title);
-    setWindowModality(Qt::ApplicationModal);
+    // Over the main window whose work it marks, the dialog leaves that window
+    // unblocked: the window holds its own input meanwhile, and a close from the
+    // desktop, which the toolkit drops for a window a modal dialog blocks, still
+    // reaches it and is carried out when the work ends.
+    setWindowModality(m_LongWork.HoldsInputOf(parentWidget()) ? Qt::NonModal : Qt::ApplicationModal);
     setAutoReset(false);
     setCancelButtonText(QStringLiteral("&Cancel"));
 }
@@ -148,9 +152,11 @@ void CCmnProgressDialog::RefreshValue(int value)
     m_Bar->setValue(value);
     if (m_EventsLeftToCaller)
         return;
-    // A dialog not shown yet, or one that does not keep the input to itself,
-    // must not let a click reach the windows behind it mid-work.
-    QCoreApplication::processEvents(isVisible() && isModal() ? QEventLoop::AllEvents
+    // A dialog not shown yet, or one that does not keep the input to itself
+    // (nor stands over a window that holds its own), must not let a click reach
+    // the windows behind it mid-work.
+    const bool inputKept = isModal() || m_LongWork.HoldsInputOf(parentWidget());
+    QCoreApplication::processEvents(isVisible() && inputKept ? QEventLoop::AllEvents
                                                              : QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -53,8 +53,9 @@ public:
     // than that needs no progress of its own, on a dialog or on a page.
     static int NewDialogsMinimumDuration();
 
-    // Title (kept when empty), application-modal, no automatic reset at the
-    // maximum, and the Cancel button's text.
+    // Title (kept when empty), application-modal unless it stands over the
+    // main window whose work it marks, no automatic reset at the maximum, and
+    // the Cancel button's text.
     void Setup(const QString &title);
     void NextPhase(const QString &text) override;
     void SetProgress(int value) override;

@@ -29,7 +29,7 @@ CCmnOutcome CmnRunWithProgressDialog(CCmnProgressDialog *dialog, CCmnBackgroundJ
             job.Cancel();
             break;
         }
-        // A shown dialog is modal and keeps the input to itself.
+        // A shown dialog keeps the input to itself, or its window holds its own.
         QCoreApplication::processEvents(alive && alive->isVisible() ? QEventLoop::AllEvents
                                                                     : QEventLoop::ExcludeUserInputEvents);
     }

@@ -14,3 +14,8 @@ CCmnLongWorkScope::~CCmnLongWorkScope()
     if (m_Window)
         m_Window->EndLongWork();
 }
+
+bool CCmnLongWorkScope::HoldsInputOf(const QWidget *widget) const
+{
+    return m_Window && widget && widget->window() == m_Window;
+}

@@ -17,6 +17,10 @@ public:
     CCmnLongWorkScope(const CCmnLongWorkScope &) = delete;
     CCmnLongWorkScope &operator=(const CCmnLongWorkScope &) = delete;
 
+    // Whether the widget is the very window whose work this marks, which holds
+    // its own input meanwhile; false for a dialog over it.
+    bool HoldsInputOf(const QWidget *widget) const;
+
 private:
     QPointer<CCmnMainWindowEx> m_Window;
 };

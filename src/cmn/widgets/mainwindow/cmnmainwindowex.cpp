@@ -19,6 +19,7 @@
 #include "cmntabordialogorpanelorpagemixin.h"
 #include "cmntext.h"
 #include "cmnupdateinfo.h"
+#include "cmnwindowinputhold.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,6 +93,9 @@ CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
     const QString product = ProductName();
     m_ExitAction = MakeAction(tr("Exit"), tr("Exit %1").arg(product), nullptr);
     m_ExitAction->setShortcut(QKeySequence::Quit);
+    // Heard from any of the program's windows: while long work runs, its
+    // progress has the keyboard, and the close then waits for the work.
+    m_ExitAction->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_ExitAction, &QAction::triggered, this, &QWidget::close);
     m_AboutAction = MakeAction(tr("About %1...").arg(product), tr("Show information about %1").arg(product),
                                &CCmnMainWindowEx::Action_App_About_Triggered);
@@ -128,6 +132,7 @@ CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
 
 CCmnMainWindowEx::~CCmnMainWindowEx()
 {
+    m_InputHold.reset();
     // A reply still on its way goes with the manager, and must not reach the
     // slot of a window that is half gone.
     m_UpdateReply = nullptr;
@@ -332,13 +337,23 @@ void CCmnMainWindowEx::BeginLongWork()
     // Gathered now: the File menu's commands are built after the window.
     HoldDuringWork(OwnDocumentCommands());
     m_HeldDuringWork->setEnabled(false);
+    for (QWidget *control : std::as_const(m_ControlsHeldDuringWork)) {
+        if (control)
+            control->setEnabled(false);
+    }
+    m_InputHold = std::make_unique<CCmnWindowInputHold>(this);
 }
 
 void CCmnMainWindowEx::EndLongWork()
 {
     if (m_LongWorkDepth == 0 || --m_LongWorkDepth > 0)
         return;
+    m_InputHold.reset();
     m_HeldDuringWork->setEnabled(true);
+    for (QWidget *control : std::as_const(m_ControlsHeldDuringWork)) {
+        if (control)
+            control->setEnabled(true);
+    }
     // Those that follow the document take its state as it now is.
     UpdateActions();
     Q_EMIT SignalLongWorkEnded();
@@ -355,9 +370,18 @@ void CCmnMainWindowEx::HoldDuringWork(const QList<QAction *> &commands)
     }
 }
 
+void CCmnMainWindowEx::HoldControlsDuringWork(const QList<QWidget *> &controls)
+{
+    for (QWidget *control : controls) {
+        if (control && !m_ControlsHeldDuringWork.contains(control))
+            m_ControlsHeldDuringWork << control;
+    }
+}
+
+// Exit is not among them: it closes the window, which waits for the work.
 QList<QAction *> CCmnMainWindowEx::OwnDocumentCommands() const
 {
-    QList<QAction *> commands{m_NewAction, m_OpenAction, m_SaveAction, m_SaveAsAction, m_CloseAction, m_ExitAction};
+    QList<QAction *> commands{m_NewAction, m_OpenAction, m_SaveAction, m_SaveAsAction, m_CloseAction};
     commands << m_RecentFileActions << m_ExportActions << m_PrintActions;
     for (const TWelcomeCommand &command : m_WelcomeCommands)
         commands << command.first;

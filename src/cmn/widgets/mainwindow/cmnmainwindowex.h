@@ -7,11 +7,15 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CCmnDockWidget;
 class CCmnListWidget;
+class CCmnWindowInputHold;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -148,9 +152,11 @@ public:
     // Long work of the window (an import, an export, a save) lets events through
     // while it runs, so a close or a command sent by a timer or another program
     // would run in its middle and pull the document from under it. While any work
-    // runs, the commands that could close or change the document are disabled,
-    // and closing the window waits for the work to end and then goes ahead as if
-    // asked then. Nested work counts once; CCmnLongWorkScope pairs the calls.
+    // runs, the commands and controls that could close or change the document
+    // are disabled and the user's input to the window goes unheard; closing the
+    // window (from the desktop or with Exit) waits for the work to end and then
+    // goes ahead as if asked then. Nested work counts once; CCmnLongWorkScope
+    // pairs the calls.
     void BeginLongWork();
     void EndLongWork();
     bool IsRunningLongWork() const { return m_LongWorkDepth > 0; }
@@ -158,6 +164,11 @@ public:
     // holds. Their owners go on setting their states meanwhile; each command
     // shows the state it was last given once the work ends.
     void HoldDuringWork(const QList<QAction *> &commands);
+    // The same for controls that change the document without a command: a
+    // panel that holds them, which its owner never disables itself, is disabled
+    // with all it holds; what the owner enables in it meanwhile shows once the
+    // work ends.
+    void HoldControlsDuringWork(const QList<QWidget *> &controls);
 
     // The window's push buttons share the keyboard with the menu bar: Alt and a
     // letter opens a menu or presses a button, and a letter two of them share
@@ -177,6 +188,7 @@ public:
     QAction *SaveAction() const { return m_SaveAction; }
     QAction *SaveAsAction() const { return m_SaveAsAction; }
     QAction *CloseAction() const { return m_CloseAction; }
+    QAction *ExitAction() const { return m_ExitAction; }
     QAction *AboutAction() const { return m_AboutAction; }
     QAction *HelpIndexAction() const { return m_HelpIndexAction; }
     QAction *WhatsThisAction() const { return m_WhatsThisAction; }
@@ -285,6 +297,8 @@ private:
     // apart from the hold's: what the command is given during the work shows
     // when the group is enabled again.
     QActionGroup *m_HeldDuringWork = nullptr;
+    QList<QPointer<QWidget>> m_ControlsHeldDuringWork;
+    std::unique_ptr<CCmnWindowInputHold> m_InputHold;
 };
 
 // The path of the document open in the main window the widget belongs to (an
