@@ -259,6 +259,8 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint32 shapes = TestSheet
 // their number, a preamble's lines as titles; a column of row numbers is named
 // and left out; R's NA is no parent, no date or no number (named once for its
 // column) and the text "NA" elsewhere; without a sex column the parents' roles
-// give the sexes, or a column of colours that tells them.
+// give the sexes, or a column of colours that tells them. The import's own check
+// of its register against the file finds no fault: every difference it meets is
+// one a message names.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

@@ -299,6 +299,7 @@ void CBioImportRowReader::TakeRow(int line, qsizetype lines, const QList<QString
         // Values of columns left out are not read at all.
         if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)
             continue;
+        m_Report.NamedCells().Mark(line, column);
         m_Report.Notice(CBioImportReport::NoticeReading,
                         QStringLiteral("Line %1: the apostrophe before \"%2\" in the \"%3\" column was read "
                                        "as a spreadsheet's mark for text and left out")
@@ -395,6 +396,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         QString cleaned;
         const int dropped = BioCleanImportCell(cell, cleaned);
         cell = cell.trimmed();
+        if (dropped)
+            m_Report.NamedCells().Mark(line, i);
         if (dropped & BioImportCellDroppedNul)
             m_Report.Notice(CBioImportReport::NoticeEncoding, line,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
@@ -426,13 +429,13 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             idColumn = i;
             break;
         case BioImportFieldSireId:
-            row.m_Sire = ParentKey(BioImportSire, cell, line);
+            row.m_Sire = ParentKey(i, cell, line);
             break;
         case BioImportFieldDamId:
-            row.m_Dam = ParentKey(BioImportDam, cell, line);
+            row.m_Dam = ParentKey(i, cell, line);
             break;
         case BioImportFieldSex:
-            ReadSex(record, cell, line);
+            ReadSex(record, i, cell, line);
             break;
         case BioImportFieldDateOfBirth:
             StoreDate(record, CBioRegRecord::kDateOfBirthField, i, cell, line);
@@ -450,7 +453,7 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
                 m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
             } else if (!cell.isEmpty()) {
-                NoteNoParent(line);
+                NoteNoParent(line, i);
             }
             break;
         case BioImportFieldUser:
@@ -483,6 +486,10 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         QString cleaned;
         BioCleanImportCell(ownId, cleaned);
         m_Keys.KeepLetters(row.m_Id, ownId.trimmed(), true);
+        if (row.m_Id != CBioImportKeys::kNone) {
+            m_NamedByIds.Add(line);
+            m_Report.NamedCells().Mark(line, m_Cols.IndexOfField(BioImportFieldName));
+        }
     }
     if (record.m_Sex == 0)
         m_SexesUnknown.Add(line);
@@ -498,12 +505,12 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
 
 // The key of a parent's cell: none for a word that means no parent. A parent met
 // for the first time keeps its letters, which name it when it has no row.
-int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell, int line)
+int CBioImportRowReader::ParentKey(qsizetype column, QStringView cell, int line)
 {
     if (cell.isEmpty())
         return CBioImportKeys::kNone;
     if (m_NoParent.IsNoParent(cell)) {
-        NoteNoParent(line);
+        NoteNoParent(line, column);
         return CBioImportKeys::kNone;
     }
     const int key = m_Keys.Key(cell);
@@ -512,20 +519,23 @@ int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell, int line)
     return key;
 }
 
-void CBioImportRowReader::NoteNoParent(int line)
+void CBioImportRowReader::NoteNoParent(int line, qsizetype column)
 {
+    m_Report.NamedCells().Mark(line, column);
     ++m_NoParentCells;
     m_NoParentLines.Add(line);
 }
 
-void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell, int line)
+void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
 {
     if (cell.isEmpty())
         return;
     bool gelding = false;
     record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
-    if (gelding)
+    if (gelding) {
         TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell, line);
+        m_Report.NamedCells().Mark(line, column);
+    }
     if (record.m_Sex != 0)
         return;
     // A word that says the sex is not known is read as written: unknown.
@@ -533,6 +543,7 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, QStringView cell, int l
         || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
         return;
     TallyRowReaderWord(m_UnknownSexWords, m_UnknownSexOrder, cell, line);
+    m_Report.NamedCells().Mark(line, column);
 }
 
 // Empty values after the last one, as spreadsheets leave, make no column.
@@ -593,6 +604,8 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
     SDateColumn &tally = m_DateColumns[size_t(column)];
+    if (read.m_TwoDigitYear || read.m_OtherOrder)
+        m_Report.NamedCells().Mark(line, column);
     if (read.m_TwoDigitYear) {
         if (m_TwoDigitYears++ == 0)
             m_FirstTwoDigitYear = cell.toString();
@@ -661,6 +674,7 @@ bool CBioImportRowReader::ReadAsMissing(qsizetype column, QStringView cell, int 
 {
     if (!BioIsMissingValueWord(cell))
         return false;
+    m_Report.NamedCells().Mark(line, column);
     SMissingValues &missing = m_MissingValues[size_t(column)];
     if (missing.m_Lines.IsEmpty())
         missing.m_FirstWord = cell.toString();
@@ -743,6 +757,7 @@ const CBioImportFewValues *CBioImportRowReader::FewValues(qsizetype column) cons
 void CBioImportRowReader::ReportUnreadValues(const CBioImportRow &row)
 {
     for (const SUnread &unread : m_Unread) {
+        m_Report.NamedCells().Mark(row.m_Line, unread.m_Column);
         const QString animal = !row.m_Name.isEmpty()                ? row.m_Name
                                : row.m_Id == CBioImportKeys::kNone ? QString()
                                                                    : QString(m_Keys.Letters(row.m_Id));
@@ -779,8 +794,7 @@ QString CBioImportRowReader::LineMarksLeftOut() const
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const
 {
-    const CBioImportCol &col = m_Cols.m_Cols.at(column);
-    return col.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label.trimmed();
+    return BioImportColumnLabel(m_Cols, column);
 }
 
 void CBioImportRowReader::ReportColumns()

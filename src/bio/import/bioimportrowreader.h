@@ -99,6 +99,8 @@ public:
     // The cells that said "no parent" in words other than an empty cell, and their lines.
     qsizetype NoParentWords() const { return m_NoParentCells; }
     const CBioImportLineList &NoParentLines() const { return m_NoParentLines; }
+    // The rows with an ID whose name cell is empty: their animals are named by the ID.
+    const CBioImportLineList &NamedByIds() const { return m_NamedByIds; }
     // The lines that began with a byte-order mark, left out of their first cell,
     // in a sentence; empty for none.
     QString LineMarksLeftOut() const;
@@ -126,10 +128,10 @@ private:
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
-    int ParentKey(EBioImportRole role, QStringView cell, int line);
-    void NoteNoParent(int line);
+    int ParentKey(qsizetype column, QStringView cell, int line);
+    void NoteNoParent(int line, qsizetype column);
     const QString &Repeated(qsizetype column, QStringView cell);
-    void ReadSex(CBioRegRecord &record, QStringView cell, int line);
+    void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
     void StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void CheckZerosKept(qsizetype column, QStringView cell, const QString &stored);
@@ -218,6 +220,7 @@ private:
     CBioImportLineList m_TwoDigitYearLines;
     qsizetype m_NoParentCells = 0;
     CBioImportLineList m_NoParentLines;
+    CBioImportLineList m_NamedByIds;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
     qsizetype m_MarkedLines = 0;
