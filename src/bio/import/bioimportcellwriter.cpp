@@ -40,16 +40,16 @@ CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportC
             column.m_Source = SourceSex;
             break;
         case BioImportFieldDateOfBirth:
-            SetField(column, CBioRegRecord::kDateOfBirthField, cols.m_DateFormat);
+            SetField(column, CBioRegRecord::kDateOfBirthField, cols.m_DateFormat, CmnRegFieldDate);
             break;
         case BioImportFieldDateOfDeath:
-            SetField(column, CBioRegRecord::kDateOfDeathField, cols.m_DateFormat);
+            SetField(column, CBioRegRecord::kDateOfDeathField, cols.m_DateFormat, CmnRegFieldDate);
             break;
         case BioImportFieldTitle:
-            SetField(column, CBioRegRecord::kTitleField, cols.m_DateFormat);
+            SetField(column, CBioRegRecord::kTitleField, cols.m_DateFormat, CmnRegFieldText);
             break;
         case BioImportFieldSuffix:
-            SetField(column, CBioRegRecord::kNameSuffixField, cols.m_DateFormat);
+            SetField(column, CBioRegRecord::kNameSuffixField, cols.m_DateFormat, CmnRegFieldText);
             break;
         case BioImportFieldUser:
             SetField(column, fields.ColumnField(c), cols.m_DateFormat);
@@ -60,9 +60,13 @@ CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportC
     }
 }
 
-void CBioImportCellWriter::SetField(SColumn &column, int fieldId, const QString &dateFormat) const
+void CBioImportCellWriter::SetField(SColumn &column, int fieldId, const QString &dateFormat, int builtInType) const
 {
     const CCmnRegFieldDef *def = fieldId ? m_Reg.GetFieldsSettings().FindFieldDef(fieldId) : nullptr;
+    if (!def && builtInType >= 0) {
+        column.m_BuiltIn = CCmnRegFieldDef(builtInType, CCmnRegFieldDef::kDefaultFlags);
+        def = &column.m_BuiltIn;
+    }
     if (!def)
         return;
     column.m_Source = SourceField;

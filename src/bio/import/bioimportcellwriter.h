@@ -56,8 +56,12 @@ private:
         const CCmnRegFieldDef *m_Def = nullptr;
         CCmnRegFieldDef::TExportTextsMaker m_Make = nullptr;
         CCmnExportCellFormat m_Format;
+        // The definition of a built-in field that the register's settings lack.
+        CCmnRegFieldDef m_BuiltIn;
     };
-    void SetField(SColumn &column, int fieldId, const QString &dateFormat) const;
+    // builtInType: the type of a built-in field, for a register whose settings
+    // lack it; its values are kept all the same.
+    void SetField(SColumn &column, int fieldId, const QString &dateFormat, int builtInType = -1) const;
     // How the animal's key is written: its kept ID, else its name where the
     // names are the IDs.
     void SetKey(SColumn &column, const CBioImportCols &cols, const CBioImportUserFields &fields) const;
