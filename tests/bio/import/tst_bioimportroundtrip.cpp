@@ -12,10 +12,12 @@
 #include "cmndate.h"
 #include "cmnframework.h"
 #include "cmnregfieldcontextmask.h"
+#include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
 #include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
 #include "cmntextencoding.h"
+#include "outcometesting.h"
 #include "testsettingsscope.h"
 
 #include <QBuffer>
@@ -105,6 +107,7 @@ private slots:
     void registerOtherThanTheFileIsAFault_data();
     void registerOtherThanTheFileIsAFault();
     void everyFaultIsCountedWithItsLine();
+    void registerWithoutBuiltInFieldsGivesTheirValuesBack();
 
 private:
     CTestSettingsScope m_Settings;
@@ -250,6 +253,27 @@ void TestBioImportRoundTrip::everyFaultIsCountedWithItsLine()
     QVERIFY2(faults.first().startsWith(QStringLiteral("The import's own check found 14 cells")), qPrintable(faults.first()));
     QVERIFY2(faults.first().endsWith(QStringLiteral("; and 4 more (lines 12, 13, 14 and 15).")),
              qPrintable(faults.first()));
+}
+
+// A register made without the built-in fields' settings still keeps the dates
+// and titles the import stores: they are given back, not taken for faults.
+void TestBioImportRoundTrip::registerWithoutBuiltInFieldsGivesTheirValuesBack()
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;4:14,1,Title;dateformat:dd/mm/yyyy")));
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData("ID,Name,Born,Title\n1,Rex,12/03/2015,Ch\n2,Bella,01/02/2016,\n");
+    buffer.open(QIODevice::ReadOnly);
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QStringList messages;
+    QCOMPARE(BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
+                                    CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer, 200, QString()),
+             CCmnOutcome());
+    QCOMPARE(OwnFaults(messages), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRoundTrip)
