@@ -8,6 +8,8 @@
 #include "cmnexporttablecontroller.h"
 #include "cmnregfieldssettings.h"
 
+#include <algorithm>
+
 CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportCols &cols,
                                            const CBioImportUserFields &fields)
     : m_Reg(reg), m_Columns(size_t(cols.m_Cols.size())), m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true)),
@@ -124,10 +126,13 @@ const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetyp
         // As the export writes the name columns: the name where it lies.
         texts.SetShared(animal->m_Name, animal->m_Name);
         break;
-    case SourceSex:
-        texts.ValueBuffer() = animal->SexText(BioTermOneLetter);
-        texts.DisplayValue();
+    case SourceSex: {
+        QString &text = m_SexTexts[std::clamp(animal->m_Sex, 0, 2)];
+        if (text.isEmpty())
+            text = animal->SexText(BioTermOneLetter);
+        texts.SetShared(text, text);
         break;
+    }
     case SourceNone:
         texts.SetEmpty();
         break;

@@ -72,4 +72,6 @@ private:
     // Each column's value, held until its next cell: a stored text's cell is
     // the text itself, handed over uncopied.
     std::vector<QVariant> m_Values;
+    // The sexes' texts, made once: a sex column writes one of three.
+    QString m_SexTexts[3];
 };

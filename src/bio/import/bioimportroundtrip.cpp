@@ -118,6 +118,9 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
 bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
                                const CBioRegRecord &record) const
 {
+    // Most cells come back exactly as written, whatever their kind.
+    if (kind != CBioImportCellWriter::KindSex && cell == written)
+        return true;
     switch (kind) {
     case CBioImportCellWriter::KindKey:
         return cell.compare(written, m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
