@@ -11,6 +11,7 @@
 #include "cmncsvformat.h"
 #include "cmndate.h"
 #include "cmnframework.h"
+#include "cmnprogress.h"
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
 #include "cmnreguserfieldset.h"
@@ -108,6 +109,7 @@ private slots:
     void registerOtherThanTheFileIsAFault();
     void everyFaultIsCountedWithItsLine();
     void registerWithoutBuiltInFieldsGivesTheirValuesBack();
+    void cancelDuringTheCheckLeavesNoAnimal();
 
 private:
     CTestSettingsScope m_Settings;
@@ -274,6 +276,46 @@ void TestBioImportRoundTrip::registerWithoutBuiltInFieldsGivesTheirValuesBack()
                                     CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer, 200, QString()),
              CCmnOutcome());
     QCOMPARE(OwnFaults(messages), QStringList());
+}
+
+// The check is long work of its own: it tells the progress and stops at a
+// Cancel given once it has begun, and the import then leaves no animal.
+void TestBioImportRoundTrip::cancelDuringTheCheckLeavesNoAnimal()
+{
+    class CCancellingProgress : public CCmnProgress
+    {
+    public:
+        void NextPhase(const QString &) override {}
+        void SetMaximum(int) override {}
+        void SetProgress(int) override {}
+        bool WasCanceled() const override { return m_Cancel; }
+        bool m_Cancel = false;
+    };
+    QByteArray file = "ID,Name,Sire,Dam,Sex,Born,Weight,Colour\n";
+    for (int i = 1; i <= 100000; ++i)
+        file += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,M,12/03/2015,30.5,black\n";
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(kHerdColumns));
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    CCancellingProgress progress;
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = [&progress](CBioReg &reg) {
+        QCOMPARE(reg.GetRecordCount(), 100000);
+        progress.m_Cancel = true;
+    };
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QStringList messages;
+    QCOMPARE(BioImportDelimitedText(reg, &progress, messages, CCmnRegFieldContextMask(),
+                                    CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer, 200, QString(),
+                                    extras),
+             CCmnOutcome::Cancelled());
+    QCOMPARE(reg.GetRecordCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRoundTrip)
