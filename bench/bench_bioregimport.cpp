@@ -368,6 +368,36 @@ int Growth(int rounds)
     return 0;
 }
 
+// The import with its own check of the register against the file, the check
+// timed apart: the seam through which tests change the register before the
+// check marks where it begins. It must find no fault in the herd.
+void BM_ImportOwnCheck(benchmark::State &state)
+{
+    QByteArray bytes = Herd(int(state.range(0)), NumericIds);
+    const CCmnCsvFormat format = Format();
+    const CBioImportCols cols = Cols();
+    double checkMs = 0;
+    for (auto _ : state) {
+        CBioReg reg{CCmnRegFieldsSettings()};
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QStringList messages;
+        double checkStart = 0;
+        CBioTextImportExtras extras;
+        extras.m_BeforeOwnCheck = [&checkStart](CBioReg &) { checkStart = ThreadCpuMs(); };
+        const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), kUtf8,
+                                                          format, cols, &buffer, 200, QString(), extras);
+        checkMs += ThreadCpuMs() - checkStart;
+        if (!result.IsDone() || reg.GetRecordCount() != state.range(0)
+            || !messages.filter(QStringLiteral("The import's own check found")).isEmpty()) {
+            state.SkipWithError("the import did not read every row as written");
+            return;
+        }
+    }
+    state.counters["check_ms"] = checkMs / double(state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_ReadAndParseRows)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -376,6 +406,7 @@ BENCHMARK_CAPTURE(BM_Import, numeric, NumericIds)
     ->Arg(kWholeFileRows)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportOwnCheck)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf8Scan)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherEvidence)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherEvidenceHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -232,8 +232,10 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes, const QDat
 
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages)
 {
-    QStringList violations;
-    // What is wrong with the whole file comes first: it often explains the rows.
+    // The import's own verdict on its reading comes first: its lines and columns
+    // say where to look.
+    QStringList violations = messages.filter(QLatin1String("The import's own check found"));
+    // What is wrong with the whole file comes next: it often explains the rows.
     CSheetFileCheck file(sheet, reg, messages, violations);
     const CSheetReading reading = file.Reading();
     file.CheckLines();

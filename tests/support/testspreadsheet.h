@@ -287,6 +287,8 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes = TestSheet
 // otherwise than their key link to the animal the key names, said once for each
 // column with the count and the heading; a row-number column under a heading is
 // named with that heading and left out; the heading line among the rows is named
-// with its line and makes no animal.
+// with its line and makes no animal. The import's own check of its register
+// against the file finds no fault: every difference it meets is one a message
+// names.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

@@ -1,11 +1,13 @@
 #include "biodelimitedtextimport.h"
 
+#include "bioimportcellwriter.h"
 #include "bioimportcols.h"
 #include "bioimportcomputedcolumn.h"
 #include "bioimportkeys.h"
 #include "bioimportlinelist.h"
 #include "bioimportparentlinker.h"
 #include "bioimportreport.h"
+#include "bioimportroundtrip.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
 #include "bioimportuserfields.h"
@@ -210,6 +212,7 @@ void SummariseKeptIds(const CBioImportCols &cols, const CBioImportUserFields &fi
                       const CBioImportParentLinker &linker, CBioImportReport &report)
 {
     if (fields.IdsAreRecordNumbers()) {
+        report.NamedCells().MarkColumn(cols.IndexOfField(BioImportFieldId));
         const CBioImportCol &idCol = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId));
         report.Summary(QStringLiteral("The values of the \"%1\" column were not kept: beside parents given by name "
                                       "they are record numbers, as the program's own export writes them, and the new "
@@ -311,6 +314,7 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         const CBioImportCol &col = cols.m_Cols.at(c);
         if (col.m_Field != BioImportFieldIgnore)
             continue;
+        report.NamedCells().MarkColumn(c);
         if (!col.m_Label.trimmed().isEmpty())
             report.Summary(QStringLiteral("Not imported: the \"%1\" column, which the columns say to ignore.")
                                .arg(col.m_Label.trimmed()));
@@ -465,6 +469,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         }
         CBioImportComputedColumn(cols.m_Cols.at(computed).m_Label.trimmed(), std::move(values))
             .Settle(reg, usageMask, report);
+        // Kept apart or not at all, as the report says either way.
+        report.NamedCells().MarkColumn(computed);
     }
     beginUncountedPhase(QStringLiteral("Checking the animals"));
     qsizetype findings = 0;
@@ -473,6 +479,24 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     CheckKeyAgainstOtherColumns(reg, cols, fields, rows, linker, report);
     SummariseImport(cols, fields, rows, linker, findings, report);
     SummariseDeduction(extras.m_Deduction, fields, report);
+    // Last, once every message has named what it names: the register written
+    // back and compared with the file's lines.
+    if (!device->seek(startPos))
+        return CCmnOutcome::FromError(device->errorString());
+    if (QString error = reader.Open(encoding, device); !error.isEmpty())
+        return CCmnOutcome::FromError(error);
+    if (extras.m_BeforeOwnCheck)
+        extras.m_BeforeOwnCheck(reg);
+    CBioImportCellWriter writer(reg, cols, fields);
+    CBioImportRoundTrip roundTrip(cols, report.NamedCells());
+    const std::vector<CBioImportRow> &readRows = rows.Rows();
+    const auto rowAt = [&readRows, &linker](size_t i) {
+        return CBioImportRoundTrip::SRow{readRows[i].m_Line, linker.RowRecord(i)};
+    };
+    if (!roundTrip.Check(format, reader, census.TableFields(), cellLineFeeds, readRows.size(), rowAt, reg, writer,
+                         ticker))
+        return dropImport();
+    roundTrip.Report(report);
     messages += report.Lines();
     return CCmnOutcome();
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class CBioReg;
 class CCmnCsvFormat;
 class CCmnProgress;
@@ -31,6 +33,9 @@ struct CBioTextImportExtras
     // By column of the file, the distinct values its evidence counted, where it
     // was at hand: the drop-down lists the columns fill make room for them at once.
     QList<qsizetype> m_DistinctValues;
+    // For tests: changes the register made before the import checks it against
+    // the file, as a fault of the reading would.
+    std::function<void(CBioReg &)> m_BeforeOwnCheck;
 };
 
 // Fills the register, emptied first, from the rows of delimited text read with the
@@ -44,7 +49,9 @@ struct CBioTextImportExtras
 // Every cell goes into the register as written or is named in the messages: first
 // what differs from the file, then the readings taken, then a summary of what was
 // read, linked, added and left out, and what the record check finds in the new
-// animals. Done, cancelled, or failed with the column set's or the reader's
+// animals. Last, each row is written back from the register and compared with its
+// line: a difference that no message names is reported as the import's own
+// fault, with its line and column. Done, cancelled, or failed with the column set's or the reader's
 // message; before the reading nothing is changed, and a Cancel leaves no animal.
 // To its end the progress is told at short intervals and asked about Cancel.
 [[nodiscard]] CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QStringList &messages,

@@ -303,3 +303,9 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
     }
     return QString();
 }
+
+QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column)
+{
+    const CBioImportCol &col = cols.m_Cols.at(column);
+    return col.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label.trimmed();
+}

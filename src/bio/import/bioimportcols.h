@@ -118,6 +118,8 @@ public:
 // The caption of a field code in the terminology's words ("Sire ID", "User Field");
 // empty for 10, 11 and codes outside 1 to 15.
 QString BioImportFieldCaption(qint32 field);
+// A column as the import's messages name it: its heading, else its field's caption.
+QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column);
 // "Text", "Date", "Integer", "Number"; empty for any other type.
 QString BioImportTypeName(qint32 type);
 // The value types a field code allows, in ascending order; none for 10, 11 and

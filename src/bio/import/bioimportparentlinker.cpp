@@ -389,6 +389,8 @@ void CBioImportParentLinker::DropRowsWithoutId()
         }
         if (anyId && !m_Reader.NamesAreIds() && !row.m_Name.isEmpty()) {
             ++m_KeptRows;
+            // Its ID cell may hold the null ID, which reads as none.
+            m_Report.NamedCells().Mark(row.m_Line, m_Cols.IndexOfField(BioImportFieldId));
             m_Report.Notice(CBioImportReport::NoticeNoId, row.m_Line,
                             QStringLiteral("Line %1, %2 has no ID: the %3 was imported, but no line can name it as "
                                            "a parent by its ID")
@@ -431,6 +433,9 @@ bool CBioImportParentLinker::DropDuplicates(CCmnProgress *progress)
             int &parent = row.Parent(role);
             if (parent != CBioImportKeys::kNone && parent == row.m_Id) {
                 m_Report.Change(OwnParentMessage(row.m_Line, RowName(row), role == BioImportSire));
+                m_Report.NamedCells().Mark(row.m_Line, m_Cols.IndexOfField(role == BioImportSire
+                                                                                ? BioImportFieldSireId
+                                                                                : BioImportFieldDamId));
                 parent = CBioImportKeys::kNone;
             }
         }
@@ -660,18 +665,55 @@ bool CBioImportParentLinker::NameEntries(CCmnProgressTicker &ticker)
             if (ticker.Tick())
                 return false;
         }
+        // By placeholder's key, the line whose name it took.
+        QHash<int, int> namedOn;
+        const auto lineOf = [this](int recordId) {
+            const auto it = std::lower_bound(m_RecordLines.cbegin(), m_RecordLines.cend(),
+                                             std::make_pair(recordId, 0));
+            return it != m_RecordLines.cend() && it->first == recordId ? it->second : 0;
+        };
         for (const EBioImportRole role : {BioImportSire, BioImportDam}) {
             if (m_Reader.ParentsByName(role))
                 continue;
-            for (const auto &[i, name] : m_Reader.ParentNames(role)) {
+            const bool sire = role == BioImportSire;
+            const qsizetype column = m_Cols.IndexOfField(sire ? BioImportFieldSireName : BioImportFieldDamName);
+            if (column < 0)
+                continue;
+            // A parent's name cell left empty beside its ID leaves the name to
+            // its own line, or to the ID the summary names it by.
+            const auto &names = m_Reader.ParentNames(role);
+            for (size_t i = 0, named = 0; i < m_Rows.size(); ++i) {
+                for (; named < names.size() && names[named].first < i; ++named) {
+                }
+                if (m_Rows[i].Parent(role) != CBioImportKeys::kNone
+                    && (named == names.size() || names[named].first != i))
+                    m_Report.NamedCells().Mark(m_Rows[i].m_Line, column);
+            }
+            for (const auto &[i, name] : names) {
                 const CBioImportRow &row = m_Rows[i];
                 const int parent = row.Parent(role);
                 if (!row.m_Record || parent == CBioImportKeys::kNone)
                     continue;
                 // A parent with a row of its own is named by that row alone, even where it gives no name.
                 SEntry &entry = m_Entries[size_t(parent)];
-                if (entry.m_Name.isEmpty() && m_PlaceholderOf[size_t(parent)] >= 0)
+                const bool placeholder = m_PlaceholderOf[size_t(parent)] >= 0;
+                if (entry.m_Name.isEmpty() && placeholder) {
                     entry.m_Name = name;
+                    namedOn.insert(parent, row.m_Line);
+                    continue;
+                }
+                const QString &kept = entry.m_Name.isEmpty() ? m_Keys.Letters(parent) : entry.m_Name;
+                if (FoldedName(kept) == FoldedName(name))
+                    continue;
+                // The name a later line gives the parent is not the one it keeps.
+                m_Report.NamedCells().Mark(row.m_Line, column);
+                m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,
+                                QStringLiteral("Line %1, the %2 %3 is named \"%4\" here but \"%5\" on line %6: it "
+                                               "keeps the name \"%5\"")
+                                    .arg(QString::number(row.m_Line), LinkerRoleWord(sire), m_Keys.Letters(parent),
+                                         name, kept,
+                                         QString::number(placeholder ? namedOn.value(parent)
+                                                                     : lineOf(entry.m_RecordId))));
             }
         }
     }
@@ -765,6 +807,8 @@ void CBioImportParentLinker::LinkByName()
                                         SharedNameMessage(row.m_Line, name, lines, sire, chosen->m_Line));
                 } else if (ownName && otherSexLines.IsEmpty()) {
                     m_Report.Change(OwnParentMessage(row.m_Line, name, sire));
+                    m_Report.NamedCells().Mark(
+                        row.m_Line, m_Cols.IndexOfField(sire ? BioImportFieldSireName : BioImportFieldDamName));
                 } else {
                     if (!otherSexLines.IsEmpty())
                         m_Report.Notice(CBioImportReport::NoticeName, row.m_Line,

@@ -60,12 +60,14 @@ void CBioImportReport::Notice(ENoticeKind kind, int line, const QString &message
 void CBioImportReport::LineLeftOut(int line, const QString &message)
 {
     m_LinesLeftOut.insert(line);
+    m_NamedCells.MarkLine(line);
     Change(message);
 }
 
 void CBioImportReport::LineLeftOut(ENoticeKind kind, int line, const QString &message)
 {
     m_LinesLeftOut.insert(line);
+    m_NamedCells.MarkLine(line);
     Notice(kind, line, message);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportlinelist.h"
+#include "bioimportnamedcells.h"
 
 #include <QList>
 #include <QSet>
@@ -45,6 +46,10 @@ public:
     void LineLeftOut(ENoticeKind kind, int line, const QString &message);
     // The closing summary, in order.
     void Summary(const QString &line);
+    // The cells whose reading the messages name, which every step that names
+    // one marks as it reports it; the lines left out are marked whole.
+    CBioImportNamedCells &NamedCells() { return m_NamedCells; }
+    const CBioImportNamedCells &NamedCells() const { return m_NamedCells; }
 
     // Changes, then notices by kind in the order they came, then the summary.
     QStringList Lines() const;
@@ -66,6 +71,7 @@ private:
     // The kinds in the order of their first notice.
     QList<int> m_KindOrder;
     QStringList m_Summary;
+    CBioImportNamedCells m_NamedCells;
 };
 
 // The terminology's word for one animal with its article ("a dog", "an animal"),

@@ -315,6 +315,7 @@ void CBioImportRowReader::TakeRow(int line, qsizetype lines, const QList<QString
         // Values of columns left out are not read at all.
         if (column >= m_Cols.m_Cols.size() || m_Cols.m_Cols.at(column).m_Field == BioImportFieldIgnore)
             continue;
+        m_Report.NamedCells().Mark(line, column);
         m_Report.Notice(CBioImportReport::NoticeReading,
                         QStringLiteral("Line %1: the apostrophe before \"%2\" in the \"%3\" column was read "
                                        "as a spreadsheet's mark for text and left out")
@@ -411,6 +412,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         QString cleaned;
         const int dropped = BioCleanImportCell(cell, cleaned);
         cell = cell.trimmed();
+        if (dropped)
+            m_Report.NamedCells().Mark(line, i);
         if (dropped & BioImportCellDroppedNul)
             m_Report.Notice(CBioImportReport::NoticeEncoding, line,
                             QStringLiteral("Line %1 holds NUL characters in the \"%2\" column: they were left out")
@@ -442,10 +445,10 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             idColumn = i;
             break;
         case BioImportFieldSireId:
-            row.m_Sire = ParentKey(BioImportSire, cell, line);
+            row.m_Sire = ParentKey(i, cell, line);
             break;
         case BioImportFieldDamId:
-            row.m_Dam = ParentKey(BioImportDam, cell, line);
+            row.m_Dam = ParentKey(i, cell, line);
             break;
         case BioImportFieldSex:
             ReadSex(record, i, cell, line);
@@ -467,7 +470,7 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
                 m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
             } else if (!cell.isEmpty()) {
-                NoteNoParent(line);
+                NoteNoParent(line, i);
             }
             break;
         case BioImportFieldUser:
@@ -500,6 +503,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         QString cleaned;
         BioCleanImportCell(ownId, cleaned);
         m_Keys.KeepLetters(row.m_Id, ownId.trimmed(), true);
+        if (row.m_Id != CBioImportKeys::kNone)
+            m_Report.NamedCells().Mark(line, m_Cols.IndexOfField(BioImportFieldName));
     }
     if (record.m_Sex == 0)
         m_SexesUnknown.Add(line);
@@ -515,12 +520,12 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
 
 // The key of a parent's cell: none for a word that means no parent. A parent met
 // for the first time keeps its letters, which name it when it has no row.
-int CBioImportRowReader::ParentKey(EBioImportRole, QStringView cell, int line)
+int CBioImportRowReader::ParentKey(qsizetype column, QStringView cell, int line)
 {
     if (cell.isEmpty())
         return CBioImportKeys::kNone;
     if (SaysNoParent(cell)) {
-        NoteNoParent(line);
+        NoteNoParent(line, column);
         return CBioImportKeys::kNone;
     }
     const int key = m_Keys.Key(cell);
@@ -537,8 +542,9 @@ bool CBioImportRowReader::SaysNoParent(QStringView cell) const
     return m_NoParent.IsNoParent(cell) || BioIsMissingValueWord(cell);
 }
 
-void CBioImportRowReader::NoteNoParent(int line)
+void CBioImportRowReader::NoteNoParent(int line, qsizetype column)
 {
+    m_Report.NamedCells().Mark(line, column);
     ++m_NoParentCells;
     m_NoParentLines.Add(line);
 }
@@ -549,8 +555,10 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStri
         return;
     bool gelding = false;
     record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
-    if (gelding)
+    if (gelding) {
         TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell, line);
+        m_Report.NamedCells().Mark(line, column);
+    }
     if (record.m_Sex != 0)
         return;
     // A word that says the sex is not known is read as written: unknown.
@@ -558,6 +566,7 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStri
         || cell.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0)
         return;
     TallyRowReaderWord(m_UnknownSexWords, m_UnknownSexOrder, cell, line);
+    m_Report.NamedCells().Mark(line, column);
 }
 
 // Empty values after the last one, as spreadsheets leave, make no column.
@@ -622,6 +631,8 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
         tally.m_OtherSeparator.Add(cell, line);
     if (read.m_ShortYear)
         tally.m_ShortYears.Add(cell, line);
+    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear)
+        m_Report.NamedCells().Mark(line, column);
     if (read.m_TwoDigitYear) {
         if (m_TwoDigitYears++ == 0)
             m_FirstTwoDigitYear = cell.toString();
@@ -732,6 +743,7 @@ bool CBioImportRowReader::ReadAsMissing(qsizetype column, QStringView cell, int 
 {
     if (!BioIsMissingValueWord(cell))
         return false;
+    m_Report.NamedCells().Mark(line, column);
     m_Missing.AddMissing(column, cell, line);
     return true;
 }
@@ -744,6 +756,9 @@ bool CBioImportRowReader::HeldAsMissing(qsizetype column, QStringView cell, int 
         m_Missing.AddTextValue(column, cell);
         return false;
     }
+    // Marked now: a word released as a value after all is stored as written,
+    // which the check of the register finds the same.
+    m_Report.NamedCells().Mark(line, column);
     m_Missing.Hold(column, cell, line, m_Rows.size());
     return true;
 }
@@ -902,6 +917,7 @@ const CBioImportFewValues *CBioImportRowReader::FewValues(qsizetype column) cons
 void CBioImportRowReader::ReportUnreadValues(const CBioImportRow &row)
 {
     for (const SUnread &unread : m_Unread) {
+        m_Report.NamedCells().Mark(row.m_Line, unread.m_Column);
         const QString animal = !row.m_Name.isEmpty()                ? row.m_Name
                                : row.m_Id == CBioImportKeys::kNone ? QString()
                                                                    : QString(m_Keys.Letters(row.m_Id));
@@ -938,8 +954,7 @@ QString CBioImportRowReader::LineMarksLeftOut() const
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const
 {
-    const CBioImportCol &col = m_Cols.m_Cols.at(column);
-    return col.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label.trimmed();
+    return BioImportColumnLabel(m_Cols, column);
 }
 
 void CBioImportRowReader::ReportColumns()

@@ -132,9 +132,9 @@ private:
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
-    int ParentKey(EBioImportRole role, QStringView cell, int line);
+    int ParentKey(qsizetype column, QStringView cell, int line);
     bool SaysNoParent(QStringView cell) const;
-    void NoteNoParent(int line);
+    void NoteNoParent(int line, qsizetype column);
     const QString &Repeated(qsizetype column, QStringView cell);
     void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);

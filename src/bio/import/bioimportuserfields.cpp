@@ -161,6 +161,7 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
             fieldType = maker.Field(row).m_Def.m_Type;
         } else if (maker.Count() >= maxUserFields - extra) {
             ++m_Discarded;
+            m_ColumnsNotKept.append(m_ColumnFields.size());
         } else if (const CBioImportDocumentField *own = ImportDocumentField(documentFields, label)) {
             const CCmnRegFieldDef def = own->m_Options.MakeFieldDef();
             fieldId = maker.Add(own->m_Options.m_Name, def, own->m_Options.m_Contexts, own->m_Placement);
@@ -195,6 +196,7 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
             m_KeyFieldName = maker.Name(row);
         } else if (maker.Count() >= maxUserFields) {
             m_NotCreated.append(wanted);
+            m_ColumnsNotKept.append(idColumn);
         } else if (own && ImportKeepsText(ownDef.m_Type)) {
             m_KeyField = maker.Add(own->m_Options.m_Name, ownDef, own->m_Options.m_Contexts, own->m_Placement,
                                    &m_KeyFieldName);
@@ -279,6 +281,8 @@ void CBioImportUserFields::ReportColumnsLeftOut(CBioImportReport &report, qsizet
     }
     for (const QString &name : m_NotCreated)
         reportLimit(QStringLiteral("the \"%1\" field was not created").arg(name));
+    for (const qsizetype column : m_ColumnsNotKept)
+        report.NamedCells().MarkColumn(column);
 }
 
 QStringList BioImportDocumentFieldNames(const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields)

@@ -97,6 +97,8 @@ private:
     // fields asked for that were not created for that reason.
     int m_Discarded = 0;
     QStringList m_NotCreated;
+    // The columns whose values no field keeps for that reason.
+    QList<qsizetype> m_ColumnsNotKept;
 };
 
 // The names of the fields an import column may fill: the register's user fields,

@@ -394,7 +394,8 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("placeholders named by the first sire name, else as the file writes their IDs")
         << QByteArray("ID,Sire,Dam,Name,Sire Name,Dam Name\n5,90,80,Rex,Odin,\n6,90,70,Max,Thor,\n")
         << kIdSireDamName + ";5:7,1,;6:8,1," << true << "Rex/0/Odin/80 Max/0/Odin/70 Odin/1// 80/2// 70/2//"
-        << QStringList{};
+        << QStringList{"Line 3, the sire 90 is named \"Thor\" here but \"Odin\" on line 2: it keeps the name "
+                       "\"Odin\"."};
     QTest::newRow("one placeholder per value as written; a dropped row's parent is none")
         << QByteArray("b,zz,yy,Rex\na,x1,0x1,Max\nA,qq,,Again\n") << kTextIds << false
         << "Rex/0/zz/yy Max/0/x1/0x1 zz/1// yy/2// x1/1// 0x1/2//"

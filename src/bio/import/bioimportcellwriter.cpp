@@ -1,0 +1,146 @@
+#include "bioimportcellwriter.h"
+
+#include "bioimportcols.h"
+#include "bioimportuserfields.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmnexporttablecontroller.h"
+#include "cmnregfieldssettings.h"
+
+#include <algorithm>
+
+CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportCols &cols,
+                                           const CBioImportUserFields &fields)
+    : m_Reg(reg), m_Columns(size_t(cols.m_Cols.size())), m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true)),
+      m_Values(size_t(cols.m_Cols.size()))
+{
+    for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
+        SColumn &column = m_Columns[size_t(c)];
+        switch (cols.m_Cols.at(c).m_Field) {
+        case BioImportFieldId:
+            SetKey(column, cols, fields);
+            break;
+        case BioImportFieldSireId:
+        case BioImportFieldDamId:
+            SetKey(column, cols, fields);
+            column.m_Whose = cols.m_Cols.at(c).m_Field == BioImportFieldSireId ? Sire : Dam;
+            break;
+        case BioImportFieldName:
+            column.m_Kind = KindText;
+            column.m_Source = SourceName;
+            break;
+        case BioImportFieldSireName:
+        case BioImportFieldDamName:
+            // Parents found by name compare their names as IDs do.
+            column.m_Kind = KindKey;
+            column.m_Source = SourceName;
+            column.m_Whose = cols.m_Cols.at(c).m_Field == BioImportFieldSireName ? Sire : Dam;
+            break;
+        case BioImportFieldSex:
+            column.m_Kind = KindSex;
+            column.m_Source = SourceSex;
+            break;
+        case BioImportFieldDateOfBirth:
+            SetField(column, CBioRegRecord::kDateOfBirthField, cols.m_DateFormat, CmnRegFieldDate);
+            break;
+        case BioImportFieldDateOfDeath:
+            SetField(column, CBioRegRecord::kDateOfDeathField, cols.m_DateFormat, CmnRegFieldDate);
+            break;
+        case BioImportFieldTitle:
+            SetField(column, CBioRegRecord::kTitleField, cols.m_DateFormat, CmnRegFieldText);
+            break;
+        case BioImportFieldSuffix:
+            SetField(column, CBioRegRecord::kNameSuffixField, cols.m_DateFormat, CmnRegFieldText);
+            break;
+        case BioImportFieldUser:
+            SetField(column, fields.ColumnField(c), cols.m_DateFormat);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CBioImportCellWriter::SetField(SColumn &column, int fieldId, const QString &dateFormat, int builtInType) const
+{
+    const CCmnRegFieldDef *def = fieldId ? m_Reg.GetFieldsSettings().FindFieldDef(fieldId) : nullptr;
+    if (!def && builtInType >= 0) {
+        column.m_BuiltIn = CCmnRegFieldDef(builtInType, CCmnRegFieldDef::kDefaultFlags);
+        def = &column.m_BuiltIn;
+    }
+    if (!def)
+        return;
+    column.m_Source = SourceField;
+    column.m_FieldId = fieldId;
+    column.m_Def = def;
+    column.m_ValueKind = def->ValueKind();
+    column.m_Make = def->ExportTextsMaker(CmnExportCellValueText);
+    column.m_Format = def->GetColumnType();
+    switch (def->m_Type) {
+    case CmnRegFieldDate:
+        column.m_Kind = KindDate;
+        column.m_Format.m_Text = dateFormat;
+        break;
+    case CmnRegFieldInteger:
+    case CmnRegFieldNumber:
+    case CmnRegFieldPercentage:
+        column.m_Kind = KindNumber;
+        break;
+    default:
+        column.m_Kind = KindText;
+        break;
+    }
+}
+
+void CBioImportCellWriter::SetKey(SColumn &column, const CBioImportCols &cols, const CBioImportUserFields &fields) const
+{
+    if (fields.KeyField()) {
+        SetField(column, fields.KeyField(), cols.m_DateFormat);
+    } else if (cols.IndexOfField(BioImportFieldName) < 0) {
+        column.m_Source = SourceName;
+    }
+    if (column.m_Source != SourceNone)
+        column.m_Kind = KindKey;
+}
+
+const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetype c)
+{
+    const SColumn &column = m_Columns[size_t(c)];
+    CCmnRegExportCellTexts &texts = m_Texts[size_t(c)];
+    const CBioRegRecord *animal = &record;
+    if (column.m_Whose != Own) {
+        const int parent = column.m_Whose == Sire ? record.m_Sire : record.m_Dam;
+        animal = parent > 0 ? m_Reg.GetBioRecord(parent) : nullptr;
+    }
+    if (!animal) {
+        texts.SetEmpty();
+        return texts.Value();
+    }
+    switch (column.m_Source) {
+    case SourceField:
+        m_Values[size_t(c)] = animal->GetValue(column.m_FieldId, column.m_ValueKind);
+        column.m_Make(*column.m_Def, m_Values[size_t(c)], column.m_Format, texts);
+        break;
+    case SourceName:
+        // As the export writes the name columns: the name where it lies.
+        texts.SetShared(animal->m_Name, animal->m_Name);
+        break;
+    case SourceSex: {
+        QString &text = m_SexTexts[std::clamp(animal->m_Sex, 0, 2)];
+        if (text.isEmpty())
+            text = animal->SexText(BioTermOneLetter);
+        texts.SetShared(text, text);
+        break;
+    }
+    case SourceNone:
+        texts.SetEmpty();
+        break;
+    }
+    return texts.Value();
+}
+
+int CBioImportCellWriter::Sex(const CBioRegRecord &record)
+{
+    return record.m_Sex;
+}

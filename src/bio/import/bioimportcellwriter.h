@@ -1,0 +1,77 @@
+#pragma once
+
+#include "cmnexportcellformat.h"
+#include "cmnregexportcelltexts.h"
+#include "cmnregfielddef.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+class CBioImportCols;
+class CBioImportUserFields;
+class CBioReg;
+class CBioRegRecord;
+
+// Writes an imported animal back as the cells of the file's columns, from the
+// register alone, through the export's own cell texts: dates in the column set's
+// format, numbers as held, each parent by the key the file names it by (its kept
+// ID, or its name where the IDs are the names), user fields as kept. It knows
+// which field each column filled, nothing of how the cells were read, so that a
+// fault in the reading does not hide in the writing too.
+class CBioImportCellWriter
+{
+public:
+    // How a column's cell compares with the file's.
+    enum EKind {
+        KindText,    // as written
+        KindKey,     // an ID or a parent's name: letter case as the column set compares IDs
+        KindSex,     // a word for the sex
+        KindDate,    // a date in the column set's format
+        KindNumber,  // a number, by its value
+        KindNotKept, // the register keeps nothing of the column
+    };
+
+    CBioImportCellWriter(const CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields);
+
+    qsizetype Columns() const { return qsizetype(m_Columns.size()); }
+    EKind Kind(qsizetype column) const { return m_Columns[size_t(column)].m_Kind; }
+    // The record's cell of the column, valid until the column's next cell is
+    // written; empty for none.
+    const QString &Write(const CBioRegRecord &record, qsizetype column);
+    // The animal's sex as the register holds it (0 unknown, 1 male, 2 female).
+    static int Sex(const CBioRegRecord &record);
+
+private:
+    enum ESource { SourceNone, SourceField, SourceName, SourceSex };
+    enum EWhose { Own, Sire, Dam };
+    struct SColumn
+    {
+        EKind m_Kind = KindNotKept;
+        ESource m_Source = SourceNone;
+        EWhose m_Whose = Own;
+        int m_FieldId = 0;
+        int m_ValueKind = 0;
+        const CCmnRegFieldDef *m_Def = nullptr;
+        CCmnRegFieldDef::TExportTextsMaker m_Make = nullptr;
+        CCmnExportCellFormat m_Format;
+        // The definition of a built-in field that the register's settings lack.
+        CCmnRegFieldDef m_BuiltIn;
+    };
+    // builtInType: the type of a built-in field, for a register whose settings
+    // lack it; its values are kept all the same.
+    void SetField(SColumn &column, int fieldId, const QString &dateFormat, int builtInType = -1) const;
+    // How the animal's key is written: its kept ID, else its name where the
+    // names are the IDs.
+    void SetKey(SColumn &column, const CBioImportCols &cols, const CBioImportUserFields &fields) const;
+
+    const CBioReg &m_Reg;
+    std::vector<SColumn> m_Columns;
+    std::vector<CCmnRegExportCellTexts> m_Texts;
+    // Each column's value, held until its next cell: a stored text's cell is
+    // the text itself, handed over uncopied.
+    std::vector<QVariant> m_Values;
+    // The sexes' texts, made once: a sex column writes one of three.
+    QString m_SexTexts[3];
+};

@@ -1,0 +1,172 @@
+#include "bioimportroundtrip.h"
+
+#include "bioimportcols.h"
+#include "bioimportnamedcells.h"
+#include "bioimportreport.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "cmncsvformat.h"
+#include "cmncsvrecordreader.h"
+#include "cmnnumbertext.h"
+#include "cmnprogressticker.h"
+#include "cmnspreadsheettextmark.h"
+
+#include <climits>
+
+namespace {
+
+QString RoundTripCount(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
+// A date's parts as the format and the file may both write them: numbers
+// without their leading zeros ("3" and "03" are one day), words folded, the
+// separators aside. Which part stands where still counts.
+bool RoundTripSameDate(QStringView a, QStringView b)
+{
+    const auto next = [](QStringView text, qsizetype &at) -> QStringView {
+        while (at < text.size() && !text.at(at).isLetterOrNumber())
+            ++at;
+        const qsizetype start = at;
+        const bool digits = at < text.size() && text.at(at).isDigit();
+        while (at < text.size() && text.at(at).isLetterOrNumber() && text.at(at).isDigit() == digits)
+            ++at;
+        QStringView part = text.mid(start, at - start);
+        while (digits && part.size() > 1 && part.front() == u'0')
+            part = part.mid(1);
+        return part;
+    };
+    qsizetype atA = 0;
+    qsizetype atB = 0;
+    while (true) {
+        const QStringView partA = next(a, atA);
+        const QStringView partB = next(b, atB);
+        if (partA.compare(partB, Qt::CaseInsensitive) != 0)
+            return false;
+        if (partA.isEmpty())
+            return true;
+    }
+}
+
+} // namespace
+
+CBioImportRoundTrip::CBioImportRoundTrip(const CBioImportCols &cols, const CBioImportNamedCells &named)
+    : m_Cols(cols), m_Named(named), m_SexWords(cols.m_MaleWords, cols.m_FemaleWords)
+{
+}
+
+bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &reader, qsizetype tableFields,
+                                bool cellLineFeeds, size_t rowCount, const std::function<SRow(size_t)> &row,
+                                const CBioReg &reg, CBioImportCellWriter &writer, CCmnProgressTicker &ticker)
+{
+    CCmnCsvRecordReader records(format, &reader);
+    records.SetTableFields(tableFields);
+    QList<QStringView> cells;
+    qsizetype feeds = 0;
+    size_t next = 0;
+    while (!records.AtEnd() && next < rowCount) {
+        const int line = int(std::min<qsizetype>(records.LineIndex() + 1 + feeds, INT_MAX));
+        records.NextViews(cells, writer.Columns());
+        if (cellLineFeeds)
+            feeds += records.LastRecordLineFeeds();
+        SRow at = row(next);
+        // A row's line that begins no record here was read otherwise.
+        while (at.m_Line < line) {
+            if (!m_Named.IsLineNamed(at.m_Line))
+                m_Unmet.Add(at.m_Line);
+            if (++next == rowCount)
+                return true;
+            at = row(next);
+        }
+        if (at.m_Line != line)
+            continue;
+        ++next;
+        const CBioRegRecord *record = at.m_RecordId ? reg.GetBioRecord(at.m_RecordId) : nullptr;
+        if (record) {
+            CmnDropSpreadsheetTextMarks(cells);
+            CheckRow(line, *record, cells, writer);
+        } else if (!m_Named.IsLineNamed(line)) {
+            m_Unmade.Add(line);
+        }
+        if (ticker.Tick())
+            return false;
+    }
+    for (; next < rowCount; ++next) {
+        if (const SRow at = row(next); !m_Named.IsLineNamed(at.m_Line))
+            m_Unmet.Add(at.m_Line);
+    }
+    return true;
+}
+
+void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const QList<QStringView> &cells,
+                                   CBioImportCellWriter &writer)
+{
+    for (qsizetype c = 0; c < writer.Columns(); ++c) {
+        const QStringView cell = c < cells.size() ? cells.at(c).trimmed() : QStringView();
+        const QString &written = writer.Write(record, c);
+        if (Same(writer.Kind(c), cell, written, record) || m_Named.IsNamed(line, c))
+            continue;
+        if (m_CellFaults++ < kNamedFaults)
+            m_Shown.push_back(SFault{line, c, cell.toString(), written});
+        else
+            m_MoreLines.Add(line);
+    }
+}
+
+bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
+                               const CBioRegRecord &record) const
+{
+    // Most cells come back exactly as written, whatever their kind.
+    if (kind != CBioImportCellWriter::KindSex && cell == written)
+        return true;
+    switch (kind) {
+    case CBioImportCellWriter::KindKey:
+        return cell.compare(written, m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
+    case CBioImportCellWriter::KindSex:
+        return m_SexWords.Sex(cell, true) == CBioImportCellWriter::Sex(record);
+    case CBioImportCellWriter::KindDate:
+        return RoundTripSameDate(cell, written);
+    case CBioImportCellWriter::KindNumber: {
+        bool inFile = false;
+        bool held = false;
+        const double file = cell.toDouble(&inFile);
+        const double number = QStringView(written).toDouble(&held);
+        return inFile && held ? file == number : cell == written;
+    }
+    default:
+        return cell == written;
+    }
+}
+
+void CBioImportRoundTrip::Report(CBioImportReport &report) const
+{
+    if (m_CellFaults > 0) {
+        QStringList faults;
+        for (const SFault &fault : m_Shown)
+            faults.append(QStringLiteral("line %1, \"%2\": \"%3\" in the file, \"%4\" in the register")
+                              .arg(QString::number(fault.m_Line), BioImportColumnLabel(m_Cols, fault.m_Column),
+                                   fault.m_File, fault.m_Register));
+        if (m_CellFaults > kNamedFaults)
+            faults.append(m_MoreLines.WithLines(
+                QStringLiteral("and %1 more").arg(RoundTripCount(m_CellFaults - kNamedFaults))));
+        report.Change(QStringLiteral("The import's own check found %1 that the register does not give back as the "
+                                     "file writes them: %2")
+                          .arg(m_CellFaults == 1 ? QStringLiteral("1 cell")
+                                                 : QStringLiteral("%1 cells").arg(RoundTripCount(m_CellFaults)),
+                               faults.join(QStringLiteral("; "))));
+    }
+    const auto lines = [](qsizetype count) {
+        return count == 1 ? QStringLiteral("1 line read as a row")
+                          : QStringLiteral("%1 lines read as rows").arg(RoundTripCount(count));
+    };
+    if (!m_Unmade.IsEmpty())
+        report.Change(m_Unmade.WithLines(
+            QStringLiteral("The import's own check found %1 that made no %2, which no message names")
+                .arg(lines(m_Unmade.Count()), GetBioTerm(kBioTermAnimal, BioTermLowerCase))));
+    if (!m_Unmet.IsEmpty())
+        report.Change(m_Unmet.WithLines(
+            QStringLiteral("The import's own check found %1 where a second reading of the file begins no record")
+                .arg(lines(m_Unmet.Count()))));
+}

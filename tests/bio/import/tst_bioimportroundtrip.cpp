@@ -1,0 +1,322 @@
+#include "biodelimitedtextimport.h"
+#include "bioimportcols.h"
+#include "importautomatically.h"
+
+#include "../reg/bioregtesting.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "bioterminology.h"
+#include "bioterminologysettings.h"
+#include "cmnappdescriptor.h"
+#include "cmncsvformat.h"
+#include "cmndate.h"
+#include "cmnframework.h"
+#include "cmnprogress.h"
+#include "cmnregfieldcontextmask.h"
+#include "cmnregfieldssettings.h"
+#include "cmnreguserfieldset.h"
+#include "cmnregvaluekind.h"
+#include "cmnsystemsettings.h"
+#include "cmntextencoding.h"
+#include "outcometesting.h"
+#include "testsettingsscope.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QLatin1String kOwnFault("The import's own check found");
+
+// The messages that say the import's own check found a fault.
+QStringList OwnFaults(const QStringList &messages)
+{
+    return messages.filter(kOwnFault);
+}
+
+// A herd whose every cell the register keeps as written: IDs with leading
+// zeros, kept beside the names; parents by ID; a date, a number and a text.
+const QByteArray kHerd = "ID,Name,Sire,Dam,Sex,Born,Weight,Colour\n"
+                         "0101,Rex,,,M,12/03/2015,30.5,black\n"
+                         "0102,Bella,,,F,01/02/2016,20,red\n"
+                         "0103,Max,0101,0102,M,05/06/2018,25.25,black\n";
+const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex;6:5,2,Born;"
+                                            "7:12,4,Weight;8:12,1,Colour;dateformat:dd/mm/yyyy");
+
+using TChange = std::function<void(CBioReg &)>;
+
+QStringList ImportChanged(const QByteArray &bytes, const TChange &change)
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    if (!cols.FromString(kHerdColumns))
+        qFatal("bad column set");
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetEscapeFlag(false);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = change;
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QStringList messages;
+    const CCmnOutcome result =
+        BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), CCmnTextEncoding("UTF-8", "LOCALE", 0),
+                               format, cols, &buffer, 200, QString(), extras);
+    if (!result.IsDone())
+        messages.append(QStringLiteral("failed: ") + result.Message());
+    return messages;
+}
+
+CBioRegRecord *Named(CBioReg &reg, const QString &name)
+{
+    for (const int id : reg.GetRecordIds()) {
+        if (reg.GetBioRecord(id)->m_Name == name)
+            return reg.GetBioRecord(id);
+    }
+    qFatal("no such animal");
+    return nullptr;
+}
+
+int UserField(const CBioReg &reg, const QString &name)
+{
+    const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
+    return set.m_Items.at(set.FindField(name, Qt::CaseSensitive)).second.m_Id;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TChange)
+
+// After an import each row is written back from the register and compared with
+// its line: what the report names is no fault, anything else is, with its line
+// and column.
+class TestBioImportRoundTrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void namedReadingsAreNoFault_data();
+    void namedReadingsAreNoFault();
+    void registerOtherThanTheFileIsAFault_data();
+    void registerOtherThanTheFileIsAFault();
+    void everyFaultIsCountedWithItsLine();
+    void registerWithoutBuiltInFieldsGivesTheirValuesBack();
+    void cancelDuringTheCheckLeavesNoAnimal();
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void TestBioImportRoundTrip::initTestCase()
+{
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportRoundTrip::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
+}
+
+void TestBioImportRoundTrip::init()
+{
+    BioInitTermEditableTable();
+    BioCreateTerminology();
+}
+
+void TestBioImportRoundTrip::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportRoundTrip::namedReadingsAreNoFault_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // A text the report holds where the file is read otherwise than written.
+    QTest::addColumn<QString>("named");
+
+    const QByteArray heading = "ID,Name,Sire,Dam,Sex,Born,Weight\n";
+    const QByteArray founders = "1,Rex,,,M,12/03/2015,30.5\n2,Bella,,,F,21/02/2016,20\n";
+    QTest::newRow("as written") << heading + founders + "3,Max,1,2,M,05/06/2018,25.25\n" << "Read 3 ";
+    QTest::newRow("NA for a missing value")
+        << heading + founders + "3,Max,1,2,M,NA,NA\n" << "for a missing value";
+    QTest::newRow("gelding") << heading + founders + "3,Max,1,2,Gelding,05/06/2018,25\n" << "read as male";
+    QTest::newRow("sex word no table knows") << heading + founders + "3,Max,1,2,Xq,05/06/2018,25\n"
+                                             << "read as unknown";
+    QTest::newRow("date not read") << heading + founders + "3,Max,1,2,M,31/31/2018,25\n" << "was left out";
+    QTest::newRow("duplicate left out")
+        << heading + founders + "3,Max,1,2,M,05/06/2018,25\n3,Moritz,2,1,F,06/06/2018,26\n" << "has the ID 3";
+    QTest::newRow("words for no parent") << heading + founders + "3,Max,unknown,0,M,05/06/2018,25\n"
+                                         << "Read as no parent";
+    QTest::newRow("name from the ID") << heading + founders + "3,,1,2,M,05/06/2018,25\n" << "without a name was named by its ID";
+    QTest::newRow("own parent") << heading + founders + "3,Max,3,2,M,05/06/2018,25\n" << "named as its own sire";
+    QTest::newRow("two-digit years") << heading + "1,Rex,,,M,12/03/15,30\n2,Bella,,,F,21/02/16,20\n" << "two digits";
+    QTest::newRow("dates without leading zeros")
+        << heading + "1,Rex,,,M,1/3/2015,30\n2,Bella,,,F,21/2/2016,20\n" << "Read 2 ";
+    QTest::newRow("numbers with trailing zeros") << heading + "1,Rex,,,M,12/03/2015,30.50\n2,Bella,,,F,,20.0\n"
+                                                 << "Read 2 ";
+    QTest::newRow("parent ID in other letter case")
+        << heading + "a1,Rex,,,M,,\na2,Bella,,,F,,\na3,Max,A1,A2,M,,\n" << "Read 3 ";
+    QTest::newRow("text after a closing quote")
+        << heading + founders + "3,\"Max\" vom Hof,1,2,M,05/06/2018,25\n" << "text follows the closing";
+    QTest::newRow("leading zeros of kept IDs")
+        << heading + "0918,Rex,,,M,,\n0919,Bella,,,F,,\n0920,Max,0918,0919,M,,\n" << "Read 3 ";
+}
+
+void TestBioImportRoundTrip::namedReadingsAreNoFault()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, named);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(OwnFaults(run.m_Messages), QStringList());
+    QVERIFY2(run.m_Messages.join(u'\n').contains(named), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+void TestBioImportRoundTrip::registerOtherThanTheFileIsAFault_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<TChange>("change");
+    QTest::addColumn<QString>("fault");
+
+    const QString one = QStringLiteral("The import's own check found 1 cell that the register does not give back as "
+                                       "the file writes them: ");
+    QTest::newRow("date of birth")
+        << kHerd
+        << TChange([](CBioReg &reg) {
+               Named(reg, "Max")->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
+                                           QVariant::fromValue(CCmnDate::Parse("06/05/2018", "dd/mm/yyyy", 1)));
+           })
+        << one + R"(line 4, "Born": "05/06/2018" in the file, "06/05/2018" in the register.)";
+    QTest::newRow("name") << kHerd << TChange([](CBioReg &reg) { Named(reg, "Rex")->m_Name = "Rex II"; })
+                          << one + R"(line 2, "Name": "Rex" in the file, "Rex II" in the register.)";
+    QTest::newRow("sire linked to another animal")
+        << kHerd << TChange([](CBioReg &reg) { Named(reg, "Max")->m_Sire = Named(reg, "Max")->m_Dam; })
+        << one + R"(line 4, "Sire": "0101" in the file, "0102" in the register.)";
+    QTest::newRow("sex") << kHerd << TChange([](CBioReg &reg) { Named(reg, "Bella")->m_Sex = 1; })
+                         << one + R"(line 3, "Sex": "F" in the file, "M" in the register.)";
+    QTest::newRow("user text dropped")
+        << kHerd << TChange([](CBioReg &reg) { Named(reg, "Rex")->RemoveValue(UserField(reg, "Colour")); })
+        << one + R"(line 2, "Colour": "black" in the file, "" in the register.)";
+    QTest::newRow("number rounded")
+        << kHerd
+        << TChange([](CBioReg &reg) { Named(reg, "Max")->SetValue(UserField(reg, "Weight"), CmnRegValueNumber, 25.3); })
+        << one + R"(line 4, "Weight": "25.25" in the file, "25.3" in the register.)";
+    QTest::newRow("kept ID without its leading zero")
+        << kHerd
+        << TChange([](CBioReg &reg) { Named(reg, "Rex")->SetValue(UserField(reg, "ID"), CmnRegValueText, "101"); })
+        << QStringLiteral("The import's own check found 2 cells that the register does not give back as the file "
+                          "writes them: line 2, \"ID\": \"0101\" in the file, \"101\" in the register; line 4, "
+                          "\"Sire\": \"0101\" in the file, \"101\" in the register.");
+    // A reading the report names on a line does not excuse another cell of it.
+    QByteArray missing = kHerd;
+    missing.replace("05/06/2018", "NA");
+    QTest::newRow("beside a named cell")
+        << missing
+        << TChange([](CBioReg &reg) { Named(reg, "Max")->SetValue(UserField(reg, "Weight"), CmnRegValueNumber, 25.0); })
+        << one + R"(line 4, "Weight": "25.25" in the file, "25" in the register.)";
+    QTest::newRow("row without its animal")
+        << kHerd
+        << TChange([](CBioReg &reg) { reg.DeleteRecord(reg.GetRecordIds().last(), false); })
+        << QStringLiteral("The import's own check found 1 line read as a row that made no animal, which no "
+                          "message names (line 4).");
+}
+
+void TestBioImportRoundTrip::registerOtherThanTheFileIsAFault()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(TChange, change);
+    QFETCH(QString, fault);
+    QCOMPARE(OwnFaults(ImportChanged(file, [](CBioReg &) {})), QStringList());
+    QCOMPARE(OwnFaults(ImportChanged(file, change)), QStringList{fault});
+}
+
+// However many, each fault is counted, and the lines of those not told one by
+// one are named.
+void TestBioImportRoundTrip::everyFaultIsCountedWithItsLine()
+{
+    QByteArray file = "ID,Name,Sire,Dam,Sex,Born,Weight,Colour\n";
+    for (int i = 1; i <= 14; ++i)
+        file += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,M,,,\n";
+    const QStringList faults = OwnFaults(ImportChanged(file, [](CBioReg &reg) {
+        for (const int id : reg.GetRecordIds())
+            reg.GetBioRecord(id)->m_Sex = 2;
+    }));
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().startsWith(QStringLiteral("The import's own check found 14 cells")), qPrintable(faults.first()));
+    QVERIFY2(faults.first().endsWith(QStringLiteral("; and 4 more (lines 12, 13, 14 and 15).")),
+             qPrintable(faults.first()));
+}
+
+// A register made without the built-in fields' settings still keeps the dates
+// and titles the import stores: they are given back, not taken for faults.
+void TestBioImportRoundTrip::registerWithoutBuiltInFieldsGivesTheirValuesBack()
+{
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;4:14,1,Title;dateformat:dd/mm/yyyy")));
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData("ID,Name,Born,Title\n1,Rex,12/03/2015,Ch\n2,Bella,01/02/2016,\n");
+    buffer.open(QIODevice::ReadOnly);
+    CBioReg reg{CCmnRegFieldsSettings()};
+    QStringList messages;
+    QCOMPARE(BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
+                                    CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer, 200, QString()),
+             CCmnOutcome());
+    QCOMPARE(OwnFaults(messages), QStringList());
+}
+
+// The check is long work of its own: it tells the progress and stops at a
+// Cancel given once it has begun, and the import then leaves no animal.
+void TestBioImportRoundTrip::cancelDuringTheCheckLeavesNoAnimal()
+{
+    class CCancellingProgress : public CCmnProgress
+    {
+    public:
+        void NextPhase(const QString &) override {}
+        void SetMaximum(int) override {}
+        void SetProgress(int) override {}
+        bool WasCanceled() const override { return m_Cancel; }
+        bool m_Cancel = false;
+    };
+    QByteArray file = "ID,Name,Sire,Dam,Sex,Born,Weight,Colour\n";
+    for (int i = 1; i <= 100000; ++i)
+        file += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,M,12/03/2015,30.5,black\n";
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QVERIFY(cols.FromString(kHerdColumns));
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    CCancellingProgress progress;
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = [&progress](CBioReg &reg) {
+        QCOMPARE(reg.GetRecordCount(), 100000);
+        progress.m_Cancel = true;
+    };
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QStringList messages;
+    QCOMPARE(BioImportDelimitedText(reg, &progress, messages, CCmnRegFieldContextMask(),
+                                    CCmnTextEncoding("UTF-8", "LOCALE", 0), format, cols, &buffer, 200, QString(),
+                                    extras),
+             CCmnOutcome::Cancelled());
+    QCOMPARE(reg.GetRecordCount(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestBioImportRoundTrip)
+#include "tst_bioimportroundtrip.moc"
