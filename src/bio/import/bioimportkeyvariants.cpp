@@ -71,21 +71,30 @@ QString KeyVariantsWholeNumber(const QString &text)
     return number.isEmpty() ? QStringLiteral("0") : number;
 }
 
-// Whether a form found inside a cell is worth a key: it holds a digit and
-// either a letter or five characters. A name's small number ("Bella 2", "Rex
-// (II)") or a year is no key of another animal.
-bool KeyVariantsLooksLikeKey(const QString &form)
+// A text inside a cell: in brackets, or one of its last words.
+struct SKeyVariantsInside
+{
+    QStringView m_Text;
+    bool m_Bracketed = false;
+};
+
+// Whether a form found inside a cell is worth a key: it holds a digit and, among
+// a cell's last words, either a letter or five characters. A name's small number
+// ("Bella 2") or a year is no key of another animal; a number set apart in
+// brackets ("Hektor (0174)") is written as a key, and the file's other parents
+// still have to prove the shape.
+bool KeyVariantsLooksLikeKey(const QString &form, bool bracketed)
 {
     const bool digit = std::any_of(form.cbegin(), form.cend(), KeyVariantsIsDigit);
     const bool letter = std::any_of(form.cbegin(), form.cend(), [](QChar c) { return c.isLetter(); });
-    return digit && (letter || form.size() >= 5);
+    return digit && (bracketed || letter || form.size() >= 5);
 }
 
 // The texts a cell holds inside brackets, and its last words (one, two or three
 // of them), each short of the whole cell.
-QList<QStringView> KeyVariantsInsideTexts(QStringView value)
+QList<SKeyVariantsInside> KeyVariantsInsideTexts(QStringView value)
 {
-    QList<QStringView> texts;
+    QList<SKeyVariantsInside> texts;
     for (qsizetype open = 0; open < value.size(); ++open) {
         const QChar c = value.at(open);
         if (c != u'(' && c != u'[')
@@ -94,7 +103,7 @@ QList<QStringView> KeyVariantsInsideTexts(QStringView value)
         if (close < 0)
             break;
         if (const QStringView inside = value.mid(open + 1, close - open - 1).trimmed(); !inside.isEmpty())
-            texts.append(inside);
+            texts.append({inside, true});
         open = close;
     }
     // The starts of the words, from the last.
@@ -104,7 +113,7 @@ QList<QStringView> KeyVariantsInsideTexts(QStringView value)
             starts.append(i);
     }
     for (const qsizetype start : std::as_const(starts))
-        texts.append(value.mid(start));
+        texts.append({value.mid(start), false});
     return texts;
 }
 
@@ -239,9 +248,9 @@ CBioImportKeyVariants::SFound CBioImportKeyVariants::Find(QStringView value) con
     Collect(Loose(value, m_KeysAreNames), found.m_Keys);
     if (!found.m_Keys.isEmpty() || m_KeysAreNames)
         return found;
-    for (const QStringView inside : KeyVariantsInsideTexts(value)) {
-        const QString loose = Loose(inside, false);
-        if (!KeyVariantsLooksLikeKey(loose))
+    for (const SKeyVariantsInside &inside : KeyVariantsInsideTexts(value)) {
+        const QString loose = Loose(inside.m_Text, false);
+        if (!KeyVariantsLooksLikeKey(loose, inside.m_Bracketed))
             continue;
         found.m_InsideShape = true;
         Collect(loose, found.m_Keys);
