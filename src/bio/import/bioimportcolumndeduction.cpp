@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -672,11 +673,58 @@ private:
     // animals it names are mostly male, the dam's where mostly female.
     bool DecideParentByLinks(qsizetype c)
     {
-        if (!m_WholeFile)
+        const std::optional<SLinkedRole> role = LinkedRole(c);
+        if (!role)
             return false;
-        const qint32 idColumn = IndexOf(BioImportFieldId);
-        const qint32 nameColumn = IndexOf(BioImportFieldName);
-        for (const qint32 key : {idColumn, nameColumn}) {
+        const bool byId = role->m_Key == IndexOf(BioImportFieldId);
+        const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
+        const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
+        const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
+        const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+        QString most;
+        qint32 field = 0;
+        if (role->m_Sex == 1) {
+            most = QStringLiteral(", most of them male");
+            field = sireFree ? sireField : 0;
+        } else if (role->m_Sex == 2) {
+            most = QStringLiteral(", most of them female");
+            field = damFree ? damField : 0;
+        } else {
+            // No sex tells the sires' column from the dams': the first is
+            // taken for the sires', as files write them, and proves no sex.
+            field = sireFree ? sireField : damFree ? damField : 0;
+            most = QStringLiteral(", of no known sex: taken by its place");
+            m_RolesByPlace = true;
+        }
+        if (field == 0 || GivesWayTo(c, *role))
+            return false;
+        Set(c, field);
+        NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
+                         .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+        return true;
+    }
+
+    // A column read as a parent's by the animals its values name.
+    struct SLinkedRole
+    {
+        qint32 m_Key = -1;
+        CEvidence::SLinks m_Links;
+        // 1 where the animals named are mostly male, 2 mostly female, 0 of no known sex.
+        int m_Sex = 0;
+        // What the register would contradict: cells naming no animal of the
+        // file, animals their own parent, animals of the other sex.
+        qsizetype Contradictions() const
+        {
+            return m_Links.m_Cells - m_Links.m_Hits + m_Links.m_OwnRows + std::min(m_Links.m_Males, m_Links.m_Females);
+        }
+    };
+    // Whether the column's values are the IDs (or names) of other rows of the
+    // file, rows nearly all of one sex, as a parent's are.
+    std::optional<SLinkedRole> LinkedRole(qsizetype c) const
+    {
+        if (!m_WholeFile)
+            return std::nullopt;
+        for (const qint32 key : {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)}) {
             if (key < 0 || key == c)
                 continue;
             const CEvidence::SLinks links = m_Evidence->Links(c, key);
@@ -688,31 +736,32 @@ private:
             const qsizetype sexed = links.m_Males + links.m_Females;
             if (links.m_OwnRows * 2 > links.m_Distinct || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
                 continue;
-            const bool byId = key == idColumn;
-            const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
-            const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
-            const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
-            const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
-            QString most;
-            qint32 field = 0;
-            if (links.m_Males > links.m_Females) {
-                most = QStringLiteral(", most of them male");
-                field = sireFree ? sireField : 0;
-            } else if (links.m_Females > links.m_Males) {
-                most = QStringLiteral(", most of them female");
-                field = damFree ? damField : 0;
-            } else {
-                // No sex tells the sires' column from the dams': the first is
-                // taken for the sires', as files write them, and proves no sex.
-                field = sireFree ? sireField : damFree ? damField : 0;
-                most = QStringLiteral(", of no known sex: taken by its place");
-                m_RolesByPlace = true;
-            }
-            if (field == 0)
-                return false;
-            Set(c, field);
-            NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
-                             .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+            const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
+            return SLinkedRole{key, links, sex};
+        }
+        return std::nullopt;
+    }
+    // Whether another column of a heading the table does not know reads as the
+    // same parent and contradicts less: a pen's or a litter's few numbers that
+    // happen to name animals of one sex give way to the parent's own column,
+    // and a note says why.
+    bool GivesWayTo(qsizetype c, const SLinkedRole &role)
+    {
+        for (qsizetype other = 0; other < m_Decided.size(); ++other) {
+            if (other == c || m_Decided.at(other) || m_Meanings.value(other).IsKnown())
+                continue;
+            const std::optional<SLinkedRole> rival = LinkedRole(other);
+            // Without sexes, the columns' places tell the sires' from the dams'.
+            if (!rival || role.m_Sex == 0 || rival->m_Sex != role.m_Sex || rival->m_Key != role.m_Key
+                || rival->Contradictions() >= role.Contradictions())
+                continue;
+            const qsizetype count = role.Contradictions();
+            Note(QStringLiteral("The \"%1\" column names %2 of the file too, but was kept as a field: read as the "
+                                "parent, it leaves %3 contradiction%4 (animals their own parent, parents without a "
+                                "line or of the other sex), the \"%5\" column %6")
+                     .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                          DeductionCount(count), count == 1 ? QString() : QStringLiteral("s"), Heading(other),
+                          DeductionCount(rival->Contradictions())));
             return true;
         }
         return false;

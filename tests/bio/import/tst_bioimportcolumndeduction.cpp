@@ -635,14 +635,32 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "parent cells that name an animal of the file): a tie the file does not break. The \"Lfd\" column was "
            "taken as the key; where the other is, choose it on the Columns page"
         << QStringList{} << QStringList{};
-    // The same tie, where one reading makes an animal its own sire: the other is the key.
+    // The same tie, where one reading makes animals their own parents: the other is the key.
     QTest::newRow("two columns the parents name alike, one making an animal its own parent")
         << QByteArray("Stall,Lfd,Sire,Dam\n3,1,,\n4,2,,\n1,3,1,2\n2,4,1,2\n")
         << QStringList{"12,3,Stall", "1,1,Lfd", "2,1,Sire", "3,1,Dam"}
         << "The \"Lfd\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
-           "cells that name an animal of the file); with the \"Stall\" column as the key, 1 animal would be named "
-           "as its own parent"
+           "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
+           "named as their own parent"
         << QStringList{} << QStringList{};
+    // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
+    // The dams' own column, under a heading the table lacks as well, names them
+    // without a contradiction.
+    QTest::newRow("pens that name females before the dams' column")
+        << QByteArray("Nr,Pen,Pa,Ma,Art\n1,2,,,M\n2,4,,,F\n3,2,,,M\n4,4,,,F\n5,2,1,2,M\n6,4,3,4,F\n"
+                      "7,2,1,4,M\n")
+        << QStringList{"1,1,Nr", "12,3,Pen", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << "The \"Nr\" column is the key, as its heading says; the sires and dams name 6 of the 6 parent cells that "
+           "name an animal of the file"
+        << QStringList{"The \"Pen\" column names animals of the file too, but was kept as a field: read as the parent, "
+                       "it leaves 1 contradiction (animals their own parent, parents without a line or of the other "
+                       "sex), the \"Ma\" column 0",
+                       "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << QStringList{"4:Art"};
 }
 
 void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
