@@ -501,8 +501,17 @@ private:
         m_KeyReason = !ids.isEmpty()                                    ? KeyByHeading
                       : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
                                                                         : KeyByValues;
-        if (named == 0)
+        if (named == 0) {
+            // Unique numbers or tags in several columns, and no parent to tell
+            // which the file means: a tie, asked rather than settled by place.
+            if (m_KeyReason == KeyByValues && identifiers != unique.cend() && fallback == *identifiers) {
+                for (auto it = identifiers + 1; it != unique.cend(); ++it) {
+                    if (m_Facts.at(*it).m_WithDigits == m_Facts.at(*it).m_Values)
+                        m_KeyTie.append(*it);
+                }
+            }
             return fallback;
+        }
         const auto elect = [&](bool withRowNumbers, SKeyVotes &bestVotes) {
             qsizetype best = -1;
             for (const qsizetype c : std::as_const(candidates)) {
@@ -589,7 +598,17 @@ private:
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
         const SKeyVotes votes = KeyVotes(parents, key);
         QString note;
-        if (!m_KeyTie.isEmpty()) {
+        if (!m_KeyTie.isEmpty() && named == 0) {
+            QStringList others;
+            for (const qsizetype c : m_KeyTie)
+                others.append(QStringLiteral("\"%1\"").arg(Heading(c)));
+            note = QStringLiteral("The \"%1\" column and the %2 column%3 all hold different numbers or tags, and no "
+                                  "parent names an animal of the file by either: a tie the file does not break. The "
+                                  "\"%1\" column was taken as the key; where %4 is, choose it on the Columns page")
+                       .arg(Heading(key), others.join(QStringLiteral(", ")),
+                            others.size() == 1 ? QString() : QStringLiteral("s"),
+                            others.size() == 1 ? QStringLiteral("the other") : QStringLiteral("another"));
+        } else if (!m_KeyTie.isEmpty()) {
             QStringList others;
             for (const qsizetype c : m_KeyTie)
                 others.append(QStringLiteral("\"%1\"").arg(Heading(c)));

@@ -643,6 +643,14 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
            "named as their own parent"
         << QStringList{} << QStringList{};
+    // Two columns of unique numbers, and parents that all lie outside the file.
+    QTest::newRow("two columns of unique numbers, no parent in the file")
+        << QByteArray("Chip,Individu,Sire,Dam\n725,5,X-1,0230\n376,4,X-1,\n0301,3,,0230\n")
+        << QStringList{"1,1,Chip", "12,3,Individu", "2,1,Sire", "3,1,Dam"}
+        << "The \"Chip\" column and the \"Individu\" column all hold different numbers or tags, and no parent names "
+           "an animal of the file by either: a tie the file does not break. The \"Chip\" column was taken as the key; "
+           "where the other is, choose it on the Columns page"
+        << QStringList{} << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
