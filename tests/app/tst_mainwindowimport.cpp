@@ -396,6 +396,49 @@ void TestMainWindowImport::breedersFiles_data()
                        "date\", \"Milk\"): it was left out",
                        "Line 7 repeats line 2 (DE0348): it was left out"}
         << QStringList{"repeats line 2 (DE0348): it was left out, with"};
+    // A French registry's export: its own number under "N° SIRE" (SIRE the
+    // registry) is no sire; "Père" is.
+    QTest::newRow("a registry's number under N\u00B0 SIRE beside P\u00E8re")
+        << QByteArray("Nom;N\xC2\xB0 SIRE;Sexe;P\xC3\xA8re;M\xC3\xA8re\nGaloubet;72001234A;M;;\n"
+                      "Nadia;81004321B;F;;\nQuidam;84005678C;M;Galoubet;Nadia\n"
+                      "Rosalie;85006789D;F;Galoubet;Nadia\nSultan;90001111E;M;Quidam;Rosalie\n")
+        << QStringList{"Galoubet: 1, , , ", "Nadia: 2, , , ", "Quidam: 1, , Galoubet, Nadia",
+                       "Rosalie: 2, , Galoubet, Nadia", "Sultan: 1, , Quidam, Rosalie"}
+        << QStringList{u"Sultan: N\u00B0 SIRE=90001111E"_qs}
+        << QStringList{u"The \"P\u00E8re\" column was taken as the sire rather than the \"N\u00B0 SIRE\" column"_qs}
+        << QStringList{"for parents that have no line of their own"};
+    // A Finnish club's sheet: its headings and words.
+    QTest::newRow("Finnish headings and sexes")
+        << QByteArray("Nimi;Sukupuoli;Is\xC3\xA4;Em\xC3\xA4;Syntym\xC3\xA4" "aika\nKarhu;uros;;;12.03.2015\n"
+                      "Lumi;narttu;;;03.05.2016\nRouta;uros;Karhu;Lumi;01.06.2019\n"
+                      "Tuisku;narttu;Karhu;Lumi;01.06.2019\n")
+        << QStringList{"Karhu: 1, 12/03/2015, , ", "Lumi: 2, 03/05/2016, , ", "Routa: 1, 01/06/2019, Karhu, Lumi",
+                       "Tuisku: 2, 01/06/2019, Karhu, Lumi"}
+        << QStringList() << QStringList() << QStringList{"read as unknown"};
+    // Sexes in two vocabularies in one column.
+    QTest::newRow("M and F beside maschio and femmina")
+        << QByteArray("Nome,Sesso,Padre,Madre\nRex,M,,\nBella,femmina,,\nPup,maschio,Rex,Bella\nPia,F,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pia: 2, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList() << QStringList() << QStringList{"read as unknown"};
+    // pandas' to_csv of a frame read back: its row numbers under "Unnamed: 0",
+    // the year of birth under "byear".
+    QTest::newRow("pandas' Unnamed: 0 and byear")
+        << QByteArray("Unnamed: 0,id,sire,dam,sex,byear\n0,Rex,,,M,2015\n1,Bella,,,F,2016\n"
+                      "2,Pup,Rex,Bella,M,2019\n")
+        << QStringList{"Bella: 2, 2016, , ", "Pup: 1, 2019, Rex, Bella", "Rex: 1, 2015, , "}
+        << QStringList()
+        << QStringList{"The \"Unnamed: 0\" column holds the numbers 0 to 2 in the order of the rows, as R and pandas "
+                       "write row numbers: it was left out"}
+        << QStringList{"Unnamed: 0="};
+    // Two columns the parents name alike: the import takes one, and says it was a
+    // tie and which other column could be the key, without claiming a proof.
+    QTest::newRow("two columns the parents name alike")
+        << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 0, , 1, 2", "4: 0, , 1, 2", "5: 0, , 1, 2"}
+        << QStringList{"3: Stall=4"}
+        << QStringList{"The \"Lfd\" column and the \"Stall\" column hold as much of what the sires and dams name",
+                       "a tie the file does not break"}
+        << QStringList{"the sires and dams name 2 of its values"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -68,6 +68,9 @@ struct CBioImportValueGuess
 struct CBioImportDeductionFacts
 {
     QString m_KeyNote;
+    // The other columns that may be the key as well, where the file does not
+    // tell which: a question for the user.
+    QList<qsizetype> m_KeyTie;
     QList<CBioImportValueGuess> m_Guesses;
 };
 

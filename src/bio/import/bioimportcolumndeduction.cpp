@@ -1,9 +1,11 @@
 #include "bioimportcolumndeduction.h"
 
 #include "bioimportcols.h"
+#include "bioimportcontradictions.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyvariants.h"
+#include "bioimportrolewords.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
 #include "bioterminology.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -109,8 +112,38 @@ public:
         if (m_Told) {
             *m_Told = CBioImportDeductionFacts();
             m_Told->m_KeyNote = KeyNote();
+            m_Told->m_KeyTie = m_KeyTie;
             KeepGuessesAsWritten();
         }
+    }
+
+    // Takes the column for the parent's field where its heading claims it,
+    // whatever stronger claim another heading makes.
+    void ChooseParent(qint32 idField, qsizetype column) { m_ParentChoice.insert(idField, column); }
+
+    // The other columns whose headings claim a parent's field that this run
+    // gave to a column by a word inside its heading ("N° SIRE"): the evidence
+    // may prove one of them the parent's ("Père"). A heading that names the
+    // parent whole ("Sire") decides.
+    QList<std::pair<qint32, qsizetype>> ParentAlternatives() const
+    {
+        QList<std::pair<qint32, qsizetype>> alternatives;
+        for (const qint32 idField : {BioImportFieldSireId, BioImportFieldDamId}) {
+            const qint32 nameField = idField == BioImportFieldSireId ? BioImportFieldSireName : BioImportFieldDamName;
+            const qint32 taken = Has(idField) ? IndexOf(idField) : IndexOf(nameField);
+            if (taken < 0 || m_Meanings.value(taken).m_Field != idField || m_Headings.NamesWhole(Label(taken)))
+                continue;
+            for (const qsizetype c : Claims(idField)) {
+                if (c != taken && m_Meanings.at(c).m_ParentReading != CBioHeadingMeaning::ParentNames)
+                    alternatives.append({idField, c});
+            }
+        }
+        return alternatives;
+    }
+
+    QString Heading(qsizetype c) const
+    {
+        return Label(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : Label(c);
     }
 
 private:
@@ -134,10 +167,6 @@ private:
     {
         if (m_Notes)
             m_Notes->append(text);
-    }
-    QString Heading(qsizetype c) const
-    {
-        return Label(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : Label(c);
     }
     void NoteTaken(qsizetype c, const QString &reason) { Note(TakenText(c, reason)); }
     QString TakenText(qsizetype c, const QString &reason) const
@@ -206,10 +235,13 @@ private:
         return -1;
     }
     // The column of a parent's IDs as the headings give it: one that says IDs,
-    // else one that leaves IDs or names open.
+    // else one that leaves IDs or names open; the one chosen for the run where
+    // it is among them.
     qsizetype ParentIdClaim(qint32 idField) const
     {
         const QList<qsizetype> claims = Claims(idField);
+        if (const qsizetype chosen = m_ParentChoice.value(idField, -1); claims.contains(chosen))
+            return chosen;
         const qsizetype byIds = FirstClaim(claims, CBioHeadingMeaning::ParentIds);
         return byIds >= 0 ? byIds : FirstClaim(claims, CBioHeadingMeaning::ParentEither);
     }
@@ -274,11 +306,13 @@ private:
         NoteContradictions();
     }
 
-    // A column without a heading, in a file with headings, whose values are the
-    // numbers of the rows: R and pandas write their row names so.
+    // A column without a heading, or under pandas' "index" or "Unnamed: 0", in a
+    // file with headings, whose values are the numbers of the rows: R and pandas
+    // write their row names so.
     bool IsRowNumbers(qsizetype c) const
     {
-        return !m_Headers.isEmpty() && Label(c).isEmpty() && m_Evidence->HoldsRowNumbers(c);
+        return !m_Headers.isEmpty() && CBioImportHeadings::IsRowNumberHeading(Label(c))
+               && m_Evidence->HoldsRowNumbers(c);
     }
 
     // Row numbers are no data of the animals: left out, and said so.
@@ -289,10 +323,12 @@ private:
                 continue;
             Set(c, BioImportFieldIgnore);
             const int first = m_Evidence->Column(c)->m_FirstRowNumber;
-            Note(QStringLiteral("Column %1, without a heading, holds the numbers %2 to %3 in the order of the rows, "
-                                "as R and pandas write row numbers: it was left out")
-                     .arg(QString::number(c + 1), QString::number(first),
-                          QString::number(first + m_Evidence->RowCount() - 1)));
+            const QString column = Label(c).isEmpty()
+                                       ? QStringLiteral("Column %1, without a heading,").arg(c + 1)
+                                       : QStringLiteral("The \"%1\" column").arg(Label(c));
+            Note(QStringLiteral("%1 holds the numbers %2 to %3 in the order of the rows, as R and pandas write row "
+                                "numbers: it was left out")
+                     .arg(column, QString::number(first), QString::number(first + m_Evidence->RowCount() - 1)));
         }
     }
 
@@ -507,9 +543,19 @@ private:
             // heading, the column whose values they name so is the key.
             const qsizetype otherwise =
                 ids.isEmpty() && m_WholeFile ? KeyWrittenOtherwise(parents, candidates, names) : -1;
-            if (otherwise >= 0)
+            if (otherwise >= 0) {
                 m_KeyReason = KeyByValuesWrittenOtherwise;
-            return otherwise >= 0 ? otherwise : fallback;
+                return otherwise;
+            }
+            // Unique numbers or tags in several columns, and no parent to tell
+            // which the file means: a tie, asked rather than settled by place.
+            if (m_KeyReason == KeyByValues && identifiers != unique.cend() && fallback == *identifiers) {
+                for (auto it = identifiers + 1; it != unique.cend(); ++it) {
+                    if (m_Facts.at(*it).m_WithDigits == m_Facts.at(*it).m_Values)
+                        m_KeyTie.append(*it);
+                }
+            }
+            return fallback;
         }
         const auto elect = [&](bool withRowNumbers, SKeyVotes &bestVotes) {
             qsizetype best = -1;
@@ -543,7 +589,45 @@ private:
                 return ids.front();
         }
         m_KeyReason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
+        if (m_KeyReason == KeyByValues)
+            best = BreakKeyTie(parents, candidates, rowNumbers, best, bestVotes);
         return best;
+    }
+
+    // Columns whose values the parents name as well as the elected key's: the
+    // one fewer animals would be their own parent by is the key; where that
+    // does not tell either, the file does not, and the others are kept to be
+    // asked. The order of the columns decides nothing: the leftmost is taken
+    // only because one must be.
+    qsizetype BreakKeyTie(const TParentColumns &parents, const QList<qsizetype> &candidates,
+                          const QList<qsizetype> &rowNumbers, qsizetype best, const SKeyVotes &bestVotes)
+    {
+        const auto ownParents = [&](qsizetype key) {
+            qsizetype own = 0;
+            for (const auto &[column, field] : parents)
+                own += m_Evidence->Links(column, key).m_OwnRows;
+            return own;
+        };
+        QList<qsizetype> tied{best};
+        for (const qsizetype c : candidates) {
+            const SKeyVotes votes = KeyVotes(parents, c);
+            if (c != best && !rowNumbers.contains(c) && m_Meanings.value(c).m_Field != BioImportFieldName
+                && votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed == bestVotes.m_Sexed)
+                tied.append(c);
+        }
+        if (tied.size() == 1)
+            return best;
+        qsizetype fewest = ownParents(best);
+        for (const qsizetype c : std::as_const(tied))
+            fewest = std::min(fewest, ownParents(c));
+        for (const qsizetype c : std::as_const(tied)) {
+            if (const qsizetype own = ownParents(c); own != fewest)
+                m_KeyRivals.append({c, own});
+        }
+        tied.removeIf([&](qsizetype c) { return ownParents(c) != fewest; });
+        std::sort(tied.begin(), tied.end());
+        m_KeyTie = tied.mid(1);
+        return tied.front();
     }
 
     // The one note that says which column is the key and why.
@@ -559,7 +643,29 @@ private:
         const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
         const SKeyVotes votes = KeyVotes(parents, key);
         QString note;
-        if (m_KeyReason == KeyByNames)
+        if (!m_KeyTie.isEmpty() && named == 0) {
+            QStringList others;
+            for (const qsizetype c : m_KeyTie)
+                others.append(QStringLiteral("\"%1\"").arg(Heading(c)));
+            note = QStringLiteral("The \"%1\" column and the %2 column%3 all hold different numbers or tags, and no "
+                                  "parent names an animal of the file by either: a tie the file does not break. The "
+                                  "\"%1\" column was taken as the key; where %4 is, choose it on the Columns page")
+                       .arg(Heading(key), others.join(QStringLiteral(", ")),
+                            others.size() == 1 ? QString() : QStringLiteral("s"),
+                            others.size() == 1 ? QStringLiteral("the other") : QStringLiteral("another"));
+        } else if (!m_KeyTie.isEmpty()) {
+            QStringList others;
+            for (const qsizetype c : m_KeyTie)
+                others.append(QStringLiteral("\"%1\"").arg(Heading(c)));
+            note = QStringLiteral("The \"%1\" column and the %2 column%3 hold as much of what the sires and dams "
+                                  "name (%4 of the %5 parent cells that name an animal of the file): a tie the file "
+                                  "does not break. The \"%1\" column was taken as the key; where %6 is, choose it "
+                                  "on the Columns page")
+                       .arg(Heading(key), others.join(QStringLiteral(", ")),
+                            others.size() == 1 ? QString() : QStringLiteral("s"), DeductionCount(votes.m_Hits),
+                            DeductionCount(named),
+                            others.size() == 1 ? QStringLiteral("the other") : QStringLiteral("another"));
+        } else if (m_KeyReason == KeyByNames)
             note = QStringLiteral("No column holds IDs: the \"%1\" column's names are the keys").arg(Heading(key));
         else if (m_KeyReason == KeyByHeading && named > 0)
             note = QStringLiteral("The \"%1\" column is the key, as its heading says; the sires and dams name %2 of "
@@ -578,6 +684,12 @@ private:
                          .arg(DeductionCount(votes.m_Distinct), DeductionCount(votes.m_Hits), DeductionCount(named)));
         else
             note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
+        for (const auto &[rival, own] : m_KeyRivals) {
+            note += QStringLiteral("; with the \"%1\" column as the key, %2 %3 would be named as %4 own parent")
+                        .arg(Heading(rival), DeductionCount(own),
+                             GetBioTerm(kBioTermAnimal, BioTermLowerCase | (own == 1 ? 0 : BioTermPlural)),
+                             own == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+        }
         return note;
     }
 
@@ -629,11 +741,58 @@ private:
     // animals it names are mostly male, the dam's where mostly female.
     bool DecideParentByLinks(qsizetype c)
     {
-        if (!m_WholeFile)
+        const std::optional<SLinkedRole> role = LinkedRole(c);
+        if (!role)
             return false;
-        const qint32 idColumn = IndexOf(BioImportFieldId);
-        const qint32 nameColumn = IndexOf(BioImportFieldName);
-        for (const qint32 key : {idColumn, nameColumn}) {
+        const bool byId = role->m_Key == IndexOf(BioImportFieldId);
+        const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
+        const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
+        const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
+        const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+        QString most;
+        qint32 field = 0;
+        if (role->m_Sex == 1) {
+            most = QStringLiteral(", most of them male");
+            field = sireFree ? sireField : 0;
+        } else if (role->m_Sex == 2) {
+            most = QStringLiteral(", most of them female");
+            field = damFree ? damField : 0;
+        } else {
+            // No sex tells the sires' column from the dams': the first is
+            // taken for the sires', as files write them, and proves no sex.
+            field = sireFree ? sireField : damFree ? damField : 0;
+            most = QStringLiteral(", of no known sex: taken by its place");
+            m_RolesByPlace = true;
+        }
+        if (field == 0 || GivesWayTo(c, *role))
+            return false;
+        Set(c, field);
+        NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
+                         .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+        return true;
+    }
+
+    // A column read as a parent's by the animals its values name.
+    struct SLinkedRole
+    {
+        qint32 m_Key = -1;
+        CEvidence::SLinks m_Links;
+        // 1 where the animals named are mostly male, 2 mostly female, 0 of no known sex.
+        int m_Sex = 0;
+        // What the register would contradict: cells naming no animal of the
+        // file, animals their own parent, animals of the other sex.
+        qsizetype Contradictions() const
+        {
+            return m_Links.m_Cells - m_Links.m_Hits + m_Links.m_OwnRows + std::min(m_Links.m_Males, m_Links.m_Females);
+        }
+    };
+    // Whether the column's values are the IDs (or names) of other rows of the
+    // file, rows nearly all of one sex, as a parent's are.
+    std::optional<SLinkedRole> LinkedRole(qsizetype c) const
+    {
+        if (!m_WholeFile)
+            return std::nullopt;
+        for (const qint32 key : {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)}) {
             if (key < 0 || key == c)
                 continue;
             const CEvidence::SLinks links = m_Evidence->Links(c, key);
@@ -645,44 +804,41 @@ private:
             const qsizetype sexed = links.m_Males + links.m_Females;
             if (links.m_OwnRows * 2 > links.m_Distinct || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
                 continue;
-            const bool byId = key == idColumn;
-            const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
-            const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
-            const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
-            const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
-            QString most;
-            qint32 field = 0;
-            if (links.m_Males > links.m_Females) {
-                most = QStringLiteral(", most of them male");
-                field = sireFree ? sireField : 0;
-            } else if (links.m_Females > links.m_Males) {
-                most = QStringLiteral(", most of them female");
-                field = damFree ? damField : 0;
-            } else {
-                // No sex tells the sires' column from the dams': the first is
-                // taken for the sires', as files write them, and proves no sex.
-                field = sireFree ? sireField : damFree ? damField : 0;
-                most = QStringLiteral(", of no known sex: taken by its place");
-                m_RolesByPlace = true;
-            }
-            if (field == 0)
-                return false;
-            Set(c, field);
-            NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
-                             .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+            const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
+            return SLinkedRole{key, links, sex};
+        }
+        return std::nullopt;
+    }
+    // Whether another column of a heading the table does not know reads as the
+    // same parent and contradicts less: a pen's or a litter's few numbers that
+    // happen to name animals of one sex give way to the parent's own column,
+    // and a note says why.
+    bool GivesWayTo(qsizetype c, const SLinkedRole &role)
+    {
+        for (qsizetype other = 0; other < m_Decided.size(); ++other) {
+            if (other == c || m_Decided.at(other) || m_Meanings.value(other).IsKnown())
+                continue;
+            const std::optional<SLinkedRole> rival = LinkedRole(other);
+            // Without sexes, the columns' places tell the sires' from the dams'.
+            if (!rival || role.m_Sex == 0 || rival->m_Sex != role.m_Sex || rival->m_Key != role.m_Key
+                || rival->Contradictions() >= role.Contradictions())
+                continue;
+            const qsizetype count = role.Contradictions();
+            Note(QStringLiteral("The \"%1\" column names %2 of the file too, but was kept as a field: read as the "
+                                "parent, it leaves %3 contradiction%4 (animals their own parent, parents without a "
+                                "line or of the other sex), the \"%5\" column %6")
+                     .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                          DeductionCount(count), count == 1 ? QString() : QStringLiteral("s"), Heading(other),
+                          DeductionCount(rival->Contradictions())));
             return true;
         }
         return false;
     }
 
-    // The words of a column of few values that the parents' roles prove: the one
-    // that nearly all sires with rows of their own hold there, and another that
-    // nearly all such dams hold; -1 for each where the file does not prove them.
-    std::pair<qsizetype, qsizetype> RoleWords(qsizetype c) const
+    // The words of a column of few values that the parents' roles prove.
+    CBioImportRoleWords RoleWords(qsizetype c) const
     {
-        // Fewer parents than this prove nothing: one sire is as likely a chance.
-        constexpr qsizetype kFewestParents = 2;
-        const auto word = [&](qint32 idField, qint32 nameField) -> qsizetype {
+        const auto counts = [&](qint32 idField, qint32 nameField) -> CEvidence::TFewCounts {
             qint32 parent = IndexOf(idField);
             qint32 key = IndexOf(BioImportFieldId);
             if (parent < 0) {
@@ -690,21 +846,11 @@ private:
                 key = IndexOf(BioImportFieldName);
             }
             if (parent < 0 || key < 0)
-                return -1;
-            const CEvidence::TFewCounts counts = m_Evidence->NamedRowsValues(parent, key, c);
-            qsizetype named = 0;
-            for (const qsizetype count : counts)
-                named += count;
-            const auto most = std::max_element(counts.cbegin(), counts.cbegin() + CBioImportFewValues::kMostValues);
-            if (named < kFewestParents || *most * 10 < named * 9)
-                return -1;
-            return most - counts.cbegin();
+                return {};
+            return m_Evidence->NamedRowsValues(parent, key, c);
         };
-        const qsizetype male = word(BioImportFieldSireId, BioImportFieldSireName);
-        const qsizetype female = word(BioImportFieldDamId, BioImportFieldDamName);
-        if (male < 0 || female < 0 || male == female)
-            return {-1, -1};
-        return {male, female};
+        return CBioImportRoleWords(counts(BioImportFieldSireId, BioImportFieldSireName),
+                                   counts(BioImportFieldDamId, BioImportFieldDamName));
     }
 
     static bool IsSexLikeWord(const QString &word)
@@ -715,9 +861,10 @@ private:
     }
 
     // The sexes where the file writes them in words no list knows ("hane" and
-    // "hona"), in a column under a heading the table does not know or under the
-    // sex's own: the sires and dams of the file prove which word is which. The
-    // words join the set's sex words, so that the rows are read with them.
+    // "hona"), alone or beside listed ones ("M" and "hane"), in a column under a
+    // heading the table does not know or under the sex's own: the sires and dams
+    // of the file prove which word is which. The words join the set's sex words,
+    // so that the rows are read with them.
     void ProveSexByRoles()
     {
         if (m_RolesByPlace)
@@ -732,34 +879,42 @@ private:
             // A column of listed words alone is read as it stands.
             if (!candidate || facts.m_SexWords == facts.m_Values)
                 continue;
-            const auto [male, female] = RoleWords(c);
-            if (male < 0)
+            const CBioImportRoleWords roles = RoleWords(c);
+            if (!roles.IsProven())
                 continue;
             const CBioImportFewValues &few = m_Evidence->Column(c)->m_Few;
-            const QString maleWord = few.Text(male);
-            const QString femaleWord = few.Text(female);
-            // A sex is a word ("hane", "Rüde"), never a phrase or a note that
-            // happens to split a small file's sires from its dams ("co-owned").
-            if (!IsSexLikeWord(maleWord) || !IsSexLikeWord(femaleWord))
+            QStringList words[2];
+            QStringList unlisted[2];
+            bool refuted = false;
+            for (const int sex : {1, 2}) {
+                for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords()) {
+                    const QString word = few.Text(index);
+                    const int read = listed.Sex(word, true);
+                    // A sex is a word ("hane", "Rüde"), never a phrase or a note that
+                    // happens to split a small file's sires from its dams
+                    // ("co-owned"); a word listed for the other sex, or one that
+                    // would split the list, is left to the user.
+                    refuted = refuted || !IsSexLikeWord(word) || word.contains(QLatin1Char(','))
+                              || (read != 0 && read != sex);
+                    words[sex - 1].append(QLatin1Char('"') + word + QLatin1Char('"'));
+                    if (read == 0)
+                        unlisted[sex - 1].append(word);
+                }
+            }
+            // The sex's column needs no proof of words listed.
+            if (refuted || (c == sexColumn && unlisted[0].isEmpty() && unlisted[1].isEmpty()))
                 continue;
-            const int maleRead = listed.Sex(maleWord, true);
-            const int femaleRead = listed.Sex(femaleWord, true);
-            // A word listed for the other sex, or one that would split the list, is
-            // left to the user; the sex's column needs no proof of words listed.
-            if ((maleRead != 0 && maleRead != 1) || (femaleRead != 0 && femaleRead != 2)
-                || maleWord.contains(QLatin1Char(',')) || femaleWord.contains(QLatin1Char(','))
-                || (c == sexColumn && maleRead != 0 && femaleRead != 0))
-                continue;
-            const auto addWord = [](QString &words, const QString &word) {
-                words += (words.isEmpty() ? QString() : QStringLiteral(",")) + word;
-            };
-            if (maleRead == 0)
-                addWord(m_Cols->m_MaleWords, maleWord);
-            if (femaleRead == 0)
-                addWord(m_Cols->m_FemaleWords, femaleWord);
-            const QString reason = QStringLiteral("\"%1\" is the word of the %2 of the file, \"%3\" of the %4")
-                                       .arg(maleWord, GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
-                                            femaleWord, GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+            for (const QString &word : std::as_const(unlisted[0]))
+                m_Cols->m_MaleWords += (m_Cols->m_MaleWords.isEmpty() ? QString() : QStringLiteral(",")) + word;
+            for (const QString &word : std::as_const(unlisted[1]))
+                m_Cols->m_FemaleWords += (m_Cols->m_FemaleWords.isEmpty() ? QString() : QStringLiteral(",")) + word;
+            const QString reason = QStringLiteral("%1 %2 of the %3 of the file, %4 of the %5")
+                                       .arg(words[0].join(QStringLiteral(", ")),
+                                            words[0].size() == 1 ? QStringLiteral("is the word")
+                                                                 : QStringLiteral("are the words"),
+                                            GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                                            words[1].join(QStringLiteral(", ")),
+                                            GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
             if (c != sexColumn) {
                 Set(c, BioImportFieldSex);
                 NoteGuessed(c, reason);
@@ -997,6 +1152,10 @@ private:
     // Where the parents name the key's values written otherwise: the parent cells that do.
     qsizetype m_KeyWrittenOtherwiseCells = 0;
     QList<qsizetype> m_KeyCandidates;
+    // The other columns that may be the key as well as the one taken; those
+    // the parents name as much, by how many animals they would make their own parent.
+    QList<qsizetype> m_KeyTie;
+    QList<std::pair<qsizetype, qsizetype>> m_KeyRivals;
     // Columns whose meaning their values gave, in the order taken.
     QList<qsizetype> m_Guessed;
     QList<CBioHeadingMeaning> m_Meanings;
@@ -1005,6 +1164,8 @@ private:
     // A parent's column was taken by its place, the sexes of the animals it
     // names unknown: its role proves no sex word.
     bool m_RolesByPlace = false;
+    // By a parent's ID field, the column taken for it over the headings' order.
+    QHash<qint32, qsizetype> m_ParentChoice;
 };
 
 } // namespace
@@ -1025,9 +1186,47 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     CBioImportEvidence sample;
     if (!evidence)
         sample.GatherRows(headers, sampleRows, cols->m_MaleWords, cols->m_FemaleWords);
-    CColumnDeductionRun(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes,
-                        facts)
-        .Run();
+    const CBioImportCols given = *cols;
+    const QStringList notesGiven = notes ? *notes : QStringList();
+    CColumnDeductionRun run(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes,
+                            facts);
+    run.Run();
+    // A parent's column taken by a word inside its heading gives way to another
+    // the headings claim for it where the register would contradict less.
+    if (evidence) {
+        CBioImportContradictions least(*evidence, *cols);
+        QString taken;
+        for (const auto &[field, column] : run.ParentAlternatives()) {
+            CBioImportCols other = given;
+            QStringList otherNotes = notesGiven;
+            CBioImportDeductionFacts otherFacts;
+            CColumnDeductionRun alternative(m_Headings, &other, headers, rows, *evidence, true, &otherNotes,
+                                            facts ? &otherFacts : nullptr);
+            alternative.ChooseParent(field, column);
+            alternative.Run();
+            const CBioImportContradictions contradictions(*evidence, other);
+            if (contradictions.Total() >= least.Total())
+                continue;
+            const qint32 before = cols->IndexOfField(field) >= 0
+                                      ? cols->IndexOfField(field)
+                                      : cols->IndexOfField(field == BioImportFieldSireId ? BioImportFieldSireName
+                                                                                         : BioImportFieldDamName);
+            taken = QStringLiteral("The \"%1\" column was taken as the %2 rather than the \"%3\" column, whose "
+                                   "heading names the %2 by a word inside it: read so, the file leaves %4; as "
+                                   "taken, %5")
+                        .arg(run.Heading(column), GetBioTerm(field == BioImportFieldSireId ? kBioTermSire : kBioTermDam,
+                                                             BioTermLowerCase),
+                             run.Heading(before), least.Text(), contradictions.Text());
+            least = contradictions;
+            *cols = other;
+            if (notes)
+                *notes = otherNotes;
+            if (facts)
+                *facts = otherFacts;
+        }
+        if (notes && !taken.isEmpty())
+            notes->append(taken);
+    }
     if (cols->m_Cols.isEmpty()) {
         const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
         cols->m_Cols = {

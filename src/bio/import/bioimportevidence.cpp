@@ -372,7 +372,12 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
             continue;
         links.m_Hits += it->m_Count;
         ++links.m_Distinct;
-        if (it->m_FirstRow == key->m_FirstRow)
+        // A column of few values keeps each row's: whether the value stands in
+        // the row it names at all, not only first ("Pen" 4 in animal 4's row).
+        const bool own = values->m_Few.IsFew()
+                             ? values->m_Few.IndexAt(key->m_FirstRow) == values->m_Few.IndexOf(it.key())
+                             : it->m_FirstRow == key->m_FirstRow;
+        if (own)
             ++links.m_OwnRows;
         const quint8 sex = m_RowSexes.at(key->m_FirstRow);
         if (sex == 1)

@@ -93,7 +93,7 @@ public:
         qsizetype m_Males = 0;     // distinct hits whose row is male
         qsizetype m_Females = 0;
         qsizetype m_Distinct = 0;  // distinct hits
-        qsizetype m_OwnRows = 0;   // of them, first met in the row they name
+        qsizetype m_OwnRows = 0;   // of them, met in the row they name (first met, in a column of many values)
     };
 
     // Reads the open device from its start to its end and leaves it at its start.

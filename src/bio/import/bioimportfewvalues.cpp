@@ -41,6 +41,13 @@ qsizetype CBioImportFewValues::IndexAt(quint32 row) const
     return qsizetype((m_Codes[byte] >> (row % kFewRowsPerByte * kFewCodeBits)) & kFewCodeMask) - 1;
 }
 
+qsizetype CBioImportFewValues::IndexOf(size_t hash) const
+{
+    const auto found = std::find_if(m_Values.cbegin(), m_Values.cend(),
+                                    [hash](const SValue &value) { return value.m_Hash == hash; });
+    return found == m_Values.cend() ? -1 : qsizetype(found - m_Values.cbegin());
+}
+
 bool CBioImportFewValues::Repeats() const
 {
     return !m_Many && std::any_of(m_Values.cbegin(), m_Values.cend(), [](const SValue &value) {

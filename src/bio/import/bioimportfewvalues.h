@@ -26,6 +26,8 @@ public:
     qsizetype Size() const { return qsizetype(m_Values.size()); }
     const QString &Text(qsizetype index) const { return m_Values[size_t(index)].m_Text; }
     qsizetype Count(qsizetype index) const { return m_Values[size_t(index)].m_Count; }
+    // The index of the value of that hash; -1 for none.
+    qsizetype IndexOf(size_t hash) const;
     // Whether the values are few and some stand in more than one cell, as the
     // words of a column of sexes do.
     bool Repeats() const;

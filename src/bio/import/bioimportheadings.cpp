@@ -38,7 +38,7 @@ struct SHeadingRow
 constexpr SHeadingRow kHeadingRows[] = {
     {BioImportFieldId, 0, HeadingNoConcept, false,
      "ID|IDs|Ident|Identifier|Identification|Key|Self ID|ID No|ID Nr|ID Number|Identifiant|Kennung|"
-     "Identificatie|Identificación"},
+     "Identificatie|Identificación|Tunnus"},
     {BioImportFieldId, 1, HeadingNoConcept, false,
      "Tag|Tags|Ear tag|Ear tags|Eartag|Tag No|Tag Nr|Tag Number|Tag ID|Ear tag No|Ear tag Number|Ohrmarke|"
      "Ohrmarken Nr|Ohrmarkennummer|Oormerk|Oormerknummer|Boucle|Crotal"},
@@ -48,38 +48,44 @@ constexpr SHeadingRow kHeadingRows[] = {
      "Reg No|Reg Nr|Reg Number|Reg|Regno|Registration|Registration No|Registration Nr|Registration Number|"
      "Registered No|Registered Number|Register No|Register Number|Registernummer|Registriernummer|"
      "Numéro d'enregistrement|Numéro d'inscription|Registratienummer|Inschrijvingsnummer|Número de registro|"
-     "Registro"},
+     "Registro|Rekisterinumero|Rekisteri|Rek nro|Reknro|Numero di registro|Matricola"},
     {BioImportFieldId, 3, HeadingStudBook, false,
      "Stud book number|Stud book No|Studbook number|Studbook No|Herd book number|Herd book No|Herdbook number|"
      "Herdbook No|Zuchtbuchnummer|Zuchtbuch Nr|ZB Nr|Stamboeknummer|Stamboek Nr"},
     {BioImportFieldName, 0, HeadingNoConcept, false,
-     "Name|Names|Registered name|Reg name|Full name|Nom|Naam|Nombre|Tiername"},
+     "Name|Names|Registered name|Reg name|Full name|Nom|Naam|Nombre|Tiername|Nimi|Nome"},
     {BioImportFieldName, 1, HeadingNoConcept, false,
      "Call name|Callname|Rufname|Nickname|Nick name|Pet name|Roepnaam|Surnom|Apodo"},
-    {BioImportFieldSex, 0, HeadingNoConcept, false, "Sex|Gender|Geschlecht|Sexe|Geslacht|Sexo|Género"},
+    {BioImportFieldSex, 0, HeadingNoConcept, false, "Sex|Gender|Geschlecht|Sexe|Geslacht|Sexo|Género|Sukupuoli|Sesso"},
     {BioImportFieldSireId, 0, HeadingNoConcept, false,
-     "Sire|Sires|Father|Fathers|S|F|Vater|Vaters|Père|Vader|Padre"},
-    {BioImportFieldDamId, 0, HeadingNoConcept, false, "Dam|Dams|Mother|Mothers|D|M|Mutter|Mère|Moeder|Madre"},
+     "Sire|Sires|Father|Fathers|S|F|Vater|Vaters|Père|Vader|Padre|Isä|Isän"},
+    {BioImportFieldDamId, 0, HeadingNoConcept, false, "Dam|Dams|Mother|Mothers|D|M|Mutter|Mère|Moeder|Madre|Emä|Emän"},
     {BioImportFieldDateOfBirth, 0, HeadingNoConcept, false,
      "Born|Date of birth|DOB|D.O.B.|Birth date|Birthdate|Birth|Birthday|Date born|Year|Year of birth|Birth year|"
      "YOB|Whelped|Date whelped|Whelping date|Foaled|Hatched|Geburtsdatum|Geburt|Geboren|Geb|Geb. Datum|"
      "Geburtsjahr|Wurfdatum|Né|Née|Né le|Née le|Date de naissance|Naissance|Année de naissance|Geboortedatum|"
-     "Geboortejaar|Fecha de nacimiento|Nacimiento|Fecha nac|Fecha de nac|Año de nacimiento"},
+     "Geboortejaar|Fecha de nacimiento|Nacimiento|Fecha nac|Fecha de nac|Año de nacimiento|Syntymäaika|Syntynyt|"
+     "Syntymävuosi|Data di nascita|Nascita|Anno di nascita|Nato|Nata|"
+     // As R and pandas name columns, run together: "byear", "bdate", "b_year".
+     "Byear|Bdate|B year|B date|Birth yr"},
     {BioImportFieldDateOfDeath, 0, HeadingNoConcept, false,
      "Died|Date of death|DOD|D.O.D.|Death|Death date|Date died|Deceased|Year of death|Sterbedatum|Todesdatum|"
      "Todestag|Gestorben|Gest|Date de décès|Date du décès|Décès|Décédé|Overleden|Overlijdensdatum|Sterfdatum|"
-     "Fecha de muerte|Fecha de defunción|Defunción|Muerte|Fallecido|Fecha de fallecimiento"},
+     "Fecha de muerte|Fecha de defunción|Defunción|Muerte|Fallecido|Fecha de fallecimiento|Kuollut|Kuolinpäivä|"
+     "Data di morte|Morte|Death year|Dyear|Ddate|YOD"},
     {BioImportFieldTitle, 0, HeadingNoConcept, false,
      "Title|Titles|Show title|Show titles|Titel|Titre|Titres|Título|Títulos"},
     {BioImportFieldSuffix, 0, HeadingNoConcept, false,
      "Suffix|Name suffix|Suffixe|Namenszusatz|Sufijo|Achtervoegsel"},
     {BioImportFieldIgnore, 0, HeadingNoConcept, false, "Unused|Ignore|Ignored|Void"},
     {BioImportFieldUser, 0, HeadingColour, false,
-     "Colour|Color|Colours|Colors|Coat colour|Coat color|Farbe|Fellfarbe|Couleur|Robe|Kleur|Vachtkleur|Pelaje"},
+     "Colour|Color|Colours|Colors|Coat colour|Coat color|Farbe|Fellfarbe|Couleur|Robe|Kleur|Vachtkleur|Pelaje|"
+     "Väri|Colore|Mantello"},
     {BioImportFieldUser, 0, HeadingBreeder, false,
-     "Breeder|Breeders|Bred by|Züchter|Zuechter|Éleveur|Naisseur|Fokker|Criador"},
+     "Breeder|Breeders|Bred by|Züchter|Zuechter|Éleveur|Naisseur|Fokker|Criador|Kasvattaja|Allevatore"},
     {BioImportFieldUser, 0, HeadingOwner, false,
-     "Owner|Owners|Owned by|Besitzer|Eigentümer|Eigentuemer|Halter|Propriétaire|Eigenaar|Propietario|Dueño"},
+     "Owner|Owners|Owned by|Besitzer|Eigentümer|Eigentuemer|Halter|Propriétaire|Eigenaar|Propietario|Dueño|"
+     "Omistaja|Proprietario"},
     {BioImportFieldUser, 0, HeadingNoConcept, true,
      "Inbreeding|Inbreeding coefficient|Inbreeding coeff|Coefficient of inbreeding|COI|IK|Inzucht|"
      "Inzuchtkoeffizient|Inzuchtgrad|Consanguinité|Coefficient de consanguinité|Inteelt|Inteeltcoëfficiënt|"
@@ -89,7 +95,8 @@ constexpr SHeadingRow kHeadingRows[] = {
 // Small words that may stand between a subject and its ID or name word: "Name of
 // Sire", "Sire's name", "Nom de la mère", "Naam van de vader", "Name des Vaters".
 constexpr const char *kHeadingFillers[] = {"OF",  "THE", "S",   "DU",  "DE",  "DES", "LA",  "LE",  "L",
-                                           "DEL", "EL",  "VAN", "HET", "DER", "DIE", "DAS", "VOM", "VON"};
+                                           "DEL", "EL",  "VAN", "HET", "DER", "DIE", "DAS", "VOM", "VON",
+                                           "DI",  "DELLA", "DELLO"};
 
 bool IsHeadingFiller(const QString &word)
 {
@@ -297,16 +304,44 @@ CBioHeadingMeaning CBioImportHeadings::Meaning(const QString &heading) const
     return meaning;
 }
 
+bool CBioImportHeadings::NamesWhole(const QString &heading) const
+{
+    const QString folded = Folded(heading);
+    return m_Phrases.contains(folded) || m_DocumentFields.contains(folded);
+}
+
+bool CBioImportHeadings::IsRowNumberHeading(const QString &heading)
+{
+    if (heading.trimmed().isEmpty())
+        return true;
+    const QString folded = Folded(heading);
+    if (folded == QLatin1String("INDEX"))
+        return true;
+    // pandas heads a column it read without a heading "Unnamed: <its place>".
+    const QLatin1String unnamed("UNNAMED ");
+    if (!folded.startsWith(unnamed) || folded.size() == unnamed.size())
+        return false;
+    return std::all_of(folded.cbegin() + unnamed.size(), folded.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 // The folded heading's words, with a subject run together with an ID or name
 // word taken apart: "VATERNAME", "SIREID" (a heading written in capitals keeps no
 // case change to split at).
 QStringList CBioImportHeadings::SplitWords(const QString &folded) const
 {
+    const auto isSubject = [this](const QString &word) {
+        return std::any_of(m_Subjects.cbegin(), m_Subjects.cend(), [&word](const SSubject &subject) {
+            return subject.m_Words.size() == 1 && subject.m_Words.first() == word;
+        });
+    };
     QStringList words;
     for (const QString &word : folded.split(u' ')) {
+        // A subject of its own ("ISAN", the Finnish sire's) is no shorter one run
+        // together with "N".
         bool split = false;
+        const bool whole = isSubject(word);
         for (const SSubject &subject : m_Subjects) {
-            if (subject.m_Words.size() != 1)
+            if (whole || subject.m_Words.size() != 1)
                 continue;
             const QString &start = subject.m_Words.first();
             if (start.size() < 3 || word.size() <= start.size() || !word.startsWith(start))

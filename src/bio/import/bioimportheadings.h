@@ -34,15 +34,17 @@ struct CBioHeadingMeaning
 };
 
 // The headings breeders write over their columns, in English, German, French,
-// Dutch and Spanish, and the species' own words from the terminology: one table
-// that the evidence, the deduction and the Columns page all read. Headings are
-// compared folded: letter case, accents, punctuation and spacing aside, and
-// "SireID" read as "Sire ID". A heading names a meaning as a whole phrase, or as
-// a sire's, dam's or animal's word with a word of the ID or the name around it
-// ("Name of Sire", "N° du père", "Vatername"); a sire's or dam's word with words
-// of no other meaning around it is that parent's column too ("Sire UELN",
-// "Stamboeknr vader"), while "Sire's date of birth" is not; a word inside
-// another word never counts ("Notes" is no "No").
+// Dutch, Spanish, Italian and Finnish, run together as R and pandas name columns
+// ("byear"), and the species' own words from the terminology: one table that the
+// evidence, the deduction and the Columns page all read. Headings are compared
+// folded: letter case, accents, punctuation and spacing aside, and "SireID" read
+// as "Sire ID". A heading names a meaning as a whole phrase, or as a sire's,
+// dam's or animal's word with a word of the ID or the name around it ("Name of
+// Sire", "N° du père", "Vatername"); a sire's or dam's word with words of no
+// other meaning around it is that parent's column too ("Sire UELN", "Stamboeknr
+// vader"), while "Sire's date of birth" is not; a word inside another word never
+// counts ("Notes" is no "No"). A meaning read from a word inside a longer heading
+// is the weaker: "N° SIRE" may be a registry's own number (SIRE the registry).
 class CBioImportHeadings
 {
 public:
@@ -52,6 +54,13 @@ public:
     explicit CBioImportHeadings(const QStringList &documentFields = {});
 
     CBioHeadingMeaning Meaning(const QString &heading) const;
+    // Whether the heading names its meaning as a whole phrase of the table ("Sire",
+    // "Père", a field of the document), not by a word inside a longer heading
+    // ("Sire ID", "N° SIRE"), which the file's evidence may overrule.
+    bool NamesWhole(const QString &heading) const;
+    // Whether the heading is one a writer puts over the numbers of its rows:
+    // none (R), "index" or "Unnamed: 0" (pandas).
+    static bool IsRowNumberHeading(const QString &heading);
 
     // Whether a file's first line is a line of headings by its words: at least
     // half of its texts are headings the table knows, one of them more than a

@@ -25,12 +25,14 @@ constexpr const char *kSexWordPairs[][2] = {
     {"Ram", "Ewe"},     {"Buck", "Doe"},        {"Boar", "Sow"},      {"Tom", "Queen"},
     {"Cock", "Hen"},    {"Rüde", "Hündin"},     {"Reu", "Teef"},      {"Hengst", "Stute"},
     {"Kater", "Kätzin"}, {"mâle", "femelle"},   {"mannelijk", "vrouwelijk"}, {"macho", "hembra"},
+    {"maschio", "femmina"}, {"stallone", "giumenta"}, {"toro", "vacca"}, {"montone", "pecora"},
+    {"uros", "narttu"}, {"koiras", "naaras"}, {"ori", "tamma"}, {"sonni", "lehmä"}, {"pässi", "uuhi"},
     {"1", "2"},
 };
 
-// German, English, French, Spanish. "castrated" is left out: it says what was
+// German, English, French, Spanish, Italian, Finnish. "castrated" is left out: it says what was
 // done, not which sex, and is read as unknown like any word no table knows.
-constexpr const char *kGeldingWords[] = {"Wallach", "gelding", "hongre", "castrado"};
+constexpr const char *kGeldingWords[] = {"Wallach", "gelding", "hongre", "castrado", "castrone", "ruuna"};
 
 bool SexWordIsDigits(QStringView word)
 {

@@ -7,10 +7,11 @@
 
 // The one reading of sex words in the program: the words a column set lists (as
 // the Columns page shows and edits them) come first, then one table of the words
-// breeders write in English, German, French, Dutch and Spanish (M/F, Male/Female,
-// m/w, Dog/Bitch, Stallion/Mare, Rüde/Hündin, mâle/femelle ...), the words for a
-// gelding, which are male (Wallach, gelding, hongre, castrado), and the species'
-// terminology words. A table word that the listed words give the other sex is
+// breeders write in English, German, French, Dutch, Spanish, Italian and Finnish
+// (M/F, Male/Female, m/w, Dog/Bitch, Stallion/Mare, Rüde/Hündin, mâle/femelle,
+// maschio/femmina, uros/narttu ...), the words for a gelding, which are male
+// (Wallach, gelding, hongre, castrado, ruuna), and the species' terminology
+// words. One column may mix the words of several languages. A table word that the listed words give the other sex is
 // left to the listed words. Compared with letter case and accents folded.
 class CBioSexWords
 {

@@ -587,6 +587,88 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << "The \"ID\" column is the key, as its heading says"
         << QStringList{"The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{"1:Art"};
+
+    // pandas heads its row numbers "Unnamed: 0" once read back, "index" once reset.
+    for (const char *heading : {"Unnamed: 0", "index"}) {
+        QTest::newRow(qPrintable(QStringLiteral("pandas' row numbers under \"%1\"").arg(heading)))
+            << QByteArray(heading) + WrittenWithRowNames(0, true)
+            << QStringList{"13,1," + QString::fromLatin1(heading), "1,1,Ind", "2,1,Father", "3,1,Mother", "4,1,Sex"}
+            << byInd
+            << QStringList{QStringLiteral("The \"%1\" column holds the numbers 0 to 7 in the order of the rows, as R "
+                                          "and pandas write row numbers: it was left out")
+                               .arg(heading)}
+            << QStringList{};
+    }
+    // A registry's own number under a heading with the parent's word inside it
+    // ("N° SIRE", SIRE the registry's name) names no parent of the file: the
+    // sire's whole heading beside it does.
+    const QByteArray registry("Nom,N\xC2\xB0 SIRE,Sexe,P\xC3\xA8re,M\xC3\xA8re\nGaloubet,72001234A,M,,\n"
+                              "Nadia,81004321B,F,,\nQuidam,84005678C,M,Galoubet,Nadia\n"
+                              "Rosalie,85006789D,F,Galoubet,Nadia\nSultan,90001111E,M,Quidam,Rosalie\n");
+    QTest::newRow("a registry's number under its name beside the sire's heading")
+        << registry
+        << QStringList{"1,1,Nom", u"12,1,N\u00B0 SIRE"_qs, "4,1,Sexe", u"2,1,P\u00E8re"_qs, u"3,1,M\u00E8re"_qs}
+        << "No column holds IDs: the \"Nom\" column's names are the keys"
+        << QStringList{u"The \"P\u00E8re\" column was taken as the sire rather than the \"N\u00B0 SIRE\" column, "
+                       "whose heading names the sire by a word inside it: read so, the file leaves 5 parent cells "
+                       "naming no animal with a line of its own; as taken, no contradiction"_qs}
+        << QStringList{};
+    // Where the heading's column names animals of the file as well, it stands.
+    QTest::newRow("a heading with the sire's word inside, backed by the file")
+        << QByteArray(registry)
+               .replace("N\xC2\xB0 SIRE", "N\xC2\xB0 du p\xC3\xA8re")
+               .replace(",72001234A,", ",,")
+               .replace(",81004321B,", ",,")
+               .replace(",84005678C,", ",Galoubet,")
+               .replace(",85006789D,", ",Galoubet,")
+               .replace(",90001111E,", ",Quidam,")
+        << QStringList{"1,1,Nom", u"2,1,N\u00B0 du p\u00E8re"_qs, "4,1,Sexe", u"12,1,P\u00E8re"_qs,
+                       u"3,1,M\u00E8re"_qs}
+        << "No column holds IDs: the \"Nom\" column's names are the keys" << QStringList{} << QStringList{};
+    // Two columns of unique values that both hold every parent the file names,
+    // as often of each sex and none its own parent: nothing tells which is the
+    // key, and the note says so rather than claim a proof.
+    QTest::newRow("two columns the parents name alike")
+        << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
+        << QStringList{"1,1,Lfd", "12,3,Stall", "2,1,Sire", "3,1,Dam"}
+        << "The \"Lfd\" column and the \"Stall\" column hold as much of what the sires and dams name (6 of the 6 "
+           "parent cells that name an animal of the file): a tie the file does not break. The \"Lfd\" column was "
+           "taken as the key; where the other is, choose it on the Columns page"
+        << QStringList{} << QStringList{};
+    // The same tie, where one reading makes animals their own parents: the other is the key.
+    QTest::newRow("two columns the parents name alike, one making an animal its own parent")
+        << QByteArray("Stall,Lfd,Sire,Dam\n3,1,,\n4,2,,\n1,3,1,2\n2,4,1,2\n")
+        << QStringList{"12,3,Stall", "1,1,Lfd", "2,1,Sire", "3,1,Dam"}
+        << "The \"Lfd\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
+           "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
+           "named as their own parent"
+        << QStringList{} << QStringList{};
+    // Two columns of unique numbers, and parents that all lie outside the file.
+    QTest::newRow("two columns of unique numbers, no parent in the file")
+        << QByteArray("Chip,Individu,Sire,Dam\n725,5,X-1,0230\n376,4,X-1,\n0301,3,,0230\n")
+        << QStringList{"1,1,Chip", "12,3,Individu", "2,1,Sire", "3,1,Dam"}
+        << "The \"Chip\" column and the \"Individu\" column all hold different numbers or tags, and no parent names "
+           "an animal of the file by either: a tie the file does not break. The \"Chip\" column was taken as the key; "
+           "where the other is, choose it on the Columns page"
+        << QStringList{} << QStringList{};
+    // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
+    // The dams' own column, under a heading the table lacks as well, names them
+    // without a contradiction.
+    QTest::newRow("pens that name females before the dams' column")
+        << QByteArray("Nr,Pen,Pa,Ma,Art\n1,2,,,M\n2,4,,,F\n3,2,,,M\n4,4,,,F\n5,2,1,2,M\n6,4,3,4,F\n"
+                      "7,2,1,4,M\n")
+        << QStringList{"1,1,Nr", "12,3,Pen", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << "The \"Nr\" column is the key, as its heading says; the sires and dams name 6 of the 6 parent cells that "
+           "name an animal of the file"
+        << QStringList{"The \"Pen\" column names animals of the file too, but was kept as a field: read as the parent, "
+                       "it leaves 1 contradiction (animals their own parent, parents without a line or of the other "
+                       "sex), the \"Ma\" column 0",
+                       "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << QStringList{"4:Art"};
 }
 
 void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
@@ -654,6 +736,11 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
     QTest::newRow("the sires' word listed female")
         << SwedishHerd(2, "Sex").replace("hane", "Female") << "4,1,Sex" << "M,MALE" << "F,FEMALE"
         << QStringList{};
+    // Two vocabularies in one column: each word is proven on its own.
+    QTest::newRow("words the lists know beside words they do not")
+        << SwedishHerd(3, "Sex", {{"S0", "M"}, {"D0", "F"}}) << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona"
+        << QStringList{"The \"Sex\" column was taken as Sex: \"M\", \"hane\" are the words of the sires of the file, "
+                       "\"F\", \"hona\" of the dams"};
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents()

@@ -108,6 +108,8 @@ private slots:
     void meaningSurvivesRewriting();
     void tellsLinesOfHeadings_data();
     void tellsLinesOfHeadings();
+    void tellsWholeHeadingsAndRowNumbers_data();
+    void tellsWholeHeadingsAndRowNumbers();
 };
 
 void TestBioImportHeadings::init()
@@ -393,6 +395,32 @@ void TestBioImportHeadings::readsHeadings_data()
     row("a grandparent", "Sire of Dam", kUnknown);
     row("empty", "", kUnknown);
     row("blanks", "   ", kUnknown);
+
+    // Italian and Finnish clubs' headings.
+    row("Nome", "Nome", Name(0));
+    row("Sesso", "Sesso", kSex);
+    row("Nome del padre", "Nome del padre", kSireNames);
+    row("Data di nascita", "Data di nascita", kBirth);
+    row("Nimi", "Nimi", Name(0));
+    row("Sukupuoli", "Sukupuoli", kSex);
+    row(utf8("Isä"), utf8("Isä"), kSire);
+    row(utf8("Emä"), utf8("Emä"), kDam);
+    row(utf8("Isän nimi"), utf8("Isän nimi"), kSireNames);
+    row(utf8("Syntymäaika"), utf8("Syntymäaika"), kBirth);
+    // Years and dates as R and pandas name them, run together or with underscores.
+    row("byear", "byear", kBirth);
+    row("bYear", "bYear", kBirth);
+    row("bdate", "bdate", kBirth);
+    row("birth_year", "birth_year", kBirth);
+    row("birthYear", "birthYear", kBirth);
+    row("dob", "dob", kBirth);
+    row("yob", "yob", kBirth);
+    row("date_of_birth", "date_of_birth", kBirth);
+    row("dyear", "dyear", kDeath);
+    row("death_year", "death_year", kDeath);
+    // pandas' row numbers are no field the table knows: the deduction reads them.
+    row("index", "index", kUnknown);
+    row("Unnamed: 0", "Unnamed: 0", kUnknown);
 }
 
 void TestBioImportHeadings::readsHeadings()
@@ -487,6 +515,36 @@ void TestBioImportHeadings::tellsLinesOfHeadings()
     QFETCH(QStringList, fields);
     QFETCH(bool, headings);
     QCOMPARE(CBioImportHeadings(kDocumentFields).IsHeadingLine(fields), headings);
+}
+
+void TestBioImportHeadings::tellsWholeHeadingsAndRowNumbers_data()
+{
+    QTest::addColumn<QString>("heading");
+    // Whether the heading names its meaning whole, and whether it is one a
+    // writer puts over its row numbers.
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("rowNumbers");
+    QTest::newRow("a parent's heading") << "Sire" << true << false;
+    QTest::newRow("a parent's heading in another tongue") << QString::fromUtf8("Père") << true << false;
+    QTest::newRow("a field of the document") << "Microchip" << true << false;
+    QTest::newRow("a parent's word with an ID's") << "Sire ID" << false << false;
+    QTest::newRow("a registry named as a parent is") << QString::fromUtf8("N° SIRE") << false << false;
+    QTest::newRow("unknown") << "Box" << false << false;
+    QTest::newRow("R's empty heading") << "" << false << true;
+    QTest::newRow("pandas' index") << "index" << false << true;
+    QTest::newRow("pandas' unnamed column") << "Unnamed: 0" << false << true;
+    QTest::newRow("pandas' unnamed column further right") << "Unnamed: 12" << false << true;
+    QTest::newRow("unnamed, no number") << "Unnamed" << false << false;
+    QTest::newRow("an index of the breeder's") << "Index value" << false << false;
+}
+
+void TestBioImportHeadings::tellsWholeHeadingsAndRowNumbers()
+{
+    QFETCH(QString, heading);
+    QFETCH(bool, whole);
+    QFETCH(bool, rowNumbers);
+    QCOMPARE(CBioImportHeadings(kDocumentFields).NamesWhole(heading), whole);
+    QCOMPARE(CBioImportHeadings::IsRowNumberHeading(heading), rowNumbers);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportHeadings)

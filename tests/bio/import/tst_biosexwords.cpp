@@ -102,6 +102,13 @@ void TestBioSexWords::readsSex_data()
     QTest::newRow("two words") << kNoWords << kNoWords << "Male Dog" << false << 0;
     QTest::newRow("long name") << kNoWords << kNoWords << QString(5000, QLatin1Char('M')) << true << 0;
     QTest::newRow("empty") << kNoWords << kNoWords << "" << true << 0;
+
+    // Italian and Finnish breeders' words.
+    QTest::newRow("Italian male") << kNoWords << kNoWords << "Maschio" << false << 1;
+    QTest::newRow("Italian female") << kNoWords << kNoWords << "femmina" << false << 2;
+    QTest::newRow("Finnish dog") << kNoWords << kNoWords << "uros" << false << 1;
+    QTest::newRow("Finnish bitch") << kNoWords << kNoWords << "NARTTU" << false << 2;
+    QTest::newRow("Finnish female with an accent left out") << kNoWords << kNoWords << "lehma" << false << 2;
 }
 
 void TestBioSexWords::readsSex()
@@ -157,6 +164,8 @@ void TestBioSexWords::readsGeldingsAsMales_data()
     QTest::newRow("castrated says no sex") << kNoWords << "castrated" << 0 << false;
     QTest::newRow("a male's word is no gelding's") << kNoWords << "Stallion" << 1 << false;
     QTest::newRow("a longer word") << kNoWords << "Wallache" << 0 << false;
+    QTest::newRow("Finnish") << kNoWords << "ruuna" << 1 << true;
+    QTest::newRow("Italian") << kNoWords << "Castrone" << 1 << true;
     // The breeder's own list decides, as it does for every word of the table.
     QTest::newRow("listed for the other sex") << "Wallach" << "wallach" << 2 << false;
 }

@@ -212,6 +212,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_DateWarningLabel->setTextFormat(Qt::PlainText);
     m_DateWarningLabel->setWordWrap(true);
     m_DateWarningLabel->hide();
+    m_KeyQuestionLabel = new CCmnLabel;
+    m_KeyQuestionLabel->setTextFormat(Qt::PlainText);
+    m_KeyQuestionLabel->setWordWrap(true);
+    m_KeyQuestionLabel->hide();
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
     SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
     SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));
@@ -249,7 +253,11 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     options->addWidget(m_DateFormatComboBox);
     options->addWidget(m_LineNumberCheckBox);
     options->addStretch(1);
-    grid->addWidget(m_DateWarningLabel, 2, 0, 1, 2);
+    auto *warnings = new QVBoxLayout;
+    warnings->setContentsMargins(0, 0, 0, 0);
+    warnings->addWidget(m_KeyQuestionLabel);
+    warnings->addWidget(m_DateWarningLabel);
+    grid->addLayout(warnings, 2, 0, 1, 2);
     grid->addLayout(options, 3, 0, 1, 2);
 
     CreateControls(grid);
@@ -284,6 +292,7 @@ void CBioAutomaticOrCustomImportColsPanel::EnableCustomWidgets(bool on)
     // The warning stays legible over the deduced set, where it says to tick
     // Customize; the box is ticked or cleared by now, so it says it rightly.
     m_DateWarningLabel->setEnabled(true);
+    m_KeyQuestionLabel->setEnabled(true);
     UpdateDateWarning();
     if (on)
         UpdateButtons();
@@ -352,6 +361,35 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     // Also where the table the user edits stays: the file may have been read anew.
     m_DeducedFrom = evidence;
     UpdateDateWarning();
+    UpdateKeyQuestion();
+}
+
+// Where the parents name the values of several columns alike, the file does not
+// tell which is the key: the user does, and the page asks.
+void CBioAutomaticOrCustomImportColsPanel::UpdateKeyQuestion()
+{
+    const QStringList &headers = FileHeaders();
+    const auto heading = [&headers](qsizetype column) {
+        const QString label = headers.value(column).trimmed();
+        return label.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : label;
+    };
+    const qint32 key = m_Choice->m_Deduced.IndexOfField(BioImportFieldId);
+    QStringList others;
+    for (const qsizetype column : std::as_const(m_DeductionFacts.m_KeyTie))
+        others.append(QStringLiteral("\"%1\"").arg(heading(column)));
+    if (key < 0 || others.isEmpty()) {
+        m_KeyQuestionLabel->clear();
+        m_KeyQuestionLabel->hide();
+        return;
+    }
+    m_KeyQuestionLabel->setText(
+        QStringLiteral("Which column is the key? The sires and dams name the values of the \"%1\" column as much "
+                       "as those of the %2 column%3, and the file does not tell which it means; the \"%1\" column "
+                       "was taken. Where it is another, tick \"Customize\" and choose \"%4\" in the Field row of "
+                       "that column.")
+            .arg(heading(key), others.join(QStringLiteral(", ")), others.size() == 1 ? QString() : QStringLiteral("s"),
+                 BioImportFieldCaption(BioImportFieldId)));
+    m_KeyQuestionLabel->show();
 }
 
 // The sex words decide which column holds the sexes and which rows are male or

@@ -50,7 +50,8 @@ private:
 // column (field, value type, label, then a preview of the file in blue), with
 // buttons to add, delete and move columns and the options of the whole import.
 // Above the date format a line names the date columns whose values it leaves
-// unread, by the evidence of the whole file, before the import would name them.
+// unread, by the evidence of the whole file, before the import would name them,
+// and another asks which column is the key where the file does not tell.
 class CBioAutomaticOrCustomImportColsPanel : public CCmnImportExportChoicePanel
 {
     Q_OBJECT
@@ -135,6 +136,8 @@ public:
     CCmnComboBox *DateFormatComboBox() const { return m_DateFormatComboBox; }
     // Hidden while every date reads, or while the file's evidence cannot tell.
     CCmnLabel *DateWarningLabel() const { return m_DateWarningLabel; }
+    // The question of the key, shown where several columns may be it alike.
+    CCmnLabel *KeyQuestionLabel() const { return m_KeyQuestionLabel; }
     // On while a label is edited; the page filters its key presses through it.
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
 
@@ -160,6 +163,7 @@ private:
     void SelectColumn(int column);
     void AfterColumnsChanged();
     void UpdateDateWarning();
+    void UpdateKeyQuestion();
     // False, having told the user why, when the set cannot be imported.
     bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
@@ -179,6 +183,7 @@ private:
     CCmnLineEdit *m_FemaleWordsEdit;
     CCmnComboBox *m_DateFormatComboBox;
     CCmnLabel *m_DateWarningLabel;
+    CCmnLabel *m_KeyQuestionLabel;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     CCmnInlineProgress *m_InlineProgress;

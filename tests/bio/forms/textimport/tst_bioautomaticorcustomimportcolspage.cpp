@@ -121,6 +121,8 @@ private slots:
     void saysWhichDatesTheFormatLeavesUnread_data();
     void saysWhichDatesTheFormatLeavesUnread();
     void warnsOfTheColumnsTheUserMakesDates();
+    void asksWhichColumnIsTheKeyWhereTheFileDoesNotTell_data();
+    void asksWhichColumnIsTheKeyWhereTheFileDoesNotTell();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -509,6 +511,33 @@ void TestBioAutomaticOrCustomImportColsPage::warnsOfTheColumnsTheUserMakesDates(
     QVERIFY(!label->isHidden());
     page.ChooseField(1, BioImportFieldIgnore);
     QVERIFY(label->isHidden());
+}
+
+void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFileDoesNotTell_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    // Empty while hidden; %1 is the key's field as the species names it.
+    QTest::addColumn<QString>("question");
+
+    QTest::newRow("two columns the parents name alike")
+        << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
+        << "Which column is the key? The sires and dams name the values of the \"Lfd\" column as much as those of "
+           "the \"Stall\" column, and the file does not tell which it means; the \"Lfd\" column was taken. Where it "
+           "is another, tick \"Customize\" and choose \"%1\" in the Field row of that column.";
+    QTest::newRow("one column the parents name") << QByteArray("Lfd,Stall,Sire,Dam\n1,7,,\n2,8,,\n3,9,1,2\n") << "";
+}
+
+void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFileDoesNotTell()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, question);
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    const CCmnLabel *label = page.Panel()->KeyQuestionLabel();
+    QCOMPARE(label->isHidden() ? QString() : label->text(),
+             question.isEmpty() ? question : question.arg(BioImportFieldCaption(BioImportFieldId)));
 }
 
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
