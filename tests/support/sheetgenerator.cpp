@@ -1954,9 +1954,9 @@ void CSheetGenerator::MakeBirthYears()
     }
 }
 
-// A club's sex words under a heading no table knows, where the parents' roles
-// prove them: at least two sires and two dams have rows, and their cells always
-// write their sex. The Italian column mixes in M and F.
+// A club's sex words under its own language's heading, where the parents' roles
+// prove them too: at least two sires and two dams have rows, and their cells
+// always write their sex. The Italian column mixes in M and F.
 void CSheetGenerator::MakeClubSexWords()
 {
     CSheetRandom random = ShapeRandom(TestSheetClubSex);
@@ -1980,7 +1980,6 @@ void CSheetGenerator::MakeClubSexWords()
     m_Sheet.m_SexWords = male + u'/' + female;
     if (mixed)
         m_Sheet.m_OtherSexWords = QString::fromUtf16(club.m_OtherMale) + u'/' + QString::fromUtf16(club.m_OtherFemale);
-    m_Sheet.m_SexHeadingKnown = false;
 }
 
 // Two exports pasted into one file: the heading line again among the rows.

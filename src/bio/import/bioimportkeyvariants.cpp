@@ -242,6 +242,19 @@ void CBioImportKeyVariants::Collect(const QString &loose, QList<int> &keys) cons
     }
 }
 
+void CBioImportKeyVariants::KeepExact(QStringView text, QList<int> &keys) const
+{
+    if (keys.size() < 2)
+        return;
+    QList<int> exact;
+    for (const int key : std::as_const(keys)) {
+        if (QStringView(m_TextOf(key)).compare(text, Qt::CaseInsensitive) == 0)
+            exact.append(key);
+    }
+    if (exact.size() == 1)
+        keys = exact;
+}
+
 CBioImportKeyVariants::SFound CBioImportKeyVariants::Find(QStringView value) const
 {
     SFound found;
@@ -253,7 +266,13 @@ CBioImportKeyVariants::SFound CBioImportKeyVariants::Find(QStringView value) con
         if (!KeyVariantsLooksLikeKey(loose, inside.m_Bracketed))
             continue;
         found.m_InsideShape = true;
-        Collect(loose, found.m_Keys);
+        QList<int> keys;
+        Collect(loose, keys);
+        KeepExact(inside.m_Text.trimmed(), keys);
+        for (const int key : std::as_const(keys)) {
+            if (!found.m_Keys.contains(key))
+                found.m_Keys.append(key);
+        }
     }
     found.m_Inside = !found.m_Keys.isEmpty();
     return found;

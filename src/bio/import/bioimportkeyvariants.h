@@ -58,6 +58,9 @@ private:
     void Insert(size_t hash, int key);
     // The keys whose form is that one, added to `keys` without repeats.
     void Collect(const QString &loose, QList<int> &keys) const;
+    // Of keys alike but for their zeros, case or blanks, the one the text writes
+    // exactly, where one does: "(0149)" names 0149, not 149.
+    void KeepExact(QStringView text, QList<int> &keys) const;
 
     const bool m_KeysAreNames;
     std::function<QString(int)> m_TextOf;

@@ -1388,6 +1388,16 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QStringLiteral("Added 4 dogs for parents that have no line of their own, each named as the file writes it: "
                           "Odin (NL 7777) (sire, line 4), Asta 2019 (dam, line 4), Max (DE 1234) (sire, line 5), "
                           "Tor (NL 7778) (sire, line 6).");
+    // A number set apart in brackets is written as a key; where two keys differ
+    // only by their zeros, the one the brackets write exactly.
+    QTest::newRow("a number in brackets")
+        << QByteArray("ID,Sire,Dam,Name\n0149,,,Nina\n149,,,Max\n0150,Max (149),Nina (0149),Pup\n") << kHeadedTextIds
+        << "Nina/2// Max/1// Pup/0/Max/Nina"
+        << QStringList{"In the \"Sire\" column, 1 parent written as Max (149) was linked to 149, each to the one key of "
+                       "the file it names written otherwise (line 4).",
+                       "In the \"Dam\" column, 1 parent written as Nina (0149) was linked to 0149, each to the one key "
+                       "of the file it names written otherwise (line 4)."}
+        << QString();
     QTest::newRow("letter case and blanks")
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,Rex\nSZ 2140335,sz  2140334,,Pup\n") << kHeadedTextIds + ";cs:1"
         << "Rex/1// Pup/0/Rex/"
