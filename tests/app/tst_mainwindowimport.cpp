@@ -315,6 +315,47 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList()
         << QStringList{"4503: sire '4501' is female", "4504: dam '4502' is male", "Record > Check For Errors"}
         << QStringList();
+
+    // The separator: the one that reads the table, not the one that gives most
+    // cells; the blank only where nothing else gives one count.
+    QByteArray sevenWords("ID,Name,Sex,Born\n");
+    QStringList sevenWordAnimals;
+    for (int i = 1; i <= 30; ++i) {
+        sevenWords += QByteArray::number(i) + ",Champion Dog of the Hill No " + QByteArray::number(i) + ",M,2001-02-01\n";
+        sevenWordAnimals << QStringLiteral("Champion Dog of the Hill No %1: 1, 01/02/2001, , ").arg(i);
+    }
+    sevenWordAnimals.sort();
+    QTest::newRow("commas, every name of seven words")
+        << sevenWords << sevenWordAnimals << QStringList()
+        << QStringList{"The lines were read as separated by commas: every line has 4 fields with them"}
+        << QStringList();
+    QTest::newRow("TABs, quoted names with blanks")
+        << QByteArray("Name\tSex\tSire\tDam\n"
+                      "\"Odin aus Au\"\tM\t\"Thor vom Berg\"\t\"Sif of Kent\"\n"
+                      "\"Frigg of Kent\"\tF\t\"Thor vom Berg\"\t\"Sif of Kent\"\n"
+                      "\"Rex vom Berg\"\tM\t\"Odin aus Au\"\t\"Frigg of Kent\"\n"
+                      "\"Bella aus Au\"\tF\t\"Odin aus Au\"\t\"Frigg of Kent\"\n"
+                      "\"Pup of Kent\"\tM\t\"Rex vom Berg\"\t\"Bella aus Au\"\n"
+                      "\"Pip vom Berg\"\tF\t\"Rex vom Berg\"\t\"Bella aus Au\"\n")
+        << QStringList{"Bella aus Au: 2, , Odin aus Au, Frigg of Kent", "Frigg of Kent: 2, , Thor vom Berg, Sif of Kent",
+                       "Odin aus Au: 1, , Thor vom Berg, Sif of Kent", "Pip vom Berg: 2, , Rex vom Berg, Bella aus Au",
+                       "Pup of Kent: 1, , Rex vom Berg, Bella aus Au", "Rex vom Berg: 1, , Odin aus Au, Frigg of Kent",
+                       "Sif of Kent: 2, , , ", "Thor vom Berg: 1, , , "}
+        << QStringList() << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
+        << QStringList();
+    QTest::newRow("semicolons, notes of more commas than the rows have fields")
+        << QByteArray("Name;Sex;Notes\nRex;M;big, brown, loud, shy\nBella;F;small, white, calm, old\n"
+                      "Max;M;tall, black, fast, young\nIda;F;short, grey, slow, wise\nOdin;M;long, red, bold, keen\n")
+        << QStringList{"Bella: 2, , , ", "Ida: 2, , , ", "Max: 1, , , ", "Odin: 1, , , ", "Rex: 1, , , "}
+        << QStringList{"Rex: Notes=big, brown, loud, shy", "Odin: Notes=long, red, bold, keen"}
+        << QStringList{"The lines were read as separated by semicolons: every line has 3 fields with them; with "
+                       "commas, the first line would not head the columns"}
+        << QStringList();
+    QTest::newRow("TABs with a blank each side")
+        << QByteArray("Name \t Sex \t Sire \t Dam\nRex \t M \t  \t \nBella \t F \t  \t \nPup \t M \t Rex \t Bella\n")
+        << rexAndBella << QStringList()
+        << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

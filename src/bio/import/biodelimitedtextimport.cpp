@@ -472,6 +472,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         return dropImport();
     CheckKeyAgainstOtherColumns(reg, cols, fields, rows, linker, report);
     SummariseImport(cols, fields, rows, linker, findings, report);
+    if (!extras.m_SeparatorNote.isEmpty())
+        report.Summary(extras.m_SeparatorNote);
     SummariseDeduction(extras.m_Deduction, fields, report);
     messages += report.Lines();
     return CCmnOutcome();
