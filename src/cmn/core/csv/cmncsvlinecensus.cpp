@@ -1,6 +1,7 @@
 #include "cmncsvlinecensus.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvseparatorchoice.h"
 #include "cmnfilenames.h"
 #include "cmnprogress.h"
 #include "cmntext.h"
@@ -11,6 +12,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -161,6 +163,66 @@ private:
     bool m_Trim;
 };
 
+// The census's own count of each separator a file may have, outside quotes,
+// line by line: its reading of the separator owes nothing to the import's.
+class CCensusSeparatorTally
+{
+public:
+    static constexpr std::array<char16_t, 3> kCandidates{u'\t', u';', u','};
+
+    explicit CCensusSeparatorTally(QChar quote) : m_Quote(quote) {}
+
+    void Add(QStringView line)
+    {
+        const bool quotes = !m_Quote.isNull() && line.contains(m_Quote);
+        for (size_t c = 0; c < kCandidates.size(); ++c) {
+            const QChar separator(kCandidates[c]);
+            qsizetype count = 0;
+            if (!quotes) {
+                count = line.count(separator);
+            } else {
+                bool inside = false;
+                for (const QChar character : line) {
+                    if (character == m_Quote)
+                        inside = !inside;
+                    else if (!inside && character == separator)
+                        ++count;
+                }
+            }
+            // Lines come in long runs of one count: each run is tallied once.
+            SRun &run = m_Runs[c];
+            const quint32 fields = CensusFields(count);
+            if (fields != run.m_Fields) {
+                if (run.m_Lines > 0)
+                    m_Counts[c][run.m_Fields] += run.m_Lines;
+                run = SRun{fields, 0};
+            }
+            ++run.m_Lines;
+        }
+    }
+
+    // By candidate, the lines of each count of fields.
+    std::array<QHash<quint32, qsizetype>, 3> Finish()
+    {
+        for (size_t c = 0; c < kCandidates.size(); ++c) {
+            if (m_Runs[c].m_Lines > 0)
+                m_Counts[c][m_Runs[c].m_Fields] += m_Runs[c].m_Lines;
+            m_Runs[c] = SRun();
+        }
+        return std::move(m_Counts);
+    }
+
+private:
+    struct SRun
+    {
+        quint32 m_Fields = 0;
+        qsizetype m_Lines = 0;
+    };
+    const QChar m_Quote;
+    std::array<SRun, 3> m_Runs;
+    std::array<QHash<quint32, qsizetype>, 3> m_Counts;
+};
+
 // Cuts the text into the lines the file's line ending gives, and reads each.
 class CCensusScanner
 {
@@ -168,9 +230,11 @@ class CCensusScanner
 
 public:
     CCensusScanner(const CCmnCsvFormat &format, qint32 lineEndingCode)
-        : m_Quoting(format), m_LineEnding(lineEndingCode)
+        : m_Quoting(format), m_LineEnding(lineEndingCode), m_Tally(format.EffectiveQuoteChar())
     {
     }
+
+    CCensusSeparatorTally &Tally() { return m_Tally; }
 
     void Add(QStringView text)
     {
@@ -366,6 +430,8 @@ private:
         }
         if (!continuationFilled)
             read.m_Flags |= LineContinuesBlank;
+        if (!(read.m_Flags & (LineComment | LineBlank)))
+            m_Tally.Add(record);
         m_Lines.push_back(read);
     }
 
@@ -374,8 +440,11 @@ private:
     QString m_Line;
     quint32 m_Breaks = 0;
     bool m_CrPending = false;
+    // The last line ended at a CR, in a file whose lines end so.
+    bool m_EndedByCr = false;
     // A line read so far, as a record's first line, left a quote open.
     bool m_QuoteLeftOpen = false;
+    CCensusSeparatorTally m_Tally;
     std::vector<SLine> m_Lines;
 };
 
@@ -405,6 +474,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
         return CCmnOutcome::FromError(reader.ErrorText());
     std::vector<SLine> lines = scanner.Finish();
     Resolve(lines, format.TableLine());
+    DecideSeparator(scanner.Tally().Finish());
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     return CCmnOutcome();
@@ -417,6 +487,7 @@ void CCmnCsvLineCensus::TakeText(QStringView text, qint32 lineEndingCode, const 
     scanner.Add(text);
     std::vector<SLine> lines = scanner.Finish();
     Resolve(lines, format.TableLine());
+    DecideSeparator(scanner.Tally().Finish());
 }
 
 // The records from the lines' readings, first with the quotes as they stand, and
@@ -568,4 +639,41 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
     const auto found = std::lower_bound(m_Records.cbegin(), m_Records.cend(), line,
                                         [](const SRecord &record, qint64 wanted) { return record.m_Line < wanted; });
     return found != m_Records.cend() && found->m_Line == line ? &*found : nullptr;
+}
+
+// The separator that gives the most lines one count of two fields or more, and
+// at least half of them; of two that give as many lines, the one of more fields,
+// then the comma, as writers most often take it. None where no separator does.
+void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts)
+{
+    m_OwnSeparator = QChar();
+    m_OwnFields = 0;
+    m_OwnLines = 0;
+    m_FilledLines = 0;
+    for (auto it = counts[0].cbegin(); it != counts[0].cend(); ++it)
+        m_FilledLines += it.value();
+    for (size_t c = 0; c < counts.size(); ++c) {
+        for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it) {
+            if (it.key() < 2 || it.value() * 2 < m_FilledLines)
+                continue;
+            if (it.value() > m_OwnLines || (it.value() == m_OwnLines && it.key() > m_OwnFields)
+                || (it.value() == m_OwnLines && it.key() == m_OwnFields && c + 1 == counts.size())) {
+                m_OwnSeparator = QChar(CCensusSeparatorTally::kCandidates[c]);
+                m_OwnFields = it.key();
+                m_OwnLines = it.value();
+            }
+        }
+    }
+}
+
+QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const
+{
+    if (m_OwnSeparator.isNull() || m_OwnSeparator == format.Separator())
+        return QString();
+    return QStringLiteral("The second reading of the file finds its columns separated by %1 (%2 of its %3 lines "
+                          "have %4 fields with them), where the import read them as separated by %5: choose the "
+                          "separator on the \"Column Formatting\" page of the import if the import's is wrong")
+        .arg(CCmnCsvSeparatorChoice::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
+             QString::number(m_FilledLines), QString::number(m_OwnFields),
+             CCmnCsvSeparatorChoice::SeparatorWords(format.Separator()));
 }

@@ -54,6 +54,8 @@ private slots:
     void readsTheDeviceAsTheText();
     void recordReaderAgreesOnEveryRecord_data();
     void recordReaderAgreesOnEveryRecord();
+    void takesItsOwnSeparator_data();
+    void takesItsOwnSeparator();
 };
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
@@ -208,6 +210,52 @@ void TestCmnCsvLineCensus::recordReaderAgreesOnEveryRecord()
         QCOMPARE(read, qsizetype(census.Records().size()));
         QCOMPARE(census.Lines(), qint64(lines.size()));
     }
+}
+
+void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("own");
+    QTest::addColumn<QString>("disagreement");
+
+    const QByteArray semicolons("Name;Sex;Notes\nRex;M;big, brown, loud\nBella;F;small, white, calm\n"
+                                "Max;M;\"tall; black\"\n");
+    QTest::newRow("semicolons, read so") << semicolons << QChar(u';') << QChar(u';') << QString();
+    QTest::newRow("semicolons, read as commas")
+        << semicolons << QChar(u',') << QChar(u';')
+        << "The second reading of the file finds its columns separated by semicolons (4 of its 4 lines have 3 "
+           "fields with them), where the import read them as separated by commas: choose the separator on the "
+           "\"Column Formatting\" page of the import if the import's is wrong";
+    QTest::newRow("TABs beside a comma in every row, read as commas")
+        << QByteArray("Name\tSex\tNotes\nRex\tM\tbig, brown\nBella\tF\tsmall, white\n") << QChar(u',')
+        << QChar(u'\t')
+        << "The second reading of the file finds its columns separated by TABs (3 of its 3 lines have 3 fields "
+           "with them), where the import read them as separated by commas: choose the separator on the \"Column "
+           "Formatting\" page of the import if the import's is wrong";
+    QTest::newRow("blanks: none of its own")
+        << QByteArray("id sire name\n1 NA Rex\n2 1 Bella\n") << QChar(u' ') << QChar() << QString();
+}
+
+// The census counts each separator on its own, outside quotes, and names the
+// separator it finds where the import's format has another.
+void TestCmnCsvLineCensus::takesItsOwnSeparator()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QChar, separator);
+    QFETCH(QChar, own);
+    QFETCH(QString, disagreement);
+
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    CCmnTextEncoding encoding;
+    encoding.m_CodecName = QStringLiteral("UTF-8");
+    encoding.m_LineEndingName = QStringLiteral("LF");
+    const CCmnCsvFormat format = CensusFormat(separator, u'"');
+    CCmnCsvLineCensus census;
+    QVERIFY(census.Take(&device, encoding, format).IsDone());
+    QCOMPARE(census.OwnSeparator(), own);
+    QCOMPARE(census.Disagreement(format), disagreement);
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvLineCensus)
