@@ -492,6 +492,19 @@ void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &is
     // Lines above a table that begins with a row, not a heading, are rows too.
     if (table > 0 && !isHeading(table))
         table = 0;
+    // A line below heads the table by its words where the line taken does not:
+    // lines of a row's shape above a heading are titles above it (an export's own
+    // lines of facts), and the heading no row.
+    if (!byWords(table)) {
+        for (qsizetype below = table + 1; below < records.size(); ++below) {
+            const qsizetype fields = records.at(below).m_Fields.size();
+            if (records.at(below).m_Values >= 2 && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields)
+                && byWords(below)) {
+                table = below;
+                break;
+            }
+        }
+    }
     // Blank and comment lines above the table need no title's line.
     if (table > 0)
         m_TableLine = records.at(table).m_Line + 1;

@@ -258,30 +258,33 @@ public:
                     start = i + 1;
                     continue;
                 }
-                if (m_LineEnding == CmnLineEndingCRLF)
-                    m_Line.append(QLatin1Char('\r'));
-                else
-                    EndLine(QStringView());
+                EndLine(QStringView());
             }
+            // Outside quotes any line end ends a line, whatever ends the file's
+            // others: a lone LF in a file of CR LF lines (or a lone CR in one of
+            // LF lines) ends a row as an editor shows it, and inside quotes the
+            // resolution of records joins the lines again.
             if (c == u'\r') {
-                if (m_LineEnding == CmnLineEndingLF)
-                    continue;
                 const QStringView rest = text.mid(start, i - start);
                 start = i + 1;
                 if (m_LineEnding == CmnLineEndingCR) {
                     EndLine(rest);
+                    m_EndedByCr = true;
                 } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
                     // CR LF within the piece: the line is read where it lies.
                     EndLine(rest);
                     start = ++i + 1;
+                } else if (i + 1 < text.size()) {
+                    EndLine(rest);
                 } else {
                     m_Line.append(rest);
                     m_CrPending = true;
                 }
             } else if (c == u'\n') {
-                // Where only CR or CR LF ends a line, a line feed stays in it, and
-                // still shows as a line of its own.
-                if (m_LineEnding == CmnLineEndingCR || m_LineEnding == CmnLineEndingCRLF) {
+                // Where only CR ends a line, the line feed of a CR LF stays at the
+                // next line's start, and still shows as a line of its own.
+                if (m_LineEnding == CmnLineEndingCR && m_EndedByCr && i == start && m_Line.isEmpty()) {
+                    m_EndedByCr = false;
                     ++m_Breaks;
                     continue;
                 }
@@ -315,10 +318,7 @@ public:
     {
         if (m_CrPending) {
             m_CrPending = false;
-            if (m_LineEnding == CmnLineEndingCRLF)
-                m_Line.append(QLatin1Char('\r'));
-            else
-                EndLine(QStringView());
+            EndLine(QStringView());
         }
         // A final line end makes no line of its own.
         if (!m_Line.isEmpty() || m_Breaks > 0)
@@ -367,6 +367,7 @@ private:
         }
         m_Line.clear();
         m_Breaks = 0;
+        m_EndedByCr = false;
     }
 
     void Read(QStringView line)
@@ -377,9 +378,11 @@ private:
         // Most files quote no value: a line without a quote reads alike every
         // way, its separators counted in one search.
         const bool quotes = m_Quoting.HasQuote(line);
-        if (m_Quoting.IsComment(record)) {
+        // A line that begins with the comment mark is still a row where it has
+        // the table's shape among the rows ("#12" is an ID): it is read as any.
+        if (m_Quoting.IsComment(record))
             read.m_Flags |= LineComment;
-        } else if (!quotes) {
+        if (!quotes) {
             read.m_Start = CensusFields(record.count(m_Quoting.Separator()));
             read.m_Local = read.m_Start;
             read.m_Strict = read.m_Start;
@@ -548,6 +551,11 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
     // leaves a quote open asks for them: most files have none.
     std::vector<qsizetype> nextClose;
     std::vector<qsizetype> rowOrNote;
+    // A line's fields as the table's shape reads them; none for one that begins
+    // with the comment mark, which no quote reads by shape.
+    const auto shapeOf = [&lines](qsizetype i) {
+        return (lines[size_t(i)].m_Flags & LineComment) ? quint32(0) : lines[size_t(i)].m_Strict;
+    };
     if (std::any_of(lines.cbegin(), lines.cend(), [](const SLine &line) { return line.m_Flags & LineStartStaysOpen; })) {
         nextClose.assign(size_t(count) + 1, count);
         for (qsizetype i = count - 1; i >= 0; --i)
@@ -556,25 +564,33 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
         // count and each between them that count or one value (a note among rows).
         rowOrNote.assign(size_t(count) + 1, 0);
         for (qsizetype i = 0; i < count; ++i) {
-            const quint32 strict = lines[size_t(i)].m_Strict;
+            const quint32 strict = shapeOf(i);
             rowOrNote[size_t(i) + 1] =
                 rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
         }
     }
-    const auto allTableShaped = [&](qsizetype first, qsizetype last) {
-        return table > 0 && lines[size_t(first)].m_Strict == table && lines[size_t(last)].m_Strict == table
-               && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first)] == last - first + 1;
+    // The first line may be a row cut short, of two fields or more, where the
+    // lines read as one record miss the table's count too, or where whole rows
+    // stand between the first and the last.
+    const auto allTableShaped = [&](qsizetype first, qsizetype last, quint32 fields) {
+        const quint32 opening = shapeOf(first);
+        return table > 0
+               && (opening == table || (opening >= 2 && opening < table && (fields != table || last - first >= 2)))
+               && shapeOf(last) == table
+               && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first) + 1] == last - first;
     };
     // Once a quote has stayed open to the end, none can close on a later line.
     bool unclosed = false;
+    // Above the first record that is no comment, a comment is one whatever its shape.
+    bool amongRows = false;
     qint64 lineNumber = 1;
     for (qsizetype i = 0; i < count;) {
         const SLine &first = lines[size_t(i)];
         qsizetype last = i;
-        if (first.m_Flags & LineComment) {
+        if ((first.m_Flags & LineComment) && (table == 0 || first.m_Strict != table || !amongRows)) {
             AddRecord(lineNumber, i, i, 0, Comment, lines);
         } else if (!(first.m_Flags & LineStartStaysOpen) || unclosed) {
-            const bool byShape = table > 0 && first.m_Local != table && first.m_Strict == table;
+            const bool byShape = table > 0 && first.m_Local != table && shapeOf(i) == table;
             const bool blank = byShape ? first.m_Flags & LineBlankByShape : first.m_Flags & LineBlankAlone;
             AddRecord(lineNumber, i, i, byShape ? first.m_Strict : first.m_Local,
                       quint8((blank ? Blank : 0) | (byShape ? ReadByShape : 0)), lines);
@@ -598,7 +614,7 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
             }
             if (last == i)
                 continue;
-            if (allTableShaped(i, last)) {
+            if (allTableShaped(i, last, fields)) {
                 last = i;
                 AddRecord(lineNumber, i, i, first.m_Strict,
                           quint8(ReadByShape | (first.m_Flags & LineBlankByShape ? Blank : 0)), lines);
@@ -609,6 +625,7 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
                 AddRecord(lineNumber, i, last, fields, blank ? Blank : 0, lines);
             }
         }
+        amongRows = amongRows || !m_Records.back().IsComment();
         lineNumber += m_Records.back().m_Lines;
         i = last + 1;
     }

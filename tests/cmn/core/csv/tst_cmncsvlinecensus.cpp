@@ -97,20 +97,42 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
         << qsizetype(2) << "1:1:2 2:1:2";
     QTest::newRow("doubled quotes") << "Name,Note\nRex,\"say \"\"hi,\"\" now\"\n" << lf << comma << qint64(2)
                                     << qsizetype(2) << "1:1:2 2:1:2";
+    // Outside quotes any line end ends a line, whatever ends the file's others.
     QTest::newRow("line feeds where CR LF ends lines")
-        << "A,B\r\nx\ny,z\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:2:2";
+        << "A,B\r\nx\ny,z\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:1 3:1:2";
     QTest::newRow("line feeds where CR ends lines")
-        << "A,B\rx\ny,z\r" << int(CmnLineEndingCR) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:2:2";
+        << "A,B\rx\ny,z\r" << int(CmnLineEndingCR) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:1 3:1:2";
     QTest::newRow("any line end on the platform's rule")
         << "A,B\rx,y\r\nz,w\n" << int(CmnLineEndingPlatform) << comma << qint64(3) << qsizetype(2)
         << "1:1:2 2:1:2 3:1:2";
     QTest::newRow("a lone CR where CR LF ends lines")
-        << "A,B\r\nx\ry,z\r" << int(CmnLineEndingCRLF) << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
+        << "A,B\r\nx\ry,z\r" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:1 3:1:2";
     QTest::newRow("byte-order marks at the lines' starts")
         << u"\uFEFFA,B\n\uFEFF\"x\",y\n"_qs << lf << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
     QTest::newRow("TAB without quotes") << "A\tB\tC\n\"x\ty\tz\n" << lf << CensusFormat(u'\t', QChar()) << qint64(2)
                                         << qsizetype(3) << "1:1:3 2:1:3";
     QTest::newRow("empty") << QString() << lf << comma << qint64(0) << qsizetype(1) << QString();
+
+    QTest::newRow("a lone LF between rows where CR LF ends lines")
+        << "Name,Sex\r\nRex,M\nBella,F\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:2 3:1:2";
+    QTest::newRow("a lone CR between rows where LF ends lines")
+        << "Name,Sex\nRex,M\rBella,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
+    QTest::newRow("a lone LF inside a quoted value where CR LF ends lines")
+        << "Name,Note\r\nRex,\"one\ntwo\"\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:2:2";
+    // The comment mark begins a comment only where the line has not the table's shape.
+    QTest::newRow("IDs that begin with the comment mark")
+        << "ID,Sex\n#12,M\n# exported today\n#13,F\n" << lf << comma << qint64(4) << qsizetype(2)
+        << "1:1:2 2:1:2 3:1:0c 4:1:2";
+    QTest::newRow("only IDs that begin with the comment mark")
+        << "ID,Sex\n#12,M\n#13,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
+    // The row that opens the quote is cut short; the lines the quote would take are rows.
+    QTest::newRow("a quote opened on a row cut short, over whole rows")
+        << "Name,Sex,Sire,Dam\nRex,\"M\nBella,F,,\nMax,M,Rex,Bella\"\nPip,F,Rex,Bella\nIda,F,,\n" << lf << comma
+        << qint64(6) << qsizetype(4) << "1:1:4 2:1:2s 3:1:4 4:1:4 5:1:4 6:1:4";
 }
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords()
