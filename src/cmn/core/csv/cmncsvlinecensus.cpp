@@ -234,6 +234,8 @@ public:
     {
     }
 
+    // Whether each line's separators are tallied, for a census of a file.
+    void SetTallies(bool tallies) { m_Tallies = tallies; }
     CCensusSeparatorTally &Tally() { return m_Tally; }
 
     void Add(QStringView text)
@@ -433,7 +435,7 @@ private:
         }
         if (!continuationFilled)
             read.m_Flags |= LineContinuesBlank;
-        if (!(read.m_Flags & (LineComment | LineBlank)))
+        if (m_Tallies && !(read.m_Flags & (LineComment | LineBlank)))
             m_Tally.Add(record);
         m_Lines.push_back(read);
     }
@@ -447,6 +449,7 @@ private:
     bool m_EndedByCr = false;
     // A line read so far, as a record's first line, left a quote open.
     bool m_QuoteLeftOpen = false;
+    bool m_Tallies = false;
     CCensusSeparatorTally m_Tally;
     std::vector<SLine> m_Lines;
 };
@@ -463,6 +466,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
         return CCmnOutcome::FromError(error);
     CCensusScanner scanner(format, CmnLineEndingCode(encoding.m_LineEndingName));
+    scanner.SetTallies(true);
     const qint64 size = std::max<qint64>(device->size(), 1);
     for (QString text = reader.ReadText(); !text.isEmpty(); text = reader.ReadText()) {
         scanner.Add(text);
@@ -490,7 +494,6 @@ void CCmnCsvLineCensus::TakeText(QStringView text, qint32 lineEndingCode, const 
     scanner.Add(text);
     std::vector<SLine> lines = scanner.Finish();
     Resolve(lines, format.TableLine());
-    DecideSeparator(scanner.Tally().Finish());
 }
 
 // The records from the lines' readings, first with the quotes as they stand, and

@@ -71,7 +71,8 @@ public:
 
     // The census's own separator, from its own count of TAB, ";" and "," on
     // each line outside quotes: the one that gives most lines (half of them at
-    // least) one count of two fields or more; null where none does.
+    // least) one count of two fields or more; null where none does. Taken by
+    // Take alone: a census of text at hand is the format's own deduction's.
     QChar OwnSeparator() const { return m_OwnSeparator; }
     // Where the census's separator is another than the format's, a sentence
     // that says so, without its full stop; else empty.

@@ -16,8 +16,8 @@ CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, const QStr
     Init(format);
     m_Lines.reserve(lines.size());
     m_Breaks.reserve(lines.size());
-    for (const QString &line : lines)
-        AppendLine(line);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        AppendLine(lines.at(i), i + 1 == lines.size());
 }
 
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, CCmnTextReader *reader)
@@ -41,7 +41,8 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
     while (index - m_Base >= m_Lines.size()) {
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
-        AppendLine(m_Reader->ReadLine());
+        const QString line = m_Reader->ReadLine();
+        AppendLine(line, !m_Reader->HasMoreText());
     }
     return true;
 }
@@ -51,8 +52,8 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
 // row as an editor shows it. Inside quotes the line is joined to the next by
 // the line end that parted them. An LF at the start (after the CR that ended
 // the line before) and a CR at the end (before the LF that ends it) are the
-// other half of a CR LF.
-void CCmnCsvRecordReader::AppendLine(const QString &line)
+// other half of a CR LF. A line end that ends the text makes no line of its own.
+void CCmnCsvRecordReader::AppendLine(const QString &line, bool last)
 {
     const auto isBreak = [&line](qsizetype at) {
         const QChar c = line.at(at);
@@ -68,6 +69,8 @@ void CCmnCsvRecordReader::AppendLine(const QString &line)
             from = at + 1;
         }
     }
+    if (last && from > 0 && from == line.size())
+        return;
     m_Lines.append(from == 0 ? line : line.mid(from));
     m_Breaks.append(QChar(u'\n'));
 }
