@@ -271,7 +271,6 @@ public:
                 start = i + 1;
                 if (m_LineEnding == CmnLineEndingCR) {
                     EndLine(rest);
-                    m_EndedByCr = true;
                 } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
                     // CR LF within the piece: the line is read where it lies.
                     EndLine(rest);
@@ -283,10 +282,11 @@ public:
                     m_CrPending = true;
                 }
             } else if (c == u'\n') {
-                // Where only CR ends a line, the line feed of a CR LF stays at the
-                // next line's start, and still shows as a line of its own.
-                if (m_LineEnding == CmnLineEndingCR && m_EndedByCr && i == start && m_Line.isEmpty()) {
-                    m_EndedByCr = false;
+                // Where LF alone ends no line, one at a line's start stays in it
+                // (the LF of a CR LF where only CR ends lines), as the record
+                // reader keeps it, and still shows as a line of its own.
+                if ((m_LineEnding == CmnLineEndingCR || m_LineEnding == CmnLineEndingCRLF) && i == start
+                    && m_Line.isEmpty()) {
                     ++m_Breaks;
                     continue;
                 }
@@ -369,7 +369,6 @@ private:
         }
         m_Line.clear();
         m_Breaks = 0;
-        m_EndedByCr = false;
     }
 
     void Read(QStringView line)
@@ -445,8 +444,6 @@ private:
     QString m_Line;
     quint32 m_Breaks = 0;
     bool m_CrPending = false;
-    // The last line ended at a CR, in a file whose lines end so.
-    bool m_EndedByCr = false;
     // A line read so far, as a record's first line, left a quote open.
     bool m_QuoteLeftOpen = false;
     bool m_Tallies = false;

@@ -233,6 +233,9 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     }
     // A quote that nothing closes encloses no field either.
     result.m_QuoteMisfits += open ? 1 : 0;
+    // Heading and kinds weigh only between separators that give one count.
+    if (!result.Consistent())
+        return result;
     // The heading: a line among the first of the table's count that heads it
     // by its words, below titles perhaps; else the first of that count. The
     // rows of that count below it.

@@ -120,6 +120,8 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
         << "1:1:2 2:1:2 3:1:2";
     QTest::newRow("a lone CR between rows where LF ends lines")
         << "Name,Sex\nRex,M\rBella,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
+    QTest::newRow("a lone LF at a line's start where CR LF ends lines")
+        << "\nA,B\r\nx,y\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:2:2 3:1:2";
     QTest::newRow("a lone LF inside a quoted value where CR LF ends lines")
         << "Name,Note\r\nRex,\"one\ntwo\"\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
         << "1:1:2 2:2:2";
