@@ -42,7 +42,7 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
         const QString line = m_Reader->ReadLine();
-        AppendLine(line, !m_Reader->HasMoreText());
+        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText());
     }
     return true;
 }
