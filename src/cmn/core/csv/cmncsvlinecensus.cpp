@@ -266,6 +266,12 @@ public:
             // others: a lone LF in a file of CR LF lines (or a lone CR in one of
             // LF lines) ends a row as an editor shows it, and inside quotes the
             // resolution of records joins the lines again.
+            // Where CR LF ends lines, a CR right before the CR LF stays in the
+            // line, as the record reader, given that line, takes a CR at its end
+            // for half of a CR LF.
+            if (c == u'\r' && m_LineEnding == CmnLineEndingCRLF && i + 2 < text.size() && text[i + 1] == u'\r'
+                && text[i + 2] == u'\n')
+                continue;
             if (c == u'\r') {
                 const QStringView rest = text.mid(start, i - start);
                 start = i + 1;

@@ -122,6 +122,8 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
         << "Name,Sex\nRex,M\rBella,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
     QTest::newRow("a lone LF at a line's start where CR LF ends lines")
         << "\nA,B\r\nx,y\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:2:2 3:1:2";
+    QTest::newRow("a lone CR before the CR LF that ends a line")
+        << "A,B\r\nx,y\r\r\n" << int(CmnLineEndingCRLF) << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
     QTest::newRow("a lone LF inside a quoted value where CR LF ends lines")
         << "Name,Note\r\nRex,\"one\ntwo\"\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
         << "1:1:2 2:2:2";
