@@ -19,7 +19,7 @@ constexpr qsizetype kSeparatorChoiceRows = 400;
 constexpr qsizetype kSeparatorChoiceKindShare = 4;
 constexpr qsizetype kSeparatorChoiceKindValues = 3;
 // Lines of the table's count among which its heading may stand.
-constexpr qsizetype kSeparatorChoiceHeadingLines = 12;
+constexpr qsizetype kSeparatorChoiceHeadingLines = 64;
 
 // The grounds one separator beats another on, in the order they weigh.
 enum ESeparatorGround {
