@@ -439,6 +439,46 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"The \"Lfd\" column and the \"Stall\" column hold as much of what the sires and dams name",
                        "a tie the file does not break"}
         << QStringList{"the sires and dams name 2 of its values"};
+    // The separator: the one that reads the table, not the one that gives most
+    // cells; the blank only where nothing else gives one count.
+    QByteArray sevenWords("ID,Name,Sex,Born\n");
+    QStringList sevenWordAnimals;
+    for (int i = 1; i <= 30; ++i) {
+        sevenWords += QByteArray::number(i) + ",Champion Dog of the Hill No " + QByteArray::number(i) + ",M,2001-02-01\n";
+        sevenWordAnimals << QStringLiteral("Champion Dog of the Hill No %1: 1, 01/02/2001, , ").arg(i);
+    }
+    sevenWordAnimals.sort();
+    QTest::newRow("commas, every name of seven words")
+        << sevenWords << sevenWordAnimals << QStringList()
+        << QStringList{"The lines were read as separated by commas: every line has 4 fields with them"}
+        << QStringList();
+    QTest::newRow("TABs, quoted names with blanks")
+        << QByteArray("Name\tSex\tSire\tDam\n"
+                      "\"Odin aus Au\"\tM\t\"Thor vom Berg\"\t\"Sif of Kent\"\n"
+                      "\"Frigg of Kent\"\tF\t\"Thor vom Berg\"\t\"Sif of Kent\"\n"
+                      "\"Rex vom Berg\"\tM\t\"Odin aus Au\"\t\"Frigg of Kent\"\n"
+                      "\"Bella aus Au\"\tF\t\"Odin aus Au\"\t\"Frigg of Kent\"\n"
+                      "\"Pup of Kent\"\tM\t\"Rex vom Berg\"\t\"Bella aus Au\"\n"
+                      "\"Pip vom Berg\"\tF\t\"Rex vom Berg\"\t\"Bella aus Au\"\n")
+        << QStringList{"Bella aus Au: 2, , Odin aus Au, Frigg of Kent", "Frigg of Kent: 2, , Thor vom Berg, Sif of Kent",
+                       "Odin aus Au: 1, , Thor vom Berg, Sif of Kent", "Pip vom Berg: 2, , Rex vom Berg, Bella aus Au",
+                       "Pup of Kent: 1, , Rex vom Berg, Bella aus Au", "Rex vom Berg: 1, , Odin aus Au, Frigg of Kent",
+                       "Sif of Kent: 2, , , ", "Thor vom Berg: 1, , , "}
+        << QStringList() << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
+        << QStringList();
+    QTest::newRow("semicolons, notes of more commas than the rows have fields")
+        << QByteArray("Name;Sex;Notes\nRex;M;big, brown, loud, shy\nBella;F;small, white, calm, old\n"
+                      "Max;M;tall, black, fast, young\nIda;F;short, grey, slow, wise\nOdin;M;long, red, bold, keen\n")
+        << QStringList{"Bella: 2, , , ", "Ida: 2, , , ", "Max: 1, , , ", "Odin: 1, , , ", "Rex: 1, , , "}
+        << QStringList{"Rex: Notes=big, brown, loud, shy", "Odin: Notes=long, red, bold, keen"}
+        << QStringList{"The lines were read as separated by semicolons: every line has 3 fields with them; with "
+                       "commas, the first line would not head the columns"}
+        << QStringList();
+    QTest::newRow("TABs with a blank each side")
+        << QByteArray("Name \t Sex \t Sire \t Dam\nRex \t M \t  \t \nBella \t F \t  \t \nPup \t M \t Rex \t Bella\n")
+        << rexAndBella << QStringList()
+        << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()
@@ -686,6 +726,38 @@ void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()
         << QByteArray("Name,Sex,Sire,Dam\nA,M,Odin,Frigg\nB,F,Frigg,Odin\n")
         << QStringList{"A: 1, , Odin, Frigg", "B: 2, , Frigg, Odin", "Frigg: 2, , , ", "Odin: 1, , , "}
         << QStringList() << QStringList() << QStringList{"\"Frigg\" is named as a sire and as a dam"};
+
+    // Lines: a heading is no animal wherever it stands, a line end outside
+    // quotes ends a line, a quote takes no whole rows with it.
+    QTest::newRow("two exports pasted one under the other")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nName,Sex,Sire,Dam\nPup,M,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QStringList{"Line 4, \"Name, Sex, Sire, Dam\", repeats the heading of line 1, as where two files were "
+                       "joined: it was read as a heading, not as an animal.",
+                       "5 lines: 3 animals, 1 heading, 1 named."};
+    QTest::newRow("a line of a row's shape above the heading")
+        << QByteArray("Kennel,Vom Berg,Germany,2024\nName,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QStringList{"Line 1, \"Kennel Vom Berg Germany 2024\", stands before the headings on line 2: it was left "
+                       "out as a title.",
+                       "5 lines: 3 animals, 1 title, 1 heading."};
+    QTest::newRow("a lone LF in a file of CR LF lines")
+        << QByteArray("Name,Sex,Sire,Dam\r\nRex,M,,\nBella,F,,\r\nPup,M,Rex,Bella\r\nMax,M,Rex,Bella\r\n")
+        << QStringList{"Bella: 2, , , ", "Max: 1, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList() << QStringList() << QStringList{"5 lines: 4 animals, 1 heading."};
+    QTest::newRow("IDs that begin with the comment mark")
+        << QByteArray("# exported today\nID,Sex,Sire,Dam\n#1,M,,\n#2,F,,\n#3,M,#1,#2\n")
+        << QStringList{"#1: 1, , , ", "#2: 2, , , ", "#3: 1, , #1, #2"} << QStringList() << QStringList()
+        << QStringList{"Line 1 begins with the comment mark \"#\": it was left out as a comment",
+                       "5 lines: 3 animals, 1 heading, 1 named."};
+    QTest::newRow("a quote opened on a row cut short, over whole rows")
+        << QByteArray("Name,Sex,Notes,Sire,Dam\nRex,M,\"calm\nBella,F,,,\nMax,M,ok\",Rex,Bella\nPip,F,,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Max: 1, , Rex, Bella", "Pip: 2, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList{"Rex: Notes=\"calm"} << QStringList{"Notes"}
+        << QStringList{"Line 2: a double quote opens a value that would run to line 4, but each of those lines is a "
+                       "row of the table: the double quote was read as a character of the value (\"Rex, M, "
+                       "\"calm\"), and line 2 as a row cut short after 3 of the table's 5 values.",
+                       "5 lines: 4 animals, 1 heading."};
 }
 
 // Each kind of file a breeder met, through the main window with the wizard's

@@ -393,6 +393,10 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     CBioImportReport report;
     for (const QString &note : extras.m_ReadingNotes)
         report.Notice(CBioImportReport::NoticeReading, note);
+    // The census read the separator on its own: where it parts from the
+    // format's, the report says so.
+    if (const QString disagreement = census.Disagreement(format); !disagreement.isEmpty())
+        report.Change(disagreement);
     for (const QString &note : extras.m_EncodingNotes)
         report.Notice(CBioImportReport::NoticeEncoding, note);
     CBioImportUserFields fields;
@@ -478,6 +482,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         return dropImport();
     CheckKeyAgainstOtherColumns(reg, cols, fields, rows, linker, report);
     SummariseImport(cols, fields, rows, linker, findings, report);
+    if (!extras.m_SeparatorNote.isEmpty())
+        report.Summary(extras.m_SeparatorNote);
     SummariseDeduction(extras.m_Deduction, fields, report);
     // Last, once every message has named what it names: the register written
     // back and compared with the file's lines.

@@ -27,6 +27,9 @@ struct CBioTextImportExtras
     // deduction.
     QStringList m_EncodingNotes;
     QStringList m_ReadingNotes;
+    // The separator the program chose for the file, and why, which the summary
+    // says with the other choices of the reading; empty where the user chose it.
+    QString m_SeparatorNote;
     // Where the columns were deduced: which column is the key and why, and the
     // columns read from their values, whose values are kept as written too.
     CBioImportDeductionFacts m_Deduction;

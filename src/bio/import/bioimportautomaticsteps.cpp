@@ -29,6 +29,7 @@ CCmnOutcome CBioImportAutomaticSteps::ReadWholeFile(const CBioImportFileReading 
 {
     m_Reading = given;
     m_QuoteVotes = CCmnCsvQuoteVotes();
+    m_Separator.reset();
     QString scanError;
     CCmnOutcome read;
     const CBioImportEvidence *evidence = gather(
@@ -59,12 +60,12 @@ CBioImportAutomaticSteps::TGather CBioImportAutomaticSteps::GatherInto(CBioImpor
 }
 
 CBioImportFileReading CBioImportAutomaticSteps::Reading(CBioImportFileReading given, bool automaticEncoding,
-                                                       bool automaticFormat, QChar comment) const
+                                                       bool automaticFormat, QChar comment)
 {
     if (automaticEncoding)
         given.m_Encoding = CmnDeduceTextEncoding(m_Sample, &m_WholeFile);
     if (automaticFormat)
-        given.m_Format = DeduceFormat(SampleLines(given.m_Encoding), comment);
+        given.m_Format = DeduceFormat(SampleLines(given.m_Encoding), comment, nullptr, &m_Separator.emplace());
     return given;
 }
 
@@ -86,10 +87,11 @@ QStringList CBioImportAutomaticSteps::SampleLines(const CCmnTextEncoding &encodi
 }
 
 CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, QChar comment,
-                                                     const CCmnCsvQuoteVotes *wholeFile) const
+                                                     const CCmnCsvQuoteVotes *wholeFile,
+                                                     CCmnCsvSeparatorChoice *separator) const
 {
     const auto isHeadingLine = [this](const QStringList &fields) { return m_Headings.IsHeadingLine(fields); };
-    return CCmnCsvFormat().Deduce(lines, comment, isHeadingLine, wholeFile);
+    return CCmnCsvFormat().Deduce(lines, comment, isHeadingLine, wholeFile, separator);
 }
 
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,
@@ -111,6 +113,10 @@ CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progres
     m_EncodingRefused = !error.isEmpty();
     if (m_EncodingRefused)
         return CCmnOutcome::FromError(error);
+    // A separator the program chose is said, with its reason, unless the
+    // format page changed it.
+    if (m_Separator && m_Separator->Separator() == format.Separator())
+        extras.m_SeparatorNote = m_Separator->Note(m_Sample.size() >= m_File->size());
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)
                                   .arg(kBioMaxUserFields);

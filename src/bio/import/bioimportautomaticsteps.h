@@ -4,6 +4,7 @@
 #include "bioimportheadings.h"
 #include "bioimportuserfields.h"
 #include "cmncsvquotevotes.h"
+#include "cmncsvseparatorchoice.h"
 #include "cmnoutcome.h"
 #include "cmnutf8scanner.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class CBioImportCols;
 class CBioImportEvidence;
@@ -82,7 +84,8 @@ public:
     // The rows imported with the encoding, format and columns the import ended
     // with, once the encoding reads every line (else the message that nothing
     // was imported, which names the encoding page); the extras take the document
-    // fields and the notes of lines that read otherwise in another encoding.
+    // fields, the notes of lines that read otherwise in another encoding, and
+    // the separator the program chose and why, where the import kept it.
     [[nodiscard]] CCmnOutcome Import(CBioReg &reg, CCmnProgress *progress, QStringList &messages,
                                      const CCmnRegFieldContextMask &usageMask, const CCmnTextEncoding &encoding,
                                      const CCmnCsvFormat &format, const CBioImportCols &cols,
@@ -94,7 +97,7 @@ private:
     // The reading given, with the encoding and the format deduced where they are
     // left to the program.
     CBioImportFileReading Reading(CBioImportFileReading given, bool automaticEncoding, bool automaticFormat,
-                                  QChar comment) const;
+                                  QChar comment);
     // The format deduced from the sample with the whole file's quote votes, where
     // the evidence, gathered with the sample's format, shows that they differ: true
     // when the reading changed and the evidence must be gathered again.
@@ -102,8 +105,8 @@ private:
     // The sample's lines as the encoding reads them.
     QStringList SampleLines(const CCmnTextEncoding &encoding) const;
     // The format of the lines; the quote the whole file's votes decide where given.
-    CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment,
-                               const CCmnCsvQuoteVotes *wholeFile = nullptr) const;
+    CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment, const CCmnCsvQuoteVotes *wholeFile = nullptr,
+                               CCmnCsvSeparatorChoice *separator = nullptr) const;
     // "" where the encoding reads every line, with notes of the lines that read
     // otherwise in another; else the message that nothing was imported.
     [[nodiscard]] QString CheckEncoding(const CCmnTextEncoding &encoding, const QString &encodingPage,
@@ -116,5 +119,7 @@ private:
     CCmnUtf8Scanner m_WholeFile;
     CBioImportFileReading m_Reading;
     CCmnCsvQuoteVotes m_QuoteVotes;
+    // The separator the program chose, where the format was left to it.
+    std::optional<CCmnCsvSeparatorChoice> m_Separator;
     bool m_EncodingRefused = false;
 };

@@ -228,6 +228,16 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
             NameTitles(at == CCmnCsvTablePlace::Heading, line);
         if (at == CCmnCsvTablePlace::Heading) {
             m_Ledger.Add(CBioImportLedger::Heading, line, lines, m_RowValues);
+            m_HeadingLine = line;
+            m_HeadingWords = HeadingWords(cells);
+            continue;
+        }
+        if (RepeatsHeading(cells)) {
+            m_Ledger.Add(CBioImportLedger::Named, line, lines, m_RowValues);
+            m_Report.LineLeftOut(line, QStringLiteral("Line %1, \"%2\", repeats the heading of line %3, as where two "
+                                                      "files were joined: it was read as a heading, not as %4")
+                                           .arg(QString::number(line), CBioImportRowShape::FilledText(cells),
+                                                QString::number(m_HeadingLine), BioImportAnimalWithArticle()));
             continue;
         }
         if (shape.Kind(cells, m_RowValues) == CBioImportRowShape::Note) {
@@ -252,6 +262,39 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     SettleMissingTexts();
     NoteNamesFromIds();
     return true;
+}
+
+// The filled cells of a heading, trimmed.
+QStringList CBioImportRowReader::HeadingWords(const QList<QStringView> &cells)
+{
+    QStringList words;
+    for (const QStringView cell : cells) {
+        if (!CCmnCsvTablePlace::IsBlankField(cell))
+            words.append(cell.trimmed().toString());
+    }
+    return words;
+}
+
+// A line among the rows whose every filled cell is a word of the heading, two
+// at least, is the heading again (two exports pasted one under the other), not
+// an animal whose parents are "Sire" and "Dam".
+bool CBioImportRowReader::RepeatsHeading(const QList<QStringView> &cells) const
+{
+    if (m_HeadingWords.size() < 2)
+        return false;
+    qsizetype filled = 0;
+    for (const QStringView cell : cells) {
+        if (CCmnCsvTablePlace::IsBlankField(cell))
+            continue;
+        // Compared in place: every row is, and few are headings.
+        const QStringView word = cell.trimmed();
+        if (std::none_of(m_HeadingWords.cbegin(), m_HeadingWords.cend(), [word](const QString &heading) {
+                return heading.size() == word.size() && word.compare(heading, Qt::CaseInsensitive) == 0;
+            }))
+            return false;
+        ++filled;
+    }
+    return filled >= 2 && filled * 2 >= m_HeadingWords.size();
 }
 
 // A line that is no row of the table, named with what it seemed.
@@ -280,12 +323,20 @@ void CBioImportRowReader::NoteQuotesReadAsCharacters(const CCmnCsvRecordReader &
         quote == QLatin1Char('"') ? QStringLiteral("double quote") : QStringLiteral("quote %1").arg(quote);
     if (records.LastRecordReadByShape()) {
         const qsizetype taken = records.LastRecordQuotedLines();
+        // The line that opened the quote may be a row cut short, its value of
+        // many lines swallowing the rows below.
+        const QString cutShort = m_RowValues < m_TableFields
+                                     ? QStringLiteral(", and line %1 as a row cut short after %2 of the table's %3 "
+                                                      "values")
+                                           .arg(QString::number(line), QString::number(m_RowValues),
+                                                QString::number(m_TableFields))
+                                     : QString();
         m_Report.Notice(CBioImportReport::NoticeReading, line,
                         taken > 1 ? QStringLiteral("Line %1: a %2 opens a value that would run to line %3, but each "
                                                    "of those lines is a row of the table: the %2 was read as a "
-                                                   "character of the value (\"%4\")")
+                                                   "character of the value (\"%4\")%5")
                                         .arg(QString::number(line), quoteName, QString::number(line + taken - 1),
-                                             CBioImportRowShape::FilledText(cells))
+                                             CBioImportRowShape::FilledText(cells), cutShort)
                                   : QStringLiteral("Line %1: its %2s were read as characters where they would give "
                                                    "it another count of values than the table's %3 (\"%4\")")
                                         .arg(QString::number(line), quoteName, QString::number(m_TableFields),

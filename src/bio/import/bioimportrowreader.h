@@ -128,6 +128,8 @@ private:
     void ReadRow(int line, const QList<QStringView> &cells);
     void NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines);
     static QString TitleText(const QList<QStringView> &cells);
+    static QStringList HeadingWords(const QList<QStringView> &cells);
+    bool RepeatsHeading(const QList<QStringView> &cells) const;
     void NameTitles(bool aboveHeadings, int tableLine);
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
@@ -221,6 +223,10 @@ private:
     // without a census: room for the rows is made once, for that many.
     const qsizetype m_CensusRows;
     CBioImportLedger m_Ledger;
+    // The heading line and its words, which a line among the rows repeats
+    // where two files were joined.
+    int m_HeadingLine = 0;
+    QStringList m_HeadingWords;
     // Titles above the table, named once the table's first line is known.
     QList<std::pair<int, QString>> m_Titles;
     std::vector<CBioImportRow> m_Rows;

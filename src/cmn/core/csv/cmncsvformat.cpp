@@ -3,6 +3,7 @@
 #include "cmncsvlinecensus.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvseparatorchoice.h"
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
 #include "cmntext.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr char16_t kTab = 9;
 constexpr char16_t kComma = u',';
-constexpr char16_t kSemicolon = u';';
 constexpr char16_t kDoubleQuote = 34;
 constexpr char16_t kApostrophe = 39;
 
@@ -278,10 +278,14 @@ CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment)
 }
 
 CCmnCsvFormat &CCmnCsvFormat::Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
-                                     const CCmnCsvQuoteVotes *wholeFile)
+                                     const CCmnCsvQuoteVotes *wholeFile, CCmnCsvSeparatorChoice *separator)
 {
     m_CommentChar = comment;
-    DeduceSeparator(lines);
+    CCmnCsvSeparatorChoice choice;
+    choice.Choose(lines, comment, isHeadingLine);
+    m_Separator = choice.Separator();
+    if (separator)
+        *separator = choice;
     CCmnCsvQuoteVotes sample;
     for (const QString &line : lines) {
         if (!IsCommentLine(line, comment))
@@ -328,92 +332,6 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
         }
     }
     return fields;
-}
-
-void CCmnCsvFormat::DeduceSeparator(const QStringList &lines)
-{
-    // The separator is the one that gives the most cells in lines of one count
-    // of fields, not the one most lines hold most: a note or a name may hold commas in a file of
-    // semicolons. Each is tried with the double quote, which most writers use;
-    // where two do equally well the comma stays. A blank separates only where
-    // the table's lines have the same three or more fields (R writes its tables
-    // so), its heading perhaps one fewer (without the row names' field), its last
-    // perhaps cut short, and titles and notes of a value above and among them.
-    struct SFit
-    {
-        QChar m_Separator;
-        qsizetype m_Fields = 0;
-        qsizetype m_Agreeing = 0;
-        qsizetype m_Records = 0;
-        // Lines of another count: of two fields or more in the table, of three or
-        // more above it (a title of a value or two stands apart); a line of one
-        // value is a note whatever separates.
-        qsizetype m_AgainstTable = 0;
-        // The cells the table's lines hold.
-        qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
-        bool Beats(const SFit &other) const
-        {
-            return Cells() > other.Cells() || (Cells() == other.Cells() && m_Fields > other.m_Fields);
-        }
-        bool Ties(const SFit &other) const { return Cells() == other.Cells() && m_Fields == other.m_Fields; }
-    };
-    const QString text = lines.join(QChar(u'\n'));
-    const auto fit = [&](QChar separator) {
-        CCmnCsvFormat tried;
-        tried.m_Separator = separator;
-        tried.m_QuoteChar = QChar(kDoubleQuote);
-        tried.m_EscapeFlag = false;
-        tried.m_CommentChar = m_CommentChar;
-        tried.m_TrimFlag = separator != QChar(u' ');
-        CCmnCsvLineCensus census;
-        census.TakeText(text, CmnLineEndingLF, tried);
-        SFit result{separator, TableFieldsOf(census)};
-        // The table starts at the first line of its count, or one fewer (a
-        // heading without the row names' field, which may stand below titles
-        // padded to the table's width); titles may stand above it.
-        bool started = false;
-        bool shortHeading = false;
-        for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
-            if (record.IsBlank() || record.IsComment())
-                continue;
-            ++result.m_Records;
-            const qsizetype fields = record.m_Fields;
-            if (fields == result.m_Fields) {
-                ++result.m_Agreeing;
-            } else if (fields + 1 == result.m_Fields && !shortHeading) {
-                ++result.m_Agreeing;
-                shortHeading = true;
-            } else if ((started && fields >= 2) || fields >= 3) {
-                ++result.m_AgainstTable;
-            }
-            started = started || fields + 1 >= result.m_Fields;
-        }
-        return result;
-    };
-    m_Separator = QChar(kComma);
-    // Names and notes hold blanks: a blank's table must hold with one line
-    // against it at most, the sample's last, which may be cut short.
-    constexpr qsizetype kFewestBlankFields = 3;
-    const auto eligible = [](const SFit &fit) {
-        return fit.m_Separator != QChar(u' ')
-                   ? fit.m_Fields >= 2
-                   : fit.m_Fields >= kFewestBlankFields && fit.m_Agreeing >= kFewestBlankFields
-                         && fit.m_AgainstTable <= 1;
-    };
-    SFit best;
-    bool tie = false;
-    for (const QChar separator : {QChar(kComma), QChar(kTab), QChar(kSemicolon), QChar(u' ')}) {
-        const SFit tried = fit(separator);
-        if (!eligible(tried))
-            continue;
-        if (best.m_Records == 0 || tried.Beats(best)) {
-            tie = best.m_Records > 0 && tried.Ties(best);
-            best = tried;
-        } else if (tried.Ties(best)) {
-            tie = true;
-        }
-    }
-    m_Separator = best.m_Records > 0 && !tie ? best.m_Separator : QChar(kComma);
 }
 
 void CCmnCsvFormat::DeduceEscape(const QStringList &lines)
@@ -574,6 +492,19 @@ void CCmnCsvFormat::DeduceTable(const QStringList &lines, const THeadingTest &is
     // Lines above a table that begins with a row, not a heading, are rows too.
     if (table > 0 && !isHeading(table))
         table = 0;
+    // A line below heads the table by its words where the line taken does not:
+    // lines of a row's shape above a heading are titles above it (an export's own
+    // lines of facts), and the heading no row.
+    if (!byWords(table)) {
+        for (qsizetype below = table + 1; below < records.size(); ++below) {
+            const qsizetype fields = records.at(below).m_Fields.size();
+            if (records.at(below).m_Values >= 2 && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields)
+                && byWords(below)) {
+                table = below;
+                break;
+            }
+        }
+    }
     // Blank and comment lines above the table need no title's line.
     if (table > 0)
         m_TableLine = records.at(table).m_Line + 1;

@@ -12,6 +12,7 @@
 
 class CCmnCsvLineCensus;
 class CCmnCsvQuoteVotes;
+class CCmnCsvSeparatorChoice;
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -70,10 +71,11 @@ public:
     // still a line of headings when the caller's test of its words says so ("Date
     // of birth" holds blanks): the first such line among the first lines begins
     // the table. The quote is the one the whole file's votes decide, where the
-    // caller has them; the sample's otherwise.
+    // caller has them; the sample's otherwise. The separator's choice, with its
+    // reason, goes to `separator` where given.
     using THeadingTest = std::function<bool(const QStringList &fields)>;
     CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
-                          const CCmnCsvQuoteVotes *wholeFile = nullptr);
+                          const CCmnCsvQuoteVotes *wholeFile = nullptr, CCmnCsvSeparatorChoice *separator = nullptr);
 
     // The quote character as reading uses it: none when it equals the separator.
     QChar EffectiveQuoteChar() const;
@@ -103,10 +105,12 @@ public:
     friend bool operator==(const CCmnCsvFormat &, const CCmnCsvFormat &) = default;
 
 private:
+    // The separator's choice counts fields as the table's start does.
+    friend class CCmnCsvSeparatorChoice;
+
     // The fields of the table the lines hold, read with this format.
     qsizetype TableFieldsOf(const QStringList &lines) const;
     static qsizetype TableFieldsOf(const CCmnCsvLineCensus &census);
-    void DeduceSeparator(const QStringList &lines);
     void DeduceEscape(const QStringList &lines);
     void DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine);
     bool NeedsEnclosing(QStringView field, bool first) const;

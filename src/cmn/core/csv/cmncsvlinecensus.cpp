@@ -1,6 +1,7 @@
 #include "cmncsvlinecensus.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvseparatorchoice.h"
 #include "cmnfilenames.h"
 #include "cmnprogress.h"
 #include "cmntext.h"
@@ -11,6 +12,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -161,6 +163,66 @@ private:
     bool m_Trim;
 };
 
+// The census's own count of each separator a file may have, outside quotes,
+// line by line: its reading of the separator owes nothing to the import's.
+class CCensusSeparatorTally
+{
+public:
+    static constexpr std::array<char16_t, 3> kCandidates{u'\t', u';', u','};
+
+    explicit CCensusSeparatorTally(QChar quote) : m_Quote(quote) {}
+
+    void Add(QStringView line)
+    {
+        const bool quotes = !m_Quote.isNull() && line.contains(m_Quote);
+        for (size_t c = 0; c < kCandidates.size(); ++c) {
+            const QChar separator(kCandidates[c]);
+            qsizetype count = 0;
+            if (!quotes) {
+                count = line.count(separator);
+            } else {
+                bool inside = false;
+                for (const QChar character : line) {
+                    if (character == m_Quote)
+                        inside = !inside;
+                    else if (!inside && character == separator)
+                        ++count;
+                }
+            }
+            // Lines come in long runs of one count: each run is tallied once.
+            SRun &run = m_Runs[c];
+            const quint32 fields = CensusFields(count);
+            if (fields != run.m_Fields) {
+                if (run.m_Lines > 0)
+                    m_Counts[c][run.m_Fields] += run.m_Lines;
+                run = SRun{fields, 0};
+            }
+            ++run.m_Lines;
+        }
+    }
+
+    // By candidate, the lines of each count of fields.
+    std::array<QHash<quint32, qsizetype>, 3> Finish()
+    {
+        for (size_t c = 0; c < kCandidates.size(); ++c) {
+            if (m_Runs[c].m_Lines > 0)
+                m_Counts[c][m_Runs[c].m_Fields] += m_Runs[c].m_Lines;
+            m_Runs[c] = SRun();
+        }
+        return std::move(m_Counts);
+    }
+
+private:
+    struct SRun
+    {
+        quint32 m_Fields = 0;
+        qsizetype m_Lines = 0;
+    };
+    const QChar m_Quote;
+    std::array<SRun, 3> m_Runs;
+    std::array<QHash<quint32, qsizetype>, 3> m_Counts;
+};
+
 // Cuts the text into the lines the file's line ending gives, and reads each.
 class CCensusScanner
 {
@@ -168,9 +230,13 @@ class CCensusScanner
 
 public:
     CCensusScanner(const CCmnCsvFormat &format, qint32 lineEndingCode)
-        : m_Quoting(format), m_LineEnding(lineEndingCode)
+        : m_Quoting(format), m_LineEnding(lineEndingCode), m_Tally(format.EffectiveQuoteChar())
     {
     }
+
+    // Whether each line's separators are tallied, for a census of a file.
+    void SetTallies(bool tallies) { m_Tallies = tallies; }
+    CCensusSeparatorTally &Tally() { return m_Tally; }
 
     void Add(QStringView text)
     {
@@ -194,14 +260,19 @@ public:
                     start = i + 1;
                     continue;
                 }
-                if (m_LineEnding == CmnLineEndingCRLF)
-                    m_Line.append(QLatin1Char('\r'));
-                else
-                    EndLine(QStringView());
+                EndLine(QStringView());
             }
+            // Outside quotes any line end ends a line, whatever ends the file's
+            // others: a lone LF in a file of CR LF lines (or a lone CR in one of
+            // LF lines) ends a row as an editor shows it, and inside quotes the
+            // resolution of records joins the lines again.
+            // Where CR LF ends lines, a CR right before the CR LF stays in the
+            // line, as the record reader, given that line, takes a CR at its end
+            // for half of a CR LF.
+            if (c == u'\r' && m_LineEnding == CmnLineEndingCRLF && i + 2 < text.size() && text[i + 1] == u'\r'
+                && text[i + 2] == u'\n')
+                continue;
             if (c == u'\r') {
-                if (m_LineEnding == CmnLineEndingLF)
-                    continue;
                 const QStringView rest = text.mid(start, i - start);
                 start = i + 1;
                 if (m_LineEnding == CmnLineEndingCR) {
@@ -210,14 +281,18 @@ public:
                     // CR LF within the piece: the line is read where it lies.
                     EndLine(rest);
                     start = ++i + 1;
+                } else if (i + 1 < text.size()) {
+                    EndLine(rest);
                 } else {
                     m_Line.append(rest);
                     m_CrPending = true;
                 }
             } else if (c == u'\n') {
-                // Where only CR or CR LF ends a line, a line feed stays in it, and
-                // still shows as a line of its own.
-                if (m_LineEnding == CmnLineEndingCR || m_LineEnding == CmnLineEndingCRLF) {
+                // Where LF alone ends no line, one at a line's start stays in it
+                // (the LF of a CR LF where only CR ends lines), as the record
+                // reader keeps it, and still shows as a line of its own.
+                if ((m_LineEnding == CmnLineEndingCR || m_LineEnding == CmnLineEndingCRLF) && i == start
+                    && m_Line.isEmpty()) {
                     ++m_Breaks;
                     continue;
                 }
@@ -251,10 +326,7 @@ public:
     {
         if (m_CrPending) {
             m_CrPending = false;
-            if (m_LineEnding == CmnLineEndingCRLF)
-                m_Line.append(QLatin1Char('\r'));
-            else
-                EndLine(QStringView());
+            EndLine(QStringView());
         }
         // A final line end makes no line of its own.
         if (!m_Line.isEmpty() || m_Breaks > 0)
@@ -313,9 +385,11 @@ private:
         // Most files quote no value: a line without a quote reads alike every
         // way, its separators counted in one search.
         const bool quotes = m_Quoting.HasQuote(line);
-        if (m_Quoting.IsComment(record)) {
+        // A line that begins with the comment mark is still a row where it has
+        // the table's shape among the rows ("#12" is an ID): it is read as any.
+        if (m_Quoting.IsComment(record))
             read.m_Flags |= LineComment;
-        } else if (!quotes) {
+        if (!quotes) {
             read.m_Start = CensusFields(record.count(m_Quoting.Separator()));
             read.m_Local = read.m_Start;
             read.m_Strict = read.m_Start;
@@ -366,6 +440,8 @@ private:
         }
         if (!continuationFilled)
             read.m_Flags |= LineContinuesBlank;
+        if (m_Tallies && !(read.m_Flags & (LineComment | LineBlank)))
+            m_Tally.Add(record);
         m_Lines.push_back(read);
     }
 
@@ -376,6 +452,8 @@ private:
     bool m_CrPending = false;
     // A line read so far, as a record's first line, left a quote open.
     bool m_QuoteLeftOpen = false;
+    bool m_Tallies = false;
+    CCensusSeparatorTally m_Tally;
     std::vector<SLine> m_Lines;
 };
 
@@ -391,6 +469,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
     if (QString error = reader.Open(encoding, device); !error.isEmpty())
         return CCmnOutcome::FromError(error);
     CCensusScanner scanner(format, CmnLineEndingCode(encoding.m_LineEndingName));
+    scanner.SetTallies(true);
     const qint64 size = std::max<qint64>(device->size(), 1);
     for (QString text = reader.ReadText(); !text.isEmpty(); text = reader.ReadText()) {
         scanner.Add(text);
@@ -405,6 +484,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
         return CCmnOutcome::FromError(reader.ErrorText());
     std::vector<SLine> lines = scanner.Finish();
     Resolve(lines, format.TableLine());
+    DecideSeparator(scanner.Tally().Finish());
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     return CCmnOutcome();
@@ -477,6 +557,11 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
     // leaves a quote open asks for them: most files have none.
     std::vector<qsizetype> nextClose;
     std::vector<qsizetype> rowOrNote;
+    // A line's fields as the table's shape reads them; none for one that begins
+    // with the comment mark, which no quote reads by shape.
+    const auto shapeOf = [&lines](qsizetype i) {
+        return (lines[size_t(i)].m_Flags & LineComment) ? quint32(0) : lines[size_t(i)].m_Strict;
+    };
     if (std::any_of(lines.cbegin(), lines.cend(), [](const SLine &line) { return line.m_Flags & LineStartStaysOpen; })) {
         nextClose.assign(size_t(count) + 1, count);
         for (qsizetype i = count - 1; i >= 0; --i)
@@ -485,25 +570,33 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
         // count and each between them that count or one value (a note among rows).
         rowOrNote.assign(size_t(count) + 1, 0);
         for (qsizetype i = 0; i < count; ++i) {
-            const quint32 strict = lines[size_t(i)].m_Strict;
+            const quint32 strict = shapeOf(i);
             rowOrNote[size_t(i) + 1] =
                 rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
         }
     }
-    const auto allTableShaped = [&](qsizetype first, qsizetype last) {
-        return table > 0 && lines[size_t(first)].m_Strict == table && lines[size_t(last)].m_Strict == table
-               && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first)] == last - first + 1;
+    // The first line may be a row cut short, of two fields or more, where the
+    // lines read as one record miss the table's count too, or where whole rows
+    // stand between the first and the last.
+    const auto allTableShaped = [&](qsizetype first, qsizetype last, quint32 fields) {
+        const quint32 opening = shapeOf(first);
+        return table > 0
+               && (opening == table || (opening >= 2 && opening < table && (fields != table || last - first >= 2)))
+               && shapeOf(last) == table
+               && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first) + 1] == last - first;
     };
     // Once a quote has stayed open to the end, none can close on a later line.
     bool unclosed = false;
+    // Above the first record that is no comment, a comment is one whatever its shape.
+    bool amongRows = false;
     qint64 lineNumber = 1;
     for (qsizetype i = 0; i < count;) {
         const SLine &first = lines[size_t(i)];
         qsizetype last = i;
-        if (first.m_Flags & LineComment) {
+        if ((first.m_Flags & LineComment) && (table == 0 || first.m_Strict != table || !amongRows)) {
             AddRecord(lineNumber, i, i, 0, Comment, lines);
         } else if (!(first.m_Flags & LineStartStaysOpen) || unclosed) {
-            const bool byShape = table > 0 && first.m_Local != table && first.m_Strict == table;
+            const bool byShape = table > 0 && first.m_Local != table && shapeOf(i) == table;
             const bool blank = byShape ? first.m_Flags & LineBlankByShape : first.m_Flags & LineBlankAlone;
             AddRecord(lineNumber, i, i, byShape ? first.m_Strict : first.m_Local,
                       quint8((blank ? Blank : 0) | (byShape ? ReadByShape : 0)), lines);
@@ -527,7 +620,7 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
             }
             if (last == i)
                 continue;
-            if (allTableShaped(i, last)) {
+            if (allTableShaped(i, last, fields)) {
                 last = i;
                 AddRecord(lineNumber, i, i, first.m_Strict,
                           quint8(ReadByShape | (first.m_Flags & LineBlankByShape ? Blank : 0)), lines);
@@ -538,6 +631,7 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
                 AddRecord(lineNumber, i, last, fields, blank ? Blank : 0, lines);
             }
         }
+        amongRows = amongRows || !m_Records.back().IsComment();
         lineNumber += m_Records.back().m_Lines;
         i = last + 1;
     }
@@ -568,4 +662,41 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
     const auto found = std::lower_bound(m_Records.cbegin(), m_Records.cend(), line,
                                         [](const SRecord &record, qint64 wanted) { return record.m_Line < wanted; });
     return found != m_Records.cend() && found->m_Line == line ? &*found : nullptr;
+}
+
+// The separator that gives the most lines one count of two fields or more, and
+// at least half of them; of two that give as many lines, the one of more fields,
+// then the comma, as writers most often take it. None where no separator does.
+void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts)
+{
+    m_OwnSeparator = QChar();
+    m_OwnFields = 0;
+    m_OwnLines = 0;
+    m_FilledLines = 0;
+    for (auto it = counts[0].cbegin(); it != counts[0].cend(); ++it)
+        m_FilledLines += it.value();
+    for (size_t c = 0; c < counts.size(); ++c) {
+        for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it) {
+            if (it.key() < 2 || it.value() * 2 < m_FilledLines)
+                continue;
+            if (it.value() > m_OwnLines || (it.value() == m_OwnLines && it.key() > m_OwnFields)
+                || (it.value() == m_OwnLines && it.key() == m_OwnFields && c + 1 == counts.size())) {
+                m_OwnSeparator = QChar(CCensusSeparatorTally::kCandidates[c]);
+                m_OwnFields = it.key();
+                m_OwnLines = it.value();
+            }
+        }
+    }
+}
+
+QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const
+{
+    if (m_OwnSeparator.isNull() || m_OwnSeparator == format.Separator())
+        return QString();
+    return QStringLiteral("The second reading of the file finds its columns separated by %1 (%2 of its %3 lines "
+                          "have %4 fields with them), where the import read them as separated by %5: choose the "
+                          "separator on the \"Column Formatting\" page of the import if the import's is wrong")
+        .arg(CCmnCsvSeparatorChoice::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
+             QString::number(m_FilledLines), QString::number(m_OwnFields),
+             CCmnCsvSeparatorChoice::SeparatorWords(format.Separator()));
 }

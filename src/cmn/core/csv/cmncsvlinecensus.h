@@ -3,9 +3,11 @@
 #include "cmnoutcome.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +69,15 @@ public:
     // The record that begins on the line, or null.
     const SRecord *RecordAt(qint64 line) const;
 
+    // The census's own separator, from its own count of TAB, ";" and "," on
+    // each line outside quotes: the one that gives most lines (half of them at
+    // least) one count of two fields or more; null where none does. Taken by
+    // Take alone: a census of text at hand is the format's own deduction's.
+    QChar OwnSeparator() const { return m_OwnSeparator; }
+    // Where the census's separator is another than the format's, a sentence
+    // that says so, without its full stop; else empty.
+    QString Disagreement(const CCmnCsvFormat &format) const;
+
     // What a line of the text reads as, alone: internal to the census, public
     // for its scanner.
     struct SLine
@@ -82,6 +93,7 @@ public:
 
 private:
     void Resolve(const std::vector<SLine> &lines, qsizetype tableLine);
+    void DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts);
     void AddRecords(const std::vector<SLine> &lines);
     void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
                    const std::vector<SLine> &lines);
@@ -89,4 +101,8 @@ private:
     qint64 m_Lines = 0;
     qsizetype m_TableFields = 1;
     std::vector<SRecord> m_Records;
+    QChar m_OwnSeparator;
+    qsizetype m_OwnFields = 0;
+    qsizetype m_OwnLines = 0;
+    qsizetype m_FilledLines = 0;
 };

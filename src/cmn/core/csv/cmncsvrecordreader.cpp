@@ -12,9 +12,12 @@ constexpr qsizetype kLinesLetGoTogether = 64;
 } // namespace
 
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, const QStringList &lines)
-    : m_Lines(lines)
 {
     Init(format);
+    m_Lines.reserve(lines.size());
+    m_Breaks.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        AppendLine(lines.at(i), i + 1 == lines.size());
 }
 
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, CCmnTextReader *reader)
@@ -38,9 +41,38 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
     while (index - m_Base >= m_Lines.size()) {
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
-        m_Lines.append(m_Reader->ReadLine());
+        const QString line = m_Reader->ReadLine();
+        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText());
     }
     return true;
+}
+
+// Outside quotes any line end ends a line, whatever ends the file's others: a
+// lone LF in a file of CR LF lines, or a lone CR in one of LF lines, ends a
+// row as an editor shows it. Inside quotes the line is joined to the next by
+// the line end that parted them. An LF at the start (after the CR that ended
+// the line before) and a CR at the end (before the LF that ends it) are the
+// other half of a CR LF. A line end that ends the text makes no line of its own.
+void CCmnCsvRecordReader::AppendLine(const QString &line, bool last)
+{
+    const auto isBreak = [&line](qsizetype at) {
+        const QChar c = line.at(at);
+        return (c == u'\n' && at > 0) || (c == u'\r' && at + 1 < line.size());
+    };
+    qsizetype from = 0;
+    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+        for (qsizetype at = 0; at < line.size(); ++at) {
+            if (!isBreak(at))
+                continue;
+            m_Lines.append(line.mid(from, at - from));
+            m_Breaks.append(line.at(at));
+            from = at + 1;
+        }
+    }
+    if (last && from > 0 && from == line.size())
+        return;
+    m_Lines.append(from == 0 ? line : line.mid(from));
+    m_Breaks.append(QChar(u'\n'));
 }
 
 bool CCmnCsvRecordReader::AtEnd()
@@ -100,6 +132,7 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     // each line read made the list move its one line back to the front.
     if (m_Reader && m_Line - m_Base >= kLinesLetGoTogether) {
         m_Lines.remove(0, m_Line - m_Base);
+        m_Breaks.remove(0, m_Line - m_Base);
         m_Base = m_Line;
     }
     reserve(qMin(m_LastFieldCount, maxFields));
@@ -108,11 +141,15 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     // after it still opens the field or the comment.
     m_LastLineMark = line.startsWith(QChar(kCmnCsvLineMark));
     qsizetype pos = m_LastLineMark ? 1 : 0;
-    if (!m_Comment.isNull() && line.mid(pos).startsWith(m_Comment)) {
+    // Among the rows, the comment mark begins a comment only where the line
+    // has not the table's shape: "#12" may be an animal's ID.
+    if (!m_Comment.isNull() && line.mid(pos).startsWith(m_Comment)
+        && (m_TableFields < 2 || !m_AmongRows || FieldsOnLine(line.mid(pos)) != m_TableFields)) {
         ++m_Line;
         m_LastFieldCount = 0;
         return;
     }
+    m_AmongRows = true;
     qsizetype count = 0;
     for (;; ++count) {
         // Fields past the most asked for are only passed over: a line of
@@ -201,6 +238,12 @@ bool CCmnCsvRecordReader::ReadsByShape() const
         if (index == m_RecordLine && m_LastLineMark)
             line = line.mid(1);
         const qsizetype fields = FieldsByShape(line);
+        // The line that opens the quote may be a row cut short, where the
+        // quote's lines read as one record miss the table's count too, or
+        // where whole rows stand inside the quote.
+        if (index == m_RecordLine && lines > 1 && fields >= 2 && fields < m_TableFields
+            && (lines > 2 || m_LastFieldCount != m_TableFields))
+            continue;
         const bool end = index == m_RecordLine || index + 1 == m_Line;
         if (fields != m_TableFields && (end || fields > 1))
             return false;
@@ -278,6 +321,11 @@ qsizetype CCmnCsvRecordReader::FieldsByShape(QStringView line) const
 {
     if (!m_Comment.isNull() && line.startsWith(m_Comment))
         return 0;
+    return FieldsOnLine(line);
+}
+
+qsizetype CCmnCsvRecordReader::FieldsOnLine(QStringView line) const
+{
     qsizetype fields = 1;
     for (qsizetype pos = 0;;) {
         if (const qsizetype quote = OpeningQuote(line, pos); quote >= 0) {
@@ -336,7 +384,7 @@ bool CCmnCsvRecordReader::ReadEnclosed(qsizetype &lineIndex, qsizetype &pos, QSt
                 closes = true;
             }
             if (value)
-                *value += QChar(u'\n');
+                *value += m_Breaks.at(lineIndex - m_Base);
             ++lineIndex;
             pos = 0;
             continue;

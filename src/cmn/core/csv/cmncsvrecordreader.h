@@ -83,6 +83,7 @@ private:
     void Init(const CCmnCsvFormat &format);
     // True when the line with that index is held, reading it when needed.
     bool HasLine(qsizetype index);
+    void AppendLine(const QString &line, bool last);
     QStringView Line(qsizetype index) const { return m_Lines.at(index - m_Base); }
     // Where the field starting at pos opens with the quote character, or -1.
     qsizetype OpeningQuote(QStringView line, qsizetype pos) const;
@@ -107,11 +108,16 @@ private:
     // for none.
     qsizetype CloseOnLine(QStringView line, qsizetype pos) const;
     bool EndsField(QStringView line, qsizetype pos) const;
+    // 0 for a line that begins with the comment mark.
     qsizetype FieldsByShape(QStringView line) const;
+    // The same, the comment mark read as a character.
+    qsizetype FieldsOnLine(QStringView line) const;
 
     // The lines from index m_Base on; a text reader's lines before the current
     // record are let go, a batch at a time.
     QStringList m_Lines;
+    // By line, the line end that parted it from the next inside a quoted value.
+    QList<QChar> m_Breaks;
     qsizetype m_Base = 0;
     CCmnTextReader *m_Reader = nullptr;
     QChar m_Quote;
@@ -128,6 +134,8 @@ private:
     // The fields of the last record that NextViews had to make.
     QStringList m_MadeFields;
     qsizetype m_TableFields = 0;
+    // A record that is no comment was read: the rows have begun.
+    bool m_AmongRows = false;
     qsizetype m_QuotedLines = 0;
     bool m_UnclosedInRecord = false;
     QList<qsizetype> m_TextAfterQuote;

@@ -148,12 +148,14 @@ QString CCmnTextReader::ReadLine()
 {
     QString line;
     bool crPending = false;
+    m_LastLineEnded = true;
     for (;;) {
         if (m_Position >= m_Buffer.size()) {
             ReadChunk();
             if (m_Buffer.isEmpty()) {
                 if (crPending)
                     line.append(QLatin1Char('\r'));
+                m_LastLineEnded = false;
                 return line;
             }
         }

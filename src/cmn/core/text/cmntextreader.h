@@ -34,6 +34,9 @@ public:
     // line, the other staying in it; with code 2 only CR LF does, and a lone CR or
     // LF stays in the line; the platform code accepts CR LF, LF and CR.
     QString ReadLine();
+    // Whether the last line ReadLine gave ended in a line ending, not at the
+    // end of the text.
+    bool LastLineEnded() const { return m_LastLineEnded; }
     // The text not yet handed out, a piece at a time, its line endings as they
     // stand: for a reader of its own lines. Empty at the end.
     QString ReadText();
@@ -68,4 +71,5 @@ private:
     // The end of the last chunk that begins a character the chunk does not finish.
     QByteArray m_HeldBack;
     QString m_ErrorText;
+    bool m_LastLineEnded = false;
 };

@@ -1,6 +1,7 @@
 #include "cmncsvformat.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvseparatorchoice.h"
 #include "cmncsvtableplace.h"
 
 #include <QRandomGenerator>
@@ -31,6 +32,8 @@ private slots:
     void deduce_data();
     void deduce();
     void wholeFileVotesDecideTheQuote();
+    void separatorReadsTheTableAndSaysWhy_data();
+    void separatorReadsTheTableAndSaysWhy();
     void ownExportsReadBackUnchanged_data();
     void ownExportsReadBackUnchanged();
     void recordViewsAreTheRecords_data();
@@ -509,6 +512,78 @@ void TestCmnCsvFormat::wholeFileVotesDecideTheQuote()
     CCmnCsvFormat format;
     QCOMPARE(format.Deduce(sample, u'#').QuoteChar(), QChar(u'\''));
     QCOMPARE(format.Deduce(sample, u'#', {}, &wholeFile).QuoteChar(), QChar(u'"'));
+}
+
+void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("note");
+
+    // Every name of seven words: the blank gives every row one count too, and more cells.
+    QStringList sevenWords{"ID,Name,Sex,Born"};
+    for (int i = 1; i <= 30; ++i)
+        sevenWords << QStringLiteral("%1,Champion Dog of the Hill No %1,M,2001").arg(i);
+    QTest::newRow("commas, names of seven words")
+        << sevenWords << QChar(u',')
+        << "The lines were read as separated by commas: every line has 4 fields with them";
+    QTest::newRow("TABs, quoted names with blanks")
+        << QStringList{"ID\tName\tSex\tSire\tDam", "1\t\"Rex vom Berg\"\tM\t\"Odin aus Au\"\t\"Frigg of Kent\"",
+                       "2\t\"Bella aus Au\"\tF\t\"Odin aus Au\"\t\"Frigg of Kent\"",
+                       "3\t\"Pup of Kent\"\tM\t\"Rex vom Berg\"\t\"Bella aus Au\""}
+        << QChar(u'\t') << "The lines were read as separated by TABs: every line has 5 fields with them";
+    QTest::newRow("TABs with a blank each side")
+        << QStringList{"Name \t Sex \t Sire \t Dam", "Rex \t M \t  \t ", "Bella \t F \t  \t ",
+                       "Pup \t M \t Rex \t Bella"}
+        << QChar(u'\t') << "The lines were read as separated by TABs: every line has 4 fields with them";
+    // The notes' commas give the rows one count too, but then the heading heads nothing.
+    QTest::newRow("semicolons, notes of more commas than the rows have fields")
+        << QStringList{"Name;Sex;Notes", "Rex;M;big, brown, loud, shy", "Bella;F;small, white, calm, old",
+                       "Max;M;tall, black, fast, young", "Ida;F;short, grey, slow, wise",
+                       "Odin;M;long, red, bold, keen"}
+        << QChar(u';')
+        << "The lines were read as separated by semicolons: every line has 3 fields with them; with commas, the "
+           "first line would not head the columns";
+    QTest::newRow("semicolons, commas inside quoted notes")
+        << QStringList{"Name;Sex;Notes", "Rex;M;\"big, brown, loud\"", "Bella;F;\"small, white, calm\"",
+                       "Max;M;\"tall, black, fast\""}
+        << QChar(u';')
+        << "The lines were read as separated by semicolons: every line has 3 fields with them; with commas, quoted "
+           "values would break apart";
+    // Semicolons in the notes would put a figure among the words of a column;
+    // no heading tells.
+    QStringList kinds;
+    for (int i = 1; i <= 8; ++i)
+        kinds << QStringLiteral("Dog %1,2001-0%1-01,%2").arg(i).arg(i == 3 ? "a;3;c;d" : i == 6 ? "a;b;6;d" : "a;b;c;d");
+    QTest::newRow("commas, semicolons in notes that contradict a column's kind")
+        << kinds << QChar(u',')
+        << "The lines were read as separated by commas: every line has 3 fields with them; with semicolons, 2 of 7 "
+           "rows would put values in columns of another kind";
+    QTest::newRow("blanks where nothing else gives one count")
+        << QStringList{"\"id\" \"sire\" \"name\"", "\"1\" \"A1\" NA \"Rex Tiny\"", "\"2\" \"A2\" \"1\" \"Bella Big\"",
+                       "\"3\" \"A3\" NA \"Max\""}
+        << QChar(u' ')
+        << "The lines were read as separated by blanks: every line has 4 fields with them, or one fewer";
+}
+
+// The separator that gives the table one count, keeps its quoted values whole,
+// heads it and puts every cell in a column of its kind, whatever gives more
+// cells; the reason is said.
+void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QChar, separator);
+    QFETCH(QString, note);
+
+    const QStringList headings{"id", "name", "sex", "sire", "dam", "notes", "born", "note"};
+    const auto isHeadingLine = [&headings](const QStringList &fields) {
+        return std::all_of(fields.cbegin(), fields.cend(),
+                           [&headings](const QString &field) { return headings.contains(field.trimmed().toLower()); });
+    };
+    CCmnCsvSeparatorChoice choice;
+    CCmnCsvFormat format;
+    QCOMPARE(format.Deduce(lines, u'#', isHeadingLine, nullptr, &choice).Separator(), separator);
+    QCOMPARE(choice.Note(true), note);
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvFormat)

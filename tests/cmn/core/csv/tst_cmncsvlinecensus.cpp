@@ -54,6 +54,8 @@ private slots:
     void readsTheDeviceAsTheText();
     void recordReaderAgreesOnEveryRecord_data();
     void recordReaderAgreesOnEveryRecord();
+    void takesItsOwnSeparator_data();
+    void takesItsOwnSeparator();
 };
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
@@ -95,20 +97,46 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
         << qsizetype(2) << "1:1:2 2:1:2";
     QTest::newRow("doubled quotes") << "Name,Note\nRex,\"say \"\"hi,\"\" now\"\n" << lf << comma << qint64(2)
                                     << qsizetype(2) << "1:1:2 2:1:2";
+    // Outside quotes any line end ends a line, whatever ends the file's others.
     QTest::newRow("line feeds where CR LF ends lines")
-        << "A,B\r\nx\ny,z\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:2:2";
+        << "A,B\r\nx\ny,z\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:1 3:1:2";
     QTest::newRow("line feeds where CR ends lines")
-        << "A,B\rx\ny,z\r" << int(CmnLineEndingCR) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:2:2";
+        << "A,B\rx\ny,z\r" << int(CmnLineEndingCR) << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:1 3:1:2";
     QTest::newRow("any line end on the platform's rule")
         << "A,B\rx,y\r\nz,w\n" << int(CmnLineEndingPlatform) << comma << qint64(3) << qsizetype(2)
         << "1:1:2 2:1:2 3:1:2";
     QTest::newRow("a lone CR where CR LF ends lines")
-        << "A,B\r\nx\ry,z\r" << int(CmnLineEndingCRLF) << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
+        << "A,B\r\nx\ry,z\r" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:1 3:1:2";
     QTest::newRow("byte-order marks at the lines' starts")
         << u"\uFEFFA,B\n\uFEFF\"x\",y\n"_qs << lf << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
     QTest::newRow("TAB without quotes") << "A\tB\tC\n\"x\ty\tz\n" << lf << CensusFormat(u'\t', QChar()) << qint64(2)
                                         << qsizetype(3) << "1:1:3 2:1:3";
     QTest::newRow("empty") << QString() << lf << comma << qint64(0) << qsizetype(1) << QString();
+
+    QTest::newRow("a lone LF between rows where CR LF ends lines")
+        << "Name,Sex\r\nRex,M\nBella,F\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:1:2 3:1:2";
+    QTest::newRow("a lone CR between rows where LF ends lines")
+        << "Name,Sex\nRex,M\rBella,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
+    QTest::newRow("a lone LF at a line's start where CR LF ends lines")
+        << "\nA,B\r\nx,y\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:2:2 3:1:2";
+    QTest::newRow("a lone CR before the CR LF that ends a line")
+        << "A,B\r\nx,y\r\r\n" << int(CmnLineEndingCRLF) << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
+    QTest::newRow("a lone LF inside a quoted value where CR LF ends lines")
+        << "Name,Note\r\nRex,\"one\ntwo\"\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2)
+        << "1:1:2 2:2:2";
+    // The comment mark begins a comment only where the line has not the table's shape.
+    QTest::newRow("IDs that begin with the comment mark")
+        << "ID,Sex\n#12,M\n# exported today\n#13,F\n" << lf << comma << qint64(4) << qsizetype(2)
+        << "1:1:2 2:1:2 3:1:0c 4:1:2";
+    QTest::newRow("only IDs that begin with the comment mark")
+        << "ID,Sex\n#12,M\n#13,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
+    // The row that opens the quote is cut short; the lines the quote would take are rows.
+    QTest::newRow("a quote opened on a row cut short, over whole rows")
+        << "Name,Sex,Sire,Dam\nRex,\"M\nBella,F,,\nMax,M,Rex,Bella\"\nPip,F,Rex,Bella\nIda,F,,\n" << lf << comma
+        << qint64(6) << qsizetype(4) << "1:1:4 2:1:2s 3:1:4 4:1:4 5:1:4 6:1:4";
 }
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords()
@@ -208,6 +236,52 @@ void TestCmnCsvLineCensus::recordReaderAgreesOnEveryRecord()
         QCOMPARE(read, qsizetype(census.Records().size()));
         QCOMPARE(census.Lines(), qint64(lines.size()));
     }
+}
+
+void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("own");
+    QTest::addColumn<QString>("disagreement");
+
+    const QByteArray semicolons("Name;Sex;Notes\nRex;M;big, brown, loud\nBella;F;small, white, calm\n"
+                                "Max;M;\"tall; black\"\n");
+    QTest::newRow("semicolons, read so") << semicolons << QChar(u';') << QChar(u';') << QString();
+    QTest::newRow("semicolons, read as commas")
+        << semicolons << QChar(u',') << QChar(u';')
+        << "The second reading of the file finds its columns separated by semicolons (4 of its 4 lines have 3 "
+           "fields with them), where the import read them as separated by commas: choose the separator on the "
+           "\"Column Formatting\" page of the import if the import's is wrong";
+    QTest::newRow("TABs beside a comma in every row, read as commas")
+        << QByteArray("Name\tSex\tNotes\nRex\tM\tbig, brown\nBella\tF\tsmall, white\n") << QChar(u',')
+        << QChar(u'\t')
+        << "The second reading of the file finds its columns separated by TABs (3 of its 3 lines have 3 fields "
+           "with them), where the import read them as separated by commas: choose the separator on the \"Column "
+           "Formatting\" page of the import if the import's is wrong";
+    QTest::newRow("blanks: none of its own")
+        << QByteArray("id sire name\n1 NA Rex\n2 1 Bella\n") << QChar(u' ') << QChar() << QString();
+}
+
+// The census counts each separator on its own, outside quotes, and names the
+// separator it finds where the import's format has another.
+void TestCmnCsvLineCensus::takesItsOwnSeparator()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QChar, separator);
+    QFETCH(QChar, own);
+    QFETCH(QString, disagreement);
+
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    CCmnTextEncoding encoding;
+    encoding.m_CodecName = QStringLiteral("UTF-8");
+    encoding.m_LineEndingName = QStringLiteral("LF");
+    const CCmnCsvFormat format = CensusFormat(separator, u'"');
+    CCmnCsvLineCensus census;
+    QVERIFY(census.Take(&device, encoding, format).IsDone());
+    QCOMPARE(census.OwnSeparator(), own);
+    QCOMPARE(census.Disagreement(format), disagreement);
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvLineCensus)

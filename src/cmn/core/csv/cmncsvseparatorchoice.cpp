@@ -1,0 +1,346 @@
+#include "cmncsvseparatorchoice.h"
+
+#include "cmncsvformat.h"
+#include "cmncsvlinecensus.h"
+#include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
+#include "cmntext.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+constexpr char16_t kSeparatorChoiceQuote = u'"';
+// Rows past the table's first line whose cells the comparison of kinds reads.
+constexpr qsizetype kSeparatorChoiceRows = 400;
+// A column whose values are of one kind but for a quarter at most has a kind.
+constexpr qsizetype kSeparatorChoiceKindShare = 4;
+constexpr qsizetype kSeparatorChoiceKindValues = 3;
+// Lines of the table's count among which its heading may stand.
+constexpr qsizetype kSeparatorChoiceHeadingLines = 64;
+
+// The grounds one separator beats another on, in the order they weigh.
+enum ESeparatorGround {
+    SeparatorGroundNone,
+    SeparatorGroundCount,
+    SeparatorGroundQuotes,
+    SeparatorGroundHeading,
+    SeparatorGroundKinds,
+    SeparatorGroundCells
+};
+
+// A value of digits and the marks of numbers and dates, else text.
+bool SeparatorChoiceIsFigure(QStringView value)
+{
+    bool digit = false;
+    for (const QChar c : value) {
+        if (c.isDigit())
+            digit = true;
+        else if (c != u'/' && c != u'-' && c != u'.' && c != u',' && c != u':' && c != u'+')
+            return false;
+    }
+    return digit;
+}
+
+// Just after the quote that closes a quoted value read from `at`, a doubled
+// quote being one character of it; -1 where none does on the line.
+qsizetype SeparatorChoiceClose(QStringView line, qsizetype at)
+{
+    for (;;) {
+        at = line.indexOf(QChar(kSeparatorChoiceQuote), at);
+        if (at < 0)
+            return -1;
+        if (at + 1 < line.size() && line[at + 1] == QChar(kSeparatorChoiceQuote)) {
+            at += 2;
+            continue;
+        }
+        return at + 1;
+    }
+}
+
+// Quotes of the line that enclose no field as the separator splits it: one
+// that closes where neither the separator nor the line's end follows, or one
+// inside a field that no quote opens. `open`: a quoted value runs on from the
+// line before, and on to the next.
+qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &open)
+{
+    const bool trim = separator != u' ';
+    const auto skipBlanks = [&](qsizetype at) {
+        while (trim && at < line.size() && line[at] != separator && line[at].isSpace())
+            ++at;
+        return at;
+    };
+    qsizetype misfits = 0;
+    qsizetype pos = 0;
+    for (;;) {
+        qsizetype from = skipBlanks(pos);
+        const bool quoted = open || (from < line.size() && line[from] == QChar(kSeparatorChoiceQuote));
+        if (quoted) {
+            const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1);
+            open = close < 0;
+            if (open)
+                return misfits;
+            from = skipBlanks(close);
+            if (from < line.size() && line[from] != separator)
+                ++misfits;
+        } else {
+            const qsizetype next = line.indexOf(separator, from);
+            const qsizetype end = next < 0 ? line.size() : next;
+            misfits += line.mid(from, end - from).contains(QChar(kSeparatorChoiceQuote)) ? 1 : 0;
+        }
+        const qsizetype next = line.indexOf(separator, from);
+        if (next < 0)
+            return misfits;
+        pos = next + 1;
+    }
+}
+
+// The rows with a cell of the other kind in a column whose values are nearly
+// all figures, or nearly all text.
+qsizetype SeparatorChoiceContradictingRows(const std::vector<QStringList> &rows, qsizetype fields)
+{
+    std::vector<std::array<qsizetype, 2>> kinds(size_t(fields), {0, 0});
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < fields; ++c) {
+            const QString value = row.at(c).trimmed();
+            if (!CCmnCsvTablePlace::IsBlankField(value))
+                ++kinds[size_t(c)][SeparatorChoiceIsFigure(value) ? 1 : 0];
+        }
+    }
+    // By column, the kind that contradicts it: -1 for none.
+    std::vector<int> against(size_t(fields), -1);
+    for (qsizetype c = 0; c < fields; ++c) {
+        const auto [texts, figures] = kinds[size_t(c)];
+        const qsizetype values = texts + figures;
+        if (values < kSeparatorChoiceKindValues)
+            continue;
+        if (figures * kSeparatorChoiceKindShare >= values * (kSeparatorChoiceKindShare - 1))
+            against[size_t(c)] = 0;
+        else if (texts * kSeparatorChoiceKindShare >= values * (kSeparatorChoiceKindShare - 1))
+            against[size_t(c)] = 1;
+    }
+    return std::count_if(rows.cbegin(), rows.cend(), [&](const QStringList &row) {
+        for (qsizetype c = 0; c < fields; ++c) {
+            const QString value = row.at(c).trimmed();
+            if (against[size_t(c)] >= 0 && !CCmnCsvTablePlace::IsBlankField(value)
+                && int(SeparatorChoiceIsFigure(value)) == against[size_t(c)])
+                return true;
+        }
+        return false;
+    });
+}
+
+// The first ground on which one fit beats the other, and which: positive where
+// `a` does, negative where `b` does.
+std::pair<int, ESeparatorGround> SeparatorChoiceCompare(const CCmnCsvSeparatorChoice::SFit &a,
+                                                        const CCmnCsvSeparatorChoice::SFit &b)
+{
+    const auto by = [](auto better, auto worse) { return better > worse ? 1 : better < worse ? -1 : 0; };
+    if (const int c = by(a.Consistent(), b.Consistent()))
+        return {c, SeparatorGroundCount};
+    if (const int c = by(b.m_QuoteMisfits, a.m_QuoteMisfits))
+        return {c, SeparatorGroundQuotes};
+    if (const int c = by(a.m_Heads, b.m_Heads))
+        return {c, SeparatorGroundHeading};
+    if (const int c = by(b.Contradicted(), a.Contradicted()))
+        return {c, SeparatorGroundKinds};
+    if (const int c = by(a.Cells(), b.Cells()))
+        return {c, SeparatorGroundCells};
+    return {by(a.m_Fields, b.m_Fields), SeparatorGroundCells};
+}
+
+} // namespace
+
+// One count for the table's lines: most lines have it, and lines of another
+// count of several fields are a few at most, the sample's last perhaps cut
+// short among them.
+// Rows that read so put values in columns of another kind often, not as one
+// outside value in a column of IDs does.
+bool CCmnCsvSeparatorChoice::SFit::Contradicted() const
+{
+    constexpr qsizetype kShare = 4;
+    return m_Contradicting > 0 && m_Contradicting * kShare >= m_Rows;
+}
+
+bool CCmnCsvSeparatorChoice::SFit::Consistent() const
+{
+    constexpr qsizetype kFewAgainst = 20;
+    return m_Fields >= 2 && m_Agreeing >= 2 && m_Agreeing * 2 > m_Records
+           && m_AgainstTable * kFewAgainst <= m_Records;
+}
+
+QString CCmnCsvSeparatorChoice::SeparatorWords(QChar separator)
+{
+    switch (separator.unicode()) {
+    case u',':
+        return QStringLiteral("commas");
+    case u'\t':
+        return QStringLiteral("TABs");
+    case u';':
+        return QStringLiteral("semicolons");
+    case u' ':
+        return QStringLiteral("blanks");
+    default:
+        return QStringLiteral("\"%1\"").arg(separator);
+    }
+}
+
+CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &lines, QChar separator, QChar comment,
+                                                         const THeadingTest &isHeadingLine) const
+{
+    CCmnCsvFormat tried;
+    tried.SetSeparator(separator);
+    tried.SetQuoteChar(QChar(kSeparatorChoiceQuote));
+    tried.SetEscapeFlag(false);
+    tried.SetCommentChar(comment);
+    tried.SetTrimFlag(separator != QChar(u' '));
+    CCmnCsvLineCensus census;
+    census.TakeText(lines.join(QChar(u'\n')), CmnLineEndingLF, tried);
+    SFit result;
+    result.m_Separator = separator;
+    result.m_Fields = CCmnCsvFormat::TableFieldsOf(census);
+    // The table starts at the first line of its count, or one fewer (a
+    // heading without the row names' field, which may stand below titles
+    // padded to the table's width); titles may stand above it.
+    bool started = false;
+    bool shortHeading = false;
+    for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+        if (record.IsBlank() || record.IsComment())
+            continue;
+        ++result.m_Records;
+        const qsizetype fields = record.m_Fields;
+        if (fields == result.m_Fields) {
+            ++result.m_Agreeing;
+        } else if (fields + 1 == result.m_Fields && !shortHeading) {
+            ++result.m_Agreeing;
+            shortHeading = true;
+            result.m_ShortHeading = true;
+        } else if ((started && fields >= 2) || fields >= 3) {
+            ++result.m_AgainstTable;
+        }
+        started = started || fields + 1 >= result.m_Fields;
+    }
+    if (result.m_Fields < 2)
+        return result;
+    bool open = false;
+    for (const QString &line : lines) {
+        // A byte-order mark that begins a line is no part of its first field.
+        const QStringView text = QStringView(line).mid(line.startsWith(QChar(kCmnCsvLineMark)) ? 1 : 0);
+        if (open || comment.isNull() || !text.startsWith(comment))
+            result.m_QuoteMisfits += SeparatorChoiceQuoteMisfits(text, separator, open);
+    }
+    // A quote that nothing closes encloses no field either.
+    result.m_QuoteMisfits += open ? 1 : 0;
+    // Heading and kinds weigh only between separators that give one count.
+    if (!result.Consistent())
+        return result;
+    // The heading: a line among the first of the table's count that heads it
+    // by its words, below titles perhaps; else the first of that count. The
+    // rows of that count below it.
+    CCmnCsvRecordReader reader(tried, lines);
+    reader.SetTableFields(result.m_Fields);
+    std::vector<QStringList> rows;
+    qsizetype seen = 0;
+    while (!reader.AtEnd() && qsizetype(rows.size()) < kSeparatorChoiceRows) {
+        const QStringList fields = reader.Next();
+        if (CCmnCsvTablePlace::IsBlank(fields) || fields.size() + 1 < result.m_Fields)
+            continue;
+        const qsizetype index = seen++;
+        if (!result.m_Heads && index < kSeparatorChoiceHeadingLines && isHeadingLine && isHeadingLine(fields)) {
+            result.m_Heads = true;
+            rows.clear();
+            continue;
+        }
+        if (index > 0 && fields.size() == result.m_Fields)
+            rows.push_back(fields);
+    }
+    result.m_Contradicting = SeparatorChoiceContradictingRows(rows, result.m_Fields);
+    result.m_Rows = qsizetype(rows.size());
+    return result;
+}
+
+bool CCmnCsvSeparatorChoice::Eligible(const SFit &fit) const
+{
+    if (fit.m_Separator != QChar(u' '))
+        return fit.m_Fields >= 2;
+    // Names and notes hold blanks: a blank's table must hold with one line
+    // against it at most, the sample's last, which may be cut short, and no
+    // other separator may give the lines one count.
+    constexpr qsizetype kFewestBlankFields = 3;
+    return !m_AnyConsistentBesidesBlank && fit.m_Fields >= kFewestBlankFields && fit.m_Agreeing >= kFewestBlankFields
+           && fit.m_AgainstTable <= 1;
+}
+
+void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
+{
+    std::vector<SFit> fits;
+    for (const QChar separator : {QChar(u','), QChar(u'\t'), QChar(u';'), QChar(u' ')})
+        fits.push_back(Fit(lines, separator, comment, isHeadingLine));
+    // Where another separator gives one count and keeps quoted values as whole
+    // as the blank does, the blank is no separator.
+    const SFit &blank = fits.back();
+    m_AnyConsistentBesidesBlank = std::any_of(fits.cbegin(), fits.cend(), [&blank](const SFit &fit) {
+        return fit.m_Separator != QChar(u' ') && fit.Consistent() && fit.m_QuoteMisfits <= blank.m_QuoteMisfits;
+    });
+    const SFit *best = nullptr;
+    bool tie = false;
+    for (const SFit &fit : fits) {
+        if (!Eligible(fit))
+            continue;
+        const int order = best ? SeparatorChoiceCompare(fit, *best).first : 1;
+        tie = order == 0 || (order < 0 && tie);
+        if (order > 0)
+            best = &fit;
+    }
+    m_Taken = SFit();
+    m_Rival = SFit{QChar()};
+    if (!best || tie)
+        return;
+    m_Taken = *best;
+    // The rival named is the best of those that gave one count too.
+    for (const SFit &fit : fits) {
+        if (&fit == best || !Eligible(fit) || !fit.Consistent() || !m_Taken.Consistent())
+            continue;
+        if (m_Rival.m_Separator.isNull() || SeparatorChoiceCompare(fit, m_Rival).first > 0)
+            m_Rival = fit;
+    }
+}
+
+QString CCmnCsvSeparatorChoice::RivalClause() const
+{
+    if (m_Rival.m_Separator.isNull())
+        return QString();
+    const QString with = SeparatorWords(m_Rival.m_Separator);
+    switch (SeparatorChoiceCompare(m_Taken, m_Rival).second) {
+    case SeparatorGroundQuotes:
+        return QStringLiteral("; with %1, quoted values would break apart").arg(with);
+    case SeparatorGroundHeading:
+        return QStringLiteral("; with %1, the first line would not head the columns").arg(with);
+    case SeparatorGroundKinds:
+        return QStringLiteral("; with %1, %2 of %3 rows would put values in columns of another kind")
+            .arg(with, QString::number(m_Rival.m_Contradicting), QString::number(m_Rival.m_Rows));
+    default:
+        return QString();
+    }
+}
+
+QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
+{
+    if (m_Taken.m_Fields < 2)
+        return QString();
+    const QString taken = QStringLiteral("The lines were read as separated by %1: ").arg(SeparatorWords(Separator()));
+    const QString fields = QString::number(m_Taken.m_Fields);
+    QString why;
+    if (m_Taken.m_Agreeing == m_Taken.m_Records)
+        why = (wholeFile ? QStringLiteral("every line has %1 fields with them").arg(fields)
+                         : QStringLiteral("each of the first %1 lines has %2 fields with them")
+                               .arg(QString::number(m_Taken.m_Records), fields))
+              + (m_Taken.m_ShortHeading ? QStringLiteral(", or one fewer") : QString());
+    else
+        why = QStringLiteral("%1 of the %2 %3lines have %4 fields with them")
+                  .arg(QString::number(m_Taken.m_Agreeing), QString::number(m_Taken.m_Records),
+                       wholeFile ? QString() : QStringLiteral("first "), fields);
+    return taken + why + RivalClause();
+}

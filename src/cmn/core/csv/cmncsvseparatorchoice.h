@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The separator of a delimited text file, chosen among TAB, ";", "," and the
+// blank from sample lines, and the reason in a sentence. Each is tried with the
+// double quote; what decides, in this order: a separator that gives the table's
+// lines one count of fields; one that keeps quoted values whole (a quote opens
+// and closes a field, never stands inside one); one whose first line of the
+// table heads it by its words; one whose rows do not often put a cell in a
+// column of another kind (a date among names, a name split over the columns
+// after it);
+// last the most cells. The blank is the weakest: names and notes hold blanks,
+// so it is taken only where no other gives one count.
+class CCmnCsvSeparatorChoice
+{
+public:
+    using THeadingTest = std::function<bool(const QStringList &fields)>;
+
+    // Chooses for the lines; comment lines pass unseen.
+    void Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine);
+
+    // The comma where nothing decides.
+    QChar Separator() const { return m_Taken.m_Separator; }
+    // The separator taken and why, as one sentence without its full stop; empty
+    // where no separator gives the lines two fields. wholeFile: the lines were
+    // all the file's, not its first ones alone.
+    QString Note(bool wholeFile) const;
+    // The separator in words: "commas", "TABs", "semicolons", "blanks".
+    static QString SeparatorWords(QChar separator);
+
+    // How a separator splits the lines: internal, public for the comparison.
+    struct SFit
+    {
+        QChar m_Separator = u',';
+        qsizetype m_Fields = 0;   // the table's count of fields
+        qsizetype m_Agreeing = 0; // lines of that count, a heading one fewer among them
+        bool m_ShortHeading = false;
+        qsizetype m_Records = 0; // lines neither blank nor comments
+        // Lines of another count: of two fields or more in the table, of three or
+        // more above it (a title of a value or two stands apart); a line of one
+        // value is a note whatever separates.
+        qsizetype m_AgainstTable = 0;
+        // Quotes standing inside a field, or closing where no separator follows.
+        qsizetype m_QuoteMisfits = 0;
+        // A line of the table's count among its first heads it by its words.
+        bool m_Heads = false;
+        // Rows with a cell of another kind than its column's, of the rows read.
+        qsizetype m_Contradicting = 0;
+        qsizetype m_Rows = 0;
+
+        qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
+        bool Consistent() const;
+        bool Contradicted() const;
+    };
+
+private:
+    SFit Fit(const QStringList &lines, QChar separator, QChar comment, const THeadingTest &isHeadingLine) const;
+    bool Eligible(const SFit &fit) const;
+    // What the taken one did better than the rival, as a clause; empty where
+    // only the count of cells decided.
+    QString RivalClause() const;
+
+    SFit m_Taken;
+    // The best other separator that also gives one count, which lost on a
+    // later ground; its separator is null where none did.
+    SFit m_Rival{QChar()};
+    bool m_AnyConsistentBesidesBlank = false;
+};
