@@ -103,12 +103,18 @@ enum ETestSpreadsheetShape : quint64 {
                                        // maschio/femmina mixed with M/F
     TestSheetBirthYears = 0x80000000,  // the year of birth alone, under "byear"
     TestSheetRepeatedHeading = 0x100000000, // the heading line again among the rows: two exports pasted
-    // The writers' forms the import is being taught to read: asked for by name.
+    // The writers' forms breeders met.
     TestSheetWriterForms = TestSheetPandasFloats | TestSheetLostZeros | TestSheetKeyInCell | TestSheetPandasIndex
                            | TestSheetEarlyYears | TestSheetClubSex | TestSheetBirthYears | TestSheetRepeatedHeading,
+    // Of those, the ones whose mixes with the other shapes the import does not read
+    // whole yet (a row-number or pen column whose values the parents name as
+    // written, beside the key they name written otherwise; sex words of an unknown
+    // heading that only parents written otherwise could prove): asked for by name.
+    TestSheetUnsettledForms =
+        TestSheetPandasFloats | TestSheetLostZeros | TestSheetKeyInCell | TestSheetRepeatedHeading,
     TestSheetAllShapes = 0x1FFFFFFFF,
     // The shapes the suite takes unless told otherwise.
-    TestSheetDefaultShapes = TestSheetAllShapes & ~TestSheetWriterForms,
+    TestSheetDefaultShapes = TestSheetAllShapes & ~TestSheetUnsettledForms,
 };
 
 // The shapes a text names: "all", "default", "none" or names joined with commas
