@@ -209,8 +209,12 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
         if (record.IsBlank() || record.IsComment())
             continue;
-        ++result.m_Records;
         const qsizetype fields = record.m_Fields;
+        // A title of a value or two above the table is no line of it: a long
+        // preamble of "Printed:";"3 March" must not outvote the table below.
+        if (!started && fields < 3 && fields + 1 < result.m_Fields)
+            continue;
+        ++result.m_Records;
         if (fields == result.m_Fields) {
             ++result.m_Agreeing;
         } else if (fields + 1 == result.m_Fields && !shortHeading) {

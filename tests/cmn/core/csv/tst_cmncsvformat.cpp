@@ -550,6 +550,18 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
         << QChar(u';')
         << "The lines were read as separated by semicolons: every line has 3 fields with them; with commas, quoted "
            "values would break apart";
+    // A preamble of labels and values, its values holding commas, above the table:
+    // with commas its lines would outnumber the table's.
+    QStringList preamble;
+    for (int i = 1; i <= 11; ++i)
+        preamble << QStringLiteral("\"Printed:\";\"Bree, Ltd. %1\"").arg(i);
+    preamble << "\"Name\";\"Sex\";\"Born\";\"Notes\"";
+    for (int i = 1; i <= 11; ++i)
+        preamble << QStringLiteral("\"Dog %1\";\"M\";1/2/02;\"big, brown\"").arg(i);
+    QTest::newRow("semicolons below a long preamble of two values")
+        << preamble << QChar(u';')
+        << "The lines were read as separated by semicolons: every line has 4 fields with them; with commas, quoted "
+           "values would break apart";
     // Semicolons in the notes would put a figure among the words of a column;
     // no heading tells.
     QStringList kinds;
