@@ -308,23 +308,57 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const QStringList &lines) const
     return TableFieldsOf(census);
 }
 
-// The table's count of fields is the one whose lines hold the most cells: a
-// preamble of notes of two values may outnumber a short table's rows, never its
-// cells. A table has two lines at least: one long line of prose with its commas
-// is none. 0 where no line has two fields.
+namespace {
+
+// The lines of one count of fields: how many, and where they stand.
+struct SFieldCountLines
+{
+    qsizetype m_Lines = 0;
+    qint64 m_First = 0;
+    qint64 m_Last = 0;
+};
+
+// Notes of two values ("Printed:";"3 March") that all stand above the first line
+// of a wider table are titles over it, however many: R and spreadsheets put a
+// long preamble above a short table. Not where the wider lines are few beside
+// them, as a total or two below a two-column table are.
+bool AreTitlesAbove(qsizetype fields, const SFieldCountLines &notes, qsizetype tableFields,
+                    const SFieldCountLines &table)
+{
+    return fields == 2 && tableFields > fields && table.m_Lines >= 2 && notes.m_Last < table.m_First
+           && qint64(tableFields) * table.m_Lines * 2 >= qint64(fields) * notes.m_Lines;
+}
+
+} // namespace
+
+// The table's count of fields is the one whose lines hold the most cells: a few
+// notes of two values may outnumber a short table's rows, never its cells, and
+// titles above a wider table count for nothing. A table has two lines at least:
+// one long line of prose with its commas is none. 0 where no line has two fields.
 qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
 {
-    QHash<quint32, qsizetype> counts;
+    QHash<quint32, SFieldCountLines> counts;
     for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
-        if (!record.IsBlank() && !record.IsComment())
-            ++counts[record.m_Fields];
+        if (record.IsBlank() || record.IsComment())
+            continue;
+        SFieldCountLines &lines = counts[record.m_Fields];
+        lines.m_First = lines.m_Lines++ == 0 ? record.m_Line : lines.m_First;
+        lines.m_Last = record.m_Line;
     }
-    const bool severalLines = std::any_of(counts.cbegin(), counts.cend(), [](qsizetype lines) { return lines >= 2; });
+    const bool severalLines = std::any_of(counts.cbegin(), counts.cend(),
+                                          [](const SFieldCountLines &lines) { return lines.m_Lines >= 2; });
+    const auto titlesAboveTable = [&](quint32 fields, const SFieldCountLines &lines) {
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (AreTitlesAbove(fields, lines, it.key(), it.value()))
+                return true;
+        }
+        return false;
+    };
     qsizetype fields = 0;
     qint64 mostCells = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const qint64 cells = qint64(it.key()) * it.value();
-        if (severalLines && it.value() < 2)
+        const qint64 cells = qint64(it.key()) * it.value().m_Lines;
+        if ((severalLines && it.value().m_Lines < 2) || titlesAboveTable(it.key(), it.value()))
             continue;
         if (it.key() >= 2 && (cells > mostCells || (cells == mostCells && qsizetype(it.key()) > fields))) {
             mostCells = cells;

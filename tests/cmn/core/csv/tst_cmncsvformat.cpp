@@ -486,6 +486,16 @@ void TestCmnCsvFormat::deduce_data()
         << (QStringList(12, "A note of the breeder, 2024") + QStringList{"Name,Sex,Sire,Dam"}
             + QStringList(20, "Rex,M,Max,Bella"))
         << QChar(u'#') << "\",0,comma,#,1,1,13";
+    // Titles of two values may outnumber a short table's rows and cells: they
+    // stand above it all the same.
+    QTest::newRow("seventeen titles of two values above a short table")
+        << fresh
+        << (QStringList(17, "Kennel:\tvom Lindenhof") + QStringList{"Name\tSex\tSire\tDam\tBorn"}
+            + QStringList(5, "Rex\tM\tMax\tBella\t2001"))
+        << QChar(u'#') << "\",0,tab,#,1,1,18";
+    QTest::newRow("a total of three values below a table of two columns")
+        << fresh << (QStringList{"Name,Sire"} + QStringList(10, "Rex,Max") + QStringList(2, "Total,10,dogs"))
+        << QChar(u'#') << "\",0,comma,#,1,1";
     QTest::newRow("founders of one value above the rows are no titles")
         << fresh << QStringList{"1,,,", "2,,,", "3,1,2,Rex"} << QChar(u'#') << "\",0,comma,#,0,1";
 }
