@@ -29,7 +29,8 @@ function(orv_full_disk_launcher out)
     set(${out} "${launcher}" PARENT_SCOPE)
 endfunction()
 
-# orv_add_test(NAME [SOURCES ...] [LIBS ...] [DATA dir] [FULL_DISK] [TIMEOUT s] [SEED_PARTS prefix seeds per-part])
+# orv_add_test(NAME [SOURCES ...] [LIBS ...] [DATA dir] [FULL_DISK] [TIMEOUT s] [SEED_PARTS prefix seeds per-part]
+#              [PARTS n])
 # Builds one QtTest executable from NAME.cpp (plus SOURCES), links Qt::Test, the
 # test-support library and LIBS, and registers it with CTest to run offscreen with
 # its own configuration folder, so that no test can touch the user's settings.
@@ -38,8 +39,11 @@ endfunction()
 # `per-part` of them (NAME_seeds_1-300 ...), told its range through prefix_FIRST_SEED
 # and prefix_SEEDS: each part stays well inside its limit on a loaded machine, and
 # the parts share the cores.
+# PARTS: the program is registered as n tests (NAME_part_1_of_n ...), each told its
+# part through ORV_TEST_PART and ORV_TEST_PARTS; the program takes every n-th of
+# its cases (tests/support/testpart.h), for the reason above.
 function(orv_add_test name)
-    cmake_parse_arguments(ARG "FULL_DISK" "DATA;TIMEOUT" "SOURCES;LIBS;SEED_PARTS" ${ARGN})
+    cmake_parse_arguments(ARG "FULL_DISK" "DATA;TIMEOUT;PARTS" "SOURCES;LIBS;SEED_PARTS" ${ARGN})
     add_executable(${name} ${name}.cpp ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE orv_testsupport ${ARG_LIBS})
     orv_use_precompiled_test_headers(${name})
@@ -55,6 +59,13 @@ function(orv_add_test name)
     # QtTest's own limit of each test function too (five minutes unless told).
     if(ORV_SANITIZE_ADDRESS OR ORV_SANITIZE_THREAD)
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * ${ORV_SANITIZE_TIMEOUT_FACTOR}")
+    endif()
+    if(ARG_PARTS)
+        foreach(part RANGE 1 ${ARG_PARTS})
+            orv_register_test(${name}_part_${part}_of_${ARG_PARTS} ${name} "${launcher}" ${ARG_TIMEOUT}
+                              "ORV_TEST_PART=${part};ORV_TEST_PARTS=${ARG_PARTS}")
+        endforeach()
+        return()
     endif()
     if(NOT ARG_SEED_PARTS)
         orv_register_test(${name} ${name} "${launcher}" ${ARG_TIMEOUT} "")

@@ -1,6 +1,7 @@
 #include "cmnsanitizerbuild.h"
 #include "fuzzmutations.h"
 #include "importfuzzharness.h"
+#include "testpart.h"
 #include "testspreadsheet.h"
 
 #include <QRandomGenerator>
@@ -88,8 +89,10 @@ void TestImportFuzz::seedsAndMutationsHold_data()
     QTest::addColumn<QByteArray>("seed");
     QTest::addColumn<int>("expected");  // the seed's own answer; -2 for any answer that holds
 
-    const auto add = [](const char *name, THarness harness, const QByteArray &seed, int expected) {
-        QTest::newRow(name) << reinterpret_cast<void *>(harness) << seed << expected;
+    qsizetype row = 0;
+    const auto add = [&row](const char *name, THarness harness, const QByteArray &seed, int expected) {
+        if (OrvInTestPart(row++))
+            QTest::newRow(name) << reinterpret_cast<void *>(harness) << seed << expected;
     };
     add("column set", ImportFuzzColumnSet,
         "0;1:1,3,ID;2:12,1,Owner;cs:0;addidfield:0;addlinenumberfield:0;nullid:0;male:M,MALE;female:F,FEMALE;"
@@ -191,6 +194,8 @@ void TestImportFuzz::generatedSpreadsheetsHold()
                 faults.append(fault + u'\n' + QString::fromLatin1(input.toPercentEncoding()));
     };
     for (quint32 seed = 1; seed <= kSheets; ++seed) {
+        if (!OrvInTestPart(seed))
+            continue;
         const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed);
         // The deduced encoding: the automatic import.
         const QByteArray input = '\x00' + sheet.m_Bytes;
