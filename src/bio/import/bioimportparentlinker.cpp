@@ -770,6 +770,12 @@ void CBioImportParentLinker::LinkByName()
     // role where its rows are all of the other sex.
     QHash<QString, std::pair<int, int>> rowless;
     QHash<QString, std::pair<int, int>> otherSex[BioImportRoles];
+    // A parent without a line that one role's column writes by its ID and the
+    // other's by name is one animal too: the name meets the ID's placeholder.
+    for (size_t key = 0; key < m_PlaceholderOf.size(); ++key) {
+        if (const int index = m_PlaceholderOf[key]; index >= 0)
+            rowless.insert(FoldedName(m_Keys.Letters(int(key))), {m_Entries[key].m_RecordId, index});
+    }
     // Both roles' names in line order, so that the messages come in that order.
     size_t next[BioImportRoles] = {};
     for (size_t i = 0; i < m_Rows.size(); ++i) {

@@ -578,6 +578,10 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("an ID without a row as sire and dam is one animal")
         << QByteArray("1,Odin,,Pup\n2,,Odin,Pup 2\n3,Odin,Odin,Pup 3\n") << kIdSireDamName << false
         << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
+    QTest::newRow("a sire by ID and a dam by name, both without a row, is one animal")
+        << QByteArray("1,Odin,,Pup\n2,,Odin,Pup 2\n3,Odin,Odin,Pup 3\n")
+        << QStringLiteral("0;1:1,1,;2:2,1,;3:8,1,;4:6,1,") << false
+        << "Pup/0/Odin/ Pup 2/0//Odin Pup 3/0/Odin/Odin Odin/1//" << bothRoles;
     QTest::newRow("parents by name: the first of the role's sex")
         << QByteArray("1,Rex,,,\n2,Rex,,,M\n3,Rex,,,M\n4,Pup,Rex,,\n5,Bella,,,F\n6,Pup 2,Bella,,\n")
         << kIdNameParentNames + ";5:4,1,;male:M;female:F" << false
