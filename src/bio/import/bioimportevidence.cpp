@@ -1,5 +1,7 @@
 #include "bioimportevidence.h"
 
+#include "bioimportheadingrepeat.h"
+
 #include "bioimportcelltext.h"
 #include "bioimportcols.h"
 #include "bioimportheadings.h"
@@ -104,6 +106,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     records.SetTableFields(census.TableFields());
     CCmnCsvTablePlace place(format);
     CBioImportRowShape shape(census.TableFields());
+    CBioImportHeadingRepeat headingRepeat;
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
     SRowContext context{sexWords, noParent, -1};
@@ -130,6 +133,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         if (at == CCmnCsvTablePlace::Title)
             continue;
         if (at == CCmnCsvTablePlace::Heading) {
+            headingRepeat.TakeHeading(fields);
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
             // A heading one field short of the table's rows heads them from their
             // second field on, as R writes it over its row names.
@@ -137,7 +141,10 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
                 ++context.m_SexColumn;
             continue;
         }
-        AddShapedRow(shape.Kind(fields, values), fields, values, context);
+        // The heading again, where two exports were joined, is no row: its words
+        // would break a column of row numbers.
+        if (!headingRepeat.Repeats(fields))
+            AddShapedRow(shape.Kind(fields, values), fields, values, context);
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
             if (progress->WasCanceled())

@@ -229,10 +229,10 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         if (at == CCmnCsvTablePlace::Heading) {
             m_Ledger.Add(CBioImportLedger::Heading, line, lines, m_RowValues);
             m_HeadingLine = line;
-            m_HeadingWords = HeadingWords(cells);
+            m_HeadingRepeat.TakeHeading(cells);
             continue;
         }
-        if (RepeatsHeading(cells)) {
+        if (m_HeadingRepeat.Repeats(cells)) {
             m_Ledger.Add(CBioImportLedger::Named, line, lines, m_RowValues);
             m_Report.LineLeftOut(line, QStringLiteral("Line %1, \"%2\", repeats the heading of line %3, as where two "
                                                       "files were joined: it was read as a heading, not as %4")
@@ -265,38 +265,6 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
 }
 
 // The filled cells of a heading, trimmed.
-QStringList CBioImportRowReader::HeadingWords(const QList<QStringView> &cells)
-{
-    QStringList words;
-    for (const QStringView cell : cells) {
-        if (!CCmnCsvTablePlace::IsBlankField(cell))
-            words.append(cell.trimmed().toString());
-    }
-    return words;
-}
-
-// A line among the rows whose every filled cell is a word of the heading, two
-// at least, is the heading again (two exports pasted one under the other), not
-// an animal whose parents are "Sire" and "Dam".
-bool CBioImportRowReader::RepeatsHeading(const QList<QStringView> &cells) const
-{
-    if (m_HeadingWords.size() < 2)
-        return false;
-    qsizetype filled = 0;
-    for (const QStringView cell : cells) {
-        if (CCmnCsvTablePlace::IsBlankField(cell))
-            continue;
-        // Compared in place: every row is, and few are headings.
-        const QStringView word = cell.trimmed();
-        if (std::none_of(m_HeadingWords.cbegin(), m_HeadingWords.cend(), [word](const QString &heading) {
-                return heading.size() == word.size() && word.compare(heading, Qt::CaseInsensitive) == 0;
-            }))
-            return false;
-        ++filled;
-    }
-    return filled >= 2 && filled * 2 >= m_HeadingWords.size();
-}
-
 // A line that is no row of the table, named with what it seemed.
 void CBioImportRowReader::NameNote(int line, const CBioImportRowShape &shape, const QList<QStringView> &cells)
 {

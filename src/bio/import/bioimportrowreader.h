@@ -2,6 +2,7 @@
 
 #include "bioimportdatereading.h"
 #include "bioimportfewvalues.h"
+#include "bioimportheadingrepeat.h"
 #include "bioimportkeys.h"
 #include "bioimportledger.h"
 #include "bioimportlinelist.h"
@@ -128,8 +129,6 @@ private:
     void ReadRow(int line, const QList<QStringView> &cells);
     void NoteLongQuotedValue(const CCmnCsvFormat &format, int line, qsizetype lines);
     static QString TitleText(const QList<QStringView> &cells);
-    static QStringList HeadingWords(const QList<QStringView> &cells);
-    bool RepeatsHeading(const QList<QStringView> &cells) const;
     void NameTitles(bool aboveHeadings, int tableLine);
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
@@ -226,7 +225,7 @@ private:
     // The heading line and its words, which a line among the rows repeats
     // where two files were joined.
     int m_HeadingLine = 0;
-    QStringList m_HeadingWords;
+    CBioImportHeadingRepeat m_HeadingRepeat;
     // Titles above the table, named once the table's first line is known.
     QList<std::pair<int, QString>> m_Titles;
     std::vector<CBioImportRow> m_Rows;
