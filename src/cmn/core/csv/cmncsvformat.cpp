@@ -316,6 +316,7 @@ struct SFieldCountLines
     qsizetype m_Lines = 0;
     qint64 m_First = 0;
     qint64 m_Last = 0;
+    bool m_OneLineRecord = false;
 };
 
 // Notes of two values ("Printed:";"3 March") that all stand above the first line
@@ -344,9 +345,19 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
         SFieldCountLines &lines = counts[record.m_Fields];
         lines.m_First = lines.m_Lines++ == 0 ? record.m_Line : lines.m_First;
         lines.m_Last = record.m_Line;
+        lines.m_OneLineRecord = lines.m_OneLineRecord || record.m_Lines == 1;
     }
     const bool severalLines = std::any_of(counts.cbegin(), counts.cend(),
                                           [](const SFieldCountLines &lines) { return lines.m_Lines >= 2; });
+    // Where no count has two records, one that spans lines may owe its count to
+    // a stray quote left open over the rows below: a record of one line tells,
+    // unless it is one field short, as R's heading over row names is.
+    const auto strayQuoteCount = [&counts](quint32 fields, const SFieldCountLines &lines) {
+        return !lines.m_OneLineRecord
+               && std::any_of(counts.keyValueBegin(), counts.keyValueEnd(), [fields](const auto &other) {
+                      return other.second.m_OneLineRecord && other.first + 1 != fields;
+                  });
+    };
     const auto titlesAboveTable = [&](quint32 fields, const SFieldCountLines &lines) {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             if (AreTitlesAbove(fields, lines, it.key(), it.value()))
@@ -358,7 +369,8 @@ qsizetype CCmnCsvFormat::TableFieldsOf(const CCmnCsvLineCensus &census)
     qint64 mostCells = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const qint64 cells = qint64(it.key()) * it.value().m_Lines;
-        if ((severalLines && it.value().m_Lines < 2) || titlesAboveTable(it.key(), it.value()))
+        if ((severalLines && it.value().m_Lines < 2) || (!severalLines && strayQuoteCount(it.key(), it.value()))
+            || titlesAboveTable(it.key(), it.value()))
             continue;
         if (it.key() >= 2 && (cells > mostCells || (cells == mostCells && qsizetype(it.key()) > fields))) {
             mostCells = cells;

@@ -511,6 +511,8 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
     // where no other record does.
     QHash<quint32, qsizetype> counts;
     quint32 firstFields = 0;
+    bool firstOneLine = false;
+    bool oneLineVote = false;
     // Records come in long runs of one count: each run is tallied once.
     quint32 runFields = 0;
     qsizetype run = 0;
@@ -520,7 +522,11 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
             continue;
         if (firstFields == 0) {
             firstFields = record.m_Fields;
-        } else if (record.m_Fields == runFields) {
+            firstOneLine = record.m_Lines == 1;
+            continue;
+        }
+        oneLineVote = oneLineVote || record.m_Lines == 1;
+        if (record.m_Fields == runFields) {
             ++run;
         } else {
             if (run > 0)
@@ -531,8 +537,13 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
     }
     if (run > 0)
         counts[runFields] += run;
-    if (counts.isEmpty() && firstFields > 0)
-        counts[firstFields] = 1;
+    // Where only records that span lines vote, a stray quote left open over the
+    // rows may have made their count: the first record's, of one line, tells,
+    // unless it is one field short, as R's heading over row names is.
+    const bool strayQuoteCount = !oneLineVote && firstOneLine && counts.size() == 1
+                                 && counts.cbegin().key() != firstFields + 1;
+    if ((counts.isEmpty() || strayQuoteCount) && firstFields > 0)
+        counts = {{firstFields, 1}};
     qsizetype most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > most || (it.value() == most && qsizetype(it.key()) > m_TableFields)) {

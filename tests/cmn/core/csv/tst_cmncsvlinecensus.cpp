@@ -84,6 +84,10 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
     QTest::newRow("a stray quote that a later one closes")
         << "Name,Sex,Sire,Dam\n\"Tiny Tim,M,,\nRex,M,,\nBella \"B\",F,,\nMax,M,,\n" << lf << comma << qint64(5)
         << qsizetype(4) << "1:1:4 2:1:4s 3:1:4 4:1:4 5:1:4";
+    // Every row but the heading inside the stray quote: the heading's count tells.
+    QTest::newRow("a stray quote over every row of a short table")
+        << "Name\tSex\tNote\n\"Red Rex\tM\t\nBella\tF\t\nMax\tM\tsold as \"pet\" only\n" << lf
+        << CensusFormat(u'\t', u'"') << qint64(4) << qsizetype(3) << "1:1:3 2:1:3s 3:1:3 4:1:3";
     QTest::newRow("a quote that nothing closes")
         << "Name,Sex,Dam\n\"Tiny,M,\nRex,M,\n" << lf << comma << qint64(3) << qsizetype(3)
         << "1:1:3 2:1:3 3:1:3";
