@@ -12,10 +12,10 @@
 // sides are skipped. Both report wall time and the process's CPU time: the
 // wizard gathers its evidence on a thread of its own.
 //
-// BM_WindowImportLargeHerd imports a generated herd of a million animals the same
-// way, and reports beside its times the longest the window went without
-// processing its events (largest_gap_ms), its progress dialog as the program
-// sets it up.
+// BM_WindowImportLargeHerd imports generated herds of 100,000 and of a million
+// animals the same way, and reports beside its times the longest the window
+// went without processing its events (largest_gap_ms), its progress dialog as
+// the program sets it up.
 //
 // BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
 // generated herd of a million animals as a table export asks for them, its step
@@ -246,6 +246,7 @@ BENCHMARK(BM_ReadAndParseRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPU
 BENCHMARK(BM_AutomaticImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_WindowImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_WindowImportLargeHerd)
+    ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

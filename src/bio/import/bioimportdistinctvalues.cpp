@@ -54,7 +54,7 @@ CBioImportDistinctValues::const_iterator CBioImportDistinctValues::constFind(siz
 CBioImportDistinctValues::SValue *CBioImportDistinctValues::Count(size_t key, qsizetype most)
 {
     // At most three slots in four in use keeps the runs of probing short.
-    if (size_t(m_Size + 1) * 4 > m_Slots.size() * 3)
+    if (IsFull())
         Grow();
     for (size_t at = Place(key);; at = (at + 1) & m_Mask) {
         SSlot &slot = m_Slots[at];

@@ -77,6 +77,8 @@ public:
     SValue *Count(size_t key, qsizetype most);
     // Room for this many values in all without growing.
     void Reserve(qsizetype values);
+    // Whether one more value would make the table grow.
+    bool IsFull() const { return size_t(m_Size + 1) * 4 > m_Slots.size() * 3; }
 
 private:
     size_t Place(size_t key) const;

@@ -239,6 +239,16 @@ void CBioImportEvidence::SizeDistinctValues()
     }
 }
 
+// A column that fills its table after the sizing (parents, named only in the
+// rows of later generations) grows to the values the rest of the file holds at
+// its rate so far, where doubling moved its values a dozen times, each time into
+// fresh memory. Where the rate promises no more than doubling, Count doubles.
+void CBioImportEvidence::GrowDistinctValues(SColumn &column, qsizetype rows)
+{
+    if (m_ExpectedRows > rows)
+        column.m_Distinct.Reserve(std::min(kMaxDistinct, column.m_Distinct.size() * m_ExpectedRows / rows));
+}
+
 qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)
 {
     for (QString &name : headers)
@@ -299,6 +309,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         }
         const size_t hash = CBioImportDistinctValues::Hash(value);
         column.m_Few.Add(row, hash, value);
+        if (column.m_Distinct.IsFull() && qsizetype(row) >= kRowsBeforeSizing)
+            GrowDistinctValues(column, qsizetype(row) + 1);
         if (SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct); !distinct) {
             column.m_Capped = true;
         } else if (distinct->m_Count == 1) {

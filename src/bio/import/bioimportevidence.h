@@ -171,6 +171,7 @@ private:
                 qsizetype sexColumn);
     void KeepSpreadRow(const QList<QStringView> &fields);
     void SizeDistinctValues();
+    void GrowDistinctValues(SColumn &column, qsizetype rows);
 
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;

@@ -10,9 +10,16 @@
 
 namespace {
 
-// At most half the slots in use keeps the runs of linear probing short.
-constexpr size_t kSlotsPerText = 2;
 constexpr size_t kFewestSlots = 16;
+
+// At most three slots in four in use: the runs of linear probing stay short,
+// and over eight bytes a slot a run seldom leaves its line of the caches.
+// Twice as many slots as texts made the table of a file's IDs twice as large,
+// and its first touch of fresh memory cost more than the shorter runs saved.
+constexpr bool TextNumberingIsFull(size_t texts, size_t slotCount)
+{
+    return texts * 4 > slotCount * 3;
+}
 
 } // namespace
 
@@ -25,7 +32,7 @@ CCmnTextNumbering::CCmnTextNumbering(bool caseSensitive)
 void CCmnTextNumbering::Reserve(qsizetype texts)
 {
     // Numbers are ints, and a slot's place comes from the 32 bits of hash it keeps.
-    const size_t wanted = std::bit_ceil(std::max(size_t(std::max<qsizetype>(texts, 0)) * kSlotsPerText, kFewestSlots));
+    const size_t wanted = std::bit_ceil(std::max(size_t(std::max<qsizetype>(texts, 0)) * 4 / 3 + 1, kFewestSlots));
     if (wanted > m_Slots.size() && wanted <= (size_t(1) << 32))
         Resize(wanted);
     m_Texts.reserve(size_t(std::min<qsizetype>(std::max<qsizetype>(texts, 0), INT_MAX)));
@@ -57,7 +64,7 @@ int CCmnTextNumbering::NumberOf(QStringView text)
 template <typename TKeep>
 int CCmnTextNumbering::Find(QStringView folded, TKeep &&keep)
 {
-    if ((m_Texts.size() + 1) * kSlotsPerText > m_Slots.size())
+    if (TextNumberingIsFull(m_Texts.size() + 1, m_Slots.size()))
         Resize(std::max(m_Slots.size() * 2, kFewestSlots));
     const size_t full = CmnTextHash(folded, m_Seed);
     // The slot keeps all 32 bits, whose low ones pick its place: the table then

@@ -1,0 +1,81 @@
+#include "bioimportcols.h"
+#include "bioimportevidence.h"
+#include "importevidencetesting.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+// The evidence of a whole file: its tables of distinct values, sized for the
+// file once some rows are read and grown to the rate of each column, keep every
+// value with the count, first row and kind that a table grown one value at a
+// time keeps.
+class TestBioImportEvidence : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizingKeepsEveryDistinctValue_data();
+    void sizingKeepsEveryDistinctValue();
+};
+
+void TestBioImportEvidence::sizingKeepsEveryDistinctValue_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("founders");
+
+    // Parents named from the first row; only after the sizing, as a pedigree's
+    // later generations name them; in a file read whole before any sizing.
+    QTest::newRow("parents throughout") << 20000 << 50;
+    QTest::newRow("parents after the sizing") << 20000 << 6000;
+    QTest::newRow("fewer rows than the sizing") << 3000 << 500;
+}
+
+void TestBioImportEvidence::sizingKeepsEveryDistinctValue()
+{
+    QFETCH(int, rows);
+    QFETCH(int, founders);
+
+    QRandomGenerator random(20261214);
+    const QStringList headers{"id", "sire", "dam", "sex"};
+    QList<QStringList> table;
+    QByteArray bytes = headers.join(u',').toUtf8() + '\n';
+    for (int n = 0; n < rows; ++n) {
+        const auto parent = [&](int sex) {
+            if (n < founders)
+                return QString();
+            // Parents of the right sex among the animals before, some of them often.
+            const int limit = random.bounded(4) == 0 ? std::min(n, 40) : n;
+            const int chosen = random.bounded(limit / 2) * 2 + sex;
+            return chosen < n ? QStringLiteral("A%1").arg(chosen) : QString();
+        };
+        const QStringList row{QStringLiteral("A%1").arg(n), parent(0), parent(1), n % 2 ? u"F"_qs : u"M"_qs};
+        table.append(row);
+        bytes += row.join(u',').toUtf8() + '\n';
+    }
+    const CBioImportEvidence sized = OrvGatheredEvidence(bytes);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence grown;
+    grown.GatherRows(headers, table, defaults.m_MaleWords, defaults.m_FemaleWords);
+
+    QCOMPARE(sized.RowCount(), qsizetype(rows));
+    QCOMPARE(grown.RowCount(), qsizetype(rows));
+    for (qsizetype c = 0; c < headers.size(); ++c) {
+        const CBioImportDistinctValues &values = sized.Column(c)->m_Distinct;
+        const CBioImportDistinctValues &reference = grown.Column(c)->m_Distinct;
+        QCOMPARE(values.size(), reference.size());
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            const auto found = reference.constFind(it.key());
+            QVERIFY(found != reference.cend());
+            if (it->m_Count != found->m_Count || it->m_FirstRow != found->m_FirstRow
+                || it->m_Integer != found->m_Integer || it->m_NoParent != found->m_NoParent) {
+                QCOMPARE(it->m_Count, found->m_Count);
+                QCOMPARE(it->m_FirstRow, found->m_FirstRow);
+                QCOMPARE(it->m_Integer, found->m_Integer);
+                QCOMPARE(it->m_NoParent, found->m_NoParent);
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportEvidence)
+#include "tst_bioimportevidence.moc"
