@@ -288,8 +288,9 @@ void TestMainWindowImport::breedersFiles_data()
                        "100052: 2, , 100049, 100050"}
         << QStringList{"100049: chip=276098100000001"}
         << QStringList{"2 parents written as 100049.0 were linked to 100049",
-                       "The \"herdbook\" column was taken as Animal ID: 4 parent cells of the 4 rows looked at "
-                       "name its values written otherwise"}
+                       "The \"herdbook\" column was taken as Animal ID: the sires and dams name 2 of its values "
+                       "(4 of the 4 parent cells that name an animal of the file, 4 of them written otherwise than "
+                       "the key)"}
         << QStringList{"no line of their own"};
     QTest::newRow("a club's registry numbers inside the parents' cells, Windows-1252")
         << QByteArray("Zuchtbuchnummer;Name;Geschlecht;Vater;Mutter\nSZ 2140334;J\xF6rg vom Lindenhof;R\xFC" "de;;\n"

@@ -7,6 +7,8 @@
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <climits>
 
@@ -41,6 +43,11 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
                          : field == BioImportFieldDamId ? links.m_Females
                                                         : std::max(links.m_Males, links.m_Females);
     }
+    // Parents written otherwise name the key as much as those written as it.
+    const SOtherwise otherwise = m_Otherwise.value(key);
+    votes.m_Otherwise = otherwise.m_Cells;
+    votes.m_Hits += otherwise.m_Cells;
+    votes.m_Distinct += otherwise.m_Distinct;
     return votes;
 }
 
@@ -118,38 +125,59 @@ CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(c
     return pointing;
 }
 
-// Of the candidates, the one whose values the parent cells of the rows looked
-// at name most where written otherwise, as the import will link them; -1 where
-// they name none. Names match by letter case and blanks alone.
-qsizetype CBioImportKeyElection::WrittenOtherwise(const TParentColumns &parents, const QList<qsizetype> &candidates,
-                                                  const SCandidates &given)
+// The parent cells that name one of the candidate's values written otherwise
+// than it ("100049.0" for 100049, "918" for "0918", "Jörg (SZ 2140334)" for SZ
+// 2140334), as the import will link them. The evidence keeps the values' hashes,
+// not their texts, so the forms are matched in the rows looked at; beyond them
+// the count grows as the cells named as written grow from those rows to the whole
+// file. Names match by letter case and blanks alone.
+CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TParentColumns &parents, qsizetype c,
+                                                                      bool names) const
 {
     const CBioNoParentWords noParent;
     const auto cell = [this](qsizetype row, qsizetype column) { return m_Rows.at(row).value(column).trimmed(); };
-    qsizetype best = -1;
-    m_WrittenOtherwiseCells = 0;
-    for (const qsizetype c : candidates) {
-        if (given.m_RowNumbers.contains(c))
-            continue;
-        CBioImportKeyVariants keys(given.m_Names.contains(c), [&cell, c](int row) { return cell(row, c); });
+    CBioImportKeyVariants keys(names, [&cell, c](int row) { return cell(row, c); });
+    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+        if (const QString value = cell(row, c); !value.isEmpty())
+            keys.Add(int(row), value);
+    }
+    if (keys.IsEmpty())
+        return {};
+    qsizetype asWritten = 0;
+    qsizetype otherwise = 0;
+    QSet<int> named;
+    qsizetype wholeAsWritten = 0;
+    qsizetype wholeCells = 0;
+    for (const auto &[column, field] : parents) {
+        const CBioImportEvidence::SLinks links = m_Evidence.Links(column, c);
+        wholeAsWritten += links.m_Hits;
+        wholeCells += links.m_Cells;
         for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-            if (const QString value = cell(row, c); !value.isEmpty())
-                keys.Add(int(row), value);
-        }
-        qsizetype found = 0;
-        for (const auto &[column, field] : parents) {
-            for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-                const QString value = cell(row, column);
-                if (!value.isEmpty() && !noParent.IsNoParent(value) && keys.Find(value).m_Keys.size() == 1)
-                    ++found;
+            const QString value = cell(row, column);
+            if (value.isEmpty() || noParent.IsNoParent(value))
+                continue;
+            const CBioImportKeyVariants::SFound found = keys.Find(value);
+            if (found.m_Keys.size() != 1)
+                continue;
+            // The evidence compares values trimmed and in upper case: those are as written.
+            if (cell(found.m_Keys.front(), c).compare(value, Qt::CaseInsensitive) == 0) {
+                ++asWritten;
+            } else {
+                ++otherwise;
+                named.insert(found.m_Keys.front());
             }
         }
-        if (found > m_WrittenOtherwiseCells) {
-            best = c;
-            m_WrittenOtherwiseCells = found;
-        }
     }
-    return best;
+    if (otherwise == 0 || m_Rows.size() >= m_Evidence.RowCount())
+        return {otherwise, named.size()};
+    // A parent cell looked at finds its key among the rows looked at as often
+    // written otherwise as written: the share of the rows, once for the cell and
+    // once for its key, where nothing is named as written.
+    const double rows = double(m_Evidence.RowCount()) / double(std::max<qsizetype>(m_Rows.size(), 1));
+    const double scale = asWritten > 0 ? double(wholeAsWritten) / double(asWritten) : rows * rows;
+    const auto scaled = [scale](qsizetype count) { return qsizetype(double(count) * scale + 0.5); };
+    return {std::min(scaled(otherwise), wholeCells - wholeAsWritten),
+            std::min(scaled(named.size()), m_Facts.value(c).m_Distinct)};
 }
 
 // The animal's key: the column whose values the parents' values name, where
@@ -201,19 +229,21 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
                                : identifiers != unique.cend() ? *identifiers
                                : !names.isEmpty()             ? names.front()
                                                               : candidates.front();
-    const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
+    m_Otherwise.clear();
+    qsizetype mostOtherwise = 0;
+    for (const qsizetype c : std::as_const(candidates)) {
+        if (!m_WholeFile || rowNumbers.contains(c))
+            continue;
+        if (const SOtherwise otherwise = OtherwiseHits(parents, c, names.contains(c)); otherwise.m_Cells > 0) {
+            m_Otherwise.insert(c, otherwise);
+            mostOtherwise = std::max(mostOtherwise, otherwise.m_Cells);
+        }
+    }
+    const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) + mostOtherwise : 0;
     m_Reason = !ids.isEmpty()                                    ? KeyByHeading
                : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
                                                                  : KeyByValues;
     if (named == 0) {
-        // No parent names a value as written, but they may name them
-        // written otherwise (pandas' "100049.0" for 100049): without an ID
-        // heading, the column whose values they name so is the key.
-        const qsizetype otherwise = ids.isEmpty() && m_WholeFile ? WrittenOtherwise(parents, candidates, given) : -1;
-        if (otherwise >= 0) {
-            m_Reason = KeyByValuesWrittenOtherwise;
-            return otherwise;
-        }
         // Unique numbers or tags in several columns, and no parent to tell
         // which the file means: a tie, asked rather than settled by place.
         if (m_Reason == KeyByValues && identifiers != unique.cend() && fallback == *identifiers) {
@@ -316,8 +346,16 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     QList<qsizetype> candidates = m_Candidates;
     if (!candidates.contains(key))
         candidates.append(key);
-    const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) : 0;
+    qsizetype mostOtherwise = 0;
+    for (const SOtherwise &otherwise : m_Otherwise)
+        mostOtherwise = std::max(mostOtherwise, otherwise.m_Cells);
+    const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) + mostOtherwise : 0;
     const SVotes votes = Votes(parents, key);
+    // Parents written otherwise than the key count as much as those written as it, and the note says how many.
+    const QString otherwise = votes.m_Otherwise == 0
+                                  ? QString()
+                                  : QStringLiteral(", %1 of them written otherwise than the key")
+                                        .arg(KeyElectionCount(votes.m_Otherwise));
     QString note;
     if (!m_Tie.isEmpty()) {
         QStringList others;
@@ -341,19 +379,16 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
         note = QStringLiteral("No column holds IDs: the \"%1\" column's names are the keys").arg(m_Heading(key));
     else if (m_Reason == KeyByHeading && named > 0)
         note = QStringLiteral("The \"%1\" column is the key, as its heading says; the sires and dams name %2 of "
-                              "the %3 parent cells that name an animal of the file")
-                   .arg(m_Heading(key), KeyElectionCount(votes.m_Hits), KeyElectionCount(named));
+                              "the %3 parent cells that name an animal of the file%4")
+                   .arg(m_Heading(key), KeyElectionCount(votes.m_Hits), KeyElectionCount(named), otherwise);
     else if (m_Reason == KeyByHeading)
         note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(m_Heading(key));
-    else if (m_Reason == KeyByValuesWrittenOtherwise)
-        note = TakenText(key, QStringLiteral("%1 parent cells of the %2 rows looked at name its values written "
-                                             "otherwise")
-                                  .arg(KeyElectionCount(m_WrittenOtherwiseCells), KeyElectionCount(m_Rows.size())));
     else if (named > 0)
         note = TakenText(
             key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
-                                "cells that name an animal of the file)")
-                     .arg(KeyElectionCount(votes.m_Distinct), KeyElectionCount(votes.m_Hits), KeyElectionCount(named)));
+                                "cells that name an animal of the file%4)")
+                     .arg(KeyElectionCount(votes.m_Distinct), KeyElectionCount(votes.m_Hits), KeyElectionCount(named),
+                          otherwise));
     else
         note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
     for (const auto &[rival, own] : m_Rivals) {

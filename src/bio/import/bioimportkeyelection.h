@@ -2,6 +2,7 @@
 
 #include "bioimportcolumnfacts.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,13 +60,19 @@ private:
         qsizetype m_Hits = 0;     // parent cells that are its values
         qsizetype m_Distinct = 0; // its values that parents name
         qsizetype m_Sexed = 0;    // of them, of the parent's sex
+        qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
     };
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
     bool ParentsAllHoldDigits(const TParentColumns &parents) const;
     TParentColumns ColumnsPointingAt(const SCandidates &candidates) const;
-    qsizetype WrittenOtherwise(const TParentColumns &parents, const QList<qsizetype> &candidates,
-                               const SCandidates &given);
+    // Parent cells that name a candidate's values written otherwise than it, and the values they name.
+    struct SOtherwise
+    {
+        qsizetype m_Cells = 0;
+        qsizetype m_Distinct = 0;
+    };
+    SOtherwise OtherwiseHits(const TParentColumns &parents, qsizetype c, bool names) const;
     qsizetype BreakTie(const TParentColumns &parents, const SCandidates &given, qsizetype best,
                        const SVotes &bestVotes);
     QString TakenText(qsizetype key, const QString &reason) const;
@@ -75,10 +82,10 @@ private:
     const QList<CBioImportColumnFacts> &m_Facts;
     const bool m_WholeFile;
     std::function<QString(qsizetype)> m_Heading;
-    enum EReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues, KeyByValuesWrittenOtherwise };
+    enum EReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues };
     EReason m_Reason = KeyNone;
-    // Where the parents name the key's values written otherwise: the parent cells that do.
-    qsizetype m_WrittenOtherwiseCells = 0;
+    // By candidate, the parent cells that name its values written otherwise.
+    QHash<qsizetype, SOtherwise> m_Otherwise;
     QList<qsizetype> m_Candidates;
     QList<qsizetype> m_Tie;
     // Columns the parents name as much as the key's, by how many animals they would make their own parent.

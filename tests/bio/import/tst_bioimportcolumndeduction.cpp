@@ -651,6 +651,31 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "an animal of the file by either: a tie the file does not break. The \"Chip\" column was taken as the key; "
            "where the other is, choose it on the Columns page"
         << QStringList{} << QStringList{};
+    // Parents written otherwise than the key count with those written as it:
+    // a stall's number that one parent happens to write as it stands does not
+    // take the key from the column the others name written otherwise.
+    QTest::newRow("parents as pandas' floats beside a stall one parent names")
+        << QByteArray("Tier,Stall,Sire,Dam,Sex\n100041,3,,,M\n100042,7,,,F\n100043,9,100041.0,100042.0,M\n"
+                      "100044,12,100041.0,100042.0,F\n100045,15,100043.0,7,M\n")
+        << QStringList{"1,1,Tier", "12,3,Stall", "2,1,Sire", "3,1,Dam", "4,1,Sex"}
+        << "The \"Tier\" column was taken as Animal ID: the sires and dams name 3 of its values (5 of the 6 parent "
+           "cells that name an animal of the file, 5 of them written otherwise than the key)"
+        << QStringList{} << QStringList{};
+    QTest::newRow("lost leading zeros under the ID heading beside a stall one parent names")
+        << QByteArray("ID,Stall,Sire,Dam,Sex\n0918,3,,,M\n0919,7,,,F\n0920,9,918,919,M\n0921,12,918,919,F\n"
+                      "0922,15,920,7,M\n")
+        << QStringList{"1,1,ID", "12,3,Stall", "2,1,Sire", "3,1,Dam", "4,1,Sex"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 5 of the 6 parent cells that "
+           "name an animal of the file, 5 of them written otherwise than the key"
+        << QStringList{} << QStringList{};
+    QTest::newRow("keys inside the parents' cells beside a stall one parent names")
+        << QByteArray("Reg,Stall,Sire,Dam,Sex\nSZ 2140334,3,,,M\nSZ 2140335,7,,,F\n"
+                      "SZ 2140336,9,J\xC3\xB6rg (SZ 2140334),Anka (SZ 2140335),M\n"
+                      "SZ 2140337,12,J\xC3\xB6rg (SZ 2140334),7,F\n")
+        << QStringList{"1,1,Reg", "12,3,Stall", "2,1,Sire", "3,1,Dam", "4,1,Sex"}
+        << "The \"Reg\" column is the key, as its heading says; the sires and dams name 3 of the 4 parent cells that "
+           "name an animal of the file, 3 of them written otherwise than the key"
+        << QStringList{} << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
