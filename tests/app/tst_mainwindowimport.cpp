@@ -416,6 +416,16 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Karhu: 1, 12/03/2015, , ", "Lumi: 2, 03/05/2016, , ", "Routa: 1, 01/06/2019, Karhu, Lumi",
                        "Tuisku: 2, 01/06/2019, Karhu, Lumi"}
         << QStringList() << QStringList() << QStringList{"read as unknown"};
+    // The same words under a heading the program does not know, beside a gender
+    // column nobody filled in: every sire is "uros" and every dam "narttu".
+    QTest::newRow("Finnish sexes beside an empty gender column")
+        << QByteArray("Nimi;Gender;Is\xC3\xA4;Em\xC3\xA4;Sukup.\nKarhu;?;;;uros\nHalla;?;;;uros\nLumi;?;;;narttu\n"
+                      "Sade;?;;;narttu\nRouta;?;Karhu;Lumi;uros\nTuisku;?;Halla;Sade;narttu\n")
+        << QStringList{"Halla: 1, , , ", "Karhu: 1, , , ", "Lumi: 2, , , ", "Routa: 1, , Karhu, Lumi",
+                       "Sade: 2, , , ", "Tuisku: 2, , Halla, Sade"}
+        << QStringList{"Routa: Gender=?"}
+        << QStringList{"The \"Sukup.\" column was taken as the sex rather than the \"Gender\" column"}
+        << QStringList{"read as unknown"};
     // Sexes in two vocabularies in one column.
     QTest::newRow("M and F beside maschio and femmina")
         << QByteArray("Nome,Sesso,Padre,Madre\nRex,M,,\nBella,femmina,,\nPup,maschio,Rex,Bella\nPia,F,Rex,Bella\n")

@@ -464,6 +464,17 @@ private:
         const CBioImportSexByRoles::SProof proof = CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided).Prove(*m_Cols);
         if (proof.m_Column < 0)
             return;
+        if (proof.m_Replaced >= 0) {
+            // The heading's column keeps its values as written in a field of its own.
+            SetUser(proof.m_Replaced, Label(proof.m_Replaced));
+            Note(QStringLiteral("The \"%1\" column was taken as the sex rather than the \"%2\" column, whose heading "
+                                "names the sex: read so, %3 of the %4 and %5 with a line of their own are of the "
+                                "other sex or of none; as the heading says, %6")
+                     .arg(Heading(proof.m_Column), Heading(proof.m_Replaced), DeductionCount(proof.m_Left),
+                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
+                          DeductionCount(proof.m_ReplacedLeft)));
+        }
         if (proof.m_Column != sexColumn) {
             Set(proof.m_Column, BioImportFieldSex);
             NoteGuessed(proof.m_Column, proof.m_Reason);

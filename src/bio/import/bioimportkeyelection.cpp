@@ -132,7 +132,7 @@ CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(c
 // the count grows as the cells named as written grow from those rows to the whole
 // file. Names match by letter case and blanks alone.
 CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TParentColumns &parents, qsizetype c,
-                                                                      bool names) const
+                                                                       bool names) const
 {
     const CBioNoParentWords noParent;
     const auto cell = [this](qsizetype row, qsizetype column) { return m_Rows.at(row).value(column).trimmed(); };
@@ -352,10 +352,10 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) + mostOtherwise : 0;
     const SVotes votes = Votes(parents, key);
     // Parents written otherwise than the key count as much as those written as it, and the note says how many.
-    const QString otherwise = votes.m_Otherwise == 0
-                                  ? QString()
-                                  : QStringLiteral(", %1 of them written otherwise than the key")
-                                        .arg(KeyElectionCount(votes.m_Otherwise));
+    const QString otherwise =
+        votes.m_Otherwise == 0
+            ? QString()
+            : QStringLiteral(", %1 of them written otherwise than the key").arg(KeyElectionCount(votes.m_Otherwise));
     QString note;
     if (!m_Tie.isEmpty()) {
         QStringList others;
@@ -384,11 +384,10 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     else if (m_Reason == KeyByHeading)
         note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(m_Heading(key));
     else if (named > 0)
-        note = TakenText(
-            key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
-                                "cells that name an animal of the file%4)")
-                     .arg(KeyElectionCount(votes.m_Distinct), KeyElectionCount(votes.m_Hits), KeyElectionCount(named),
-                          otherwise));
+        note = TakenText(key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
+                                             "cells that name an animal of the file%4)")
+                                  .arg(KeyElectionCount(votes.m_Distinct), KeyElectionCount(votes.m_Hits),
+                                       KeyElectionCount(named), otherwise));
     else
         note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
     for (const auto &[rival, own] : m_Rivals) {

@@ -57,9 +57,9 @@ private:
     // How the parents' values stand among a candidate key's values.
     struct SVotes
     {
-        qsizetype m_Hits = 0;     // parent cells that are its values
-        qsizetype m_Distinct = 0; // its values that parents name
-        qsizetype m_Sexed = 0;    // of them, of the parent's sex
+        qsizetype m_Hits = 0;      // parent cells that are its values
+        qsizetype m_Distinct = 0;  // its values that parents name
+        qsizetype m_Sexed = 0;     // of them, of the parent's sex
         qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
     };
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class CBioImportCols;
 class CBioImportEvidence;
@@ -21,6 +22,11 @@ public:
     {
         qsizetype m_Column = -1;
         QString m_Reason;
+        // The column the headings took for the sex that this one replaces (-1
+        // for none), and the sires and dams each leaves of the other sex or of none.
+        qsizetype m_Replaced = -1;
+        qsizetype m_Left = 0;
+        qsizetype m_ReplacedLeft = 0;
     };
 
     // decided: by column, whether the deduction decided it; one left open is of a heading the table does not know.
@@ -28,10 +34,21 @@ public:
                          const QList<bool> &decided);
 
     // Proves the words of the set's sex column, or of an open column where the
-    // set has none, and adds those no list knows to the set's sex words.
+    // set has none or where the open column leaves fewer sires and dams of the
+    // other sex or of none than the set's; adds the words no list knows to the
+    // set's sex words.
     SProof Prove(CBioImportCols &cols) const;
 
 private:
+    struct SWords
+    {
+        bool m_Proven = false;
+        QStringList m_Quoted[2];   // by sex, the words proven, quoted for the note
+        QStringList m_Unlisted[2]; // by sex, those no list knows
+    };
+    SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;
+    qsizetype Left(const CBioImportCols &cols, qsizetype c, const SWords &words) const;
+
     const CBioImportEvidence &m_Evidence;
     const QList<CBioImportColumnFacts> &m_Facts;
     const QList<bool> &m_Decided;

@@ -125,6 +125,8 @@ private slots:
     void electsTheKeyTheParentsName();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
+    void takesTheSexColumnLeavingFewestContradictions_data();
+    void takesTheSexColumnLeavingFewestContradictions();
     void deducesTheDateFormat_data();
     void deducesTheDateFormat();
     void evidenceStaysBounded_data();
@@ -783,6 +785,67 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents()
     QCOMPARE(Described(cols).value(2), sex);
     QCOMPARE(cols.m_MaleWords, maleWords);
     QCOMPARE(cols.m_FemaleWords, femaleWords);
+    QCOMPARE(taken, notes);
+}
+
+// The column read as the sex is the one whose words leave fewest sires and
+// dams of the other sex or of none; the heading's column stands on a tie.
+void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("maleWords");
+    QTest::addColumn<QStringList>("notes");
+
+    const QByteArray herd = SwedishHerd(3, "Status").replace(",hane,", ",intact,").replace(",hona,", ",intact,");
+    // Beside it, "Kön" gives each animal's sex; "bothRead" writes it in "Status" too.
+    QByteArray withKoen;
+    QByteArray bothRead;
+    for (const QByteArray &line : herd.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QByteArray id = line.left(line.indexOf(','));
+        const bool male = id.startsWith('S') || id == "P1";
+        withKoen += line + ',' + (id == "ID" ? "K\xC3\xB6n" : male ? "hane" : "hona") + '\n';
+        bothRead += QByteArray(line).replace("intact", male ? "M" : "F") + ','
+                    + (id == "ID" ? "K\xC3\xB6n" : male ? "hane" : "hona") + '\n';
+    }
+    QTest::newRow("the sex's heading over words no role proves")
+        << QByteArray(withKoen).replace("Status", "Sex")
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE,hane"
+        << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
+                       "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
+                       "or of none; as the heading says, 6"_qs,
+                       u"The \"K\u00F6n\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
+                       "\"hona\" of the dams"_qs};
+    QTest::newRow("the sex's heading over listed words in another column")
+        << QByteArray(withKoen).replace("Status", "Sex").replace("hane", "uros").replace("hona", "narttu")
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE"
+        << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
+                       "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
+                       "or of none; as the heading says, 6"_qs,
+                       u"The \"K\u00F6n\" column was taken as Sex: \"uros\" is the word of the sires of the file, "
+                       "\"narttu\" of the dams"_qs};
+    // Both columns read every sire and dam as its role: the heading decides.
+    QTest::newRow("a tie stays with the sex's heading")
+        << QByteArray(bothRead).replace("Status", "Sex")
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam", u"12,1,K\u00F6n"_qs} << "M,MALE"
+        << QStringList{};
+}
+
+void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, maleWords);
+    QFETCH(QStringList, notes);
+
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
+    CBioImportCols cols;
+    QStringList taken;
+    Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
+    QCOMPARE(Described(cols), columns);
+    QCOMPARE(cols.m_MaleWords, maleWords);
     QCOMPARE(taken, notes);
 }
 
