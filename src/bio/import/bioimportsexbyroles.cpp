@@ -2,11 +2,16 @@
 
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
+#include "bioimportkeyvariants.h"
 #include "bioimportrolewords.h"
 #include "biosexwords.h"
 #include "bioterminology.h"
+#include "bionoparentwords.h"
+
+#include <QSet>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -19,24 +24,6 @@ bool IsSexByRolesWord(const QString &word)
            && std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() || c == u'.'; });
 }
 
-// The words of a column of few values that the parents' roles prove.
-CBioImportRoleWords SexByRolesWords(const CBioImportEvidence &evidence, const CBioImportCols &cols, qsizetype c)
-{
-    const auto counts = [&](qint32 idField, qint32 nameField) -> CBioImportEvidence::TFewCounts {
-        qint32 parent = cols.IndexOfField(idField);
-        qint32 key = cols.IndexOfField(BioImportFieldId);
-        if (parent < 0) {
-            parent = cols.IndexOfField(nameField);
-            key = cols.IndexOfField(BioImportFieldName);
-        }
-        if (parent < 0 || key < 0)
-            return {};
-        return evidence.NamedRowsValues(parent, key, c);
-    };
-    return CBioImportRoleWords(counts(BioImportFieldSireId, BioImportFieldSireName),
-                               counts(BioImportFieldDamId, BioImportFieldDamName));
-}
-
 } // namespace
 
 CBioImportSexByRoles::CBioImportSexByRoles(const CBioImportEvidence &evidence,
@@ -47,12 +34,68 @@ CBioImportSexByRoles::CBioImportSexByRoles(const CBioImportEvidence &evidence,
 {
 }
 
+// By the index of a few value of column c, the rows of one role's parents
+// (1 sires, 2 dams) that hold it there, each once; the last count is of those
+// whose cell is empty. The evidence matches the parents as written; where they
+// are written otherwise than their keys ("918" for "0918"), the rows looked at
+// match them as the import will link them, and the larger count stands.
+CBioImportEvidence::TFewCounts CBioImportSexByRoles::RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const
+{
+    qint32 parent = cols.IndexOfField(role == 1 ? BioImportFieldSireId : BioImportFieldDamId);
+    qint32 key = cols.IndexOfField(BioImportFieldId);
+    if (parent < 0) {
+        parent = cols.IndexOfField(role == 1 ? BioImportFieldSireName : BioImportFieldDamName);
+        key = cols.IndexOfField(BioImportFieldName);
+    }
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
+    if (parent < 0 || key < 0 || !column)
+        return {};
+    const CBioImportEvidence::TFewCounts exact = m_Evidence.NamedRowsValues(parent, key, c);
+    const CBioImportFewValues &few = column->m_Few;
+    const QList<QStringList> &rows = m_Evidence.SpreadRows();
+    if (!few.IsFew() || rows.isEmpty())
+        return exact;
+    const auto cell = [&rows](qsizetype row, qsizetype at) { return rows.at(row).value(at).trimmed(); };
+    CBioImportKeyVariants keys(key == cols.IndexOfField(BioImportFieldName),
+                               [&cell, key](int row) { return cell(row, key); });
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (const QString value = cell(row, key); !value.isEmpty())
+            keys.Add(int(row), value);
+    }
+    const CBioNoParentWords noParent;
+    QSet<int> named;
+    CBioImportEvidence::TFewCounts counts{};
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString value = cell(row, parent);
+        if (value.isEmpty() || noParent.IsNoParent(value))
+            continue;
+        const CBioImportKeyVariants::SFound found = keys.Find(value);
+        if (found.m_Keys.size() != 1 || named.contains(found.m_Keys.front()))
+            continue;
+        named.insert(found.m_Keys.front());
+        const QString text = cell(found.m_Keys.front(), c);
+        qsizetype index = few.Size();
+        for (qsizetype i = 0; i < few.Size() && !text.isEmpty(); ++i) {
+            if (few.Text(i).compare(text, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        if (index < few.Size())
+            ++counts[size_t(index)];
+        else if (text.isEmpty())
+            ++counts.back();
+    }
+    const auto total = [](const CBioImportEvidence::TFewCounts &of) {
+        return std::accumulate(of.cbegin(), of.cend(), qsizetype(0));
+    };
+    return total(counts) > total(exact) ? counts : exact;
+}
+
 // The words of the column that the roles prove, those no list knows apart;
 // none where the roles prove nothing or refute what a list says.
 CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportCols &cols, qsizetype c) const
 {
     const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
-    const CBioImportRoleWords roles = SexByRolesWords(m_Evidence, cols, c);
+    const CBioImportRoleWords roles(RoleCounts(cols, 1, c), RoleCounts(cols, 2, c));
     if (!roles.IsProven())
         return {};
     const CBioImportFewValues &few = m_Evidence.Column(c)->m_Few;
@@ -93,17 +136,7 @@ qsizetype CBioImportSexByRoles::Left(const CBioImportCols &cols, qsizetype c, co
     };
     qsizetype left = 0;
     for (const int role : {1, 2}) {
-        const qint32 idField = role == 1 ? BioImportFieldSireId : BioImportFieldDamId;
-        const qint32 nameField = role == 1 ? BioImportFieldSireName : BioImportFieldDamName;
-        qint32 parent = cols.IndexOfField(idField);
-        qint32 key = cols.IndexOfField(BioImportFieldId);
-        if (parent < 0) {
-            parent = cols.IndexOfField(nameField);
-            key = cols.IndexOfField(BioImportFieldName);
-        }
-        if (parent < 0 || key < 0)
-            continue;
-        const CBioImportEvidence::TFewCounts counts = m_Evidence.NamedRowsValues(parent, key, c);
+        const CBioImportEvidence::TFewCounts counts = RoleCounts(cols, role, c);
         for (qsizetype index = 0; index < column->m_Few.Size(); ++index)
             left += sexOf(index) == role ? 0 : counts[size_t(index)];
         left += counts.back();

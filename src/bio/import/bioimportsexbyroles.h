@@ -1,13 +1,13 @@
 #pragma once
 
 #include "bioimportcolumnfacts.h"
+#include "bioimportevidence.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class CBioImportCols;
-class CBioImportEvidence;
 
 // The sexes where the file writes them in words no list knows ("hane" and
 // "hona"), alone or beside listed ones ("M" and "hane"), in a column under a
@@ -46,6 +46,7 @@ private:
         QStringList m_Quoted[2];   // by sex, the words proven, quoted for the note
         QStringList m_Unlisted[2]; // by sex, those no list knows
     };
+    CBioImportEvidence::TFewCounts RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const;
     SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;
     qsizetype Left(const CBioImportCols &cols, qsizetype c, const SWords &words) const;
 

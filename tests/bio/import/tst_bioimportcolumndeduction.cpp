@@ -736,6 +736,17 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
         << SwedishHerd(2) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("under the sex's heading")
         << SwedishHerd(3, "Sex") << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Sex")};
+    // A spreadsheet dropped the parents' leading zeros: the roles still prove the words.
+    QByteArray lostZeros = SwedishHerd(3);
+    for (const char *n : {"0", "1", "2"}) {
+        const QByteArray d(n);
+        lostZeros.replace("S" + d + ",D" + d + "\n", "91" + d + ",92" + d + "\n")
+            .replace("\nS" + d + ",", "\n091" + d + ",")
+            .replace("\nD" + d + ",", "\n092" + d + ",")
+            .replace("\nP" + d + ",", "\n093" + d + ",");
+    }
+    QTest::newRow("parents written without the keys' leading zeros")
+        << lostZeros << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     // Nine sires in ten share the word, and nine dams in ten the other.
     QTest::newRow("one sire in ten of the other word")
         << SwedishHerd(10, "Kön", {{"S0", "hona"}}) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona"
