@@ -678,6 +678,23 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << "The \"Reg\" column is the key, as its heading says; the sires and dams name 3 of the 4 parent cells that "
            "name an animal of the file, 3 of them written otherwise than the key"
         << QStringList{} << QStringList{};
+    // A litter's numbers that name males as a sire's would, standing before the
+    // sires' column: read so, animals 5 and 6 would be each other's sire. The
+    // sires' own column names one sire outside the file, which contradicts nothing.
+    QTest::newRow("litters that loop before the sires' column")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,6,1,2,M\n6,5,X9,4,M\n7,3,3,4,F\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << "The \"Nr\" column is the key, as its heading says; the sires and dams name 5 of the 5 parent cells that "
+           "name an animal of the file"
+        << QStringList{"The \"Litter\" column names animals of the file too, but was kept as a field: read as the "
+                       "parent, it leaves 2 contradictions (animals their own parent or ancestor, parents of the other "
+                       "sex), the \"Pa\" column 0",
+                       "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << QStringList{"4:Art"};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
@@ -688,8 +705,8 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << "The \"Nr\" column is the key, as its heading says; the sires and dams name 6 of the 6 parent cells that "
            "name an animal of the file"
         << QStringList{"The \"Pen\" column names animals of the file too, but was kept as a field: read as the parent, "
-                       "it leaves 1 contradiction (animals their own parent, parents without a line or of the other "
-                       "sex), the \"Ma\" column 0",
+                       "it leaves 1 contradiction (animals their own parent or ancestor, parents of the other sex), the "
+                       "\"Ma\" column 0",
                        "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
                        "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
