@@ -5,6 +5,7 @@
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyelection.h"
+#include "bioimportparentrole.h"
 #include "bioimportsexbyroles.h"
 #include "bionoparentwords.h"
 #include "biosexwords.h"
@@ -392,80 +393,12 @@ private:
         return true;
     }
 
-    // A column read as a parent's by the animals its values name.
-    struct SLinkedRole
-    {
-        qint32 m_Key = -1;
-        CEvidence::SLinks m_Links;
-        // 1 where the animals named are mostly male, 2 mostly female, 0 of no known sex.
-        int m_Sex = 0;
-        // Rows of those looked at that the column would make their own
-        // ancestor through others (a litter's number naming the animal whose
-        // litter number names this one).
-        qsizetype m_Loops = 0;
-        // What the register would contradict: animals their own parent or
-        // ancestor, animals of the other sex. A parent outside the file is none:
-        // founders' parents have no line.
-        qsizetype Contradictions() const
-        {
-            return m_Links.m_OwnRows + m_Loops + std::min(m_Links.m_Males, m_Links.m_Females);
-        }
-    };
-    // The rows looked at that lie on a loop of two or more when column c names
-    // each row's parent by the key's values.
-    qsizetype Loops(qsizetype c, qsizetype key) const
-    {
-        QHash<QString, qsizetype> rowOf;
-        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
-            if (const QString value = m_Rows.at(row).value(key).trimmed(); !value.isEmpty())
-                rowOf.insert(value, rowOf.contains(value) ? -1 : row);
-        }
-        QList<qsizetype> parent(m_Rows.size(), -1);
-        for (qsizetype row = 0; row < m_Rows.size(); ++row)
-            parent[row] = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
-        // Each row is walked once: 1 while on the walk, 2 once done.
-        QList<char> state(m_Rows.size(), 0);
-        qsizetype loops = 0;
-        for (qsizetype start = 0; start < m_Rows.size(); ++start) {
-            qsizetype row = start;
-            while (row >= 0 && state.at(row) == 0) {
-                state[row] = 1;
-                row = parent.at(row);
-            }
-            if (row >= 0 && state.at(row) == 1 && parent.at(row) != row) {
-                for (qsizetype on = parent.at(row);; on = parent.at(on)) {
-                    ++loops;
-                    if (on == row)
-                        break;
-                }
-            }
-            for (row = start; row >= 0 && state.at(row) == 1; row = parent.at(row))
-                state[row] = 2;
-        }
-        return loops;
-    }
-    // Whether the column's values are the IDs (or names) of other rows of the
-    // file, rows nearly all of one sex, as a parent's are.
+    using SLinkedRole = CBioImportParentRole::SRole;
     std::optional<SLinkedRole> LinkedRole(qsizetype c) const
     {
         if (!m_WholeFile)
             return std::nullopt;
-        for (const qint32 key : {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)}) {
-            if (key < 0 || key == c)
-                continue;
-            const CEvidence::SLinks links = m_Evidence->Links(c, key);
-            if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells)
-                continue;
-            // Values that name the row they stand in are a copy of the key ("Reg
-            // no" beside "ID"), and ones naming males and females alike are counts
-            // or measures that happen to equal IDs ("Litter size").
-            const qsizetype sexed = links.m_Males + links.m_Females;
-            if (links.m_OwnRows * 2 > links.m_Distinct || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
-                continue;
-            const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
-            return SLinkedRole{key, links, sex, Loops(c, key)};
-        }
-        return std::nullopt;
+        return CBioImportParentRole(*m_Evidence, m_Rows).Of(c, {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)});
     }
     // Whether another column of a heading the table does not know reads as the
     // same parent and contradicts less: a pen's or a litter's few numbers that
