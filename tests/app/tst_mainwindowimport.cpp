@@ -292,6 +292,17 @@ void TestMainWindowImport::breedersFiles_data()
                        "(4 of the 4 parent cells that name an animal of the file, 4 of them written otherwise than "
                        "the key)"}
         << QStringList{"no line of their own"};
+    // A spreadsheet typed the parents as numbers and dropped their leading
+    // zeros; one dam's pen number happens to stand in the pen column too.
+    QTest::newRow("lost leading zeros beside a pen one parent names")
+        << QByteArray("ID;Pen;Sire;Dam;Sex\n0918;3;;;M\n0919;7;;;F\n0920;9;918;919;M\n0921;12;918;919;F\n"
+                      "0922;15;920;7;M\n")
+        << QStringList{"0918: 1, , , ", "0919: 2, , , ", "0920: 1, , 0918, 0919", "0921: 2, , 0918, 0919",
+                       "0922: 1, , 0920, 7", "7: 2, , , "}
+        << QStringList{"0922: Pen=15"}
+        << QStringList{"The \"ID\" column is the key, as its heading says; the sires and dams name 5 of the 6 parent "
+                       "cells that name an animal of the file, 5 of them written otherwise than the key"}
+        << QStringList{"The \"Pen\" column was taken as Animal ID"};
     QTest::newRow("a club's registry numbers inside the parents' cells, Windows-1252")
         << QByteArray("Zuchtbuchnummer;Name;Geschlecht;Vater;Mutter\nSZ 2140334;J\xF6rg vom Lindenhof;R\xFC" "de;;\n"
                       "SZ 2140335;Asta vom Lindenhof;H\xFCndin;;\n"
