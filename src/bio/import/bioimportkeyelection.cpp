@@ -3,6 +3,7 @@
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyvariants.h"
+#include "bioimportparentrole.h"
 #include "bionoparentwords.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
@@ -298,18 +299,24 @@ void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates)
 }
 
 // Columns whose values the parents name as well as the elected key's: the
-// one fewer animals would be their own parent by is the key; where that does
+// one fewer animals would be their own parent or ancestor by is the key; where that does
 // not tell either, the file does not, and the others are kept to be asked.
 // The order of the columns decides nothing: the leftmost is taken only
 // because one must be.
 qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const SCandidates &given, qsizetype best,
                                           const SVotes &bestVotes)
 {
+    const CBioImportParentRole roles(m_Evidence, m_Rows);
+    QList<qsizetype> parentColumns;
+    for (const auto &[column, field] : parents)
+        parentColumns.append(column);
+    // The rows looked at tell each animal once, whether its own parent or
+    // ancestor; the whole file's count of own parents stands where it is more.
     const auto ownParents = [&](qsizetype key) {
         qsizetype own = 0;
         for (const auto &[column, field] : parents)
             own += m_Evidence.Links(column, key).m_OwnRows;
-        return own;
+        return std::max(own, roles.Loops(parentColumns, key, true));
     };
     QList<qsizetype> tied{best};
     for (const qsizetype c : std::as_const(m_Candidates)) {
@@ -391,7 +398,7 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     else
         note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
     for (const auto &[rival, own] : m_Rivals) {
-        note += QStringLiteral("; with the \"%1\" column as the key, %2 %3 would be named as %4 own parent")
+        note += QStringLiteral("; with the \"%1\" column as the key, %2 %3 would be named as %4 own parent or ancestor")
                     .arg(m_Heading(rival), KeyElectionCount(own),
                          GetBioTerm(kBioTermAnimal, BioTermLowerCase | (own == 1 ? 0 : BioTermPlural)),
                          own == 1 ? QStringLiteral("its") : QStringLiteral("their"));

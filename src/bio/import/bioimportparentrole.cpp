@@ -27,41 +27,57 @@ std::optional<CBioImportParentRole::SRole> CBioImportParentRole::Of(qsizetype c,
         if (links.m_OwnRows * 2 > links.m_Distinct || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
             continue;
         const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
-        return SRole{key, links, sex, Loops(c, key)};
+        return SRole{key, links, sex, Loops({c}, key, false)};
     }
     return std::nullopt;
 }
 
-// The rows looked at that lie on a loop of two or more when column c names
-// each row's parent by the key's values.
-qsizetype CBioImportParentRole::Loops(qsizetype c, qsizetype key) const
+// The rows looked at that lie on a loop of two or more when the columns name
+// each row's parents by the key's values: rows with no parent left are peeled
+// off, then rows with no child left; those that stay are their own ancestors
+// (or stand between two such loops).
+qsizetype CBioImportParentRole::Loops(const QList<qsizetype> &columns, qsizetype key, bool ownParents) const
 {
+    const qsizetype count = m_Rows.size();
     QHash<QString, qsizetype> rowOf;
-    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+    for (qsizetype row = 0; row < count; ++row) {
         if (const QString value = m_Rows.at(row).value(key).trimmed(); !value.isEmpty())
             rowOf.insert(value, rowOf.contains(value) ? -1 : row);
     }
-    QList<qsizetype> parent(m_Rows.size(), -1);
-    for (qsizetype row = 0; row < m_Rows.size(); ++row)
-        parent[row] = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
-    // Each row is walked once: 1 while on the walk, 2 once done.
-    QList<char> state(m_Rows.size(), 0);
-    qsizetype loops = 0;
-    for (qsizetype start = 0; start < m_Rows.size(); ++start) {
-        qsizetype row = start;
-        while (row >= 0 && state.at(row) == 0) {
-            state[row] = 1;
-            row = parent.at(row);
-        }
-        if (row >= 0 && state.at(row) == 1 && parent.at(row) != row) {
-            for (qsizetype on = parent.at(row);; on = parent.at(on)) {
-                ++loops;
-                if (on == row)
-                    break;
+    QList<QList<qsizetype>> parents(count);
+    QList<QList<qsizetype>> children(count);
+    for (qsizetype row = 0; row < count; ++row) {
+        for (const qsizetype column : columns) {
+            const qsizetype parent = rowOf.value(m_Rows.at(row).value(column).trimmed(), -1);
+            // An animal its own parent is a loop of one, counted here or apart.
+            if (parent >= 0 && (parent != row || ownParents)) {
+                parents[row].append(parent);
+                children[parent].append(row);
             }
         }
-        for (row = start; row >= 0 && state.at(row) == 1; row = parent.at(row))
-            state[row] = 2;
     }
-    return loops;
+    QList<bool> gone(count, false);
+    qsizetype left = count;
+    const auto peel = [&](const QList<QList<qsizetype>> &towards, const QList<QList<qsizetype>> &away) {
+        QList<qsizetype> remaining(count, 0);
+        QList<qsizetype> free;
+        for (qsizetype row = 0; row < count; ++row) {
+            for (const qsizetype other : towards.at(row))
+                remaining[row] += gone.at(other) ? 0 : 1;
+            if (!gone.at(row) && remaining.at(row) == 0)
+                free.append(row);
+        }
+        while (!free.isEmpty()) {
+            const qsizetype row = free.takeLast();
+            gone[row] = true;
+            --left;
+            for (const qsizetype other : away.at(row)) {
+                if (!gone.at(other) && --remaining[other] == 0)
+                    free.append(other);
+            }
+        }
+    };
+    peel(parents, children);
+    peel(children, parents);
+    return left;
 }

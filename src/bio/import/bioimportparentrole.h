@@ -38,10 +38,12 @@ public:
 
     // The role of column c by the first of the keys (-1 for none) whose values it names so.
     std::optional<SRole> Of(qsizetype c, const QList<qint32> &keys) const;
+    // The rows looked at that the columns, naming each row's parents by the
+    // key's values, would make their own ancestor through others, or with
+    // ownParents their own parent too.
+    qsizetype Loops(const QList<qsizetype> &columns, qsizetype key, bool ownParents) const;
 
 private:
-    qsizetype Loops(qsizetype c, qsizetype key) const;
-
     const CBioImportEvidence &m_Evidence;
     const QList<QStringList> &m_Rows;
 };

@@ -643,7 +643,15 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QStringList{"12,3,Stall", "1,1,Lfd", "2,1,Sire", "3,1,Dam"}
         << "The \"Lfd\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
            "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
-           "named as their own parent"
+           "named as their own parent or ancestor"
+        << QStringList{} << QStringList{};
+    // The same tie, where one reading makes two animals each other's sire.
+    QTest::newRow("two columns the parents name alike, one making a loop")
+        << QByteArray("Stall,Lfd,Sire,Dam\n3,1,,\n4,2,,\n2,3,1,\n1,4,2,\n")
+        << QStringList{"12,3,Stall", "1,1,Lfd", "2,1,Sire", "3,1,Dam"}
+        << "The \"Lfd\" column was taken as Animal ID: the sires and dams name 2 of its values (2 of the 2 parent "
+           "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
+           "named as their own parent or ancestor"
         << QStringList{} << QStringList{};
     // Two columns of unique numbers, and parents that all lie outside the file.
     QTest::newRow("two columns of unique numbers, no parent in the file")
