@@ -288,9 +288,21 @@ void TestMainWindowImport::breedersFiles_data()
                        "100052: 2, , 100049, 100050"}
         << QStringList{"100049: chip=276098100000001"}
         << QStringList{"2 parents written as 100049.0 were linked to 100049",
-                       "The \"herdbook\" column was taken as Animal ID: 4 parent cells of the 4 rows looked at "
-                       "name its values written otherwise"}
+                       "The \"herdbook\" column was taken as Animal ID: the sires and dams name 2 of its values "
+                       "(4 of the 4 parent cells that name an animal of the file, 4 of them written otherwise than "
+                       "the key)"}
         << QStringList{"no line of their own"};
+    // A spreadsheet typed the parents as numbers and dropped their leading
+    // zeros; one dam's pen number happens to stand in the pen column too.
+    QTest::newRow("lost leading zeros beside a pen one parent names")
+        << QByteArray("ID;Pen;Sire;Dam;Sex\n0918;3;;;M\n0919;7;;;F\n0920;9;918;919;M\n0921;12;918;919;F\n"
+                      "0922;15;920;7;M\n")
+        << QStringList{"0918: 1, , , ", "0919: 2, , , ", "0920: 1, , 0918, 0919", "0921: 2, , 0918, 0919",
+                       "0922: 1, , 0920, 7", "7: 2, , , "}
+        << QStringList{"0922: Pen=15"}
+        << QStringList{"The \"ID\" column is the key, as its heading says; the sires and dams name 5 of the 6 parent "
+                       "cells that name an animal of the file, 5 of them written otherwise than the key"}
+        << QStringList{"The \"Pen\" column was taken as Animal ID"};
     QTest::newRow("a club's registry numbers inside the parents' cells, Windows-1252")
         << QByteArray("Zuchtbuchnummer;Name;Geschlecht;Vater;Mutter\nSZ 2140334;J\xF6rg vom Lindenhof;R\xFC" "de;;\n"
                       "SZ 2140335;Asta vom Lindenhof;H\xFCndin;;\n"
@@ -415,6 +427,16 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Karhu: 1, 12/03/2015, , ", "Lumi: 2, 03/05/2016, , ", "Routa: 1, 01/06/2019, Karhu, Lumi",
                        "Tuisku: 2, 01/06/2019, Karhu, Lumi"}
         << QStringList() << QStringList() << QStringList{"read as unknown"};
+    // The same words under a heading the program does not know, beside a gender
+    // column nobody filled in: every sire is "uros" and every dam "narttu".
+    QTest::newRow("Finnish sexes beside an empty gender column")
+        << QByteArray("Nimi;Gender;Is\xC3\xA4;Em\xC3\xA4;Sukup.\nKarhu;?;;;uros\nHalla;?;;;uros\nLumi;?;;;narttu\n"
+                      "Sade;?;;;narttu\nRouta;?;Karhu;Lumi;uros\nTuisku;?;Halla;Sade;narttu\n")
+        << QStringList{"Halla: 1, , , ", "Karhu: 1, , , ", "Lumi: 2, , , ", "Routa: 1, , Karhu, Lumi",
+                       "Sade: 2, , , ", "Tuisku: 2, , Halla, Sade"}
+        << QStringList{"Routa: Gender=?"}
+        << QStringList{"The \"Sukup.\" column was taken as the sex rather than the \"Gender\" column"}
+        << QStringList{"read as unknown"};
     // Sexes in two vocabularies in one column.
     QTest::newRow("M and F beside maschio and femmina")
         << QByteArray("Nome,Sesso,Padre,Madre\nRex,M,,\nBella,femmina,,\nPup,maschio,Rex,Bella\nPia,F,Rex,Bella\n")

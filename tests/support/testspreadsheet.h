@@ -107,11 +107,8 @@ enum ETestSpreadsheetShape : quint64 {
     TestSheetWriterForms = TestSheetPandasFloats | TestSheetLostZeros | TestSheetKeyInCell | TestSheetPandasIndex
                            | TestSheetEarlyYears | TestSheetClubSex | TestSheetBirthYears | TestSheetRepeatedHeading,
     // Of those, the ones whose mixes with the other shapes the import does not read
-    // whole yet (a row-number or pen column whose values the parents name as
-    // written, beside the key they name written otherwise; sex words of an unknown
-    // heading that only parents written otherwise could prove): asked for by name.
-    TestSheetUnsettledForms =
-        TestSheetPandasFloats | TestSheetLostZeros | TestSheetKeyInCell | TestSheetRepeatedHeading,
+    // whole yet (the heading line again among the rows): asked for by name.
+    TestSheetUnsettledForms = TestSheetRepeatedHeading,
     TestSheetAllShapes = 0x1FFFFFFFF,
     // The shapes the suite takes unless told otherwise.
     TestSheetDefaultShapes = TestSheetAllShapes & ~TestSheetUnsettledForms,

@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 
-COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers)
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers, qsizetype keyAnswer)
 {
     COrvAutomaticImport run;
     QByteArray data = bytes;
@@ -26,6 +26,14 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Format = steps.FileReading().m_Format;
     CBioTextImportExtras extras;
     steps.DeduceColumns(&run.m_Cols, &evidence, &extras);
+    // The breeder answers the page's question as it tells: "Animal ID" in the
+    // Field row of the column meant, the column taken kept as a field.
+    const qint32 taken = run.m_Cols.IndexOfField(BioImportFieldId);
+    if (taken >= 0 && extras.m_Deduction.m_KeyTie.contains(keyAnswer)) {
+        run.m_Cols.m_Cols[keyAnswer].m_Field = BioImportFieldId;
+        run.m_Cols.m_Cols[keyAnswer].m_Type = BioImportTypeText;
+        run.m_Cols.m_Cols[taken].m_Field = BioImportFieldUser;
+    }
     run.m_Cols.m_CreateLineNumberField = lineNumbers;
     run.m_Result = steps.Import(reg, nullptr, run.m_Messages, CCmnRegFieldContextMask(), run.m_Encoding, run.m_Format,
                                 run.m_Cols, QStringLiteral("Character Encoding"), extras);

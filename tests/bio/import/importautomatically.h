@@ -29,4 +29,8 @@ struct COrvAutomaticImport
 // With lineNumbers, each row's animal also keeps its line in a field of its own, as
 // the columns page offers: a check can then tell the rows' animals from the parents
 // added for them, whatever they are named.
-COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers = false);
+// keyAnswer: the column a breeder names as the key where the Columns page asks
+// which of several the file means (a tie the file does not break); -1 leaves
+// the column taken.
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers = false,
+                                           qsizetype keyAnswer = -1);

@@ -125,6 +125,8 @@ private slots:
     void electsTheKeyTheParentsName();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
+    void takesTheSexColumnLeavingFewestContradictions_data();
+    void takesTheSexColumnLeavingFewestContradictions();
     void deducesTheDateFormat_data();
     void deducesTheDateFormat();
     void evidenceStaysBounded_data();
@@ -641,7 +643,15 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QStringList{"12,3,Stall", "1,1,Lfd", "2,1,Sire", "3,1,Dam"}
         << "The \"Lfd\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
            "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
-           "named as their own parent"
+           "named as their own parent or ancestor"
+        << QStringList{} << QStringList{};
+    // The same tie, where one reading makes two animals each other's sire.
+    QTest::newRow("two columns the parents name alike, one making a loop")
+        << QByteArray("Stall,Lfd,Sire,Dam\n3,1,,\n4,2,,\n2,3,1,\n1,4,2,\n")
+        << QStringList{"12,3,Stall", "1,1,Lfd", "2,1,Sire", "3,1,Dam"}
+        << "The \"Lfd\" column was taken as Animal ID: the sires and dams name 2 of its values (2 of the 2 parent "
+           "cells that name an animal of the file); with the \"Stall\" column as the key, 2 animals would be "
+           "named as their own parent or ancestor"
         << QStringList{} << QStringList{};
     // Two columns of unique numbers, and parents that all lie outside the file.
     QTest::newRow("two columns of unique numbers, no parent in the file")
@@ -651,6 +661,48 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "an animal of the file by either: a tie the file does not break. The \"Chip\" column was taken as the key; "
            "where the other is, choose it on the Columns page"
         << QStringList{} << QStringList{};
+    // Parents written otherwise than the key count with those written as it:
+    // a stall's number that one parent happens to write as it stands does not
+    // take the key from the column the others name written otherwise.
+    QTest::newRow("parents as pandas' floats beside a stall one parent names")
+        << QByteArray("Tier,Stall,Sire,Dam,Sex\n100041,3,,,M\n100042,7,,,F\n100043,9,100041.0,100042.0,M\n"
+                      "100044,12,100041.0,100042.0,F\n100045,15,100043.0,7,M\n")
+        << QStringList{"1,1,Tier", "12,3,Stall", "2,1,Sire", "3,1,Dam", "4,1,Sex"}
+        << "The \"Tier\" column was taken as Animal ID: the sires and dams name 3 of its values (5 of the 6 parent "
+           "cells that name an animal of the file, 5 of them written otherwise than the key)"
+        << QStringList{} << QStringList{};
+    QTest::newRow("lost leading zeros under the ID heading beside a stall one parent names")
+        << QByteArray("ID,Stall,Sire,Dam,Sex\n0918,3,,,M\n0919,7,,,F\n0920,9,918,919,M\n0921,12,918,919,F\n"
+                      "0922,15,920,7,M\n")
+        << QStringList{"1,1,ID", "12,3,Stall", "2,1,Sire", "3,1,Dam", "4,1,Sex"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 5 of the 6 parent cells that "
+           "name an animal of the file, 5 of them written otherwise than the key"
+        << QStringList{} << QStringList{};
+    QTest::newRow("keys inside the parents' cells beside a stall one parent names")
+        << QByteArray("Reg,Stall,Sire,Dam,Sex\nSZ 2140334,3,,,M\nSZ 2140335,7,,,F\n"
+                      "SZ 2140336,9,J\xC3\xB6rg (SZ 2140334),Anka (SZ 2140335),M\n"
+                      "SZ 2140337,12,J\xC3\xB6rg (SZ 2140334),7,F\n")
+        << QStringList{"1,1,Reg", "12,3,Stall", "2,1,Sire", "3,1,Dam", "4,1,Sex"}
+        << "The \"Reg\" column is the key, as its heading says; the sires and dams name 3 of the 4 parent cells that "
+           "name an animal of the file, 3 of them written otherwise than the key"
+        << QStringList{} << QStringList{};
+    // A litter's numbers that name males as a sire's would, standing before the
+    // sires' column: read so, animals 5 and 6 would be each other's sire. The
+    // sires' own column names one sire outside the file, which contradicts nothing.
+    QTest::newRow("litters that loop before the sires' column")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,6,1,2,M\n6,5,X9,4,M\n7,3,3,4,F\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << "The \"Nr\" column is the key, as its heading says; the sires and dams name 5 of the 5 parent cells that "
+           "name an animal of the file"
+        << QStringList{"The \"Litter\" column names animals of the file too, but was kept as a field: read as the "
+                       "parent, it leaves 2 contradictions (animals their own parent or ancestor, parents of the other "
+                       "sex), the \"Pa\" column 0",
+                       "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << QStringList{"4:Art"};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
@@ -661,8 +713,8 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << "The \"Nr\" column is the key, as its heading says; the sires and dams name 6 of the 6 parent cells that "
            "name an animal of the file"
         << QStringList{"The \"Pen\" column names animals of the file too, but was kept as a field: read as the parent, "
-                       "it leaves 1 contradiction (animals their own parent, parents without a line or of the other "
-                       "sex), the \"Ma\" column 0",
+                       "it leaves 1 contradiction (animals their own parent or ancestor, parents of the other sex), the "
+                       "\"Ma\" column 0",
                        "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
                        "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
@@ -709,6 +761,17 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
         << SwedishHerd(2) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     QTest::newRow("under the sex's heading")
         << SwedishHerd(3, "Sex") << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Sex")};
+    // A spreadsheet dropped the parents' leading zeros: the roles still prove the words.
+    QByteArray lostZeros = SwedishHerd(3);
+    for (const char *n : {"0", "1", "2"}) {
+        const QByteArray d(n);
+        lostZeros.replace("S" + d + ",D" + d + "\n", "91" + d + ",92" + d + "\n")
+            .replace("\nS" + d + ",", "\n091" + d + ",")
+            .replace("\nD" + d + ",", "\n092" + d + ",")
+            .replace("\nP" + d + ",", "\n093" + d + ",");
+    }
+    QTest::newRow("parents written without the keys' leading zeros")
+        << lostZeros << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona" << QStringList{proven.arg("Kön")};
     // Nine sires in ten share the word, and nine dams in ten the other.
     QTest::newRow("one sire in ten of the other word")
         << SwedishHerd(10, "Kön", {{"S0", "hona"}}) << "4,1,Kön" << "M,MALE,hane" << "F,FEMALE,hona"
@@ -758,6 +821,67 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents()
     QCOMPARE(Described(cols).value(2), sex);
     QCOMPARE(cols.m_MaleWords, maleWords);
     QCOMPARE(cols.m_FemaleWords, femaleWords);
+    QCOMPARE(taken, notes);
+}
+
+// The column read as the sex is the one whose words leave fewest sires and
+// dams of the other sex or of none; the heading's column stands on a tie.
+void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("maleWords");
+    QTest::addColumn<QStringList>("notes");
+
+    const QByteArray herd = SwedishHerd(3, "Status").replace(",hane,", ",intact,").replace(",hona,", ",intact,");
+    // Beside it, "Kön" gives each animal's sex; "bothRead" writes it in "Status" too.
+    QByteArray withKoen;
+    QByteArray bothRead;
+    for (const QByteArray &line : herd.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QByteArray id = line.left(line.indexOf(','));
+        const bool male = id.startsWith('S') || id == "P1";
+        withKoen += line + ',' + (id == "ID" ? "K\xC3\xB6n" : male ? "hane" : "hona") + '\n';
+        bothRead += QByteArray(line).replace("intact", male ? "M" : "F") + ','
+                    + (id == "ID" ? "K\xC3\xB6n" : male ? "hane" : "hona") + '\n';
+    }
+    QTest::newRow("the sex's heading over words no role proves")
+        << QByteArray(withKoen).replace("Status", "Sex")
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE,hane"
+        << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
+                       "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
+                       "or of none; as the heading says, 6"_qs,
+                       u"The \"K\u00F6n\" column was taken as Sex: \"hane\" is the word of the sires of the file, "
+                       "\"hona\" of the dams"_qs};
+    QTest::newRow("the sex's heading over listed words in another column")
+        << QByteArray(withKoen).replace("Status", "Sex").replace("hane", "uros").replace("hona", "narttu")
+        << QStringList{"1,1,ID", "6,1,Name", "12,1,Sex", "2,1,Sire", "3,1,Dam", u"4,1,K\u00F6n"_qs} << "M,MALE"
+        << QStringList{u"The \"K\u00F6n\" column was taken as the sex rather than the \"Sex\" column, whose heading "
+                       "names the sex: read so, 0 of the sires and dams with a line of their own are of the other sex "
+                       "or of none; as the heading says, 6"_qs,
+                       u"The \"K\u00F6n\" column was taken as Sex: \"uros\" is the word of the sires of the file, "
+                       "\"narttu\" of the dams"_qs};
+    // Both columns read every sire and dam as its role: the heading decides.
+    QTest::newRow("a tie stays with the sex's heading")
+        << QByteArray(bothRead).replace("Status", "Sex")
+        << QStringList{"1,1,ID", "6,1,Name", "4,1,Sex", "2,1,Sire", "3,1,Dam", u"12,1,K\u00F6n"_qs} << "M,MALE"
+        << QStringList{};
+}
+
+void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QString, maleWords);
+    QFETCH(QStringList, notes);
+
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
+    CBioImportCols cols;
+    QStringList taken;
+    Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
+    QCOMPARE(Described(cols), columns);
+    QCOMPARE(cols.m_MaleWords, maleWords);
     QCOMPARE(taken, notes);
 }
 

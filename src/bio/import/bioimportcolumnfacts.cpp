@@ -1,0 +1,37 @@
+#include "bioimportcolumnfacts.h"
+
+#include "bioimportdatereading.h"
+
+CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &evidence, qsizetype c)
+{
+    CBioImportColumnFacts facts;
+    if (const CBioImportEvidence::SColumn *column = evidence.Column(c)) {
+        facts.m_Kinds = column->m_Kinds;
+        facts.m_Values = column->m_Values;
+        facts.m_Distinct = column->m_Distinct.size();
+        facts.m_Capped = column->m_Capped;
+        facts.m_SexWords = column->m_SexWords;
+        facts.m_LeadingZeros = column->m_LeadingZeros;
+        facts.m_WithDigits = column->m_WithDigits;
+        facts.m_Missing = column->m_MissingWords;
+        facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
+        facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
+    }
+    return facts;
+}
+
+bool CBioImportColumnFacts::LooksLikeIdsWithGaps() const
+{
+    using CEvidence = CBioImportEvidence;
+    return m_Values > 0 && Has(CEvidence::KindInteger | CEvidence::KindText)
+           && !Has(CEvidence::KindDate | CEvidence::KindDecimal | CEvidence::KindSexWord)
+           && (m_Capped || m_Distinct == m_Values) && !AllCompact() && !AllMonthNames();
+}
+
+bool CBioImportColumnFacts::OnlyDates() const
+{
+    using CEvidence = CBioImportEvidence;
+    constexpr int kDateKinds = CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger
+                               | CEvidence::KindMissing;
+    return AllMonthNames() || ((Has(CEvidence::KindDate) || AllCompact()) && !Has(~kDateKinds));
+}

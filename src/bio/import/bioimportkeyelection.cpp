@@ -1,0 +1,407 @@
+#include "bioimportkeyelection.h"
+
+#include "bioimportcols.h"
+#include "bioimportevidence.h"
+#include "bioimportkeyvariants.h"
+#include "bioimportparentrole.h"
+#include "bionoparentwords.h"
+#include "bioterminology.h"
+#include "cmnnumbertext.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+QString KeyElectionCount(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
+} // namespace
+
+CBioImportKeyElection::CBioImportKeyElection(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
+                                             const QList<CBioImportColumnFacts> &facts, bool wholeFile,
+                                             std::function<QString(qsizetype)> heading)
+    : m_Evidence(evidence)
+    , m_Rows(rows)
+    , m_Facts(facts)
+    , m_WholeFile(wholeFile)
+    , m_Heading(std::move(heading))
+{
+}
+
+CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns &parents, qsizetype key) const
+{
+    SVotes votes;
+    for (const auto &[column, field] : parents) {
+        const CBioImportEvidence::SLinks links = m_Evidence.Links(column, key);
+        votes.m_Hits += links.m_Hits;
+        votes.m_Distinct += links.m_Distinct;
+        votes.m_Sexed += field == BioImportFieldSireId  ? links.m_Males
+                         : field == BioImportFieldDamId ? links.m_Females
+                                                        : std::max(links.m_Males, links.m_Females);
+    }
+    // Parents written otherwise name the key as much as those written as it.
+    const SOtherwise otherwise = m_Otherwise.value(key);
+    votes.m_Otherwise = otherwise.m_Cells;
+    votes.m_Hits += otherwise.m_Cells;
+    votes.m_Distinct += otherwise.m_Distinct;
+    return votes;
+}
+
+// The parent cells, words for no parent left out, whose value is among the
+// values of some candidate key: those that name an animal of the file.
+qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const
+{
+    qsizetype named = 0;
+    for (const auto &[column, field] : parents) {
+        const CBioImportEvidence::SColumn *values = m_Evidence.Column(column);
+        if (!values)
+            continue;
+        for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+            if (it->m_NoParent)
+                continue;
+            const bool found = std::any_of(candidates.cbegin(), candidates.cend(), [&](qsizetype key) {
+                const CBioImportEvidence::SColumn *keys = m_Evidence.Column(key);
+                return keys && keys->m_Distinct.constFind(it.key()) != keys->m_Distinct.cend();
+            });
+            named += found ? it->m_Count : 0;
+        }
+    }
+    return named;
+}
+
+// Whether the parent columns name some parent and every parent they name
+// holds a digit. The words for no parent are left out: "0" holds a digit, the
+// others none.
+bool CBioImportKeyElection::ParentsAllHoldDigits(const TParentColumns &parents) const
+{
+    qsizetype named = 0;
+    for (const auto &[column, field] : parents) {
+        const CBioImportEvidence::SColumn *values = m_Evidence.Column(column);
+        if (!values || values->m_Capped)
+            return false;
+        qsizetype withDigits = values->m_WithDigits;
+        qsizetype parentsNamed = values->m_Values;
+        for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+            if (!it->m_NoParent)
+                continue;
+            parentsNamed -= it->m_Count;
+            withDigits -= it->m_Integer ? it->m_Count : 0;
+        }
+        if (withDigits < parentsNamed)
+            return false;
+        named += parentsNamed;
+    }
+    return named > 0;
+}
+
+// Where no heading names a parent: the open columns whose values are mostly
+// values of a candidate key, naming animals of one sex, as a parent's are. Row
+// numbers are no such key: any column of small numbers names some. Their role
+// is left to the values (field 0).
+CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(const SCandidates &given) const
+{
+    TParentColumns pointing;
+    if (!m_WholeFile)
+        return pointing;
+    for (const qsizetype c : given.m_Open) {
+        if (m_Candidates.contains(c))
+            continue;
+        for (const qsizetype key : m_Candidates) {
+            if (given.m_RowNumbers.contains(key))
+                continue;
+            const CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
+            const qsizetype sexed = links.m_Males + links.m_Females;
+            if (links.m_Hits >= 2 && links.m_Hits * 2 > links.m_Cells && links.m_OwnRows * 2 <= links.m_Distinct
+                && std::max(links.m_Males, links.m_Females) * 10 >= sexed * 9) {
+                pointing.append({c, 0});
+                break;
+            }
+        }
+    }
+    return pointing;
+}
+
+// The parent cells that name one of the candidate's values written otherwise
+// than it ("100049.0" for 100049, "918" for "0918", "Jörg (SZ 2140334)" for SZ
+// 2140334), as the import will link them. The evidence keeps the values' hashes,
+// not their texts, so the forms are matched in the rows looked at; beyond them
+// the count grows as the cells named as written grow from those rows to the whole
+// file. Names match by letter case and blanks alone.
+CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TParentColumns &parents, qsizetype c,
+                                                                       bool names) const
+{
+    const CBioNoParentWords noParent;
+    const auto cell = [this](qsizetype row, qsizetype column) { return m_Rows.at(row).value(column).trimmed(); };
+    CBioImportKeyVariants keys(names, [&cell, c](int row) { return cell(row, c); });
+    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+        if (const QString value = cell(row, c); !value.isEmpty())
+            keys.Add(int(row), value);
+    }
+    if (keys.IsEmpty())
+        return {};
+    qsizetype asWritten = 0;
+    qsizetype otherwise = 0;
+    QSet<int> named;
+    qsizetype wholeAsWritten = 0;
+    qsizetype wholeCells = 0;
+    for (const auto &[column, field] : parents) {
+        const CBioImportEvidence::SLinks links = m_Evidence.Links(column, c);
+        wholeAsWritten += links.m_Hits;
+        wholeCells += links.m_Cells;
+        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            const QString value = cell(row, column);
+            if (value.isEmpty() || noParent.IsNoParent(value))
+                continue;
+            const CBioImportKeyVariants::SFound found = keys.Find(value);
+            if (found.m_Keys.size() != 1)
+                continue;
+            // The evidence compares values trimmed and in upper case: those are as written.
+            if (cell(found.m_Keys.front(), c).compare(value, Qt::CaseInsensitive) == 0) {
+                ++asWritten;
+            } else {
+                ++otherwise;
+                named.insert(found.m_Keys.front());
+            }
+        }
+    }
+    if (otherwise == 0 || m_Rows.size() >= m_Evidence.RowCount())
+        return {otherwise, named.size()};
+    // A parent cell looked at finds its key among the rows looked at as often
+    // written otherwise as written: the share of the rows, once for the cell and
+    // once for its key, where nothing is named as written.
+    const double rows = double(m_Evidence.RowCount()) / double(std::max<qsizetype>(m_Rows.size(), 1));
+    const double scale = asWritten > 0 ? double(wholeAsWritten) / double(asWritten) : rows * rows;
+    const auto scaled = [scale](qsizetype count) { return qsizetype(double(count) * scale + 0.5); };
+    return {std::min(scaled(otherwise), wholeCells - wholeAsWritten),
+            std::min(scaled(named.size()), m_Facts.value(c).m_Distinct)};
+}
+
+// The animal's key: the column whose values the parents' values name, where
+// the whole file shows them; ties go to the column whose named animals have
+// the parent's sex, then to an ID heading, then to a column of unique values,
+// and names and row numbers come last. An ID heading stands unless another
+// column holds clearly more of the parents (more than half of the cells that
+// name an animal of the file): files that import well keep their key. Without
+// parents that name animals of the file: the ID heading, the name heading
+// where its names tell the rows apart, a column of unique values, the name
+// heading, row numbers, in that order.
+qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
+{
+    const QList<qsizetype> &ids = given.m_Ids;
+    const QList<qsizetype> &names = given.m_Names;
+    const QList<qsizetype> &unique = given.m_Unique;
+    const QList<qsizetype> &rowNumbers = given.m_RowNumbers;
+    // A column with empty cells is a key only where the parents point at it.
+    QList<qsizetype> candidates = ids + unique + (given.m_Parents.isEmpty() ? QList<qsizetype>() : given.m_WithGaps);
+    // Without an ID heading, the name is a key as good as another.
+    if (ids.isEmpty() && !names.isEmpty())
+        candidates.append(names.front());
+    candidates += rowNumbers;
+    m_Candidates = candidates;
+    if (candidates.isEmpty())
+        return -1;
+    // Without parents to tell: an ID heading, else the names where they tell
+    // every row apart, else a column of unique values that each hold a digit,
+    // as numbers and tags do (words and colours do not), and the names and row
+    // numbers last. A box's number may be unique in a small file by chance.
+    const auto identifiers = std::find_if(unique.cbegin(), unique.cend(),
+                                          [this](qsizetype c) { return m_Facts.at(c).AllHoldDigits(); });
+    const auto tellsRowsApart = [this](qsizetype c) {
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        return facts.m_Values == m_Evidence.RowCount() && (facts.m_Capped || facts.m_Distinct == facts.m_Values);
+    };
+    // Where headings name the parents (by their IDs or names) or the key,
+    // no other column is taken for a parent's.
+    const TParentColumns &byHeadings = given.m_Parents;
+    const TParentColumns parents = byHeadings.isEmpty() && !given.m_ParentsNamed && ids.isEmpty()
+                                       ? ColumnsPointingAt(given)
+                                       : byHeadings;
+    // Parents that all lie outside the file still show how they are written:
+    // each with a digit, as numbers and tags are, and names are not.
+    const bool namesTellRowsApart = !names.isEmpty() && tellsRowsApart(names.front())
+                                    && !(identifiers != unique.cend() && ParentsAllHoldDigits(byHeadings));
+    const qsizetype fallback = !ids.isEmpty()                 ? ids.front()
+                               : namesTellRowsApart           ? names.front()
+                               : identifiers != unique.cend() ? *identifiers
+                               : !names.isEmpty()             ? names.front()
+                                                              : candidates.front();
+    m_Otherwise.clear();
+    qsizetype mostOtherwise = 0;
+    for (const qsizetype c : std::as_const(candidates)) {
+        if (!m_WholeFile || rowNumbers.contains(c))
+            continue;
+        if (const SOtherwise otherwise = OtherwiseHits(parents, c, names.contains(c)); otherwise.m_Cells > 0) {
+            m_Otherwise.insert(c, otherwise);
+            mostOtherwise = std::max(mostOtherwise, otherwise.m_Cells);
+        }
+    }
+    const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) + mostOtherwise : 0;
+    m_Reason = !ids.isEmpty()                                    ? KeyByHeading
+               : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
+                                                                 : KeyByValues;
+    if (named == 0) {
+        // Unique numbers or tags in several columns, and no parent to tell
+        // which the file means: a tie, asked rather than settled by place.
+        if (m_Reason == KeyByValues && identifiers != unique.cend() && fallback == *identifiers) {
+            for (auto it = identifiers + 1; it != unique.cend(); ++it) {
+                if (m_Facts.at(*it).AllHoldDigits())
+                    m_Tie.append(*it);
+            }
+        }
+        return fallback;
+    }
+    const auto elect = [&](bool withRowNumbers, SVotes &bestVotes) {
+        qsizetype best = -1;
+        for (const qsizetype c : std::as_const(candidates)) {
+            if (!withRowNumbers && rowNumbers.contains(c))
+                continue;
+            const SVotes votes = Votes(parents, c);
+            if (best < 0 || votes.m_Hits > bestVotes.m_Hits
+                || (votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed > bestVotes.m_Sexed)) {
+                best = c;
+                bestVotes = votes;
+            }
+        }
+        return best;
+    };
+    SVotes bestVotes;
+    qsizetype best = elect(true, bestVotes);
+    // Any column of small numbers names some row numbers, and parents
+    // outside the file may be such numbers too: the row numbers are the key
+    // only where no other column holds most of the parents.
+    if (rowNumbers.contains(best)) {
+        SVotes otherVotes;
+        if (const qsizetype other = elect(false, otherVotes); other >= 0 && otherVotes.m_Hits * 2 > named) {
+            best = other;
+            bestVotes = otherVotes;
+        }
+    }
+    if (!ids.isEmpty() && best != ids.front()) {
+        const qsizetype byHeading = Votes(parents, ids.front()).m_Hits;
+        if (bestVotes.m_Hits <= byHeading || bestVotes.m_Hits * 2 <= named)
+            return ids.front();
+    }
+    m_Reason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
+    if (m_Reason == KeyByValues)
+        best = BreakTie(parents, given, best, bestVotes);
+    return best;
+}
+
+void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates)
+{
+    m_Reason = KeyByValues;
+    m_Candidates = candidates;
+}
+
+// Columns whose values the parents name as well as the elected key's: the
+// one fewer animals would be their own parent or ancestor by is the key; where that does
+// not tell either, the file does not, and the others are kept to be asked.
+// The order of the columns decides nothing: the leftmost is taken only
+// because one must be.
+qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const SCandidates &given, qsizetype best,
+                                          const SVotes &bestVotes)
+{
+    const CBioImportParentRole roles(m_Evidence, m_Rows);
+    QList<qsizetype> parentColumns;
+    for (const auto &[column, field] : parents)
+        parentColumns.append(column);
+    // The rows looked at tell each animal once, whether its own parent or
+    // ancestor; the whole file's count of own parents stands where it is more.
+    const auto ownParents = [&](qsizetype key) {
+        qsizetype own = 0;
+        for (const auto &[column, field] : parents)
+            own += m_Evidence.Links(column, key).m_OwnRows;
+        return std::max(own, roles.Loops(parentColumns, key, true));
+    };
+    QList<qsizetype> tied{best};
+    for (const qsizetype c : std::as_const(m_Candidates)) {
+        const SVotes votes = Votes(parents, c);
+        if (c != best && !given.m_RowNumbers.contains(c) && !given.m_Names.contains(c)
+            && votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed == bestVotes.m_Sexed)
+            tied.append(c);
+    }
+    if (tied.size() == 1)
+        return best;
+    qsizetype fewest = ownParents(best);
+    for (const qsizetype c : std::as_const(tied))
+        fewest = std::min(fewest, ownParents(c));
+    for (const qsizetype c : std::as_const(tied)) {
+        if (const qsizetype own = ownParents(c); own != fewest)
+            m_Rivals.append({c, own});
+    }
+    tied.removeIf([&](qsizetype c) { return ownParents(c) != fewest; });
+    std::sort(tied.begin(), tied.end());
+    m_Tie = tied.mid(1);
+    return tied.front();
+}
+
+QString CBioImportKeyElection::TakenText(qsizetype key, const QString &reason) const
+{
+    return QStringLiteral("The \"%1\" column was taken as %2: %3")
+        .arg(m_Heading(key), BioImportFieldCaption(BioImportFieldId), reason);
+}
+
+QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents) const
+{
+    if (key < 0 || m_Reason == KeyNone)
+        return {};
+    QList<qsizetype> candidates = m_Candidates;
+    if (!candidates.contains(key))
+        candidates.append(key);
+    qsizetype mostOtherwise = 0;
+    for (const SOtherwise &otherwise : m_Otherwise)
+        mostOtherwise = std::max(mostOtherwise, otherwise.m_Cells);
+    const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) + mostOtherwise : 0;
+    const SVotes votes = Votes(parents, key);
+    // Parents written otherwise than the key count as much as those written as it, and the note says how many.
+    const QString otherwise =
+        votes.m_Otherwise == 0
+            ? QString()
+            : QStringLiteral(", %1 of them written otherwise than the key").arg(KeyElectionCount(votes.m_Otherwise));
+    QString note;
+    if (!m_Tie.isEmpty()) {
+        QStringList others;
+        for (const qsizetype c : m_Tie)
+            others.append(QStringLiteral("\"%1\"").arg(m_Heading(c)));
+        const QString plural = others.size() == 1 ? QString() : QStringLiteral("s");
+        const QString another = others.size() == 1 ? QStringLiteral("the other") : QStringLiteral("another");
+        if (named == 0)
+            note = QStringLiteral("The \"%1\" column and the %2 column%3 all hold different numbers or tags, and no "
+                                  "parent names an animal of the file by either: a tie the file does not break. The "
+                                  "\"%1\" column was taken as the key; where %4 is, choose it on the Columns page")
+                       .arg(m_Heading(key), others.join(QStringLiteral(", ")), plural, another);
+        else
+            note = QStringLiteral("The \"%1\" column and the %2 column%3 hold as much of what the sires and dams "
+                                  "name (%4 of the %5 parent cells that name an animal of the file): a tie the file "
+                                  "does not break. The \"%1\" column was taken as the key; where %6 is, choose it "
+                                  "on the Columns page")
+                       .arg(m_Heading(key), others.join(QStringLiteral(", ")), plural, KeyElectionCount(votes.m_Hits),
+                            KeyElectionCount(named), another);
+    } else if (m_Reason == KeyByNames)
+        note = QStringLiteral("No column holds IDs: the \"%1\" column's names are the keys").arg(m_Heading(key));
+    else if (m_Reason == KeyByHeading && named > 0)
+        note = QStringLiteral("The \"%1\" column is the key, as its heading says; the sires and dams name %2 of "
+                              "the %3 parent cells that name an animal of the file%4")
+                   .arg(m_Heading(key), KeyElectionCount(votes.m_Hits), KeyElectionCount(named), otherwise);
+    else if (m_Reason == KeyByHeading)
+        note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(m_Heading(key));
+    else if (named > 0)
+        note = TakenText(key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
+                                             "cells that name an animal of the file%4)")
+                                  .arg(KeyElectionCount(votes.m_Distinct), KeyElectionCount(votes.m_Hits),
+                                       KeyElectionCount(named), otherwise));
+    else
+        note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
+    for (const auto &[rival, own] : m_Rivals) {
+        note += QStringLiteral("; with the \"%1\" column as the key, %2 %3 would be named as %4 own parent or ancestor")
+                    .arg(m_Heading(rival), KeyElectionCount(own),
+                         GetBioTerm(kBioTermAnimal, BioTermLowerCase | (own == 1 ? 0 : BioTermPlural)),
+                         own == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    }
+    return note;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "bioimportcolumnfacts.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+class CBioImportEvidence;
+
+// Elects the animal's key among the columns that may be it: the column whose
+// values the parents' values name, where the whole file shows them, else the
+// ID heading, the names where they tell the rows apart, a column of unique
+// numbers or tags. A tie the file does not break is kept to be asked, never
+// settled by the order of the columns; the note says which column is the key
+// and why.
+class CBioImportKeyElection
+{
+public:
+    // Parent columns, each with its ID field; 0 where its role is left to its values.
+    using TParentColumns = QList<std::pair<qsizetype, qint32>>;
+
+    // The columns that may be the key, as the headings and values show them.
+    struct SCandidates
+    {
+        QList<qsizetype> m_Ids;        // under ID headings, strongest claim first
+        QList<qsizetype> m_Names;      // under name headings, strongest claim first
+        QList<qsizetype> m_Unique;     // of unknown headings: plain values, all different, none empty
+        QList<qsizetype> m_WithGaps;   // the same where some cells are empty
+        QList<qsizetype> m_RowNumbers; // writers' row numbers with unique values
+        QList<qsizetype> m_Open;       // undecided columns of unknown headings, which may be parents
+        TParentColumns m_Parents;      // the parents' ID columns the headings claim
+        bool m_ParentsNamed = false;   // some heading names a parent, by its IDs or names
+    };
+
+    // heading: a column's heading as notes name it.
+    CBioImportKeyElection(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
+                          const QList<CBioImportColumnFacts> &facts, bool wholeFile,
+                          std::function<QString(qsizetype)> heading);
+
+    // The key's column; -1 for none.
+    qsizetype Elect(const SCandidates &candidates);
+    // Where no heading is known, the first column of IDs was taken by its values alone.
+    void TakeByValues(const QList<qsizetype> &candidates);
+    // The other columns that may be the key as well as the one elected, where the file does not tell.
+    const QList<qsizetype> &Tie() const { return m_Tie; }
+    // Whether the election found a reason (none where no column was elected).
+    bool Decided() const { return m_Reason != KeyNone; }
+    // The one note that says which column is the key and why; parents as the deduction took them.
+    QString Note(qsizetype key, const TParentColumns &parents) const;
+
+private:
+    // How the parents' values stand among a candidate key's values.
+    struct SVotes
+    {
+        qsizetype m_Hits = 0;      // parent cells that are its values
+        qsizetype m_Distinct = 0;  // its values that parents name
+        qsizetype m_Sexed = 0;     // of them, of the parent's sex
+        qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
+    };
+    SVotes Votes(const TParentColumns &parents, qsizetype key) const;
+    qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
+    bool ParentsAllHoldDigits(const TParentColumns &parents) const;
+    TParentColumns ColumnsPointingAt(const SCandidates &candidates) const;
+    // Parent cells that name a candidate's values written otherwise than it, and the values they name.
+    struct SOtherwise
+    {
+        qsizetype m_Cells = 0;
+        qsizetype m_Distinct = 0;
+    };
+    SOtherwise OtherwiseHits(const TParentColumns &parents, qsizetype c, bool names) const;
+    qsizetype BreakTie(const TParentColumns &parents, const SCandidates &given, qsizetype best,
+                       const SVotes &bestVotes);
+    QString TakenText(qsizetype key, const QString &reason) const;
+
+    const CBioImportEvidence &m_Evidence;
+    const QList<QStringList> &m_Rows;
+    const QList<CBioImportColumnFacts> &m_Facts;
+    const bool m_WholeFile;
+    std::function<QString(qsizetype)> m_Heading;
+    enum EReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues };
+    EReason m_Reason = KeyNone;
+    // By candidate, the parent cells that name its values written otherwise.
+    QHash<qsizetype, SOtherwise> m_Otherwise;
+    QList<qsizetype> m_Candidates;
+    QList<qsizetype> m_Tie;
+    // Columns the parents name as much as the key's, by how many animals they would make their own parent.
+    QList<std::pair<qsizetype, qsizetype>> m_Rivals;
+};

@@ -1,0 +1,208 @@
+#include "bioimportsexbyroles.h"
+
+#include "bioimportcols.h"
+#include "bioimportevidence.h"
+#include "bioimportkeyvariants.h"
+#include "bioimportrolewords.h"
+#include "biosexwords.h"
+#include "bioterminology.h"
+#include "bionoparentwords.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A sex is a word ("hane", "Rüde"), never a phrase or a note that happens to
+// split a small file's sires from its dams ("co-owned").
+bool IsSexByRolesWord(const QString &word)
+{
+    constexpr qsizetype kLongestSexWord = 15;
+    return !word.isEmpty() && word.size() <= kLongestSexWord
+           && std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() || c == u'.'; });
+}
+
+} // namespace
+
+CBioImportSexByRoles::CBioImportSexByRoles(const CBioImportEvidence &evidence,
+                                           const QList<CBioImportColumnFacts> &facts, const QList<bool> &decided)
+    : m_Evidence(evidence)
+    , m_Facts(facts)
+    , m_Decided(decided)
+{
+}
+
+// By the index of a few value of column c, the rows of one role's parents
+// (1 sires, 2 dams) that hold it there, each once; the last count is of those
+// whose cell is empty. The evidence matches the parents as written; where they
+// are written otherwise than their keys ("918" for "0918"), the rows looked at
+// match them as the import will link them, and the larger count stands.
+CBioImportEvidence::TFewCounts CBioImportSexByRoles::RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const
+{
+    qint32 parent = cols.IndexOfField(role == 1 ? BioImportFieldSireId : BioImportFieldDamId);
+    qint32 key = cols.IndexOfField(BioImportFieldId);
+    if (parent < 0) {
+        parent = cols.IndexOfField(role == 1 ? BioImportFieldSireName : BioImportFieldDamName);
+        key = cols.IndexOfField(BioImportFieldName);
+    }
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
+    if (parent < 0 || key < 0 || !column)
+        return {};
+    const CBioImportEvidence::TFewCounts exact = m_Evidence.NamedRowsValues(parent, key, c);
+    const CBioImportFewValues &few = column->m_Few;
+    const QList<QStringList> &rows = m_Evidence.SpreadRows();
+    if (!few.IsFew() || rows.isEmpty())
+        return exact;
+    const auto cell = [&rows](qsizetype row, qsizetype at) { return rows.at(row).value(at).trimmed(); };
+    CBioImportKeyVariants keys(key == cols.IndexOfField(BioImportFieldName),
+                               [&cell, key](int row) { return cell(row, key); });
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (const QString value = cell(row, key); !value.isEmpty())
+            keys.Add(int(row), value);
+    }
+    const CBioNoParentWords noParent;
+    QSet<int> named;
+    CBioImportEvidence::TFewCounts counts{};
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        const QString value = cell(row, parent);
+        if (value.isEmpty() || noParent.IsNoParent(value))
+            continue;
+        const CBioImportKeyVariants::SFound found = keys.Find(value);
+        if (found.m_Keys.size() != 1 || named.contains(found.m_Keys.front()))
+            continue;
+        named.insert(found.m_Keys.front());
+        const QString text = cell(found.m_Keys.front(), c);
+        qsizetype index = few.Size();
+        for (qsizetype i = 0; i < few.Size() && !text.isEmpty(); ++i) {
+            if (few.Text(i).compare(text, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        if (index < few.Size())
+            ++counts[size_t(index)];
+        else if (text.isEmpty())
+            ++counts.back();
+    }
+    const auto total = [](const CBioImportEvidence::TFewCounts &of) {
+        return std::accumulate(of.cbegin(), of.cend(), qsizetype(0));
+    };
+    return total(counts) > total(exact) ? counts : exact;
+}
+
+// The words of the column that the roles prove, those no list knows apart;
+// none where the roles prove nothing or refute what a list says.
+CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportCols &cols, qsizetype c) const
+{
+    const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
+    const CBioImportRoleWords roles(RoleCounts(cols, 1, c), RoleCounts(cols, 2, c));
+    if (!roles.IsProven())
+        return {};
+    const CBioImportFewValues &few = m_Evidence.Column(c)->m_Few;
+    SWords words;
+    for (const int sex : {1, 2}) {
+        for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords()) {
+            const QString word = few.Text(index);
+            const int read = listed.Sex(word, true);
+            // A word listed for the other sex, or one that would split the
+            // list, is left to the user.
+            if (!IsSexByRolesWord(word) || word.contains(QLatin1Char(',')) || (read != 0 && read != sex))
+                return {};
+            words.m_Quoted[sex - 1].append(QLatin1Char('"') + word + QLatin1Char('"'));
+            if (read == 0)
+                words.m_Unlisted[sex - 1].append(word);
+        }
+    }
+    words.m_Proven = true;
+    return words;
+}
+
+// The sires and dams with lines of their own whose cell of the column, read
+// with the words, gives the other sex than their role or none; -1 where the
+// column holds too many values to tell.
+qsizetype CBioImportSexByRoles::Left(const CBioImportCols &cols, qsizetype c, const SWords &words) const
+{
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
+    if (!column || !column->m_Few.IsFew())
+        return -1;
+    const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
+    const auto sexOf = [&](qsizetype index) {
+        const QString &word = column->m_Few.Text(index);
+        for (const int sex : {1, 2}) {
+            if (words.m_Unlisted[sex - 1].contains(word))
+                return sex;
+        }
+        return listed.Sex(word, true);
+    };
+    qsizetype left = 0;
+    for (const int role : {1, 2}) {
+        const CBioImportEvidence::TFewCounts counts = RoleCounts(cols, role, c);
+        for (qsizetype index = 0; index < column->m_Few.Size(); ++index)
+            left += sexOf(index) == role ? 0 : counts[size_t(index)];
+        left += counts.back();
+    }
+    return left;
+}
+
+CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) const
+{
+    const qint32 sexColumn = cols.IndexOfField(BioImportFieldSex);
+    // The sex column as it stands: its listed words, and those the roles prove.
+    SWords current;
+    qsizetype currentLeft = -1;
+    if (sexColumn >= 0) {
+        const CBioImportColumnFacts &facts = m_Facts.at(sexColumn);
+        if (facts.m_SexWords != facts.m_Values)
+            current = ProvenWords(cols, sexColumn);
+        currentLeft = Left(cols, sexColumn, current);
+    }
+    // Columns of headings the table does not know whose words the roles
+    // prove: the one leaving fewest sires and dams of the other sex or of
+    // none is the sex, where it leaves fewer than the sex column.
+    qsizetype best = -1;
+    SWords bestWords;
+    qsizetype bestLeft = -1;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        // Without a sex column, a column of listed words alone was read as the sex already.
+        if (c == sexColumn || m_Decided.at(c) || !facts.Has(CBioImportEvidence::KindText)
+            || (sexColumn < 0 && facts.m_SexWords == facts.m_Values))
+            continue;
+        const SWords words = ProvenWords(cols, c);
+        if (!words.m_Proven)
+            continue;
+        const qsizetype left = Left(cols, c, words);
+        if (best < 0 || (left >= 0 && (bestLeft < 0 || left < bestLeft))) {
+            best = c;
+            bestWords = words;
+            bestLeft = left;
+        }
+    }
+    const bool replace = best >= 0 && (sexColumn < 0 || (bestLeft >= 0 && currentLeft >= 0 && bestLeft < currentLeft));
+    // The sex's column needs no proof of words listed.
+    const bool proveCurrent = !replace && sexColumn >= 0 && current.m_Proven
+                              && !(current.m_Unlisted[0].isEmpty() && current.m_Unlisted[1].isEmpty());
+    if (!replace && !proveCurrent)
+        return {};
+    const qsizetype column = replace ? best : sexColumn;
+    const SWords &words = replace ? bestWords : current;
+    for (const QString &word : words.m_Unlisted[0])
+        cols.m_MaleWords += (cols.m_MaleWords.isEmpty() ? QString() : QStringLiteral(",")) + word;
+    for (const QString &word : words.m_Unlisted[1])
+        cols.m_FemaleWords += (cols.m_FemaleWords.isEmpty() ? QString() : QStringLiteral(",")) + word;
+    SProof proof;
+    proof.m_Column = column;
+    proof.m_Reason = QStringLiteral("%1 %2 of the %3 of the file, %4 of the %5")
+                         .arg(words.m_Quoted[0].join(QStringLiteral(", ")),
+                              words.m_Quoted[0].size() == 1 ? QStringLiteral("is the word")
+                                                            : QStringLiteral("are the words"),
+                              GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                              words.m_Quoted[1].join(QStringLiteral(", ")),
+                              GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+    if (replace && sexColumn >= 0) {
+        proof.m_Replaced = sexColumn;
+        proof.m_Left = bestLeft;
+        proof.m_ReplacedLeft = currentLeft;
+    }
+    return proof;
+}
