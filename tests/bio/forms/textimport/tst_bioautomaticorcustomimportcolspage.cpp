@@ -525,6 +525,14 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFile
            "the \"Stall\" column, and the file does not tell which it means; the \"Lfd\" column was taken. Where it "
            "is another, tick \"Customize\" and choose \"%1\" in the Field row of that column.";
     QTest::newRow("one column the parents name") << QByteArray("Lfd,Stall,Sire,Dam\n1,7,,\n2,8,,\n3,9,1,2\n") << "";
+    // The headings stay as written, markup and all, and the long one wraps.
+    const QByteArray kennel = "Kennel number of the Smith & Jones <UK> breeding register, as the club writes it";
+    QTest::newRow("headings a breeder wrote")
+        << QByteArray("Smith & Jones <UK>,\"" + kennel + "\",Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
+        << "Which column is the key? The sires and dams name the values of the \"Smith & Jones <UK>\" column as much "
+           "as those of the \"" + QString::fromLatin1(kennel) + "\" column, and the file does not tell which it "
+           "means; the \"Smith & Jones <UK>\" column was taken. Where it is another, tick \"Customize\" and choose "
+           "\"%1\" in the Field row of that column.";
 }
 
 void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFileDoesNotTell()
@@ -538,6 +546,9 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFile
     const CCmnLabel *label = page.Panel()->KeyQuestionLabel();
     QCOMPARE(label->isHidden() ? QString() : label->text(),
              question.isEmpty() ? question : question.arg(BioImportFieldCaption(BioImportFieldId)));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(OrvRenderForReview(page.m_Page, QSize(900, 560),
+                               QStringLiteral("bioimportcolspage-key-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
 }
 
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
