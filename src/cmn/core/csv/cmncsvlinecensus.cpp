@@ -1,7 +1,6 @@
 #include "cmncsvlinecensus.h"
 
 #include "cmncsvformat.h"
-#include "cmncsvseparatorchoice.h"
 #include "cmnfilenames.h"
 #include "cmnprogress.h"
 #include "cmntext.h"
@@ -651,6 +650,32 @@ void CCmnCsvLineCensus::AddRecord(qint64 line, qsizetype first, qsizetype last, 
     m_Records.push_back(record);
 }
 
+// The table's count of fields is the one whose lines hold the most cells: a
+// preamble of notes of two values may outnumber a short table's rows, never its
+// cells. A table has two lines at least: one long line of prose with its commas
+// is none. 0 where no line has two fields.
+qsizetype CCmnCsvLineCensus::FieldsOfMostCells() const
+{
+    QHash<quint32, qsizetype> counts;
+    for (const SRecord &record : m_Records) {
+        if (!record.IsBlank() && !record.IsComment())
+            ++counts[record.m_Fields];
+    }
+    const bool severalLines = std::any_of(counts.cbegin(), counts.cend(), [](qsizetype lines) { return lines >= 2; });
+    qsizetype fields = 0;
+    qint64 mostCells = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const qint64 cells = qint64(it.key()) * it.value();
+        if (severalLines && it.value() < 2)
+            continue;
+        if (it.key() >= 2 && (cells > mostCells || (cells == mostCells && qsizetype(it.key()) > fields))) {
+            mostCells = cells;
+            fields = it.key();
+        }
+    }
+    return fields;
+}
+
 qsizetype CCmnCsvLineCensus::FilledRecords() const
 {
     return qsizetype(std::count_if(m_Records.cbegin(), m_Records.cend(),
@@ -696,7 +721,7 @@ QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const
     return QStringLiteral("The second reading of the file finds its columns separated by %1 (%2 of its %3 lines "
                           "have %4 fields with them), where the import read them as separated by %5: choose the "
                           "separator on the \"Column Formatting\" page of the import if the import's is wrong")
-        .arg(CCmnCsvSeparatorChoice::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
+        .arg(CCmnCsvFormat::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
              QString::number(m_FilledLines), QString::number(m_OwnFields),
-             CCmnCsvSeparatorChoice::SeparatorWords(format.Separator()));
+             CCmnCsvFormat::SeparatorWords(format.Separator()));
 }
