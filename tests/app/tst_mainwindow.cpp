@@ -456,7 +456,7 @@ void TestMainWindow::helpReachesTheIndexAndEveryControl()
     CmnLoadWhatsThisTexts();
     CTestUrlOpenerScope opener;
     CMainWindow window;
-    QAction *whatsThis = window.WhatsThisAction();
+    QAction *whatsThis = window.HelpCommands().WhatsThisAction();
     QVERIFY(MenuTitled(window.menuBar(), "Help")->actions().contains(whatsThis));
     QCOMPARE(whatsThis->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     whatsThis->trigger();
@@ -477,7 +477,7 @@ void TestMainWindow::helpReachesTheIndexAndEveryControl()
     // Without a program to open it the program shows it in its own window.
     opener.m_Opens = false;
     CTestMessageBoxScope boxes;
-    window.HelpIndexAction()->trigger();
+    window.HelpCommands().HelpIndexAction()->trigger();
     QCOMPARE(opener.m_Urls.size(), 2);
     QCOMPARE(boxes.Texts(), QStringList());
     QVERIFY(CCmnHelpWindow::Find());
