@@ -350,7 +350,7 @@ bool CMainWindow::NewDocument()
     SetTitle(QString(), tr("New %1").arg(CmnTitleCase(app.m_DocumentNoun)));
     SetDocument(&progress, document, m_DefaultDocumentSettings, CDocumentStickyStates());
     if (m_HasMessagesPanel)
-        ClearMessages();
+        MessagesPanel()->Clear();
     UpdateActions();
     progress.close();
     bool fieldsChosen = false;
@@ -551,8 +551,8 @@ void CMainWindow::InstallOpenedDocument(CCmnProgressDialog *progress, const QSha
 {
     SetDocument(progress, document, settings, states);
     if (m_HasMessagesPanel) {
-        ClearMessages();
-        AddMessages(messages, !messages.isEmpty(), messagesHeading);
+        MessagesPanel()->Clear();
+        MessagesPanel()->Add(messages, !messages.isEmpty(), messagesHeading);
     }
     UpdateActions();
     if (!warning.isEmpty()) {

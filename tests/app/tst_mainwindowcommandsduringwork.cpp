@@ -179,7 +179,7 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
     // waits too.
     QStringList enabledAfterInstall;
     bool installSeen = false;
-    connect(window.MessagesList()->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+    connect(window.MessagesPanel()->List()->model(), &QAbstractItemModel::rowsInserted, this, [&] {
         if (!window.LongWork().IsRunning() || window.Document() == before)
             return;
         installSeen = true;

@@ -8,7 +8,7 @@
 #include "cmnfileprompts.h"
 #include "cmnframework.h"
 #include "cmnlastfolders.h"
-#include "cmnlistwidget.h"
+#include "cmnmessagespanel.h"
 #include "cmnmessageboxes.h"
 #include "cmnscreen.h"
 #include "cmntabordialogorpanelorpagemixin.h"
@@ -18,11 +18,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QListWidgetItem>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -395,57 +392,14 @@ void CCmnMainWindowEx::RebuildNamedMenus()
 
 void CCmnMainWindowEx::CreateMessagesDock()
 {
-    m_MessagesDock = new CCmnDockWidget(this);
-    m_MessagesDock->setWindowTitle(tr("Messages"));
-    m_MessagesDock->setObjectName(QStringLiteral("dw-messages"));
-    m_MessagesDock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    m_MessagesList = new CCmnListWidget(m_MessagesDock);
-    m_MessagesDock->setWidget(m_MessagesList);
-    if (!restoreDockWidget(m_MessagesDock))
-        addDockWidget(Qt::BottomDockWidgetArea, m_MessagesDock);
-    m_MessagesDock->hide();
-
-    m_CopyMessagesAction = MakeAction(tr("Copy Messages"), tr("Copies the text in the messages panel to the clipboard"),
-                                      &CCmnMainWindowEx::Action_CopyMessages_Triggered);
-    m_CopyMessagesAction->setEnabled(false);
-    m_SaveMessagesAction = MakeAction(tr("Save Messages..."), tr("Saves the text in the messages panel to a file"),
-                                      &CCmnMainWindowEx::Action_SaveMessages_Triggered);
-    m_SaveMessagesAction->setEnabled(false);
-
+    m_MessagesPanel = new CCmnMessagesPanel(this, [this] { return m_CurrentPath; });
     QList<CCmnMenuEntry> &view = m_NamedActionGroups[QStringLiteral("View")];
-    for (QAction *action : {m_MessagesDock->toggleViewAction(), m_CopyMessagesAction, m_SaveMessagesAction}) {
+    for (QAction *action : {m_MessagesPanel->Dock()->toggleViewAction(), m_MessagesPanel->CopyAction(),
+                            m_MessagesPanel->SaveAction()}) {
         CCmnMenuEntry entry;
         entry.m_Action = action;
         view << entry;
     }
-}
-
-void CCmnMainWindowEx::ClearMessages()
-{
-    if (!m_MessagesList)
-        return;
-    m_MessagesList->clear();
-    m_MessagesDock->hide();
-    m_CopyMessagesAction->setEnabled(false);
-    m_SaveMessagesAction->setEnabled(false);
-}
-
-void CCmnMainWindowEx::AddMessages(const QStringList &lines, bool show, const QString &heading)
-{
-    if (!m_MessagesList)
-        return;
-    if (!heading.isEmpty() && !lines.isEmpty()) {
-        auto *item = new QListWidgetItem(heading, m_MessagesList);
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-    }
-    m_MessagesList->addItems(lines);
-    if (show && !lines.isEmpty())
-        m_MessagesDock->show();
-    const bool hasMessages = m_MessagesList->count() > 0;
-    m_CopyMessagesAction->setEnabled(hasMessages);
-    m_SaveMessagesAction->setEnabled(hasMessages);
 }
 
 void CCmnMainWindowEx::RestoreWindowState()
@@ -555,29 +509,7 @@ void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
 
 QStringList CCmnMainWindowEx::Messages() const
 {
-    QStringList lines;
-    if (m_MessagesList) {
-        for (int i = 0; i < m_MessagesList->count(); ++i)
-            lines << m_MessagesList->item(i)->text();
-    }
-    return lines;
-}
-
-void CCmnMainWindowEx::Action_CopyMessages_Triggered()
-{
-    QGuiApplication::clipboard()->setText(Messages().join(QLatin1Char('\n')));
-}
-
-void CCmnMainWindowEx::Action_SaveMessages_Triggered()
-{
-    const QStringList lines = Messages();
-    const QString path = CmnGetSaveFileNameWithSuffix(this, QString(),
-                                                      CmnFileDialogStart(ECmnFileKind::Messages, m_CurrentPath),
-                                                      QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
-    if (path.isEmpty())
-        return;
-    CmnRememberLastFolder(ECmnFileKind::Messages, path);
-    CmnWriteChosenTextFile(this, ProductName(), path, lines);
+    return m_MessagesPanel ? m_MessagesPanel->Lines() : QStringList();
 }
 
 void CCmnMainWindowEx::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "cmnhelpcommands.h"
 #include "cmnlongworkhold.h"
 #include "cmnmenuentry.h"
+#include "cmnmessagespanel.h"
 #include "cmnrecentfiles.h"
 #include "cmnslotblocker.h"
 
@@ -16,15 +17,13 @@
 
 #include <memory>
 
-class CCmnDockWidget;
-class CCmnListWidget;
 class CCmnUpdateInfoRequest;
 class QAction;
 class QMenu;
 
 // The main window of a document application, whatever its document: the standard
-// File commands, the messages panel, the title, the stored window geometry and
-// the rules of Save, Save As and closing. The Help commands, the recent files,
+// File commands, the title, the stored window geometry and the rules of Save,
+// Save As and closing. The Help commands, the messages panel, the recent files,
 // the hold of long work and the update information's request are parts of
 // their own that it owns. It knows nothing of the document itself: the application's
 // window fills in the virtual document operations, builds the document commands
@@ -126,14 +125,12 @@ public:
     // Refills every named menu that has a group of entries.
     void RebuildNamedMenus();
 
-    // The messages panel, hidden until messages come.
+    // The messages panel, hidden until messages come, and its commands in the
+    // View menu.
     void CreateMessagesDock();
-    // Empties the panel and hides it: an empty panel takes no room.
-    void ClearMessages();
-    // Adds the lines under the heading (what they belong to, in bold; none when
-    // empty); shows the panel when asked and there are lines.
-    void AddMessages(const QStringList &lines, bool show, const QString &heading = QString());
-    // The lines of the panel, in order.
+    // Null until the panel is made.
+    CCmnMessagesPanel *MessagesPanel() const { return m_MessagesPanel; }
+    // The lines of the panel, in order; none without a panel.
     QStringList Messages() const;
 
     // The stored geometry and state; maximised when there is none that fits.
@@ -173,10 +170,6 @@ public:
     QAction *SaveAsAction() const { return m_SaveAsAction; }
     QAction *CloseAction() const { return m_CloseAction; }
     QAction *ExitAction() const { return m_ExitAction; }
-    CCmnDockWidget *MessagesDock() const { return m_MessagesDock; }
-    CCmnListWidget *MessagesList() const { return m_MessagesList; }
-    QAction *CopyMessagesAction() const { return m_CopyMessagesAction; }
-    QAction *SaveMessagesAction() const { return m_SaveMessagesAction; }
 
 public Q_SLOTS:
     void Action_App_FileNew_Triggered();
@@ -185,8 +178,6 @@ public Q_SLOTS:
     void Action_App_CloseFile_Triggered();
     void Action_App_SaveFile_Triggered();
     void Action_App_SaveAsFile_Triggered();
-    void Action_CopyMessages_Triggered();
-    void Action_SaveMessages_Triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -221,10 +212,7 @@ private:
     QString m_SaveAsFilter;
     QString m_CurrentPath;
     QString m_CurrentExtension;
-    CCmnDockWidget *m_MessagesDock = nullptr;
-    CCmnListWidget *m_MessagesList = nullptr;
-    QAction *m_CopyMessagesAction = nullptr;
-    QAction *m_SaveMessagesAction = nullptr;
+    CCmnMessagesPanel *m_MessagesPanel = nullptr;
     QString m_SaveAsWarning;
     qint32 m_SaveAsWarningId = 0;
 

@@ -603,35 +603,35 @@ void TestCmnMainWindowEx::messagesPanelCollectsLines()
     CTestMainWindow window;
     window.BuildFrame();
     window.show();
-    CCmnDockWidget *dock = window.MessagesDock();
+    CCmnDockWidget *dock = window.MessagesPanel()->Dock();
     QCOMPARE(dock->objectName(), QStringLiteral("dw-messages"));
     QCOMPARE(dock->windowTitle(), QStringLiteral("Messages"));
     QCOMPARE(dock->allowedAreas(), Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     QCOMPARE(window.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
     QVERIFY(!dock->isVisible());
-    QVERIFY(!window.CopyMessagesAction()->isEnabled());
-    QVERIFY(!window.SaveMessagesAction()->isEnabled());
+    QVERIFY(!window.MessagesPanel()->CopyAction()->isEnabled());
+    QVERIFY(!window.MessagesPanel()->SaveAction()->isEnabled());
     const QList<CCmnMenuEntry> view = window.NamedActionGroups().value(QStringLiteral("View"));
     QCOMPARE(view.size(), 3);
     QCOMPARE(view.at(0).m_Action, dock->toggleViewAction());
-    QCOMPARE(view.at(1).m_Action, window.CopyMessagesAction());
-    QCOMPARE(view.at(2).m_Action, window.SaveMessagesAction());
+    QCOMPARE(view.at(1).m_Action, window.MessagesPanel()->CopyAction());
+    QCOMPARE(view.at(2).m_Action, window.MessagesPanel()->SaveAction());
 
-    window.AddMessages({}, true);
+    window.MessagesPanel()->Add({}, true);
     QVERIFY(!dock->isVisible());
-    window.AddMessages({QStringLiteral("Smith & Jones <UK>: no sire")}, false);
+    window.MessagesPanel()->Add({QStringLiteral("Smith & Jones <UK>: no sire")}, false);
     QVERIFY(!dock->isVisible());
-    QVERIFY(window.CopyMessagesAction()->isEnabled());
-    window.AddMessages({QStringLiteral("second")}, true);
+    QVERIFY(window.MessagesPanel()->CopyAction()->isEnabled());
+    window.MessagesPanel()->Add({QStringLiteral("second")}, true);
     QVERIFY(dock->isVisible());
     QCOMPARE(window.Messages(), (QStringList{"Smith & Jones <UK>: no sire", "second"}));
-    window.CopyMessagesAction()->trigger();
+    window.MessagesPanel()->CopyAction()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Smith & Jones <UK>: no sire\nsecond"));
 
-    window.ClearMessages();
-    QCOMPARE(window.MessagesList()->count(), 0);
-    QVERIFY(!window.CopyMessagesAction()->isEnabled());
-    QVERIFY(!window.SaveMessagesAction()->isEnabled());
+    window.MessagesPanel()->Clear();
+    QCOMPARE(window.MessagesPanel()->List()->count(), 0);
+    QVERIFY(!window.MessagesPanel()->CopyAction()->isEnabled());
+    QVERIFY(!window.MessagesPanel()->SaveAction()->isEnabled());
 }
 
 void TestCmnMainWindowEx::savedMessagesAreTheLines()
@@ -641,8 +641,8 @@ void TestCmnMainWindowEx::savedMessagesAreTheLines()
     CTestMessageBoxScope boxes;
     CTestMainWindow window;
     window.BuildFrame();
-    window.AddMessages({QStringLiteral("Smith & Jones <UK>"), QStringLiteral("two")}, false);
-    window.SaveMessagesAction()->trigger();
+    window.MessagesPanel()->Add({QStringLiteral("Smith & Jones <UK>"), QStringLiteral("two")}, false);
+    window.MessagesPanel()->SaveAction()->trigger();
 
     QCOMPARE(chooser.Requests().size(), 1);
     QCOMPARE(chooser.Requests().first().m_Filter, QStringLiteral("Text files (*.txt)"));
@@ -660,8 +660,8 @@ void TestCmnMainWindowEx::unwritableMessagesFileIsNamed()
     CTestMessageBoxScope boxes;
     CTestMainWindow window;
     window.BuildFrame();
-    window.AddMessages({QStringLiteral("one")}, false);
-    window.SaveMessagesAction()->trigger();
+    window.MessagesPanel()->Add({QStringLiteral("one")}, false);
+    window.MessagesPanel()->SaveAction()->trigger();
 
     QCOMPARE(boxes.Requests().size(), 1);
     const CCmnMessageBoxRequest &request = boxes.Requests().first();
