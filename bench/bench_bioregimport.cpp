@@ -26,6 +26,7 @@
 #include "bioterminology.h"
 #include "cmnappdescriptor.h"
 #include "cmncsvformat.h"
+#include "cmncsvparser.h"
 #include "cmnframework.h"
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
@@ -114,7 +115,7 @@ void ReadAndParseRows(QByteArray &bytes, const CCmnCsvFormat &format)
     QStringList lines;
     while (reader.HasMoreText())
         lines.append(reader.ReadLine());
-    benchmark::DoNotOptimize(format.ParseRows(lines));
+    benchmark::DoNotOptimize(CCmnCsvParser(format).ParseRows(lines));
 }
 
 // Whether every row became one animal.

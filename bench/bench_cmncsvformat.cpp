@@ -1,6 +1,7 @@
 // Splitting delimited text must stay linear in the size of the input, also when
 // a quote is never closed. Each benchmark runs at N and 2N rows of 20 fields.
 #include "cmncsvformat.h"
+#include "cmncsvparser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,7 +53,7 @@ void BM_ParseRowsQuoted(benchmark::State &state)
     format.SetHeaderFlag(false);
     const QStringList lines = QuotedLines(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(format.ParseRows(lines));
+        benchmark::DoNotOptimize(CCmnCsvParser(format).ParseRows(lines));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -68,7 +69,7 @@ void BM_ParseRowsUnterminated(benchmark::State &state)
         line.replace(u'\t', u',');
     lines.first().prepend(u'"');
     for (auto _ : state)
-        benchmark::DoNotOptimize(format.ParseRows(lines));
+        benchmark::DoNotOptimize(CCmnCsvParser(format).ParseRows(lines));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -78,7 +79,7 @@ void BM_SplitLineTab(benchmark::State &state)
     const QStringList lines = TabLines(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         for (const QString &line : lines)
-            benchmark::DoNotOptimize(format.SplitLine(line));
+            benchmark::DoNotOptimize(CCmnCsvParser(format).SplitLine(line));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -27,6 +27,7 @@
 #include "bioinbreedingpass.h"
 #include "bioreg.h"
 #include "cmncsvformat.h"
+#include "cmncsvparser.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnregfieldssettings.h"
 #include "cmntextencoding.h"
@@ -88,7 +89,7 @@ void BM_ReadAndParseRows(benchmark::State &state)
         QStringList lines;
         while (reader.HasMoreText())
             lines.append(reader.ReadLine());
-        benchmark::DoNotOptimize(format.ParseRows(lines));
+        benchmark::DoNotOptimize(CCmnCsvParser(format).ParseRows(lines));
     }
     state.SetItemsProcessed(state.iterations() * kGenea140Animals);
 }

@@ -69,7 +69,7 @@ CMainWindow::CMainWindow()
     m_DocumentWidget = new CDocumentWidget(this, m_ExtraButtons);
     m_DocumentWidget->setObjectName(QStringLiteral("documentwidget"));
     connect(m_DocumentWidget, &CDocumentWidget::SignalFileNameDropped, this, &CMainWindow::Slot_FileName_Dropped);
-    connect(this, &CCmnMainWindowEx::SignalLongWorkEnded, m_DocumentWidget,
+    connect(&LongWork(), &CCmnLongWorkHold::SignalEnded, m_DocumentWidget,
             &CCmnInterfaceHostWidget::UpdateCurrentControls);
     setCentralWidget(m_DocumentWidget);
     SetControlWhatsThis(m_DocumentWidget->Selector(), QStringLiteral("FormChooser"));
@@ -149,9 +149,9 @@ void CMainWindow::CreateActions()
         SetControlWhatsThis(m_DocumentSettingsButton, QStringLiteral("DocumentSettingsButton"));
     }
 
-    HoldDuringWork({m_PreferencesAction, m_DocumentSettingsAction});
-    HoldDuringWork(m_DocumentWidget->DocumentCommands());
-    HoldControlsDuringWork(m_DocumentWidget->DocumentControls());
+    LongWork().HoldCommands({m_PreferencesAction, m_DocumentSettingsAction});
+    LongWork().HoldCommands(m_DocumentWidget->DocumentCommands());
+    LongWork().HoldControls(m_DocumentWidget->DocumentControls());
 
     m_SampleAction = MakeCommand(tr("Open Sample Pedigree Data File..."), tr("Load sample pedigree data file"),
                                  &CMainWindow::Action_App_FileOpenSample_Triggered);
@@ -195,7 +195,7 @@ void CMainWindow::CreateMenus()
     AddFileMenuTail();
     MenuByName(QStringLiteral("Record"));
     MenuByName(QStringLiteral("View"));
-    CreateHelpMenu();
+    HelpCommands().AddMenu();
 }
 
 void CMainWindow::Action_App_FileOpenSample_Triggered()
@@ -350,7 +350,7 @@ bool CMainWindow::NewDocument()
     SetTitle(QString(), tr("New %1").arg(CmnTitleCase(app.m_DocumentNoun)));
     SetDocument(&progress, document, m_DefaultDocumentSettings, CDocumentStickyStates());
     if (m_HasMessagesPanel)
-        ClearMessages();
+        MessagesPanel()->Clear();
     UpdateActions();
     progress.close();
     bool fieldsChosen = false;
@@ -490,7 +490,7 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
         SetTitle(QString(), tr("Example"));
     } else {
         SetTitle(path, readOnly ? tr("%1 (read-only)").arg(QFileInfo(path).fileName()) : QString());
-        AddRecentFile(path);
+        RecentFiles().Add(path);
     }
     InstallOpenedDocument(&progress, document, settings, states, messages, warning,
                           CmnMessagesHeadingNow(imported ? tr("Import") : tr("Opening"), mapped.m_MappedPath));
@@ -551,8 +551,8 @@ void CMainWindow::InstallOpenedDocument(CCmnProgressDialog *progress, const QSha
 {
     SetDocument(progress, document, settings, states);
     if (m_HasMessagesPanel) {
-        ClearMessages();
-        AddMessages(messages, !messages.isEmpty(), messagesHeading);
+        MessagesPanel()->Clear();
+        MessagesPanel()->Add(messages, !messages.isEmpty(), messagesHeading);
     }
     UpdateActions();
     if (!warning.isEmpty()) {
@@ -681,7 +681,7 @@ bool CMainWindow::WriteDocument(const QString &path)
     m_Document->SetFileName(path);
     SetDocumentFile(path, writer.WrittenIdentity(), std::move(lock), false);
     SetTitle(path, QString());
-    AddRecentFile(path);
+    RecentFiles().Add(path);
     keepChanges.dismiss();
     return true;
 }

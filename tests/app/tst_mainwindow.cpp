@@ -327,7 +327,7 @@ void TestMainWindow::startsUntitledAndMaximised()
     QCOMPARE(window.DocumentWidget()->objectName(), QStringLiteral("documentwidget"));
     QVERIFY(!window.HasDocument());
     QVERIFY(window.HasNewCommand());
-    QVERIFY(!window.MessagesDock()->isVisible());
+    QVERIFY(!window.MessagesPanel()->Dock()->isVisible());
 }
 
 void TestMainWindow::preferencesCommand()
@@ -386,10 +386,11 @@ void TestMainWindow::rendersWithMessages()
     window.setWindowState(Qt::WindowNoState);
     window.resize(720, 480);
     window.show();
-    window.AddMessages({QStringLiteral("Smith & Jones <UK>: the sire was not found"),
-                        QStringLiteral("Ch. Kennelhaven's Long Name of the Northern Hills (Smith & Jones <UK>)")},
-                       true);
-    QVERIFY(window.MessagesDock()->isVisible());
+    window.MessagesPanel()->Add(
+        {QStringLiteral("Smith & Jones <UK>: the sire was not found"),
+         QStringLiteral("Ch. Kennelhaven's Long Name of the Northern Hills (Smith & Jones <UK>)")},
+        true);
+    QVERIFY(window.MessagesPanel()->Dock()->isVisible());
     const QImage image = window.grab().toImage();
     QVERIFY(!image.isNull());
     const QString path = qEnvironmentVariable("ORV_RENDER_DIR");
@@ -456,7 +457,7 @@ void TestMainWindow::helpReachesTheIndexAndEveryControl()
     CmnLoadWhatsThisTexts();
     CTestUrlOpenerScope opener;
     CMainWindow window;
-    QAction *whatsThis = window.WhatsThisAction();
+    QAction *whatsThis = window.HelpCommands().WhatsThisAction();
     QVERIFY(MenuTitled(window.menuBar(), "Help")->actions().contains(whatsThis));
     QCOMPARE(whatsThis->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
     whatsThis->trigger();
@@ -477,7 +478,7 @@ void TestMainWindow::helpReachesTheIndexAndEveryControl()
     // Without a program to open it the program shows it in its own window.
     opener.m_Opens = false;
     CTestMessageBoxScope boxes;
-    window.HelpIndexAction()->trigger();
+    window.HelpCommands().HelpIndexAction()->trigger();
     QCOMPARE(opener.m_Urls.size(), 2);
     QCOMPARE(boxes.Texts(), QStringList());
     QVERIFY(CCmnHelpWindow::Find());

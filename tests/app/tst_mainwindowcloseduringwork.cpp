@@ -207,7 +207,7 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
     look.setInterval(5);
     connect(&look, &QTimer::timeout, this, [&] {
         QWidget *progress = ShownProgress();
-        if (!IsUsersClose(close) || userClosed || !window.IsRunningLongWork() || !progress)
+        if (!IsUsersClose(close) || userClosed || !window.LongWork().IsRunning() || !progress)
             return;
         // A desktop gives the keyboard to the dialog that shows.
         if (close == EClose::ExitKey && QApplication::activeWindow() != progress) {

@@ -179,8 +179,8 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
     // waits too.
     QStringList enabledAfterInstall;
     bool installSeen = false;
-    connect(window.MessagesList()->model(), &QAbstractItemModel::rowsInserted, this, [&] {
-        if (!window.IsRunningLongWork() || window.Document() == before)
+    connect(window.MessagesPanel()->List()->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+        if (!window.LongWork().IsRunning() || window.Document() == before)
             return;
         installSeen = true;
         for (const QString &state : EnabledStates(window)) {
@@ -192,7 +192,7 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
     QTimer tick;
     tick.setInterval(5);
     connect(&tick, &QTimer::timeout, this, [&] {
-        if (!window.IsRunningLongWork() || !ProgressShown())
+        if (!window.LongWork().IsRunning() || !ProgressShown())
             return;
         if (shownTicks++ == 0) {
             OrvKeepForReview(ScreenDuringWork(window),
@@ -208,7 +208,7 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
         // posted late, after the work, would be a command the user gave then.
         for (QAction *command : RecordMenuCommands(window)) {
             QTimer::singleShot(0, command, [command, &window] {
-                if (window.IsRunningLongWork())
+                if (window.LongWork().IsRunning())
                     command->trigger();
             });
         }
@@ -325,7 +325,7 @@ void TestMainWindowCommandsDuringWork::sidePanelWaitsForTheSave()
     QTimer tick;
     tick.setInterval(5);
     connect(&tick, &QTimer::timeout, this, [&] {
-        if (!duringSave.isEmpty() || !window.IsRunningLongWork() || !ProgressShown())
+        if (!duringSave.isEmpty() || !window.LongWork().IsRunning() || !ProgressShown())
             return;
         duringSave = enabled();
         titleBox->click();

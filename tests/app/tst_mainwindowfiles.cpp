@@ -220,8 +220,8 @@ void TestMainWindowFiles::choosersStartWhereTheUserWorks()
         boxes.Answer(QMessageBox::Ok);
         ShowPedigreeOf(window, kSmithAndJones)->ActionButton(CCmnSceneWidget::PdfButton)->click();
     } else {
-        window.AddMessages({QStringLiteral("Row 3: Rex has no dam")}, false);
-        window.SaveMessagesAction()->trigger();
+        window.MessagesPanel()->Add({QStringLiteral("Row 3: Rex has no dam")}, false);
+        window.MessagesPanel()->SaveAction()->trigger();
     }
     QCOMPARE(chooser.Requests().size(), 1);
     QCOMPARE(chooser.Requests().constFirst().m_Folder, PathOf(start));
@@ -453,7 +453,7 @@ void TestMainWindowFiles::openingMendsNamesWithNulsAndLeavesTheFile()
     QVERIFY2(window.Messages().contains(
                  QStringLiteral("The name of the animal 'Rex' (record 1) held NUL characters: they were left out.")),
              qPrintable(window.Messages().join('\n')));
-    QVERIFY(window.MessagesDock()->isVisibleTo(&window));
+    QVERIFY(window.MessagesPanel()->Dock()->isVisibleTo(&window));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), stored);
 }

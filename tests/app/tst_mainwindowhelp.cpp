@@ -135,7 +135,7 @@ void TestMainWindowHelp::helpWindowFollowsLinksAndIsRaisedAgain()
     CMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.HelpIndexAction()->trigger();
+    window.HelpCommands().HelpIndexAction()->trigger();
     const QPointer<CCmnHelpWindow> help = CCmnHelpWindow::Find();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -157,7 +157,7 @@ void TestMainWindowHelp::helpWindowFollowsLinksAndIsRaisedAgain()
     // The next Help shows its page in the same window, in front.
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.HelpIndexAction()->trigger();
+    window.HelpCommands().HelpIndexAction()->trigger();
     QCOMPARE(CCmnHelpWindow::Find(), help.data());
     QCOMPARE(PageFile(*help), QStringLiteral("index.html"));
     QVERIFY(QTest::qWaitForWindowActive(help));

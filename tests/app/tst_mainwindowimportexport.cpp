@@ -1,5 +1,6 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "cmncsvparser.h"
 #include "cmnhtmlescape.h"
 #include "cmnmessagesdialog.h"
 #include "cmncsvformat.h"
@@ -92,7 +93,8 @@ bool SaveAsSpreadsheet(const QString &from, const QString &to)
         return QLatin1Char('"') + text.replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
     };
     QString text;
-    for (const QStringList &fields : QList<QStringList>{csv.ParseHeader(lines)} + csv.ParseRows(lines)) {
+    for (const QStringList &fields :
+         QList<QStringList>{CCmnCsvParser(csv).ParseHeader(lines)} + CCmnCsvParser(csv).ParseRows(lines)) {
         QStringList written;
         for (const QString &value : fields)
             written << field(value);
@@ -335,11 +337,11 @@ void TestMainWindowImportExport::exportedCoefficientsAreEachAnimals()
     CCmnCsvFormat csv;
     csv.SetCommaSeparated(true);
     csv.SetEscapeFlag(false);
-    const QStringList header = csv.ParseHeader(lines);
+    const QStringList header = CCmnCsvParser(csv).ParseHeader(lines);
     const qsizetype nameColumn = header.indexOf(reg.GetFieldLabel(-101, false));
     const qsizetype coefficientColumn = header.indexOf(reg.GetFieldLabel(-109, false));
     QVERIFY2(nameColumn >= 0 && coefficientColumn >= 0, qPrintable(header.join(u',')));
-    const QList<QStringList> rows = csv.ParseRows(lines);
+    const QList<QStringList> rows = CCmnCsvParser(csv).ParseRows(lines);
     QCOMPARE(rows.size(), expected.size());
     for (const QStringList &row : rows)
         QCOMPARE(row.at(coefficientColumn), expected.value(row.at(nameColumn)));

@@ -346,7 +346,7 @@ void TestMainWindowOpenSave::importedDocumentIsUntitledAndModified()
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), (QStringList{"Breeder", "ID"}));
     QCOMPARE(window.Document()->FileName(), QString());
     QVERIFY(window.Document()->IsModified());
-    QCOMPARE(window.MostRecentFile(), path);
+    QCOMPARE(window.RecentFiles().MostRecent(), path);
     QCOMPARE(window.windowFilePath(), path);
     // Saving it needs a document name first, which Save asks for.
     QVERIFY(window.SaveAction()->isEnabled());
@@ -397,7 +397,7 @@ void TestMainWindowOpenSave::olderProgramsFileImports()
                  qPrintable(boxes.Texts().first()));
         QVERIFY(boxes.Texts().first().contains(Native(path)));
         QCOMPARE(window.Document(), before);
-        QCOMPARE(window.MostRecentFile(), QString());
+        QCOMPARE(window.RecentFiles().MostRecent(), QString());
         return;
     }
     const CBioReg &reg = *window.Document()->GetRegister();
@@ -407,7 +407,7 @@ void TestMainWindowOpenSave::olderProgramsFileImports()
             QCOMPARE(reg.GetBioRecord(reg.GetBioRecord(id)->m_Sire)->m_Name, QStringLiteral("Max"));
     QCOMPARE(window.Document()->FileName(), QString());
     QVERIFY(window.Document()->IsModified());
-    QCOMPARE(window.MostRecentFile(), path);
+    QCOMPARE(window.RecentFiles().MostRecent(), path);
 }
 
 void TestMainWindowOpenSave::progressWaitsWhileTheImportAsks_data()
@@ -499,7 +499,7 @@ void TestMainWindowOpenSave::openAsksAboutTheChangedDocument()
     QCOMPARE(window.OpenDocument(other, flags), opened);
     QCOMPARE(boxes.Texts().size(), questions);
     QCOMPARE(window.Document() == document, !opened);
-    QCOMPARE(window.MostRecentFile(), opened ? other : path);
+    QCOMPARE(window.RecentFiles().MostRecent(), opened ? other : path);
     QCOMPARE(Names(*window.Document()->GetRegister()),
              opened ? QStringList{QStringLiteral("Bella")} : QStringList{QStringLiteral("Rex")});
 }
@@ -542,7 +542,7 @@ void TestMainWindowOpenSave::openChoosesByExtension()
     QCOMPARE(Names(*window.Document()->GetRegister()), (QStringList{"Bella", "Rex"}));
     QCOMPARE(window.Document()->FileName(), path);
     QCOMPARE(window.windowFilePath(), path);
-    QCOMPARE(window.MostRecentFile(), path);
+    QCOMPARE(window.RecentFiles().MostRecent(), path);
     QVERIFY(!window.Document()->IsModified());
     QVERIFY(window.SaveAction()->isEnabled());
 }
@@ -561,7 +561,7 @@ void TestMainWindowOpenSave::openThroughAFolderMapping()
     QVERIFY(window.OpenDocument(given, 0));
     QCOMPARE(window.Document()->FileName(), given);
     QCOMPARE(window.windowFilePath(), given);
-    QCOMPARE(window.MostRecentFile(), given);
+    QCOMPARE(window.RecentFiles().MostRecent(), given);
 
     // Saved where the file really is; the forms' states under the name up to its
     // first dot.
@@ -702,7 +702,7 @@ void TestMainWindowOpenSave::newAddSaveCloseReopen()
     window.CloseAction()->trigger();
     QVERIFY(!window.HasDocument());
 
-    window.RecentFileActions().first()->trigger();
+    window.RecentFiles().Actions().first()->trigger();
     QVERIFY(window.HasDocument());
     QCOMPARE(Names(*window.Document()->GetRegister()),
              (QStringList{"Ace of the Long Meadow", "Lady of the Long Meadow and the Far Hills",
@@ -804,7 +804,7 @@ void TestMainWindowOpenSave::sampleOpensAsAnExample()
     QVERIFY(window.Document()->GetRegister()->GetRecordCount() > 0);
     // Titled as an example, and kept out of the recent files.
     QCOMPARE(window.windowTitle(), QStringLiteral("Orvanta - Example"));
-    QCOMPARE(window.MostRecentFile(), QString());
+    QCOMPARE(window.RecentFiles().MostRecent(), QString());
 }
 
 void TestMainWindowOpenSave::saveNamesANewDocumentFirst()

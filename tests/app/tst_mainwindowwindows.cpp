@@ -325,21 +325,21 @@ void TestMainWindowWindows::messagesPaneHeadsItsLinesAndGoesWhenEmpty()
     CMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.MessagesDock()->isVisible(), false);
+    QCOMPARE(window.MessagesPanel()->Dock()->isVisible(), false);
     OrvImportShowingBoxes(window, path);
     const QStringList messages = window.Messages();
     const QRegularExpression heading(
         QStringLiteral("^Import of Smith & Jones <UK> cows\\.csv, 12 December 2026 \\d\\d:\\d\\d$"));
     QVERIFY2(heading.match(messages.value(0)).hasMatch(), qPrintable(messages.join(QLatin1Char('\n'))));
     QVERIFY(messages.size() > 1);
-    QVERIFY(window.MessagesDock()->isVisible());
+    QVERIFY(window.MessagesPanel()->Dock()->isVisible());
     OrvRenderForReview(window, QSize(), ShotName(QStringLiteral("main window with messages")));
 
     // A file that leaves nothing to say: the pane goes, with its room.
     const int centralHeight = window.centralWidget()->height();
     QVERIFY(OrvNewDocument(window));
     QCOMPARE(window.Messages(), QStringList());
-    QCOMPARE(window.MessagesDock()->isVisible(), false);
+    QCOMPARE(window.MessagesPanel()->Dock()->isVisible(), false);
     QTRY_VERIFY(window.centralWidget()->height() > centralHeight);
 }
 

@@ -63,7 +63,7 @@ void CTestMainWindow::BuildFrame()
     CreateCloseAction(QStringLiteral("Close"), QStringLiteral("Close file"));
     FileMenu();
     AddFileMenuTail();
-    CreateHelpMenu();
+    HelpCommands().AddMenu();
     CreateMessagesDock();
     UpdateActions();
 }

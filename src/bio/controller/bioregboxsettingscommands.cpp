@@ -1,5 +1,6 @@
 #include "bioregboxsettingscommands.h"
 
+#include "bioregboxsettingshost.h"
 #include "bioregformcommandhost.h"
 #include "bioregpedigree.h"
 #include "bioregthemedformboxpropertiesdialog.h"
@@ -23,22 +24,26 @@ constexpr qint32 kBoxSettingsChartSize = -1;
 
 } // namespace
 
-CBioRegBoxSettingsCommands::CBioRegBoxSettingsCommands(IBioRegFormCommandHost &view) : m_View(view) {}
+CBioRegBoxSettingsCommands::CBioRegBoxSettingsCommands(IBioRegFormCommandHost &view, IBioRegBoxSettingsHost &dialogs)
+    : m_View(view)
+    , m_Dialogs(dialogs)
+{
+}
 
 template <typename TDialog, typename TPrepare, typename TAccepted>
 bool CBioRegBoxSettingsCommands::Exec(const QPoint &position, const QSharedPointer<CBioRegThemedForm> &form,
                                       const QString &layoutElt, const QString &dataElt, const QString &title,
                                       qint32 hint, TPrepare prepare, TAccepted accepted)
 {
-    if (!form || !m_View.Themes())
+    if (!form || !m_Dialogs.Themes())
         return false;
     // Held: an accepted dialog may build the form again, which drops the view's pointer.
     const QSharedPointer<CBioRegThemedForm> keep = form;
-    CCmnTheme edited = m_View.GetCurrentTheme();
-    TDialog dialog(edited, m_View.GetFallbackTheme(), layoutElt, dataElt, keep->BoxNames(), m_View.AutoParams(),
+    CCmnTheme edited = m_Dialogs.GetCurrentTheme();
+    TDialog dialog(edited, m_Dialogs.GetFallbackTheme(), layoutElt, dataElt, keep->BoxNames(), m_Dialogs.AutoParams(),
                    m_View.GetWidget());
     prepare(dialog);
-    if (!m_View.RunBoxSettingsDialog(dialog, dialog, edited, title, position,
+    if (!m_Dialogs.RunBoxSettingsDialog(dialog, dialog, edited, title, position,
                                 [&dialog] { return dialog.ExecAndApply(); }, hint))
         return false;
     accepted(dialog);
@@ -176,7 +181,7 @@ bool CBioRegBoxSettingsCommands::AncestorsBox(const QPoint &position)
         kBoxSettingsAllGenerations, [](auto &) {},
         [this, position](CBioRegThemedFormWithAncestryPanelsBoxPropertiesDialog &dialog) {
             if (dialog.HasPicture())
-                m_View.WarnBoxPictureCropping(position,
+                m_Dialogs.WarnBoxPictureCropping(position,
                                            QStringLiteral("a %1 for the ancestor").arg(QStringLiteral("photo")),
                                            QStringLiteral("the box in which it is displayed"));
         });

@@ -5,6 +5,7 @@
 #include <QString>
 
 class CBioRegThemedForm;
+class IBioRegBoxSettingsHost;
 class IBioRegFormCommandHost;
 
 // The box settings commands of the breeding forms' view: each opens its box's
@@ -15,7 +16,7 @@ class IBioRegFormCommandHost;
 class CBioRegBoxSettingsCommands
 {
 public:
-    explicit CBioRegBoxSettingsCommands(IBioRegFormCommandHost &view);
+    CBioRegBoxSettingsCommands(IBioRegFormCommandHost &view, IBioRegBoxSettingsHost &dialogs);
 
     bool CoverSheetTitle(const QPoint &position);
     bool CoverSheetReverse(const QPoint &position);
@@ -54,4 +55,5 @@ private:
                  const QString &title);
 
     IBioRegFormCommandHost &m_View;
+    IBioRegBoxSettingsHost &m_Dialogs;
 };

@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <functional>
 
-CBioRegFormBoxDispatcher::CBioRegFormBoxDispatcher(IBioRegFormCommandHost &host)
+CBioRegFormBoxDispatcher::CBioRegFormBoxDispatcher(IBioRegFormCommandHost &host, IBioRegBoxSettingsHost &dialogs)
     : m_Host(host),
       m_RecordBoxes(std::make_unique<CBioRegRecordBoxCommands>(host)),
       m_AncestorCells(std::make_unique<CBioRegAncestorCellCommands>(host)),
-      m_BoxSettings(std::make_unique<CBioRegBoxSettingsCommands>(host))
+      m_BoxSettings(std::make_unique<CBioRegBoxSettingsCommands>(host, dialogs))
 {
 }
 

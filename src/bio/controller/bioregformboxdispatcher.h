@@ -6,6 +6,7 @@ class CBioRegAncestorCellCommands;
 class CBioRegBoxSettingsCommands;
 class CBioRegRecordBoxCommands;
 class CCmnFormBoxEvent;
+class IBioRegBoxSettingsHost;
 class IBioRegFormCommandHost;
 
 // Owns the box commands of the breeding forms and hands a press or context
@@ -14,7 +15,8 @@ class IBioRegFormCommandHost;
 class CBioRegFormBoxDispatcher
 {
 public:
-    explicit CBioRegFormBoxDispatcher(IBioRegFormCommandHost &host);
+    // The box settings commands open their dialogs through `dialogs`.
+    CBioRegFormBoxDispatcher(IBioRegFormCommandHost &host, IBioRegBoxSettingsHost &dialogs);
     ~CBioRegFormBoxDispatcher();
     CBioRegFormBoxDispatcher(const CBioRegFormBoxDispatcher &) = delete;
     CBioRegFormBoxDispatcher &operator=(const CBioRegFormBoxDispatcher &) = delete;

@@ -4,8 +4,6 @@
 #include <QSharedPointer>
 #include <QString>
 
-#include <functional>
-
 class CBioReg;
 class CBioRegCoverSheet;
 class CBioRegCoverSheetStickyState;
@@ -15,22 +13,18 @@ class CBioRegThemedForm;
 class CBioRegThemedFormWithAncestryPanels;
 class CBioRegTrialMating;
 class CBioRegTrialMatingStickyState;
-class CCmnDialog;
 class CCmnMenu;
 class CCmnSlotBlockingMixin;
-class CCmnTheme;
-class CCmnThemeSet;
 class CCmnThemedForm;
-class CCmnThemedFormAutoParams;
-class CCmnThemedFormBoxPropertiesDialogOrTabMixin;
 class QAction;
 class QWidget;
 
 // What the box commands of the breeding forms (their menus, the animal boxes,
 // the ancestry cells and the box settings) need from the view that owns them:
-// the register and the form shown, the remembered animals, the view's commands,
-// menus and theme dialogs. The commands know the view only through this, so the
-// view may own them without the two depending on each other.
+// the register and the form shown, the remembered animals, the view's commands
+// and menus. The box settings dialogs' themes are IBioRegBoxSettingsHost's. The
+// commands know the view only through these, so the view may own them without
+// the two depending on each other.
 class IBioRegFormCommandHost
 {
 public:
@@ -82,19 +76,4 @@ public:
     virtual QAction *ExecMenu(CCmnMenu *menu) = 0;
     // The view's slot blocking, which a running menu lifts.
     virtual CCmnSlotBlockingMixin *SlotBlocking() = 0;
-
-    // The themes a box settings dialog edits a copy of.
-    virtual const QSharedPointer<CCmnThemeSet> &Themes() const = 0;
-    virtual CCmnTheme &GetCurrentTheme() = 0;
-    virtual CCmnTheme &GetFallbackTheme() = 0;
-    virtual CCmnThemedFormAutoParams &AutoParams() = 0;
-    // Titles, places and runs a box settings dialog; on OK makes the edited copy
-    // current and applies its elements, the source telling the form how much they
-    // concern. True when it was accepted.
-    virtual bool RunBoxSettingsDialog(CCmnDialog &dialog, const CCmnThemedFormBoxPropertiesDialogOrTabMixin &elements,
-                                      const CCmnTheme &edited, const QString &title, const QPoint &position,
-                                      const std::function<int()> &run, qint32 source) = 0;
-    // After an accepted dialog that gave a box a picture.
-    virtual void WarnBoxPictureCropping(const QPoint &position, const QString &whatWasSet,
-                                        const QString &whatItMustMatch) = 0;
 };

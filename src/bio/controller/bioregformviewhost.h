@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioregboxsettingshost.h"
 #include "bioregformcommandhost.h"
 
 #include "cmnslotblocker.h"
@@ -11,11 +12,11 @@ class ICmnThemedFormHost;
 class IBioRegFormView;
 
 // The breeding forms' jobs see the view through this: it answers the box
-// commands' host from the kinds' data and the view's jobs, and is the one place
+// commands' hosts from the kinds' data and the view's jobs, and is the one place
 // that reaches into the themed view's own steps (its menus, theme dialogs, slot
 // blocking and change reports) for them. It knows the view only as the themed
 // view's host and as the breeding view's steps.
-class CBioRegFormViewHost : public IBioRegFormCommandHost
+class CBioRegFormViewHost : public IBioRegFormCommandHost, public IBioRegBoxSettingsHost
 {
 public:
     // A command's blocking scope: when it is the outermost one, its end brings

@@ -37,7 +37,7 @@ CBioRegThemedFormInterface::CBioRegThemedFormInterface(const QString &name, QWid
     , m_RecordLists(std::make_unique<CBioRegFormRecordLists>(
           *m_Host, this, [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
           [this](bool guard, const std::function<void()> &work) { m_Host->RunCommand(guard, work); }))
-    , m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*m_Host))
+    , m_Boxes(std::make_unique<CBioRegFormBoxDispatcher>(*m_Host, *m_Host))
     , m_SidePanel(std::make_unique<CBioRegFormSidePanel>(
           this, ParentWidget(),
           [this](QWidget *widget, const QString &name) { SidePanel().SetControlHelpName(widget, name); },
@@ -83,13 +83,12 @@ bool CBioRegThemedFormInterface::ActivateKind(const QString &kind, const QString
     return true;
 }
 
-void CBioRegThemedFormInterface::SelectKindSettings(const QString &kind)
+CCmnThemedFormInterface::SKindSettings CBioRegThemedFormInterface::KindSettings(const QString &kind) const
 {
     const CBioRegFormKinds::EKind which = CBioRegFormKinds::KindOf(kind);
     if (which == CBioRegFormKinds::NoKind)
-        return;
-    SetCurrentSettings(m_Kinds->SettingsOf(which));
-    SetCurrentStickyState(m_Kinds->StickyStateOf(which));
+        return {};
+    return {m_Kinds->SettingsOf(which), m_Kinds->StickyStateOf(which)};
 }
 
 void CBioRegThemedFormInterface::ResetStickyStates()
@@ -251,6 +250,8 @@ void CBioRegThemedFormInterface::SetForm(const QSharedPointer<CBioRegThemedForm>
 {
     m_Kinds->SetForm(form);
     CCmnRegThemedFormInterface::SetForm(form);
+    if (form && m_Kinds->FormWithAncestryPanels())
+        m_SidePanel->UpdateGenerationTexts(m_Kinds->FormWithAncestryPanels()->AncestrySettings()->m_Generations);
 }
 
 bool CBioRegThemedFormInterface::HandleBoxEvent(CCmnFormBoxEvent *event)
@@ -300,13 +301,6 @@ void CBioRegThemedFormInterface::UpdateTexts()
 {
     CCmnRegThemedFormInterface::UpdateTexts();
     m_SidePanel->UpdateTexts();
-}
-
-void CBioRegThemedFormInterface::UpdatePropsActionTexts()
-{
-    CCmnRegThemedFormInterface::UpdatePropsActionTexts();
-    if (m_Kinds->FormWithAncestryPanels())
-        m_SidePanel->UpdateGenerationTexts(m_Kinds->FormWithAncestryPanels()->AncestrySettings()->m_Generations);
 }
 
 QList<CCmnInterfaceToolBarEntry> CBioRegThemedFormInterface::GetToolBarEntries()

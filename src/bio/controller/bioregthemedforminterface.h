@@ -35,7 +35,7 @@ public:
 
     bool SupportsKind(const QString &kind) override;
     bool ActivateKind(const QString &kind, const QString &label) override;
-    void SelectKindSettings(const QString &kind) override;
+    SKindSettings KindSettings(const QString &kind) const override;
     void ResetStickyStates() override;
     void SetStickyState(const QSharedPointer<CCmnComponentStickyState> &state) override;
     void ResetComponentSettings() override;
@@ -48,8 +48,6 @@ public:
     // Shows, enables and checks the controls of the current kind's form only.
     void UpdateControls() override;
     void UpdateTexts() override;
-    // Names the cell settings commands after the generations the form shows.
-    void UpdatePropsActionTexts() override;
     QList<CCmnInterfaceToolBarEntry> GetToolBarEntries() override;
     QList<CCmnInterfaceMenu> GetMenus() override;
     // With the record and box settings commands of every kind.
@@ -95,6 +93,7 @@ private:
     QString SplitterKey() const;
     // The record list page beside the kind's form; null for another kind.
     QWidget *ListPage(CBioRegFormKinds::EKind kind) const;
+    // Also names the cell settings commands after the generations the form shows.
     void SetForm(const QSharedPointer<CBioRegThemedForm> &form);
 
     std::unique_ptr<CBioRegFormKinds> m_Kinds;

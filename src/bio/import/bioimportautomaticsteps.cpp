@@ -5,6 +5,7 @@
 #include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
 #include "cmnappdescriptor.h"
+#include "cmncsvformatdeduction.h"
 #include "cmntextencodingnotes.h"
 #include "cmntextfile.h"
 
@@ -91,7 +92,8 @@ CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, Q
                                                      CCmnCsvSeparatorChoice *separator) const
 {
     const auto isHeadingLine = [this](const QStringList &fields) { return m_Headings.IsHeadingLine(fields); };
-    return CCmnCsvFormat().Deduce(lines, comment, isHeadingLine, wholeFile, separator);
+    CCmnCsvFormat format;
+    return CCmnCsvFormatDeduction::Deduce(format, lines, comment, isHeadingLine, wholeFile, separator);
 }
 
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,

@@ -20,6 +20,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+namespace {
+
+// A form that is no longer current no longer speaks to the view or its jobs.
+void DisconnectThemedFormFromView(const CCmnThemedForm *form, const QObject *view, const QObject *boxCommands)
+{
+    QObject::disconnect(form, nullptr, view, nullptr);
+    QObject::disconnect(form, nullptr, boxCommands, nullptr);
+}
+
+} // namespace
+
 CCmnThemedFormInterface::CCmnThemedFormInterface(const QString &name, QWidget *parentWidget)
     : CCmnInterface(name, parentWidget)
     , m_ThemeApplier(std::make_unique<CCmnThemedFormThemeApplier>(*this))
@@ -33,7 +44,7 @@ CCmnThemedFormInterface::~CCmnThemedFormInterface()
 {
     // The form's boxes live on the screen scene: the form goes first.
     if (m_CurrentForm)
-        DisconnectForm();
+        DisconnectThemedFormFromView(m_CurrentForm.data(), this, m_BoxCommands.get());
     m_CurrentForm.reset();
     m_Screen->ReleaseScreenScene();
     // Widgets that no host took over.
@@ -46,12 +57,6 @@ CCmnThemedFormInterface::~CCmnThemedFormInterface()
 bool CCmnThemedFormInterface::SceneGate() const
 {
     return IsActive() && IsEnabled() && m_HasData;
-}
-
-void CCmnThemedFormInterface::DisconnectForm()
-{
-    disconnect(m_CurrentForm.data(), nullptr, this, nullptr);
-    disconnect(m_CurrentForm.data(), nullptr, m_BoxCommands.get(), nullptr);
 }
 
 // ---- Widgets ----
@@ -145,7 +150,9 @@ bool CCmnThemedFormInterface::ActivateKind(const QString &kind, const QString &l
     m_CurrentStickyState.reset();
     if (!CCmnInterface::ActivateKind(kind, label))
         return false;
-    SelectKindSettings(kind);
+    const SKindSettings selected = KindSettings(kind);
+    m_CurrentSettings = selected.m_Settings;
+    m_CurrentStickyState = selected.m_StickyState;
     m_Screen->UpdateSceneWidget(SceneGate());
     UpdateControls();
     return true;
@@ -200,7 +207,7 @@ void CCmnThemedFormInterface::Relayout()
 void CCmnThemedFormInterface::SetForm(const QSharedPointer<CCmnThemedForm> &form)
 {
     if (m_CurrentForm && m_CurrentForm != form)
-        DisconnectForm();
+        DisconnectThemedFormFromView(m_CurrentForm.data(), this, m_BoxCommands.get());
     m_CurrentForm = form;
     if (!form) {
         m_Screen->ShowEmptyPage();
@@ -212,7 +219,7 @@ void CCmnThemedFormInterface::SetForm(const QSharedPointer<CCmnThemedForm> &form
             &CCmnThemedFormBoxCommands::HandleFormBoxEvent, Qt::UniqueConnection);
     form->SetOnScreen(true);
     m_Screen->ShowFormPage(form->SidePage());
-    UpdatePropsActionTexts();
+    m_SidePanel->NamePropsAfter(*form, CurrentKindLabel());
 }
 
 void CCmnThemedFormInterface::ReleaseForm()
@@ -220,16 +227,10 @@ void CCmnThemedFormInterface::ReleaseForm()
     if (m_CurrentForm) {
         m_Screen->RememberKeyboardBox(m_CurrentForm->KeyboardBoxName());
         // A released form may outlive this moment; it no longer speaks to the view.
-        DisconnectForm();
+        DisconnectThemedFormFromView(m_CurrentForm.data(), this, m_BoxCommands.get());
     }
     m_CurrentForm.reset();
     m_Screen->ShowEmptyPage();
-}
-
-void CCmnThemedFormInterface::UpdatePropsActionTexts()
-{
-    if (m_CurrentForm)
-        m_SidePanel->NamePropsAfter(*m_CurrentForm, CurrentKindLabel());
 }
 
 bool CCmnThemedFormInterface::HandleBoxEvent(CCmnFormBoxEvent *event)

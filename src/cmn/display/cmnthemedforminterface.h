@@ -66,16 +66,20 @@ public:
     void SetEnabled(bool enabled) override;
     void SetActive(bool active) override;
 
-    // Makes the kind's settings and remembered state current.
-    virtual void SelectKindSettings(const QString &kind) = 0;
+    // A kind's settings and remembered state, which its activation makes current.
+    struct SKindSettings
+    {
+        QSharedPointer<CCmnThemedFormSettings> m_Settings;
+        QSharedPointer<CCmnComponentStickyState> m_StickyState;
+    };
+    // Null ones for a kind the view keeps none of.
+    virtual SKindSettings KindSettings(const QString &kind) const = 0;
     // Builds a form of the current kind on the scene with the page item as the
     // parent of its boxes; for the screen it ends with SetForm.
     void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene, ECmnSceneContextFlags context,
                        QGraphicsRectItem *pageItem) override = 0;
     // Drops the current form and shows the empty page.
     void ReleaseForm() override;
-    // Names the settings commands after the current form's boxes.
-    virtual void UpdatePropsActionTexts();
     // Handles a press or context menu on a box of the form; true when handled.
     bool HandleBoxEvent(CCmnFormBoxEvent *event) override;
 
@@ -84,6 +88,7 @@ public:
     void ReportSettingsModified() override { emit SettingsModified(); }
     // After the subclass changed a remembered value of the form's own state.
     void StickyStateChanged(const QSharedPointer<CCmnComponentStickyState> &stickyState, qint32 changeId) override;
+    // Shows the form and names the settings commands after its boxes.
     void SetForm(const QSharedPointer<CCmnThemedForm> &form);
 
     const QSharedPointer<CCmnThemedForm> &CurrentForm() const override { return m_CurrentForm; }
@@ -108,14 +113,7 @@ Q_SIGNALS:
     // re-application of the theme.
     void SettingsModified();
 
-protected:
-    void SetCurrentSettings(const QSharedPointer<CCmnThemedFormSettings> &settings) { m_CurrentSettings = settings; }
-    void SetCurrentStickyState(const QSharedPointer<CCmnComponentStickyState> &state) { m_CurrentStickyState = state; }
-
 private:
-    // A form that is no longer current no longer speaks to the view or its jobs.
-    void DisconnectForm();
-
     QSharedPointer<CCmnThemedFormSettings> m_CurrentSettings;
     QSharedPointer<CCmnComponentStickyState> m_CurrentStickyState;
     QSharedPointer<CCmnThemedForm> m_CurrentForm;

@@ -2,6 +2,8 @@
 
 #include "cmnappdescriptor.h"
 #include "cmnautomaticorcustomcsvformat.h"
+#include "cmncsvformatdeduction.h"
+#include "cmncsvparser.h"
 
 CCmnImportCSVFormatPanel::CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomaticOrCustomCsvFormat *choice,
                                                    const QStringList *previewLines,
@@ -23,13 +25,14 @@ CCmnImportCSVFormatPanel::CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomat
 void CCmnImportCSVFormatPanel::DeduceFormat()
 {
     CCmnCsvFormat format;
-    format.Deduce(*m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest, m_QuoteVotes);
+    CCmnCsvFormatDeduction::Deduce(format, *m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest,
+                                   m_QuoteVotes);
     m_Choice->SetDeduced(format);
 }
 
 void CCmnImportCSVFormatPanel::ParsePreviewRows()
 {
     const CCmnCsvFormat &format = m_Choice->Effective();
-    *m_PreviewRows = format.ParseRows(*m_PreviewLines);
-    *m_HeaderNames = format.ParseHeader(*m_PreviewLines);
+    *m_PreviewRows = CCmnCsvParser(format).ParseRows(*m_PreviewLines);
+    *m_HeaderNames = CCmnCsvParser(format).ParseHeader(*m_PreviewLines);
 }

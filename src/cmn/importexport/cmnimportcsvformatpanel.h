@@ -3,9 +3,12 @@
 #include "cmnimportexportcsvformatbasepanel.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvformatdeduction.h"
 
 #include <QList>
 #include <QStringList>
+
+class CCmnCsvQuoteVotes;
 
 // The import's format panel: it deduces the format from the lines the encoding page
 // decoded each time it is loaded, and on leaving parses those lines into the rows
@@ -29,7 +32,7 @@ public:
     // Whether the fields of a first line are headings by their words, where the
     // deduction by letters and blanks takes them for data: the words are the
     // caller's to know.
-    void SetHeadingTest(CCmnCsvFormat::THeadingTest test) { m_HeadingTest = std::move(test); }
+    void SetHeadingTest(CCmnCsvFormatDeduction::THeadingTest test) { m_HeadingTest = std::move(test); }
     // The whole file's votes on the quote, which decide over the sample's lines.
     void SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes) { m_QuoteVotes = votes; }
 
@@ -42,6 +45,6 @@ private:
     const QStringList *m_PreviewLines;
     QList<QStringList> *m_PreviewRows;
     QStringList *m_HeaderNames;
-    CCmnCsvFormat::THeadingTest m_HeadingTest;
+    CCmnCsvFormatDeduction::THeadingTest m_HeadingTest;
     const CCmnCsvQuoteVotes *m_QuoteVotes = nullptr;
 };

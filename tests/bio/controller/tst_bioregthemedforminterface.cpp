@@ -210,7 +210,8 @@ void TestBioRegThemedFormInterface::newSettingsBecomeCurrentAtTheNextActivation(
     auto replacement = QSharedPointer<CBioRegPedigreeSettings>::create();
     view->SetComponentSettings(replacement);
     QCOMPARE(view->CurrentSettings(), before);
-    view->SelectKindSettings(QStringLiteral("LITTER"));
+    // A kind the view does not keep has no settings to make current.
+    QVERIFY(view->KindSettings(QStringLiteral("LITTER")).m_Settings.isNull());
     QCOMPARE(view->CurrentSettings(), before);
     QVERIFY(view->ActivateKind(kPedigree, QStringLiteral("Pedigree")));
     QCOMPARE(view->CurrentSettings(), replacement);

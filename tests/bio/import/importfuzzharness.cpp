@@ -8,6 +8,8 @@
 #include "bioimportkeyvariants.h"
 #include "bioimportrowreader.h"
 #include "bioimportrowshape.h"
+#include "cmncsvformatdeduction.h"
+#include "cmncsvparser.h"
 #include "cmncsvtableplace.h"
 #include "bionoparentwords.h"
 #include "bioreg.h"
@@ -50,8 +52,8 @@ const char *const kLineEndings[] = {"LOCALE", "LF", "CR", "CRLF"};
 // The rows, header and columns the pages make of decoded lines; the column count.
 int ParseAndDeduce(const QStringList &lines, const CCmnCsvFormat &format)
 {
-    const QList<QStringList> rows = format.ParseRows(lines);
-    const QStringList headers = format.ParseHeader(lines);
+    const QList<QStringList> rows = CCmnCsvParser(format).ParseRows(lines);
+    const QStringList headers = CCmnCsvParser(format).ParseHeader(lines);
     CBioImportCols cols;
     cols.SetDefaults();
     const CBioImportHeadings headings;
@@ -505,7 +507,8 @@ int ImportFuzzSample(const QByteArray &input)
     const QStringList lines = CmnDecodeTextLines(sample, encoding.Effective(), &decoded);
 
     CCmnAutomaticOrCustomCsvFormat format;
-    format.SetDeduced(CCmnCsvFormat().Deduce(lines, QChar(u'#')));
+    CCmnCsvFormat deduced;
+    format.SetDeduced(CCmnCsvFormatDeduction::Deduce(deduced, lines, QChar(u'#')));
     return ParseAndDeduce(lines, format.Effective());
 }
 

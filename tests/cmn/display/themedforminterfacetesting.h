@@ -112,10 +112,9 @@ public:
 
     bool SupportsKind(const QString &kind) override { return m_Settings.contains(kind); }
 
-    void SelectKindSettings(const QString &kind) override
+    SKindSettings KindSettings(const QString &kind) const override
     {
-        SetCurrentSettings(m_Settings.value(kind));
-        SetCurrentStickyState(m_StickyStates.value(kind));
+        return {m_Settings.value(kind), m_StickyStates.value(kind)};
     }
 
     void PopulateScene(CCmnSceneWidget *sceneWidget, CCmnGraphicsScene *scene, ECmnSceneContextFlags context,

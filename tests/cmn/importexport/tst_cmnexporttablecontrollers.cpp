@@ -1,5 +1,7 @@
 #include "exporttesting.h"
 
+#include "cmncsvformatdeduction.h"
+#include "cmncsvparser.h"
 #include "cmnexportprogress.h"
 #include "cmnexporttablecontroller_csv.h"
 #include "cmnexporttablecontroller_html.h"
@@ -381,15 +383,15 @@ void TestCmnExportTableControllers::delimitedTextReimportsUnchanged()
     // Without a quote character a field with a line break is read back only by a
     // format that the file itself shows to be quoted.
     if (!format.QuoteChar().isNull())
-        QCOMPARE(format.ParseRows(lines), expected);
-    QCOMPARE(format.ParseHeader(lines),
+        QCOMPARE(CCmnCsvParser(format).ParseRows(lines), expected);
+    QCOMPARE(CCmnCsvParser(format).ParseHeader(lines),
              (QStringList{reg->GetFieldLabel(kName, false), QStringLiteral("Notes"), QStringLiteral("Litters")}));
     // The import works the format out from the file itself.
     if (!deducible)
         return;
     CCmnCsvFormat deduced;
-    deduced.Deduce(lines, QLatin1Char('#'));
-    QCOMPARE(deduced.ParseRows(lines), expected);
+    CCmnCsvFormatDeduction::Deduce(deduced, lines, QLatin1Char('#'));
+    QCOMPARE(CCmnCsvParser(deduced).ParseRows(lines), expected);
 }
 
 void TestCmnExportTableControllers::noHeaderLineWithoutTheHeaderFlag()
@@ -407,7 +409,7 @@ void TestCmnExportTableControllers::noHeaderLineWithoutTheHeaderFlag()
     const QStringList lines = CmnReadTextFileLines(path);
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines.constFirst().startsWith(QLatin1String("\"Smith, \"\"Bo\"\"\"")), qPrintable(lines.constFirst()));
-    QCOMPARE(format.ParseRows(lines).size(), 3);
+    QCOMPARE(CCmnCsvParser(format).ParseRows(lines).size(), 3);
 }
 
 void TestCmnExportTableControllers::numbersAreWrittenAsHeldForProgramsAndRoundedForPages_data()
@@ -451,7 +453,7 @@ void TestCmnExportTableControllers::numbersAreWrittenAsHeldForProgramsAndRounded
         CCmnExportTableController_CSV controller(QStringLiteral("Export"), nullptr);
         QVERIFY(written(controller, controller.Open(path, CCmnAutomaticOrCustomTextEncoding(),
                                                      FormatChoice(format, false))));
-        const CRows rows = format.ParseRows(CmnReadTextFileLines(path));
+        const CRows rows = CCmnCsvParser(format).ParseRows(CmnReadTextFileLines(path));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().at(1), data);
         bool ok = false;

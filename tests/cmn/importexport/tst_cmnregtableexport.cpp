@@ -3,6 +3,7 @@
 #include "cmnappdescriptor.h"
 #include "cmnautomaticorcustompanel.h"
 #include "cmncheckbox.h"
+#include "cmncsvparser.h"
 #include "cmnexportcsvformatpage.h"
 #include "cmnexportcsvformatpanel.h"
 #include "cmnexportcsvwizard.h"
@@ -208,7 +209,7 @@ void TestCmnRegTableExport::customSeparatorComesBackOnTheNextExport()
     semicolon.SetCommaSeparated(true);
     semicolon.SetEscapeFlag(false);
     semicolon.SetSeparator(QLatin1Char(';'));
-    QCOMPARE(semicolon.ParseRows(lines).value(0).value(0), QStringLiteral("Smith, \"Bo\""));
+    QCOMPARE(CCmnCsvParser(semicolon).ParseRows(lines).value(0).value(0), QStringLiteral("Smith, \"Bo\""));
 
     bool startedCustom = false;
     user.m_OnFormatPage = [&startedCustom](CCmnExportCSVWizard &wizard) {

@@ -97,11 +97,9 @@ public:
     void RefreshAfterReading();
     // The readings the last deduction took where the file allowed another.
     const QStringList &DeductionNotes() const { return m_DeductionNotes; }
-    void SetDeductionNotes(const QStringList &notes) { m_DeductionNotes = notes; }
     // What else the last deduction tells the import: the key and the columns
     // read from their values.
     const CBioImportDeductionFacts &DeductionFacts() const { return m_DeductionFacts; }
-    CBioImportDeductionFacts *MutableDeductionFacts() { return &m_DeductionFacts; }
 
     void UpdateButtons();
     const QStringList &FileHeaders() const;

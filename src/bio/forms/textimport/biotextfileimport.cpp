@@ -9,6 +9,7 @@
 #include "bioimportevidencesource.h"
 #include "bioimportheadings.h"
 #include "bioreg.h"
+#include "cmncsvformatdeduction.h"
 #include "cmnfilehiddensettings.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
@@ -51,7 +52,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
     CBioImportAutomaticSteps steps(file, reg, documentFields);
     const CBioImportHeadings &headings = steps.Headings();
-    const CCmnCsvFormat::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
+    const CCmnCsvFormatDeduction::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
         return headings.IsHeadingLine(fields);
     };
     panel->SetHeadings(&headings);

@@ -8,21 +8,23 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
-
-class CCmnCsvLineCensus;
-class CCmnCsvQuoteVotes;
-class CCmnCsvSeparatorChoice;
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+// The escape character of delimited text that escapes with a backslash.
+inline constexpr char16_t kCmnCsvBackslash = u'\\';
+// The byte-order mark, which begins some files' every line.
+inline constexpr char16_t kCmnCsvLineMark = u'\uFEFF';
+
 // How the lines of a delimited text file break into fields: the separator, the
 // character that may enclose a field and how it is escaped inside one, the
 // comment character, whether the first line names the columns and whether
 // blanks around fields are dropped, and the line the table begins on, below the
-// titles a spreadsheet may put above it. A plain value, stored as one line of text.
+// titles a spreadsheet may put above it. A plain value, stored as one line of text,
+// that the readers of delimited text take and the deduction makes: it reads no
+// lines itself, it only writes them.
 //
 // A field that begins with the quote character is enclosed: inside it the
 // separator and line breaks are data, and an escaped quote character is one
@@ -44,15 +46,6 @@ public:
     // True: no quote character, TAB separated; false: as SetCommaSeparated(true).
     void SetTabSeparated(bool tab);
 
-    // The fields of one line; the empty list for a comment line. An enclosed field
-    // that is never closed falls back to plain splitting, its quote kept as text.
-    QStringList SplitLine(const QString &line) const;
-    // The data rows of the lines, after the header line when there is one; titles
-    // above the table and blank lines are no rows. A record whose enclosed field
-    // holds a line break spans several lines, joined with LF.
-    QList<QStringList> ParseRows(const QStringList &lines) const;
-    // The column names (always trimmed), or the empty list without a header.
-    QStringList ParseHeader(const QStringList &lines) const;
     // One line of output without a line ending; reads back through SplitLine.
     QString JoinFields(const QStringList &fields) const;
     // One field of such a line appended to it, after the separator unless it is
@@ -63,24 +56,12 @@ public:
     template <class TOut>
     void AppendFieldTo(TOut &out, QStringView field, bool first) const;
 
-    // Sets the comment character, deduces separator, quote character, escape flag,
-    // the line the table begins on and the header flag from sample lines, and
-    // turns trimming on.
-    CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment);
-    // Deduce, where a line that the rule of letters and blanks takes for data is
-    // still a line of headings when the caller's test of its words says so ("Date
-    // of birth" holds blanks): the first such line among the first lines begins
-    // the table. The quote is the one the whole file's votes decide, where the
-    // caller has them; the sample's otherwise. The separator's choice, with its
-    // reason, goes to `separator` where given.
-    using THeadingTest = std::function<bool(const QStringList &fields)>;
-    CCmnCsvFormat &Deduce(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
-                          const CCmnCsvQuoteVotes *wholeFile = nullptr, CCmnCsvSeparatorChoice *separator = nullptr);
-
     // The quote character as reading uses it: none when it equals the separator.
     QChar EffectiveQuoteChar() const;
     // True when reading takes backslash + quote for a quote inside a field.
     bool EscapesQuoteWithBackslash() const;
+    // A separator in words: "commas", "TABs", "semicolons", "blanks".
+    static QString SeparatorWords(QChar separator);
 
     QChar QuoteChar() const { return m_QuoteChar; }
     void SetQuoteChar(QChar quote) { m_QuoteChar = quote; }
@@ -105,14 +86,6 @@ public:
     friend bool operator==(const CCmnCsvFormat &, const CCmnCsvFormat &) = default;
 
 private:
-    // The separator's choice counts fields as the table's start does.
-    friend class CCmnCsvSeparatorChoice;
-
-    // The fields of the table the lines hold, read with this format.
-    qsizetype TableFieldsOf(const QStringList &lines) const;
-    static qsizetype TableFieldsOf(const CCmnCsvLineCensus &census);
-    void DeduceEscape(const QStringList &lines);
-    void DeduceTable(const QStringList &lines, const THeadingTest &isHeadingLine);
     bool NeedsEnclosing(QStringView field, bool first) const;
     // The character a field is enclosed in, none when it goes out as it is.
     QChar EnclosingChar(QStringView field, bool first) const

@@ -1,7 +1,6 @@
 #include "cmncsvlinecensus.h"
 
 #include "cmncsvformat.h"
-#include "cmncsvseparatorchoice.h"
 #include "cmnfilenames.h"
 #include "cmnprogress.h"
 #include "cmntext.h"
@@ -662,6 +661,76 @@ void CCmnCsvLineCensus::AddRecord(qint64 line, qsizetype first, qsizetype last, 
     m_Records.push_back(record);
 }
 
+namespace {
+
+// The records of one count of fields: how many, and where they stand.
+struct SCensusFieldCount
+{
+    qsizetype m_Records = 0;
+    qint64 m_First = 0;
+    qint64 m_Last = 0;
+    bool m_OneLineRecord = false;
+};
+
+// Notes of two values ("Printed:";"3 March") that all stand above the first line
+// of a wider table are titles over it, however many: R and spreadsheets put a
+// long preamble above a short table. Not where the wider lines are few beside
+// them, as a total or two below a two-column table are.
+bool CensusTitlesAbove(quint32 fields, const SCensusFieldCount &notes, quint32 tableFields,
+                       const SCensusFieldCount &table)
+{
+    return fields == 2 && tableFields > fields && table.m_Records >= 2 && notes.m_Last < table.m_First
+           && qint64(tableFields) * table.m_Records * 2 >= qint64(fields) * notes.m_Records;
+}
+
+} // namespace
+
+// The table's count of fields is the one whose lines hold the most cells: a few
+// notes of two values may outnumber a short table's rows, never its cells, and
+// titles above a wider table count for nothing. A table has two lines at least:
+// one long line of prose with its commas is none. 0 where no line has two fields.
+qsizetype CCmnCsvLineCensus::FieldsOfMostCells() const
+{
+    QHash<quint32, SCensusFieldCount> counts;
+    for (const SRecord &record : m_Records) {
+        if (record.IsBlank() || record.IsComment())
+            continue;
+        SCensusFieldCount &count = counts[record.m_Fields];
+        count.m_First = count.m_Records++ == 0 ? record.m_Line : count.m_First;
+        count.m_Last = record.m_Line;
+        count.m_OneLineRecord = count.m_OneLineRecord || record.m_Lines == 1;
+    }
+    const bool severalLines = std::any_of(counts.cbegin(), counts.cend(),
+                                          [](const SCensusFieldCount &count) { return count.m_Records >= 2; });
+    const auto titlesAboveTable = [&counts](quint32 fields, const SCensusFieldCount &count) {
+        return std::any_of(counts.keyValueBegin(), counts.keyValueEnd(), [&](const auto &other) {
+            return CensusTitlesAbove(fields, count, other.first, other.second);
+        });
+    };
+    // Where no count has two records, one that spans lines may owe its count to
+    // a stray quote left open over the rows below: a record of one line tells,
+    // unless it is one field short, as R's heading over row names is.
+    const auto strayQuoteCount = [&counts](quint32 fields, const SCensusFieldCount &count) {
+        return !count.m_OneLineRecord
+               && std::any_of(counts.keyValueBegin(), counts.keyValueEnd(), [fields](const auto &other) {
+                      return other.second.m_OneLineRecord && other.first + 1 != fields;
+                  });
+    };
+    qsizetype fields = 0;
+    qint64 mostCells = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const qint64 cells = qint64(it.key()) * it.value().m_Records;
+        if ((severalLines && it.value().m_Records < 2) || (!severalLines && strayQuoteCount(it.key(), it.value()))
+            || titlesAboveTable(it.key(), it.value()))
+            continue;
+        if (it.key() >= 2 && (cells > mostCells || (cells == mostCells && qsizetype(it.key()) > fields))) {
+            mostCells = cells;
+            fields = it.key();
+        }
+    }
+    return fields;
+}
+
 qsizetype CCmnCsvLineCensus::FilledRecords() const
 {
     return qsizetype(std::count_if(m_Records.cbegin(), m_Records.cend(),
@@ -707,7 +776,7 @@ QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const
     return QStringLiteral("The second reading of the file finds its columns separated by %1 (%2 of its %3 lines "
                           "have %4 fields with them), where the import read them as separated by %5: choose the "
                           "separator on the \"Column Formatting\" page of the import if the import's is wrong")
-        .arg(CCmnCsvSeparatorChoice::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
+        .arg(CCmnCsvFormat::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
              QString::number(m_FilledLines), QString::number(m_OwnFields),
-             CCmnCsvSeparatorChoice::SeparatorWords(format.Separator()));
+             CCmnCsvFormat::SeparatorWords(format.Separator()));
 }

@@ -63,6 +63,10 @@ public:
     // 1 for a file of one value a line.
     qsizetype TableFields() const { return m_TableFields; }
     const std::vector<SRecord> &Records() const { return m_Records; }
+    // The field count whose records hold the most cells: a preamble of notes of
+    // two values may outnumber a short table's rows, never its cells. 0 where no
+    // record has two fields.
+    qsizetype FieldsOfMostCells() const;
     // The records that are neither blank nor comments: the most rows a reading
     // of the file can find, with the heading, titles and notes.
     qsizetype FilledRecords() const;

@@ -1,6 +1,6 @@
 #include "cmncsvquotevotes.h"
 
-#include "cmncsvrecordreader.h"
+#include "cmncsvformat.h"
 
 #include <QHashFunctions>
 

@@ -9,11 +9,6 @@
 class CCmnCsvFormat;
 class CCmnTextReader;
 
-// The escape character of delimited text that escapes with a backslash.
-inline constexpr char16_t kCmnCsvBackslash = u'\\';
-// The byte-order mark, which begins some files' every line.
-inline constexpr char16_t kCmnCsvLineMark = u'\uFEFF';
-
 // Reads the records of delimited text one at a time, from a list of lines or
 // straight from a text reader, so that a file of any size needs only the lines of
 // the record being read and a few before it. A record whose enclosed field holds a line break spans

@@ -171,22 +171,6 @@ bool CCmnCsvSeparatorChoice::SFit::Consistent() const
            && m_AgainstTable * kFewAgainst <= m_Records;
 }
 
-QString CCmnCsvSeparatorChoice::SeparatorWords(QChar separator)
-{
-    switch (separator.unicode()) {
-    case u',':
-        return QStringLiteral("commas");
-    case u'\t':
-        return QStringLiteral("TABs");
-    case u';':
-        return QStringLiteral("semicolons");
-    case u' ':
-        return QStringLiteral("blanks");
-    default:
-        return QStringLiteral("\"%1\"").arg(separator);
-    }
-}
-
 CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &lines, QChar separator, QChar comment,
                                                          const THeadingTest &isHeadingLine) const
 {
@@ -200,7 +184,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     census.TakeText(lines.join(QChar(u'\n')), CmnLineEndingLF, tried);
     SFit result;
     result.m_Separator = separator;
-    result.m_Fields = CCmnCsvFormat::TableFieldsOf(census);
+    result.m_Fields = census.FieldsOfMostCells();
     // The table starts at the first line of its count, or one fewer (a
     // heading without the row names' field, which may stand below titles
     // padded to the table's width); titles may stand above it.
@@ -316,7 +300,7 @@ QString CCmnCsvSeparatorChoice::RivalClause() const
 {
     if (m_Rival.m_Separator.isNull())
         return QString();
-    const QString with = SeparatorWords(m_Rival.m_Separator);
+    const QString with = CCmnCsvFormat::SeparatorWords(m_Rival.m_Separator);
     switch (SeparatorChoiceCompare(m_Taken, m_Rival).second) {
     case SeparatorGroundQuotes:
         return QStringLiteral("; with %1, quoted values would break apart").arg(with);
@@ -334,7 +318,8 @@ QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
 {
     if (m_Taken.m_Fields < 2)
         return QString();
-    const QString taken = QStringLiteral("The lines were read as separated by %1: ").arg(SeparatorWords(Separator()));
+    const QString taken =
+        QStringLiteral("The lines were read as separated by %1: ").arg(CCmnCsvFormat::SeparatorWords(Separator()));
     const QString fields = QString::number(m_Taken.m_Fields);
     QString why;
     if (m_Taken.m_Agreeing == m_Taken.m_Records)

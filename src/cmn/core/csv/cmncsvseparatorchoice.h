@@ -30,8 +30,6 @@ public:
     // where no separator gives the lines two fields. wholeFile: the lines were
     // all the file's, not its first ones alone.
     QString Note(bool wholeFile) const;
-    // The separator in words: "commas", "TABs", "semicolons", "blanks".
-    static QString SeparatorWords(QChar separator);
 
     // How a separator splits the lines: internal, public for the comparison.
     struct SFit

@@ -31,8 +31,6 @@ public:
     static CCmnLockHolder Read(const QString &lockPath);
 
     EKind Kind() const { return m_Kind; }
-    // Whether this machine can tell whether the holder still runs.
-    bool IsCheckable() const { return m_Kind == ThisProcess || m_Kind == RunningHere || m_Kind == EndedHere; }
     // The holder's process and computer; 0 and empty for Unnamed.
     qint64 Pid() const { return m_Pid; }
     QString Host() const { return m_Host; }

@@ -18,9 +18,6 @@ namespace {
 const QByteArray kMimeType = QByteArrayLiteral("application/vnd.oasis.opendocument.text");
 // Rows between two reports to the progress; Cancel is asked at every row.
 constexpr int kRowsPerReport = 256;
-// The table printer's margin inside the printable area, which the widths were
-// measured for: the word processor's page leaves the same room.
-constexpr qreal kMarginPoints = 2 / 2.54 * 72;
 // The pixel size of a font without a point size, at the screen resolution its
 // texts were measured in.
 constexpr qreal kPointsPerPixel = 72.0 / 96.0;
@@ -200,9 +197,10 @@ CCmnOutcome CCmnOpenDocumentTableWriter::Write(QIODevice &device, CCmnProgress *
             << "<style:page-layout-properties fo:page-width=\"" << page.width() << "\" fo:page-height=\""
             << page.height() << "\" style:print-orientation=\""
             << (m_Layout.orientation() == QPageLayout::Landscape ? "landscape" : "portrait") << "\" fo:margin-left=\""
-            << margins.left() + kMarginPoints << "\" fo:margin-right=\"" << margins.right() + kMarginPoints
-            << "\" fo:margin-top=\"" << margins.top() + kMarginPoints << "\" fo:margin-bottom=\""
-            << margins.bottom() + kMarginPoints << "\"/>"
+            << margins.left() + kCmnPrintTableMarginPoints << "\" fo:margin-right=\""
+            << margins.right() + kCmnPrintTableMarginPoints << "\" fo:margin-top=\""
+            << margins.top() + kCmnPrintTableMarginPoints << "\" fo:margin-bottom=\""
+            << margins.bottom() + kCmnPrintTableMarginPoints << "\"/>"
             << "</style:page-layout></office:automatic-styles>"
             << "<office:master-styles><style:master-page style:name=\"Standard\" style:page-layout-name=\"Page\"/>"
             << "</office:master-styles></office:document-styles>\n";

@@ -14,6 +14,11 @@ class CCmnProgress;
 class QTextDocument;
 class QTextTable;
 
+// The room a printed table keeps inside the printable area, in points: two
+// centimetres from each edge, as the toolkit's printing keeps. The widths are
+// measured for it, and a word processor's page of the table leaves the same.
+inline constexpr qreal kCmnPrintTableMarginPoints = 2 / 2.54 * 72;
+
 // A table of texts for printing: its cells' texts and how each is shown, the
 // rows under the headings and a note row across all columns. A printout lays
 // out a few hundred rows of it at a time; a rich-text table of a large

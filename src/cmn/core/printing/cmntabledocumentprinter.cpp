@@ -35,9 +35,6 @@ namespace {
 // A line width no text reaches, to measure texts unbroken.
 constexpr qreal kUnbounded = 1e7;
 
-// The toolkit's printing keeps two centimetres from each edge of the paper.
-constexpr qreal kMarginPoints = 2 / 2.54 * 72;
-
 // The document's only content when it is a table whose rows can be cut
 // anywhere; null otherwise, and for a document laid out in pages of its own.
 const QTextTable *OnlyTable(const QTextDocument &document)
@@ -479,7 +476,8 @@ QList<QTextLength> CCmnTableDocumentPrinter::ColumnWidthsInPoints(const CCmnPrin
                                                                   const std::function<bool()> &stop)
 {
     const qreal unitsPerPoint = qt_defaultDpiX() / 72.0;
-    const qreal available = (layout.paintRect(QPageLayout::Point).width() - 2 * kMarginPoints) * unitsPerPoint;
+    const qreal available = (layout.paintRect(QPageLayout::Point).width() - 2 * kCmnPrintTableMarginPoints)
+                            * unitsPerPoint;
     const std::optional<STableFit> fit = FitTableOrStop(table, available, nullptr, 1.0, stop);
     if (!fit)
         return {};

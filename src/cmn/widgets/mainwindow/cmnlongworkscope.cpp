@@ -6,13 +6,13 @@ CCmnLongWorkScope::CCmnLongWorkScope(const QWidget *widget)
     : m_Window(CmnMainWindowOf(widget))
 {
     if (m_Window)
-        m_Window->BeginLongWork();
+        m_Window->LongWork().Begin();
 }
 
 CCmnLongWorkScope::~CCmnLongWorkScope()
 {
     if (m_Window)
-        m_Window->EndLongWork();
+        m_Window->LongWork().End();
 }
 
 bool CCmnLongWorkScope::HoldsInputOf(const QWidget *widget) const

@@ -6,7 +6,7 @@ class CCmnMainWindowEx;
 class QWidget;
 
 // Marks long work of the main window a widget belongs to for the scope's life
-// (CCmnMainWindowEx::BeginLongWork); does nothing for a widget outside one. Every
+// (CCmnLongWorkHold::Begin); does nothing for a widget outside one. Every
 // progress dialog holds one, so that whatever work shows progress in a window
 // holds that window's commands and puts off its closing.
 class CCmnLongWorkScope

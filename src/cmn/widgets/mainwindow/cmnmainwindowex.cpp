@@ -2,70 +2,42 @@
 
 #include "cmnacceleratorassigner.h"
 #include "cmnappdescriptor.h"
-#include "cmndate.h"
-#include "cmndateprovider.h"
 #include "cmndockwidget.h"
 #include "cmnfilechooser.h"
 #include "cmnfilenames.h"
 #include "cmnfileprompts.h"
 #include "cmnframework.h"
-#include "cmnhelplocator.h"
-#include "cmnhtmlescape.h"
 #include "cmnlastfolders.h"
-#include "cmnlistwidget.h"
+#include "cmnmessagespanel.h"
 #include "cmnmessageboxes.h"
 #include "cmnscreen.h"
-#include "cmnsystemsettings.h"
 #include "cmntabordialogorpanelorpagemixin.h"
 #include "cmntext.h"
 #include "cmnupdateinfo.h"
-#include "cmnwindowinputhold.h"
+#include "cmnupdateinforequest.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QActionGroup>
-#include <QListWidgetItem>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
-#include <QWhatsThis>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
 
-const QString kRecentFilesKey = QStringLiteral("mainwindow/mru");
 const QString kGeometryKey = QStringLiteral("mainwindow/geometry");
 const QString kWindowStateKey = QStringLiteral("mainwindow/windowstate");
 constexpr int kWindowStateVersion = 0;
-constexpr int kGregorian = 1;
 
 QString ProductName()
 {
     return CmnGetAppDescriptor().m_ProductDisplayName;
-}
-
-// The stored list as far as it makes sense: a damaged entry (no text, or a value
-// that is no list at all) reads as no file, and never more than the list holds.
-QStringList StoredRecentFiles()
-{
-    const QVariant value = QSettings().value(kRecentFilesKey);
-    QStringList files;
-    if (value.canConvert<QStringList>())
-        files = value.toStringList();
-    files.removeAll(QString());
-    if (files.size() > CCmnMainWindowEx::kMaxRecentFiles)
-        files.resize(CCmnMainWindowEx::kMaxRecentFiles);
-    return files;
 }
 
 // An action the window did not build (a help page that is not there, a command
@@ -76,20 +48,14 @@ void AddIfBuilt(QMenu *menu, QAction *action)
         menu->addAction(action);
 }
 
-void ShowWarning(QWidget *parent, const QString &error)
-{
-    if (!error.isEmpty())
-        ShowRememberedMessage(QMessageBox::Warning, parent, QString(), CmnHtmlEscapedParagraph(error));
-}
-
 } // namespace
 
 CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
     : QMainWindow(nullptr)
     , m_MruSize(mruSize)
+    , m_LongWork(std::make_unique<CCmnLongWorkHold>(this, [this] { return OwnDocumentCommands(); }))
 {
-    m_HeldDuringWork = new QActionGroup(this);
-    m_HeldDuringWork->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    connect(m_LongWork.get(), &CCmnLongWorkHold::SignalEnded, this, &CCmnMainWindowEx::LongWorkEnded);
     const QString product = ProductName();
     m_ExitAction = MakeAction(tr("Exit"), tr("Exit %1").arg(product), nullptr);
     m_ExitAction->setShortcut(QKeySequence::Quit);
@@ -97,46 +63,21 @@ CCmnMainWindowEx::CCmnMainWindowEx(qint32 mruSize)
     // progress has the keyboard, and the close then waits for the work.
     m_ExitAction->setShortcutContext(Qt::ApplicationShortcut);
     connect(m_ExitAction, &QAction::triggered, this, &QWidget::close);
-    m_AboutAction = MakeAction(tr("About %1...").arg(product), tr("Show information about %1").arg(product),
-                               &CCmnMainWindowEx::Action_App_About_Triggered);
-    m_HelpIndexAction = MakeAction(tr("Help Index..."), tr("Show application help"),
-                                   &CCmnMainWindowEx::Action_App_HelpIndex_Triggered);
-    m_HelpIndexAction->setShortcut(QKeySequence::HelpContents);
-    // Desktops without a "?" title button reach the controls' help only through it.
-    m_WhatsThisAction = QWhatsThis::createAction(this);
-    if (CmnHelpPageExists(QStringLiteral("support.html")))
-        m_SupportAction = MakeAction(tr("Product Support..."), tr("%1 support").arg(product),
-                                     &CCmnMainWindowEx::Action_App_HelpSupport_Triggered);
-    if (CmnHelpPageExists(QStringLiteral("faq.html")))
-        m_FaqAction = MakeAction(tr("Frequently Asked Questions..."), tr("Frequently asked questions"),
-                                 &CCmnMainWindowEx::Action_App_HelpFAQ_Triggered);
-    if (CmnUserGuideExists())
-        m_UserGuideAction = MakeAction(tr("Display User Guide (PDF)..."), tr("Display User Guide"),
-                                       &CCmnMainWindowEx::Action_App_HelpUserGuidePDF_Triggered);
-    for (qint32 i = 0; i < kMaxRecentFiles; ++i) {
-        QAction *action = MakeAction(QString(), QString(), &CCmnMainWindowEx::Action_OpenMRU);
-        action->setVisible(false);
-        m_RecentFileActions << action;
-    }
-    if (CmnHelpPageExists(QStringLiteral("revisionhistory.html")))
-        m_RevisionHistoryAction =
-            MakeAction(tr("Revision History..."), tr("Displays product revision history (changes)"),
-                       &CCmnMainWindowEx::Action_App_HelpRevisionHistory_Triggered);
-    if (CmnHelpPageExists(QStringLiteral("releasenotes.html")))
-        m_ReleaseNotesAction = MakeAction(tr("Release Notes..."), tr("Displays product release notes"),
-                                          &CCmnMainWindowEx::Action_App_HelpReleaseNotes_Triggered);
+    m_HelpCommands = new CCmnHelpCommands(this);
+    m_RecentFiles = new CCmnRecentFiles(this);
+    connect(m_RecentFiles, &CCmnRecentFiles::SignalOpenRequested, this,
+            [this](const QString &path) { OpenDocument(path, 0); });
     // The stored window state and the settings may carry them.
     CmnRegisterValueTypes();
-    RequestUpdateInfo();
+    m_UpdateInfo = new CCmnUpdateInfoRequest(this);
 }
 
 CCmnMainWindowEx::~CCmnMainWindowEx()
 {
-    m_InputHold.reset();
-    // A reply still on its way goes with the manager, and must not reach the
-    // slot of a window that is half gone.
-    m_UpdateReply = nullptr;
-    delete m_NetworkAccessManager;
+    // The user's input is the window's again before its widgets go, and a reply
+    // still on its way must not reach a window that is half gone.
+    m_LongWork.reset();
+    delete m_UpdateInfo;
 }
 
 QAction *CCmnMainWindowEx::MakeAction(const QString &text, const QString &statusTip,
@@ -268,11 +209,6 @@ CCmnMainWindowEx::ECloseVerdict CCmnMainWindowEx::CloseDocumentVerdict()
     return ECloseVerdict::Close;
 }
 
-QString CCmnMainWindowEx::AboutTrailingText() const
-{
-    return QString();
-}
-
 void CCmnMainWindowEx::UpdateActions()
 {
     const bool hasDocument = HasDocument();
@@ -330,67 +266,23 @@ void CCmnMainWindowEx::AssignButtonAccelerators()
     }
 }
 
-void CCmnMainWindowEx::BeginLongWork()
+void CCmnMainWindowEx::LongWorkEnded()
 {
-    if (m_LongWorkDepth++ > 0)
-        return;
-    // Gathered now: the File menu's commands are built after the window.
-    HoldDuringWork(OwnDocumentCommands());
-    m_HeldDuringWork->setEnabled(false);
-    for (QWidget *control : std::as_const(m_ControlsHeldDuringWork)) {
-        if (control)
-            control->setEnabled(false);
-    }
-    m_InputHold = std::make_unique<CCmnWindowInputHold>(this);
-}
-
-void CCmnMainWindowEx::EndLongWork()
-{
-    if (m_LongWorkDepth == 0 || --m_LongWorkDepth > 0)
-        return;
-    m_InputHold.reset();
-    m_HeldDuringWork->setEnabled(true);
-    for (QWidget *control : std::as_const(m_ControlsHeldDuringWork)) {
-        if (control)
-            control->setEnabled(true);
-    }
     // Those that follow the document take its state as it now is.
     UpdateActions();
-    Q_EMIT SignalLongWorkEnded();
     // Queued: the work's caller finishes first, as if the close came after it.
     if (std::exchange(m_CloseAfterWork, false))
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-}
-
-void CCmnMainWindowEx::HoldDuringWork(const QList<QAction *> &commands)
-{
-    for (QAction *action : commands) {
-        if (action)
-            m_HeldDuringWork->addAction(action);
-    }
-}
-
-void CCmnMainWindowEx::HoldControlsDuringWork(const QList<QWidget *> &controls)
-{
-    for (QWidget *control : controls) {
-        if (control && !m_ControlsHeldDuringWork.contains(control))
-            m_ControlsHeldDuringWork << control;
-    }
 }
 
 // Exit is not among them: it closes the window, which waits for the work.
 QList<QAction *> CCmnMainWindowEx::OwnDocumentCommands() const
 {
     QList<QAction *> commands{m_NewAction, m_OpenAction, m_SaveAction, m_SaveAsAction, m_CloseAction};
-    commands << m_RecentFileActions << m_ExportActions << m_PrintActions;
+    commands << m_RecentFiles->Actions() << m_ExportActions << m_PrintActions;
     for (const TWelcomeCommand &command : m_WelcomeCommands)
         commands << command.first;
     return commands;
-}
-
-QString CCmnMainWindowEx::AboutMiddleText() const
-{
-    return QString();
 }
 
 bool CCmnMainWindowEx::HasNewCommand() const
@@ -401,57 +293,8 @@ bool CCmnMainWindowEx::HasNewCommand() const
 QString CCmnMainWindowEx::ParseUpdateInfo()
 {
     const CCmnAppDescriptor &app = CmnGetAppDescriptor();
-    return CmnUpdateNoticeHtml(m_UpdateText, app.m_FullVersion, app.m_ProductDisplayName, app.m_HomePageWithScheme);
-}
-
-void CCmnMainWindowEx::RequestUpdateInfo()
-{
-    const CCmnAppDescriptor &app = CmnGetAppDescriptor();
-    const QUrl address = CmnUpdateInfoUrl(app.m_UpdateInfoAddress, app.m_CompactDisplayName);
-    CCmnSystemSettings *settings = CmnGetSystemSettings();
-    // A build without an address keeps no check dates.
-    if (!address.isValid() || !settings || !CmnUpdateCheckDue(*settings, CmnGetDateProvider().Today()))
-        return;
-    m_NetworkAccessManager = new QNetworkAccessManager(this);
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    m_UpdateReply = m_NetworkAccessManager->get(request);
-    QNetworkReply *reply = m_UpdateReply;
-    connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
-        if (CmnIsAllowedUpdateRedirect(target))
-            Q_EMIT reply->redirectAllowed();
-        else
-            reply->abort();
-    });
-    connect(reply, &QIODevice::readyRead, this, &CCmnMainWindowEx::Slot_DownloadUpdateInfoFile_readyRead);
-    connect(reply, &QNetworkReply::finished, this, &CCmnMainWindowEx::Slot_DownloadUpdateInfoFile_httpFinished);
-}
-
-// Takes what has come, up to the limit; a server that sends more is cut off there
-// rather than read for ever.
-void CCmnMainWindowEx::Slot_DownloadUpdateInfoFile_readyRead()
-{
-    // An aborted reply is closed and has nothing more to give.
-    if (!m_UpdateReply || m_UpdateReplyCut || !m_UpdateReply->isOpen())
-        return;
-    m_UpdateBytes += m_UpdateReply->read(CmnMaxUpdateInfoBytes - m_UpdateBytes.size());
-    if (m_UpdateBytes.size() >= CmnMaxUpdateInfoBytes) {
-        m_UpdateReplyCut = true;
-        m_UpdateReply->abort();
-    }
-}
-
-void CCmnMainWindowEx::Slot_DownloadUpdateInfoFile_httpFinished()
-{
-    if (!m_UpdateReply)
-        return;
-    Slot_DownloadUpdateInfoFile_readyRead();
-    QNetworkReply *reply = std::exchange(m_UpdateReply, nullptr);
-    // A cut reply is read as far as it came; any other failure gives no text.
-    if (m_UpdateReplyCut || reply->error() == QNetworkReply::NoError)
-        m_UpdateText = QString::fromUtf8(m_UpdateBytes);
-    m_UpdateBytes.clear();
-    reply->deleteLater();
+    return CmnUpdateNoticeHtml(m_UpdateInfo->Text(), app.m_FullVersion, app.m_ProductDisplayName,
+                               app.m_HomePageWithScheme);
 }
 
 void CCmnMainWindowEx::CreateNewAction(const QString &text, const QString &statusTip)
@@ -521,12 +364,8 @@ QMenu *CCmnMainWindowEx::FileMenu()
 void CCmnMainWindowEx::AddFileMenuTail()
 {
     QMenu *menu = FileMenu();
-    if (m_OpenAction) {
-        if (!menu->isEmpty())
-            m_RecentFilesSeparator = menu->addSeparator();
-        menu->addActions(m_RecentFileActions);
-        RefreshRecentFiles();
-    }
+    if (m_OpenAction)
+        m_RecentFiles->AddToMenu(menu);
     menu->addSeparator();
     menu->addAction(m_ExitAction);
 }
@@ -538,29 +377,6 @@ QMenu *CCmnMainWindowEx::MenuByName(const QString &title)
     QMenu *menu = menuBar()->addMenu(title);
     m_Menus.insert(title, menu);
     return menu;
-}
-
-void CCmnMainWindowEx::CreateHelpMenu()
-{
-    if (!m_HelpMenu) {
-        menuBar()->addSeparator();
-        m_HelpMenu = menuBar()->addMenu(tr("&Help"));
-    }
-    QMenu *menu = m_HelpMenu;
-    if (!menu->isEmpty())
-        menu->addSeparator();
-    // A help page that is not there leaves its entry out; the separators stay, so
-    // that the groups keep their places.
-    AddIfBuilt(menu, m_HelpIndexAction);
-    AddIfBuilt(menu, m_WhatsThisAction);
-    AddIfBuilt(menu, m_FaqAction);
-    AddIfBuilt(menu, m_UserGuideAction);
-    menu->addSeparator();
-    AddIfBuilt(menu, m_SupportAction);
-    menu->addSeparator();
-    AddIfBuilt(menu, m_AboutAction);
-    AddIfBuilt(menu, m_ReleaseNotesAction);
-    AddIfBuilt(menu, m_RevisionHistoryAction);
 }
 
 void CCmnMainWindowEx::RebuildNamedMenus()
@@ -576,57 +392,14 @@ void CCmnMainWindowEx::RebuildNamedMenus()
 
 void CCmnMainWindowEx::CreateMessagesDock()
 {
-    m_MessagesDock = new CCmnDockWidget(this);
-    m_MessagesDock->setWindowTitle(tr("Messages"));
-    m_MessagesDock->setObjectName(QStringLiteral("dw-messages"));
-    m_MessagesDock->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-    m_MessagesList = new CCmnListWidget(m_MessagesDock);
-    m_MessagesDock->setWidget(m_MessagesList);
-    if (!restoreDockWidget(m_MessagesDock))
-        addDockWidget(Qt::BottomDockWidgetArea, m_MessagesDock);
-    m_MessagesDock->hide();
-
-    m_CopyMessagesAction = MakeAction(tr("Copy Messages"), tr("Copies the text in the messages panel to the clipboard"),
-                                      &CCmnMainWindowEx::Action_CopyMessages_Triggered);
-    m_CopyMessagesAction->setEnabled(false);
-    m_SaveMessagesAction = MakeAction(tr("Save Messages..."), tr("Saves the text in the messages panel to a file"),
-                                      &CCmnMainWindowEx::Action_SaveMessages_Triggered);
-    m_SaveMessagesAction->setEnabled(false);
-
+    m_MessagesPanel = new CCmnMessagesPanel(this, [this] { return m_CurrentPath; });
     QList<CCmnMenuEntry> &view = m_NamedActionGroups[QStringLiteral("View")];
-    for (QAction *action : {m_MessagesDock->toggleViewAction(), m_CopyMessagesAction, m_SaveMessagesAction}) {
+    for (QAction *action : {m_MessagesPanel->Dock()->toggleViewAction(), m_MessagesPanel->CopyAction(),
+                            m_MessagesPanel->SaveAction()}) {
         CCmnMenuEntry entry;
         entry.m_Action = action;
         view << entry;
     }
-}
-
-void CCmnMainWindowEx::ClearMessages()
-{
-    if (!m_MessagesList)
-        return;
-    m_MessagesList->clear();
-    m_MessagesDock->hide();
-    m_CopyMessagesAction->setEnabled(false);
-    m_SaveMessagesAction->setEnabled(false);
-}
-
-void CCmnMainWindowEx::AddMessages(const QStringList &lines, bool show, const QString &heading)
-{
-    if (!m_MessagesList)
-        return;
-    if (!heading.isEmpty() && !lines.isEmpty()) {
-        auto *item = new QListWidgetItem(heading, m_MessagesList);
-        QFont font = item->font();
-        font.setBold(true);
-        item->setFont(font);
-    }
-    m_MessagesList->addItems(lines);
-    if (show && !lines.isEmpty())
-        m_MessagesDock->show();
-    const bool hasMessages = m_MessagesList->count() > 0;
-    m_CopyMessagesAction->setEnabled(hasMessages);
-    m_SaveMessagesAction->setEnabled(hasMessages);
 }
 
 void CCmnMainWindowEx::RestoreWindowState()
@@ -671,47 +444,6 @@ void CCmnMainWindowEx::SetTitle(const QString &path, const QString &displayName)
         setWindowTitle(ProductName() + QStringLiteral(" - ") + displayName);
     }
     TitleChanged();
-}
-
-void CCmnMainWindowEx::AddRecentFile(const QString &path)
-{
-    QStringList files = StoredRecentFiles();
-    // Names that differ only by letter case are two files where the file system
-    // says so.
-    const Qt::CaseSensitivity caseSensitivity = CmnFileNameCaseSensitivity();
-    files.removeIf([&path, caseSensitivity](const QString &file) {
-        return file.compare(path, caseSensitivity) == 0;
-    });
-    files.prepend(path);
-    while (files.size() > kMaxRecentFiles)
-        files.removeLast();
-    QSettings().setValue(kRecentFilesKey, files);
-    RefreshRecentFiles();
-}
-
-QString CCmnMainWindowEx::MostRecentFile() const
-{
-    const QStringList files = StoredRecentFiles();
-    return files.isEmpty() ? QString() : files.constFirst();
-}
-
-void CCmnMainWindowEx::RefreshRecentFiles()
-{
-    const QStringList files = StoredRecentFiles();
-    const qsizetype shown = qMin(qsizetype(kMaxRecentFiles), files.size());
-    for (qsizetype i = 0; i < m_RecentFileActions.size(); ++i) {
-        QAction *action = m_RecentFileActions.at(i);
-        if (i < shown) {
-            const QString &path = files.at(i);
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(CmnMnemonicSafe(QFileInfo(path).fileName())));
-            action->setData(path);
-            action->setVisible(true);
-        } else {
-            action->setVisible(false);
-        }
-    }
-    if (m_RecentFilesSeparator)
-        m_RecentFilesSeparator->setVisible(shown > 0);
 }
 
 void CCmnMainWindowEx::SetSaveAsWarning(const QString &text, qint32 messageId)
@@ -775,102 +507,14 @@ void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
     SaveDocumentAs();
 }
 
-void CCmnMainWindowEx::Action_OpenMRU()
-{
-    const auto *action = qobject_cast<const QAction *>(sender());
-    if (action)
-        OpenDocument(action->data().toString(), 0);
-}
-
-void CCmnMainWindowEx::Action_App_About_Triggered()
-{
-    const CCmnAppDescriptor &app = CmnGetAppDescriptor();
-    QStringList paragraphs;
-    paragraphs << CmnHtmlEscape(QStringLiteral("%1, v%2").arg(app.m_ProductDisplayName, app.m_FullVersion));
-    paragraphs << tr("Pedigrees, coefficients of inbreeding and breeding records for animal breeders.");
-    if (const QString middle = AboutMiddleText(); !middle.isEmpty())
-        paragraphs << middle;
-    paragraphs << CmnHtmlEscape(tr("Copyright %1 %2").arg(app.m_FirstYear).arg(app.m_MakersCompanyName));
-    const CCmnDate released = CCmnDate::Parse(app.m_ReleaseDate, QStringLiteral("yyyy/mm/dd"), kGregorian);
-    const QString releasedText = released.Format(QStringLiteral("dd mmmm yyyy"), kGregorian);
-    if (!releasedText.isEmpty())
-        paragraphs << tr("Released %1").arg(releasedText);
-    if (const QString trailing = AboutTrailingText(); !trailing.isEmpty())
-        paragraphs << trailing;
-    // The toolkit this build was made with, and the one it runs on when another.
-    QString toolkit = QStringLiteral(QT_VERSION_STR);
-    if (toolkit != QLatin1String(qVersion()))
-        toolkit += QLatin1Char('/') + QLatin1String(qVersion());
-    paragraphs << QStringLiteral("(Qt %1)").arg(toolkit);
-
-    QString body;
-    for (const QString &paragraph : std::as_const(paragraphs))
-        body += QStringLiteral("<p>%1</p>").arg(paragraph);
-    CCmnMessageBoxOptions options;
-    options.m_IconPixmap = windowIcon().pixmap(64, 64);
-    ShowRememberedMessage(QMessageBox::NoIcon, this, tr("About %1").arg(app.m_ProductDisplayName), body, &options);
-}
-
-void CCmnMainWindowEx::Action_App_HelpIndex_Triggered()
-{
-    CmnShowHelpPageOrWarn(this, QStringLiteral("index.html"));
-}
-
-void CCmnMainWindowEx::Action_App_HelpFAQ_Triggered()
-{
-    CmnShowHelpPageOrWarn(this, QStringLiteral("faq.html"));
-}
-
-void CCmnMainWindowEx::Action_App_HelpUserGuidePDF_Triggered()
-{
-    ShowWarning(this, CmnShowUserGuide());
-}
-
-void CCmnMainWindowEx::Action_App_HelpSupport_Triggered()
-{
-    CmnShowHelpPageOrWarn(this, QStringLiteral("support.html"));
-}
-
-void CCmnMainWindowEx::Action_App_HelpReleaseNotes_Triggered()
-{
-    CmnShowHelpPageOrWarn(this, QStringLiteral("releasenotes.html"));
-}
-
-void CCmnMainWindowEx::Action_App_HelpRevisionHistory_Triggered()
-{
-    CmnShowHelpPageOrWarn(this, QStringLiteral("revisionhistory.html"));
-}
-
 QStringList CCmnMainWindowEx::Messages() const
 {
-    QStringList lines;
-    if (m_MessagesList) {
-        for (int i = 0; i < m_MessagesList->count(); ++i)
-            lines << m_MessagesList->item(i)->text();
-    }
-    return lines;
-}
-
-void CCmnMainWindowEx::Action_CopyMessages_Triggered()
-{
-    QGuiApplication::clipboard()->setText(Messages().join(QLatin1Char('\n')));
-}
-
-void CCmnMainWindowEx::Action_SaveMessages_Triggered()
-{
-    const QStringList lines = Messages();
-    const QString path = CmnGetSaveFileNameWithSuffix(this, QString(),
-                                                      CmnFileDialogStart(ECmnFileKind::Messages, m_CurrentPath),
-                                                      QStringLiteral("Text files (*.txt)"), QStringLiteral("txt"));
-    if (path.isEmpty())
-        return;
-    CmnRememberLastFolder(ECmnFileKind::Messages, path);
-    CmnWriteChosenTextFile(this, ProductName(), path, lines);
+    return m_MessagesPanel ? m_MessagesPanel->Lines() : QStringList();
 }
 
 void CCmnMainWindowEx::closeEvent(QCloseEvent *event)
 {
-    if (IsRunningLongWork()) {
+    if (m_LongWork->IsRunning()) {
         m_CloseAfterWork = true;
         event->ignore();
         return;
@@ -903,5 +547,5 @@ CCmnMainWindowEx *CmnMainWindowOf(const QWidget *widget)
 bool CmnWindowRunsLongWork(const QWidget *widget)
 {
     const CCmnMainWindowEx *mainWindow = CmnMainWindowOf(widget);
-    return mainWindow && mainWindow->IsRunningLongWork();
+    return mainWindow && mainWindow->LongWork().IsRunning();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "cmnhelpcommands.h"
+#include "cmnlongworkhold.h"
 #include "cmnmenuentry.h"
+#include "cmnmessagespanel.h"
+#include "cmnrecentfiles.h"
 #include "cmnslotblocker.h"
 
 #include <QHash>
@@ -13,21 +17,17 @@
 
 #include <memory>
 
-class CCmnDockWidget;
-class CCmnListWidget;
-class CCmnWindowInputHold;
+class CCmnUpdateInfoRequest;
 class QAction;
-class QActionGroup;
 class QMenu;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 // The main window of a document application, whatever its document: the standard
-// File and Help commands, the most-recently-used files, the messages panel, the
-// title, the stored window geometry and the rules of Save, Save As and closing.
-// It knows nothing of the document itself: the application's window fills in the
-// virtual document operations, builds the document commands it wants with the
-// Create...Action builders, and then builds the menus.
+// File commands, the title, the stored window geometry and the rules of Save,
+// Save As and closing. The Help commands, the messages panel, the recent files,
+// the hold of long work and the update information's request are parts of
+// their own that it owns. It knows nothing of the document itself: the application's
+// window fills in the virtual document operations, builds the document commands
+// it wants with the Create...Action builders, and then builds the menus.
 class CCmnMainWindowEx : public QMainWindow, public CCmnSlotBlockingMixin
 {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     using TWelcomeCommand = QPair<QAction *, QString>;
 
     // The recent-files list never holds more than this.
-    static constexpr qint32 kMaxRecentFiles = 5;
+    static constexpr qint32 kMaxRecentFiles = CCmnRecentFiles::kMaxFiles;
 
     // Flags of OpenDocument.
     enum EOpenFlag : qint32 {
@@ -92,11 +92,9 @@ public:
     // and did not happen (failed or cancelled) from one the user chose to keep.
     enum class ECloseVerdict { Close, KeptByUser, KeptUnsaved };
     ECloseVerdict CloseDocumentVerdict();
-    virtual QString AboutTrailingText() const;
     // Enables the document commands as far as a document is open; Save of a
     // document without a file of the document extension runs Save As.
     virtual void UpdateActions();
-    virtual QString AboutMiddleText() const;
 
     // Whether the window offers a New command.
     virtual bool HasNewCommand() const;
@@ -122,18 +120,17 @@ public:
     QHash<QString, QMenu *> NamedMenus() const { return m_Menus; }
     // Entries that RebuildNamedMenus puts into the named menus, by menu title.
     QHash<QString, QList<CCmnMenuEntry>> NamedActionGroups() const { return m_NamedActionGroups; }
-    void CreateHelpMenu();
+    // The Help commands and the Help menu, which AddMenu builds.
+    CCmnHelpCommands &HelpCommands() const { return *m_HelpCommands; }
     // Refills every named menu that has a group of entries.
     void RebuildNamedMenus();
 
-    // The messages panel, hidden until messages come.
+    // The messages panel, hidden until messages come, and its commands in the
+    // View menu.
     void CreateMessagesDock();
-    // Empties the panel and hides it: an empty panel takes no room.
-    void ClearMessages();
-    // Adds the lines under the heading (what they belong to, in bold; none when
-    // empty); shows the panel when asked and there are lines.
-    void AddMessages(const QStringList &lines, bool show, const QString &heading = QString());
-    // The lines of the panel, in order.
+    // Null until the panel is made.
+    CCmnMessagesPanel *MessagesPanel() const { return m_MessagesPanel; }
+    // The lines of the panel, in order; none without a panel.
     QStringList Messages() const;
 
     // The stored geometry and state; maximised when there is none that fits.
@@ -141,34 +138,18 @@ public:
     // The title: the product name and the display name when one is given, else
     // the file's name (an open untitled document "untitled" and the extension).
     void SetTitle(const QString &path, const QString &displayName);
-    // Puts the path first in the stored list.
-    void AddRecentFile(const QString &path);
-    // The first stored recent file; empty when there is none.
-    QString MostRecentFile() const;
-    void RefreshRecentFiles();
+    // The recent files and their File menu entries (with an Open command only),
+    // which open their file here.
+    CCmnRecentFiles &RecentFiles() const { return *m_RecentFiles; }
     // A question shown before Save As while Save is offered; an empty text shows none.
     void SetSaveAsWarning(const QString &text, qint32 messageId);
 
-    // Long work of the window (an import, an export, a save) lets events through
-    // while it runs, so a close or a command sent by a timer or another program
-    // would run in its middle and pull the document from under it. While any work
-    // runs, the commands and controls that could close or change the document
-    // are disabled and the user's input to the window goes unheard; closing the
-    // window (from the desktop or with Exit) waits for the work to end and then
-    // goes ahead as if asked then. Nested work counts once; CCmnLongWorkScope
-    // pairs the calls.
-    void BeginLongWork();
-    void EndLongWork();
-    bool IsRunningLongWork() const { return m_LongWorkDepth > 0; }
-    // Adds commands that could close or change the document to those long work
-    // holds. Their owners go on setting their states meanwhile; each command
-    // shows the state it was last given once the work ends.
-    void HoldDuringWork(const QList<QAction *> &commands);
-    // The same for controls that change the document without a command: a
-    // panel that holds them, which its owner never disables itself, is disabled
-    // with all it holds; what the owner enables in it meanwhile shows once the
-    // work ends.
-    void HoldControlsDuringWork(const QList<QWidget *> &controls);
+    // What the window's long work (an import, an export, a save) holds while it
+    // runs: the window's own document commands among them. When the last work
+    // ends, the document commands take the document's state again; closing the
+    // window (from the desktop or with Exit) meanwhile waits for the work to end
+    // and then goes ahead as if asked then.
+    CCmnLongWorkHold &LongWork() const { return *m_LongWork; }
 
     // The window's push buttons share the keyboard with the menu bar: Alt and a
     // letter opens a menu or presses a button, and a letter two of them share
@@ -189,18 +170,6 @@ public:
     QAction *SaveAsAction() const { return m_SaveAsAction; }
     QAction *CloseAction() const { return m_CloseAction; }
     QAction *ExitAction() const { return m_ExitAction; }
-    QAction *AboutAction() const { return m_AboutAction; }
-    QAction *HelpIndexAction() const { return m_HelpIndexAction; }
-    QAction *WhatsThisAction() const { return m_WhatsThisAction; }
-    QAction *FaqAction() const { return m_FaqAction; }
-    QAction *UserGuideAction() const { return m_UserGuideAction; }
-    const QList<QAction *> &RecentFileActions() const { return m_RecentFileActions; }
-    QAction *RecentFilesSeparator() const { return m_RecentFilesSeparator; }
-    QMenu *HelpMenu() const { return m_HelpMenu; }
-    CCmnDockWidget *MessagesDock() const { return m_MessagesDock; }
-    CCmnListWidget *MessagesList() const { return m_MessagesList; }
-    QAction *CopyMessagesAction() const { return m_CopyMessagesAction; }
-    QAction *SaveMessagesAction() const { return m_SaveMessagesAction; }
 
 public Q_SLOTS:
     void Action_App_FileNew_Triggered();
@@ -209,22 +178,6 @@ public Q_SLOTS:
     void Action_App_CloseFile_Triggered();
     void Action_App_SaveFile_Triggered();
     void Action_App_SaveAsFile_Triggered();
-    void Action_OpenMRU();
-    void Action_App_About_Triggered();
-    void Action_App_HelpIndex_Triggered();
-    void Action_App_HelpFAQ_Triggered();
-    void Action_App_HelpUserGuidePDF_Triggered();
-    void Action_App_HelpSupport_Triggered();
-    void Action_App_HelpReleaseNotes_Triggered();
-    void Action_App_HelpRevisionHistory_Triggered();
-    void Action_CopyMessages_Triggered();
-    void Action_SaveMessages_Triggered();
-    void Slot_DownloadUpdateInfoFile_httpFinished();
-
-Q_SIGNALS:
-    // The last long work ended and the held commands are back: controls that
-    // went unheard meanwhile show the document's state again.
-    void SignalLongWorkEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -245,60 +198,36 @@ private:
     QMenu *m_FileMenu = nullptr;
     QHash<QString, QMenu *> m_Menus;
     QHash<QString, QList<CCmnMenuEntry>> m_NamedActionGroups;
-    QMenu *m_HelpMenu = nullptr;
     QAction *m_NewAction = nullptr;
     QAction *m_OpenAction = nullptr;
     QAction *m_CloseAction = nullptr;
     QAction *m_SaveAction = nullptr;
     QAction *m_SaveAsAction = nullptr;
     QAction *m_ExitAction = nullptr;
-    QAction *m_AboutAction = nullptr;
-    QAction *m_HelpIndexAction = nullptr;
-    QAction *m_WhatsThisAction = nullptr;
-    QAction *m_SupportAction = nullptr;
-    QAction *m_FaqAction = nullptr;
-    QAction *m_UserGuideAction = nullptr;
-    QAction *m_ReleaseNotesAction = nullptr;
-    QAction *m_RevisionHistoryAction = nullptr;
-    QList<QAction *> m_RecentFileActions;
-    QAction *m_RecentFilesSeparator = nullptr;
+    CCmnHelpCommands *m_HelpCommands = nullptr;
+    CCmnRecentFiles *m_RecentFiles = nullptr;
     QString m_OpenCaption;
     QString m_OpenFilter;
     QString m_SaveAsCaption;
     QString m_SaveAsFilter;
     QString m_CurrentPath;
     QString m_CurrentExtension;
-    CCmnDockWidget *m_MessagesDock = nullptr;
-    CCmnListWidget *m_MessagesList = nullptr;
-    QAction *m_CopyMessagesAction = nullptr;
-    QAction *m_SaveMessagesAction = nullptr;
+    CCmnMessagesPanel *m_MessagesPanel = nullptr;
     QString m_SaveAsWarning;
     qint32 m_SaveAsWarningId = 0;
 
-    // Sends the request for the update information when a check is due.
-    void RequestUpdateInfo();
-    void Slot_DownloadUpdateInfoFile_readyRead();
-    // Made only when the update information is asked for.
-    QNetworkAccessManager *m_NetworkAccessManager = nullptr;
-    QNetworkReply *m_UpdateReply = nullptr;
-    QByteArray m_UpdateBytes;
-    // The reply reached the size limit and was cut there.
-    bool m_UpdateReplyCut = false;
-    QString m_UpdateText;
+    CCmnUpdateInfoRequest *m_UpdateInfo = nullptr;
 
     void AssignButtonAccelerators();
     bool m_ButtonAcceleratorsDue = false;
 
     // The framework's own commands that long work holds.
     QList<QAction *> OwnDocumentCommands() const;
-    qint32 m_LongWorkDepth = 0;
+    // After the last long work: the commands follow the document again, and a
+    // close asked for meanwhile goes ahead.
+    void LongWorkEnded();
+    std::unique_ptr<CCmnLongWorkHold> m_LongWork;
     bool m_CloseAfterWork = false;
-    // Disabled while long work runs. A group keeps each command's own state
-    // apart from the hold's: what the command is given during the work shows
-    // when the group is enabled again.
-    QActionGroup *m_HeldDuringWork = nullptr;
-    QList<QPointer<QWidget>> m_ControlsHeldDuringWork;
-    std::unique_ptr<CCmnWindowInputHold> m_InputHold;
 };
 
 // The path of the document open in the main window the widget belongs to (an

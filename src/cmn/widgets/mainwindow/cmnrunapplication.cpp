@@ -98,7 +98,7 @@ void CStartChoice::Run()
         if (!m_FirstPass)
             return;
         if (app.m_ReopenLastDocument && !reopenFailed) {
-            const QString recent = m_MainWindow->MostRecentFile();
+            const QString recent = m_MainWindow->RecentFiles().MostRecent();
             if (!recent.isEmpty()) {
                 if (m_MainWindow->OpenDocument(recent, 0))
                     return;
@@ -122,7 +122,7 @@ void CStartChoice::Run()
 CStartChoice::EWelcome CStartChoice::RunWelcomeDialog()
 {
     const CCmnAppDescriptor &app = CmnGetAppDescriptor();
-    const QString recent = m_MainWindow->MostRecentFile();
+    const QString recent = m_MainWindow->RecentFiles().MostRecent();
     const QString recentName = QFileInfo(recent).fileName();
 
     CCmnEnumRadioSelectDialog dialog(m_MainWindow);

@@ -1,4 +1,6 @@
 #include "cmncsvformat.h"
+#include "cmncsvformatdeduction.h"
+#include "cmncsvparser.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvseparatorchoice.h"
@@ -215,7 +217,7 @@ void TestCmnCsvFormat::splitLine()
     QFETCH(QString, format);
     QFETCH(QString, line);
     QFETCH(QStringList, fields);
-    QCOMPARE(FormatFrom(format).SplitLine(line), fields);
+    QCOMPARE(CCmnCsvParser(FormatFrom(format)).SplitLine(line), fields);
 }
 
 void TestCmnCsvFormat::parseRowsAndHeader_data()
@@ -273,8 +275,8 @@ void TestCmnCsvFormat::parseRowsAndHeader()
     QFETCH(TRows, rows);
 
     const CCmnCsvFormat csv = FormatFrom(format);
-    QCOMPARE(csv.ParseHeader(lines), header);
-    QCOMPARE(csv.ParseRows(lines), rows);
+    QCOMPARE(CCmnCsvParser(csv).ParseHeader(lines), header);
+    QCOMPARE(CCmnCsvParser(csv).ParseRows(lines), rows);
 }
 
 void TestCmnCsvFormat::joinFields_data()
@@ -332,9 +334,9 @@ void TestCmnCsvFormat::joinedFieldsReadBack()
     const QStringList expected = values;
 
     const QString line = csv.JoinFields(values);
-    QCOMPARE(csv.SplitLine(line), expected);
+    QCOMPARE(CCmnCsvParser(csv).SplitLine(line), expected);
     // As read from a file: the line breaks inside fields split the text into lines.
-    QCOMPARE(csv.ParseRows(line.split(u'\n')), TRows{expected});
+    QCOMPARE(CCmnCsvParser(csv).ParseRows(line.split(u'\n')), TRows{expected});
 }
 
 void TestCmnCsvFormat::hostileInputStaysLinear_data()
@@ -372,7 +374,7 @@ void TestCmnCsvFormat::hostileInputStaysLinear()
     QFETCH(QStringList, firstRow);
     QFETCH(QStringList, lastRow);
 
-    const TRows rows = FormatFrom(format).ParseRows(lines);
+    const TRows rows = CCmnCsvParser(FormatFrom(format)).ParseRows(lines);
     QCOMPARE(rows.size(), rowCount);
     QCOMPARE(rows.first(), firstRow);
     QCOMPARE(rows.last(), lastRow);
@@ -508,7 +510,7 @@ void TestCmnCsvFormat::deduce()
     QFETCH(QString, deduced);
 
     CCmnCsvFormat format = FormatFrom(start);
-    QCOMPARE(format.Deduce(lines, comment).ToText(), deduced);
+    QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, lines, comment).ToText(), deduced);
 }
 
 // The sample's first lines may enclose names in apostrophes that the rest of the
@@ -520,8 +522,8 @@ void TestCmnCsvFormat::wholeFileVotesDecideTheQuote()
     for (const QString &line : sample + QStringList(5, "9,\"Smith, John\",M"))
         wholeFile.AddLine(line, u',');
     CCmnCsvFormat format;
-    QCOMPARE(format.Deduce(sample, u'#').QuoteChar(), QChar(u'\''));
-    QCOMPARE(format.Deduce(sample, u'#', {}, &wholeFile).QuoteChar(), QChar(u'"'));
+    QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, sample, u'#').QuoteChar(), QChar(u'\''));
+    QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, sample, u'#', {}, &wholeFile).QuoteChar(), QChar(u'"'));
 }
 
 void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
@@ -604,7 +606,8 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy()
     };
     CCmnCsvSeparatorChoice choice;
     CCmnCsvFormat format;
-    QCOMPARE(format.Deduce(lines, u'#', isHeadingLine, nullptr, &choice).Separator(), separator);
+    QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, lines, u'#', isHeadingLine, nullptr, &choice).Separator(),
+             separator);
     QCOMPARE(choice.Note(true), note);
 }
 
@@ -649,13 +652,13 @@ void TestCmnCsvFormat::ownExportsReadBackUnchanged()
         const QStringList lines = records.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
 
         CCmnCsvFormat read;
-        read.Deduce(lines, QLatin1Char('#'));
+        CCmnCsvFormatDeduction::Deduce(read, lines, QLatin1Char('#'));
         const QString context = QStringLiteral("trial %1, format %2").arg(trial).arg(read.ToText());
         QVERIFY2(read.HeaderFlag(), qPrintable(context));
-        QCOMPARE(read.ParseHeader(lines), header);
+        QCOMPARE(CCmnCsvParser(read).ParseHeader(lines), header);
         // A row of blanks alone is no row, for every reader of the file alike.
         rows.removeIf([](const QStringList &row) { return CCmnCsvTablePlace::IsBlank(row); });
-        const QList<QList<QString>> parsed = read.ParseRows(lines);
+        const QList<QList<QString>> parsed = CCmnCsvParser(read).ParseRows(lines);
         if (parsed != rows) {
             qDebug().noquote() << context << lines;
             QCOMPARE(parsed, rows);

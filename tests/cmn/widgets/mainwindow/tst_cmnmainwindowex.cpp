@@ -71,7 +71,7 @@ QString StoredUpdateReminder()
 QStringList VisibleRecentTexts(const CCmnMainWindowEx &window)
 {
     QStringList texts;
-    for (const QAction *action : window.RecentFileActions()) {
+    for (const QAction *action : window.RecentFiles().Actions()) {
         if (action->isVisible())
             texts << action->text();
     }
@@ -181,7 +181,7 @@ void TestCmnMainWindowEx::mostRecentFileIsTheFirstStored()
     if (stored)
         QSettings().setValue(kMru, files);
     const CTestMainWindow window;
-    QCOMPARE(window.MostRecentFile(), expected);
+    QCOMPARE(window.RecentFiles().MostRecent(), expected);
     QVERIFY(window.Calls().isEmpty());
 }
 
@@ -217,9 +217,9 @@ void TestCmnMainWindowEx::recentFilesKeepFiveDistinctPaths()
     CTestMainWindow window;
     window.BuildFrame();
     for (const QString &path : std::as_const(added))
-        window.AddRecentFile(path);
+        window.RecentFiles().Add(path);
     QCOMPARE(StoredRecentFiles(), expected);
-    QCOMPARE(window.MostRecentFile(), expected.first());
+    QCOMPARE(window.RecentFiles().MostRecent(), expected.first());
     QCOMPARE(VisibleRecentTexts(window).size(), expected.size());
 }
 
@@ -227,18 +227,18 @@ void TestCmnMainWindowEx::recentFileCommandsShowTheStoredList()
 {
     CTestMainWindow window;
     window.BuildFrame();
-    QVERIFY(window.RecentFilesSeparator());
-    QVERIFY(!window.RecentFilesSeparator()->isVisible());
+    QVERIFY(window.RecentFiles().Separator());
+    QVERIFY(!window.RecentFiles().Separator()->isVisible());
     QVERIFY(VisibleRecentTexts(window).isEmpty());
 
-    window.AddRecentFile(QStringLiteral("/data/Smith & Jones <UK>.orv"));
-    window.AddRecentFile(QStringLiteral("/data/dog.orv"));
-    QVERIFY(window.RecentFilesSeparator()->isVisible());
+    window.RecentFiles().Add(QStringLiteral("/data/Smith & Jones <UK>.orv"));
+    window.RecentFiles().Add(QStringLiteral("/data/dog.orv"));
+    QVERIFY(window.RecentFiles().Separator()->isVisible());
     // The user's "&" shows as typed and marks nothing.
     QCOMPARE(VisibleRecentTexts(window),
              (QStringList{"&1 dog.orv", "&2 Smith && Jones <UK>.orv"}));
 
-    window.RecentFileActions().at(1)->trigger();
+    window.RecentFiles().Actions().at(1)->trigger();
     QCOMPARE(window.Calls(), QStringList{"OpenDocument(/data/Smith & Jones <UK>.orv, 0)"});
 }
 
@@ -248,7 +248,7 @@ void TestCmnMainWindowEx::fileMenuOrder()
     QAction sample(QStringLiteral("Open Sample..."));
     window.AddWelcomeCommand(&sample, QStringLiteral("Open a sample"));
     window.BuildFrame();
-    window.AddRecentFile(QStringLiteral("/data/dog.orv"));
+    window.RecentFiles().Add(QStringLiteral("/data/dog.orv"));
 
     QMenu *fileMenu = window.FileMenu();
     QCOMPARE(MenuEntries(fileMenu), (QStringList{"New", "Open...", "Open Sample...", "-", "Save", "Save As...", "-",
@@ -269,15 +269,15 @@ void TestCmnMainWindowEx::helpMenuLeavesOutMissingPages()
     window.BuildFrame();
     CmnSetWhatsThisTexts(previous);
 
-    QVERIFY(!window.FaqAction());
-    QCOMPARE(MenuEntries(window.HelpMenu()),
+    QVERIFY(!window.HelpCommands().FaqAction());
+    QCOMPARE(MenuEntries(window.HelpCommands().Menu()),
              (QStringList{"Help Index...", "What's This?", "Display User Guide (PDF)...", "-", "Product Support...",
                           "-", "About Orvanta...", "Release Notes...", "Revision History..."}));
 
     // Without any help texts only the index and About remain, the separators kept.
     CTestMainWindow bare;
     bare.BuildFrame();
-    QCOMPARE(MenuEntries(bare.HelpMenu()),
+    QCOMPARE(MenuEntries(bare.HelpCommands().Menu()),
              (QStringList{"Help Index...", "What's This?", "-", "-", "About Orvanta..."}));
 }
 
@@ -603,35 +603,35 @@ void TestCmnMainWindowEx::messagesPanelCollectsLines()
     CTestMainWindow window;
     window.BuildFrame();
     window.show();
-    CCmnDockWidget *dock = window.MessagesDock();
+    CCmnDockWidget *dock = window.MessagesPanel()->Dock();
     QCOMPARE(dock->objectName(), QStringLiteral("dw-messages"));
     QCOMPARE(dock->windowTitle(), QStringLiteral("Messages"));
     QCOMPARE(dock->allowedAreas(), Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     QCOMPARE(window.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
     QVERIFY(!dock->isVisible());
-    QVERIFY(!window.CopyMessagesAction()->isEnabled());
-    QVERIFY(!window.SaveMessagesAction()->isEnabled());
+    QVERIFY(!window.MessagesPanel()->CopyAction()->isEnabled());
+    QVERIFY(!window.MessagesPanel()->SaveAction()->isEnabled());
     const QList<CCmnMenuEntry> view = window.NamedActionGroups().value(QStringLiteral("View"));
     QCOMPARE(view.size(), 3);
     QCOMPARE(view.at(0).m_Action, dock->toggleViewAction());
-    QCOMPARE(view.at(1).m_Action, window.CopyMessagesAction());
-    QCOMPARE(view.at(2).m_Action, window.SaveMessagesAction());
+    QCOMPARE(view.at(1).m_Action, window.MessagesPanel()->CopyAction());
+    QCOMPARE(view.at(2).m_Action, window.MessagesPanel()->SaveAction());
 
-    window.AddMessages({}, true);
+    window.MessagesPanel()->Add({}, true);
     QVERIFY(!dock->isVisible());
-    window.AddMessages({QStringLiteral("Smith & Jones <UK>: no sire")}, false);
+    window.MessagesPanel()->Add({QStringLiteral("Smith & Jones <UK>: no sire")}, false);
     QVERIFY(!dock->isVisible());
-    QVERIFY(window.CopyMessagesAction()->isEnabled());
-    window.AddMessages({QStringLiteral("second")}, true);
+    QVERIFY(window.MessagesPanel()->CopyAction()->isEnabled());
+    window.MessagesPanel()->Add({QStringLiteral("second")}, true);
     QVERIFY(dock->isVisible());
     QCOMPARE(window.Messages(), (QStringList{"Smith & Jones <UK>: no sire", "second"}));
-    window.CopyMessagesAction()->trigger();
+    window.MessagesPanel()->CopyAction()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Smith & Jones <UK>: no sire\nsecond"));
 
-    window.ClearMessages();
-    QCOMPARE(window.MessagesList()->count(), 0);
-    QVERIFY(!window.CopyMessagesAction()->isEnabled());
-    QVERIFY(!window.SaveMessagesAction()->isEnabled());
+    window.MessagesPanel()->Clear();
+    QCOMPARE(window.MessagesPanel()->List()->count(), 0);
+    QVERIFY(!window.MessagesPanel()->CopyAction()->isEnabled());
+    QVERIFY(!window.MessagesPanel()->SaveAction()->isEnabled());
 }
 
 void TestCmnMainWindowEx::savedMessagesAreTheLines()
@@ -641,8 +641,8 @@ void TestCmnMainWindowEx::savedMessagesAreTheLines()
     CTestMessageBoxScope boxes;
     CTestMainWindow window;
     window.BuildFrame();
-    window.AddMessages({QStringLiteral("Smith & Jones <UK>"), QStringLiteral("two")}, false);
-    window.SaveMessagesAction()->trigger();
+    window.MessagesPanel()->Add({QStringLiteral("Smith & Jones <UK>"), QStringLiteral("two")}, false);
+    window.MessagesPanel()->SaveAction()->trigger();
 
     QCOMPARE(chooser.Requests().size(), 1);
     QCOMPARE(chooser.Requests().first().m_Filter, QStringLiteral("Text files (*.txt)"));
@@ -660,8 +660,8 @@ void TestCmnMainWindowEx::unwritableMessagesFileIsNamed()
     CTestMessageBoxScope boxes;
     CTestMainWindow window;
     window.BuildFrame();
-    window.AddMessages({QStringLiteral("one")}, false);
-    window.SaveMessagesAction()->trigger();
+    window.MessagesPanel()->Add({QStringLiteral("one")}, false);
+    window.MessagesPanel()->SaveAction()->trigger();
 
     QCOMPARE(boxes.Requests().size(), 1);
     const CCmnMessageBoxRequest &request = boxes.Requests().first();
@@ -677,7 +677,7 @@ void TestCmnMainWindowEx::aboutNamesVersionAndToolkit()
 {
     CTestMessageBoxScope boxes;
     CTestMainWindow window;
-    window.AboutAction()->trigger();
+    window.HelpCommands().AboutAction()->trigger();
 
     QCOMPARE(boxes.Requests().size(), 1);
     const CCmnMessageBoxRequest &about = boxes.Requests().first();
@@ -700,9 +700,9 @@ void TestCmnMainWindowEx::helpCommandsOpenTheirPages()
     const TCmnWhatsThisTable previous = CmnSetWhatsThisTexts({{"faq.html:Question", "<p>Answer.</p>"}});
     CTestMainWindow window;
     window.BuildFrame();
-    window.HelpIndexAction()->trigger();
-    window.FaqAction()->trigger();
-    window.UserGuideAction()->trigger();
+    window.HelpCommands().HelpIndexAction()->trigger();
+    window.HelpCommands().FaqAction()->trigger();
+    window.HelpCommands().UserGuideAction()->trigger();
     CmnSetWhatsThisTexts(previous);
     QStandardPaths::setTestModeEnabled(true);
 

@@ -1,0 +1,255 @@
+#include "cmncsvformatdeduction.h"
+
+#include "cmncsvformat.h"
+#include "cmncsvparser.h"
+#include "cmncsvquotevotes.h"
+#include "cmncsvrecordreader.h"
+#include "cmncsvseparatorchoice.h"
+#include "cmncsvtableplace.h"
+#include "cmnnumbertext.h"
+
+#include <QStringView>
+
+#include <algorithm>
+
+namespace {
+
+bool IsCommentLine(QStringView line, QChar comment)
+{
+    return !comment.isNull() && line.startsWith(comment);
+}
+
+// The separator-split fields of a line, quoting ignored, as the deduction counts them.
+QList<QStringView> PlainSplit(QStringView line, QChar separator)
+{
+    return line.split(separator);
+}
+
+// The sample's rows that say something about quoting: not comments, at least
+// three fields. The views point into the lines.
+QList<QList<QStringView>> CsvSampleRows(const QStringList &lines, QChar comment, QChar separator)
+{
+    QList<QList<QStringView>> rows;
+    for (const QString &line : lines) {
+        if (IsCommentLine(line, comment))
+            continue;
+        QList<QStringView> fields = PlainSplit(line, separator);
+        if (fields.size() >= 3)
+            rows.append(std::move(fields));
+    }
+    return rows;
+}
+
+qsizetype CountPairs(QStringView text, QChar first, QChar second)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == first && text[i + 1] == second)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStringList &lines, QChar comment,
+                                              const THeadingTest &isHeadingLine, const CCmnCsvQuoteVotes *wholeFile,
+                                              CCmnCsvSeparatorChoice *separator)
+{
+    format.SetCommentChar(comment);
+    CCmnCsvSeparatorChoice choice;
+    choice.Choose(lines, comment, isHeadingLine);
+    format.SetSeparator(choice.Separator());
+    if (separator)
+        *separator = choice;
+    CCmnCsvQuoteVotes sample;
+    for (const QString &line : lines) {
+        if (!IsCommentLine(line, comment))
+            sample.AddLine(line, format.Separator());
+    }
+    // Without a clear vote the double quote of RFC 4180 stays: spreadsheets and
+    // the program's own exports enclose only the fields that need it, and the
+    // first of those may come long after the sample.
+    format.SetQuoteChar((wholeFile ? *wholeFile : sample).Decide());
+    DeduceEscape(format, lines);
+    DeduceTable(format, lines, isHeadingLine);
+    format.SetTrimFlag(true);
+    return format;
+}
+
+void CCmnCsvFormatDeduction::DeduceEscape(CCmnCsvFormat &format, const QStringList &lines)
+{
+    qsizetype backslashed = 0;
+    qsizetype doubled = 0;
+    for (const QList<QStringView> &fields : CsvSampleRows(lines, format.CommentChar(), format.Separator())) {
+        for (const QStringView field : fields) {
+            if (field.size() < 3)
+                continue;
+            const QStringView inner = field.mid(1, field.size() - 2);
+            backslashed += CountPairs(inner, QChar(kCmnCsvBackslash), format.QuoteChar());
+            doubled += CountPairs(inner, format.QuoteChar(), format.QuoteChar());
+        }
+    }
+    // Doubled, as RFC 4180 has it, unless the sample shows backslashes.
+    format.SetEscapeFlag(backslashed > doubled);
+}
+
+namespace {
+
+// Records past the first that a look for the table's start takes in: a preamble
+// a spreadsheet puts above a table may run to many lines, and the rows below the
+// heading show what its columns hold.
+constexpr qsizetype kTableStartRecords = 400;
+constexpr qsizetype kRowsBelowHeading = 50;
+
+struct STableStartRecord
+{
+    qsizetype m_Line = 0;
+    QStringList m_Fields;
+    qsizetype m_Values = 0; // fields that are not blank
+};
+
+// The rule of letters and blanks: no field empty, and at least half of them
+// name-like (a letter first, no blank).
+bool LettersMakeHeading(const QStringList &fields)
+{
+    qsizetype nameLike = 0;
+    for (const QString &field : fields) {
+        if (field.isEmpty())
+            return false;
+        if (field.at(0).isLetter() && !field.contains(QChar(u' ')))
+            ++nameLike;
+    }
+    return nameLike >= fields.size() / 2;
+}
+
+bool IsNumberOrDate(QStringView value)
+{
+    return CmnIsIntegerText(value) || CmnIsDecimalNumberText(value)
+           || (value.size() >= 6 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+                  return c.isDigit() || c == u'/' || c == u'-' || c == u'.';
+              }));
+}
+
+// What the rows below a line say of it: how many of its cells are values of
+// their columns below or numbers over numbers, as a row's are, and how many are
+// text over a column of numbers or dates, which only a heading is.
+struct SHeadingProof
+{
+    qsizetype m_LikeRows = 0;
+    qsizetype m_TextOverNumbers = 0;
+};
+
+SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype start, qsizetype tableFields)
+{
+    SHeadingProof proof;
+    const QStringList &cells = records.at(start).m_Fields;
+    // A heading one field short of the rows heads them from their second on.
+    const qsizetype shift = cells.size() + 1 == tableFields ? 1 : 0;
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        const QString cell = cells.at(column).trimmed();
+        if (cell.isEmpty())
+            continue;
+        qsizetype values = 0;
+        qsizetype numbers = 0;
+        bool below = false;
+        for (qsizetype row = start + 1; row < records.size() && row <= start + kRowsBelowHeading; ++row) {
+            const QString value = records.at(row).m_Fields.value(column + shift).trimmed();
+            if (value.isEmpty())
+                continue;
+            ++values;
+            numbers += IsNumberOrDate(value) ? 1 : 0;
+            below = below || value.compare(cell, Qt::CaseInsensitive) == 0;
+        }
+        const bool overNumbers = values > 0 && numbers * 2 > values;
+        proof.m_LikeRows += below || (overNumbers && IsNumberOrDate(cell)) ? 1 : 0;
+        proof.m_TextOverNumbers += overNumbers && !IsNumberOrDate(cell) ? 1 : 0;
+    }
+    return proof;
+}
+
+} // namespace
+
+// The table begins on the first line whose fields are headings by their words,
+// where only notes of a value or two stand above it, or else on the first line of
+// the table's count of fields that holds two values or more; lines above it are titles a spreadsheet put there, where
+// the table begins with a heading. A line is a heading where its words say so, or where none of its cells is a value of
+// its column below and they are name-like or text over columns of numbers or dates: a first row of data stays a row.
+void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringList &lines,
+                                         const THeadingTest &isHeadingLine)
+{
+    format.SetTableLine(1);
+    const qsizetype tableFields = CCmnCsvParser(format).TableFields(lines);
+    QList<STableStartRecord> records;
+    CCmnCsvRecordReader reader(format, lines);
+    reader.SetTableFields(tableFields);
+    while (!reader.AtEnd() && records.size() < kTableStartRecords) {
+        STableStartRecord record;
+        record.m_Line = reader.LineIndex();
+        record.m_Fields = reader.Next();
+        if (CCmnCsvTablePlace::IsBlank(record.m_Fields))
+            continue;
+        record.m_Values = std::count_if(record.m_Fields.cbegin(), record.m_Fields.cend(),
+                                        [](const QString &field) { return !CCmnCsvTablePlace::IsBlankField(field); });
+        records.append(std::move(record));
+    }
+    if (records.isEmpty())
+        return;
+    const auto byWords = [&](qsizetype index) { return isHeadingLine && isHeadingLine(records.at(index).m_Fields); };
+    const auto tableShaped = [&](qsizetype index) {
+        const STableStartRecord &record = records.at(index);
+        return record.m_Values >= 2 && (tableFields < 2 || record.m_Fields.size() == tableFields);
+    };
+    // Notes above a table hold a value or two, padded to its width or not: a
+    // heading below such lines begins the table.
+    const auto noteLike = [&](qsizetype index) {
+        const qsizetype values = records.at(index).m_Values;
+        return values <= 1 || (values == 2 && tableFields >= 4);
+    };
+    const auto isHeading = [&](qsizetype index) {
+        if (byWords(index))
+            return true;
+        const SHeadingProof proof = ProveHeading(records, index, tableFields);
+        return proof.m_LikeRows == 0
+               && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
+    };
+    // A heading by its words may stand below notes of a value or two, fewer
+    // than the table's columns.
+    qsizetype table = 0;
+    while (table < records.size() && !byWords(table) && records.at(table).m_Values <= 2
+           && (tableFields < 2 || records.at(table).m_Values < tableFields))
+        ++table;
+    if (table == records.size() || !byWords(table)) {
+        table = 0;
+        while (table < records.size() && !byWords(table) && noteLike(table))
+            ++table;
+    }
+    // A heading under titles heads rows.
+    if (table + 1 >= records.size() || !isHeading(table)) {
+        table = 0;
+        while (table < records.size() && !byWords(table) && !tableShaped(table))
+            ++table;
+        if (table == records.size())
+            table = 0;
+    }
+    // Lines above a table that begins with a row, not a heading, are rows too.
+    if (table > 0 && !isHeading(table))
+        table = 0;
+    // A line below heads the table by its words where the line taken does not:
+    // lines of a row's shape above a heading are titles above it (an export's own
+    // lines of facts), and the heading no row.
+    if (!byWords(table)) {
+        for (qsizetype below = table + 1; below < records.size(); ++below) {
+            const qsizetype fields = records.at(below).m_Fields.size();
+            if (records.at(below).m_Values >= 2
+                && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields) && byWords(below)) {
+                table = below;
+                break;
+            }
+        }
+    }
+    // Blank and comment lines above the table need no title's line.
+    if (table > 0)
+        format.SetTableLine(records.at(table).m_Line + 1);
+    format.SetHeaderFlag(isHeading(table));
+}

@@ -1,0 +1,54 @@
+#include "cmncsvparser.h"
+
+#include "cmncsvlinecensus.h"
+#include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
+#include "cmntext.h"
+
+QStringList CCmnCsvParser::SplitLine(const QString &line) const
+{
+    CCmnCsvRecordReader reader(m_Format, QStringList{line});
+    return reader.Next();
+}
+
+QList<QStringList> CCmnCsvParser::ParseRows(const QStringList &lines) const
+{
+    CCmnCsvRecordReader reader(m_Format, lines);
+    // The rows as an import reads them: a stray quote takes no rows with it.
+    reader.SetTableFields(TableFields(lines));
+    CCmnCsvTablePlace place(m_Format);
+    QList<QStringList> rows;
+    while (!reader.AtEnd()) {
+        const qsizetype line = reader.LineIndex();
+        QStringList fields = reader.Next();
+        // Comment lines give no fields, and blank ones nothing to read.
+        if (!CCmnCsvTablePlace::IsBlank(fields) && place.Next(line) == CCmnCsvTablePlace::Row)
+            rows.append(std::move(fields));
+    }
+    return rows;
+}
+
+QStringList CCmnCsvParser::ParseHeader(const QStringList &lines) const
+{
+    if (!m_Format.HeaderFlag())
+        return {};
+    CCmnCsvRecordReader reader(m_Format, lines);
+    CCmnCsvTablePlace place(m_Format);
+    while (!reader.AtEnd()) {
+        const qsizetype line = reader.LineIndex();
+        QStringList names = reader.Next();
+        if (CCmnCsvTablePlace::IsBlank(names) || place.Next(line) == CCmnCsvTablePlace::Title)
+            continue;
+        for (QString &name : names)
+            name = name.trimmed();
+        return names;
+    }
+    return {};
+}
+
+qsizetype CCmnCsvParser::TableFields(const QStringList &lines) const
+{
+    CCmnCsvLineCensus census;
+    census.TakeText(lines.join(QChar(u'\n')), CmnLineEndingLF, m_Format);
+    return census.FieldsOfMostCells();
+}
