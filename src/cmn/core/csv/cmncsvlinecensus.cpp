@@ -507,11 +507,31 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
         m_Lines += 1 + line.m_Breaks;
     AddRecords(lines);
     // The first record is most often the heading, which is no row: it votes only
-    // where no other record does.
-    QHash<quint32, qsizetype> counts;
-    quint32 firstFields = 0;
-    bool firstOneLine = false;
-    bool oneLineVote = false;
+    // where no count has two rows.
+    struct SVotes
+    {
+        qsizetype m_Votes = 0;
+        bool m_OneLine = false; // a record of one line voted for it
+    };
+    QHash<quint32, SVotes> counts;
+    const SRecord *first = nullptr;
+    // The physical line each of the lines begins on, from 1.
+    std::vector<qint64> starts(lines.size());
+    for (qint64 i = 0, line = 1; i < qint64(lines.size()); line += 1 + lines[size_t(i)].m_Breaks, ++i)
+        starts[size_t(i)] = line;
+    // A record over lines each of which alone has the heading's count is most
+    // likely rows that a stray quote ran over: each of its lines votes so.
+    const auto headingShapedLines = [&](const SRecord &record) -> qsizetype {
+        if (!first || first->m_Lines != 1 || first->m_Fields < 2 || record.m_Lines < 2)
+            return 0;
+        auto at = std::lower_bound(starts.cbegin(), starts.cend(), record.m_Line);
+        qsizetype shaped = 0;
+        for (; at != starts.cend() && *at < record.m_Line + qint64(record.m_Lines); ++at, ++shaped) {
+            if (lines[size_t(at - starts.cbegin())].m_Strict != first->m_Fields)
+                return 0;
+        }
+        return shaped;
+    };
     // Records come in long runs of one count: each run is tallied once.
     quint32 runFields = 0;
     qsizetype run = 0;
@@ -519,34 +539,50 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
         // Titles above the table are no rows of it.
         if (record.IsBlank() || record.IsComment() || record.m_Line < tableLine)
             continue;
-        if (firstFields == 0) {
-            firstFields = record.m_Fields;
-            firstOneLine = record.m_Lines == 1;
+        if (!first) {
+            first = &record;
             continue;
         }
-        oneLineVote = oneLineVote || record.m_Lines == 1;
+        if (const qsizetype shaped = headingShapedLines(record); shaped > 0) {
+            SVotes &votes = counts[first->m_Fields];
+            votes.m_Votes += shaped;
+            votes.m_OneLine = true;
+            continue;
+        }
+        if (record.m_Lines == 1)
+            counts[record.m_Fields].m_OneLine = true;
         if (record.m_Fields == runFields) {
             ++run;
         } else {
             if (run > 0)
-                counts[runFields] += run;
+                counts[runFields].m_Votes += run;
             runFields = record.m_Fields;
             run = 1;
         }
     }
     if (run > 0)
-        counts[runFields] += run;
-    // Where only records that span lines vote, a stray quote left open over the
-    // rows may have made their count: the first record's, of one line, tells,
-    // unless it is one field short, as R's heading over row names is.
-    const bool strayQuoteCount = !oneLineVote && firstOneLine && counts.size() == 1
-                                 && counts.cbegin().key() != firstFields + 1;
-    if ((counts.isEmpty() || strayQuoteCount) && firstFields > 0)
-        counts = {{firstFields, 1}};
+        counts[runFields].m_Votes += run;
+    if (first && std::none_of(counts.cbegin(), counts.cend(), [](const SVotes &votes) { return votes.m_Votes >= 2; })) {
+        SVotes &heading = counts[first->m_Fields];
+        ++heading.m_Votes;
+        heading.m_OneLine = heading.m_OneLine || first->m_Lines == 1;
+    }
+    // Of counts with as many votes, one that only records spanning lines give
+    // may come from a stray quote left open over the rows: one a record of one
+    // line gives is trusted first, but for the count one past the heading's,
+    // which R's rows have below a heading without the row names' field.
+    const auto trusted = [first](quint32 fields, const SVotes &votes) {
+        return votes.m_OneLine || (first && fields == first->m_Fields + 1);
+    };
     qsizetype most = 0;
+    bool mostTrusted = false;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        if (it.value() > most || (it.value() == most && qsizetype(it.key()) > m_TableFields)) {
-            most = it.value();
+        const bool isTrusted = trusted(it.key(), it.value());
+        const qsizetype votes = it.value().m_Votes;
+        if (votes > most || (votes == most && isTrusted && !mostTrusted)
+            || (votes == most && isTrusted == mostTrusted && qsizetype(it.key()) > m_TableFields)) {
+            most = votes;
+            mostTrusted = isTrusted;
             m_TableFields = it.key();
         }
     }

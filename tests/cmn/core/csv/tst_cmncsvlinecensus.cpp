@@ -88,6 +88,11 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
     QTest::newRow("a stray quote over every row of a short table")
         << "Name\tSex\tNote\n\"Red Rex\tM\t\nBella\tF\t\nMax\tM\tsold as \"pet\" only\n" << lf
         << CensusFormat(u'\t', u'"') << qint64(4) << qsizetype(3) << "1:1:3 2:1:3s 3:1:3 4:1:3";
+    // Two stray quotes' records, each over lines of the heading's count, do not
+    // outvote the one row between them.
+    QTest::newRow("stray quotes over rows outnumbering the rows read whole")
+        << "Name\tSex\tNote\n\"Rex\tM\t\nIda\t\"F\t\nOdin\tM\t\n\"Max\tM\t\nPip\t\"F\t\n" << lf
+        << CensusFormat(u'\t', u'"') << qint64(6) << qsizetype(3) << "1:1:3 2:1:3s 3:1:3s 4:1:3 5:1:3s 6:1:3";
     QTest::newRow("a quote that nothing closes")
         << "Name,Sex,Dam\n\"Tiny,M,\nRex,M,\n" << lf << comma << qint64(3) << qsizetype(3)
         << "1:1:3 2:1:3 3:1:3";
