@@ -1,5 +1,6 @@
 #include "cmnsanitizerbuild.h"
 #include "mainwindowdocumentfixture.h"
+#include "mainwindowworksize.h"
 #include "testdialogrunnerscope.h"
 #include "testeventgaprecorder.h"
 #include "testherd.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWizard>
@@ -24,8 +26,9 @@ constexpr int kImportAnimals = 300000;
 #endif
 
 // Long work as the user meets it in the main window, from the last answer to its
-// questions: a large import whole until the window shows it. The events are let
-// through all along, and the progress says what the work does.
+// questions: a large import whole until the window shows it, and the close of a
+// large document. The events are let through all along, and the progress says
+// what the work does.
 class TestMainWindowEventGaps : public QObject, private CMainWindowDocumentFixture
 {
     Q_OBJECT
@@ -35,6 +38,7 @@ private slots:
     void cleanup() { CleanupFolder(); }
 
     void importAnswersUntilTheWindowShowsIt();
+    void closeAnswers();
 };
 
 namespace {
@@ -43,6 +47,28 @@ namespace {
 // it belongs to: a slice of a tenth of the whole is long enough for every build
 // to reach its next look at the events, however the machine's load stretches both.
 constexpr qint64 kWorkPerGap = 10;
+// Closing a document frees a register that takes about this long to free at
+// once; the events may wait a third of that.
+constexpr qint64 kFreeMs = 600;
+constexpr int kFewestToFree = 20000;
+constexpr int kMostToFree = 1000000;
+constexpr qint64 kFreedPerGap = 3;
+
+// The ticks of a gap recorder after the work returned: what the work left to
+// the events (a layout, a chart) has run when they have come, and counts in
+// the gaps.
+constexpr int kTicksAfterWork = 20;
+constexpr qint64 kTicksAfterWorkWithinMs = 60000;
+
+// Lets the events through until the recorder has ticked so many times more.
+void LetEventsThrough(const CTestEventGapRecorder &gaps)
+{
+    const int until = gaps.Ticks() + kTicksAfterWork;
+    QElapsedTimer clock;
+    clock.start();
+    while (gaps.Ticks() < until && clock.elapsed() < kTicksAfterWorkWithinMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 // What the user met while the work ran, in milliseconds from the last answer.
 struct CWorkWatch
@@ -142,6 +168,52 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
         QVERIFY2(watch.m_Labels.contains(step), qPrintable(watch.Describe()));
     for (const QString &label : watch.m_Labels)
         QVERIFY2(!label.startsWith(QStringLiteral("Phase")), qPrintable(watch.Describe()));
+}
+
+// Close of a large document opened in the window: the register, its list and
+// its chart go while the window lets its events through. Against the time the
+// same register takes to free at once on this thread, measured now: a close that
+// freed it there would hold the events as long.
+void TestMainWindowEventGaps::closeAnswers()
+{
+    const int animals = OrvAnimalsWorkedIn(kFreeMs, kFewestToFree, kMostToFree, OrvRegisterFreedMs);
+    const CTestPedigreeFile herd = MakeTestHerd(animals, 17, 86);
+    const QString path = PathOf(QStringLiteral("herd.orv"));
+    {
+        CDocument document(false);
+        QVERIFY(AddPedigreeAnimals(*document.GetRegister(), herd, animals));
+        document.GetRegister()->RebuildIndexLists();
+        document.GetRegister()->RebuildParentIndex();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(CDocumentFile::Write(file, document, CDocumentSettings()), QString());
+    }
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    {
+        // Painted, its chart built, as long before a user closes it.
+        const CTestEventGapRecorder settling;
+        LetEventsThrough(settling);
+    }
+    const qint64 freedMs = OrvRegisterFreedMs(herd, animals);
+
+    CTestMessageBoxScope boxes;
+    const CTestEventGapRecorder gaps;
+    window.CloseAction()->trigger();
+    LetEventsThrough(gaps);
+    const QString describe = QStringLiteral("%1 animals, freed at once in %2 ms; the close's longest gap %3 ms from %4 "
+                                            "ms, %5 ms in all")
+                                 .arg(animals)
+                                 .arg(freedMs)
+                                 .arg(gaps.LargestGapMs())
+                                 .arg(gaps.LargestGapStartMs())
+                                 .arg(gaps.ElapsedMs());
+    qInfo("%s", qPrintable(describe));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(!window.HasDocument());
+    QVERIFY2(gaps.LargestGapMs() * kFreedPerGap < freedMs, qPrintable(describe));
 }
 
 QTEST_MAIN(TestMainWindowEventGaps)
