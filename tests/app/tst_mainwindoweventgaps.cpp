@@ -47,6 +47,9 @@ namespace {
 // it belongs to: a slice of a tenth of the whole is long enough for every build
 // to reach its next look at the events, however the machine's load stretches both.
 constexpr qint64 kWorkPerGap = 10;
+// The end of an import, from the filing of the animals until the window has
+// painted them, is short beside the whole: a third of it.
+constexpr qint64 kEndPerGap = 3;
 // Closing a document frees a register that takes about this long to free at
 // once; the events may wait a third of that.
 constexpr qint64 kFreeMs = 600;
@@ -78,19 +81,25 @@ struct CWorkWatch
     qint64 m_LongestGapMs = -1;
     // The progress's labels in the order they stood, each change once.
     QStringList m_Labels;
-    // When the label watched for first stood, and the longest gap until then.
+    // When the label watched for first stood, the longest gap until then and
+    // from then on.
     qint64 m_LabelAt = -1;
     qint64 m_LongestGapBeforeLabelMs = -1;
+    qint64 m_LongestGapFromLabelMs = -1;
+    // The largest maximum the bar had under each label.
+    QHash<QString, int> m_Maxima;
     QStringList m_Messages;
 
     qint64 WorkMs() const { return m_EndedAt - m_WorkFrom; }
+    qint64 FromLabelMs() const { return m_EndedAt - m_LabelAt; }
     QString Describe() const
     {
-        return QStringLiteral("work from %1 ms, watched label at %2 ms (longest gap before it %3 ms), ended at %4 "
-                              "ms, longest gap %5 ms; labels: %6")
+        return QStringLiteral("work from %1 ms, watched label at %2 ms (longest gap before it %3 ms, from it %4 ms), "
+                              "ended at %5 ms, longest gap %6 ms; labels: %7")
             .arg(m_WorkFrom)
             .arg(m_LabelAt)
             .arg(m_LongestGapBeforeLabelMs)
+            .arg(m_LongestGapFromLabelMs)
             .arg(m_EndedAt)
             .arg(m_LongestGapMs)
             .arg(m_Labels.join(QStringLiteral(" | ")));
@@ -110,6 +119,7 @@ CWorkWatch WatchWork(const std::function<void()> &start, const QString &watchedL
     // Timed from the last answer: the scripted questions hold the events as a
     // user's never do.
     std::optional<CTestEventGapRecorder> gaps;
+    std::optional<CTestEventGapRecorder> gapsFromLabel;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         const int result = qobject_cast<QWizard *>(&dialog) ? OrvFinishWizard(dialog) : OrvAcceptDialog(dialog);
         watch.m_WorkFrom = clock.elapsed();
@@ -129,14 +139,20 @@ CWorkWatch WatchWork(const std::function<void()> &start, const QString &watchedL
             if (label == watchedLabel && watch.m_LabelAt < 0) {
                 watch.m_LabelAt = clock.elapsed();
                 watch.m_LongestGapBeforeLabelMs = gaps->LargestGapMs();
+                gapsFromLabel.emplace();
             }
+            watch.m_Maxima[label] = std::max(watch.m_Maxima.value(label), progress->maximum());
         }
     });
     look.start();
     start();
+    if (gaps)
+        LetEventsThrough(*gaps);
     watch.m_EndedAt = clock.elapsed();
     if (gaps)
         watch.m_LongestGapMs = gaps->LargestGapMs();
+    if (gapsFromLabel)
+        watch.m_LongestGapFromLabelMs = gapsFromLabel->LargestGapMs();
     watch.m_Messages = boxes.Texts();
     return watch;
 }
@@ -149,8 +165,10 @@ void TestMainWindowEventGaps::initTestCase()
 }
 
 // From Finish to the window showing the animals: the rows read, the parents
-// linked, the animals filed and checked, the document installed. The progress
-// names each step, never a number of a phase.
+// linked, the animals filed and checked, the document installed and painted.
+// The progress names each step, never a number of a phase, and counts the
+// animals it checks; the end, from the filing of the animals on, holds the
+// events no longer than a part of it.
 void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
 {
     const CTestPedigreeFile herd = MakeTestHerd(kImportAnimals, 17, 86);
@@ -159,8 +177,10 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
     CMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const CWorkWatch watch =
-        WatchWork([&] { QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking)); });
+    const CWorkWatch watch = WatchWork(
+        [&] { QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking)); },
+        QStringLiteral("Filing the animals"));
+    qInfo("%s", qPrintable(watch.Describe()));
     QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), kImportAnimals);
     QVERIFY2(watch.m_WorkFrom >= 0, qPrintable(watch.Describe()));
     QVERIFY2(watch.m_LongestGapMs * kWorkPerGap < watch.WorkMs(), qPrintable(watch.Describe()));
@@ -168,6 +188,9 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
         QVERIFY2(watch.m_Labels.contains(step), qPrintable(watch.Describe()));
     for (const QString &label : watch.m_Labels)
         QVERIFY2(!label.startsWith(QStringLiteral("Phase")), qPrintable(watch.Describe()));
+    QVERIFY2(watch.m_LabelAt >= 0, qPrintable(watch.Describe()));
+    QCOMPARE(watch.m_Maxima.value(QStringLiteral("Checking the animals")), kImportAnimals);
+    QVERIFY2(watch.m_LongestGapFromLabelMs * kEndPerGap < watch.FromLabelMs(), qPrintable(watch.Describe()));
 }
 
 // Close of a large document opened in the window: the register, its list and
