@@ -131,12 +131,32 @@ void ReserveLookupLists(CBioReg &reg, const CBioImportCols &cols, const CBioImpo
     }
 }
 
+// Steps of fewer animals than this, or of a file of fewer bytes than that, are
+// done sooner here than a thread is made for them.
+constexpr qsizetype kImportStepApartAnimals = 20000;
+constexpr qint64 kImportStepApartBytes = qint64(1) << 20;
+
+// Told nothing, never cancelled: for a step done here without a progress.
+class CImportStepSilentProgress final : public CCmnProgress
+{
+public:
+    void NextPhase(const QString &) override {}
+    void SetMaximum(int) override {}
+    void SetProgress(int) override {}
+    [[nodiscard]] bool WasCanceled() const override { return false; }
+};
+
 // The steps of a large file that hold the window's thread for a second or more
 // each, with no room to tell the progress inside: on a thread of their own,
 // while this one tells the progress what the step reports and passes its
 // Cancel on. What the step uses (the file, the register) is its alone meanwhile.
-CCmnOutcome RunImportStepApart(CCmnProgress *progress, CCmnBackgroundJob::TWork work)
+// A small step (`apart` false) is done here.
+CCmnOutcome RunImportStepApart(CCmnProgress *progress, bool apart, CCmnBackgroundJob::TWork work)
 {
+    if (!apart) {
+        CImportStepSilentProgress silent;
+        return work(progress ? *progress : silent);
+    }
     CCmnBackgroundJob job(std::move(work));
     while (!job.Wait(int(CCmnProgressTicker::kIntervalMs))) {
         if (progress)
@@ -152,7 +172,8 @@ CCmnOutcome RunImportStepApart(CCmnProgress *progress, CCmnBackgroundJob::TWork 
 bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProgress *progress, qsizetype &findings)
 {
     QStringList found;
-    const CCmnOutcome checked = RunImportStepApart(progress, [&reg, &found](CCmnProgress &told) {
+    const bool apart = reg.GetRecordCount() >= kImportStepApartAnimals;
+    const CCmnOutcome checked = RunImportStepApart(progress, apart, [&reg, &found](CCmnProgress &told) {
         // Told after so many animals: a look at the clock would cost more.
         constexpr int kAnimalsPerTell = 4096;
         CBioRegCheckOptions options;
@@ -385,8 +406,9 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     // Its resolve of a million lines at the end is one stretch without a look
     // at the progress: the census is taken apart.
     CCmnCsvLineCensus census;
-    if (const CCmnOutcome taken = RunImportStepApart(
-            progress, [&](CCmnProgress &told) { return census.Take(device, encoding, format, &told); });
+    if (const CCmnOutcome taken =
+            RunImportStepApart(progress, device->size() >= kImportStepApartBytes,
+                               [&](CCmnProgress &told) { return census.Take(device, encoding, format, &told); });
         !taken.IsDone())
         return taken;
     if (!device->seek(startPos))
@@ -491,7 +513,7 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     // Filing the animals in the register's lists is one long step of its own;
     // a Cancel drops the register after it.
     beginUncountedPhase(QStringLiteral("Filing the animals"));
-    (void)RunImportStepApart(progress, [&reg](CCmnProgress &) {
+    (void)RunImportStepApart(progress, reg.GetRecordCount() >= kImportStepApartAnimals, [&reg](CCmnProgress &) {
         reg.EndBulkImport();
         return CCmnOutcome();
     });
