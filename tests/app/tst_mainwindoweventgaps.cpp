@@ -51,11 +51,12 @@ constexpr qint64 kWorkPerGap = 10;
 // painted them, is short beside the whole: a third of it.
 constexpr qint64 kEndPerGap = 3;
 // Closing a document frees a register that takes about this long to free at
-// once; the events may wait a third of that.
+// once (a million animals at most, for the suite's memory); the events may
+// wait half of what it took, measured beside the close at the same load.
 constexpr qint64 kFreeMs = 600;
 constexpr int kFewestToFree = 20000;
 constexpr int kMostToFree = 1000000;
-constexpr qint64 kFreedPerGap = 3;
+constexpr qint64 kFreedPerGap = 2;
 
 // The ticks of a gap recorder after the work returned: what the work left to
 // the events (a layout, a chart) has run when they have come, and counts in
