@@ -13,14 +13,25 @@
 // wizard gathers its evidence on a thread of its own.
 //
 // BM_WindowImportLargeHerd imports generated herds of 100,000 and of a million
-// animals the same way, and reports beside its times the longest the window
-// went without processing its events (largest_gap_ms), its progress dialog as
-// the program sets it up.
+// animals the same way into a window on the screen, and reports beside its times the longest the
+// window went without processing its events from the wizard's Finish until the
+// document was installed and the window had let its events through again
+// (largest_gap_ms), its progress dialog as the program
+// sets it up, and the longest of the same window idle for five seconds after
+// (idle_gap_ms: what the machine's load adds on its own).
+//
+// BM_WindowCloseLargeHerd closes a document of a million animals (four user
+// fields) opened and painted in a window on the screen, as File > Close does
+// without saving: the longest the events waited from the command until the
+// window was empty and had let its events through again (largest_gap_ms), and
+// the idle window's beside it.
 //
 // BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
 // generated herd of a million animals as a table export asks for them, its step
 // processing the events, on twice as many threads as there are cores: the longest
 // the events waited (largest_gap_ms), while the threads crowd each other out.
+#include "benchbiodocument.h"
+#include "benchidlegap.h"
 #include "benchprogramscope.h"
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioinbreedingcalculator.h"
@@ -43,6 +54,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -51,6 +63,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -170,6 +183,16 @@ void BM_WindowImport(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kGenea140Animals);
 }
 
+// Lets the window lay out and paint what it shows: what work leaves to the
+// events counts as its own, and a window is painted long before a user closes it.
+void SettleWindow(qint64 ms)
+{
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 void BM_WindowImportLargeHerd(benchmark::State &state)
 {
     const int animals = int(state.range(0));
@@ -182,6 +205,7 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         return;
     }
     CMainWindow window;
+    window.show();
     int copy = 0;
     qint64 largestGap = 0;
     for (auto _ : state) {
@@ -191,10 +215,17 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         state.ResumeTiming();
         bool automatic = false;
         CTestMessageBoxScope boxes;
-        const CTestDialogRunnerScope runner([&automatic](QDialog &dialog) { return FinishWizard(dialog, &automatic); });
-        const CTestEventGapRecorder gaps;
+        // Timed from Finish: a scripted wizard holds the events as a user's never does.
+        std::optional<CTestEventGapRecorder> gaps;
+        const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+            const int result = FinishWizard(dialog, &automatic);
+            gaps.emplace();
+            return result;
+        });
         const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
-        largestGap = std::max(largestGap, gaps.LargestGapMs());
+        // What the installation left to the events (the list's layout, the chart) counts too.
+        SettleWindow(500);
+        largestGap = std::max(largestGap, gaps ? gaps->LargestGapMs() : qint64(0));
 
         state.PauseTiming();
         if (!opened || !automatic || !boxes.Texts().isEmpty()
@@ -211,6 +242,51 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["largest_gap_ms"] = double(largestGap);
+    state.counters["idle_gap_ms"] = double(OrvBench::IdleWindowGapMs(5000));
+    state.SetItemsProcessed(state.iterations() * animals);
+}
+
+void BM_WindowCloseLargeHerd(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    constexpr int kUserFields = 4;
+    const CProgramScope program;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("herd.orv"));
+    {
+        QFile file(path);
+        const QByteArray bytes = OrvBench::WriteDocument(animals, kUserFields);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("the document could not be written");
+            return;
+        }
+    }
+    CMainWindow window;
+    window.show();
+    qint64 largestGap = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!window.OpenDocument(path, CMainWindow::OpenWithoutAsking)) {
+            state.SkipWithError("the document did not open");
+            break;
+        }
+        SettleWindow(2000);
+        state.ResumeTiming();
+        {
+            CTestMessageBoxScope boxes;
+            const CTestEventGapRecorder gaps;
+            window.CloseAction()->trigger();
+            // What the close left to the events counts too.
+            SettleWindow(500);
+            largestGap = std::max(largestGap, gaps.LargestGapMs());
+            if (window.HasDocument() || !boxes.Texts().isEmpty()) {
+                state.SkipWithError("the close did not end quietly");
+                break;
+            }
+        }
+    }
+    state.counters["largest_gap_ms"] = double(largestGap);
+    state.counters["idle_gap_ms"] = double(OrvBench::IdleWindowGapMs(5000));
     state.SetItemsProcessed(state.iterations() * animals);
 }
 
@@ -253,6 +329,12 @@ BENCHMARK(BM_WindowImportLargeHerd)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(1);
+BENCHMARK(BM_WindowCloseLargeHerd)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_CoefficientsLargestGap)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)

@@ -7,6 +7,7 @@
 // document written into memory by the document's writer alone (`BM_WriteAlone`):
 // what the file, its sync and the progress cost the save.
 #include "benchbiodocument.h"
+#include "benchidlegap.h"
 #include "benchprogramscope.h"
 #include "mainwindow.h"
 #include "testeventgaprecorder.h"
@@ -68,14 +69,7 @@ void BM_WindowSave(benchmark::State &state)
     }
     state.counters["largest_gap_ms"] = double(largestGap);
     // The machine's own noise: the same window idle for five seconds.
-    {
-        const CTestEventGapRecorder idle;
-        QElapsedTimer waiting;
-        waiting.start();
-        while (waiting.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        state.counters["idle_gap_ms"] = double(idle.LargestGapMs());
-    }
+    state.counters["idle_gap_ms"] = double(IdleWindowGapMs(5000));
     state.SetItemsProcessed(state.iterations() * animals);
 }
 

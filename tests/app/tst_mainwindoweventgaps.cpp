@@ -1,5 +1,6 @@
 #include "cmnsanitizerbuild.h"
 #include "mainwindowdocumentfixture.h"
+#include "mainwindowworksize.h"
 #include "testdialogrunnerscope.h"
 #include "testeventgaprecorder.h"
 #include "testherd.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWizard>
@@ -24,8 +26,9 @@ constexpr int kImportAnimals = 300000;
 #endif
 
 // Long work as the user meets it in the main window, from the last answer to its
-// questions: a large import whole until the window shows it. The events are let
-// through all along, and the progress says what the work does.
+// questions: a large import whole until the window shows it, and the close of a
+// large document. The events are let through all along, and the progress says
+// what the work does.
 class TestMainWindowEventGaps : public QObject, private CMainWindowDocumentFixture
 {
     Q_OBJECT
@@ -35,6 +38,7 @@ private slots:
     void cleanup() { CleanupFolder(); }
 
     void importAnswersUntilTheWindowShowsIt();
+    void closeAnswers();
 };
 
 namespace {
@@ -43,6 +47,32 @@ namespace {
 // it belongs to: a slice of a tenth of the whole is long enough for every build
 // to reach its next look at the events, however the machine's load stretches both.
 constexpr qint64 kWorkPerGap = 10;
+// The end of an import, from the filing of the animals until the window has
+// painted them, is short beside the whole: a third of it.
+constexpr qint64 kEndPerGap = 3;
+// Closing a document frees a register that takes about this long to free at
+// once (a million animals at most, for the suite's memory); the events may
+// wait half of what it took, measured beside the close at the same load.
+constexpr qint64 kFreeMs = 600;
+constexpr int kFewestToFree = 20000;
+constexpr int kMostToFree = 1000000;
+constexpr qint64 kFreedPerGap = 2;
+
+// The ticks of a gap recorder after the work returned: what the work left to
+// the events (a layout, a chart) has run when they have come, and counts in
+// the gaps.
+constexpr int kTicksAfterWork = 20;
+constexpr qint64 kTicksAfterWorkWithinMs = 60000;
+
+// Lets the events through until the recorder has ticked so many times more.
+void LetEventsThrough(const CTestEventGapRecorder &gaps)
+{
+    const int until = gaps.Ticks() + kTicksAfterWork;
+    QElapsedTimer clock;
+    clock.start();
+    while (gaps.Ticks() < until && clock.elapsed() < kTicksAfterWorkWithinMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
 
 // What the user met while the work ran, in milliseconds from the last answer.
 struct CWorkWatch
@@ -52,19 +82,25 @@ struct CWorkWatch
     qint64 m_LongestGapMs = -1;
     // The progress's labels in the order they stood, each change once.
     QStringList m_Labels;
-    // When the label watched for first stood, and the longest gap until then.
+    // When the label watched for first stood, the longest gap until then and
+    // from then on.
     qint64 m_LabelAt = -1;
     qint64 m_LongestGapBeforeLabelMs = -1;
+    qint64 m_LongestGapFromLabelMs = -1;
+    // The largest maximum the bar had under each label.
+    QHash<QString, int> m_Maxima;
     QStringList m_Messages;
 
     qint64 WorkMs() const { return m_EndedAt - m_WorkFrom; }
+    qint64 FromLabelMs() const { return m_EndedAt - m_LabelAt; }
     QString Describe() const
     {
-        return QStringLiteral("work from %1 ms, watched label at %2 ms (longest gap before it %3 ms), ended at %4 "
-                              "ms, longest gap %5 ms; labels: %6")
+        return QStringLiteral("work from %1 ms, watched label at %2 ms (longest gap before it %3 ms, from it %4 ms), "
+                              "ended at %5 ms, longest gap %6 ms; labels: %7")
             .arg(m_WorkFrom)
             .arg(m_LabelAt)
             .arg(m_LongestGapBeforeLabelMs)
+            .arg(m_LongestGapFromLabelMs)
             .arg(m_EndedAt)
             .arg(m_LongestGapMs)
             .arg(m_Labels.join(QStringLiteral(" | ")));
@@ -84,6 +120,7 @@ CWorkWatch WatchWork(const std::function<void()> &start, const QString &watchedL
     // Timed from the last answer: the scripted questions hold the events as a
     // user's never do.
     std::optional<CTestEventGapRecorder> gaps;
+    std::optional<CTestEventGapRecorder> gapsFromLabel;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         const int result = qobject_cast<QWizard *>(&dialog) ? OrvFinishWizard(dialog) : OrvAcceptDialog(dialog);
         watch.m_WorkFrom = clock.elapsed();
@@ -103,14 +140,20 @@ CWorkWatch WatchWork(const std::function<void()> &start, const QString &watchedL
             if (label == watchedLabel && watch.m_LabelAt < 0) {
                 watch.m_LabelAt = clock.elapsed();
                 watch.m_LongestGapBeforeLabelMs = gaps->LargestGapMs();
+                gapsFromLabel.emplace();
             }
+            watch.m_Maxima[label] = std::max(watch.m_Maxima.value(label), progress->maximum());
         }
     });
     look.start();
     start();
+    if (gaps)
+        LetEventsThrough(*gaps);
     watch.m_EndedAt = clock.elapsed();
     if (gaps)
         watch.m_LongestGapMs = gaps->LargestGapMs();
+    if (gapsFromLabel)
+        watch.m_LongestGapFromLabelMs = gapsFromLabel->LargestGapMs();
     watch.m_Messages = boxes.Texts();
     return watch;
 }
@@ -123,8 +166,10 @@ void TestMainWindowEventGaps::initTestCase()
 }
 
 // From Finish to the window showing the animals: the rows read, the parents
-// linked, the animals filed and checked, the document installed. The progress
-// names each step, never a number of a phase.
+// linked, the animals filed and checked, the document installed and painted.
+// The progress names each step, never a number of a phase, and counts the
+// animals it checks; the end, from the filing of the animals on, holds the
+// events no longer than a part of it.
 void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
 {
     const CTestPedigreeFile herd = MakeTestHerd(kImportAnimals, 17, 86);
@@ -133,8 +178,10 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
     CMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    const CWorkWatch watch =
-        WatchWork([&] { QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking)); });
+    const CWorkWatch watch = WatchWork(
+        [&] { QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking)); },
+        QStringLiteral("Filing the animals"));
+    qInfo("%s", qPrintable(watch.Describe()));
     QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), kImportAnimals);
     QVERIFY2(watch.m_WorkFrom >= 0, qPrintable(watch.Describe()));
     QVERIFY2(watch.m_LongestGapMs * kWorkPerGap < watch.WorkMs(), qPrintable(watch.Describe()));
@@ -142,6 +189,55 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
         QVERIFY2(watch.m_Labels.contains(step), qPrintable(watch.Describe()));
     for (const QString &label : watch.m_Labels)
         QVERIFY2(!label.startsWith(QStringLiteral("Phase")), qPrintable(watch.Describe()));
+    QVERIFY2(watch.m_LabelAt >= 0, qPrintable(watch.Describe()));
+    QCOMPARE(watch.m_Maxima.value(QStringLiteral("Checking the animals")), kImportAnimals);
+    QVERIFY2(watch.m_LongestGapFromLabelMs * kEndPerGap < watch.FromLabelMs(), qPrintable(watch.Describe()));
+}
+
+// Close of a large document opened in the window: the register, its list and
+// its chart go while the window lets its events through. Against the time the
+// same register takes to free at once on this thread, measured now: a close that
+// freed it there would hold the events as long.
+void TestMainWindowEventGaps::closeAnswers()
+{
+    const int animals = OrvAnimalsWorkedIn(kFreeMs, kFewestToFree, kMostToFree, OrvRegisterFreedMs);
+    const CTestPedigreeFile herd = MakeTestHerd(animals, 17, 86);
+    const QString path = PathOf(QStringLiteral("herd.orv"));
+    {
+        CDocument document(false);
+        QVERIFY(AddPedigreeAnimals(*document.GetRegister(), herd, animals));
+        document.GetRegister()->RebuildIndexLists();
+        document.GetRegister()->RebuildParentIndex();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(CDocumentFile::Write(file, document, CDocumentSettings()), QString());
+    }
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    {
+        // Painted, its chart built, as long before a user closes it.
+        const CTestEventGapRecorder settling;
+        LetEventsThrough(settling);
+    }
+    const qint64 freedMs = OrvRegisterFreedMs(herd, animals);
+
+    CTestMessageBoxScope boxes;
+    const CTestEventGapRecorder gaps;
+    window.CloseAction()->trigger();
+    LetEventsThrough(gaps);
+    const QString describe = QStringLiteral("%1 animals, freed at once in %2 ms; the close's longest gap %3 ms from %4 "
+                                            "ms, %5 ms in all")
+                                 .arg(animals)
+                                 .arg(freedMs)
+                                 .arg(gaps.LargestGapMs())
+                                 .arg(gaps.LargestGapStartMs())
+                                 .arg(gaps.ElapsedMs());
+    qInfo("%s", qPrintable(describe));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(!window.HasDocument());
+    QVERIFY2(gaps.LargestGapMs() * kFreedPerGap < freedMs, qPrintable(describe));
 }
 
 QTEST_MAIN(TestMainWindowEventGaps)

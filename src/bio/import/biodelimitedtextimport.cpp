@@ -16,6 +16,7 @@
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmnbackgroundjob.h"
+#include "cmnbackgroundrelease.h"
 #include "cmncsvformat.h"
 #include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
@@ -30,6 +31,7 @@
 #include "cmntextreader.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -129,20 +131,67 @@ void ReserveLookupLists(CBioReg &reg, const CBioImportCols &cols, const CBioImpo
     }
 }
 
+// Steps of fewer animals than this, or of a file of fewer bytes than that, are
+// done sooner here than a thread is made for them.
+constexpr qsizetype kImportStepApartAnimals = 20000;
+constexpr qint64 kImportStepApartBytes = qint64(1) << 20;
+
+// Told nothing, never cancelled: for a step done here without a progress.
+class CImportStepSilentProgress final : public CCmnProgress
+{
+public:
+    void NextPhase(const QString &) override {}
+    void SetMaximum(int) override {}
+    void SetProgress(int) override {}
+    [[nodiscard]] bool WasCanceled() const override { return false; }
+};
+
+// The steps of a large file that hold the window's thread for a second or more
+// each, with no room to tell the progress inside: on a thread of their own,
+// while this one tells the progress what the step reports and passes its
+// Cancel on. What the step uses (the file, the register) is its alone meanwhile.
+// A small step (`apart` false) is done here.
+CCmnOutcome RunImportStepApart(CCmnProgress *progress, bool apart, CCmnBackgroundJob::TWork work)
+{
+    if (!apart) {
+        CImportStepSilentProgress silent;
+        return work(progress ? *progress : silent);
+    }
+    CCmnBackgroundJob job(std::move(work));
+    while (!job.Wait(int(CCmnProgressTicker::kIntervalMs))) {
+        if (progress)
+            job.MirrorTo(*progress);
+    }
+    return job.Result();
+}
+
 // The record check's rules that a file can break, run on the new animals: a
 // sire that is female, a dam that is male, a parent born after its offspring.
-// False when cancelled.
-bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProgressTicker &ticker,
-                          qsizetype &findings)
+// Counted on the progress, whose maximum is the number of animals; false when
+// cancelled.
+bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProgress *progress, qsizetype &findings)
 {
-    CBioRegCheckOptions options;
-    options.m_CheckLoops = false;
     QStringList found;
-    for (const int id : reg.GetRecordIds()) {
-        reg.CheckRecords(options, found, id, true);
-        if (ticker.Tick())
-            return false;
-    }
+    const bool apart = reg.GetRecordCount() >= kImportStepApartAnimals;
+    const CCmnOutcome checked = RunImportStepApart(progress, apart, [&reg, &found](CCmnProgress &told) {
+        // Told after so many animals: a look at the clock would cost more.
+        constexpr int kAnimalsPerTell = 4096;
+        CBioRegCheckOptions options;
+        options.m_CheckLoops = false;
+        const QVector<int> ids = reg.GetRecordIds();
+        for (int done = 0; done < int(ids.size()); ++done) {
+            if (done % kAnimalsPerTell == 0) {
+                told.SetProgress(done);
+                if (told.WasCanceled())
+                    return CCmnOutcome::Cancelled();
+            }
+            reg.CheckRecords(options, found, ids.at(done), true);
+        }
+        told.SetProgress(int(ids.size()));
+        return CCmnOutcome();
+    });
+    if (checked.IsCancelled())
+        return false;
     for (const QString &line : std::as_const(found))
         report.Notice(CBioImportReport::NoticeCheck, line);
     findings = found.size();
@@ -354,8 +403,13 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     // The second reading of the file's lines, which the import's account must
     // agree with; its count of fields tells the rows from the lines that are none.
     const qint64 startPos = device->pos();
+    // Its resolve of a million lines at the end is one stretch without a look
+    // at the progress: the census is taken apart.
     CCmnCsvLineCensus census;
-    if (const CCmnOutcome taken = census.Take(device, encoding, format, progress); !taken.IsDone())
+    if (const CCmnOutcome taken =
+            RunImportStepApart(progress, device->size() >= kImportStepApartBytes,
+                               [&](CCmnProgress &told) { return census.Take(device, encoding, format, &told); });
+        !taken.IsDone())
         return taken;
     if (!device->seek(startPos))
         return CCmnOutcome::FromError(device->errorString());
@@ -410,6 +464,11 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         fields.ReportColumnsLeftOut(report, cols.m_Cols.size(), start.m_HeadingColumns, 0, 0, limitNote);
 
     CBioImportKeys keys(cols.m_CaseSensitiveIds);
+    // A million keys' texts take a while to free, whichever way the import ends.
+    const auto releaseKeys = qScopeGuard([&keys] {
+        const qsizetype count = keys.Count();
+        CCmnBackgroundRelease::Release(std::move(keys), count);
+    });
     CBioImportRowReader rows(reg, cols, fields, keys, report, start.m_HeadingColumns, cellLineFeeds, &census);
     const bool read = rows.Read(format, reader, device, progress);
     if (read && reader.HasFailed()) {
@@ -451,18 +510,13 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         progress->NextPhase(text);
         progress->SetMaximum(0);
     };
-    // Filing the animals in the register's lists is one long step of its own:
-    // it runs on a thread of its own while this one tells the progress. The
-    // register is the import's alone meanwhile; a Cancel drops it after the step.
+    // Filing the animals in the register's lists is one long step of its own;
+    // a Cancel drops the register after it.
     beginUncountedPhase(QStringLiteral("Filing the animals"));
-    {
-        CCmnBackgroundJob filing([&reg](CCmnProgress &) {
-            reg.EndBulkImport();
-            return CCmnOutcome();
-        });
-        while (!filing.Wait(int(CCmnProgressTicker::kIntervalMs)))
-            (void)ticker.TickNow();
-    }
+    (void)RunImportStepApart(progress, reg.GetRecordCount() >= kImportStepApartAnimals, [&reg](CCmnProgress &) {
+        reg.EndBulkImport();
+        return CCmnOutcome();
+    });
     if (ticker.TickNow())
         return dropImport();
     if (const qsizetype computed = fields.ComputedColumn(); computed >= 0) {
@@ -476,9 +530,12 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         // Kept apart or not at all, as the report says either way.
         report.NamedCells().MarkColumn(computed);
     }
-    beginUncountedPhase(QStringLiteral("Checking the animals"));
+    if (progress) {
+        progress->NextPhase(QStringLiteral("Checking the animals"));
+        progress->SetMaximum(reg.GetRecordCount());
+    }
     qsizetype findings = 0;
-    if (!CheckImportedAnimals(reg, report, ticker, findings))
+    if (!CheckImportedAnimals(reg, report, progress, findings))
         return dropImport();
     CheckKeyAgainstOtherColumns(reg, cols, fields, rows, linker, report);
     SummariseImport(cols, fields, rows, linker, findings, report);

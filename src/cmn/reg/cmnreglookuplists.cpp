@@ -1,5 +1,6 @@
 #include "cmnreglookuplists.h"
 
+#include "cmnbackgroundrelease.h"
 #include "cmnparallelfor.h"
 #include "cmnreg.h"
 #include "cmnregfieldssettings.h"
@@ -59,6 +60,17 @@ void FillLookupLists(const CCmnReg &reg, const std::vector<SLookupFill> &fills)
 
 void CCmnRegLookupLists::Clear()
 {
+    // A large register's lists hold a few texts for each of a million values:
+    // another thread lets go of them.
+    qsizetype values = 0;
+    const auto count = [&values](const CCmnRegLookupList &list) {
+        values += list.m_List.Items().size() + list.m_List.PendingCount();
+    };
+    for (const CCmnRegFieldLookup &field : std::as_const(m_Fields))
+        count(field.m_Own);
+    for (const CCmnRegLookupList &list : std::as_const(m_Shared))
+        count(list);
+    CCmnBackgroundRelease::Release(std::pair(std::move(m_Fields), std::move(m_Shared)), values);
     m_Fields.clear();
     m_Shared.clear();
     m_FeedingFields.clear();

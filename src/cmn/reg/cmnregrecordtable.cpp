@@ -1,5 +1,6 @@
 #include "cmnregrecordtable.h"
 
+#include "cmnbackgroundrelease.h"
 #include "cmnregrecord.h"
 
 CCmnRegRecordTable::CCmnRegRecordTable() = default;
@@ -46,6 +47,9 @@ CCmnRegRecordTable::CRecordPtr CCmnRegRecordTable::Take(int id)
 
 void CCmnRegRecordTable::Clear()
 {
+    // A million records and their values take a second to free: another thread
+    // lets go of them, and of no record that is held elsewhere too.
+    CCmnBackgroundRelease::Release(std::move(m_Pages), m_Count);
     m_Pages.clear();
     m_Count = 0;
 }

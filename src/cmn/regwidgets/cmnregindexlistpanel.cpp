@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -109,8 +110,17 @@ void CCmnRegIndexListPanel::SelectRow(int row, bool ensureVisible)
     const QModelIndex last = m_Model->index(row, m_Model->columnCount() - 1);
     m_View->selectionModel()->select(QItemSelection(first, last), QItemSelectionModel::Select);
     m_View->setCurrentIndex(first);
-    if (ensureVisible)
+    if (!ensureVisible)
+        return;
+    // The first row shows at the top without a layout: a scroll to it would lay
+    // out every row at once, a second's stretch for a newly installed register
+    // of a million animals, which the view's first paint lays out anyway.
+    if (row == 0) {
+        m_View->horizontalScrollBar()->setValue(m_View->horizontalScrollBar()->minimum());
+        m_View->verticalScrollBar()->setValue(m_View->verticalScrollBar()->minimum());
+    } else {
         m_View->scrollTo(first, QAbstractItemView::EnsureVisible);
+    }
 }
 
 void CCmnRegIndexListPanel::SelectRecord(const CCmnReg *reg, int recordId, bool ensureVisible)

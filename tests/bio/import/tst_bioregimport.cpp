@@ -1864,7 +1864,7 @@ void TestBioRegImport::countsProgressPerMille()
     QCOMPARE(progress.m_Phases,
              (QStringList{"Reading rows", "Finding duplicate IDs", "Linking parents", "Filing the animals",
                           "Checking the animals"}));
-    QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000, 0, 0}));
+    QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000, 0, 3000}));
     QCOMPARE(reg.GetRecordIds().size(), 3000);
 }
 

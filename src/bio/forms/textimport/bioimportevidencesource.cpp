@@ -1,6 +1,7 @@
 #include "bioimportevidencesource.h"
 
 #include "cmnbackgroundjob.h"
+#include "cmnbackgroundrelease.h"
 #include "cmninlineprogress.h"
 #include "cmnprogressdialog.h"
 #include "cmnrunwithprogressdialog.h"
@@ -8,6 +9,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -136,5 +138,7 @@ void CBioImportEvidenceSource::Release()
     if (m_Progress && m_Progress->IsWatching())
         m_Progress->Watch(nullptr);
     m_Pending.reset();
-    m_Evidence = CBioImportEvidence();
+    // The distinct values of a million rows take a while to free: the pool lets go of them.
+    const qsizetype rows = m_Evidence.RowCount();
+    CCmnBackgroundRelease::Release(std::exchange(m_Evidence, CBioImportEvidence()), rows);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+// Lets go of large values on a thread of the toolkit's pool: freeing a million
+// records, list entries or keys holds a thread for a second, which the windows'
+// thread must not spend. What is handed over must be the caller's alone from
+// then on: nothing may reach it again. The pool waits for its work before the
+// program ends, so nothing is left unfreed.
+class CCmnBackgroundRelease
+{
+public:
+    // Values of fewer parts than this are let go of at once: a thread costs more.
+    static constexpr qsizetype kFewestParts = 20000;
+
+    // Takes the value over and lets go of it on the pool; `parts` is about how
+    // many allocations it holds, and a small value is let go of here at once.
+    template <typename T>
+    static void Release(T &&value, qsizetype parts)
+    {
+        static_assert(!std::is_lvalue_reference_v<T>, "hand the value over with std::move");
+        std::decay_t<T> taken(std::move(value));
+        if (parts < kFewestParts)
+            return;
+        auto *held = new std::decay_t<T>(std::move(taken));
+        Run([held] { delete held; });
+    }
+
+private:
+    // The work runs once, on a thread of the pool.
+    static void Run(std::function<void()> work);
+};
