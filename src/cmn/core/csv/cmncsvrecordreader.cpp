@@ -180,16 +180,7 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         if (keep) {
             const QStringView rest = line.mid(pos, end - pos);
             if (enclosed) {
-                // Stray text after the closing quote is kept with the blanks
-                // before it ("Tiny" Tim); the blanks inside the quotes are data,
-                // only those that end the field are trimmed.
-                const QStringView after = m_Trim ? CmnTrimmedEnd(rest) : rest;
-                if (!after.trimmed().isEmpty()) {
-                    value += after;
-                    m_TextAfterQuote.append(count);
-                } else if (!m_Trim) {
-                    value += rest;
-                }
+                AppendTextAfterQuote(value, rest, count);
                 made(std::move(value));
             } else {
                 TakePlainField(rest, plain, made);
@@ -201,6 +192,20 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     }
     ++m_Line;
     m_LastFieldCount = count + 1;
+}
+
+// Stray text after the closing quote is kept with the blanks before it ("Tiny"
+// Tim); the blanks inside the quotes are data, only those that end the field are
+// trimmed.
+void CCmnCsvRecordReader::AppendTextAfterQuote(QString &value, QStringView rest, qsizetype field)
+{
+    const QStringView after = m_Trim ? CmnTrimmedEnd(rest) : rest;
+    if (!after.trimmed().isEmpty()) {
+        value += after;
+        m_TextAfterQuote.append(field);
+    } else if (!m_Trim) {
+        value += rest;
+    }
 }
 
 template <typename TPlain, typename TMade>
@@ -264,21 +269,28 @@ void CCmnCsvRecordReader::ReadRecordByShape(qsizetype maxFields, TPlain &&plain,
         const bool keep = count < maxFields;
         const qsizetype quote = OpeningQuote(line, pos);
         const qsizetype close = quote >= 0 ? CloseOnLine(line, quote + 1) : -1;
-        const bool enclosed = close >= 0 && EndsField(line, close);
+        // A quote that closes at its field's end encloses, and so does one that
+        // closes before the next separator with text after it ("Bubbles" Ares),
+        // as in any other record; one whose close lies past a separator, with
+        // text after it, is a character, as the table's count asks.
+        const bool enclosed = close >= 0
+                              && (EndsField(line, close) || !line.mid(quote + 1, close - quote - 1).contains(m_Separator));
+        QString value;
         if (enclosed) {
             qsizetype lineIndex = m_Line;
             qsizetype at = quote + 1;
-            QString value;
             ReadEnclosed(lineIndex, at, keep ? &value : nullptr);
             pos = at;
-            if (keep)
-                made(std::move(value));
         }
         qsizetype end = line.indexOf(m_Separator, pos);
         if (end < 0)
             end = line.size();
-        if (keep && !enclosed)
+        if (keep && enclosed) {
+            AppendTextAfterQuote(value, line.mid(pos, end - pos), count);
+            made(std::move(value));
+        } else if (keep) {
             TakePlainField(line.mid(pos, end - pos), plain, made);
+        }
         if (end >= line.size())
             break;
         pos = end + 1;

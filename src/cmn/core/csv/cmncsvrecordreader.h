@@ -92,6 +92,7 @@ private:
     // Hands an unenclosed field to `plain` or, where it holds an escape, to `made`.
     template <typename TPlain, typename TMade>
     void TakePlainField(QStringView rest, TPlain &&plain, TMade &&made);
+    void AppendTextAfterQuote(QString &value, QStringView rest, qsizetype field);
     // Whether the record just read goes against the table's shape where its line
     // read with quotes as characters would not.
     bool ReadsByShape() const;

@@ -259,6 +259,12 @@ void TestCmnCsvFormat::parseRowsAndHeader_data()
         << csv << QStringList{"Name,Sex,Sire,Dam", "\"Tiny Tim,M,,", "Rex,M,,", "Bella \"B\",F,,"}
         << QStringList{"Name", "Sex", "Sire", "Dam"}
         << TRows{{"\"Tiny Tim", "M", "", ""}, {"Rex", "M", "", ""}, {"Bella \"B\"", "F", "", ""}};
+    // The stray quote's line is read by the table's count; a nickname's quotes
+    // on the rows it would have taken still enclose, as on any other line.
+    QTest::newRow("a stray quote beside a quoted nickname")
+        << csv << QStringList{"Name,Sex,Call,Sire", "\"Tiny Tim,M,\"Bubbles\" Ares,\"Rex, Jr\"", "Rex,M,,"}
+        << QStringList{"Name", "Sex", "Call", "Sire"}
+        << TRows{{"\"Tiny Tim", "M", "Bubbles Ares", "Rex, Jr"}, {"Rex", "M", "", ""}};
     QTest::newRow("an apostrophe that begins a name under apostrophe quotes")
         << "',0,comma,#,1,1" << QStringList{"'Name','Call','Sex'", "'t Zandje Max,'Max','M'", "'Rex','Rexy','M'"}
         << QStringList{"Name", "Call", "Sex"} << TRows{{"'t Zandje Max", "Max", "M"}, {"Rex", "Rexy", "M"}};
