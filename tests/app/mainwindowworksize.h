@@ -15,7 +15,8 @@
 
 // How many animals this build handles in about `ms` on this machine as loaded
 // now, within [least, most], by the time `workMs` takes over a herd of `least`
-// animals (the best of three; -1 when the work failed, which gives `least`). A
+// animals (the best of three; -1 when the work failed, which gives `least`), then
+// by the time it takes over a herd of the animals so estimated. A
 // sanitizer or a loaded machine stretches work several times over, so a test of
 // what a user meets during long work sizes it to last long enough to act in,
 // whatever the build.
@@ -32,8 +33,16 @@ inline int OrvAnimalsWorkedIn(qint64 ms, int least, int most,
             return least;
         fastestMs = fastestMs < 0 ? took : std::min(fastestMs, took);
     }
-    const qint64 animals = qint64(least) * ms / std::max<qint64>(fastestMs, 1);
-    return int(std::clamp<qint64>(animals, least, most));
+    const qint64 animals = std::clamp<qint64>(qint64(least) * ms / std::max<qint64>(fastestMs, 1), least, most);
+    if (animals == least)
+        return least;
+    // The small herd's time holds fixed costs that a large one spreads: one run
+    // of the herd so estimated corrects the estimate.
+    const CTestPedigreeFile sized = MakeTestHerd(int(animals), 12, 7);
+    const qint64 sizedMs = sized.error.isEmpty() ? workMs(sized, int(animals)) : -1;
+    if (sizedMs <= 0)
+        return int(animals);
+    return int(std::clamp<qint64>(animals * ms / sizedMs, least, most));
 }
 
 // How long a register of the herd's first animals takes to free in this build,
