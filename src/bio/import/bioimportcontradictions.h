@@ -16,9 +16,6 @@ class CBioImportContradictions
 public:
     CBioImportContradictions(const CBioImportEvidence &evidence, const CBioImportCols &cols);
 
-    qsizetype OwnParents() const { return m_OwnParents; }
-    qsizetype WithoutLine() const { return m_WithoutLine; }
-    qsizetype OtherSex() const { return m_OtherSex; }
     qsizetype Total() const { return m_OwnParents + m_WithoutLine + m_OtherSex; }
     // The counts in words ("49 animals their own sire or dam, 2 parents of the
     // other sex"), "no contradiction" for none.
