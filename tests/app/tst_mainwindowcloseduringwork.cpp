@@ -53,9 +53,9 @@ enum class EClose { PostedEvent, CloseCommand, TimerClose, TitleBarClose, ExitKe
 
 // Work long enough that the progress, shown early, stays a while in every build:
 // the animals a save writes in this time (an import or export of them takes longer).
-constexpr qint64 kWorkMs = 250;
+constexpr qint64 kWorkMs = 750;
 constexpr int kFewestAnimals = 5000;
-constexpr int kMostAnimals = 50000;
+constexpr int kMostAnimals = 150000;
 constexpr int kProgressShownAfterMs = 50;
 const QString kChangedQuestion = QStringLiteral("has changed");
 

@@ -54,9 +54,9 @@ namespace {
 
 // Work long enough that the progress, shown early, stays a while in every build:
 // the animals a save writes to memory in this time (an import of them takes longer).
-constexpr qint64 kWorkMs = 500;
+constexpr qint64 kWorkMs = 750;
 constexpr int kFewestAnimals = 5000;
-constexpr int kMostAnimals = 100000;
+constexpr int kMostAnimals = 150000;
 constexpr int kProgressShownAfterMs = 50;
 
 enum class EWork { Import, Save };
