@@ -152,6 +152,22 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("Tag,Box,Sire,Dam,Sex\n1,3,,,M\n2,4,,,F\n3,1,1,2,M\n4,2,1,2,F\n")
         << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2"}
         << QStringList{"1: Box=3", "3: Box=1"} << QStringList() << QStringList();
+    // A litter column and the sires' own, neither under a heading the table
+    // knows, both naming males: the register each makes decides, and where it
+    // does not, the report says it is a tie.
+    QTest::newRow("litters that name a parent without a line, before the sires")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+                      "8,12,3,2,F\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2", "6: 2, , 3, 4",
+                       "7: 1, , 1, 4", "8: 2, , 3, 2"}
+        << QStringList{"8: Litter=12"} << QStringList{"The \"Pa\" column was taken as the sire rather than"}
+        << QStringList();
+    QTest::newRow("litters that name the sires alike")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+                      "8,1,3,2,F\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2", "6: 2, , 3, 4",
+                       "7: 1, , 3, 4", "8: 2, , 1, 2"}
+        << QStringList{"8: Pa=3"} << QStringList{"a tie the file does not break"} << QStringList();
 
     // Numbers with a few words in the sires' column stay the sires.
     QTest::newRow("sire numbers with words")
@@ -946,8 +962,11 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
     // shapes, titles over the headings (1, 4, 5, 13), a total under the rows (7),
     // empty columns (1, 5, 13, 18, 21), sex headings no table knows (4, 13, 18),
     // dates of eight digits (1, 4, 20), marks at every line (18), control
-    // characters (5) and an outside parent written as sire and dam (13, 18).
-    for (const quint32 seed : {1, 4, 5, 7, 13, 18, 20, 21})
+    // characters (5), an outside parent written as sire and dam (13, 18), a
+    // litter column whose numbers name males before the sires' own (14021583),
+    // and parents written as a name with the key in brackets, one key the
+    // other's with a leading zero, under a sex heading no table knows (14010824).
+    for (const quint32 seed : {1u, 4u, 5u, 7u, 13u, 18u, 20u, 21u, 14021583u, 14010824u})
         QTest::addRow("seed %u", seed) << seed;
 }
 

@@ -62,15 +62,26 @@ struct CBioImportValueGuess
     bool operator==(const CBioImportValueGuess &other) const = default;
 };
 
+// Columns the file reads alike for one field (the key, a parent's column),
+// where it does not tell which it means: the deduction took one, and the user
+// is asked.
+struct CBioImportColumnTie
+{
+    qint32 m_Field = 0;
+    qsizetype m_Taken = -1;
+    QList<qsizetype> m_Others;
+
+    bool operator==(const CBioImportColumnTie &other) const = default;
+};
+
 // What the deduction tells the import besides the column set: which column is
 // the key and why, for the import's summary, and the columns it read from their
 // values.
 struct CBioImportDeductionFacts
 {
     QString m_KeyNote;
-    // The other columns that may be the key as well, where the file does not
-    // tell which: a question for the user.
-    QList<qsizetype> m_KeyTie;
+    // Questions for the user.
+    QList<CBioImportColumnTie> m_Ties;
     QList<CBioImportValueGuess> m_Guesses;
 };
 

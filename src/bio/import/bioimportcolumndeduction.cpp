@@ -77,7 +77,8 @@ public:
         if (m_Told) {
             *m_Told = CBioImportDeductionFacts();
             m_Told->m_KeyNote = m_Key.Note(IndexOf(BioImportFieldId), ParentColumns(false));
-            m_Told->m_KeyTie = m_Key.Tie();
+            if (!m_Key.Tie().isEmpty())
+                m_Told->m_Ties.append({BioImportFieldId, IndexOf(BioImportFieldId), m_Key.Tie()});
             KeepGuessesAsWritten();
         }
     }
@@ -85,6 +86,14 @@ public:
     // Takes the column for the parent's field where its heading claims it,
     // whatever stronger claim another heading makes.
     void ChooseParent(qint32 idField, qsizetype column) { m_ParentChoice.insert(idField, column); }
+    // Takes the column for the parent's field where its values and another's
+    // name the file's animals alike.
+    void ChooseLinkedParent(qint32 field, qsizetype column) { m_LinkedChoice.insert(field, column); }
+
+    // The columns of headings the table does not know that read as a parent
+    // taken by its values as well as the one taken, with as few contradictions
+    // of their own: the register as a whole may tell them apart.
+    const QList<std::pair<qint32, qsizetype>> &LinkedAlternatives() const { return m_LinkedAlternatives; }
 
     // The other columns whose headings claim a parent's field that this run
     // gave to a column by a word inside its heading ("N° SIRE"): the evidence
@@ -105,6 +114,8 @@ public:
         }
         return alternatives;
     }
+
+    const CBioImportHeadings &Headings() const { return m_Headings; }
 
     QString Heading(qsizetype c) const
     {
@@ -385,7 +396,9 @@ private:
             most = QStringLiteral(", of no known sex: taken by its place");
             m_RolesByPlace = true;
         }
-        if (field == 0 || GivesWayTo(c, *role))
+        if (field == 0)
+            return false;
+        if (const qsizetype chosen = m_LinkedChoice.value(field, -1); chosen >= 0 ? chosen != c : GivesWayTo(c, *role, field))
             return false;
         Set(c, field);
         NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
@@ -403,17 +416,23 @@ private:
     // Whether another column of a heading the table does not know reads as the
     // same parent and contradicts less: a pen's or a litter's few numbers that
     // happen to name animals of one sex give way to the parent's own column,
-    // and a note says why.
-    bool GivesWayTo(qsizetype c, const SLinkedRole &role)
+    // and a note says why. Rivals with as few are kept as the field's
+    // alternatives, for the register as a whole to tell apart.
+    bool GivesWayTo(qsizetype c, const SLinkedRole &role, qint32 field)
     {
+        QList<std::pair<qint32, qsizetype>> alike;
         for (qsizetype other = 0; other < m_Decided.size(); ++other) {
             if (other == c || m_Decided.at(other) || m_Meanings.value(other).IsKnown())
                 continue;
             const std::optional<SLinkedRole> rival = LinkedRole(other);
             // Without sexes, the columns' places tell the sires' from the dams'.
             if (!rival || role.m_Sex == 0 || rival->m_Sex != role.m_Sex || rival->m_Key != role.m_Key
-                || rival->Contradictions() >= role.Contradictions())
+                || rival->Contradictions() > role.Contradictions())
                 continue;
+            if (rival->Contradictions() == role.Contradictions()) {
+                alike.append({field, other});
+                continue;
+            }
             const qsizetype count = role.Contradictions();
             Note(QStringLiteral("The \"%1\" column names %2 of the file too, but was kept as a field: read as the "
                                 "parent, it leaves %3 contradiction%4 (animals their own parent or ancestor, parents "
@@ -423,6 +442,7 @@ private:
                           DeductionCount(rival->Contradictions())));
             return true;
         }
+        m_LinkedAlternatives.append(alike);
         return false;
     }
 
@@ -686,9 +706,99 @@ private:
     bool m_RolesByPlace = false;
     // By a parent's ID field, the column taken for it over the headings' order.
     QHash<qint32, qsizetype> m_ParentChoice;
+    // By a parent's field, the column taken for it over others its values read as alike.
+    QHash<qint32, qsizetype> m_LinkedChoice;
+    QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;
 };
+
+// A parent's column taken by a word inside its heading gives way to another
+// the headings claim for it where the register would contradict less. So does
+// one taken by its values to another whose values read alike; where the two
+// leave as many contradictions, the file does not tell which it means, and the
+// user is asked.
+void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols &given, const QStringList &notesGiven,
+                           const QStringList &headers, const QList<QStringList> &rows,
+                           const CBioImportEvidence &evidence, CBioImportCols *cols, QStringList *notes,
+                           CBioImportDeductionFacts *facts)
+{
+    struct SAlternative
+    {
+        qint32 m_Field;
+        qsizetype m_Column;
+        bool m_Linked; // read by its values, not claimed by its heading
+    };
+    QList<SAlternative> alternatives;
+    for (const auto &[field, column] : run.ParentAlternatives())
+        alternatives.append({field, column, false});
+    for (const auto &[field, column] : run.LinkedAlternatives())
+        alternatives.append({field, column, true});
+    CBioImportContradictions least(evidence, *cols);
+    QString taken;
+    QStringList tieNotes;
+    QList<CBioImportColumnTie> ties;
+    for (const SAlternative &alternative : std::as_const(alternatives)) {
+        CBioImportCols other = given;
+        QStringList otherNotes = notesGiven;
+        CBioImportDeductionFacts otherFacts;
+        CColumnDeductionRun otherRun(run.Headings(), &other, headers, rows, evidence, true, &otherNotes,
+                                     facts ? &otherFacts : nullptr);
+        if (alternative.m_Linked)
+            otherRun.ChooseLinkedParent(alternative.m_Field, alternative.m_Column);
+        else
+            otherRun.ChooseParent(alternative.m_Field, alternative.m_Column);
+        otherRun.Run();
+        const qint32 byName = alternative.m_Field == BioImportFieldSireId ? BioImportFieldSireName
+                              : alternative.m_Field == BioImportFieldDamId ? BioImportFieldDamName
+                                                                           : alternative.m_Field;
+        const qint32 before = cols->IndexOfField(alternative.m_Field) >= 0 ? cols->IndexOfField(alternative.m_Field)
+                                                                            : cols->IndexOfField(byName);
+        // The alternative's run may not take it at all (a parent of the other sex read so).
+        if (before < 0 || other.m_Cols.value(alternative.m_Column).m_Field != alternative.m_Field)
+            continue;
+        const CBioImportContradictions contradictions(evidence, other);
+        const QString parent = GetBioTerm(alternative.m_Field == BioImportFieldSireId
+                                                  || alternative.m_Field == BioImportFieldSireName
+                                              ? kBioTermSire
+                                              : kBioTermDam,
+                                          BioTermLowerCase);
+        if (alternative.m_Linked && contradictions.Total() == least.Total()) {
+            ties.append({alternative.m_Field, before, {alternative.m_Column}});
+            tieNotes.append(QStringLiteral("The \"%1\" column and the \"%2\" column both name %3 of the file as a %4 "
+                                        "does, and read either way the file leaves %5: a tie the file does not "
+                                        "break. The \"%1\" column was taken as the %4; where the other is, choose "
+                                        "it on the Columns page")
+                             .arg(run.Heading(before), run.Heading(alternative.m_Column),
+                                  GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), parent,
+                                  least.Text()));
+            continue;
+        }
+        if (contradictions.Total() >= least.Total())
+            continue;
+        const QString why = alternative.m_Linked ? QStringLiteral("whose values name %1 of the file as well")
+                                                       .arg(GetBioTerm(kBioTermAnimal,
+                                                                       BioTermPlural | BioTermLowerCase))
+                                                 : QStringLiteral("whose heading names the %1 by a word inside it")
+                                                       .arg(parent);
+        taken = QStringLiteral("The \"%1\" column was taken as the %2 rather than the \"%3\" column, %4: read "
+                               "so, the file leaves %5; as taken, %6")
+                    .arg(run.Heading(alternative.m_Column), parent, run.Heading(before), why, least.Text(),
+                         contradictions.Text());
+        least = contradictions;
+        *cols = other;
+        if (notes)
+            *notes = otherNotes;
+        if (facts)
+            *facts = otherFacts;
+    }
+    if (notes && !taken.isEmpty())
+        notes->append(taken);
+    if (notes)
+        notes->append(tieNotes);
+    if (facts)
+        facts->m_Ties.append(ties);
+}
 
 } // namespace
 
@@ -713,42 +823,8 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     CColumnDeductionRun run(m_Headings, cols, headers, rows, evidence ? *evidence : sample, evidence != nullptr, notes,
                             facts);
     run.Run();
-    // A parent's column taken by a word inside its heading gives way to another
-    // the headings claim for it where the register would contradict less.
-    if (evidence) {
-        CBioImportContradictions least(*evidence, *cols);
-        QString taken;
-        for (const auto &[field, column] : run.ParentAlternatives()) {
-            CBioImportCols other = given;
-            QStringList otherNotes = notesGiven;
-            CBioImportDeductionFacts otherFacts;
-            CColumnDeductionRun alternative(m_Headings, &other, headers, rows, *evidence, true, &otherNotes,
-                                            facts ? &otherFacts : nullptr);
-            alternative.ChooseParent(field, column);
-            alternative.Run();
-            const CBioImportContradictions contradictions(*evidence, other);
-            if (contradictions.Total() >= least.Total())
-                continue;
-            const qint32 before = cols->IndexOfField(field) >= 0
-                                      ? cols->IndexOfField(field)
-                                      : cols->IndexOfField(field == BioImportFieldSireId ? BioImportFieldSireName
-                                                                                         : BioImportFieldDamName);
-            taken = QStringLiteral("The \"%1\" column was taken as the %2 rather than the \"%3\" column, whose "
-                                   "heading names the %2 by a word inside it: read so, the file leaves %4; as "
-                                   "taken, %5")
-                        .arg(run.Heading(column), GetBioTerm(field == BioImportFieldSireId ? kBioTermSire : kBioTermDam,
-                                                             BioTermLowerCase),
-                             run.Heading(before), least.Text(), contradictions.Text());
-            least = contradictions;
-            *cols = other;
-            if (notes)
-                *notes = otherNotes;
-            if (facts)
-                *facts = otherFacts;
-        }
-        if (notes && !taken.isEmpty())
-            notes->append(taken);
-    }
+    if (evidence)
+        TryParentAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
     if (cols->m_Cols.isEmpty()) {
         const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
         cols->m_Cols = {

@@ -259,6 +259,7 @@ CBioImportKeyVariants::SFound CBioImportKeyVariants::Find(QStringView value) con
 {
     SFound found;
     Collect(Loose(value, m_KeysAreNames), found.m_Keys);
+    KeepExact(value.trimmed(), found.m_Keys);
     if (!found.m_Keys.isEmpty() || m_KeysAreNames)
         return found;
     for (const SKeyVariantsInside &inside : KeyVariantsInsideTexts(value)) {

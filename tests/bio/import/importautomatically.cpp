@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 
-COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers, qsizetype keyAnswer)
+COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers, const COrvTieAnswers &answers)
 {
     COrvAutomaticImport run;
     QByteArray data = bytes;
@@ -26,13 +26,18 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Format = steps.FileReading().m_Format;
     CBioTextImportExtras extras;
     steps.DeduceColumns(&run.m_Cols, &evidence, &extras);
-    // The breeder answers the page's question as it tells: "Animal ID" in the
+    // The breeder answers the page's questions as they tell: the field in the
     // Field row of the column meant, the column taken kept as a field.
-    const qint32 taken = run.m_Cols.IndexOfField(BioImportFieldId);
-    if (taken >= 0 && extras.m_Deduction.m_KeyTie.contains(keyAnswer)) {
-        run.m_Cols.m_Cols[keyAnswer].m_Field = BioImportFieldId;
-        run.m_Cols.m_Cols[keyAnswer].m_Type = BioImportTypeText;
-        run.m_Cols.m_Cols[taken].m_Field = BioImportFieldUser;
+    for (const CBioImportColumnTie &tie : std::as_const(extras.m_Deduction.m_Ties)) {
+        const qint32 field = tie.m_Field;
+        const qsizetype meant = field == BioImportFieldId                                       ? answers.m_Key
+                                : field == BioImportFieldSireId || field == BioImportFieldSireName ? answers.m_Sire
+                                                                                                   : answers.m_Dam;
+        if (!tie.m_Others.contains(meant) || run.m_Cols.IndexOfField(field) != tie.m_Taken)
+            continue;
+        run.m_Cols.m_Cols[meant].m_Field = field;
+        run.m_Cols.m_Cols[meant].m_Type = BioImportTypeText;
+        run.m_Cols.m_Cols[tie.m_Taken].m_Field = BioImportFieldUser;
     }
     run.m_Cols.m_CreateLineNumberField = lineNumbers;
     run.m_Result = steps.Import(reg, nullptr, run.m_Messages, CCmnRegFieldContextMask(), run.m_Encoding, run.m_Format,

@@ -29,8 +29,13 @@ struct COrvAutomaticImport
 // With lineNumbers, each row's animal also keeps its line in a field of its own, as
 // the columns page offers: a check can then tell the rows' animals from the parents
 // added for them, whatever they are named.
-// keyAnswer: the column a breeder names as the key where the Columns page asks
-// which of several the file means (a tie the file does not break); -1 leaves
-// the column taken.
+// The columns a breeder names where the Columns page asks which of several the
+// file means (a tie the file does not break); -1 leaves the column taken.
+struct COrvTieAnswers
+{
+    qsizetype m_Key = -1;
+    qsizetype m_Sire = -1;
+    qsizetype m_Dam = -1;
+};
 COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes, bool lineNumbers = false,
-                                           qsizetype keyAnswer = -1);
+                                           const COrvTieAnswers &answers = {});

@@ -123,6 +123,8 @@ private slots:
     void deducesFromTheWholeFile();
     void electsTheKeyTheParentsName_data();
     void electsTheKeyTheParentsName();
+    void takesTheParentColumnTheRegisterBacks_data();
+    void takesTheParentColumnTheRegisterBacks();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
     void takesTheSexColumnLeavingFewestContradictions_data();
@@ -745,6 +747,72 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
     for (const CBioImportValueGuess &guess : std::as_const(facts.m_Guesses))
         guessed.append(QStringLiteral("%1:%2").arg(guess.m_Column).arg(guess.m_FieldName));
     QCOMPARE(guessed, kept);
+}
+
+void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("notes");
+    // As field:taken:others.
+    QTest::addColumn<QStringList>("ties");
+
+    // A litter's numbers name males as the sires' own column does, without a
+    // loop of their own, but one names no animal of the file.
+    QTest::newRow("litters that name a parent without a line")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+                      "8,12,3,2,F\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Pa\" column was taken as the sire rather than the \"Litter\" column, whose values name "
+                       "animals of the file as well: read so, the file leaves 1 parent cell naming no animal with a "
+                       "line of its own; as taken, no contradiction"}
+        << QStringList{};
+    // Nothing tells the two apart: the column taken is the first, and the
+    // Columns page asks.
+    QTest::newRow("litters that name the sires alike")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+                      "8,1,3,2,F\n")
+        << QStringList{"1,1,Nr", "2,1,Litter", "12,3,Pa", "3,1,Ma", "4,1,Art"}
+        << QStringList{"The \"Litter\" column was taken as Sire ID: its values name other animals of the file, most "
+                       "of them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Litter\" column and the \"Pa\" column both name animals of the file as a sire does, "
+                       "and read either way the file leaves no contradiction: a tie the file does not break. The "
+                       "\"Litter\" column was taken as the sire; where the other is, choose it on the Columns page"}
+        << QStringList{"2:1:2"};
+}
+
+void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, notes);
+    QFETCH(QStringList, ties);
+
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
+    CBioImportCols cols;
+    cols.SetDefaults();
+    QStringList taken;
+    CBioImportDeductionFacts facts;
+    const CBioImportHeadings headings;
+    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken, &facts);
+    QCOMPARE(Described(cols), columns);
+    QCOMPARE(taken, notes);
+    QStringList asked;
+    for (const CBioImportColumnTie &tie : std::as_const(facts.m_Ties)) {
+        QStringList others;
+        for (const qsizetype column : tie.m_Others)
+            others.append(QString::number(column));
+        asked.append(QStringLiteral("%1:%2:%3").arg(tie.m_Field).arg(tie.m_Taken).arg(others.join(u',')));
+    }
+    QCOMPARE(asked, ties);
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()

@@ -92,9 +92,11 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
         const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed, shapes);
         const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
         CBioReg reg{BioTestDefaultFieldsSettings()};
-        // Where the file leaves the key to the breeder, the breeder names the sheet's own.
+        // Where the file leaves the key or a parent's column to the breeder, the breeder names the sheet's own.
         const COrvAutomaticImport run = OrvImportAutomatically(
-            reg, sheet.m_Bytes, false, sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id));
+            reg, sheet.m_Bytes, false,
+            {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id), sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
+             sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)});
         const QStringList faults = run.m_Result.IsDone()
                                        ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
                                        : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};

@@ -6,6 +6,7 @@
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
 #include "bioimportcomboboxes.h"
+#include "bioterminology.h"
 #include "cmnappdescriptor.h"
 #include "cmnboxlayout.h"
 #include "cmncheckbox.h"
@@ -212,10 +213,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_DateWarningLabel->setTextFormat(Qt::PlainText);
     m_DateWarningLabel->setWordWrap(true);
     m_DateWarningLabel->hide();
-    m_KeyQuestionLabel = new CCmnLabel;
-    m_KeyQuestionLabel->setTextFormat(Qt::PlainText);
-    m_KeyQuestionLabel->setWordWrap(true);
-    m_KeyQuestionLabel->hide();
+    m_TieQuestionLabel = new CCmnLabel;
+    m_TieQuestionLabel->setTextFormat(Qt::PlainText);
+    m_TieQuestionLabel->setWordWrap(true);
+    m_TieQuestionLabel->hide();
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
     SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
     SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));
@@ -255,7 +256,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     options->addStretch(1);
     auto *warnings = new QVBoxLayout;
     warnings->setContentsMargins(0, 0, 0, 0);
-    warnings->addWidget(m_KeyQuestionLabel);
+    warnings->addWidget(m_TieQuestionLabel);
     warnings->addWidget(m_DateWarningLabel);
     grid->addLayout(warnings, 2, 0, 1, 2);
     grid->addLayout(options, 3, 0, 1, 2);
@@ -292,7 +293,7 @@ void CBioAutomaticOrCustomImportColsPanel::EnableCustomWidgets(bool on)
     // The warning stays legible over the deduced set, where it says to tick
     // Customize; the box is ticked or cleared by now, so it says it rightly.
     m_DateWarningLabel->setEnabled(true);
-    m_KeyQuestionLabel->setEnabled(true);
+    m_TieQuestionLabel->setEnabled(true);
     UpdateDateWarning();
     if (on)
         UpdateButtons();
@@ -361,35 +362,46 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     // Also where the table the user edits stays: the file may have been read anew.
     m_DeducedFrom = evidence;
     UpdateDateWarning();
-    UpdateKeyQuestion();
+    UpdateTieQuestions();
 }
 
-// Where the parents name the values of several columns alike, the file does not
-// tell which is the key: the user does, and the page asks.
-void CBioAutomaticOrCustomImportColsPanel::UpdateKeyQuestion()
+// Where the file reads several columns alike for the key or a parent, it does
+// not tell which it means: the user does, and the page asks.
+void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
 {
     const QStringList &headers = FileHeaders();
     const auto heading = [&headers](qsizetype column) {
         const QString label = headers.value(column).trimmed();
-        return label.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : label;
+        return QStringLiteral("\"%1\"").arg(label.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : label);
     };
-    const qint32 key = m_Choice->m_Deduced.IndexOfField(BioImportFieldId);
-    QStringList others;
-    for (const qsizetype column : std::as_const(m_DeductionFacts.m_KeyTie))
-        others.append(QStringLiteral("\"%1\"").arg(heading(column)));
-    if (key < 0 || others.isEmpty()) {
-        m_KeyQuestionLabel->clear();
-        m_KeyQuestionLabel->hide();
-        return;
+    QStringList questions;
+    for (const CBioImportColumnTie &tie : std::as_const(m_DeductionFacts.m_Ties)) {
+        const qint32 field = tie.m_Field;
+        if (tie.m_Others.isEmpty() || m_Choice->m_Deduced.IndexOfField(field) != tie.m_Taken)
+            continue;
+        QStringList others;
+        for (const qsizetype column : tie.m_Others)
+            others.append(heading(column));
+        const QString columns = QStringLiteral("%1 column%2").arg(others.join(QStringLiteral(", ")),
+                                                                   others.size() == 1 ? QString() : QStringLiteral("s"));
+        const QString question =
+            field == BioImportFieldId
+                ? QStringLiteral("Which column is the key? The sires and dams name the values of the %1 column as "
+                                 "much as those of the %2")
+                      .arg(heading(tie.m_Taken), columns)
+                : QStringLiteral("Which column is the %1? The values of the %2 column and of the %3 name %4 of the "
+                                 "file as a %1 does")
+                      .arg(GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
+                                                                                                        : kBioTermDam,
+                                      BioTermLowerCase),
+                           heading(tie.m_Taken), columns, GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
+        questions.append(QStringLiteral("%1, and the file does not tell which it means; the %2 column was taken. Where "
+                                        "it is another, tick \"Customize\" and choose \"%3\" in the Field row of that "
+                                        "column.")
+                             .arg(question, heading(tie.m_Taken), BioImportFieldCaption(field)));
     }
-    m_KeyQuestionLabel->setText(
-        QStringLiteral("Which column is the key? The sires and dams name the values of the \"%1\" column as much "
-                       "as those of the %2 column%3, and the file does not tell which it means; the \"%1\" column "
-                       "was taken. Where it is another, tick \"Customize\" and choose \"%4\" in the Field row of "
-                       "that column.")
-            .arg(heading(key), others.join(QStringLiteral(", ")), others.size() == 1 ? QString() : QStringLiteral("s"),
-                 BioImportFieldCaption(BioImportFieldId)));
-    m_KeyQuestionLabel->show();
+    m_TieQuestionLabel->setText(questions.join(u'\n'));
+    m_TieQuestionLabel->setHidden(questions.isEmpty());
 }
 
 // The sex words decide which column holds the sexes and which rows are male or

@@ -134,8 +134,8 @@ public:
     CCmnComboBox *DateFormatComboBox() const { return m_DateFormatComboBox; }
     // Hidden while every date reads, or while the file's evidence cannot tell.
     CCmnLabel *DateWarningLabel() const { return m_DateWarningLabel; }
-    // The question of the key, shown where several columns may be it alike.
-    CCmnLabel *KeyQuestionLabel() const { return m_KeyQuestionLabel; }
+    // The questions of the key and the parents, shown where several columns may be one alike.
+    CCmnLabel *TieQuestionLabel() const { return m_TieQuestionLabel; }
     // On while a label is edited; the page filters its key presses through it.
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
 
@@ -161,7 +161,7 @@ private:
     void SelectColumn(int column);
     void AfterColumnsChanged();
     void UpdateDateWarning();
-    void UpdateKeyQuestion();
+    void UpdateTieQuestions();
     // False, having told the user why, when the set cannot be imported.
     bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
@@ -181,7 +181,7 @@ private:
     CCmnLineEdit *m_FemaleWordsEdit;
     CCmnComboBox *m_DateFormatComboBox;
     CCmnLabel *m_DateWarningLabel;
-    CCmnLabel *m_KeyQuestionLabel;
+    CCmnLabel *m_TieQuestionLabel;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     CCmnInlineProgress *m_InlineProgress;

@@ -121,8 +121,8 @@ private slots:
     void saysWhichDatesTheFormatLeavesUnread_data();
     void saysWhichDatesTheFormatLeavesUnread();
     void warnsOfTheColumnsTheUserMakesDates();
-    void asksWhichColumnIsTheKeyWhereTheFileDoesNotTell_data();
-    void asksWhichColumnIsTheKeyWhereTheFileDoesNotTell();
+    void asksWhichColumnWhereTheFileDoesNotTell_data();
+    void asksWhichColumnWhereTheFileDoesNotTell();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -513,18 +513,28 @@ void TestBioAutomaticOrCustomImportColsPage::warnsOfTheColumnsTheUserMakesDates(
     QVERIFY(label->isHidden());
 }
 
-void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFileDoesNotTell_data()
+void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotTell_data()
 {
     QTest::addColumn<QByteArray>("file");
-    // Empty while hidden; %1 is the key's field as the species names it.
+    // Empty while hidden; %1 is the field as the species names it.
     QTest::addColumn<QString>("question");
+    QTest::addColumn<qint32>("field");
 
     QTest::newRow("two columns the parents name alike")
         << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
         << "Which column is the key? The sires and dams name the values of the \"Lfd\" column as much as those of "
            "the \"Stall\" column, and the file does not tell which it means; the \"Lfd\" column was taken. Where it "
-           "is another, tick \"Customize\" and choose \"%1\" in the Field row of that column.";
-    QTest::newRow("one column the parents name") << QByteArray("Lfd,Stall,Sire,Dam\n1,7,,\n2,8,,\n3,9,1,2\n") << "";
+           "is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
+        << qint32(BioImportFieldId);
+    QTest::newRow("one column the parents name")
+        << QByteArray("Lfd,Stall,Sire,Dam\n1,7,,\n2,8,,\n3,9,1,2\n") << "" << qint32(BioImportFieldId);
+    QTest::newRow("two columns that name the sires alike")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+                      "8,1,3,2,F\n")
+        << "Which column is the sire? The values of the \"Litter\" column and of the \"Pa\" column name dogs of "
+           "the file as a sire does, and the file does not tell which it means; the \"Litter\" column was taken. "
+           "Where it is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
+        << qint32(BioImportFieldSireId);
     // The headings stay as written, markup and all, and the long one wraps.
     const QByteArray kennel = "Kennel number of the Smith & Jones <UK> breeding register, as the club writes it";
     QTest::newRow("headings a breeder wrote")
@@ -532,20 +542,22 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFile
         << "Which column is the key? The sires and dams name the values of the \"Smith & Jones <UK>\" column as much "
            "as those of the \"" + QString::fromLatin1(kennel) + "\" column, and the file does not tell which it "
            "means; the \"Smith & Jones <UK>\" column was taken. Where it is another, tick \"Customize\" and choose "
-           "\"%1\" in the Field row of that column.";
+           "\"%1\" in the Field row of that column."
+        << qint32(BioImportFieldId);
 }
 
-void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnIsTheKeyWhereTheFileDoesNotTell()
+void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotTell()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, question);
+    QFETCH(qint32, field);
     const CBioImportEvidence evidence = OrvGatheredEvidence(file);
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
     QVERIFY(page.Exchange(false));
-    const CCmnLabel *label = page.Panel()->KeyQuestionLabel();
+    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
     QCOMPARE(label->isHidden() ? QString() : label->text(),
-             question.isEmpty() ? question : question.arg(BioImportFieldCaption(BioImportFieldId)));
+             question.isEmpty() ? question : question.arg(BioImportFieldCaption(field)));
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(OrvRenderForReview(page.m_Page, QSize(900, 560),
                                QStringLiteral("bioimportcolspage-key-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
