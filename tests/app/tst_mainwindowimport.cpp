@@ -965,8 +965,10 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
     // characters (5), an outside parent written as sire and dam (13, 18), a
     // litter column whose numbers name males before the sires' own (14021583),
     // and parents written as a name with the key in brackets, one key the
-    // other's with a leading zero, under a sex heading no table knows (14010824).
-    for (const quint32 seed : {1u, 4u, 5u, 7u, 13u, 18u, 20u, 21u, 14021583u, 14010824u})
+    // other's with a leading zero, under a sex heading no table knows (14010824),
+    // a small herd by R whose sires all differ (15024185), and a note quoting a
+    // word in a comma file (15074335).
+    for (const quint32 seed : {1u, 4u, 5u, 7u, 13u, 18u, 20u, 21u, 14021583u, 14010824u, 15024185u, 15074335u})
         QTest::addRow("seed %u", seed) << seed;
 }
 

@@ -13,6 +13,8 @@ struct CBioImportDistinctValue
     bool m_Integer = false;
     // A word that in a parent's cell means no parent ("0", "?", "unknown").
     bool m_NoParent = false;
+    // A writer's word for a missing value ("NA", "NaN"), which names no parent either.
+    bool m_Missing = false;
 };
 
 // The distinct values of a column by the hash of each, with what was seen of

@@ -317,6 +317,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             distinct->m_FirstRow = row;
             distinct->m_Integer = kind == KindInteger;
             distinct->m_NoParent = noParentWord;
+            distinct->m_Missing = kind == KindMissing;
         }
     }
     // A column the row does not reach has no number there; the first row bounds
@@ -381,7 +382,9 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
     if (!values || !keys)
         return links;
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
-        if (it->m_NoParent)
+        if (it->m_Missing)
+            links.m_Missing += it->m_Count;
+        if (it->m_NoParent || it->m_Missing)
             continue;
         links.m_Cells += it->m_Count;
         if (!it->m_Integer)

@@ -87,7 +87,8 @@ public:
     // How the values of a column stand among the values of a key column.
     struct SLinks
     {
-        qsizetype m_Cells = 0;     // non-empty cells of the column
+        qsizetype m_Cells = 0;     // cells of the column that may name a parent
+        qsizetype m_Missing = 0;   // cells of a writer's word for a missing value ("NA"), which name none
         qsizetype m_Hits = 0;      // of them, values of the key column
         qsizetype m_NotWhole = 0;  // of them, no whole numbers
         qsizetype m_Males = 0;     // distinct hits whose row is male

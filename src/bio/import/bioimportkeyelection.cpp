@@ -8,6 +8,7 @@
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
 {
     SVotes votes;
     for (const auto &[column, field] : parents) {
+        if (column == key)
+            continue;
         const CBioImportEvidence::SLinks links = m_Evidence.Links(column, key);
         votes.m_Hits += links.m_Hits;
         votes.m_Distinct += links.m_Distinct;
@@ -65,6 +68,8 @@ qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const
             if (it->m_NoParent)
                 continue;
             const bool found = std::any_of(candidates.cbegin(), candidates.cend(), [&](qsizetype key) {
+                if (key == column)
+                    return false;
                 const CBioImportEvidence::SColumn *keys = m_Evidence.Column(key);
                 return keys && keys->m_Distinct.constFind(it.key()) != keys->m_Distinct.cend();
             });
@@ -100,7 +105,8 @@ bool CBioImportKeyElection::ParentsAllHoldDigits(const TParentColumns &parents) 
 }
 
 // Where no heading names a parent: the open columns whose values are mostly
-// values of a candidate key, naming animals of one sex, as a parent's are. Row
+// values of another candidate key, naming animals of one sex, as a parent's
+// are. A small file's sires may all differ, and so be a candidate too. Row
 // numbers are no such key: any column of small numbers names some. Their role
 // is left to the values (field 0).
 CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(const SCandidates &given) const
@@ -109,10 +115,8 @@ CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(c
     if (!m_WholeFile)
         return pointing;
     for (const qsizetype c : given.m_Open) {
-        if (m_Candidates.contains(c))
-            continue;
         for (const qsizetype key : m_Candidates) {
-            if (given.m_RowNumbers.contains(key))
+            if (key == c || given.m_RowNumbers.contains(key))
                 continue;
             const CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
             const qsizetype sexed = links.m_Males + links.m_Females;
@@ -150,6 +154,8 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
     qsizetype wholeAsWritten = 0;
     qsizetype wholeCells = 0;
     for (const auto &[column, field] : parents) {
+        if (column == c)
+            continue;
         const CBioImportEvidence::SLinks links = m_Evidence.Links(column, c);
         wholeAsWritten += links.m_Hits;
         wholeCells += links.m_Cells;
@@ -225,7 +231,9 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     // each with a digit, as numbers and tags are, and names are not.
     const bool namesTellRowsApart = !names.isEmpty() && tellsRowsApart(names.front())
                                     && !(identifiers != unique.cend() && ParentsAllHoldDigits(byHeadings));
+    const qsizetype namedByParents = NamedByParentHeadings(given);
     const qsizetype fallback = !ids.isEmpty()                 ? ids.front()
+                               : namedByParents >= 0          ? namedByParents
                                : namesTellRowsApart           ? names.front()
                                : identifiers != unique.cend() ? *identifiers
                                : !names.isEmpty()             ? names.front()
@@ -244,6 +252,10 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     m_Reason = !ids.isEmpty()                                    ? KeyByHeading
                : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
                                                                  : KeyByValues;
+    if (named == 0 && fallback == namedByParents) {
+        m_Reason = KeyByParentHeadings;
+        return fallback;
+    }
     if (named == 0) {
         // Unique numbers or tags in several columns, and no parent to tell
         // which the file means: a tie, asked rather than settled by place.
@@ -292,6 +304,34 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     return best;
 }
 
+// The column of unique values whose heading every parent's heading holds
+// beside the parent's word ("UELN" beside "Sire UELN" and "Dam UELN"): the
+// registry's key the parents are written by. -1 for none.
+qsizetype CBioImportKeyElection::NamedByParentHeadings(const SCandidates &given) const
+{
+    if (given.m_Parents.isEmpty())
+        return -1;
+    static const QRegularExpression kBetweenWords(QStringLiteral("[^\\w]+"));
+    const auto words = [this](qsizetype c) {
+        return m_Heading(c).toCaseFolded().split(kBetweenWords, Qt::SkipEmptyParts);
+    };
+    // The key's words stand in the parent's heading beside at least one more.
+    const auto holds = [](const QStringList &heading, const QStringList &key) {
+        for (qsizetype at = 0; !key.isEmpty() && at + key.size() < heading.size() + 1; ++at) {
+            if (key.size() < heading.size() && heading.mid(at, key.size()) == key)
+                return true;
+        }
+        return false;
+    };
+    for (const qsizetype c : given.m_Unique) {
+        const QStringList key = words(c);
+        if (std::all_of(given.m_Parents.cbegin(), given.m_Parents.cend(),
+                        [&](const auto &parent) { return holds(words(parent.first), key); }))
+            return c;
+    }
+    return -1;
+}
+
 void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates)
 {
     m_Reason = KeyByValues;
@@ -307,15 +347,17 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
                                           const SVotes &bestVotes)
 {
     const CBioImportParentRole roles(m_Evidence, m_Rows);
-    QList<qsizetype> parentColumns;
-    for (const auto &[column, field] : parents)
-        parentColumns.append(column);
     // The rows looked at tell each animal once, whether its own parent or
     // ancestor; the whole file's count of own parents stands where it is more.
     const auto ownParents = [&](qsizetype key) {
         qsizetype own = 0;
-        for (const auto &[column, field] : parents)
+        QList<qsizetype> parentColumns;
+        for (const auto &[column, field] : parents) {
+            if (column == key)
+                continue;
             own += m_Evidence.Links(column, key).m_OwnRows;
+            parentColumns.append(column);
+        }
         return std::max(own, roles.Loops(parentColumns, key, true));
     };
     QList<qsizetype> tied{best};
@@ -382,6 +424,12 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
                                   "on the Columns page")
                        .arg(m_Heading(key), others.join(QStringLiteral(", ")), plural, KeyElectionCount(votes.m_Hits),
                             KeyElectionCount(named), another);
+    } else if (m_Reason == KeyByParentHeadings) {
+        QStringList headings;
+        for (const auto &[column, field] : parents)
+            headings.append(QStringLiteral("\"%1\"").arg(m_Heading(column)));
+        note = QStringLiteral("The \"%1\" column is the key, as the parents' headings %2 say")
+                   .arg(m_Heading(key), headings.join(QStringLiteral(" and ")));
     } else if (m_Reason == KeyByNames)
         note = QStringLiteral("No column holds IDs: the \"%1\" column's names are the keys").arg(m_Heading(key));
     else if (m_Reason == KeyByHeading && named > 0)

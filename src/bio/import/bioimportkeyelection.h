@@ -65,6 +65,7 @@ private:
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
     bool ParentsAllHoldDigits(const TParentColumns &parents) const;
+    qsizetype NamedByParentHeadings(const SCandidates &given) const;
     TParentColumns ColumnsPointingAt(const SCandidates &candidates) const;
     // Parent cells that name a candidate's values written otherwise than it, and the values they name.
     struct SOtherwise
@@ -82,7 +83,7 @@ private:
     const QList<CBioImportColumnFacts> &m_Facts;
     const bool m_WholeFile;
     std::function<QString(qsizetype)> m_Heading;
-    enum EReason { KeyNone, KeyByHeading, KeyByNames, KeyByValues };
+    enum EReason { KeyNone, KeyByHeading, KeyByParentHeadings, KeyByNames, KeyByValues };
     EReason m_Reason = KeyNone;
     // By candidate, the parent cells that name its values written otherwise.
     QHash<qsizetype, SOtherwise> m_Otherwise;

@@ -18,7 +18,9 @@ std::optional<CBioImportParentRole::SRole> CBioImportParentRole::Of(qsizetype c,
         if (key < 0 || key == c)
             continue;
         const CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
-        if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells)
+        // A lone value among words for a missing value proves nothing: a count
+        // or a measure holds them as often.
+        if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells || (links.m_Hits == 1 && links.m_Missing > 0))
             continue;
         // Values that name the row they stand in are a copy of the key ("Reg
         // no" beside "ID"), and ones naming males and females alike are counts

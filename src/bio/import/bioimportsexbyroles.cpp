@@ -3,6 +3,7 @@
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyvariants.h"
+#include "biomissingvaluewords.h"
 #include "bioimportrolewords.h"
 #include "biosexwords.h"
 #include "bioterminology.h"
@@ -67,7 +68,7 @@ CBioImportEvidence::TFewCounts CBioImportSexByRoles::RoleCounts(const CBioImport
     CBioImportEvidence::TFewCounts counts{};
     for (qsizetype row = 0; row < rows.size(); ++row) {
         const QString value = cell(row, parent);
-        if (value.isEmpty() || noParent.IsNoParent(value))
+        if (value.isEmpty() || noParent.IsNoParent(value) || BioIsMissingValueWord(value))
             continue;
         const CBioImportKeyVariants::SFound found = keys.Find(value);
         if (found.m_Keys.size() != 1 || named.contains(found.m_Keys.front()))

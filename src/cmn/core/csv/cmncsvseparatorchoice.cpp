@@ -61,8 +61,9 @@ qsizetype SeparatorChoiceClose(QStringView line, qsizetype at)
 }
 
 // Quotes of the line that enclose no field as the separator splits it: one
-// that closes where neither the separator nor the line's end follows, or one
-// inside a field that no quote opens. `open`: a quoted value runs on from the
+// that closes where neither the separator nor the line's end follows, unless
+// plain text does ("Big" Amélie), or a lone one inside a field that no quote
+// opens. `open`: a quoted value runs on from the
 // line before, and on to the next.
 qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &open)
 {
@@ -78,17 +79,27 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &o
         qsizetype from = skipBlanks(pos);
         const bool quoted = open || (from < line.size() && line[from] == QChar(kSeparatorChoiceQuote));
         if (quoted) {
+            const qsizetype start = open ? pos : from;
             const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1);
             open = close < 0;
             if (open)
                 return misfits;
             from = skipBlanks(close);
-            if (from < line.size() && line[from] != separator)
-                ++misfits;
+            // Text after the closing quote ("Big" Amélie) is read as the
+            // value's own where the quotes held no separator and no quote follows.
+            if (from < line.size() && line[from] != separator) {
+                const qsizetype next = line.indexOf(separator, from);
+                const QStringView after = line.mid(from, (next < 0 ? line.size() : next) - from);
+                if (line.mid(start, close - start).contains(separator) || after.contains(QChar(kSeparatorChoiceQuote)))
+                    ++misfits;
+            }
         } else {
             const qsizetype next = line.indexOf(separator, from);
             const qsizetype end = next < 0 ? line.size() : next;
-            misfits += line.mid(from, end - from).contains(QChar(kSeparatorChoiceQuote)) ? 1 : 0;
+            // Quotes in pairs inside a value (said "good" twice) are its own
+            // characters whatever separates; a lone one opened a value that
+            // the separator split.
+            misfits += line.mid(from, end - from).count(QChar(kSeparatorChoiceQuote)) % 2;
         }
         const qsizetype next = line.indexOf(separator, from);
         if (next < 0)

@@ -589,6 +589,17 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
         << kinds << QChar(u',')
         << "The lines were read as separated by commas: every line has 3 fields with them; with semicolons, 2 of 7 "
            "rows would put values in columns of another kind";
+    // Quotes inside a value that no quote opens, or before a value's plain
+    // text, are its own characters: neither speaks against the separator.
+    QTest::newRow("commas, a note quoting a word and a name after a nickname")
+        << QStringList{"Padre,N\u00famero,Pen,Notes,Box,Madre,Capa", ",DE-3151,,said \"good\" twice,,DE-8568,red",
+                       ",DE-8568,9,12,5,LOF 1413,red", "0,NL 1688,2,bought in,16,0527,black",
+                       "NL 1688,NL 6565,,12,1,0527,black", "0,VDH/5270,D3,12,10,DE-3151,sable"}
+        << QChar(u',') << "The lines were read as separated by commas: every line has 7 fields with them";
+    QTest::newRow("semicolons, a nickname in quotes before a name")
+        << QStringList{"ID;Naam;Geslacht;Vader;Moeder", "0056;Paloma;Dog;-;-", "0076;\"Big\" Am\u00e9lie;Bitch;;",
+                       "0103;Bonnie, of Kent;Dog;0056;0076", "0127;Uschi;Dog;-;-"}
+        << QChar(u';') << "The lines were read as separated by semicolons: every line has 5 fields with them";
     QTest::newRow("blanks where nothing else gives one count")
         << QStringList{"\"id\" \"sire\" \"name\"", "\"1\" \"A1\" NA \"Rex Tiny\"", "\"2\" \"A2\" \"1\" \"Bella Big\"",
                        "\"3\" \"A3\" NA \"Max\""}
