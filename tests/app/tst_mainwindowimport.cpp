@@ -966,9 +966,11 @@ void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
     // litter column whose numbers name males before the sires' own (14021583),
     // and parents written as a name with the key in brackets, one key the
     // other's with a leading zero, under a sex heading no table knows (14010824),
-    // a small herd by R whose sires all differ (15024185), and a note quoting a
-    // word in a comma file (15074335).
-    for (const quint32 seed : {1u, 4u, 5u, 7u, 13u, 18u, 20u, 21u, 14021583u, 14010824u, 15024185u, 15074335u})
+    // a small herd by R whose sires all differ (15024185), a note quoting a
+    // word in a comma file (15074335), and a heading of three columns below
+    // nineteen lines of labels and values (16028015).
+    for (const quint32 seed :
+         {1u, 4u, 5u, 7u, 13u, 18u, 20u, 21u, 14021583u, 14010824u, 15024185u, 15074335u, 16028015u})
         QTest::addRow("seed %u", seed) << seed;
 }
 

@@ -235,14 +235,25 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
     // Lines above a table that begins with a row, not a heading, are rows too.
     if (table > 0 && !isHeading(table))
         table = 0;
+    // The lines after a record that have its count of fields.
+    const auto rowsOfItsCount = [&](qsizetype index) {
+        const qsizetype fields = records.at(index).m_Fields.size();
+        return std::count_if(records.cbegin() + index + 1, records.cend(),
+                             [fields](const STableStartRecord &record) { return record.m_Fields.size() == fields; });
+    };
     // A line below heads the table by its words where the line taken does not:
     // lines of a row's shape above a heading are titles above it (an export's own
-    // lines of facts), and the heading no row.
+    // lines of facts), and the heading no row. A heading wider than the lines
+    // above heads the rows below it of its own count, where they are most of
+    // what follows: a long preamble of labels and values outnumbers a small table.
     if (!byWords(table)) {
         for (qsizetype below = table + 1; below < records.size(); ++below) {
             const qsizetype fields = records.at(below).m_Fields.size();
+            const bool wider = tableFields >= 2 && fields > tableFields
+                               && rowsOfItsCount(below) * 2 > records.size() - below - 1;
             if (records.at(below).m_Values >= 2
-                && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields) && byWords(below)) {
+                && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields || wider)
+                && byWords(below)) {
                 table = below;
                 break;
             }

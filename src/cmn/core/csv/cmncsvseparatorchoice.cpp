@@ -79,6 +79,7 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &o
         qsizetype from = skipBlanks(pos);
         const bool quoted = open || (from < line.size() && line[from] == QChar(kSeparatorChoiceQuote));
         if (quoted) {
+            const bool runsOn = open;
             const qsizetype start = open ? pos : from;
             const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1);
             open = close < 0;
@@ -86,11 +87,13 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &o
                 return misfits;
             from = skipBlanks(close);
             // Text after the closing quote ("Big" Amélie) is read as the
-            // value's own where the quotes held no separator and no quote follows.
+            // value's own where the quotes, opened on this line, held no
+            // separator and no quote follows.
             if (from < line.size() && line[from] != separator) {
                 const qsizetype next = line.indexOf(separator, from);
                 const QStringView after = line.mid(from, (next < 0 ? line.size() : next) - from);
-                if (line.mid(start, close - start).contains(separator) || after.contains(QChar(kSeparatorChoiceQuote)))
+                if (runsOn || line.mid(start, close - start).contains(separator)
+                    || after.contains(QChar(kSeparatorChoiceQuote)))
                     ++misfits;
             }
         } else {
