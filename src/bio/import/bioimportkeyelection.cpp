@@ -60,7 +60,8 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
 qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const
 {
     qsizetype named = 0;
-    for (const auto &[column, field] : parents) {
+    for (const auto &parent : parents) {
+        const qsizetype column = parent.first;
         const CBioImportEvidence::SColumn *values = m_Evidence.Column(column);
         if (!values)
             continue;
