@@ -46,6 +46,9 @@ private slots:
     void sidePanelWaitsForTheSave();
 
 private:
+    // Gives the window's new document a file, then the herd, unsaved: a Save writes them all.
+    bool GiveHerdToSave(CMainWindow &window) const;
+
     CTestPedigreeFile m_Herd;
     int m_Animals = 0;
 };
@@ -131,6 +134,19 @@ void TestMainWindowCommandsDuringWork::initTestCase()
     QVERIFY2(m_Herd.error.isEmpty(), qPrintable(m_Herd.error));
 }
 
+bool TestMainWindowCommandsDuringWork::GiveHerdToSave(CMainWindow &window) const
+{
+    if (!window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0))
+        return false;
+    CBioReg &reg = *window.Document()->GetRegister();
+    if (!AddPedigreeAnimals(reg, m_Herd, m_Animals))
+        return false;
+    reg.RebuildIndexLists();
+    reg.RebuildParentIndex();
+    window.Document()->SetModified(true);
+    return true;
+}
+
 void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork_data()
 {
     QTest::addColumn<EWork>("work");
@@ -148,12 +164,7 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
     QVERIFY(ShowWithNewDocument(window));
     QString importPath;
     if (work == EWork::Save) {
-        QVERIFY(window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0));
-        CBioReg &reg = *window.Document()->GetRegister();
-        QVERIFY(AddPedigreeAnimals(reg, m_Herd, m_Animals));
-        reg.RebuildIndexLists();
-        reg.RebuildParentIndex();
-        window.Document()->SetModified(true);
+        QVERIFY(GiveHerdToSave(window));
     } else {
         QByteArray rows("ID,Name,Sex,Sire,Dam\n");
         for (int id = 1; id <= m_Animals; ++id)
@@ -298,12 +309,8 @@ void TestMainWindowCommandsDuringWork::sidePanelWaitsForTheSave()
 
     CMainWindow window;
     QVERIFY(ShowWithNewDocument(window));
-    QVERIFY(window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0));
+    QVERIFY(GiveHerdToSave(window));
     CBioReg &reg = *window.Document()->GetRegister();
-    QVERIFY(AddPedigreeAnimals(reg, m_Herd, m_Animals));
-    reg.RebuildIndexLists();
-    reg.RebuildParentIndex();
-    window.Document()->SetModified(true);
     window.DocumentWidget()->SetSettingsModified(true);
     ShowPedigreeOf(window, reg.GetRecordIds().value(0));
     QCoreApplication::processEvents();
