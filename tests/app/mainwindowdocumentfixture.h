@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../bio/reg/bioregtesting.h"
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -135,6 +136,17 @@ protected:
     {
         window.show();
         return QTest::qWaitForWindowActive(&window) && OrvNewDocument(window);
+    }
+
+    // The window's document given the herd's first animals, its lists rebuilt.
+    static bool AddHerd(CMainWindow &window, const CTestPedigreeFile &herd, int animals)
+    {
+        CBioReg &reg = *window.Document()->GetRegister();
+        if (!AddPedigreeAnimals(reg, herd, animals))
+            return false;
+        reg.RebuildIndexLists();
+        reg.RebuildParentIndex();
+        return true;
     }
 
     // The pedigree form of the main window with the animal shown, as a click in its list shows it.

@@ -136,13 +136,8 @@ void TestMainWindowCommandsDuringWork::initTestCase()
 
 bool TestMainWindowCommandsDuringWork::GiveHerdToSave(CMainWindow &window) const
 {
-    if (!window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0))
+    if (!window.SaveDocument(PathOf(QStringLiteral("herd.orv")), 0) || !AddHerd(window, m_Herd, m_Animals))
         return false;
-    CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, m_Animals))
-        return false;
-    reg.RebuildIndexLists();
-    reg.RebuildParentIndex();
     window.Document()->SetModified(true);
     return true;
 }

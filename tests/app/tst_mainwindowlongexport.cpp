@@ -186,13 +186,9 @@ void TestMainWindowLongExport::initTestCase()
 
 bool TestMainWindowLongExport::FillWithHerd(CMainWindow &window, int animals, const QList<int> &columns) const
 {
-    if (!ShowWithNewDocument(window))
+    if (!ShowWithNewDocument(window) || !AddHerd(window, m_Herd, animals))
         return false;
     CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, animals))
-        return false;
-    reg.RebuildIndexLists();
-    reg.RebuildParentIndex();
     CCmnRegExportColumns chosen;
     const QString key = QStringLiteral("exportdatacolumns");
     chosen.Load(key, reg);

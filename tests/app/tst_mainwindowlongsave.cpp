@@ -143,13 +143,8 @@ void TestMainWindowLongSave::initTestCase()
 
 bool TestMainWindowLongSave::SavedThenFilled(CMainWindow &window, const QString &path) const
 {
-    if (!ShowWithNewDocument(window) || !window.SaveDocument(path, 0))
+    if (!ShowWithNewDocument(window) || !window.SaveDocument(path, 0) || !AddHerd(window, m_Herd, m_HerdAnimals))
         return false;
-    CBioReg &reg = *window.Document()->GetRegister();
-    if (!AddPedigreeAnimals(reg, m_Herd, m_HerdAnimals))
-        return false;
-    reg.RebuildIndexLists();
-    reg.RebuildParentIndex();
     window.Document()->SetModified(true);
     return true;
 }

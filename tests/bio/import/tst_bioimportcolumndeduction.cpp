@@ -695,31 +695,23 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << QStringList{"1,1,UELN", "6,1,Name", "2,1,Sire UELN", "3,1,Dam UELN"}
         << "The \"UELN\" column is the key, as the parents' headings \"Sire UELN\" and \"Dam UELN\" say"
         << QStringList{} << QStringList{};
-    // As R writes a small herd: its few sires all differ, and its founders'
-    // parents are NA; neither the key nor the parents have a heading the table knows.
-    QTest::newRow("R's NA for founders' parents, the sires all different")
-        << QByteArray("Dad,Naam,Box,Sexe,Mum,Ind\n0,Rosie,2,M,0,7\n801A,Bella,3,F,0,12\n7,Lotte,20,M,12,13\n"
-                      "NA,Maelle,12,F,0902,14\n13,Bonnie,9,F,12,19\n")
-        << QStringList{"2,1,Dad", "6,1,Naam", "12,3,Box", "4,1,Sexe", "3,1,Mum", "1,1,Ind"}
-        << "The \"Ind\" column was taken as Animal ID: the sires and dams name 3 of its values (4 of the 4 parent "
-           "cells that name an animal of the file)"
-        << QStringList{"The \"Dad\" column was taken as Sire ID: its values name other animals of the file, most of "
-                       "them male",
-                       "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, most of "
-                       "them female"}
-        << QStringList{};
-    // A spreadsheet's words for a missing value name no parent either.
-    QTest::newRow("a spreadsheet's #N/A for founders' parents")
-        << QByteArray("Dad,Naam,Box,Sexe,Mum,Ind\n#N/A,Rosie,2,M,0,7\n801A,Bella,3,F,0,12\n7,Lotte,20,M,12,13\n"
-                      "#N/A,Maelle,12,F,0902,14\n13,Bonnie,9,F,12,19\n")
-        << QStringList{"2,1,Dad", "6,1,Naam", "12,3,Box", "4,1,Sexe", "3,1,Mum", "1,1,Ind"}
-        << "The \"Ind\" column was taken as Animal ID: the sires and dams name 3 of its values (4 of the 4 parent "
-           "cells that name an animal of the file)"
-        << QStringList{"The \"Dad\" column was taken as Sire ID: its values name other animals of the file, most of "
-                       "them male",
-                       "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, most of "
-                       "them female"}
-        << QStringList{};
+    // A small herd: its few sires all differ, and its founders' parents are a
+    // writer's word for a missing value (R's NA, a spreadsheet's #N/A); neither
+    // the key nor the parents have a heading the table knows.
+    for (const char *missing : {"NA", "#N/A"}) {
+        QTest::addRow("%s for founders' parents, the sires all different", missing)
+            << QByteArray("Dad,Naam,Box,Sexe,Mum,Ind\n%1,Rosie,2,M,0,7\n801A,Bella,3,F,0,12\n7,Lotte,20,M,12,13\n"
+                          "%1,Maelle,12,F,0902,14\n13,Bonnie,9,F,12,19\n")
+                   .replace("%1", missing)
+            << QStringList{"2,1,Dad", "6,1,Naam", "12,3,Box", "4,1,Sexe", "3,1,Mum", "1,1,Ind"}
+            << "The \"Ind\" column was taken as Animal ID: the sires and dams name 3 of its values (4 of the 4 "
+               "parent cells that name an animal of the file)"
+            << QStringList{"The \"Dad\" column was taken as Sire ID: its values name other animals of the file, "
+                           "most of them male",
+                           "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, "
+                           "most of them female"}
+            << QStringList{};
+    }
     // A litter's numbers that name males as a sire's would, standing before the
     // sires' column: read so, animals 5 and 6 would be each other's sire. The
     // sires' own column names one sire outside the file, which contradicts nothing.
