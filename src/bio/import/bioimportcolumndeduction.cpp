@@ -391,8 +391,11 @@ private:
             field = damFree ? damField : 0;
         } else {
             // No sex tells the sires' column from the dams': the first is
-            // taken for the sires', as files write them, and proves no sex.
-            field = sireFree ? sireField : damFree ? damField : 0;
+            // taken for the sires', as files write them, and proves no sex. A
+            // column whose animals' sex does tell takes its role first.
+            field = sireFree && !SexedRivalOf(c, *role, 1)  ? sireField
+                    : damFree && !SexedRivalOf(c, *role, 2) ? damField
+                                                            : 0;
             most = QStringLiteral(", of no known sex: taken by its place");
             m_RolesByPlace = true;
         }
@@ -412,6 +415,18 @@ private:
         if (!m_WholeFile)
             return std::nullopt;
         return CBioImportParentRole(*m_Evidence, m_Rows).Of(c, {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)});
+    }
+    // Whether another open column names the same key's animals, of the sex.
+    bool SexedRivalOf(qsizetype c, const SLinkedRole &role, int sex) const
+    {
+        for (qsizetype other = 0; other < m_Decided.size(); ++other) {
+            if (other == c || m_Decided.at(other) || m_Meanings.value(other).IsKnown())
+                continue;
+            const std::optional<SLinkedRole> rival = LinkedRole(other);
+            if (rival && rival->m_Key == role.m_Key && rival->m_Sex == sex)
+                return true;
+        }
+        return false;
     }
     // Whether another column of a heading the table does not know reads as the
     // same parent and contradicts less: a pen's or a litter's few numbers that

@@ -811,6 +811,17 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
                        "and read either way the file leaves no contradiction: a tie the file does not break. The "
                        "\"Litter\" column was taken as the sire; where the other is, choose it on the Columns page"}
         << QStringList{"2:1:2"};
+    // A litter's numbers name only an animal of no known sex; the sires' own
+    // column, standing after it, names males.
+    QTest::newRow("litters naming an animal of no sex before the sires")
+        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,3,2,M\n6,1,3,4,F\n7,1,3,4,M\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
+        << QStringList{};
 }
 
 void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
