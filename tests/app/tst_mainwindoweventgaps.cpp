@@ -19,10 +19,15 @@
 // Sizes at which a debug build works for seconds, so that a step that holds the
 // events stands out against the whole; a sanitizer's build takes some ten times
 // as long over the same animals.
+// The herd a close frees is sized by the time freeing takes, which a
+// sanitizer stretches far less than making, saving and opening the herd: its
+// build closes a smaller one.
 #if defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
 constexpr int kImportAnimals = 60000;
+constexpr int kMostToFree = 150000;
 #else
 constexpr int kImportAnimals = 300000;
+constexpr int kMostToFree = 1000000;
 #endif
 
 // Long work as the user meets it in the main window, from the last answer to its
@@ -55,7 +60,6 @@ constexpr qint64 kEndPerGap = 3;
 // wait half of what it took, measured beside the close at the same load.
 constexpr qint64 kFreeMs = 600;
 constexpr int kFewestToFree = 20000;
-constexpr int kMostToFree = 1000000;
 constexpr qint64 kFreedPerGap = 2;
 
 // The ticks of a gap recorder after the work returned: what the work left to
