@@ -2,11 +2,53 @@
 
 #include <QThreadPool>
 
+#include <deque>
+#include <mutex>
+
+namespace {
+
+// The work waiting for the pool, handed over under a lock of our own: the pool
+// passes its tasks to its threads under the toolkit's locks, which a thread
+// checker cannot see into, and would find the work's values raced for.
+struct SBackgroundReleaseQueue
+{
+    std::mutex m_Lock;
+    std::deque<std::function<void()>> m_Work;
+};
+
+SBackgroundReleaseQueue &BackgroundReleaseQueue()
+{
+    static SBackgroundReleaseQueue queue;
+    return queue;
+}
+
+// Each task the pool runs takes the oldest work: one task is started for each.
+void RunOldestWork()
+{
+    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    std::function<void()> work;
+    {
+        const std::lock_guard lock(queue.m_Lock);
+        work = std::move(queue.m_Work.front());
+        queue.m_Work.pop_front();
+    }
+    work();
+}
+
+} // namespace
+
 void CCmnBackgroundRelease::Run(std::function<void()> work)
 {
     // Without an application, or while it closes, there is no pool: the work runs here.
-    if (QThreadPool *pool = QThreadPool::globalInstance())
-        pool->start(std::move(work));
-    else
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (!pool) {
         work();
+        return;
+    }
+    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    {
+        const std::lock_guard lock(queue.m_Lock);
+        queue.m_Work.push_back(std::move(work));
+    }
+    pool->start(&RunOldestWork);
 }
