@@ -16,10 +16,12 @@ struct SBackgroundReleaseQueue
     std::deque<std::function<void()>> m_Work;
 };
 
+// Never destroyed: the pool's threads may still be taking their last work while
+// the program's statics go, and an empty queue holds nothing worth freeing.
 SBackgroundReleaseQueue &BackgroundReleaseQueue()
 {
-    static SBackgroundReleaseQueue queue;
-    return queue;
+    static auto *queue = new SBackgroundReleaseQueue;
+    return *queue;
 }
 
 // Each task the pool runs takes the oldest work: one task is started for each.
