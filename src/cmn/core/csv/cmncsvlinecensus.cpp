@@ -539,6 +539,13 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
         // Titles above the table are no rows of it.
         if (record.IsBlank() || record.IsComment() || record.m_Line < tableLine)
             continue;
+        // A title of one value above the table ("Stand: 10.03.2025") is no
+        // heading: the heading is the first record of two fields or more.
+        if (!first && record.m_Fields < 2 && record.m_Lines == 1) {
+            counts[record.m_Fields].m_OneLine = true;
+            ++counts[record.m_Fields].m_Votes;
+            continue;
+        }
         if (!first) {
             first = &record;
             continue;

@@ -600,6 +600,13 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
         << QStringList{"ID;Naam;Geslacht;Vader;Moeder", "0056;Paloma;Dog;-;-", "0076;\"Big\" Am\u00e9lie;Bitch;;",
                        "0103;Bonnie, of Kent;Dog;0056;0076", "0127;Uschi;Dog;-;-"}
         << QChar(u';') << "The lines were read as separated by semicolons: every line has 5 fields with them";
+    // Two stray quotes, one opening a row's last value, the other a later
+    // row's first, below a title of one value: each row holds its own.
+    QTest::newRow("TABs, stray quotes below a title")
+        << QStringList{"Stand: 10.03.2025", "", "Name\tSex\tBorn\tNote", "Rex\tM\t2001\t\"Lucky",
+                       "Bella\tF\t2002\tsmall, white", "Max\tM\t2003\t", "\"Pip (1821)\tF\t2004\t\"Big Emil",
+                       "Gesamt: 4"}
+        << QChar(u'\t') << "The lines were read as separated by TABs: 5 of the 6 lines have 4 fields with them";
     QTest::newRow("blanks where nothing else gives one count")
         << QStringList{"\"id\" \"sire\" \"name\"", "\"1\" \"A1\" NA \"Rex Tiny\"", "\"2\" \"A2\" \"1\" \"Bella Big\"",
                        "\"3\" \"A3\" NA \"Max\""}
