@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -52,7 +53,19 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
     votes.m_Otherwise = otherwise.m_Cells;
     votes.m_Hits += otherwise.m_Cells;
     votes.m_Distinct += otherwise.m_Distinct;
+    const CBioImportColumnFacts &facts = m_Facts.at(key);
+    votes.m_Whole = facts.m_Values == m_Evidence.RowCount() && facts.m_Missing == 0;
     return votes;
+}
+
+bool CBioImportKeyElection::SVotes::Beats(const SVotes &other) const
+{
+    return std::tie(m_Hits, m_Whole, m_Sexed) > std::tie(other.m_Hits, other.m_Whole, other.m_Sexed);
+}
+
+bool CBioImportKeyElection::SVotes::Ties(const SVotes &other) const
+{
+    return std::tie(m_Hits, m_Whole, m_Sexed) == std::tie(other.m_Hits, other.m_Whole, other.m_Sexed);
 }
 
 // The parent cells, words for no parent left out, whose value is among the
@@ -274,8 +287,7 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
             if (!withRowNumbers && rowNumbers.contains(c))
                 continue;
             const SVotes votes = Votes(parents, c);
-            if (best < 0 || votes.m_Hits > bestVotes.m_Hits
-                || (votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed > bestVotes.m_Sexed)) {
+            if (best < 0 || votes.Beats(bestVotes)) {
                 best = c;
                 bestVotes = votes;
             }
@@ -364,8 +376,12 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
     QList<qsizetype> tied{best};
     for (const qsizetype c : std::as_const(m_Candidates)) {
         const SVotes votes = Votes(parents, c);
+        if (c != best && votes.m_Hits == bestVotes.m_Hits && bestVotes.m_Whole && !votes.m_Whole) {
+            const CBioImportColumnFacts &facts = m_Facts.at(c);
+            m_Gapped.append({c, m_Evidence.RowCount() - facts.m_Values + facts.m_Missing});
+        }
         if (c != best && !given.m_RowNumbers.contains(c) && !given.m_Names.contains(c)
-            && votes.m_Hits == bestVotes.m_Hits && votes.m_Sexed == bestVotes.m_Sexed)
+            && votes.Ties(bestVotes))
             tied.append(c);
     }
     if (tied.size() == 1)
@@ -451,6 +467,11 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
                     .arg(m_Heading(rival), KeyElectionCount(own),
                          GetBioTerm(kBioTermAnimal, BioTermLowerCase | (own == 1 ? 0 : BioTermPlural)),
                          own == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    }
+    for (const auto &[rival, without] : m_Gapped) {
+        note += QStringLiteral("; the \"%1\" column, which they name as much, leaves %2 %3 without a value")
+                    .arg(m_Heading(rival), KeyElectionCount(without),
+                         GetBioTerm(kBioTermAnimal, BioTermLowerCase | (without == 1 ? 0 : BioTermPlural)));
     }
     return note;
 }

@@ -61,6 +61,12 @@ private:
         qsizetype m_Distinct = 0;  // its values that parents name
         qsizetype m_Sexed = 0;     // of them, of the parent's sex
         qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
+        bool m_Whole = false;      // it names every row: a key leaves no animal without one
+
+        // Named by as many parents, a key that names every animal before one
+        // that leaves some without, before one whose animals have the parents' sex.
+        bool Beats(const SVotes &other) const;
+        bool Ties(const SVotes &other) const;
     };
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
@@ -91,4 +97,6 @@ private:
     QList<qsizetype> m_Tie;
     // Columns the parents name as much as the key's, by how many animals they would make their own parent.
     QList<std::pair<qsizetype, qsizetype>> m_Rivals;
+    // Columns the parents name as much as the key's, by how many animals they leave without a value.
+    QList<std::pair<qsizetype, qsizetype>> m_Gapped;
 };

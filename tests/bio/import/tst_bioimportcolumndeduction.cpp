@@ -729,6 +729,17 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{"4:Art"};
+    // Litters and animals both named by the sires' "5": the litter's 5 a
+    // gelding, the animal's 5 of a sex no list knows. A key names every
+    // animal; the litters leave one without.
+    QTest::newRow("litters with a gap, named as the key is")
+        << QByteArray("Litter,Kj\xc3\xb8nn,Vader,Moeder,Dier\n2,hann,0249,0265,5\n5,Wallach,?,0265,6\n"
+                      "NA,castrated,5,0265,7\n4,X,5,NA,8\n15,hongre,5,0249,14\n11,hunn,NA,LOF 9041,16\n")
+        << QStringList{"12,3,Litter", "12,1,Kj\u00f8nn", "2,1,Vader", "3,1,Moeder", "1,1,Dier"}
+        << "The \"Dier\" column was taken as Animal ID: the sires and dams name 1 of its values (3 of the 3 parent "
+           "cells that name an animal of the file); the \"Litter\" column, which they name as much, leaves 1 animal "
+           "without a value"
+        << QStringList{} << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
