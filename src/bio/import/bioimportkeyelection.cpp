@@ -129,6 +129,10 @@ CBioImportKeyElection::TParentColumns CBioImportKeyElection::ColumnsPointingAt(c
     if (!m_WholeFile)
         return pointing;
     for (const qsizetype c : given.m_Open) {
+        // A writer's row numbers count the rows: small numbers that name some
+        // animals by chance, never a parent.
+        if (given.m_RowNumbers.contains(c))
+            continue;
         for (const qsizetype key : m_Candidates) {
             if (key == c || given.m_RowNumbers.contains(key))
                 continue;

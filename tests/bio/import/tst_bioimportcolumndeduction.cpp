@@ -740,6 +740,20 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "cells that name an animal of the file); the \"Litter\" column, which they name as much, leaves 1 animal "
            "without a value"
         << QStringList{} << QStringList{};
+    // R's row numbers 0 to 6 name four of the boxes, all of males: counted as
+    // a parent's column, they outvoted the sires and dams.
+    QTest::newRow("R's row numbers that name boxes by chance")
+        << QByteArray(",Ind,Sex,Dad,Box,Mum\n0,6,Dog,Import 65,3,\n1,7,Bitch,?,17,\n2,8,Dog,6,5,7\n3,9,Dog,6,6,?\n"
+                      "4,10,Dog,6,16,7\n5,11,Dog,?,13,KC-4744\n6,12,Dog,?,2,7\n")
+        << QStringList{"13,1,", "1,1,Ind", "4,1,Sex", "2,1,Dad", "12,3,Box", "3,1,Mum"}
+        << "The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (6 of the 6 parent "
+           "cells that name an animal of the file)"
+        << QStringList{rowNumbers.arg(0).arg(6),
+                       "The \"Dad\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female"}
+        << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
