@@ -5,7 +5,6 @@
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmncombobox.h"
-#include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnscenewidget.h"
@@ -31,6 +30,7 @@
 #include "preferencesdialog.h"
 #include "programstartup.h"
 #include "testdialogrunnerscope.h"
+#include "testprogressdelayscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
@@ -717,8 +717,7 @@ void TestMainWindow::posterExportShowsProgressWithCancel()
         QVERIFY(file.write("an earlier export") > 0);
     }
     // The progress shows at once instead of after the toolkit's seconds.
-    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
-    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    const CTestProgressDelayScope progressAtOnce(0);
     CTestFileChooserScope chooser(path);
     CTestMessageBoxScope boxes;
     const CTestDialogRunnerScope runner([](QDialog &dialog) {

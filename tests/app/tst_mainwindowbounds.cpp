@@ -6,7 +6,6 @@
 #include "cmncombobox.h"
 #include "cmnframework.h"
 #include "cmnlistview.h"
-#include "cmnprogressdialog.h"
 #include "cmnregexportcolumns.h"
 #include "cmntext.h"
 #include "cmngraphicstextitem.h"
@@ -20,6 +19,7 @@
 #include "testfilechooserscope.h"
 #include "testherd.h"
 #include "testmessageboxscope.h"
+#include "testprogressdelayscope.h"
 #include "testsettingsscope.h"
 
 #include <QApplication>
@@ -32,6 +32,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 // What the window does with a user's text far longer than any box or list can
 // show (a damaged file's name of a megabyte): it shows what fits, marked as
@@ -50,7 +51,7 @@ private slots:
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
     std::unique_ptr<QTemporaryDir> m_Folder;
-    int m_ShortestProgress = -1;
+    std::optional<CTestProgressDelayScope> m_ProgressAtOnce;
 };
 
 namespace {
@@ -105,12 +106,12 @@ void TestMainWindowBounds::init()
     CreateProgramSettings();
     m_Folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_Folder->isValid());
-    m_ShortestProgress = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
+    m_ProgressAtOnce.emplace(0);
 }
 
 void TestMainWindowBounds::cleanup()
 {
-    CCmnProgressDialog::SetNewDialogsMinimumDuration(m_ShortestProgress);
+    m_ProgressAtOnce.reset();
     m_Folder.reset();
     DestroyProgramSettings();
     m_Settings.reset();

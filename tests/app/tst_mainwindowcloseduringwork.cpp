@@ -1,8 +1,8 @@
-#include "cmnprogressdialog.h"
 #include "mainwindowdocumentfixture.h"
 #include "mainwindowworksize.h"
 #include "rendertesting.h"
 #include "testfilechooserscope.h"
+#include "testprogressdelayscope.h"
 #include "testscreen.h"
 
 #include <QApplication>
@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QWindow>
 
@@ -163,8 +162,7 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
 {
     QFETCH(EWork, work);
     QFETCH(EClose, close);
-    const int minimum = CCmnProgressDialog::SetNewDialogsMinimumDuration(kProgressShownAfterMs);
-    const auto restore = qScopeGuard([minimum] { CCmnProgressDialog::SetNewDialogsMinimumDuration(minimum); });
+    const CTestProgressDelayScope earlyProgress(kProgressShownAfterMs);
     const int animals = m_Animals;
 
     CMainWindow window;

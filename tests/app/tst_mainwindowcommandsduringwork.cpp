@@ -5,12 +5,12 @@
 #include "cmncheckbox.h"
 #include "cmnlistwidget.h"
 #include "cmnlongworkscope.h"
-#include "cmnprogressdialog.h"
 #include "cmnpushbutton.h"
 #include "mainwindowdocumentfixture.h"
 #include "mainwindowworksize.h"
 #include "rendertesting.h"
 #include "testherd.h"
+#include "testprogressdelayscope.h"
 #include "testscreen.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QWizard>
@@ -152,8 +151,7 @@ void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork_data()
 void TestMainWindowCommandsDuringWork::recordCommandsWaitForTheWork()
 {
     QFETCH(EWork, work);
-    const int minimum = CCmnProgressDialog::SetNewDialogsMinimumDuration(kProgressShownAfterMs);
-    const auto restore = qScopeGuard([minimum] { CCmnProgressDialog::SetNewDialogsMinimumDuration(minimum); });
+    const CTestProgressDelayScope earlyProgress(kProgressShownAfterMs);
 
     CMainWindow window;
     QVERIFY(ShowWithNewDocument(window));
@@ -299,8 +297,7 @@ void TestMainWindowCommandsDuringWork::sidePanelWaitsForTheSave_data()
 void TestMainWindowCommandsDuringWork::sidePanelWaitsForTheSave()
 {
     QFETCH(EChange, change);
-    const int minimum = CCmnProgressDialog::SetNewDialogsMinimumDuration(kProgressShownAfterMs);
-    const auto restore = qScopeGuard([minimum] { CCmnProgressDialog::SetNewDialogsMinimumDuration(minimum); });
+    const CTestProgressDelayScope earlyProgress(kProgressShownAfterMs);
 
     CMainWindow window;
     QVERIFY(ShowWithNewDocument(window));

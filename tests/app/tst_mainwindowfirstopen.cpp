@@ -21,6 +21,7 @@
 #include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
+#include "testprogressdelayscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 
@@ -29,7 +30,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPrinterInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,8 +212,7 @@ void TestMainWindowFirstOpen::openThroughTheFileMenuWithProgress()
     QVERIFY(pup > 0);
     window.CloseAction()->trigger();
 
-    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
-    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    const CTestProgressDelayScope progressAtOnce(0);
     const CTestFileChooserScope chooser(m_Folder->filePath(QStringLiteral("family.orv")));
     window.OpenAction()->trigger();
     QVERIFY(window.Document());

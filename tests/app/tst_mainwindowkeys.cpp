@@ -3,7 +3,7 @@
 #include "testherd.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
-#include "cmnprogressdialog.h"
+#include "testprogressdelayscope.h"
 #include "bioregcheckdialog.h"
 #include "bioregpedigree.h"
 #include "cmnscenewidget.h"
@@ -144,7 +144,6 @@ class CQuestionWatch
 {
 public:
     CQuestionWatch()
-        : m_Duration(CCmnProgressDialog::SetNewDialogsMinimumDuration(0))
     {
         m_Previous = CmnSetMessageBoxPresenter([this](const CCmnMessageBoxRequest &request) {
             const auto name = [](const QWidget *widget) {
@@ -160,11 +159,7 @@ public:
         QObject::connect(&m_Poll, &QTimer::timeout, [this] { m_ProgressShown += VisibleProgress(); });
         m_Poll.start();
     }
-    ~CQuestionWatch()
-    {
-        CmnSetMessageBoxPresenter(m_Previous);
-        CCmnProgressDialog::SetNewDialogsMinimumDuration(m_Duration);
-    }
+    ~CQuestionWatch() { CmnSetMessageBoxPresenter(m_Previous); }
     CQuestionWatch(const CQuestionWatch &) = delete;
     CQuestionWatch &operator=(const CQuestionWatch &) = delete;
 
@@ -183,7 +178,7 @@ private:
     CTestMessageBoxScope m_Boxes;
     TCmnMessageBoxPresenter m_Previous;
     QTimer m_Poll;
-    int m_Duration;
+    CTestProgressDelayScope m_ProgressAtOnce{0};
 };
 
 } // namespace

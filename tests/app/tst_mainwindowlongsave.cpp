@@ -1,5 +1,4 @@
 #include "../bio/reg/bioregtesting.h"
-#include "cmnprogressdialog.h"
 #include "documentfile.h"
 #include "documentsettings.h"
 #include "mainwindowdocumentfixture.h"
@@ -7,6 +6,7 @@
 #include "testeventgaprecorder.h"
 #include "testherd.h"
 #include "testmessageboxscope.h"
+#include "testprogressdelayscope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 
 // Save of a large register through the window's File > Save: the windows keep
@@ -181,8 +180,7 @@ void TestMainWindowLongSave::saveKeepsAnswering()
 void TestMainWindowLongSave::cancelLeavesTheFileAsItWas()
 {
     // Shown early, so that even a fast build's save is still running.
-    const int minimum = CCmnProgressDialog::SetNewDialogsMinimumDuration(50);
-    const auto restore = qScopeGuard([minimum] { CCmnProgressDialog::SetNewDialogsMinimumDuration(minimum); });
+    const CTestProgressDelayScope earlyProgress(50);
     CMainWindow window;
     const QString path = PathOf(QStringLiteral("herd.orv"));
     QVERIFY(SavedThenFilled(window, path));

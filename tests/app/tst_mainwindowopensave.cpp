@@ -30,6 +30,7 @@
 #include "testfilechooserscope.h"
 #include "testfullfolder.h"
 #include "testmessageboxscope.h"
+#include "testprogressdelayscope.h"
 #include "testscreen.h"
 #include "usertexts.h"
 
@@ -41,7 +42,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -880,8 +880,7 @@ void TestMainWindowOpenSave::readingALargeFileShowsProgressAndCancelKeepsTheDocu
         herd += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + ",,,01/02/2003\n";
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("large.csv"), herd);
     QVERIFY(!path.isEmpty());
-    const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
-    const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
+    const CTestProgressDelayScope progressAtOnce(0);
 
     CMainWindow window;
     window.show();

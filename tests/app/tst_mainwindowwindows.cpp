@@ -22,6 +22,7 @@
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
 #include "testmessageboxscope.h"
+#include "testprogressdelayscope.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
@@ -293,8 +294,7 @@ void TestMainWindowWindows::progressTitleIsWhole()
 {
     QFETCH(QString, title);
     QFETCH(QString, label);
-    const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
-    const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
+    const CTestProgressDelayScope progressAtOnce(0);
     CMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

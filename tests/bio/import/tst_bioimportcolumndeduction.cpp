@@ -18,11 +18,28 @@ const QString kDayFirst = QStringLiteral("[[dd/]mm/]yyyy");
 // A column set at its defaults deduced as the import does, with the headings of
 // the terminology as it stands and no fields of the document's own.
 void Deduce(CBioImportCols *cols, const QStringList &headers, const QList<QStringList> &rows,
-            const QString &dateFormat, const CBioImportEvidence *evidence = nullptr, QStringList *notes = nullptr)
+            const QString &dateFormat, const CBioImportEvidence *evidence = nullptr, QStringList *notes = nullptr,
+            CBioImportDeductionFacts *facts = nullptr)
 {
     cols->SetDefaults();
     const CBioImportHeadings headings;
-    CBioImportColumnDeduction(headings).Deduce(cols, headers, rows, dateFormat, evidence, notes);
+    CBioImportColumnDeduction(headings).Deduce(cols, headers, rows, dateFormat, evidence, notes, facts);
+}
+
+// What the import deduces from the evidence of a whole file, with no sample rows.
+struct CDeducedFromFile
+{
+    CBioImportCols m_Cols;
+    QStringList m_Notes;
+    CBioImportDeductionFacts m_Facts;
+};
+
+CDeducedFromFile DeducedFromFile(const QByteArray &file, const QString &dateFormat = kDayFirst)
+{
+    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
+    CDeducedFromFile deduced;
+    Deduce(&deduced.m_Cols, evidence.Headers(), {}, dateFormat, &evidence, &deduced.m_Notes, &deduced.m_Facts);
+    return deduced;
 }
 
 using CRows = QList<QStringList>;
@@ -782,18 +799,12 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName()
     QFETCH(QStringList, notes);
     QFETCH(QStringList, kept);
 
-    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
-    CBioImportCols cols;
-    cols.SetDefaults();
-    QStringList taken;
-    CBioImportDeductionFacts facts;
-    const CBioImportHeadings headings;
-    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken, &facts);
-    QCOMPARE(Described(cols), columns);
-    QCOMPARE(facts.m_KeyNote, key);
-    QCOMPARE(taken, notes);
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    QCOMPARE(Described(deduced.m_Cols), columns);
+    QCOMPARE(deduced.m_Facts.m_KeyNote, key);
+    QCOMPARE(deduced.m_Notes, notes);
     QStringList guessed;
-    for (const CBioImportValueGuess &guess : std::as_const(facts.m_Guesses))
+    for (const CBioImportValueGuess &guess : deduced.m_Facts.m_Guesses)
         guessed.append(QStringLiteral("%1:%2").arg(guess.m_Column).arg(guess.m_FieldName));
     QCOMPARE(guessed, kept);
 }
@@ -856,17 +867,11 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
     QFETCH(QStringList, notes);
     QFETCH(QStringList, ties);
 
-    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
-    CBioImportCols cols;
-    cols.SetDefaults();
-    QStringList taken;
-    CBioImportDeductionFacts facts;
-    const CBioImportHeadings headings;
-    CBioImportColumnDeduction(headings).Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken, &facts);
-    QCOMPARE(Described(cols), columns);
-    QCOMPARE(taken, notes);
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    QCOMPARE(Described(deduced.m_Cols), columns);
+    QCOMPARE(deduced.m_Notes, notes);
     QStringList asked;
-    for (const CBioImportColumnTie &tie : std::as_const(facts.m_Ties)) {
+    for (const CBioImportColumnTie &tie : deduced.m_Facts.m_Ties) {
         QStringList others;
         for (const qsizetype column : tie.m_Others)
             others.append(QString::number(column));
@@ -942,14 +947,11 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents()
     QFETCH(QString, femaleWords);
     QFETCH(QStringList, notes);
 
-    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
-    CBioImportCols cols;
-    QStringList taken;
-    Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
-    QCOMPARE(Described(cols).value(2), sex);
-    QCOMPARE(cols.m_MaleWords, maleWords);
-    QCOMPARE(cols.m_FemaleWords, femaleWords);
-    QCOMPARE(taken, notes);
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    QCOMPARE(Described(deduced.m_Cols).value(2), sex);
+    QCOMPARE(deduced.m_Cols.m_MaleWords, maleWords);
+    QCOMPARE(deduced.m_Cols.m_FemaleWords, femaleWords);
+    QCOMPARE(deduced.m_Notes, notes);
 }
 
 // The column read as the sex is the one whose words leave fewest sires and
@@ -1004,13 +1006,10 @@ void TestBioImportColumnDeduction::takesTheSexColumnLeavingFewestContradictions(
     QFETCH(QString, maleWords);
     QFETCH(QStringList, notes);
 
-    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
-    CBioImportCols cols;
-    QStringList taken;
-    Deduce(&cols, evidence.Headers(), {}, kDayFirst, &evidence, &taken);
-    QCOMPARE(Described(cols), columns);
-    QCOMPARE(cols.m_MaleWords, maleWords);
-    QCOMPARE(taken, notes);
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    QCOMPARE(Described(deduced.m_Cols), columns);
+    QCOMPARE(deduced.m_Cols.m_MaleWords, maleWords);
+    QCOMPARE(deduced.m_Notes, notes);
 }
 
 void TestBioImportColumnDeduction::deducesTheDateFormat_data()
@@ -1067,13 +1066,10 @@ void TestBioImportColumnDeduction::deducesTheDateFormat()
     QByteArray file("ID,Born,Tag\n");
     for (qsizetype i = 0; i < dates.size(); ++i)
         file += QByteArray::number(i + 1) + ',' + dates.at(i).toUtf8() + (i % 2 ? ",99999999\n" : ",20120921\n");
-    const CBioImportEvidence evidence = OrvGatheredEvidence(file);
-    CBioImportCols cols;
-    QStringList notes;
-    Deduce(&cols, evidence.Headers(), {}, given, &evidence, &notes);
-    QCOMPARE(cols.m_DateFormat, format);
+    const CDeducedFromFile deduced = DeducedFromFile(file, given);
+    QCOMPARE(deduced.m_Cols.m_DateFormat, format);
     // The import names the dates each column could read either way, as it reads them.
-    QCOMPARE(notes, QStringList());
+    QCOMPARE(deduced.m_Notes, QStringList());
     // Every date of the file reads in the format taken, where they agree.
     for (const QString &date : allRead ? dates : QStringList()) {
         if (!date.isEmpty())

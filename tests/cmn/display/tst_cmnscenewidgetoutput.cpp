@@ -8,7 +8,6 @@
 #include "cmnprintdialog.h"
 #include "cmnprintpreviewdialogex.h"
 #include "cmnprintpreviewwidgetex.h"
-#include "cmnprogressdialog.h"
 #include "cmnsaveimageparamsdialog.h"
 #include "cmnscenewidget.h"
 #include "cmnsceneprintdialog.h"
@@ -27,6 +26,7 @@
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
 #include "testprinterproviderscope.h"
+#include "testprogressdelayscope.h"
 #include "testsettingsscope.h"
 #include "testurlopenerscope.h"
 
@@ -40,6 +40,7 @@
 #include <QGraphicsRectItem>
 #include <QImage>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTimer>
@@ -789,8 +790,7 @@ void TestCmnSceneWidgetOutput::cancelledPosterKeepsTheOlderFile()
     const QString path = m_Folder->filePath(QStringLiteral("pedigree.jpg"));
     QVERIFY(WriteEarlierExport(path));
     // The progress shows at once instead of after the toolkit's seconds.
-    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
-    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    const CTestProgressDelayScope progressAtOnce(0);
     CTestFileChooserScope chooser(path);
     // Some 11 megapixels: three bands.
     CTestDialogRunnerScope runner(ImageSize(QStringLiteral("4000"), QStringLiteral("2720")));

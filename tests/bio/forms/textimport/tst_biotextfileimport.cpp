@@ -12,7 +12,6 @@
 #include "cmnimportcsvwizard.h"
 #include "cmnlineedit.h"
 #include "cmnprogress.h"
-#include "cmnprogressdialog.h"
 #include "cmninlineprogress.h"
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
@@ -21,13 +20,13 @@
 #include "outcometesting.h"
 #include "rendertesting.h"
 #include "testmessageboxscope.h"
+#include "testprogressdelayscope.h"
 #include "usertexts.h"
 #include "testsettingsscope.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -267,8 +266,7 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
         herd += "Dog " + QByteArray::number(i) + ";M;;\n";
     const QString path = WriteFile("many.csv", herd);
     // No wait on the page: the reading is the page's at once.
-    const int before = CCmnProgressDialog::SetNewDialogsMinimumDuration(0);
-    const auto restore = qScopeGuard([before] { CCmnProgressDialog::SetNewDialogsMinimumDuration(before); });
+    const CTestProgressDelayScope progressAtOnce(0);
     CBioReg reg{CCmnRegFieldsSettings()};
     QList<bool> readingShown;
     QList<bool> finishOffered;

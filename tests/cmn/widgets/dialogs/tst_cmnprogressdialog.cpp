@@ -1,5 +1,6 @@
 #include "cmnprogressdialog.h"
 #include "testeventgaprecorder.h"
+#include "testprogressdelayscope.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDialog>
@@ -96,6 +97,7 @@ private slots:
     void dialogOpenedMeanwhileHidesIt();
     void showsPastTheMinimumInRealTimeAndCancelStops();
     void eventsRunBeforeItShows();
+    void delayScopeGivesBackTheDelayBefore();
 };
 
 void TestCmnProgressDialog::setupMakesModalDialogThatStaysAtMaximum()
@@ -380,6 +382,23 @@ void TestCmnProgressDialog::eventsRunBeforeItShows()
     const qint64 largest = gaps.LargestGapMs();
     QVERIFY2(largest < kWorkMs / 3, qPrintable(QStringLiteral("events held for %1 ms").arg(largest)));
     QVERIFY(gaps.Ticks() > 0);
+}
+
+// The tests' scope for the delay: dialogs made within it take its delay, and
+// each scope gives back the one before it, the program's default at the last, so
+// that a test cut short by a failed check leaves the next one the delay it expects.
+void TestCmnProgressDialog::delayScopeGivesBackTheDelayBefore()
+{
+    {
+        const CTestProgressDelayScope atOnce(0);
+        QCOMPARE(CCmnProgressDialog().minimumDuration(), 0);
+        {
+            const CTestProgressDelayScope early(50);
+            QCOMPARE(CCmnProgressDialog().minimumDuration(), 50);
+        }
+        QCOMPARE(CCmnProgressDialog().minimumDuration(), 0);
+    }
+    QCOMPARE(CCmnProgressDialog().minimumDuration(), CCmnProgressDialog::kDefaultMinimumDurationMs);
 }
 
 QTEST_MAIN(TestCmnProgressDialog)

@@ -2,11 +2,11 @@
 
 #include "cmnprogressdialog.h"
 #include "outcometesting.h"
+#include "testprogressdelayscope.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
@@ -144,8 +144,7 @@ void TestCmnRunWithProgressDialog::shortWorkKeepsPaintingAndNeverShowsDialog()
 
 void TestCmnRunWithProgressDialog::longWorkShowsDialogAndItsCancelStops()
 {
-    const int duration = CCmnProgressDialog::SetNewDialogsMinimumDuration(50);
-    const auto restore = qScopeGuard([duration] { CCmnProgressDialog::SetNewDialogsMinimumDuration(duration); });
+    const CTestProgressDelayScope earlyProgress(50);
     CCmnProgressDialog dialog;
     dialog.Setup(QStringLiteral("Importing"));
     auto *cancel = dialog.findChild<QPushButton *>();
