@@ -6,6 +6,9 @@
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmndateprovider.h"
+#include "cmnimportcsvformatpage.h"
+#include "cmnimportcsvformatpanel.h"
+#include "cmnspinbox.h"
 #include "cmnframework.h"
 #include "cmnreguserfieldset.h"
 #include "cmnregvaluekind.h"
@@ -48,6 +51,7 @@ private slots:
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
     void columnsPageHeadsRowNamesAsTheImportReadsThem();
+    void secondReadingNamesTheHeadingLineTheBreederMissed();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
     void generatedSpreadsheetsArriveThroughTheWizard();
 
@@ -951,6 +955,41 @@ void TestMainWindowImport::columnsPageHeadsRowNamesAsTheImportReadsThem()
     QCOMPARE(shown, (QStringList{"=1", "Ind=3", "Father=NA", "Mother=NA"}));
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()),
              (QStringList{"1: 0, , 3, 4", "2: 0, , 3, 4", "3: 1, , , ", "4: 2, , , "}));
+}
+
+// A breeder who sets the table to start on the title's line, without a
+// heading, is told where the file's second reading finds the headings.
+void TestMainWindowImport::secondReadingNamesTheHeadingLineTheBreederMissed()
+{
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
+                                            "Herd list 2025\n\nName,Sex,Born\nRex,M,2001\nBella,F,2002\n");
+    const CTestDialogRunnerScope runner([](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        for (;;) {
+            if (auto *page = dynamic_cast<CCmnImportCSVFormatPage *>(wizard.currentPage())) {
+                CCmnImportCSVFormatPanel *panel = page->ChoicePanel();
+                if (!panel->CheckBox()->isChecked())
+                    panel->CheckBox()->click();
+                panel->TableLineSpinBox()->setValue(1);
+                if (panel->HeaderCheckBox()->isChecked())
+                    panel->HeaderCheckBox()->click();
+            }
+            if (wizard.nextId() == -1)
+                break;
+            wizard.next();
+        }
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CMainWindow window;
+    CTestMessageBoxScope boxes;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QVERIFY(window.HasDocument());
+    const QStringList told = window.Messages().filter(QStringLiteral("The second reading of the file finds the headings"));
+    QCOMPARE(told, (QStringList{"The second reading of the file finds the headings on line 3, where the import read "
+                                "the table as without headings: set \"Table starts on line\" and \"Has header "
+                                "line\" on the \"Column Formatting\" page of the import if the import's are "
+                                "wrong."}));
 }
 
 void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()

@@ -235,6 +235,9 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
     // The import's own verdict on its reading comes first: its lines and columns
     // say where to look.
     QStringList violations = messages.filter(QLatin1String("The import's own check found"));
+    // The file's second reading takes the sheet's own separator and heading line,
+    // which a right reading takes too: no disagreement is told.
+    violations += messages.filter(QLatin1String("The second reading of the file finds"));
     // What is wrong with the whole file comes next: it often explains the rows.
     CSheetFileCheck file(sheet, reg, messages, violations);
     const CSheetReading reading = file.Reading();

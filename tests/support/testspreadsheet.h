@@ -292,6 +292,6 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes = TestSheet
 // named with that heading and left out; the heading line among the rows is named
 // with its line and makes no animal. The import's own check of its register
 // against the file finds no fault: every difference it meets is one a message
-// names.
+// names, nor does the file's second reading part from its separator or heading.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);

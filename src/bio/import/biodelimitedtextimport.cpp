@@ -447,9 +447,11 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     CBioImportReport report;
     for (const QString &note : extras.m_ReadingNotes)
         report.Notice(CBioImportReport::NoticeReading, note);
-    // The census read the separator on its own: where it parts from the
-    // format's, the report says so.
+    // The census read the separator and the heading line on its own: where
+    // either parts from the format's, the report says so.
     if (const QString disagreement = census.Disagreement(format); !disagreement.isEmpty())
+        report.Change(disagreement);
+    if (const QString disagreement = census.HeadingDisagreement(format); !disagreement.isEmpty())
         report.Change(disagreement);
     for (const QString &note : extras.m_EncodingNotes)
         report.Notice(CBioImportReport::NoticeEncoding, note);

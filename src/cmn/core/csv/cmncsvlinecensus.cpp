@@ -1,6 +1,7 @@
 #include "cmncsvlinecensus.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvheadingline.h"
 #include "cmnfilenames.h"
 #include "cmnprogress.h"
 #include "cmntext.h"
@@ -9,6 +10,7 @@
 
 #include <QHash>
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -19,6 +21,13 @@ namespace {
 constexpr char16_t kCensusLineMark = u'\uFEFF';
 constexpr char16_t kCensusBackslash = u'\\';
 constexpr quint32 kCensusMostFields = std::numeric_limits<quint32>::max() / 2;
+// The file's first characters, whose lines the census's own heading line is
+// looked for in, and the records of the table it looks at.
+constexpr qsizetype kCensusHeadChars = 1 << 16;
+constexpr qsizetype kCensusHeadRecords = 64;
+// The share of the file's lines, one in so many, that the census's own
+// separator must give its count of fields.
+constexpr qsizetype kCensusOwnShare = 4;
 
 enum ECensusLineFlag : quint8 {
     LineComment = 0x1,
@@ -173,7 +182,12 @@ public:
 
     void Add(QStringView line)
     {
-        const bool quotes = !m_Quote.isNull() && line.contains(m_Quote);
+        const qsizetype quoteCount = m_Quote.isNull() ? 0 : line.count(m_Quote);
+        // A line that a quoted value runs into or out of holds part of a
+        // record: its count tells nothing of the table's.
+        if (quoteCount % 2 != 0)
+            return;
+        const bool quotes = quoteCount > 0;
         for (size_t c = 0; c < kCandidates.size(); ++c) {
             const QChar separator(kCandidates[c]);
             qsizetype count = 0;
@@ -470,7 +484,10 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
     CCensusScanner scanner(format, CmnLineEndingCode(encoding.m_LineEndingName));
     scanner.SetTallies(true);
     const qint64 size = std::max<qint64>(device->size(), 1);
+    QString head;
     for (QString text = reader.ReadText(); !text.isEmpty(); text = reader.ReadText()) {
+        if (head.size() < kCensusHeadChars)
+            head += QStringView(text).left(kCensusHeadChars - head.size());
         scanner.Add(text);
         scanner.ReserveForRest(device->pos(), size);
         if (progress) {
@@ -484,6 +501,7 @@ CCmnOutcome CCmnCsvLineCensus::Take(QIODevice *device, const CCmnTextEncoding &e
     std::vector<SLine> lines = scanner.Finish();
     Resolve(lines, format.TableLine());
     DecideSeparator(scanner.Tally().Finish());
+    DecideHeadingLine(head, format);
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     return CCmnOutcome();
@@ -787,9 +805,12 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
     return found != m_Records.cend() && found->m_Line == line ? &*found : nullptr;
 }
 
-// The separator that gives the most lines one count of two fields or more, and
-// at least half of them; of two that give as many lines, the one of more fields,
-// then the comma, as writers most often take it. None where no separator does.
+// The separator whose lines of one count of two fields or more hold the most
+// cells, a quarter of the lines at least having that count: a decimal comma in
+// each row, or a preamble of labels and values, gives as many lines two fields
+// as a table has rows, or more. Of two that hold as many, the one of more
+// lines, then the comma, as writers most often take it. None where no
+// separator does.
 void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts)
 {
     m_OwnSeparator = QChar();
@@ -800,16 +821,68 @@ void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetyp
         m_FilledLines += it.value();
     for (size_t c = 0; c < counts.size(); ++c) {
         for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it) {
-            if (it.key() < 2 || it.value() * 2 < m_FilledLines)
+            if (it.key() < 2 || it.value() * kCensusOwnShare < m_FilledLines)
                 continue;
-            if (it.value() > m_OwnLines || (it.value() == m_OwnLines && it.key() > m_OwnFields)
-                || (it.value() == m_OwnLines && it.key() == m_OwnFields && c + 1 == counts.size())) {
+            const qint64 cells = qint64(it.value()) * it.key();
+            const qint64 ownCells = qint64(m_OwnLines) * m_OwnFields;
+            if (cells > ownCells || (cells == ownCells && it.value() > m_OwnLines)
+                || (cells == ownCells && it.value() == m_OwnLines && c + 1 == counts.size())) {
                 m_OwnSeparator = QChar(CCensusSeparatorTally::kCandidates[c]);
                 m_OwnFields = it.key();
                 m_OwnLines = it.value();
             }
         }
     }
+}
+
+void CCmnCsvLineCensus::DecideHeadingLine(const QString &head, const CCmnCsvFormat &format)
+{
+    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\n|\r"));
+    QStringList firstLines = head.split(kLineEnd);
+    // The last line may be cut short where the head ends.
+    if (head.size() >= kCensusHeadChars && firstLines.size() > 1)
+        firstLines.removeLast();
+    for (QString &line : firstLines) {
+        if (line.startsWith(QChar(kCensusLineMark)))
+            line.remove(0, 1);
+    }
+    // A long preamble of labels and values may outnumber a short table's
+    // rows, never its cells.
+    const qsizetype table = FieldsOfMostCells();
+    QList<qint64> tableLines;
+    qsizetype looked = 0;
+    for (const SRecord &record : m_Records) {
+        if (record.IsBlank() || record.IsComment())
+            continue;
+        if (++looked > kCensusHeadRecords || record.m_Line > firstLines.size())
+            break;
+        if (record.m_Lines == 1 && qsizetype(record.m_Fields) + 1 >= table && qsizetype(record.m_Fields) <= table)
+            tableLines.append(record.m_Line);
+    }
+    m_OwnHeadingLine = CCmnCsvHeadingLine(format, table).Find(firstLines, tableLines);
+}
+
+QString CCmnCsvLineCensus::HeadingDisagreement(const CCmnCsvFormat &format) const
+{
+    if (m_OwnHeadingLine == 0 || (!m_OwnSeparator.isNull() && m_OwnSeparator != format.Separator()))
+        return QString();
+    // The import's heading is the first record from the table's line on:
+    // blank lines above it need no title's line.
+    qint64 taken = 0;
+    if (format.HeaderFlag()) {
+        const auto heading = std::find_if(m_Records.cbegin(), m_Records.cend(), [&format](const SRecord &record) {
+            return record.m_Line >= qint64(format.TableLine()) && !record.IsBlank() && !record.IsComment();
+        });
+        taken = heading == m_Records.cend() ? qint64(format.TableLine()) : heading->m_Line;
+    }
+    if (taken == m_OwnHeadingLine)
+        return QString();
+    const QString import = taken > 0 ? QStringLiteral("took them from line %1").arg(taken)
+                                     : QStringLiteral("read the table as without headings");
+    return QStringLiteral("The second reading of the file finds the headings on line %1, where the import %2: set "
+                          "\"Table starts on line\" and \"Has header line\" on the \"Column Formatting\" page of the "
+                          "import if the import's are wrong")
+        .arg(QString::number(m_OwnHeadingLine), import);
 }
 
 QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const

@@ -74,13 +74,21 @@ public:
     const SRecord *RecordAt(qint64 line) const;
 
     // The census's own separator, from its own count of TAB, ";" and "," on
-    // each line outside quotes: the one that gives most lines (half of them at
-    // least) one count of two fields or more; null where none does. Taken by
-    // Take alone: a census of text at hand is the format's own deduction's.
+    // each line outside quotes: the one whose lines of one count of two fields
+    // or more (a quarter of them at least) hold the most cells; null where none
+    // does. Taken by Take alone: a census of text at hand is the format's own
+    // deduction's.
     QChar OwnSeparator() const { return m_OwnSeparator; }
     // Where the census's separator is another than the format's, a sentence
     // that says so, without its full stop; else empty.
     QString Disagreement(const CCmnCsvFormat &format) const;
+    // The census's own heading line, from 1, by the words of the table's first
+    // line against the rows below it; 0 where it finds none. Taken by Take alone.
+    qint64 OwnHeadingLine() const { return m_OwnHeadingLine; }
+    // Where the census finds the headings on another line than the format takes
+    // them from, a sentence that says so, without its full stop; else empty.
+    // Nothing where the census finds no heading, or its separator is another.
+    QString HeadingDisagreement(const CCmnCsvFormat &format) const;
 
     // What a line of the text reads as, alone: internal to the census, public
     // for its scanner.
@@ -98,6 +106,7 @@ public:
 private:
     void Resolve(const std::vector<SLine> &lines, qsizetype tableLine);
     void DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts);
+    void DecideHeadingLine(const QString &head, const CCmnCsvFormat &format);
     void AddRecords(const std::vector<SLine> &lines);
     void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
                    const std::vector<SLine> &lines);
@@ -109,4 +118,5 @@ private:
     qsizetype m_OwnFields = 0;
     qsizetype m_OwnLines = 0;
     qsizetype m_FilledLines = 0;
+    qint64 m_OwnHeadingLine = 0;
 };

@@ -56,6 +56,8 @@ private slots:
     void recordReaderAgreesOnEveryRecord();
     void takesItsOwnSeparator_data();
     void takesItsOwnSeparator();
+    void takesItsOwnHeadingLine_data();
+    void takesItsOwnHeadingLine();
 };
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
@@ -268,6 +270,22 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
         << "The second reading of the file finds its columns separated by TABs (3 of its 3 lines have 3 fields "
            "with them), where the import read them as separated by commas: choose the separator on the \"Column "
            "Formatting\" page of the import if the import's is wrong";
+    // Notes over two lines leave each of their lines another count; a decimal
+    // comma in every row gives every whole line two fields.
+    QByteArray notes("Name;Weight;Notes;Born\n");
+    for (int i = 0; i < 6; ++i)
+        notes += "Rex;55,9;\"imported\nvaccinated\";2001\nBella;26,3;calm;2002\n";
+    QTest::newRow("semicolons, notes over two lines and decimal commas")
+        << notes << QChar(u';') << QChar(u';') << QString();
+    // Labels and values with commas above a short table whose weights hold a
+    // decimal comma: more lines have two fields by commas than the table has.
+    QByteArray preamble;
+    for (int i = 0; i < 6; ++i)
+        preamble += "Kennel:\tSmith, Kent\n";
+    preamble += "Name\tSex\tWeight\tOwner\tBorn\tPen\nRex\tM\t21,0\tde Vries\t2001\t3\n"
+                "Bella\tF\t15,3\tde Vries\t2002\t1\nMax\tM\t9,1\tM\xc3\xbcller\t2003\t1\n";
+    QTest::newRow("TABs below a preamble of labels and values")
+        << preamble << QChar(u'\t') << QChar(u'\t') << QString();
     QTest::newRow("blanks: none of its own")
         << QByteArray("id sire name\n1 NA Rex\n2 1 Bella\n") << QChar(u' ') << QChar() << QString();
 }
@@ -291,6 +309,66 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator()
     QVERIFY(census.Take(&device, encoding, format).IsDone());
     QCOMPARE(census.OwnSeparator(), own);
     QCOMPARE(census.Disagreement(format), disagreement);
+}
+
+void TestCmnCsvLineCensus::takesItsOwnHeadingLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qsizetype>("tableLine");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<qint64>("own");
+    QTest::addColumn<QString>("disagreement");
+
+    const QByteArray titled("Herd list 2025\n\nName,Sex,Born\nRex,M,2001\nBella,F,2002\n");
+    const QString told = QStringLiteral(
+        "The second reading of the file finds the headings on line %1, where the import %2: set \"Table starts on "
+        "line\" and \"Has header line\" on the \"Column Formatting\" page of the import if the import's are wrong");
+    QTest::newRow("below a title, read so") << titled << qsizetype(3) << true << qint64(3) << QString();
+    QTest::newRow("below a title, read as rows")
+        << titled << qsizetype(1) << false << qint64(3) << told.arg(3).arg("read the table as without headings");
+    QTest::newRow("on the first line, taken from the second")
+        << QByteArray("Name,Sex,Born\nRex,M,2001\nBella,F,2002\n") << qsizetype(2) << true << qint64(1)
+        << told.arg(1).arg("took them from line 2");
+    QTest::newRow("R's, over row names") << QByteArray("\"\",\"name\",\"born\"\n\"1\",\"Rex\",2001\n\"2\",\"Bella\",2002\n")
+                                         << qsizetype(1) << true << qint64(1) << QString();
+    // The census tells no heading where it cannot: it then says nothing.
+    QTest::newRow("a first row of values") << QByteArray("Rex,M,2001\nBella,F,2002\n") << qsizetype(1) << true
+                                           << qint64(0) << QString();
+    QTest::newRow("a first row of words its columns hold below")
+        << QByteArray("Rex,Dog,Black\nBella,Dog,White\nMax,Bitch,Black\n") << qsizetype(1) << true << qint64(0)
+        << QString();
+    QTest::newRow("words over words, no heading to tell")
+        << QByteArray("b,zz,yy,Rex\na,x1,0x1,Max\n") << qsizetype(1) << false << qint64(0) << QString();
+    QTest::newRow("a label and its value right above the heading")
+        << QByteArray("Source:,Labrador\nTag,Sire,Dam\n0041,,\n0076,0041,\n0077,0041,\n") << qsizetype(2) << true
+        << qint64(2) << QString();
+    QTest::newRow("a note padded to the table's width above it")
+        << QByteArray("Printed:,3 March,,\nName,Sex,Sire,Born\nRex,M,,2001\nBella,F,,2002\n") << qsizetype(2) << true
+        << qint64(2) << QString();
+}
+
+// The census finds the heading line on its own and names it where the import's
+// format takes another.
+void TestCmnCsvLineCensus::takesItsOwnHeadingLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qsizetype, tableLine);
+    QFETCH(bool, header);
+    QFETCH(qint64, own);
+    QFETCH(QString, disagreement);
+
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    CCmnTextEncoding encoding;
+    encoding.m_CodecName = QStringLiteral("UTF-8");
+    encoding.m_LineEndingName = QStringLiteral("LF");
+    CCmnCsvFormat format = CensusFormat(u',', u'"');
+    format.SetTableLine(tableLine);
+    format.SetHeaderFlag(header);
+    CCmnCsvLineCensus census;
+    QVERIFY(census.Take(&device, encoding, format).IsDone());
+    QCOMPARE(census.OwnHeadingLine(), own);
+    QCOMPARE(census.HeadingDisagreement(format), disagreement);
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvLineCensus)
