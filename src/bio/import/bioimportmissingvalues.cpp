@@ -39,21 +39,34 @@ void CBioImportMissingValues::AddTextValue(qsizetype column, QStringView value)
         text.m_Distinct.insert(qHash(value));
 }
 
+// Among a few codes repeated over the rows, "NA" may be one of them; among
+// many values, most of them distinct, it is no code.
+bool CBioImportMissingValues::SColumn::AmongManyValues() const
+{
+    const qsizetype distinct = m_Distinct.size();
+    return !m_Held.empty() && distinct >= kFewestOtherValues
+           && (distinct >= kDistinctCounted || distinct * 2 >= m_OtherValues);
+}
+
 bool CBioImportMissingValues::HoldsMissing(qsizetype column) const
 {
     const SColumn &text = m_Columns[size_t(column)];
     if (text.m_Held.empty())
         return false;
-    // R writes "NA" in every column: where its numbers show it, its names hold
-    // the same word for the same reason.
-    const bool writersWord = std::all_of(text.m_Held.cbegin(), text.m_Held.cend(), [this](const SHeld &held) {
-        return m_WritersWords.contains(held.m_Word.toUpper());
-    });
-    if (writersWord)
+    if (text.AmongManyValues())
         return true;
-    // Among a few codes repeated over the rows, "NA" may be one of them.
-    const qsizetype distinct = text.m_Distinct.size();
-    return distinct >= kFewestOtherValues && (distinct >= kDistinctCounted || distinct * 2 >= text.m_OtherValues);
+    // R writes "NA" in every column: where its numbers, or another column's
+    // many values, show it, a column of few values holds the same word for the
+    // same reason.
+    const auto writers = [this](const QString &word) {
+        const QString upper = word.toUpper();
+        return m_WritersWords.contains(upper)
+               || std::any_of(m_Columns.cbegin(), m_Columns.cend(), [&upper](const SColumn &other) {
+                      return other.AmongManyValues() && other.m_FirstWord.toUpper() == upper;
+                  });
+    };
+    return std::all_of(text.m_Held.cbegin(), text.m_Held.cend(),
+                       [&writers](const SHeld &held) { return writers(held.m_Word); });
 }
 
 std::vector<CBioImportMissingValues::SHeld> CBioImportMissingValues::Release(qsizetype column)
