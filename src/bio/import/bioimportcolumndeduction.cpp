@@ -749,7 +749,7 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
         alternatives.append({field, column, false});
     for (const auto &[field, column] : run.LinkedAlternatives())
         alternatives.append({field, column, true});
-    CBioImportContradictions least(evidence, *cols);
+    CBioImportContradictions least(evidence, rows, *cols);
     QString taken;
     QStringList tieNotes;
     QList<CBioImportColumnTie> ties;
@@ -772,7 +772,7 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
         // The alternative's run may not take it at all (a parent of the other sex read so).
         if (before < 0 || other.m_Cols.value(alternative.m_Column).m_Field != alternative.m_Field)
             continue;
-        const CBioImportContradictions contradictions(evidence, other);
+        const CBioImportContradictions contradictions(evidence, rows, other);
         const QString parent = GetBioTerm(alternative.m_Field == BioImportFieldSireId
                                                   || alternative.m_Field == BioImportFieldSireName
                                               ? kBioTermSire

@@ -2,17 +2,32 @@
 
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
+#include "bioimportparentrole.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
 #include <QStringList>
 
 #include <climits>
+#include <tuple>
 
-CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evidence, const CBioImportCols &cols)
+CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
+                                                   const CBioImportCols &cols)
 {
     const qint32 ids = cols.IndexOfField(BioImportFieldId);
     const qint32 names = cols.IndexOfField(BioImportFieldName);
+    const CBioImportParentRole roles(evidence, rows);
+    for (const auto &[key, sire, dam] :
+         {std::tuple{ids, BioImportFieldSireId, BioImportFieldDamId},
+          std::tuple{names, BioImportFieldSireName, BioImportFieldDamName}}) {
+        QList<qsizetype> parents;
+        for (const qint32 field : {sire, dam}) {
+            if (const qint32 column = cols.IndexOfField(field); column >= 0)
+                parents.append(column);
+        }
+        if (key >= 0 && !parents.isEmpty())
+            m_OwnAncestors += roles.Loops(parents, key, false);
+    }
     for (const auto &[field, byName, sex] :
          {std::tuple{BioImportFieldSireId, false, 1}, std::tuple{BioImportFieldDamId, false, 2},
           std::tuple{BioImportFieldSireName, true, 1}, std::tuple{BioImportFieldDamName, true, 2}}) {
@@ -39,6 +54,10 @@ QString CBioImportContradictions::Text() const
         parts.append(QStringLiteral("%1 %2 named as %3 own parent")
                          .arg(count(m_OwnParents), plural(kBioTermAnimal, m_OwnParents),
                               m_OwnParents == 1 ? QStringLiteral("its") : QStringLiteral("their")));
+    if (m_OwnAncestors > 0)
+        parts.append(QStringLiteral("%1 %2 named as %3 own ancestor")
+                         .arg(count(m_OwnAncestors), plural(kBioTermAnimal, m_OwnAncestors),
+                              m_OwnAncestors == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     if (m_WithoutLine > 0)
         parts.append(QStringLiteral("%1 parent %2 naming no %3 with a line of its own")
                          .arg(count(m_WithoutLine),

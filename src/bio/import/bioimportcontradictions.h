@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class CBioImportCols;
@@ -8,21 +10,25 @@ class CBioImportEvidence;
 
 // What the register a column set would make contradicts, counted from the
 // evidence of the whole file before any row is read: animals that are their own
-// parent, parent cells that name no animal with a line of its own, and parents
-// of the other sex than their role. A reading is a claim the register must back:
-// of two readings, the one that leaves fewer contradictions is the better.
+// parent, or (among the rows looked at) their own ancestor through others,
+// parent cells that name no animal with a line of its own, and parents of the
+// other sex than their role. A reading is a claim the register must back: of
+// two readings, the one that leaves fewer contradictions is the better.
 class CBioImportContradictions
 {
 public:
-    CBioImportContradictions(const CBioImportEvidence &evidence, const CBioImportCols &cols);
+    // rows: the rows looked at, in the evidence's columns.
+    CBioImportContradictions(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
+                             const CBioImportCols &cols);
 
-    qsizetype Total() const { return m_OwnParents + m_WithoutLine + m_OtherSex; }
+    qsizetype Total() const { return m_OwnParents + m_OwnAncestors + m_WithoutLine + m_OtherSex; }
     // The counts in words ("49 animals their own sire or dam, 2 parents of the
     // other sex"), "no contradiction" for none.
     QString Text() const;
 
 private:
     qsizetype m_OwnParents = 0;
+    qsizetype m_OwnAncestors = 0;
     qsizetype m_WithoutLine = 0;
     qsizetype m_OtherSex = 0;
 };

@@ -771,6 +771,27 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                        "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female"}
         << QStringList{};
+    // Boxes whose numbers happen to name females, left of the dams' own
+    // column: read as the dam, box 8 makes animal 9 its own grandsire through
+    // the sires. The dams' column names more outside the file, which
+    // contradicts less than a loop of ancestors.
+    QTest::newRow("boxes that make animals their own ancestors")
+        << QByteArray(",Tattoo,Sex,Box,Dier,Moederdier,Vaderdier\n0,595,w,,4,357A,\n1,677,m,8,9,,-\n2,396,w,10,8,4,9\n"
+                      "3,558,m,20,1,357A,9\n4,85,w,2,6,4,-\n5,142,w,6,3,Import 33,9\n6,945,w,4,2,,9\n7,775,w,3,5,4,1\n"
+                      "8,0233,m,4,7,3,1\n")
+        << QStringList{"13,1,", "12,1,Tattoo", "4,1,Sex", "12,3,Box", "1,1,Dier", "3,1,Moederdier", "2,1,Vaderdier"}
+        << "The \"Dier\" column was taken as Animal ID: the sires and dams name 4 of its values (10 of the 10 parent "
+           "cells that name an animal of the file)"
+        << QStringList{rowNumbers.arg(0).arg(8),
+                       "The \"Moederdier\" column was taken as Dam ID: its values name other animals of the file, "
+                       "most of them female",
+                       "The \"Vaderdier\" column was taken as Sire ID: its values name other animals of the file, "
+                       "most of them male",
+                       "The \"Moederdier\" column was taken as the dam rather than the \"Box\" column, whose values "
+                       "name animals of the file as well: read so, the file leaves 2 animals named as their own "
+                       "ancestor, 2 parent cells naming no animal with a line of its own; as taken, 3 parent cells "
+                       "naming no animal with a line of its own"}
+        << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
