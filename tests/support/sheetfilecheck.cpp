@@ -89,6 +89,19 @@ CSheetFileCheck::CSheetFileCheck(const CTestSpreadsheet &sheet, const CBioReg &r
                       ? int(sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id))
                       : -1)
 {
+    const auto unknownHeading = [&sheet](int column) {
+        return sheet.m_KeyHeadingUnknown
+               || std::any_of(std::cbegin(kSheetUnknownIdHeadings), std::cend(kSheetUnknownIdHeadings),
+                              [&](const auto &headings) { return sheet.m_Headings.at(column) == headings[0]; });
+    };
+    m_NamesMayBeKeys =
+        m_KeyColumn >= 0 && unknownHeading(m_KeyColumn)
+        && std::none_of(sheet.m_Animals.cbegin(), sheet.m_Animals.cend(),
+                        [](const CTestSpreadsheetAnimal &animal) {
+                            return animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent
+                                   || animal.m_Dam.m_Kind == CTestSpreadsheetParent::RowParent;
+                        })
+        && !Message(QStringLiteral("No column holds IDs: the \"")).isEmpty();
     // "ID" beside parents given by name is how the program's own export writes
     // its record numbers, which a new file gives anew: they need not be kept, so
     // long as a message says so.
@@ -404,6 +417,8 @@ void CSheetFileCheck::CheckKeySummary(const CSheetReading &reading)
         return;
     const QString &heading = m_Sheet.m_Headings.at(m_KeyColumn);
     const QRegularExpressionMatch kept = KeyMessage();
+    if (!kept.hasMatch() && m_NamesMayBeKeys)
+        return;
     if (!kept.hasMatch()) {
         m_Violations.append(
             QStringLiteral("No message says where the values of the \"%1\" column were kept").arg(heading));

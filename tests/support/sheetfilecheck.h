@@ -70,4 +70,8 @@ private:
     // -1 where the file has none, or where it holds record numbers as the
     // program's own export writes them and a message says they were not kept.
     int m_KeyColumn;
+    // The IDs stand under a heading the import does not know and no parent names
+    // an animal of the file: nothing tells them from the names, which may be the
+    // keys where the import says so, the IDs then kept as a field of their heading.
+    bool m_NamesMayBeKeys = false;
 };
