@@ -4,6 +4,8 @@
 #include "cmntext.h"
 #include "cmntextreader.h"
 
+#include <algorithm>
+
 namespace {
 
 // Lines read before the current record that are kept until they are let go together.
@@ -60,7 +62,7 @@ void CCmnCsvRecordReader::AppendLine(const QString &line, bool last)
         return (c == u'\n' && at > 0) || (c == u'\r' && at + 1 < line.size());
     };
     qsizetype from = 0;
-    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+    if (std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; })) {
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!isBreak(at))
                 continue;
@@ -157,7 +159,10 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         const bool keep = count < maxFields;
         QString value;
         bool enclosed = false;
-        const qsizetype quotePos = OpeningQuote(line, pos);
+        // Most fields open with no quote nor blank: told so without a call.
+        const bool plainStart = m_Quote.isNull() || pos >= line.size()
+                                || (line[pos] != m_Quote && !(m_Trim && line[pos].isSpace()));
+        const qsizetype quotePos = plainStart ? -1 : OpeningQuote(line, pos);
         if (quotePos >= 0) {
             qsizetype endLine = m_Line;
             qsizetype endPos = quotePos + 1;
@@ -174,7 +179,8 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
                 value.clear();
             }
         }
-        qsizetype end = line.indexOf(m_Separator, pos);
+        // A field is a few characters: searched inline, not through the library.
+        qsizetype end = CmnIndexOfInShort(line, m_Separator.unicode(), pos);
         if (end < 0)
             end = line.size();
         if (keep) {
@@ -213,8 +219,8 @@ void CCmnCsvRecordReader::TakePlainField(QStringView rest, TPlain &&plain, TMade
 {
     // An unenclosed field holding this character may hold an escaped quote.
     const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
-    if (m_Quote.isNull() || !rest.contains(lead)) {
-        plain(m_Trim ? rest.trimmed() : rest);
+    if (m_Quote.isNull() || CmnIndexOfInShort(rest, lead.unicode()) < 0) {
+        plain(m_Trim ? CmnTrimmedView(rest) : rest);
         return;
     }
     QString value = Unescape(rest);
@@ -282,7 +288,7 @@ void CCmnCsvRecordReader::ReadRecordByShape(qsizetype maxFields, TPlain &&plain,
             ReadEnclosed(lineIndex, at, keep ? &value : nullptr);
             pos = at;
         }
-        qsizetype end = line.indexOf(m_Separator, pos);
+        qsizetype end = CmnIndexOfInShort(line, m_Separator.unicode(), pos);
         if (end < 0)
             end = line.size();
         if (keep && enclosed) {
