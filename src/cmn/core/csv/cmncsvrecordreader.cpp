@@ -4,8 +4,6 @@
 #include "cmntext.h"
 #include "cmntextreader.h"
 
-#include <algorithm>
-
 namespace {
 
 // Lines read before the current record that are kept until they are let go together.
@@ -44,7 +42,7 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
         const QString line = m_Reader->ReadLine();
-        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText());
+        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText(), m_Reader->LastLineMayHoldBreak());
     }
     return true;
 }
@@ -55,14 +53,14 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
 // the line end that parted them. An LF at the start (after the CR that ended
 // the line before) and a CR at the end (before the LF that ends it) are the
 // other half of a CR LF. A line end that ends the text makes no line of its own.
-void CCmnCsvRecordReader::AppendLine(const QString &line, bool last)
+void CCmnCsvRecordReader::AppendLine(const QString &line, bool last, bool mayHoldBreak)
 {
     const auto isBreak = [&line](qsizetype at) {
         const QChar c = line.at(at);
         return (c == u'\n' && at > 0) || (c == u'\r' && at + 1 < line.size());
     };
     qsizetype from = 0;
-    if (std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c == u'\n' || c == u'\r'; })) {
+    if (mayHoldBreak && (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))) {
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!isBreak(at))
                 continue;
