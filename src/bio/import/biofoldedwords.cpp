@@ -1,6 +1,7 @@
 #include "biofoldedwords.h"
 
 #include "cmnindexkey.h"
+#include "cmntext.h"
 
 #include <QChar>
 
@@ -96,7 +97,7 @@ void CBioFoldedWords::Finish()
 
 int CBioFoldedWords::Find(QStringView value) const
 {
-    const QStringView trimmed = value.trimmed();
+    const QStringView trimmed = CmnTrimmedView(value);
     // Folding never more than doubles a text ("ß" gives "SS") and loses only
     // combining marks: a value several times longer than the longest word is
     // no word, whatever it holds.

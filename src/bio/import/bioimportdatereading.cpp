@@ -2,8 +2,9 @@
 
 #include "cmncalendars.h"
 #include "cmndateformats.h"
-#include "cmndatetext.h"
 #include "cmndateprovider.h"
+#include "cmndatetext.h"
+#include "cmntext.h"
 
 #include <QSet>
 
@@ -250,7 +251,7 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
 {
     SShape shape;
     SDateReadingGroups groups;
-    if (!DateReadingCut(value.trimmed(), &groups) || groups.m_Count == 1)
+    if (!DateReadingCut(CmnTrimmedView(value), &groups) || groups.m_Count == 1)
         return shape;
     const auto &n = groups.m_Numbers;
     const auto &len = groups.m_Lengths;
@@ -299,7 +300,7 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
 CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringView value, const QDate &today)
 {
     SShape shape = ShapeOf(value);
-    const QStringView text = value.trimmed();
+    const QStringView text = CmnTrimmedView(value);
     if (shape.m_Shape >= 0)
         return shape;
     if (text.size() != 4 && text.size() != 8)
@@ -577,7 +578,7 @@ int CBioImportDateReading::ExpandedYear(int twoDigits) const
 
 CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) const
 {
-    const QStringView text = value.trimmed();
+    const QStringView text = CmnTrimmedView(value);
     if (!m_Format.m_Numeric)
         return ReadByParser(text);
     SRead read;

@@ -1,6 +1,7 @@
 #include "bioimportevidence.h"
 
 #include "bioimportheadingrepeat.h"
+#include "cmntext.h"
 
 #include "bioimportcelltext.h"
 #include "bioimportcols.h"
@@ -30,7 +31,7 @@ namespace {
 // locale's number parser.
 bool ImportIntegerTextFitsInt(QStringView value)
 {
-    const QStringView trimmed = value.trimmed();
+    const QStringView trimmed = CmnTrimmedView(value);
     const qsizetype sign = !trimmed.isEmpty() && (trimmed.front() == u'+' || trimmed.front() == u'-') ? 1 : 0;
     if (trimmed.size() - sign <= 9
         && std::all_of(trimmed.cbegin() + sign, trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
@@ -271,7 +272,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         m_Columns.resize(fields.size());
     for (qsizetype i = 0; i < fields.size(); ++i) {
         SColumn &column = m_Columns[i];
-        const QStringView value = fields.at(i).trimmed();
+        const QStringView value = CmnTrimmedView(fields.at(i));
         if (row == 0)
             column.m_RowNumbers = value == u"0" || value == u"1";
         else if (column.m_RowNumbers)

@@ -1,6 +1,7 @@
 #include "bioimportheadingrepeat.h"
 
 #include "cmncsvtableplace.h"
+#include "cmntext.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ bool CBioImportHeadingRepeat::Repeats(const QList<QStringView> &cells) const
         if (CCmnCsvTablePlace::IsBlankField(cell))
             continue;
         // Compared in place: every row is, and few are headings.
-        const QStringView word = cell.trimmed();
+        const QStringView word = CmnTrimmedView(cell);
         if (std::none_of(m_Words.cbegin(), m_Words.cend(), [word](const QString &heading) {
                 return heading.size() == word.size() && word.compare(heading, Qt::CaseInsensitive) == 0;
             }))

@@ -11,6 +11,7 @@
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 #include "cmnspreadsheettextmark.h"
+#include "cmntext.h"
 
 #include <climits>
 
@@ -104,7 +105,7 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
                                    CBioImportCellWriter &writer)
 {
     for (qsizetype c = 0; c < writer.Columns(); ++c) {
-        const QStringView cell = c < cells.size() ? cells.at(c).trimmed() : QStringView();
+        const QStringView cell = c < cells.size() ? CmnTrimmedView(cells.at(c)) : QStringView();
         const QString &written = writer.Write(record, c);
         if (Same(writer.Kind(c), cell, written, record) || m_Named.IsNamed(line, c))
             continue;
@@ -115,8 +116,22 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
     }
 }
 
+int CBioImportRoundTrip::CellSex(QStringView cell)
+{
+    // A sex column writes a handful of words: more than this are looked up each time.
+    constexpr size_t kRemembered = 8;
+    for (const SSexMemo &memo : m_SexMemo) {
+        if (QStringView(memo.m_Cell) == cell)
+            return memo.m_Sex;
+    }
+    const int sex = m_SexWords.Sex(cell, true);
+    if (m_SexMemo.size() < kRemembered)
+        m_SexMemo.push_back(SSexMemo{cell.toString(), sex});
+    return sex;
+}
+
 bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
-                               const CBioRegRecord &record) const
+                               const CBioRegRecord &record)
 {
     // Most cells come back exactly as written, whatever their kind.
     if (kind != CBioImportCellWriter::KindSex && cell == written)
@@ -125,7 +140,7 @@ bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cel
     case CBioImportCellWriter::KindKey:
         return cell.compare(written, m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
     case CBioImportCellWriter::KindSex:
-        return m_SexWords.Sex(cell, true) == CBioImportCellWriter::Sex(record);
+        return CellSex(cell) == CBioImportCellWriter::Sex(record);
     case CBioImportCellWriter::KindDate:
         return RoundTripSameDate(cell, written);
     case CBioImportCellWriter::KindNumber: {

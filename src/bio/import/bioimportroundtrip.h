@@ -60,12 +60,19 @@ private:
         QString m_Register;
     };
     void CheckRow(int line, const CBioRegRecord &record, const QList<QStringView> &cells, CBioImportCellWriter &writer);
-    bool Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
-              const CBioRegRecord &record) const;
+    bool Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written, const CBioRegRecord &record);
+    // The sex a cell's word gives, each of the column's few words looked up once.
+    int CellSex(QStringView cell);
 
     const CBioImportCols &m_Cols;
     const CBioImportNamedCells &m_Named;
     const CBioSexWords m_SexWords;
+    struct SSexMemo
+    {
+        QString m_Cell;
+        int m_Sex = 0;
+    };
+    std::vector<SSexMemo> m_SexMemo;
     std::vector<SFault> m_Shown;
     qsizetype m_CellFaults = 0;
     // The lines of the faults beyond those shown.

@@ -21,6 +21,7 @@
 #include "cmnreglookuplists.h"
 #include "cmnregvaluekind.h"
 #include "cmnspreadsheettextmark.h"
+#include "cmntext.h"
 #include "cmntextreader.h"
 
 #include <QIODevice>
@@ -430,7 +431,7 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         // encoding. Control characters show nothing, or turn a name around on screen.
         QString cleaned;
         const int dropped = BioCleanImportCell(cell, cleaned);
-        cell = cell.trimmed();
+        cell = CmnTrimmedView(cell);
         if (dropped)
             m_Report.NamedCells().Mark(line, i);
         if (dropped & BioImportCellDroppedNul)

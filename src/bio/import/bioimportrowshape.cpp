@@ -3,6 +3,7 @@
 #include "bioterminology.h"
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
+#include "cmntext.h"
 
 #include <QStringList>
 
@@ -80,7 +81,7 @@ bool RowShapeIsHeadingWord(QStringView cell)
 {
     if (cell.endsWith(u':'))
         cell.chop(1);
-    cell = cell.trimmed();
+    cell = CmnTrimmedView(cell);
     if (RowShapeIsWordOf(cell, kRowShapeHeadingWords, std::size(kRowShapeHeadingWords)))
         return true;
     for (const int term : {kBioTermMale, kBioTermFemale, kBioTermAnimal, kBioTermSire, kBioTermDam}) {
@@ -136,10 +137,10 @@ CBioImportRowShape::EKind CBioImportRowShape::Kind(const QList<QStringView> &cel
         if (CCmnCsvTablePlace::IsBlankField(cell))
             continue;
         if (++filled == 1) {
-            first = cell.trimmed();
+            first = CmnTrimmedView(cell);
             labelsNumbers = severalColumns && RowShapeBeginsWithLabel(first);
         } else if (labelsNumbers) {
-            labelsNumbers = RowShapeIsNumber(cell.trimmed());
+            labelsNumbers = RowShapeIsNumber(CmnTrimmedView(cell));
         } else {
             break;
         }

@@ -1,5 +1,7 @@
 #include "biomissingvaluewords.h"
 
+#include "cmntext.h"
+
 #include <QLatin1StringView>
 
 #include <algorithm>
@@ -21,7 +23,7 @@ constexpr qsizetype kLongestMissingValueWord = 8;
 
 bool BioIsMissingValueWord(QStringView value)
 {
-    value = value.trimmed();
+    value = CmnTrimmedView(value);
     // Most cells of a file are no such word: one look at them is enough.
     if (value.isEmpty() || value.size() > kLongestMissingValueWord)
         return false;

@@ -1,5 +1,7 @@
 #include "bionoparentwords.h"
 
+#include "cmntext.h"
+
 namespace {
 
 // Compared with their punctuation, so that each spelling breeders use is listed:
@@ -39,6 +41,6 @@ CBioNoParentWords::CBioNoParentWords(const QString &nullId)
 
 bool CBioNoParentWords::IsNoParent(QStringView value) const
 {
-    value = value.trimmed();
+    value = CmnTrimmedView(value);
     return NoParentIsRunOfMark(value) || m_Words.Find(value) != 0;
 }

@@ -155,13 +155,19 @@ public:
     bool IsComment(QStringView line) const { return !m_Comment.isNull() && line.startsWith(m_Comment); }
 
     QChar Separator() const { return m_Separator; }
-    // Whether a line without the quote holds more than blanks and separators.
-    bool HoldsValue(QStringView line) const
-    {
-        return std::any_of(line.cbegin(), line.cend(),
-                           [this](QChar c) { return !c.isNull() && !c.isSpace() && c != m_Separator; });
-    }
     bool HasQuote(QStringView line) const { return !m_Quote.isNull() && line.contains(m_Quote); }
+
+    // A line read in one walk, as far as its first quote: whether it has one;
+    // where it has none, its separators, whether it holds more than blanks and
+    // separators, and its count of each separator the census reads on its own.
+    struct SPlain
+    {
+        bool m_Quote = false;
+        bool m_Value = false;
+        qsizetype m_Separators = 0;
+        std::array<qsizetype, 3> m_Candidates{};
+    };
+    SPlain Plain(QStringView line) const;
 
 private:
     QChar m_Quote;
@@ -180,28 +186,33 @@ public:
 
     explicit CCensusSeparatorTally(QChar quote) : m_Quote(quote) {}
 
+    using TCounts = std::array<qsizetype, 3>;
+
     void Add(QStringView line)
     {
-        const qsizetype quoteCount = m_Quote.isNull() ? 0 : line.count(m_Quote);
+        TCounts counts{};
+        bool inside = false;
+        for (const QChar character : line) {
+            if (character == m_Quote && !m_Quote.isNull()) {
+                inside = !inside;
+                continue;
+            }
+            if (inside)
+                continue;
+            for (size_t c = 0; c < kCandidates.size(); ++c)
+                counts[c] += character == kCandidates[c] ? 1 : 0;
+        }
         // A line that a quoted value runs into or out of holds part of a
         // record: its count tells nothing of the table's.
-        if (quoteCount % 2 != 0)
-            return;
-        const bool quotes = quoteCount > 0;
+        if (!inside)
+            AddCounts(counts);
+    }
+
+    // A line's count of each candidate outside quotes, counted by the caller.
+    void AddCounts(const TCounts &counts)
+    {
         for (size_t c = 0; c < kCandidates.size(); ++c) {
-            const QChar separator(kCandidates[c]);
-            qsizetype count = 0;
-            if (!quotes) {
-                count = line.count(separator);
-            } else {
-                bool inside = false;
-                for (const QChar character : line) {
-                    if (character == m_Quote)
-                        inside = !inside;
-                    else if (!inside && character == separator)
-                        ++count;
-                }
-            }
+            const qsizetype count = counts[c];
             // Lines come in long runs of one count: each run is tallied once.
             SRun &run = m_Runs[c];
             const quint32 fields = CensusFields(count);
@@ -235,6 +246,40 @@ private:
     std::array<SRun, 3> m_Runs;
     std::array<QHash<quint32, qsizetype>, 3> m_Counts;
 };
+
+// Of the characters below 64, which of the census's own candidates each is: 1
+// plus its place among them, 0 for none.
+constexpr std::array<quint8, 64> kCensusCandidateOf = [] {
+    std::array<quint8, 64> of{};
+    for (size_t k = 0; k < CCensusSeparatorTally::kCandidates.size(); ++k)
+        of[CCensusSeparatorTally::kCandidates[k]] = quint8(k + 1);
+    return of;
+}();
+
+CCensusQuoting::SPlain CCensusQuoting::Plain(QStringView line) const
+{
+    SPlain plain;
+    const char16_t quote = m_Quote.unicode();
+    const char16_t separator = m_Separator.unicode();
+    const bool quoted = !m_Quote.isNull();
+    // By candidate, from 1; the first counts the characters that are none.
+    std::array<qsizetype, CCensusSeparatorTally::kCandidates.size() + 1> counts{};
+    for (const QChar character : line) {
+        const char16_t c = character.unicode();
+        if (quoted && c == quote) {
+            plain.m_Quote = true;
+            return plain;
+        }
+        plain.m_Separators += c == separator ? 1 : 0;
+        if (c < kCensusCandidateOf.size())
+            ++counts[kCensusCandidateOf[c]];
+    }
+    std::copy(counts.cbegin() + 1, counts.cend(), plain.m_Candidates.begin());
+    // Most lines show a value in their first character.
+    plain.m_Value = std::any_of(line.cbegin(), line.cend(),
+                                [separator](QChar c) { return !c.isNull() && !c.isSpace() && c != separator; });
+    return plain;
+}
 
 // Cuts the text into the lines the file's line ending gives, and reads each.
 class CCensusScanner
@@ -396,17 +441,19 @@ private:
         read.m_Breaks = m_Breaks;
         const QStringView record = line.startsWith(QChar(kCensusLineMark)) ? line.mid(1) : line;
         // Most files quote no value: a line without a quote reads alike every
-        // way, its separators counted in one search.
-        const bool quotes = m_Quoting.HasQuote(line);
+        // way, its separators and the census's own candidates counted in the
+        // one walk that looks for the quote.
+        const CCensusQuoting::SPlain plain = m_Quoting.Plain(record);
+        const bool quotes = plain.m_Quote || (record.size() != line.size() && m_Quoting.HasQuote(line.left(1)));
         // A line that begins with the comment mark is still a row where it has
         // the table's shape among the rows ("#12" is an ID): it is read as any.
         if (m_Quoting.IsComment(record))
             read.m_Flags |= LineComment;
         if (!quotes) {
-            read.m_Start = CensusFields(record.count(m_Quoting.Separator()));
+            read.m_Start = CensusFields(plain.m_Separators);
             read.m_Local = read.m_Start;
             read.m_Strict = read.m_Start;
-            if (!m_Quoting.HoldsValue(record))
+            if (!plain.m_Value)
                 read.m_Flags |= LineBlank | LineBlankAlone | LineBlankByShape;
         } else {
             const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, CCensusQuoting::AsRecord);
@@ -453,8 +500,12 @@ private:
         }
         if (!continuationFilled)
             read.m_Flags |= LineContinuesBlank;
-        if (m_Tallies && !(read.m_Flags & (LineComment | LineBlank)))
-            m_Tally.Add(record);
+        if (m_Tallies && !(read.m_Flags & (LineComment | LineBlank))) {
+            if (quotes)
+                m_Tally.Add(record);
+            else
+                m_Tally.AddCounts(plain.m_Candidates);
+        }
         m_Lines.push_back(read);
     }
 
@@ -550,9 +601,18 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
         }
         return shaped;
     };
-    // Records come in long runs of one count: each run is tallied once.
+    // Records come in long runs of one count: each run is tallied once, with
+    // whether a record of one line was among it.
     quint32 runFields = 0;
     qsizetype run = 0;
+    bool runOneLine = false;
+    const auto endRun = [&] {
+        if (run == 0)
+            return;
+        SVotes &votes = counts[runFields];
+        votes.m_Votes += run;
+        votes.m_OneLine = votes.m_OneLine || runOneLine;
+    };
     for (const SRecord &record : m_Records) {
         // Titles above the table are no rows of it.
         if (record.IsBlank() || record.IsComment() || record.m_Line < tableLine)
@@ -574,19 +634,16 @@ void CCmnCsvLineCensus::Resolve(const std::vector<SLine> &lines, qsizetype table
             votes.m_OneLine = true;
             continue;
         }
-        if (record.m_Lines == 1)
-            counts[record.m_Fields].m_OneLine = true;
-        if (record.m_Fields == runFields) {
-            ++run;
-        } else {
-            if (run > 0)
-                counts[runFields].m_Votes += run;
+        if (record.m_Fields != runFields) {
+            endRun();
             runFields = record.m_Fields;
-            run = 1;
+            run = 0;
+            runOneLine = false;
         }
+        ++run;
+        runOneLine = runOneLine || record.m_Lines == 1;
     }
-    if (run > 0)
-        counts[runFields].m_Votes += run;
+    endRun();
     if (first && std::none_of(counts.cbegin(), counts.cend(), [](const SVotes &votes) { return votes.m_Votes >= 2; })) {
         SVotes &heading = counts[first->m_Fields];
         ++heading.m_Votes;

@@ -42,7 +42,7 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
         const QString line = m_Reader->ReadLine();
-        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText());
+        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText(), m_Reader->LastLineMayHoldBreak());
     }
     return true;
 }
@@ -53,14 +53,14 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
 // the line end that parted them. An LF at the start (after the CR that ended
 // the line before) and a CR at the end (before the LF that ends it) are the
 // other half of a CR LF. A line end that ends the text makes no line of its own.
-void CCmnCsvRecordReader::AppendLine(const QString &line, bool last)
+void CCmnCsvRecordReader::AppendLine(const QString &line, bool last, bool mayHoldBreak)
 {
     const auto isBreak = [&line](qsizetype at) {
         const QChar c = line.at(at);
         return (c == u'\n' && at > 0) || (c == u'\r' && at + 1 < line.size());
     };
     qsizetype from = 0;
-    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r'))) {
+    if (mayHoldBreak && (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))) {
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!isBreak(at))
                 continue;
@@ -157,7 +157,10 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         const bool keep = count < maxFields;
         QString value;
         bool enclosed = false;
-        const qsizetype quotePos = OpeningQuote(line, pos);
+        // Most fields open with no quote nor blank: told so without a call.
+        const bool plainStart = m_Quote.isNull() || pos >= line.size()
+                                || (line[pos] != m_Quote && !(m_Trim && line[pos].isSpace()));
+        const qsizetype quotePos = plainStart ? -1 : OpeningQuote(line, pos);
         if (quotePos >= 0) {
             qsizetype endLine = m_Line;
             qsizetype endPos = quotePos + 1;
@@ -174,7 +177,8 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
                 value.clear();
             }
         }
-        qsizetype end = line.indexOf(m_Separator, pos);
+        // A field is a few characters: searched inline, not through the library.
+        qsizetype end = CmnIndexOfInShort(line, m_Separator.unicode(), pos);
         if (end < 0)
             end = line.size();
         if (keep) {
@@ -213,8 +217,8 @@ void CCmnCsvRecordReader::TakePlainField(QStringView rest, TPlain &&plain, TMade
 {
     // An unenclosed field holding this character may hold an escaped quote.
     const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
-    if (m_Quote.isNull() || !rest.contains(lead)) {
-        plain(m_Trim ? rest.trimmed() : rest);
+    if (m_Quote.isNull() || CmnIndexOfInShort(rest, lead.unicode()) < 0) {
+        plain(m_Trim ? CmnTrimmedView(rest) : rest);
         return;
     }
     QString value = Unescape(rest);
@@ -282,7 +286,7 @@ void CCmnCsvRecordReader::ReadRecordByShape(qsizetype maxFields, TPlain &&plain,
             ReadEnclosed(lineIndex, at, keep ? &value : nullptr);
             pos = at;
         }
-        qsizetype end = line.indexOf(m_Separator, pos);
+        qsizetype end = CmnIndexOfInShort(line, m_Separator.unicode(), pos);
         if (end < 0)
             end = line.size();
         if (keep && enclosed) {

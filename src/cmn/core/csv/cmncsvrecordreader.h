@@ -78,7 +78,8 @@ private:
     void Init(const CCmnCsvFormat &format);
     // True when the line with that index is held, reading it when needed.
     bool HasLine(qsizetype index);
-    void AppendLine(const QString &line, bool last);
+    // mayHoldBreak false: the text reader found no CR nor LF in the line.
+    void AppendLine(const QString &line, bool last, bool mayHoldBreak = true);
     QStringView Line(qsizetype index) const { return m_Lines.at(index - m_Base); }
     // Where the field starting at pos opens with the quote character, or -1.
     qsizetype OpeningQuote(QStringView line, qsizetype pos) const;

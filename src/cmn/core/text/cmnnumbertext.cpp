@@ -1,5 +1,7 @@
 #include "cmnnumbertext.h"
 
+#include "cmntext.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -425,7 +427,7 @@ qsizetype SkipSignAndDigits(QStringView text, qsizetype *digits)
 
 bool CmnIsIntegerText(QStringView text)
 {
-    const QStringView trimmed = text.trimmed();
+    const QStringView trimmed = CmnTrimmedView(text);
     qsizetype digits = 0;
     const qsizetype end = SkipSignAndDigits(trimmed, &digits);
     return digits > 0 && end == trimmed.size();
@@ -433,7 +435,7 @@ bool CmnIsIntegerText(QStringView text)
 
 bool CmnIsDecimalNumberText(QStringView text)
 {
-    const QStringView trimmed = text.trimmed();
+    const QStringView trimmed = CmnTrimmedView(text);
     qsizetype digits = 0;
     qsizetype i = SkipSignAndDigits(trimmed, &digits);
     if (i < trimmed.size() && trimmed[i] == u'.') {

@@ -1,5 +1,6 @@
 #include "cmnspreadsheettextmark.h"
 
+#include "cmntext.h"
 #include "cmntextencoding.h"
 
 #include <QTextCodec>
@@ -63,10 +64,11 @@ QStringView CmnWithoutSpreadsheetTextMark(QStringView cell)
 QList<qsizetype> CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
 {
     QList<qsizetype> apostrophes;
+    QStringView *const data = cells.data();
     for (qsizetype i = 0; i < cells.size(); ++i) {
-        QStringView &cell = cells[i];
+        QStringView &cell = data[i];
         // Blanks around the cell are no part of it.
-        const QStringView text = cell.trimmed();
+        const QStringView text = CmnTrimmedView(cell);
         if (!text.isEmpty() && CmnMayNeedSpreadsheetTextMark(text.front()) && BeginsWithDroppedMark(text)) {
             if (text.front() == kCmnSpreadsheetApostrophe)
                 apostrophes << i;

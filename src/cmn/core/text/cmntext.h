@@ -5,6 +5,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <algorithm>
 
 class QFontMetrics;
 
@@ -69,6 +72,28 @@ inline QString CmnTrimmed(const QString &text)
     if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
         return text;
     return text.trimmed();
+}
+
+// The same for a view: a cell's view trimmed with no call into the library
+// where neither end is white space.
+inline QStringView CmnTrimmedView(QStringView text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
+}
+
+// Where the character first stands in the text from `from` on, or -1: a loop
+// the compiler keeps inline, cheaper than the library's search over the few
+// characters of a cell, where that search costs more to call than to run.
+inline qsizetype CmnIndexOfInShort(QStringView text, char16_t c, qsizetype from = 0)
+{
+    const char16_t *data = text.utf16();
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < text.size(); ++i) {
+        if (data[i] == c)
+            return i;
+    }
+    return -1;
 }
 
 // The text without the white space at its end; that at its start stays.

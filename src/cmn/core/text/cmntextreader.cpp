@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace {
 
 // Large files are decoded this many bytes at a time, never held whole as text.
@@ -29,6 +31,7 @@ QString CCmnTextReader::Open(const CCmnTextEncoding &encoding, QIODevice *device
     m_Device = nullptr;
     m_Buffer.clear();
     m_Position = 0;
+    m_NextCr = m_NextLf = -1;
     m_ExpectedMark.clear();
     m_HeldBack.clear();
     m_ErrorText.clear();
@@ -56,6 +59,7 @@ void CCmnTextReader::OpenString(qint32 lineEndingCode, const QString &text)
     m_LineEndingCode = known ? lineEndingCode : qint32(CmnLineEndingPlatform);
     m_Buffer = text;
     m_Position = 0;
+    m_NextCr = m_NextLf = -1;
     m_ExpectedMark.clear();
     m_HeldBack.clear();
     m_ErrorText.clear();
@@ -64,6 +68,7 @@ void CCmnTextReader::OpenString(qint32 lineEndingCode, const QString &text)
 void CCmnTextReader::ReadChunk()
 {
     m_Position = 0;
+    m_NextCr = m_NextLf = -1;
     m_Buffer.clear();
     if (!m_Device || !m_Decoder || HasFailed())
         return;
@@ -144,17 +149,33 @@ QString CCmnTextReader::ReadText()
     return text;
 }
 
+qsizetype CCmnTextReader::NextBreak(qsizetype from)
+{
+    const auto find = [this, from](char16_t c) {
+        const qsizetype at = QStringView(m_Buffer).indexOf(QChar(c), from);
+        return at < 0 ? m_Buffer.size() : at;
+    };
+    if (m_NextCr < from)
+        m_NextCr = find(u'\r');
+    if (m_NextLf < from)
+        m_NextLf = find(u'\n');
+    return std::min(m_NextCr, m_NextLf);
+}
+
 QString CCmnTextReader::ReadLine()
 {
     QString line;
     bool crPending = false;
     m_LastLineEnded = true;
+    m_LastLineMayHoldBreak = false;
     for (;;) {
         if (m_Position >= m_Buffer.size()) {
             ReadChunk();
             if (m_Buffer.isEmpty()) {
-                if (crPending)
+                if (crPending) {
                     line.append(QLatin1Char('\r'));
+                    m_LastLineMayHoldBreak = true;
+                }
                 m_LastLineEnded = false;
                 return line;
             }
@@ -164,6 +185,12 @@ QString CCmnTextReader::ReadLine()
         const qsizetype end = m_Buffer.size();
         qsizetype runStart = m_Position;
         while (m_Position < end) {
+            // The characters up to the next CR or LF belong to the line as they stand.
+            if (!crPending) {
+                m_Position = NextBreak(m_Position);
+                if (m_Position >= end)
+                    break;
+            }
             const char16_t c = data[m_Position].unicode();
             if (c == u'\r') {
                 if (m_LineEndingCode == CmnLineEndingCR) {
@@ -176,8 +203,10 @@ QString CCmnTextReader::ReadLine()
                     // the line ending; a lone CR is data (in an enclosed field,
                     // say) and stays.
                     line.append(data + runStart, m_Position - runStart);
-                    if (crPending)
+                    if (crPending) {
                         line.append(QLatin1Char('\r'));
+                        m_LastLineMayHoldBreak = true;
+                    }
                     ++m_Position;
                     runStart = m_Position;
                     crPending = true;
@@ -201,6 +230,8 @@ QString CCmnTextReader::ReadLine()
                 line.append(QLatin1Char('\r'));
                 crPending = false;
             }
+            // A CR or LF that ended no line stays in it.
+            m_LastLineMayHoldBreak = true;
             ++m_Position;
         }
         line.append(data + runStart, end - runStart);

@@ -37,6 +37,9 @@ public:
     // Whether the last line ReadLine gave ended in a line ending, not at the
     // end of the text.
     bool LastLineEnded() const { return m_LastLineEnded; }
+    // Whether the last line ReadLine gave may hold a CR or LF of its own, one
+    // that ended no line; false only where it holds none.
+    bool LastLineMayHoldBreak() const { return m_LastLineMayHoldBreak; }
     // The text not yet handed out, a piece at a time, its line endings as they
     // stand: for a reader of its own lines. Empty at the end.
     QString ReadText();
@@ -66,6 +69,14 @@ private:
     QIODevice *m_Device = nullptr;
     QString m_Buffer;
     qsizetype m_Position = 0;
+    // The first CR or LF of the buffer at or after `from`, or its size.
+    qsizetype NextBreak(qsizetype from);
+    // Where the next CR and LF of the buffer lie (its size for none), each found
+    // by the library's search, which takes many characters a step, and kept
+    // until the position passes it; -1 to be found again, as in a new buffer.
+    qsizetype m_NextCr = -1;
+    qsizetype m_NextLf = -1;
+    bool m_LastLineMayHoldBreak = false;
     // Skipped at the start of the data; set only while the first chunk is read.
     QByteArray m_ExpectedMark;
     // The end of the last chunk that begins a character the chunk does not finish.

@@ -95,6 +95,11 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
     QTest::newRow("stray quotes over rows outnumbering the rows read whole")
         << "Name\tSex\tNote\n\"Rex\tM\t\nIda\t\"F\t\nOdin\tM\t\n\"Max\tM\t\nPip\t\"F\t\n" << lf
         << CensusFormat(u'\t', u'"') << qint64(6) << qsizetype(3) << "1:1:3 2:1:3s 3:1:3s 4:1:3 5:1:3s 6:1:3";
+    // As many records of five fields, each a quote over two lines, as rows of
+    // three read whole: a count that rows of one line give is trusted first.
+    QTest::newRow("rows read whole against as many quotes over lines")
+        << "A,B,C\n1,2,3\n4,5,6\nx,\"p\nq\",y,z,w\ns,\"t\nu\",v,w,o\n" << lf << comma << qint64(7) << qsizetype(3)
+        << "1:1:3 2:1:3 3:1:3 4:2:5 6:2:5";
     QTest::newRow("a quote that nothing closes")
         << "Name,Sex,Dam\n\"Tiny,M,\nRex,M,\n" << lf << comma << qint64(3) << qsizetype(3)
         << "1:1:3 2:1:3 3:1:3";

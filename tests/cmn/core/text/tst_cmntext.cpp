@@ -23,6 +23,11 @@ private slots:
     void equalNoCase();
     void indexOfCharPair_data();
     void indexOfCharPair();
+    void trimmedView_data();
+    void trimmedView();
+    void indexOfInShort_data();
+    void indexOfInShort();
+    void viewHelpersAgreeWithLibrary();
     void lineEndingText();
     void convertLength_data();
     void convertLength();
@@ -236,6 +241,76 @@ void TestCmnText::indexOfCharPair()
     QFETCH(QString, text);
     QFETCH(qsizetype, expected);
     QCOMPARE(CmnIndexOfCharPair(text, QLatin1Char('&'), QLatin1Char('&')), expected);
+}
+
+void TestCmnText::trimmedView_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no blanks") << "Bella 2" << "Bella 2";
+    QTest::newRow("blank before") << " 0918" << "0918";
+    QTest::newRow("tab after") << "M\t" << "M";
+    QTest::newRow("blanks only") << " \t " << "";
+    QTest::newRow("no-break space after") << QStringLiteral("Hektor\u00a0") << "Hektor";
+    QTest::newRow("em space before, inner kept") << QStringLiteral("\u2003vom  Hof") << "vom  Hof";
+}
+
+void TestCmnText::trimmedView()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QStringView trimmed = CmnTrimmedView(text);
+    QCOMPARE(trimmed.toString(), expected);
+    // A view into the text itself, never a copy.
+    if (!expected.isEmpty())
+        QCOMPARE(trimmed.utf16() - QStringView(text).utf16(), text.indexOf(expected));
+}
+
+void TestCmnText::indexOfInShort_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qsizetype>("from");
+    QTest::addColumn<qsizetype>("expected");
+    QTest::newRow("first") << "10086,,,M," << qsizetype(0) << qsizetype(5);
+    QTest::newRow("at from") << "10086,,,M," << qsizetype(6) << qsizetype(6);
+    QTest::newRow("after from") << "10086,,,M," << qsizetype(8) << qsizetype(9);
+    QTest::newRow("none after from") << "a,b" << qsizetype(2) << qsizetype(-1);
+    QTest::newRow("from past the end") << "a,b" << qsizetype(9) << qsizetype(-1);
+    QTest::newRow("empty") << "" << qsizetype(0) << qsizetype(-1);
+}
+
+void TestCmnText::indexOfInShort()
+{
+    QFETCH(QString, text);
+    QFETCH(qsizetype, from);
+    QFETCH(qsizetype, expected);
+    QCOMPARE(CmnIndexOfInShort(text, u',', from), expected);
+}
+
+// On generated cells of blanks, separators, letters and a non-ASCII space, both
+// give what the library's own trimmed() and indexOf() give.
+void TestCmnText::viewHelpersAgreeWithLibrary()
+{
+    const char16_t alphabet[] = {u' ', u'\t', u',', u'a', u'7', u'\u00a0', u'\u00e9', u'\n'};
+    quint32 state = 20261214;
+    const auto next = [&state](quint32 below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QString text;
+        for (quint32 n = next(9); n > 0; --n)
+            text += QChar(alphabet[next(std::size(alphabet))]);
+        const QStringView view(text);
+        const QStringView trimmed = CmnTrimmedView(view);
+        const QStringView expected = view.trimmed();
+        QCOMPARE(trimmed.size(), expected.size());
+        if (!expected.isEmpty())
+            QCOMPARE(trimmed.utf16(), expected.utf16());
+        const qsizetype from = qsizetype(next(11));
+        QCOMPARE(CmnIndexOfInShort(view, u',', from), view.indexOf(u',', from));
+    }
 }
 
 void TestCmnText::lineEndingText()

@@ -57,6 +57,7 @@ private slots:
     void smallReadsGiveTheSameLines();
     void readsString_data();
     void readsString();
+    void tellsWhetherALineHoldsABreak();
     void everyCutAroundTheChunkEdge_data();
     void everyCutAroundTheChunkEdge();
     void deviceFailureIsAnError_data();
@@ -193,6 +194,37 @@ void TestCmnTextReader::readsString()
     CCmnTextReader reader;
     reader.OpenString(code, text);
     QCOMPARE(ReadAll(reader), lines);
+}
+
+// On generated texts of letters, CRs and LFs, long enough to cross the edges of
+// the chunks, under every line-ending code: a line is said to hold a CR or LF
+// exactly where it does.
+void TestCmnTextReader::tellsWhetherALineHoldsABreak()
+{
+    const char alphabet[] = {'a', 'b', 'c', 'd', '\r', '\n'};
+    quint32 state = 97;
+    const auto next = [&state](quint32 below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (const char *ending : {"CR", "LF", "CRLF", "LOCALE"}) {
+        for (int round = 0; round < 6; ++round) {
+            QByteArray bytes;
+            for (quint32 n = 2000 + next(30000); n > 0; --n)
+                bytes += alphabet[next(std::size(alphabet))];
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            CCmnTextEncoding encoding;
+            QVERIFY(encoding.FromText(QStringLiteral("UTF-8,%1,0").arg(QLatin1String(ending))));
+            CCmnTextReader reader;
+            QCOMPARE(reader.Open(encoding, &buffer), QString());
+            while (reader.HasMoreText()) {
+                const QString line = reader.ReadLine();
+                const bool holds = line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'));
+                QCOMPARE(reader.LastLineMayHoldBreak(), holds);
+            }
+        }
+    }
 }
 
 void TestCmnTextReader::everyCutAroundTheChunkEdge_data()
