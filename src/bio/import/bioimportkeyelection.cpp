@@ -43,6 +43,7 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
             continue;
         const CBioImportEvidence::SLinks links = m_Evidence.Links(column, key);
         votes.m_Hits += links.m_Hits;
+        votes.m_Firm += m_Candidates.contains(column) ? 0 : links.m_Hits;
         votes.m_Distinct += links.m_Distinct;
         votes.m_Sexed += field == BioImportFieldSireId  ? links.m_Males
                          : field == BioImportFieldDamId ? links.m_Females
@@ -52,6 +53,7 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
     const SOtherwise otherwise = m_Otherwise.value(key);
     votes.m_Otherwise = otherwise.m_Cells;
     votes.m_Hits += otherwise.m_Cells;
+    votes.m_Firm += otherwise.m_Cells;
     votes.m_Distinct += otherwise.m_Distinct;
     const CBioImportColumnFacts &facts = m_Facts.at(key);
     votes.m_Whole = facts.m_Values == m_Evidence.RowCount() && facts.m_Missing == 0;
@@ -60,12 +62,12 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
 
 bool CBioImportKeyElection::SVotes::Beats(const SVotes &other) const
 {
-    return std::tie(m_Hits, m_Whole, m_Sexed) > std::tie(other.m_Hits, other.m_Whole, other.m_Sexed);
+    return std::tie(m_Firm, m_Whole, m_Hits, m_Sexed) > std::tie(other.m_Firm, other.m_Whole, other.m_Hits, other.m_Sexed);
 }
 
 bool CBioImportKeyElection::SVotes::Ties(const SVotes &other) const
 {
-    return std::tie(m_Hits, m_Whole, m_Sexed) == std::tie(other.m_Hits, other.m_Whole, other.m_Sexed);
+    return std::tie(m_Firm, m_Whole, m_Hits, m_Sexed) == std::tie(other.m_Firm, other.m_Whole, other.m_Hits, other.m_Sexed);
 }
 
 // The parent cells, words for no parent left out, whose value is among the
@@ -305,7 +307,13 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     // only where no other column holds most of the parents.
     if (rowNumbers.contains(best)) {
         SVotes otherVotes;
-        if (const qsizetype other = elect(false, otherVotes); other >= 0 && otherVotes.m_Hits * 2 > named) {
+        // Parents that may be the key themselves (a column of IDs naming the
+        // rows' numbers by chance) tell nothing of it.
+        TParentColumns firm = parents;
+        firm.removeIf([&candidates](const auto &parent) { return candidates.contains(parent.first); });
+        const qsizetype namedFirm = firm.isEmpty() ? named : NamedCells(firm, candidates) + mostOtherwise;
+        const qsizetype other = elect(false, otherVotes);
+        if (other >= 0 && (firm.isEmpty() ? otherVotes.m_Hits : otherVotes.m_Firm) * 2 > namedFirm) {
             best = other;
             bestVotes = otherVotes;
         }

@@ -61,10 +61,13 @@ private:
         qsizetype m_Distinct = 0;  // its values that parents name
         qsizetype m_Sexed = 0;     // of them, of the parent's sex
         qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
+        qsizetype m_Firm = 0;      // of the hits, those of parent columns that may not be the key themselves
         bool m_Whole = false;      // it names every row: a key leaves no animal without one
 
-        // Named by as many parents, a key that names every animal before one
-        // that leaves some without, before one whose animals have the parents' sex.
+        // Named by as many parents that are no candidate key themselves, a key
+        // that names every animal before one that leaves some without, then the
+        // one named by more in all, then the one whose animals have the
+        // parents' sex.
         bool Beats(const SVotes &other) const;
         bool Ties(const SVotes &other) const;
     };

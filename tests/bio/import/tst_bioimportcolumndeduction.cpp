@@ -792,6 +792,22 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                        "ancestor, 2 parent cells naming no animal with a line of its own; as taken, 3 parent cells "
                        "naming no animal with a line of its own"}
         << QStringList{};
+    // The animals' numbers, 1 to 5 in another order, name R's row numbers
+    // and some boxes as a dam's would: a column that may be the key itself
+    // tells nothing of which is; the sires and dams do.
+    QTest::newRow("IDs that name the row numbers and boxes")
+        << QByteArray("\"\",\"Sex\",\"Papa\",\"Maman\",\"Individu\",\"Box\"\n\"1\",\"Male\",\"Import 13\",NA,3,NA\n"
+                      "\"2\",\"Female\",\"0420\",\"Import 13\",4,2\n\"3\",\"Female\",\"3\",NA,5,1\n"
+                      "\"4\",\"Female\",\"3\",\"4\",1,3\n\"5\",\"Male\",\"3\",\"4\",2,19\n")
+        << QStringList{"13,1,", "4,1,Sex", "2,1,Papa", "3,1,Maman", "1,1,Individu", "12,3,Box"}
+        << "The \"Individu\" column was taken as Animal ID: the sires and dams name 2 of its values (5 of the 5 "
+           "parent cells that name an animal of the file)"
+        << QStringList{rowNumbers.arg(1).arg(5),
+                       "The \"Papa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Maman\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "of them female"}
+        << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
