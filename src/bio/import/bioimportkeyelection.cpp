@@ -44,6 +44,7 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
         const CBioImportEvidence::SLinks links = m_Evidence.Links(column, key);
         votes.m_Hits += links.m_Hits;
         votes.m_Firm += m_Candidates.contains(column) ? 0 : links.m_Hits;
+        votes.m_Own += links.m_OwnRows;
         votes.m_Distinct += links.m_Distinct;
         votes.m_Sexed += field == BioImportFieldSireId  ? links.m_Males
                          : field == BioImportFieldDamId ? links.m_Females
@@ -62,12 +63,13 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
 
 bool CBioImportKeyElection::SVotes::Beats(const SVotes &other) const
 {
-    return std::tie(m_Firm, m_Whole, m_Hits, m_Sexed) > std::tie(other.m_Firm, other.m_Whole, other.m_Hits, other.m_Sexed);
+    return std::tuple(m_Firm, m_Whole, m_Hits, -m_Own, m_Sexed)
+           > std::tuple(other.m_Firm, other.m_Whole, other.m_Hits, -other.m_Own, other.m_Sexed);
 }
 
-bool CBioImportKeyElection::SVotes::Ties(const SVotes &other) const
+bool CBioImportKeyElection::SVotes::NamedAlike(const SVotes &other) const
 {
-    return std::tie(m_Firm, m_Whole, m_Hits, m_Sexed) == std::tie(other.m_Firm, other.m_Whole, other.m_Hits, other.m_Sexed);
+    return std::tie(m_Firm, m_Whole, m_Hits) == std::tie(other.m_Firm, other.m_Whole, other.m_Hits);
 }
 
 // The parent cells, words for no parent left out, whose value is among the
@@ -393,7 +395,7 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
             m_Gapped.append({c, m_Evidence.RowCount() - facts.m_Values + facts.m_Missing});
         }
         if (c != best && !given.m_RowNumbers.contains(c) && !given.m_Names.contains(c)
-            && votes.Ties(bestVotes))
+            && votes.NamedAlike(bestVotes))
             tied.append(c);
     }
     if (tied.size() == 1)
@@ -406,6 +408,11 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
             m_Rivals.append({c, own});
     }
     tied.removeIf([&](qsizetype c) { return ownParents(c) != fewest; });
+    // Of those, the animals the parents name have the parents' sex in the key's.
+    qsizetype mostSexed = 0;
+    for (const qsizetype c : std::as_const(tied))
+        mostSexed = std::max(mostSexed, Votes(parents, c).m_Sexed);
+    tied.removeIf([&](qsizetype c) { return Votes(parents, c).m_Sexed != mostSexed; });
     std::sort(tied.begin(), tied.end());
     m_Tie = tied.mid(1);
     return tied.front();

@@ -63,13 +63,15 @@ private:
         qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
         qsizetype m_Firm = 0;      // of the hits, those of parent columns that may not be the key themselves
         bool m_Whole = false;      // it names every row: a key leaves no animal without one
+        qsizetype m_Own = 0;       // of the hits, cells naming their own row
 
         // Named by as many parents that are no candidate key themselves, a key
         // that names every animal before one that leaves some without, then the
-        // one named by more in all, then the one whose animals have the
-        // parents' sex.
+        // one named by more in all, then the one that makes fewer animals their
+        // own parent, then the one whose animals have the parents' sex.
         bool Beats(const SVotes &other) const;
-        bool Ties(const SVotes &other) const;
+        // Named by as many parents, whatever they contradict.
+        bool NamedAlike(const SVotes &other) const;
     };
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;

@@ -521,10 +521,29 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // The same numbers in two columns, the row's and the animal's: the sexes
     // of the animals the parents name tell which the parents mean.
     QTest::newRow("the parents' sexes break a tie")
+        << QByteArray("Lfd,Ind,Sex,Father,Mother\n1,6,M,,\n2,5,F,,\n3,4,M,6,5\n4,3,F,6,5\n5,2,M,,\n6,1,F,,\n")
+        << QStringList{"12,3,Lfd", "1,1,Ind", "4,1,Sex", "2,1,Father", "3,1,Mother"}
+        << "The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (4 of the 4 parent "
+           "cells that name an animal of the file)"
+        << QStringList{} << QStringList{};
+    // Where the row's numbers would make animals their own parents too, that
+    // weighs before the sexes, and the note says so.
+    QTest::newRow("own parents weigh before the parents' sexes")
         << QByteArray("Lfd,Ind,Sex,Father,Mother\n1,6,M,,\n2,5,F,,\n3,4,M,6,5\n4,3,F,6,5\n5,2,M,6,5\n6,1,F,6,5\n")
         << QStringList{"12,3,Lfd", "1,1,Ind", "4,1,Sex", "2,1,Father", "3,1,Mother"}
         << "The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (8 of the 8 parent "
-           "cells that name an animal of the file)"
+           "cells that name an animal of the file); with the \"Lfd\" column as the key, 2 animals would be named as "
+           "their own parent or ancestor"
+        << QStringList{} << QStringList{};
+    // A pen's 3 names its own row, a gelding's; the animals' 3 a dog of a
+    // sex no list knows: a parent of the wrong sex is less than one's own parent.
+    QTest::newRow("a pen that makes an animal its own sire")
+        << QByteArray("Name,Tier,Pen,Sire ID,K\xc3\xb6n\nLuna,5,B1,n/a,hane\nPia,3,10,n/a,hane\nMax,1,9,n/a,hona\n"
+                      "Lucky,2,3,3,castrado\nBrun,4,11,NL 5698,castrado\n")
+        << QStringList{"6,1,Name", "1,1,Tier", "12,1,Pen", "2,1,Sire ID", "12,1,K\u00f6n"}
+        << "The \"Tier\" column was taken as Animal ID: the sires and dams name 1 of its values (1 of the 1 parent "
+           "cells that name an animal of the file); with the \"Pen\" column as the key, 1 animal would be named as "
+           "its own parent or ancestor"
         << QStringList{} << QStringList{};
     const QString byUeln = QStringLiteral("The \"%1\" column was taken as Animal ID: the sires and dams name 3 of its "
                                           "values (5 of the 5 parent cells that name an animal of the file)");
