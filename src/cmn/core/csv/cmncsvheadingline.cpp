@@ -79,8 +79,13 @@ bool CCmnCsvHeadingLine::IsHeading(const QStringList &cells, const QList<QString
     bool overFigures = false;
     for (qsizetype column = 0; column < cells.size(); ++column) {
         const QString cell = cells.at(column).trimmed();
+        // A heading leaves empty only the row names' first cell, and the cells
+        // over columns that hold nothing (a separator that ends every line).
         if (CCmnCsvTablePlace::IsBlankField(cell)) {
-            if (column > 0 || shift > 0)
+            const bool emptyBelow = std::all_of(rowsBelow.cbegin(), rowsBelow.cend(), [&](const QStringList &row) {
+                return CCmnCsvTablePlace::IsBlankField(row.value(column + shift));
+            });
+            if ((column > 0 || shift > 0) && !emptyBelow)
                 return false;
             continue;
         }

@@ -7,9 +7,10 @@
 
 // The census's own heading line, decided apart from the format deduction's
 // rules so that the two can be compared: the table's first line is its heading
-// where every cell of it names a column (none empty but a row names' first, none
-// a number or a date), none is a value of its column in the rows below, and one
-// at least stands over a column of numbers or dates. A table whose first line
+// where every cell of it names a column (none empty but a row names' first or
+// one over an empty column, none a number or a date), none is a value of its
+// column in the rows below, and one at least stands over a column of numbers or
+// dates. A table whose first line
 // fails that begins with a row, or with a heading the census cannot tell; it
 // then says nothing.
 class CCmnCsvHeadingLine

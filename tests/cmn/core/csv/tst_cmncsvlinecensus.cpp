@@ -334,6 +334,8 @@ void TestCmnCsvLineCensus::takesItsOwnHeadingLine_data()
     QTest::newRow("on the first line, taken from the second")
         << QByteArray("Name,Sex,Born\nRex,M,2001\nBella,F,2002\n") << qsizetype(2) << true << qint64(1)
         << told.arg(1).arg("took them from line 2");
+    QTest::newRow("a separator ending every line") << QByteArray("Name,Sex,Born,\nRex,M,2001,\nBella,F,2002,\n")
+                                                   << qsizetype(1) << true << qint64(1) << QString();
     QTest::newRow("R's, over row names") << QByteArray("\"\",\"name\",\"born\"\n\"1\",\"Rex\",2001\n\"2\",\"Bella\",2002\n")
                                          << qsizetype(1) << true << qint64(1) << QString();
     // The census tells no heading where it cannot: it then says nothing.
