@@ -35,6 +35,8 @@ void CBioImportMissingValues::AddTextValue(qsizetype column, QStringView value)
 {
     SColumn &text = m_Columns[size_t(column)];
     ++text.m_OtherValues;
+    text.m_OthersAllNumbers =
+        text.m_OthersAllNumbers && (CmnIsIntegerText(value) || CmnIsDecimalNumberText(value));
     if (text.m_Distinct.size() < kDistinctCounted)
         text.m_Distinct.insert(qHash(value));
 }
@@ -53,7 +55,8 @@ bool CBioImportMissingValues::HoldsMissing(qsizetype column) const
     const SColumn &text = m_Columns[size_t(column)];
     if (text.m_Held.empty())
         return false;
-    if (text.AmongManyValues())
+    // Among numbers alone, a word is no number: it stands for a missing one.
+    if (text.AmongManyValues() || (text.m_OtherValues > 0 && text.m_OthersAllNumbers))
         return true;
     // R writes "NA" in every column: where its numbers, or another column's
     // many values, show it, a column of few values holds the same word for the

@@ -15,9 +15,10 @@ class CBioImportReport;
 // such a word holds no value. In a column of text it may be a value like any
 // other ("NA" among a few codes of regions), so it is held aside until the
 // whole column is seen: it is missing where the file shows it is its writer's
-// mark for a missing value, that is where it stands among many other values,
-// most of them distinct, as names, notes and measures are, or where a column of
-// dates or numbers, or another column of text so, holds the same word.
+// mark for a missing value, that is where it stands among numbers alone, or
+// among many other values, most of them distinct, as names, notes and measures
+// are, or where a column of dates or numbers, or another column of text so,
+// holds the same word.
 class CBioImportMissingValues
 {
 public:
@@ -59,6 +60,7 @@ private:
         std::vector<SHeld> m_Held;
         qsizetype m_OtherValues = 0;
         QSet<size_t> m_Distinct;
+        bool m_OthersAllNumbers = true;
 
         bool AmongManyValues() const;
     };

@@ -1,3 +1,4 @@
+#include "bioimportmissingvalues.h"
 #include "biomissingvaluewords.h"
 
 #include <QTest>
@@ -8,6 +9,8 @@ class TestBioMissingValueWords : public QObject
 private slots:
     void readsTheWordsAlone_data();
     void readsTheWordsAlone();
+    void heldWordsAreMissingWhereTheColumnShowsIt_data();
+    void heldWordsAreMissingWhereTheColumnShowsIt();
 };
 
 void TestBioMissingValueWords::readsTheWordsAlone_data()
@@ -47,6 +50,32 @@ void TestBioMissingValueWords::readsTheWordsAlone()
     QFETCH(QString, value);
     QFETCH(bool, missing);
     QCOMPARE(BioIsMissingValueWord(value), missing);
+}
+
+void TestBioMissingValueWords::heldWordsAreMissingWhereTheColumnShowsIt_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<bool>("missing");
+
+    QTest::newRow("among numbers alone") << QStringList{"6", "1", "1"} << true;
+    QTest::newRow("among decimal numbers") << QStringList{"45.2", "3"} << true;
+    QTest::newRow("among a few codes") << QStringList{"EU", "AS", "EU"} << false;
+    QTest::newRow("among codes and numbers") << QStringList{"EU", "3"} << false;
+    QTest::newRow("among many names") << QStringList{"Smith", "Jones", "Brown", "Berg", "Lund"} << true;
+}
+
+// A word for a missing value in a column of text: missing where the column's
+// other values show it is no value of theirs.
+void TestBioMissingValueWords::heldWordsAreMissingWhereTheColumnShowsIt()
+{
+    QFETCH(QStringList, others);
+    QFETCH(bool, missing);
+
+    CBioImportMissingValues values(1);
+    values.Hold(0, u"NA", 2, 0);
+    for (const QString &other : std::as_const(others))
+        values.AddTextValue(0, other);
+    QCOMPARE(values.HoldsMissing(0), missing);
 }
 
 QTEST_GUILESS_MAIN(TestBioMissingValueWords)
