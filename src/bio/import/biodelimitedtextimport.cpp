@@ -36,6 +36,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -403,16 +405,23 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     // The second reading of the file's lines, which the import's account must
     // agree with; its count of fields tells the rows from the lines that are none.
     const qint64 startPos = device->pos();
-    // Its resolve of a million lines at the end is one stretch without a look
-    // at the progress: the census is taken apart.
-    CCmnCsvLineCensus census;
-    if (const CCmnOutcome taken =
-            RunImportStepApart(progress, device->size() >= kImportStepApartBytes,
-                               [&](CCmnProgress &told) { return census.Take(device, encoding, format, &told); });
-        !taken.IsDone())
-        return taken;
-    if (!device->seek(startPos))
-        return CCmnOutcome::FromError(device->errorString());
+    // The evidence's census, where it read the file as the import does, spares
+    // a pass over its lines.
+    std::shared_ptr<const CCmnCsvLineCensus> held = extras.m_Census.For(encoding, format, device->size());
+    if (!held) {
+        // Its resolve of a million lines at the end is one stretch without a
+        // look at the progress: the census is taken apart.
+        auto own = std::make_shared<CCmnCsvLineCensus>();
+        if (const CCmnOutcome taken = RunImportStepApart(
+                progress, device->size() >= kImportStepApartBytes,
+                [&](CCmnProgress &told) { return own->Take(device, encoding, format, &told); });
+            !taken.IsDone())
+            return taken;
+        if (!device->seek(startPos))
+            return CCmnOutcome::FromError(device->errorString());
+        held = std::move(own);
+    }
+    const CCmnCsvLineCensus &census = *held;
     // A file without a row of animals says so before anything changes.
     CCmnTextReader reader;
     if (QString error = reader.Open(encoding, device); !error.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportcols.h"
+#include "bioimporttakencensus.h"
 #include "bioimportuserfields.h"
 #include "cmnoutcome.h"
 
@@ -36,6 +37,9 @@ struct CBioTextImportExtras
     // By column of the file, the distinct values its evidence counted, where it
     // was at hand: the drop-down lists the columns fill make room for them at once.
     QList<qsizetype> m_DistinctValues;
+    // The census of the file's lines its evidence took, which the import reuses
+    // where it was taken with the import's encoding and format of a file of its size.
+    CBioImportTakenCensus m_Census;
     // For tests: changes the register made before the import checks it against
     // the file, as a fault of the reading would.
     std::function<void(CBioReg &)> m_BeforeOwnCheck;

@@ -23,6 +23,8 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -94,9 +96,12 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
 
     // The rows as the import reads them: the table's count of fields, which the
     // census of the file's lines finds, tells them from the lines that are none.
-    CCmnCsvLineCensus census;
-    if (const CCmnOutcome taken = census.Take(device, encoding, format, progress); !taken.IsDone())
-        return taken;
+    // The import reuses the census where it reads the file the same way.
+    auto taken = std::make_shared<CCmnCsvLineCensus>();
+    if (const CCmnOutcome outcome = taken->Take(device, encoding, format, progress); !outcome.IsDone())
+        return outcome;
+    const CCmnCsvLineCensus &census = *taken;
+    m_Census = CBioImportTakenCensus(std::move(taken), encoding, format, device->size());
     if (!device->seek(0))
         return CCmnOutcome::FromError(CmnDeviceReadErrorText(*device));
     m_ExpectedRows = census.FilledRecords();

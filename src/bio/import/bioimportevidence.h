@@ -4,6 +4,7 @@
 #include "bioimportdistinctvalues.h"
 #include "bioimportfilereading.h"
 #include "bioimportrowshape.h"
+#include "bioimporttakencensus.h"
 #include "bioimportfewvalues.h"
 #include "cmncsvformat.h"
 #include "cmncsvquotevotes.h"
@@ -119,6 +120,8 @@ public:
     bool IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format, const QString &maleWords,
                const QString &femaleWords) const;
     bool IsGathered() const { return m_Gathered; }
+    // The census of the file's lines the gathering took, for the import to reuse.
+    const CBioImportTakenCensus &Census() const { return m_Census; }
 
     const QStringList &Headers() const { return m_Headers; }
     // Data rows spread evenly over the file (the first always among them), at
@@ -176,6 +179,7 @@ private:
 
     CCmnTextEncoding m_Encoding;
     CCmnCsvFormat m_Format;
+    CBioImportTakenCensus m_Census;
     bool m_Gathered = false;
     QString m_MaleWords;
     QString m_FemaleWords;

@@ -25,6 +25,7 @@ COrvAutomaticImport OrvImportAutomatically(CBioReg &reg, const QByteArray &bytes
     run.m_Encoding = steps.FileReading().m_Encoding;
     run.m_Format = steps.FileReading().m_Format;
     CBioTextImportExtras extras;
+    extras.m_Census = evidence.Census();
     steps.DeduceColumns(&run.m_Cols, &evidence, &extras);
     // The breeder answers the page's questions as they tell: the field in the
     // Field row of the column meant, the column taken kept as a field.

@@ -1,7 +1,10 @@
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
+#include "cmncsvlinecensus.h"
 #include "importevidencetesting.h"
+#include "outcometesting.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -15,6 +18,7 @@ class TestBioImportEvidence : public QObject
 private slots:
     void sizingKeepsEveryDistinctValue_data();
     void sizingKeepsEveryDistinctValue();
+    void keepsTheCensusOfItsReading();
 };
 
 void TestBioImportEvidence::sizingKeepsEveryDistinctValue_data()
@@ -75,6 +79,30 @@ void TestBioImportEvidence::sizingKeepsEveryDistinctValue()
             }
         }
     }
+}
+
+// The census the gathering took is kept for an import that reads the file the
+// same way, and is the one that import would take itself.
+void TestBioImportEvidence::keepsTheCensusOfItsReading()
+{
+    QByteArray bytes("Kennel notes\nID,Sire,Dam,Name\n1,,,\"Rex\nthe first\"\n2,1,,Bella\n3 pups\n");
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    const CCmnTextEncoding encoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0);
+    CBioImportEvidence evidence;
+    QCOMPARE(evidence.Gather(&file, encoding, format, QStringLiteral("M"), QStringLiteral("F")), CCmnOutcome());
+    CCmnCsvLineCensus own;
+    QCOMPARE(own.Take(&file, encoding, format), CCmnOutcome());
+
+    const std::shared_ptr<const CCmnCsvLineCensus> kept = evidence.Census().For(encoding, format, file.size());
+    QVERIFY(kept);
+    QCOMPARE(kept->Lines(), own.Lines());
+    QCOMPARE(kept->TableFields(), own.TableFields());
+    QCOMPARE(kept->Records().size(), own.Records().size());
+    QCOMPARE(kept->HeadingDisagreement(format), own.HeadingDisagreement(format));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportEvidence)

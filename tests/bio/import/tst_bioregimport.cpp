@@ -295,6 +295,8 @@ private slots:
     void keyAccountNamesTheColumnTheParentsName();
     void accountHoldsTheImportToTheSecondReading_data();
     void accountHoldsTheImportToTheSecondReading();
+    void reusesTheEvidenceCensusOnlyOfTheSameReading_data();
+    void reusesTheEvidenceCensusOnlyOfTheSameReading();
     void leavesOutWhatNoValueHolds_data();
     void leavesOutWhatNoValueHolds();
     void storesValuesInFields();
@@ -986,6 +988,56 @@ void TestBioRegImport::accountHoldsTheImportToTheSecondReading()
     QStringList found = report.Changes();
     found.removeAll(QStringLiteral("A note."));
     QCOMPARE(found, changes);
+}
+
+// The census the evidence took is reused only where it read a file of the
+// import's size with the import's encoding and format. Each census here is of
+// other lines, which the account would find short were it used.
+void TestBioRegImport::reusesTheEvidenceCensusOnlyOfTheSameReading_data()
+{
+    QTest::addColumn<QByteArray>("censusFile");
+    QTest::addColumn<QString>("lineEnding");
+    QTest::addColumn<bool>("semicolons");
+    QTest::addColumn<bool>("used");
+
+    // The import's file is "ID,Sire,Dam\n1,,\n2,1,\n3,1,2\n".
+    const QByteArray otherLines("ID,Sire,Dam\n1\n,\n2,1,\n3,1,2\n");
+    QTest::newRow("the same reading") << otherLines << "LOCALE" << false << true;
+    QTest::newRow("another separator") << otherLines << "LOCALE" << true << false;
+    QTest::newRow("another line ending") << otherLines << "CRLF" << false << false;
+    QTest::newRow("a file of another size") << otherLines + "4,,\n" << "LOCALE" << false << false;
+}
+
+void TestBioRegImport::reusesTheEvidenceCensusOnlyOfTheSameReading()
+{
+    QFETCH(QByteArray, censusFile);
+    QFETCH(QString, lineEnding);
+    QFETCH(bool, semicolons);
+    QFETCH(bool, used);
+    const QByteArray file("ID,Sire,Dam\n1,,\n2,1,\n3,1,2\n");
+    const CBioImportCols cols = Columns(QStringLiteral("0;1:1,1,ID;2:2,1,Sire;3:3,1,Dam"));
+    const CCmnCsvFormat format = CommaFormat(true);
+    CCmnCsvFormat censusFormat = format;
+    if (semicolons)
+        censusFormat.SetSeparator(u';');
+    QBuffer buffer;
+    buffer.setData(censusFile);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    const CCmnTextEncoding censusEncoding("UTF-8", lineEnding, 0);
+    auto census = std::make_shared<CCmnCsvLineCensus>();
+    QCOMPARE(census->Take(&buffer, censusEncoding, censusFormat), CCmnOutcome());
+    CBioTextImportExtras extras;
+    extras.m_Census = CBioImportTakenCensus(census, censusEncoding, censusFormat, buffer.size());
+
+    CBioReg ownReg{BioTestDefaultFieldsSettings()};
+    const CImportRun own = Import(ownReg, file, cols, format);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, file, cols, format, nullptr, 200, extras);
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(Animals(reg), Animals(ownReg));
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("account of the file's lines")).isEmpty(), !used);
+    if (!used)
+        QCOMPARE(run.m_Messages, own.m_Messages);
 }
 
 // Parents added without a line of their own that are the values of another

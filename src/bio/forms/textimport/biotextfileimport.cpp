@@ -114,9 +114,11 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         extras.m_ReadingNotes = panel->DeductionNotes();
         extras.m_Deduction = panel->DeductionFacts();
     }
-    if (const CBioImportEvidence *gathered =
-            evidence.Held(readingNow(columns.Effective().m_MaleWords, columns.Effective().m_FemaleWords)))
+    if (const CBioImportEvidence *gathered = evidence.Held(
+            readingNow(columns.Effective().m_MaleWords, columns.Effective().m_FemaleWords))) {
         extras.m_DistinctValues = gathered->DistinctValueCounts();
+        extras.m_Census = gathered->Census();
+    }
     // The evidence is let go before the import fills the register.
     evidence.Release();
 
