@@ -41,6 +41,19 @@ QString CensusRecords(const CCmnCsvLineCensus &census)
     return records.join(u' ');
 }
 
+// The census of UTF-8 bytes with the line ending named, taken from a device as
+// an import takes it; fails the test where the census cannot be taken.
+bool TakeCensus(QByteArray bytes, const char *lineEnding, const CCmnCsvFormat &format, CCmnCsvLineCensus &census)
+{
+    QBuffer device(&bytes);
+    if (!device.open(QIODevice::ReadOnly))
+        return false;
+    CCmnTextEncoding encoding;
+    encoding.m_CodecName = QStringLiteral("UTF-8");
+    encoding.m_LineEndingName = QString::fromLatin1(lineEnding);
+    return census.Take(&device, encoding, format).IsDone() && device.pos() == 0;
+}
+
 } // namespace
 
 // The second reading of a file's lines: where records begin, the lines and
@@ -178,14 +191,9 @@ void TestCmnCsvLineCensus::readsTheDeviceAsTheText()
     for (int i = 0; i < 4000; ++i)
         bytes += "Animal " + QByteArray::number(i) + ",M,\r\n";
     bytes += "\"Tiny Tim,M,\r\nLast \"L\",F,\r\n";
-    QBuffer device(&bytes);
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    CCmnTextEncoding encoding;
-    encoding.m_CodecName = QStringLiteral("UTF-8");
-    encoding.m_LineEndingName = QStringLiteral("CRLF");
     CCmnCsvLineCensus census;
-    QVERIFY(census.Take(&device, encoding, CensusFormat(u',', u'"')).IsDone());
-    QCOMPARE(device.pos(), qint64(0));
+    // Taken, and the device left at its start.
+    QVERIFY(TakeCensus(bytes, "CRLF", CensusFormat(u',', u'"'), census));
     QCOMPARE(census.Lines(), qint64(4003));
     QCOMPARE(qsizetype(census.Records().size()), qsizetype(4003));
     QVERIFY(census.RecordAt(4002)->IsReadByShape());
@@ -304,14 +312,9 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator()
     QFETCH(QChar, own);
     QFETCH(QString, disagreement);
 
-    QBuffer device(&bytes);
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    CCmnTextEncoding encoding;
-    encoding.m_CodecName = QStringLiteral("UTF-8");
-    encoding.m_LineEndingName = QStringLiteral("LF");
     const CCmnCsvFormat format = CensusFormat(separator, u'"');
     CCmnCsvLineCensus census;
-    QVERIFY(census.Take(&device, encoding, format).IsDone());
+    QVERIFY(TakeCensus(bytes, "LF", format, census));
     QCOMPARE(census.OwnSeparator(), own);
     QCOMPARE(census.Disagreement(format), disagreement);
 }
@@ -364,16 +367,11 @@ void TestCmnCsvLineCensus::takesItsOwnHeadingLine()
     QFETCH(qint64, own);
     QFETCH(QString, disagreement);
 
-    QBuffer device(&bytes);
-    QVERIFY(device.open(QIODevice::ReadOnly));
-    CCmnTextEncoding encoding;
-    encoding.m_CodecName = QStringLiteral("UTF-8");
-    encoding.m_LineEndingName = QStringLiteral("LF");
     CCmnCsvFormat format = CensusFormat(u',', u'"');
     format.SetTableLine(tableLine);
     format.SetHeaderFlag(header);
     CCmnCsvLineCensus census;
-    QVERIFY(census.Take(&device, encoding, format).IsDone());
+    QVERIFY(TakeCensus(bytes, "LF", format, census));
     QCOMPARE(census.OwnHeadingLine(), own);
     QCOMPARE(census.HeadingDisagreement(format), disagreement);
 }
