@@ -19,6 +19,7 @@
 #include "mainwindowtesting.h"
 #include "nameditemstesting.h"
 #include "programstartup.h"
+#include "rendertesting.h"
 #include "testscreen.h"
 #include "testsettingsscope.h"
 #include "testspreadsheet.h"
@@ -962,7 +963,9 @@ void TestMainWindowImport::columnsPageHeadsRowNamesAsTheImportReadsThem()
 void TestMainWindowImport::secondReadingNamesTheHeadingLineTheBreederMissed()
 {
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"),
-                                            "Herd list 2025\n\nName,Sex,Born\nRex,M,2001\nBella,F,2002\n");
+                                            "Herd list 2025\n\nName,Sex,Born\nSmith & Jones <UK> Rex,M,2001\n"
+                                            "Ch Anastasia Evangelina vom Hause der Langen Wiesen und der Alten "
+                                            "M\xc3\xbchle,F,2002\n");
     const CTestDialogRunnerScope runner([](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
         for (;;) {
@@ -990,6 +993,7 @@ void TestMainWindowImport::secondReadingNamesTheHeadingLineTheBreederMissed()
                                 "the table as without headings: set \"Table starts on line\" and \"Has header "
                                 "line\" on the \"Column Formatting\" page of the import if the import's are "
                                 "wrong."}));
+    (void)OrvRenderForReview(window, QSize(1366, 768), QStringLiteral("import-heading-missed.png"));
 }
 
 void TestMainWindowImport::generatedSpreadsheetsArriveThroughTheWizard_data()
