@@ -202,8 +202,9 @@ bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProg
 
 // A second look at the key, from the animals made: the parents added without a
 // line of their own should name no line of the file. Where most of them, IDs all,
-// are the values of another column that tells the lines apart, the parents name
-// those lines by that column, and the key was taken from the wrong one.
+// are the values of another column that tells the lines apart, more than the
+// parents the key links, the parents name those lines by that column, and the
+// key was taken from the wrong one.
 void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols, const CBioImportUserFields &fields,
                                  const CBioImportRowReader &rows, const CBioImportParentLinker &linker,
                                  CBioImportReport &report)
@@ -220,6 +221,17 @@ void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols,
     }
     if (names.size() < kFewestPlaceholders || names.size() * 2 <= placeholders.size())
         return;
+    // The parents the key links to animals with a line of their own.
+    QSet<int> rowAnimals;
+    for (size_t row = 0; row < rows.Rows().size(); ++row) {
+        if (const int id = linker.RowRecord(row); id > 0)
+            rowAnimals.insert(id);
+    }
+    qsizetype linkedByKey = 0;
+    for (const int id : std::as_const(rowAnimals)) {
+        if (const CBioRegRecord *animal = reg.GetBioRecord(id))
+            linkedByKey += (rowAnimals.contains(animal->m_Sire) ? 1 : 0) + (rowAnimals.contains(animal->m_Dam) ? 1 : 0);
+    }
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const int field = fields.ColumnField(c);
         const int type = fields.ColumnFieldType(c);
@@ -246,7 +258,9 @@ void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols,
             continue;
         const qsizetype hits = std::count_if(names.cbegin(), names.cend(),
                                              [&values](const QString &name) { return values.contains(name); });
-        if (hits < kFewestPlaceholders || hits * 2 <= placeholders.size())
+        // Outside parents that are values of another column by chance: the
+        // key links more parents than that column would.
+        if (hits < kFewestPlaceholders || hits * 2 <= placeholders.size() || hits <= linkedByKey)
             continue;
         report.Change(QStringLiteral("The account of the key is short: %1 of the %2 parents added without a line of "
                                      "their own are values of the \"%3\" column on lines of the file, which the "

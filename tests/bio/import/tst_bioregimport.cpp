@@ -1044,20 +1044,28 @@ void TestBioRegImport::reusesTheEvidenceCensusOnlyOfTheSameReading()
 // column of unique values name the lines by that column: the key is short.
 void TestBioRegImport::keyAccountNamesTheColumnTheParentsName_data()
 {
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<bool>("keyShort");
 
     // R's row numbers, the IDs of the file, the parents and the sex.
-    QTest::newRow("the row numbers taken as the key") << "0;1:1,1,;2:12,3,Ind;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex" << true;
-    QTest::newRow("the IDs taken as the key") << "0;1:13,1,;2:1,1,Ind;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex" << false;
+    const QByteArray file("\"\",\"Ind\",\"Father\",\"Mother\",\"Sex\"\n\"1\",11,NA,NA,\"M\"\n\"2\",12,NA,NA,\"F\"\n"
+                          "\"3\",13,11,12,\"M\"\n\"4\",14,11,12,\"F\"\n\"5\",15,13,14,\"M\"\n");
+    QTest::newRow("the row numbers taken as the key")
+        << file << "0;1:1,1,;2:12,3,Ind;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex" << true;
+    QTest::newRow("the IDs taken as the key") << file << "0;1:13,1,;2:1,1,Ind;3:2,1,Sire;4:3,1,Dam;5:4,1,Sex" << false;
+    // Two parents outside the file happen to be boxes of it; the key links more.
+    QTest::newRow("boxes that name two outside parents by chance")
+        << QByteArray("\"\",\"Ind\",\"Father\",\"Mother\",\"Box\"\n\"1\",11,NA,NA,\"91\"\n\"2\",12,NA,NA,\"92\"\n"
+                      "\"3\",13,11,12,\"93\"\n\"4\",14,91,92,\"94\"\n\"5\",15,13,14,\"95\"\n")
+        << "0;1:13,1,;2:1,1,Ind;3:2,1,Sire;4:3,1,Dam;5:12,1,Box" << false;
 }
 
 void TestBioRegImport::keyAccountNamesTheColumnTheParentsName()
 {
+    QFETCH(QByteArray, file);
     QFETCH(QString, columns);
     QFETCH(bool, keyShort);
-    const QByteArray file("\"\",\"Ind\",\"Father\",\"Mother\",\"Sex\"\n\"1\",11,NA,NA,\"M\"\n\"2\",12,NA,NA,\"F\"\n"
-                          "\"3\",13,11,12,\"M\"\n\"4\",14,11,12,\"F\"\n\"5\",15,13,14,\"M\"\n");
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(true));
     QCOMPARE(run.m_Result, CCmnOutcome());
