@@ -123,14 +123,6 @@ bool LettersMakeHeading(const QStringList &fields)
     return nameLike >= fields.size() / 2;
 }
 
-bool IsNumberOrDate(QStringView value)
-{
-    return CmnIsIntegerText(value) || CmnIsDecimalNumberText(value)
-           || (value.size() >= 6 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-                  return c.isDigit() || c == u'/' || c == u'-' || c == u'.';
-              }));
-}
-
 // What the rows below a line say of it: how many of its cells are values of
 // their columns below or numbers over numbers, as a row's are, and how many are
 // text over a column of numbers or dates, which only a heading is.
@@ -158,12 +150,12 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
             if (value.isEmpty())
                 continue;
             ++values;
-            numbers += IsNumberOrDate(value) ? 1 : 0;
+            numbers += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
             below = below || value.compare(cell, Qt::CaseInsensitive) == 0;
         }
         const bool overNumbers = values > 0 && numbers * 2 > values;
-        proof.m_LikeRows += below || (overNumbers && IsNumberOrDate(cell)) ? 1 : 0;
-        proof.m_TextOverNumbers += overNumbers && !IsNumberOrDate(cell) ? 1 : 0;
+        proof.m_LikeRows += below || (overNumbers && CmnIsNumberOrDigitDateText(cell)) ? 1 : 0;
+        proof.m_TextOverNumbers += overNumbers && !CmnIsNumberOrDigitDateText(cell) ? 1 : 0;
     }
     return proof;
 }

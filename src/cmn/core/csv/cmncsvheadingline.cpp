@@ -11,16 +11,6 @@ namespace {
 // Rows below the table's first line that its cells are compared with.
 constexpr qsizetype kHeadingLineRowsBelow = 50;
 
-// A number, or a date of digits and their marks: what a row holds, never a heading.
-bool HeadingLineIsFigure(QStringView value)
-{
-    if (CmnIsIntegerText(value) || CmnIsDecimalNumberText(value))
-        return true;
-    return value.size() >= 6 && std::all_of(value.cbegin(), value.cend(), [](QChar c) {
-               return c.isDigit() || c == u'/' || c == u'-' || c == u'.';
-           });
-}
-
 qsizetype HeadingLineFilled(const QStringList &cells)
 {
     return std::count_if(cells.cbegin(), cells.cend(),
@@ -89,7 +79,7 @@ bool CCmnCsvHeadingLine::IsHeading(const QStringList &cells, const QList<QString
                 return false;
             continue;
         }
-        if (HeadingLineIsFigure(cell))
+        if (CmnIsNumberOrDigitDateText(cell))
             return false;
         qsizetype values = 0;
         qsizetype figures = 0;
@@ -99,7 +89,7 @@ bool CCmnCsvHeadingLine::IsHeading(const QStringList &cells, const QList<QString
                 return false;
             if (!CCmnCsvTablePlace::IsBlankField(value)) {
                 ++values;
-                figures += HeadingLineIsFigure(value) ? 1 : 0;
+                figures += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
             }
         }
         overFigures = overFigures || (values > 0 && figures * 2 > values);

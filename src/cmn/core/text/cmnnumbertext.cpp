@@ -447,3 +447,11 @@ bool CmnIsDecimalNumberText(QStringView text)
     }
     return digits > 0 && i == trimmed.size();
 }
+
+bool CmnIsNumberOrDigitDateText(QStringView text)
+{
+    return CmnIsIntegerText(text) || CmnIsDecimalNumberText(text)
+           || (text.size() >= 6 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                  return c.isDigit() || c == u'/' || c == u'-' || c == u'.';
+              }));
+}

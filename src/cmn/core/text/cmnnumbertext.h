@@ -67,3 +67,8 @@ bool CmnIsIntegerText(QStringView text);
 // An optional sign, digits, optionally "." and more digits, with at least one
 // digit in all ("12.", ".5" pass; ".", "1e5" and "1,5" fail).
 bool CmnIsDecimalNumberText(QStringView text);
+
+// A number as above, or a date written in digits and "/", "-" or "." of six
+// characters at least ("1.3.2019", "2019-03-01"): what a table's rows hold and
+// its heading does not.
+bool CmnIsNumberOrDigitDateText(QStringView text);
