@@ -517,6 +517,22 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"The lines were read as separated by semicolons: every line has 3 fields with them; with "
                        "commas, the first line would not head the columns"}
         << QStringList();
+    // A decimal comma in every row and quotes left open before names: the
+    // first lines read as two fields a comma apart, the whole file as TABs; the
+    // register each reading makes decides.
+    QTest::newRow("TABs, a decimal comma in every row and stray quotes")
+        << QByteArray("Name\tSire\tDam\tID\tWeight\n"
+                      "Odin\t\t\tDE 04\t40,1\n"
+                      "Uschi\t\t\tDE 05\t49,8\n"
+                      "\"Lucky Hektor\tOdin (DE 04)\tUschi (DE 05)\tDE 08\t55,0\n"
+                      "\"Tiny Sur\tOdin (DE 04)\t\"Lucky Hektor (DE 08)\tDE 02\t38,2\n")
+        << QStringList{"\"Lucky Hektor: 2, , Odin, Uschi", "\"Tiny Sur: 0, , Odin, \"Lucky Hektor", "Odin: 1, , , ",
+                       "Uschi: 2, , , "}
+        << QStringList()
+        << QStringList{"The lines were read as separated by TABs rather than commas, which their first lines "
+                       "suggest: read so, the register links 4 of the parents to animals of the file and holds 0 "
+                       "contradictions"}
+        << QStringList{"The second reading of the file finds"};
     QTest::newRow("TABs with a blank each side")
         << QByteArray("Name \t Sex \t Sire \t Dam\nRex \t M \t  \t \nBella \t F \t  \t \nPup \t M \t Rex \t Bella\n")
         << rexAndBella << QStringList()
@@ -527,6 +543,7 @@ void TestMainWindowImport::breedersFiles_data()
 void TestMainWindowImport::breedersFiles()
 {
     QFETCH(QByteArray, bytes);
+    if (qEnvironmentVariableIsSet("TMP_FILE")) { QFile f(qEnvironmentVariable("TMP_FILE")); f.open(QIODevice::ReadOnly); bytes = f.readAll(); }
     QFETCH(QStringList, animals);
     QFETCH(QStringList, fields);
     QFETCH(QStringList, named);

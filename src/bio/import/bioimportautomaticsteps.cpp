@@ -4,6 +4,7 @@
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
 #include "bioimportevidence.h"
+#include "bioimportseparatortrial.h"
 #include "cmnappdescriptor.h"
 #include "cmncsvformatdeduction.h"
 #include "cmntextencodingnotes.h"
@@ -11,10 +12,14 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioReg &reg,
                                                    const QList<CBioImportDocumentField> &documentFields)
-    : m_File(file), m_DocumentFields(documentFields),
-      m_Headings(BioImportDocumentFieldNames(reg, documentFields)), m_Sample(file->read(kSampleBytes))
+    : m_File(file)
+    , m_DocumentFields(documentFields)
+    , m_Headings(BioImportDocumentFieldNames(reg, documentFields))
+    , m_Sample(file->read(kSampleBytes))
 {
     while (m_Sample.size() < kMostSampleBytes && m_Sample.count('\n') < kSampleLines) {
         const QByteArray more = file->read(kSampleBytes);
@@ -31,6 +36,8 @@ CCmnOutcome CBioImportAutomaticSteps::ReadWholeFile(const CBioImportFileReading 
     m_Reading = given;
     m_QuoteVotes = CCmnCsvQuoteVotes();
     m_Separator.reset();
+    m_ProvenSeparator = QChar();
+    m_SeparatorTrialNote.clear();
     QString scanError;
     CCmnOutcome read;
     const CBioImportEvidence *evidence = gather(
@@ -46,9 +53,70 @@ CCmnOutcome CBioImportAutomaticSteps::ReadWholeFile(const CBioImportFileReading 
     if (!evidence)
         return read;
     m_QuoteVotes = evidence->QuoteVotes();
+    if (!automaticFormat)
+        return read;
+    SReadingTaken taken{m_Reading, m_QuoteVotes};
+    evidence = SettleQuote(&taken, *evidence, gather, &read);
+    m_Reading = taken.m_Reading;
+    if (!evidence)
+        return read;
+    return TryOtherSeparators(*evidence, gather, read);
+}
+
+const CBioImportEvidence *CBioImportAutomaticSteps::SettleQuote(SReadingTaken *taken,
+                                                                const CBioImportEvidence &evidence,
+                                                                const TGather &gather, CCmnOutcome *read) const
+{
     // The whole file decides the quote that its first bytes only suggested.
-    if (automaticFormat && ReconsiderQuote(&m_Reading, *evidence))
-        (void)gather([this] { return m_Reading; }, &read);
+    taken->m_QuoteVotes = evidence.QuoteVotes();
+    if (!ReconsiderQuote(&taken->m_Reading, evidence))
+        return &evidence;
+    return gather([taken] { return taken->m_Reading; }, read);
+}
+
+// Where the census of the whole file finds another separator than the first
+// lines chose, or another gives their table one count too, each is read and
+// the register it would make decides; the lines' choice stands unless another
+// is plainly better.
+CCmnOutcome CBioImportAutomaticSteps::TryOtherSeparators(const CBioImportEvidence &evidence, const TGather &gather,
+                                                         CCmnOutcome read)
+{
+    const QChar chosen = m_Reading.m_Format.Separator();
+    QList<QChar> others;
+    for (const QChar other : {evidence.Census().OwnSeparator(), m_Separator ? m_Separator->Rival() : QChar()}) {
+        if (!other.isNull() && other != chosen && !others.contains(other))
+            others.append(other);
+    }
+    if (others.isEmpty())
+        return read;
+    CBioImportSeparatorTrial trial(m_Headings);
+    trial.Measure(evidence, m_Reading);
+    QList<SReadingTaken> readings{SReadingTaken{m_Reading, m_QuoteVotes}};
+    const QStringList lines = SampleLines(m_Reading.m_Encoding);
+    for (const QChar other : others) {
+        SReadingTaken alternative{m_Reading, CCmnCsvQuoteVotes()};
+        alternative.m_Reading.m_Format = DeduceFormat(lines, m_Reading.m_Format.CommentChar(), nullptr, nullptr, other);
+        const CBioImportEvidence *gathered = gather([&alternative] { return alternative.m_Reading; }, &read);
+        if (gathered)
+            gathered = SettleQuote(&alternative, *gathered, gather, &read);
+        if (!gathered)
+            return read;
+        trial.Measure(*gathered, alternative.m_Reading);
+        readings.append(alternative);
+    }
+    const QChar best = trial.Best();
+    const auto taken = std::find_if(readings.cbegin(), readings.cend(), [best](const SReadingTaken &reading) {
+        return reading.m_Reading.m_Format.Separator() == best;
+    });
+    // The evidence the wizard's pages go on with is the one of the reading taken.
+    if (!(taken->m_Reading == readings.last().m_Reading) && !gather([&taken] { return taken->m_Reading; }, &read))
+        return read;
+    m_Reading = taken->m_Reading;
+    m_QuoteVotes = taken->m_QuoteVotes;
+    if (best != chosen) {
+        m_ProvenSeparator = best;
+        m_SeparatorTrialNote = trial.Note();
+    }
     return read;
 }
 
@@ -61,7 +129,7 @@ CBioImportAutomaticSteps::TGather CBioImportAutomaticSteps::GatherInto(CBioImpor
 }
 
 CBioImportFileReading CBioImportAutomaticSteps::Reading(CBioImportFileReading given, bool automaticEncoding,
-                                                       bool automaticFormat, QChar comment)
+                                                        bool automaticFormat, QChar comment)
 {
     if (automaticEncoding)
         given.m_Encoding = CmnDeduceTextEncoding(m_Sample, &m_WholeFile);
@@ -70,11 +138,10 @@ CBioImportFileReading CBioImportAutomaticSteps::Reading(CBioImportFileReading gi
     return given;
 }
 
-bool CBioImportAutomaticSteps::ReconsiderQuote(CBioImportFileReading *reading,
-                                               const CBioImportEvidence &evidence) const
+bool CBioImportAutomaticSteps::ReconsiderQuote(CBioImportFileReading *reading, const CBioImportEvidence &evidence) const
 {
-    const CCmnCsvFormat format =
-        DeduceFormat(SampleLines(reading->m_Encoding), reading->m_Format.CommentChar(), &evidence.QuoteVotes());
+    const CCmnCsvFormat format = DeduceFormat(SampleLines(reading->m_Encoding), reading->m_Format.CommentChar(),
+                                              &evidence.QuoteVotes(), nullptr, reading->m_Format.Separator());
     if (format == reading->m_Format)
         return false;
     reading->m_Format = format;
@@ -89,11 +156,11 @@ QStringList CBioImportAutomaticSteps::SampleLines(const CCmnTextEncoding &encodi
 
 CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, QChar comment,
                                                      const CCmnCsvQuoteVotes *wholeFile,
-                                                     CCmnCsvSeparatorChoice *separator) const
+                                                     CCmnCsvSeparatorChoice *separator, QChar proven) const
 {
     const auto isHeadingLine = [this](const QStringList &fields) { return m_Headings.IsHeadingLine(fields); };
     CCmnCsvFormat format;
-    return CCmnCsvFormatDeduction::Deduce(format, lines, comment, isHeadingLine, wholeFile, separator);
+    return CCmnCsvFormatDeduction::Deduce(format, lines, comment, isHeadingLine, wholeFile, separator, proven);
 }
 
 void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImportEvidence *evidence,
@@ -117,7 +184,9 @@ CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progres
         return CCmnOutcome::FromError(error);
     // A separator the program chose is said, with its reason, unless the
     // format page changed it.
-    if (m_Separator && m_Separator->Separator() == format.Separator())
+    if (!m_ProvenSeparator.isNull() && m_ProvenSeparator == format.Separator())
+        extras.m_SeparatorNote = m_SeparatorTrialNote;
+    else if (m_Separator && m_Separator->Separator() == format.Separator())
         extras.m_SeparatorNote = m_Separator->Note(m_Sample.size() >= m_File->size());
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)

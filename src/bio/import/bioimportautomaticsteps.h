@@ -74,6 +74,10 @@ public:
     const CBioImportFileReading &FileReading() const { return m_Reading; }
     const CCmnUtf8Scanner &WholeFile() const { return m_WholeFile; }
     const CCmnCsvQuoteVotes &QuoteVotes() const { return m_QuoteVotes; }
+    // The separator ReadWholeFile took over the first lines' choice, by the
+    // register each would make; null where the lines' choice stands. The
+    // wizard's format page deduces with it.
+    QChar ProvenSeparator() const { return m_ProvenSeparator; }
 
     // The columns the evidence of the whole file shows, the set's options (sex
     // words, null ID, flags) kept; the extras take the notes of each reading
@@ -94,6 +98,13 @@ public:
     bool EncodingRefused() const { return m_EncodingRefused; }
 
 private:
+    // A reading of the file and how the whole file's lines vote on its quote.
+    struct SReadingTaken
+    {
+        CBioImportFileReading m_Reading;
+        CCmnCsvQuoteVotes m_QuoteVotes;
+    };
+
     // The reading given, with the encoding and the format deduced where they are
     // left to the program.
     CBioImportFileReading Reading(CBioImportFileReading given, bool automaticEncoding, bool automaticFormat,
@@ -102,11 +113,21 @@ private:
     // the evidence, gathered with the sample's format, shows that they differ: true
     // when the reading changed and the evidence must be gathered again.
     bool ReconsiderQuote(CBioImportFileReading *reading, const CBioImportEvidence &evidence) const;
+    // The votes of the evidence gathered with the reading taken, and the quote
+    // they decide; the evidence of the reading as it ends, null where the
+    // gathering did not end.
+    const CBioImportEvidence *SettleQuote(SReadingTaken *taken, const CBioImportEvidence &evidence,
+                                          const TGather &gather, CCmnOutcome *read) const;
+    // The separators the census or the lines' choice leave in doubt read each,
+    // and the one whose register is best taken; the outcome of the last
+    // gathering.
+    [[nodiscard]] CCmnOutcome TryOtherSeparators(const CBioImportEvidence &evidence, const TGather &gather,
+                                                 CCmnOutcome read);
     // The sample's lines as the encoding reads them.
     QStringList SampleLines(const CCmnTextEncoding &encoding) const;
     // The format of the lines; the quote the whole file's votes decide where given.
     CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment, const CCmnCsvQuoteVotes *wholeFile = nullptr,
-                               CCmnCsvSeparatorChoice *separator = nullptr) const;
+                               CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar()) const;
     // "" where the encoding reads every line, with notes of the lines that read
     // otherwise in another; else the message that nothing was imported.
     [[nodiscard]] QString CheckEncoding(const CCmnTextEncoding &encoding, const QString &encodingPage,
@@ -121,5 +142,7 @@ private:
     CCmnCsvQuoteVotes m_QuoteVotes;
     // The separator the program chose, where the format was left to it.
     std::optional<CCmnCsvSeparatorChoice> m_Separator;
+    QChar m_ProvenSeparator;
+    QString m_SeparatorTrialNote;
     bool m_EncodingRefused = false;
 };

@@ -17,9 +17,8 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
     const qint32 ids = cols.IndexOfField(BioImportFieldId);
     const qint32 names = cols.IndexOfField(BioImportFieldName);
     const CBioImportParentRole roles(evidence, rows);
-    for (const auto &[key, sire, dam] :
-         {std::tuple{ids, BioImportFieldSireId, BioImportFieldDamId},
-          std::tuple{names, BioImportFieldSireName, BioImportFieldDamName}}) {
+    for (const auto &[key, sire, dam] : {std::tuple{ids, BioImportFieldSireId, BioImportFieldDamId},
+                                         std::tuple{names, BioImportFieldSireName, BioImportFieldDamName}}) {
         QList<qsizetype> parents;
         for (const qint32 field : {sire, dam}) {
             if (const qint32 column = cols.IndexOfField(field); column >= 0)
@@ -38,6 +37,8 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
         const CBioImportEvidence::SLinks links = evidence.Links(column, key);
         // A key of no column leaves every parent without a line.
         m_WithoutLine += key < 0 ? links.m_Cells : links.m_Cells - links.m_Hits;
+        if (key >= 0)
+            m_Links += links.m_Hits;
         m_OwnParents += links.m_OwnRows;
         m_OtherSex += sex == 1 ? links.m_Females : links.m_Males;
     }

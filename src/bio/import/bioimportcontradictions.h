@@ -22,6 +22,11 @@ public:
                              const CBioImportCols &cols);
 
     qsizetype Total() const { return m_OwnParents + m_OwnAncestors + m_WithoutLine + m_OtherSex; }
+    // The contradictions a file of sound links never holds: all but parents
+    // without a line, which a pedigree's founders are.
+    qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex; }
+    // Parent cells that name an animal with a line of its own.
+    qsizetype Links() const { return m_Links; }
     // The counts in words ("49 animals their own sire or dam, 2 parents of the
     // other sex"), "no contradiction" for none.
     QString Text() const;
@@ -31,4 +36,5 @@ private:
     qsizetype m_OwnAncestors = 0;
     qsizetype m_WithoutLine = 0;
     qsizetype m_OtherSex = 0;
+    qsizetype m_Links = 0;
 };

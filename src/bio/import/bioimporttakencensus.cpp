@@ -20,3 +20,8 @@ std::shared_ptr<const CCmnCsvLineCensus> CBioImportTakenCensus::For(const CCmnTe
         return nullptr;
     return m_Census;
 }
+
+QChar CBioImportTakenCensus::OwnSeparator() const
+{
+    return m_Census ? m_Census->OwnSeparator() : QChar();
+}

@@ -3,6 +3,7 @@
 #include "cmncsvformat.h"
 #include "cmntextencoding.h"
 
+#include <QChar>
 #include <QtGlobal>
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     // fields, and would hold the import to them.
     std::shared_ptr<const CCmnCsvLineCensus> For(const CCmnTextEncoding &encoding, const CCmnCsvFormat &format,
                                                  qint64 size) const;
+    // The separator the census finds on its own, whatever the format it was
+    // taken with; null where it finds none or none was taken.
+    QChar OwnSeparator() const;
 
 private:
     std::shared_ptr<const CCmnCsvLineCensus> m_Census;

@@ -26,7 +26,7 @@ void CCmnImportCSVFormatPanel::DeduceFormat()
 {
     CCmnCsvFormat format;
     CCmnCsvFormatDeduction::Deduce(format, *m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest,
-                                   m_QuoteVotes);
+                                   m_QuoteVotes, nullptr, m_ProvenSeparator);
     m_Choice->SetDeduced(format);
 }
 

@@ -18,10 +18,9 @@ class CCmnImportCSVFormatPanel : public CCmnImportExportCSVFormatBasePanel
     Q_OBJECT
 public:
     // The lines, rows and names are the wizard's and outlive the panel.
-    CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomaticOrCustomCsvFormat *choice,
-                             const QStringList *previewLines, QList<QStringList> *previewRows,
-                             QStringList *headerNames, QBoxLayout *mainLayout, QObject *parent = nullptr);
-
+    CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomaticOrCustomCsvFormat *choice, const QStringList *previewLines,
+                             QList<QStringList> *previewRows, QStringList *headerNames, QBoxLayout *mainLayout,
+                             QObject *parent = nullptr);
 
     // The format the lines show becomes the deduced one (its comment character
     // kept, as it cannot be told from the lines), and the custom one too while it
@@ -33,8 +32,13 @@ public:
     // deduction by letters and blanks takes them for data: the words are the
     // caller's to know.
     void SetHeadingTest(CCmnCsvFormatDeduction::THeadingTest test) { m_HeadingTest = std::move(test); }
-    // The whole file's votes on the quote, which decide over the sample's lines.
-    void SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes) { m_QuoteVotes = votes; }
+    // The whole file's votes on the quote, and the separator a reading of the
+    // whole file proved where one did, which decide over the sample's lines.
+    void SetWholeFileReading(const CCmnCsvQuoteVotes *votes, QChar provenSeparator)
+    {
+        m_QuoteVotes = votes;
+        m_ProvenSeparator = provenSeparator;
+    }
 
 protected:
     // Deduces before a load and parses after a save.
@@ -47,4 +51,5 @@ private:
     QStringList *m_HeaderNames;
     CCmnCsvFormatDeduction::THeadingTest m_HeadingTest;
     const CCmnCsvQuoteVotes *m_QuoteVotes = nullptr;
+    QChar m_ProvenSeparator;
 };

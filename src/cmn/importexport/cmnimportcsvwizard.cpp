@@ -28,9 +28,9 @@ void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile)
     m_EncodingPage->ChoicePanel()->SetWholeFile(wholeFile);
 }
 
-void CCmnImportCSVWizard::SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes)
+void CCmnImportCSVWizard::SetWholeFileReading(const CCmnCsvQuoteVotes *votes, QChar provenSeparator)
 {
-    m_FormatPage->ChoicePanel()->SetWholeFileQuoteVotes(votes);
+    m_FormatPage->ChoicePanel()->SetWholeFileReading(votes, provenSeparator);
 }
 
 QString CCmnImportCSVWizard::ReadingNote() const

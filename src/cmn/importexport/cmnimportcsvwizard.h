@@ -35,9 +35,10 @@ public:
     // A scan of the whole file, which decides on the encoding page whether the
     // file is UTF-8; the caller's, and it outlives the wizard.
     void SetWholeFile(const CCmnUtf8Scanner *wholeFile);
-    // How the whole file's lines vote on the quote, which the format page then
-    // takes over the sample's; the caller's, and it outlives the wizard.
-    void SetWholeFileQuoteVotes(const CCmnCsvQuoteVotes *votes);
+    // How the whole file's lines vote on the quote, and the separator a reading
+    // of the whole file proved (null where none did), which the format page then
+    // takes over the sample's; the votes are the caller's, and outlive the wizard.
+    void SetWholeFileReading(const CCmnCsvQuoteVotes *votes, QChar provenSeparator);
     const QStringList &PreviewLines() const { return m_PreviewLines; }
     // The lines read with the format, as the format page left them.
     const QList<QStringList> &PreviewRows() const { return m_PreviewRows; }

@@ -88,7 +88,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (!read.IsDone())
         return read;
     wizard.SetWholeFile(&steps.WholeFile());
-    wizard.SetWholeFileQuoteVotes(&steps.QuoteVotes());
+    wizard.SetWholeFileReading(&steps.QuoteVotes(), steps.ProvenSeparator());
     // The columns are deduced from the whole file, read as the earlier pages say.
     const auto readingNow = [&](const QString &maleWords, const QString &femaleWords) {
         return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,

@@ -54,12 +54,12 @@ qsizetype CountPairs(QStringView text, QChar first, QChar second)
 
 CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStringList &lines, QChar comment,
                                               const THeadingTest &isHeadingLine, const CCmnCsvQuoteVotes *wholeFile,
-                                              CCmnCsvSeparatorChoice *separator)
+                                              CCmnCsvSeparatorChoice *separator, QChar proven)
 {
     format.SetCommentChar(comment);
     CCmnCsvSeparatorChoice choice;
     choice.Choose(lines, comment, isHeadingLine);
-    format.SetSeparator(choice.Separator());
+    format.SetSeparator(proven.isNull() ? choice.Separator() : proven);
     if (separator)
         *separator = choice;
     CCmnCsvQuoteVotes sample;
@@ -202,8 +202,7 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
         if (byWords(index))
             return true;
         const SHeadingProof proof = ProveHeading(records, index, tableFields);
-        return proof.m_LikeRows == 0
-               && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
+        return proof.m_LikeRows == 0 && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
     };
     // A heading by its words may stand below notes of a value or two, fewer
     // than the table's columns.
@@ -244,8 +243,7 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
             const bool wider = tableFields >= 2 && fields > tableFields
                                && rowsOfItsCount(below) * 2 > records.size() - below - 1;
             if (records.at(below).m_Values >= 2
-                && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields || wider)
-                && byWords(below)) {
+                && (tableFields < 2 || fields == tableFields || fields + 1 == tableFields || wider) && byWords(below)) {
                 table = below;
                 break;
             }

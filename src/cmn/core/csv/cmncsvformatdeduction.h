@@ -27,11 +27,13 @@ public:
     // holds blanks): the first such line among the first lines begins the
     // table. The quote is the one the whole file's votes decide, where the
     // caller has them; the sample's otherwise. The separator's choice, with its
-    // reason, goes to `separator` where given. Gives the format back.
+    // reason, goes to `separator` where given. A separator that a reading of the
+    // whole file proved (`proven`) is taken over the lines' choice. Gives the
+    // format back.
     static CCmnCsvFormat &Deduce(CCmnCsvFormat &format, const QStringList &lines, QChar comment,
                                  const THeadingTest &isHeadingLine = THeadingTest(),
                                  const CCmnCsvQuoteVotes *wholeFile = nullptr,
-                                 CCmnCsvSeparatorChoice *separator = nullptr);
+                                 CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar());
 
 private:
     static void DeduceEscape(CCmnCsvFormat &format, const QStringList &lines);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class CBioImportEvidence;
+class CBioImportHeadings;
+struct CBioImportFileReading;
+
+// The separator of a file whose readings leave it in doubt (the census of the
+// whole file's lines finds another than the first lines' choice, or another
+// gives the table's lines one count too), chosen by the register each reading
+// would make: the columns deduced from its evidence, the parents it links to
+// animals of the file and the contradictions it leaves that sound links never
+// do (animals their own parent or ancestor, parents of the other sex). Another
+// separator is taken only where its register is better on one and no worse on
+// the other; else the first stands, as the lines chose it.
+class CBioImportSeparatorTrial
+{
+public:
+    explicit CBioImportSeparatorTrial(const CBioImportHeadings &headings)
+        : m_Headings(headings)
+    {
+    }
+
+    // The register of the evidence gathered with the reading; the first
+    // measured is the lines' own choice.
+    void Measure(const CBioImportEvidence &evidence, const CBioImportFileReading &reading);
+    // The separator taken: the first measured, unless another betters it.
+    QChar Best() const;
+    // Why another was taken over the lines' choice, a sentence without its full
+    // stop; empty where the lines' choice stands.
+    QString Note() const;
+
+private:
+    struct SRegister
+    {
+        QChar m_Separator;
+        qsizetype m_Links = 0;
+        qsizetype m_Unsound = 0;
+
+        bool Betters(const SRegister &other) const;
+    };
+    const SRegister *BestRegister() const;
+
+    const CBioImportHeadings &m_Headings;
+    QList<SRegister> m_Registers;
+};
