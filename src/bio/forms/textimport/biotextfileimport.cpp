@@ -87,6 +87,13 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         });
     if (!read.IsDone())
         return read;
+    // What the program worked out from the whole file is the wizard's deduction:
+    // its pages deduce it again as they are shown, and without them nothing
+    // else would, leaving the reading of a file the wizard never looked at.
+    if (encodingChoice.m_Automatic)
+        wizard.TextEncoding().SetDeduced(steps.FileReading().m_Encoding);
+    if (formatChoice.m_Automatic)
+        wizard.CsvFormat().SetDeduced(steps.FileReading().m_Format);
     wizard.SetWholeFile(&steps.WholeFile());
     wizard.SetWholeFileReading(&steps.QuoteVotes(), steps.ProvenSeparator());
     // The columns are deduced from the whole file, read as the earlier pages say.

@@ -116,6 +116,8 @@ private slots:
     void cleanup();
     void importsAndRemembersTheCustomColumns();
     void hiddenWizardImportsWithTheRememberedColumns();
+    void hiddenWizardReadsAsTheWholeFileShows_data();
+    void hiddenWizardReadsAsTheWholeFileShows();
     void returningToTheFormatRebuildsTheColumns();
     void changedReadingIsReadOffThePage();
     void missingIdColumnsNameHowTheFileWasRead();
@@ -231,6 +233,50 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
     QCOMPARE(shown, 0);
     QCOMPARE(Names(again), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
     QCOMPARE(settings.GetUserFields().m_Items.value(0).first, QStringLiteral("Breeder"));
+}
+
+void TestBioTextFileImport::hiddenWizardReadsAsTheWholeFileShows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("commas") << QByteArray("ID,Name,Sire,Dam\n1,Rex vom Berg,,\n2,Smith & Jones <UK> Bella,,\n"
+                                          "3,Pup,1,2\n")
+                            << QStringList{"Rex vom Berg", "Smith & Jones <UK> Bella", "Pup"};
+    QTest::newRow("semicolons, Windows-1252") << kDogs << QStringList{"Rex", u"M\u00FCller"_qs, "Bella"};
+    // The first lines alone would read two fields a comma apart.
+    QTest::newRow("TABs, a decimal comma in every row and stray quotes")
+        << QByteArray("Name\tSire\tDam\tID\tWeight\nOdin\t\t\tDE 04\t40,1\nUschi\t\t\tDE 05\t49,8\n"
+                      "\"Lucky Hektor\tOdin (DE 04)\tUschi (DE 05)\tDE 08\t55,0\n")
+        << QStringList{"Odin", "Uschi", "\"Lucky Hektor"};
+}
+
+// A parameter file that hides the wizard leaves the reading to the program:
+// the file is read as the program worked it out, not as the pages' defaults.
+void TestBioTextFileImport::hiddenWizardReadsAsTheWholeFileShows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    const QString path = WriteFile("scripted.csv", bytes);
+    QFile parameters(m_Folder.filePath("scripted-orv.txt"));
+    QVERIFY(parameters.open(QIODevice::WriteOnly));
+    parameters.write("showwizard:0\n");
+    parameters.close();
+    int shown = 0;
+    const CTestDialogRunnerScope dialogs([&shown](QDialog &) {
+        ++shown;
+        return int(QDialog::Rejected);
+    });
+    QFile text(path);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    CBioReg reg{CCmnRegFieldsSettings()};
+    CCmnRegFieldsSettings settings;
+    QStringList messages;
+    QCOMPARE(BioImportTextFile(reg, settings, nullptr, messages, path, &text, CCmnRegFieldContextMask(), {}, nullptr),
+             CCmnOutcome());
+    QCOMPARE(shown, 0);
+    QCOMPARE(Names(reg), names);
+    QCOMPARE(messages.filter(QStringLiteral("The second reading of the file finds")), QStringList());
 }
 
 void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
