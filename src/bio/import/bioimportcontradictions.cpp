@@ -8,8 +8,46 @@
 
 #include <QStringList>
 
+#include <QHash>
+#include <QRegularExpression>
+
 #include <climits>
 #include <tuple>
+
+namespace {
+
+// The year a birth cell writes in four digits; 0 where it writes none.
+int ContradictionsBirthYear(const QString &cell)
+{
+    static const QRegularExpression kYear(QStringLiteral("(?<![0-9])[0-9]{4}(?![0-9])"));
+    const QRegularExpressionMatch match = kYear.match(cell);
+    return match.hasMatch() ? match.capturedView().toInt() : 0;
+}
+
+// Offspring whose parent (named as the key writes it, among the rows) was
+// born in a later year: a column of pens or litters read as a parent's
+// names animals of any age, a parent's own column the older ones.
+qsizetype ContradictionsYoungerParents(const QList<QStringList> &rows, qint32 key, qint32 birth,
+                                       const QList<qsizetype> &parents)
+{
+    QHash<QString, int> years;
+    for (const QStringList &row : rows) {
+        if (const int year = ContradictionsBirthYear(row.value(birth)); year > 0)
+            years.insert(row.value(key).trimmed(), year);
+    }
+    qsizetype younger = 0;
+    for (const QStringList &row : rows) {
+        const int year = ContradictionsBirthYear(row.value(birth));
+        for (const qsizetype parent : parents) {
+            const QString value = row.value(parent).trimmed();
+            if (year > 0 && !value.isEmpty() && years.value(value) > year)
+                ++younger;
+        }
+    }
+    return younger;
+}
+
+} // namespace
 
 CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
                                                    const CBioImportCols &cols)
@@ -26,6 +64,8 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
         }
         if (key >= 0 && !parents.isEmpty())
             m_OwnAncestors += roles.Loops(parents, key, false);
+        if (const qint32 birth = cols.IndexOfField(BioImportFieldDateOfBirth); key >= 0 && birth >= 0)
+            m_YoungerParents += ContradictionsYoungerParents(rows, key, birth, parents);
     }
     for (const auto &[field, byName, sex] :
          {std::tuple{BioImportFieldSireId, false, 1}, std::tuple{BioImportFieldDamId, false, 2},
@@ -64,6 +104,11 @@ QString CBioImportContradictions::Text() const
                          .arg(count(m_WithoutLine),
                               m_WithoutLine == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
                               GetBioTerm(kBioTermAnimal, BioTermLowerCase)));
+    if (m_YoungerParents > 0)
+        parts.append(QStringLiteral("%1 %2 born in a later year than %3 offspring")
+                         .arg(count(m_YoungerParents),
+                              m_YoungerParents == 1 ? QStringLiteral("parent") : QStringLiteral("parents"),
+                              m_YoungerParents == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     if (m_OtherSex > 0)
         parts.append(QStringLiteral("%1 %2 of the other sex than %3 role")
                          .arg(count(m_OtherSex), m_OtherSex == 1 ? QStringLiteral("parent") : QStringLiteral("parents"),

@@ -11,8 +11,9 @@ class CBioImportEvidence;
 // What the register a column set would make contradicts, counted from the
 // evidence of the whole file before any row is read: animals that are their own
 // parent, or (among the rows looked at) their own ancestor through others,
-// parent cells that name no animal with a line of its own, and parents of the
-// other sex than their role. A reading is a claim the register must back: of
+// parent cells that name no animal with a line of its own, parents of the
+// other sex than their role, and (among the rows looked at) parents born in a
+// later year than their offspring. A reading is a claim the register must back: of
 // two readings, the one that leaves fewer contradictions is the better.
 class CBioImportContradictions
 {
@@ -21,10 +22,10 @@ public:
     CBioImportContradictions(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
                              const CBioImportCols &cols);
 
-    qsizetype Total() const { return m_OwnParents + m_OwnAncestors + m_WithoutLine + m_OtherSex; }
+    qsizetype Total() const { return Unsound() + m_WithoutLine; }
     // The contradictions a file of sound links never holds: all but parents
     // without a line, which a pedigree's founders are.
-    qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex; }
+    qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents; }
     // Parent cells that name an animal with a line of its own.
     qsizetype Links() const { return m_Links; }
     // The counts in words ("49 animals their own sire or dam, 2 parents of the
@@ -36,5 +37,7 @@ private:
     qsizetype m_OwnAncestors = 0;
     qsizetype m_WithoutLine = 0;
     qsizetype m_OtherSex = 0;
+    // Parents born in a later year than their offspring, among the rows looked at.
+    qsizetype m_YoungerParents = 0;
     qsizetype m_Links = 0;
 };

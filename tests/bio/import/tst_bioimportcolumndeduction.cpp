@@ -903,6 +903,21 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
                        "and read either way the file leaves no contradiction: a tie the file does not break. The "
                        "\"Litter\" column was taken as the sire; where the other is, choose it on the Columns page"}
         << QStringList{"2:1:2"};
+    // As alike but for the years: the litter's numbers name males born after
+    // the animals of their rows.
+    QTest::newRow("litters that name sires younger than their offspring")
+        << QByteArray("Nr,Litter,Pa,Ma,Art,Born\n1,,,,M,2010\n2,,,,F,2010\n3,,,,M,2010\n4,,,,F,2010\n"
+                      "5,7,1,2,M,2015\n6,7,3,4,F,2015\n7,3,1,4,M,2016\n8,3,3,2,F,2016\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Born"}
+        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Pa\" column was taken as the sire rather than the \"Litter\" column, whose values name "
+                       "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
+                       "their offspring; as taken, no contradiction"}
+        << QStringList{};
     // A litter's numbers name only an animal of no known sex; the sires' own
     // column, standing after it, names males.
     QTest::newRow("litters naming an animal of no sex before the sires")
