@@ -75,22 +75,29 @@ const CBioImportEvidence *CBioImportAutomaticSteps::SettleQuote(SReadingTaken *t
 }
 
 // Where the census of the whole file finds another separator than the first
-// lines chose, or another gives their table one count too, each is read and
+// lines chose, or another gives their table one count too and the register of
+// the lines' choice links no parent or holds contradictions, each is read and
 // the register it would make decides; the lines' choice stands unless another
-// is plainly better.
+// is plainly better. A rival of a sound register is not read: a decimal comma in
+// every row of a semicolon file would read the whole file again for nothing.
 CCmnOutcome CBioImportAutomaticSteps::TryOtherSeparators(const CBioImportEvidence &evidence, const TGather &gather,
                                                          CCmnOutcome read)
 {
     const QChar chosen = m_Reading.m_Format.Separator();
+    const QChar census = evidence.Census().OwnSeparator();
+    const QChar rival = m_Separator ? m_Separator->Rival() : QChar();
     QList<QChar> others;
-    for (const QChar other : {evidence.Census().OwnSeparator(), m_Separator ? m_Separator->Rival() : QChar()}) {
-        if (!other.isNull() && other != chosen && !others.contains(other))
-            others.append(other);
-    }
-    if (others.isEmpty())
+    if (!census.isNull() && census != chosen)
+        others.append(census);
+    const bool rivalInDoubt = !rival.isNull() && rival != chosen && rival != census;
+    if (others.isEmpty() && !rivalInDoubt)
         return read;
     CBioImportSeparatorTrial trial(m_Headings);
     trial.Measure(evidence, m_Reading);
+    if (rivalInDoubt && trial.FirstInDoubt())
+        others.append(rival);
+    if (others.isEmpty())
+        return read;
     QList<SReadingTaken> readings{SReadingTaken{m_Reading, m_QuoteVotes}};
     const QStringList lines = SampleLines(m_Reading.m_Encoding);
     for (const QChar other : others) {

@@ -98,8 +98,8 @@ QString CBioImportSeparatorTrial::Note() const
     const auto count = [](qsizetype n) { return CmnIntWithThousands(qint32(qMin<qsizetype>(n, INT_MAX))); };
     return QStringLiteral("The lines were read as separated by %1 rather than %2, which their first lines suggest: "
                           "read so, the register links %3 of the parents to animals of the file and holds %4 "
-                          "contradictions (animals their own parent or ancestor, parents of the other sex), where "
-                          "with %2 it links %5 and holds %6")
+                          "contradictions (animals their own parent or ancestor, parents of the other sex or "
+                          "younger than their offspring), where with %2 it links %5 and holds %6")
         .arg(CCmnCsvFormat::SeparatorWords(best->m_Separator), CCmnCsvFormat::SeparatorWords(first.m_Separator),
              count(best->m_Links), count(best->m_Unsound), count(first.m_Links), count(first.m_Unsound));
 }

@@ -28,6 +28,12 @@ public:
     // The register of the evidence gathered with the reading; the first
     // measured is the lines' own choice.
     void Measure(const CBioImportEvidence &evidence, const CBioImportFileReading &reading);
+    // Whether the register of the first measured links no parent, or holds
+    // contradictions that sound links never do.
+    bool FirstInDoubt() const
+    {
+        return !m_Registers.isEmpty() && (m_Registers.first().m_Links == 0 || m_Registers.first().m_Unsound > 0);
+    }
     // The separator taken: the first measured, unless another betters it.
     QChar Best() const;
     // Why another was taken over the lines' choice, a sentence without its full

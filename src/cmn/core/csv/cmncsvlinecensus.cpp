@@ -50,8 +50,11 @@ class CCensusQuoting
 {
 public:
     explicit CCensusQuoting(const CCmnCsvFormat &format)
-        : m_Quote(format.EffectiveQuoteChar()), m_Separator(format.Separator()), m_Comment(format.CommentChar()),
-          m_Backslash(format.EscapesQuoteWithBackslash()), m_Trim(format.TrimFlag())
+        : m_Quote(format.EffectiveQuoteChar())
+        , m_Separator(format.Separator())
+        , m_Comment(format.CommentChar())
+        , m_Backslash(format.EscapesQuoteWithBackslash())
+        , m_Trim(format.TrimFlag())
     {
     }
 
@@ -184,7 +187,10 @@ class CCensusSeparatorTally
 public:
     static constexpr std::array<char16_t, 3> kCandidates{u'\t', u';', u','};
 
-    explicit CCensusSeparatorTally(QChar quote) : m_Quote(quote) {}
+    explicit CCensusSeparatorTally(QChar quote)
+        : m_Quote(quote)
+    {
+    }
 
     using TCounts = std::array<qsizetype, 3>;
 
@@ -288,7 +294,9 @@ class CCensusScanner
 
 public:
     CCensusScanner(const CCmnCsvFormat &format, qint32 lineEndingCode)
-        : m_Quoting(format), m_LineEnding(lineEndingCode), m_Tally(format.EffectiveQuoteChar())
+        : m_Quoting(format)
+        , m_LineEnding(lineEndingCode)
+        , m_Tally(format.EffectiveQuoteChar())
     {
     }
 
@@ -398,7 +406,10 @@ private:
     class CBreaks
     {
     public:
-        explicit CBreaks(QStringView text) : m_Text(text) {}
+        explicit CBreaks(QStringView text)
+            : m_Text(text)
+        {
+        }
         // The first CR or LF from `from` on, or the text's size.
         qsizetype Next(qsizetype from)
         {
@@ -457,8 +468,7 @@ private:
                 read.m_Flags |= LineBlank | LineBlankAlone | LineBlankByShape;
         } else {
             const CCensusQuoting::SRun start = m_Quoting.Run(record, 0, CCensusQuoting::AsRecord);
-            const CCensusQuoting::SRun local =
-                start.m_Open ? m_Quoting.Run(record, 0, CCensusQuoting::AsLine) : start;
+            const CCensusQuoting::SRun local = start.m_Open ? m_Quoting.Run(record, 0, CCensusQuoting::AsLine) : start;
             const CCensusQuoting::SRun shape = !start.m_Open && start.m_ClosesEndFields
                                                    ? start
                                                    : m_Quoting.Run(record, 0, CCensusQuoting::AsShape);
@@ -486,14 +496,15 @@ private:
             read.m_Flags |= LineCloses;
             const qsizetype separator = line.indexOf(m_Quoting.Separator(), close);
             continuationFilled = continuationFilled
-                                 || CCensusQuoting::Filled(line.mid(close, (separator < 0 ? line.size() : separator) - close));
+                                 || CCensusQuoting::Filled(
+                                     line.mid(close, (separator < 0 ? line.size() : separator) - close));
             if (separator >= 0) {
                 const CCensusQuoting::SRun after = m_Quoting.Run(line, separator + 1, CCensusQuoting::AsRecord);
                 continuationFilled = continuationFilled || after.m_Filled;
                 read.m_After = CensusFields(after.m_Separators);
-                read.m_AfterLocal =
-                    after.m_Open ? CensusFields(m_Quoting.Run(line, separator + 1, CCensusQuoting::AsLine).m_Separators)
-                                 : read.m_After;
+                read.m_AfterLocal = after.m_Open ? CensusFields(
+                                        m_Quoting.Run(line, separator + 1, CCensusQuoting::AsLine).m_Separators)
+                                                 : read.m_After;
                 if (after.m_Open)
                     read.m_Flags |= LineAfterStaysOpen;
             }
@@ -690,7 +701,8 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
     const auto shapeOf = [&lines](qsizetype i) {
         return (lines[size_t(i)].m_Flags & LineComment) ? quint32(0) : lines[size_t(i)].m_Strict;
     };
-    if (std::any_of(lines.cbegin(), lines.cend(), [](const SLine &line) { return line.m_Flags & LineStartStaysOpen; })) {
+    if (std::any_of(lines.cbegin(), lines.cend(),
+                    [](const SLine &line) { return line.m_Flags & LineStartStaysOpen; })) {
         nextClose.assign(size_t(count) + 1, count);
         for (qsizetype i = count - 1; i >= 0; --i)
             nextClose[size_t(i)] = (lines[size_t(i)].m_Flags & LineCloses) ? i : nextClose[size_t(i) + 1];
@@ -699,8 +711,7 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
         rowOrNote.assign(size_t(count) + 1, 0);
         for (qsizetype i = 0; i < count; ++i) {
             const quint32 strict = shapeOf(i);
-            rowOrNote[size_t(i) + 1] =
-                rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
+            rowOrNote[size_t(i) + 1] = rowOrNote[size_t(i)] + (table > 0 && (strict == table || strict <= 1) ? 1 : 0);
         }
     }
     // The first line may be a row cut short, of two fields or more, where the
@@ -710,8 +721,7 @@ void CCmnCsvLineCensus::AddRecords(const std::vector<SLine> &lines)
         const quint32 opening = shapeOf(first);
         return table > 0
                && (opening == table || (opening >= 2 && opening < table && (fields != table || last - first >= 2)))
-               && shapeOf(last) == table
-               && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first) + 1] == last - first;
+               && shapeOf(last) == table && rowOrNote[size_t(last) + 1] - rowOrNote[size_t(first) + 1] == last - first;
     };
     // Once a quote has stayed open to the end, none can close on a later line.
     bool unclosed = false;
@@ -866,8 +876,8 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
 // cells, a quarter of the lines at least having that count: a decimal comma in
 // each row, or a preamble of labels and values, gives as many lines two fields
 // as a table has rows, or more. Of two that hold as many, the one of more
-// lines, then the comma, as writers most often take it. None where no
-// separator does.
+// lines; where they hold as many lines too, the census cannot tell them apart
+// and has none of its own, as where no separator gives such lines.
 void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts)
 {
     m_OwnSeparator = QChar();
@@ -876,20 +886,26 @@ void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetyp
     m_FilledLines = 0;
     for (auto it = counts[0].cbegin(); it != counts[0].cend(); ++it)
         m_FilledLines += it.value();
+    bool tie = false;
     for (size_t c = 0; c < counts.size(); ++c) {
         for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it) {
             if (it.key() < 2 || it.value() * kCensusOwnShare < m_FilledLines)
                 continue;
             const qint64 cells = qint64(it.value()) * it.key();
             const qint64 ownCells = qint64(m_OwnLines) * m_OwnFields;
-            if (cells > ownCells || (cells == ownCells && it.value() > m_OwnLines)
-                || (cells == ownCells && it.value() == m_OwnLines && c + 1 == counts.size())) {
+            if (cells > ownCells || (cells == ownCells && it.value() > m_OwnLines)) {
                 m_OwnSeparator = QChar(CCensusSeparatorTally::kCandidates[c]);
                 m_OwnFields = it.key();
                 m_OwnLines = it.value();
+                tie = false;
+            } else if (cells == ownCells && it.value() == m_OwnLines
+                       && QChar(CCensusSeparatorTally::kCandidates[c]) != m_OwnSeparator) {
+                tie = true;
             }
         }
     }
+    if (tie)
+        m_OwnSeparator = QChar();
 }
 
 void CCmnCsvLineCensus::DecideHeadingLine(const QString &head, const CCmnCsvFormat &format)
@@ -949,7 +965,6 @@ QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const
     return QStringLiteral("The second reading of the file finds its columns separated by %1 (%2 of its %3 lines "
                           "have %4 fields with them), where the import read them as separated by %5: choose the "
                           "separator on the \"Column Formatting\" page of the import if the import's is wrong")
-        .arg(CCmnCsvFormat::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines),
-             QString::number(m_FilledLines), QString::number(m_OwnFields),
-             CCmnCsvFormat::SeparatorWords(format.Separator()));
+        .arg(CCmnCsvFormat::SeparatorWords(m_OwnSeparator), QString::number(m_OwnLines), QString::number(m_FilledLines),
+             QString::number(m_OwnFields), CCmnCsvFormat::SeparatorWords(format.Separator()));
 }

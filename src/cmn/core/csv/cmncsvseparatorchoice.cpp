@@ -181,8 +181,7 @@ bool CCmnCsvSeparatorChoice::SFit::Contradicted() const
 bool CCmnCsvSeparatorChoice::SFit::Consistent() const
 {
     constexpr qsizetype kFewAgainst = 20;
-    return m_Fields >= 2 && m_Agreeing >= 2 && m_Agreeing * 2 > m_Records
-           && m_AgainstTable * kFewAgainst <= m_Records;
+    return m_Fields >= 2 && m_Agreeing >= 2 && m_Agreeing * 2 > m_Records && m_AgainstTable * kFewAgainst <= m_Records;
 }
 
 CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &lines, QChar separator, QChar comment,
@@ -298,8 +297,20 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     }
     m_Taken = SFit();
     m_Rival = SFit{QChar()};
-    if (!best || tie)
+    if (!best)
         return;
+    if (tie) {
+        // The comma stands where nothing decides; a separator as good is its
+        // rival, for a reading of the whole file to weigh.
+        for (const SFit &fit : fits) {
+            if (fit.m_Separator != m_Taken.m_Separator && Eligible(fit)
+                && SeparatorChoiceCompare(fit, *best).first == 0) {
+                m_Rival = fit;
+                break;
+            }
+        }
+        return;
+    }
     m_Taken = *best;
     // The rival named is the best of those that gave one count too.
     for (const SFit &fit : fits) {

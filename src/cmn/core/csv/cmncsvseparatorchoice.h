@@ -27,7 +27,8 @@ public:
     // The comma where nothing decides.
     QChar Separator() const { return m_Taken.m_Separator; }
     // The best other separator that gives the lines one count too, which lost
-    // on a later ground; null where none does.
+    // on a later ground, or one as good where nothing decided; null where none
+    // does.
     QChar Rival() const { return m_Rival.m_Separator; }
     // The separator taken and why, as one sentence without its full stop; empty
     // where no separator gives the lines two fields. wholeFile: the lines were
