@@ -299,6 +299,10 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
                 "Bella\tF\t15,3\tde Vries\t2002\t1\nMax\tM\t9,1\tM\xc3\xbcller\t2003\t1\n";
     QTest::newRow("TABs below a preamble of labels and values")
         << preamble << QChar(u'\t') << QChar(u'\t') << QString();
+    // Commas and semicolons give every line five fields: nothing tells them apart.
+    QTest::newRow("semicolons and commas as many: none of its own")
+        << QByteArray("1;Rex;;;big, brown, loud, shy, old\n2;Bella;;;small, white, calm, old, wise\n") << QChar(u';')
+        << QChar() << QString();
     QTest::newRow("blanks: none of its own")
         << QByteArray("id sire name\n1 NA Rex\n2 1 Bella\n") << QChar(u' ') << QChar() << QString();
 }
