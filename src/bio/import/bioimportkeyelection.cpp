@@ -53,6 +53,7 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
     // Parents written otherwise name the key as much as those written as it.
     const SOtherwise otherwise = m_Otherwise.value(key);
     votes.m_Otherwise = otherwise.m_Cells;
+    votes.m_Own += otherwise.m_Own;
     votes.m_Hits += otherwise.m_Cells;
     votes.m_Firm += otherwise.m_Cells;
     votes.m_Distinct += otherwise.m_Distinct;
@@ -61,10 +62,12 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
     return votes;
 }
 
+// A parent cell that names its own row is no link to the key but a
+// contradiction of it: "0210" in the sire's column of the row whose chip is 210.
 bool CBioImportKeyElection::SVotes::Beats(const SVotes &other) const
 {
-    return std::tuple(m_Firm, m_Whole, m_Hits, -m_Own, m_Sexed)
-           > std::tuple(other.m_Firm, other.m_Whole, other.m_Hits, -other.m_Own, other.m_Sexed);
+    return std::tuple(m_Firm - m_Own, m_Whole, m_Hits - m_Own, -m_Own, m_Sexed) > std::tuple(
+               other.m_Firm - other.m_Own, other.m_Whole, other.m_Hits - other.m_Own, -other.m_Own, other.m_Sexed);
 }
 
 bool CBioImportKeyElection::SVotes::NamedAlike(const SVotes &other) const
@@ -172,6 +175,7 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
         return {};
     qsizetype asWritten = 0;
     qsizetype otherwise = 0;
+    qsizetype own = 0;
     QSet<int> named;
     qsizetype wholeAsWritten = 0;
     qsizetype wholeCells = 0;
@@ -193,12 +197,13 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
                 ++asWritten;
             } else {
                 ++otherwise;
+                own += found.m_Keys.front() == row ? 1 : 0;
                 named.insert(found.m_Keys.front());
             }
         }
     }
     if (otherwise == 0 || m_Rows.size() >= m_Evidence.RowCount())
-        return {otherwise, named.size()};
+        return {otherwise, named.size(), own};
     // A parent cell looked at finds its key among the rows looked at as often
     // written otherwise as written: the share of the rows, once for the cell and
     // once for its key, where nothing is named as written.
@@ -206,7 +211,7 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
     const double scale = asWritten > 0 ? double(wholeAsWritten) / double(asWritten) : rows * rows;
     const auto scaled = [scale](qsizetype count) { return qsizetype(double(count) * scale + 0.5); };
     return {std::min(scaled(otherwise), wholeCells - wholeAsWritten),
-            std::min(scaled(named.size()), m_Facts.value(c).m_Distinct)};
+            std::min(scaled(named.size()), m_Facts.value(c).m_Distinct), std::min(scaled(own), scaled(otherwise))};
 }
 
 // The animal's key: the column whose values the parents' values name, where
@@ -394,8 +399,7 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
             const CBioImportColumnFacts &facts = m_Facts.at(c);
             m_Gapped.append({c, m_Evidence.RowCount() - facts.m_Values + facts.m_Missing});
         }
-        if (c != best && !given.m_RowNumbers.contains(c) && !given.m_Names.contains(c)
-            && votes.NamedAlike(bestVotes))
+        if (c != best && !given.m_RowNumbers.contains(c) && !given.m_Names.contains(c) && votes.NamedAlike(bestVotes))
             tied.append(c);
     }
     if (tied.size() == 1)

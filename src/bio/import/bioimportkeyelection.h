@@ -83,6 +83,7 @@ private:
     {
         qsizetype m_Cells = 0;
         qsizetype m_Distinct = 0;
+        qsizetype m_Own = 0; // of the cells, those naming their own row
     };
     SOtherwise OtherwiseHits(const TParentColumns &parents, qsizetype c, bool names) const;
     qsizetype BreakTie(const TParentColumns &parents, const SCandidates &given, qsizetype best,

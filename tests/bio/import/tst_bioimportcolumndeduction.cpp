@@ -545,6 +545,14 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "cells that name an animal of the file); with the \"Pen\" column as the key, 1 animal would be named as "
            "its own parent or ancestor"
         << QStringList{} << QStringList{};
+    // "0210" names chip 210 written otherwise, once in chip 210's own row: that
+    // cell is no link but a contradiction, and the IDs' two links stand.
+    QTest::newRow("leading zeros naming a chip in its own row")
+        << QByteArray("ID,Sire,Dam,Chip\nA1,,,45\nA2,,,805\nA3,0210,,210\nA4,A1,0210,867\nA5,0210,A2,428\n")
+        << QStringList{"1,1,ID", "2,1,Sire", "3,1,Dam", "12,3,Chip"}
+        << "The \"ID\" column is the key, as its heading says; the sires and dams name 2 of the 5 parent cells that "
+           "name an animal of the file"
+        << QStringList{} << QStringList{};
     const QString byUeln = QStringLiteral("The \"%1\" column was taken as Animal ID: the sires and dams name 3 of its "
                                           "values (5 of the 5 parent cells that name an animal of the file)");
     const QByteArray ueln("UELN,Name,Sex,Sire UELN,Dam UELN\n528003199900001,Rex,M,,\n528003199900002,Bella,F,,\n"
