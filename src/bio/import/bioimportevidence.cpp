@@ -387,6 +387,13 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
     const SColumn *keys = Column(keyColumn);
     if (!values || !keys)
         return links;
+    // Both are surveyed columns, fewer than 2^32 each.
+    const quint64 pair = quint64(column) << 32 | quint64(keyColumn);
+    {
+        const std::lock_guard lock(m_LinksMemo.m_Mutex);
+        if (const auto known = m_LinksMemo.m_Links.constFind(pair); known != m_LinksMemo.m_Links.cend())
+            return *known;
+    }
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
         if (it->m_Missing)
             links.m_Missing += it->m_Count;
@@ -413,6 +420,8 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
         else if (sex == 2)
             ++links.m_Females;
     }
+    const std::lock_guard lock(m_LinksMemo.m_Mutex);
+    m_LinksMemo.m_Links.insert(pair, links);
     return links;
 }
 

@@ -19,6 +19,8 @@
 #include <QStringView>
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 class CBioNoParentWords;
@@ -198,4 +200,20 @@ private:
     qsizetype m_ExpectedRows = 0;
     // 1 male, 2 female, 3 both, 0 neither.
     std::vector<quint8> m_RowSexes;
+    // Each pair's links, counted once: the key's election, its note and the
+    // contradictions ask the same pairs again. A copy starts without them.
+    struct SLinksMemo
+    {
+        SLinksMemo() = default;
+        SLinksMemo(const SLinksMemo &) {}
+        SLinksMemo &operator=(const SLinksMemo &)
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Links.clear();
+            return *this;
+        }
+        std::mutex m_Mutex;
+        QHash<quint64, SLinks> m_Links;
+    };
+    mutable SLinksMemo m_LinksMemo;
 };
