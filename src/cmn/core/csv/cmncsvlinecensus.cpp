@@ -828,10 +828,17 @@ bool CensusTitlesAbove(quint32 fields, const SCensusFieldCount &notes, quint32 t
 qsizetype CCmnCsvLineCensus::FieldsOfMostCells() const
 {
     QHash<quint32, SCensusFieldCount> counts;
+    // Records come in long runs of one count: its tally is looked up once a run.
+    SCensusFieldCount *run = nullptr;
+    quint32 runFields = 0;
     for (const SRecord &record : m_Records) {
         if (record.IsBlank() || record.IsComment())
             continue;
-        SCensusFieldCount &count = counts[record.m_Fields];
+        if (!run || record.m_Fields != runFields) {
+            run = &counts[record.m_Fields];
+            runFields = record.m_Fields;
+        }
+        SCensusFieldCount &count = *run;
         count.m_First = count.m_Records++ == 0 ? record.m_Line : count.m_First;
         count.m_Last = record.m_Line;
         count.m_OneLineRecord = count.m_OneLineRecord || record.m_Lines == 1;
