@@ -24,6 +24,7 @@
 #include <vector>
 
 class CBioNoParentWords;
+class CBioSexWordMemo;
 class CBioSexWords;
 class CCmnProgress;
 class QIODevice;
@@ -167,6 +168,8 @@ private:
         const CBioSexWords &m_SexWords;
         const CBioNoParentWords &m_NoParent;
         qsizetype m_SexColumn;
+        // The sex column's words, each looked up once.
+        CBioSexWordMemo &m_SexMemo;
     };
     static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
     void HeadRowNames();
@@ -174,7 +177,7 @@ private:
                       SRowContext &context);
     void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
-                qsizetype sexColumn);
+                qsizetype sexColumn, CBioSexWordMemo &sexMemo);
     void KeepSpreadRow(const QList<QStringView> &fields);
     void SizeDistinctValues();
     void GrowDistinctValues(SColumn &column, qsizetype rows);

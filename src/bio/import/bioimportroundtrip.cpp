@@ -116,20 +116,6 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
     }
 }
 
-int CBioImportRoundTrip::CellSex(QStringView cell)
-{
-    // A sex column writes a handful of words: more than this are looked up each time.
-    constexpr size_t kRemembered = 8;
-    for (const SSexMemo &memo : m_SexMemo) {
-        if (QStringView(memo.m_Cell) == cell)
-            return memo.m_Sex;
-    }
-    const int sex = m_SexWords.Sex(cell, true);
-    if (m_SexMemo.size() < kRemembered)
-        m_SexMemo.push_back(SSexMemo{cell.toString(), sex});
-    return sex;
-}
-
 bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
                                const CBioRegRecord &record)
 {
@@ -140,7 +126,7 @@ bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cel
     case CBioImportCellWriter::KindKey:
         return cell.compare(written, m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
     case CBioImportCellWriter::KindSex:
-        return CellSex(cell) == CBioImportCellWriter::Sex(record);
+        return m_SexMemo.Sex(cell) == CBioImportCellWriter::Sex(record);
     case CBioImportCellWriter::KindDate:
         return RoundTripSameDate(cell, written);
     case CBioImportCellWriter::KindNumber: {
