@@ -107,7 +107,10 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
     for (qsizetype c = 0; c < writer.Columns(); ++c) {
         const QStringView cell = c < cells.size() ? CmnTrimmedView(cells.at(c)) : QStringView();
         const QString &written = writer.Write(record, c);
-        if (Same(writer.Kind(c), cell, written, record) || m_Named.IsNamed(line, c))
+        const CBioImportCellWriter::EKind kind = writer.Kind(c);
+        // Most cells come back exactly as written, whatever their kind.
+        if ((kind != CBioImportCellWriter::KindSex && CmnSameShortText(cell, written))
+            || Same(kind, cell, written, record) || m_Named.IsNamed(line, c))
             continue;
         if (m_CellFaults++ < kNamedFaults)
             m_Shown.push_back(SFault{line, c, cell.toString(), written});
@@ -119,9 +122,6 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
 bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
                                const CBioRegRecord &record)
 {
-    // Most cells come back exactly as written, whatever their kind.
-    if (kind != CBioImportCellWriter::KindSex && cell == written)
-        return true;
     switch (kind) {
     case CBioImportCellWriter::KindKey:
         return cell.compare(written, m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
