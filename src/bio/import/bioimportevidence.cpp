@@ -9,6 +9,7 @@
 #include "bioimportrowshape.h"
 #include "biomissingvaluewords.h"
 #include "bionoparentwords.h"
+#include "biosexwordmemo.h"
 #include "biosexwords.h"
 #include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
@@ -115,7 +116,8 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
     CBioImportHeadingRepeat headingRepeat;
     const qint64 size = qMax<qint64>(device->size(), 1);
     // The column whose heading says it holds the sex, where 1 and 2 are sexes.
-    SRowContext context{sexWords, noParent, -1};
+    CBioSexWordMemo sexMemo(sexWords);
+    SRowContext context{sexWords, noParent, -1, sexMemo};
     // Views of the record's text: of most records no field is kept.
     QList<QStringView> fields;
     // The fields that lost characters the import leaves out, made anew.
@@ -175,7 +177,8 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
     m_FemaleWords = femaleWords;
     const CBioSexWords sexWords(maleWords, femaleWords);
     const CBioNoParentWords noParent;
-    SRowContext context{sexWords, noParent, TakeHeaders(headers)};
+    CBioSexWordMemo sexMemo(sexWords);
+    SRowContext context{sexWords, noParent, TakeHeaders(headers), sexMemo};
     CBioImportRowShape shape;
     QList<QStringView> fields;
     QStringList cleaned;
@@ -225,7 +228,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, qsizetype valu
 {
     m_NarrowestRow = RowCount() == 0 ? values : qMin(m_NarrowestRow, values);
     m_WidestRow = qMax(m_WidestRow, values);
-    AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn);
+    AddRow(fields, context.m_SexWords, context.m_NoParent, context.m_SexColumn, context.m_SexMemo);
     KeepSpreadRow(fields);
     if (RowCount() == kRowsBeforeSizing && m_ExpectedRows > RowCount())
         SizeDistinctValues();
@@ -269,7 +272,7 @@ qsizetype CBioImportEvidence::TakeHeaders(QStringList headers)
 }
 
 void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords,
-                                const CBioNoParentWords &noParent, qsizetype sexColumn)
+                                const CBioNoParentWords &noParent, qsizetype sexColumn, CBioSexWordMemo &sexMemo)
 {
     const auto row = quint32(m_RowSexes.size());
     quint8 sex = 0;
@@ -307,7 +310,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         if (noParentWord)
             ++column.m_NoParentWords;
         if (kind == KindText || i == sexColumn) {
-            if (const int read = sexWords.Sex(value, i == sexColumn); read != 0) {
+            const int read = i == sexColumn ? sexMemo.Sex(value) : sexWords.Sex(value);
+            if (read != 0) {
                 column.m_Kinds |= KindSexWord;
                 ++column.m_SexWords;
                 sex |= quint8(read);
@@ -387,6 +391,13 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
     const SColumn *keys = Column(keyColumn);
     if (!values || !keys)
         return links;
+    // Both are surveyed columns, fewer than 2^32 each.
+    const quint64 pair = quint64(column) << 32 | quint64(keyColumn);
+    {
+        const std::lock_guard lock(m_LinksMemo.m_Mutex);
+        if (const auto known = m_LinksMemo.m_Links.constFind(pair); known != m_LinksMemo.m_Links.cend())
+            return *known;
+    }
     for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
         if (it->m_Missing)
             links.m_Missing += it->m_Count;
@@ -413,6 +424,8 @@ CBioImportEvidence::SLinks CBioImportEvidence::Links(qsizetype column, qsizetype
         else if (sex == 2)
             ++links.m_Females;
     }
+    const std::lock_guard lock(m_LinksMemo.m_Mutex);
+    m_LinksMemo.m_Links.insert(pair, links);
     return links;
 }
 

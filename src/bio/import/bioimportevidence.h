@@ -19,9 +19,12 @@
 #include <QStringView>
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 class CBioNoParentWords;
+class CBioSexWordMemo;
 class CBioSexWords;
 class CCmnProgress;
 class QIODevice;
@@ -165,6 +168,8 @@ private:
         const CBioSexWords &m_SexWords;
         const CBioNoParentWords &m_NoParent;
         qsizetype m_SexColumn;
+        // The sex column's words, each looked up once.
+        CBioSexWordMemo &m_SexMemo;
     };
     static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
     void HeadRowNames();
@@ -172,7 +177,7 @@ private:
                       SRowContext &context);
     void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);
     void AddRow(const QList<QStringView> &fields, const CBioSexWords &sexWords, const CBioNoParentWords &noParent,
-                qsizetype sexColumn);
+                qsizetype sexColumn, CBioSexWordMemo &sexMemo);
     void KeepSpreadRow(const QList<QStringView> &fields);
     void SizeDistinctValues();
     void GrowDistinctValues(SColumn &column, qsizetype rows);
@@ -198,4 +203,20 @@ private:
     qsizetype m_ExpectedRows = 0;
     // 1 male, 2 female, 3 both, 0 neither.
     std::vector<quint8> m_RowSexes;
+    // Each pair's links, counted once: the key's election, its note and the
+    // contradictions ask the same pairs again. A copy starts without them.
+    struct SLinksMemo
+    {
+        SLinksMemo() = default;
+        SLinksMemo(const SLinksMemo &) {}
+        SLinksMemo &operator=(const SLinksMemo &)
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_Links.clear();
+            return *this;
+        }
+        std::mutex m_Mutex;
+        QHash<quint64, SLinks> m_Links;
+    };
+    mutable SLinksMemo m_LinksMemo;
 };

@@ -79,6 +79,8 @@ bool CBioImportKeyElection::SVotes::NamedAlike(const SVotes &other) const
 // values of some candidate key: those that name an animal of the file.
 qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const
 {
+    if (m_LastNamed.m_Named >= 0 && m_LastNamed.m_Parents == parents && m_LastNamed.m_Candidates == candidates)
+        return m_LastNamed.m_Named;
     qsizetype named = 0;
     for (const auto &parent : parents) {
         const qsizetype column = parent.first;
@@ -97,6 +99,7 @@ qsizetype CBioImportKeyElection::NamedCells(const TParentColumns &parents, const
             named += found ? it->m_Count : 0;
         }
     }
+    m_LastNamed = SNamedCells{parents, candidates, named};
     return named;
 }
 

@@ -105,4 +105,12 @@ private:
     QList<std::pair<qsizetype, qsizetype>> m_Rivals;
     // Columns the parents name as much as the key's, by how many animals they leave without a value.
     QList<std::pair<qsizetype, qsizetype>> m_Gapped;
+    // The last count of named cells: the note asks again what the election counted.
+    struct SNamedCells
+    {
+        TParentColumns m_Parents;
+        QList<qsizetype> m_Candidates;
+        qsizetype m_Named = -1;
+    };
+    mutable SNamedCells m_LastNamed;
 };

@@ -107,7 +107,10 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
     for (qsizetype c = 0; c < writer.Columns(); ++c) {
         const QStringView cell = c < cells.size() ? CmnTrimmedView(cells.at(c)) : QStringView();
         const QString &written = writer.Write(record, c);
-        if (Same(writer.Kind(c), cell, written, record) || m_Named.IsNamed(line, c))
+        const CBioImportCellWriter::EKind kind = writer.Kind(c);
+        // Most cells come back exactly as written, whatever their kind.
+        if ((kind != CBioImportCellWriter::KindSex && CmnSameShortText(cell, written))
+            || Same(kind, cell, written, record) || m_Named.IsNamed(line, c))
             continue;
         if (m_CellFaults++ < kNamedFaults)
             m_Shown.push_back(SFault{line, c, cell.toString(), written});
@@ -116,31 +119,14 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
     }
 }
 
-int CBioImportRoundTrip::CellSex(QStringView cell)
-{
-    // A sex column writes a handful of words: more than this are looked up each time.
-    constexpr size_t kRemembered = 8;
-    for (const SSexMemo &memo : m_SexMemo) {
-        if (QStringView(memo.m_Cell) == cell)
-            return memo.m_Sex;
-    }
-    const int sex = m_SexWords.Sex(cell, true);
-    if (m_SexMemo.size() < kRemembered)
-        m_SexMemo.push_back(SSexMemo{cell.toString(), sex});
-    return sex;
-}
-
 bool CBioImportRoundTrip::Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written,
                                const CBioRegRecord &record)
 {
-    // Most cells come back exactly as written, whatever their kind.
-    if (kind != CBioImportCellWriter::KindSex && cell == written)
-        return true;
     switch (kind) {
     case CBioImportCellWriter::KindKey:
         return cell.compare(written, m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive) == 0;
     case CBioImportCellWriter::KindSex:
-        return CellSex(cell) == CBioImportCellWriter::Sex(record);
+        return m_SexMemo.Sex(cell) == CBioImportCellWriter::Sex(record);
     case CBioImportCellWriter::KindDate:
         return RoundTripSameDate(cell, written);
     case CBioImportCellWriter::KindNumber: {

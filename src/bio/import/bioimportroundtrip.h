@@ -2,6 +2,7 @@
 
 #include "bioimportcellwriter.h"
 #include "bioimportlinelist.h"
+#include "biosexwordmemo.h"
 #include "biosexwords.h"
 
 #include <QList>
@@ -61,18 +62,11 @@ private:
     };
     void CheckRow(int line, const CBioRegRecord &record, const QList<QStringView> &cells, CBioImportCellWriter &writer);
     bool Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written, const CBioRegRecord &record);
-    // The sex a cell's word gives, each of the column's few words looked up once.
-    int CellSex(QStringView cell);
 
     const CBioImportCols &m_Cols;
     const CBioImportNamedCells &m_Named;
     const CBioSexWords m_SexWords;
-    struct SSexMemo
-    {
-        QString m_Cell;
-        int m_Sex = 0;
-    };
-    std::vector<SSexMemo> m_SexMemo;
+    CBioSexWordMemo m_SexMemo{m_SexWords};
     std::vector<SFault> m_Shown;
     qsizetype m_CellFaults = 0;
     // The lines of the faults beyond those shown.

@@ -574,7 +574,7 @@ void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStri
     if (cell.isEmpty() || ReadAsMissing(column, cell, line))
         return;
     bool gelding = false;
-    record.m_Sex = m_SexWords.Sex(cell, true, &gelding);
+    record.m_Sex = m_SexMemo.Sex(cell, &gelding);
     if (gelding) {
         TallyRowReaderWord(m_GeldingWords, m_GeldingOrder, cell, line);
         m_Report.NamedCells().Mark(line, column);

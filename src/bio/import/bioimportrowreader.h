@@ -9,6 +9,7 @@
 #include "bioimportmissingvalues.h"
 #include "bioimportrowshape.h"
 #include "bionoparentwords.h"
+#include "biosexwordmemo.h"
 #include "biosexwords.h"
 
 #include <QHash>
@@ -201,6 +202,7 @@ private:
     qsizetype m_WidestValues = 0;
     int m_WidestLine = 0;
     const CBioSexWords m_SexWords;
+    CBioSexWordMemo m_SexMemo{m_SexWords};
     const CBioNoParentWords m_NoParent;
     // The column set's null ID as keys compare it; empty for none.
     const QString m_NullId;

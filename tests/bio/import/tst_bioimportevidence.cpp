@@ -19,6 +19,7 @@ private slots:
     void sizingKeepsEveryDistinctValue_data();
     void sizingKeepsEveryDistinctValue();
     void keepsTheCensusOfItsReading();
+    void linksFollowTheLatestGathering();
 };
 
 void TestBioImportEvidence::sizingKeepsEveryDistinctValue_data()
@@ -103,6 +104,34 @@ void TestBioImportEvidence::keepsTheCensusOfItsReading()
     QCOMPARE(kept->TableFields(), own.TableFields());
     QCOMPARE(kept->Records().size(), own.Records().size());
     QCOMPARE(kept->HeadingDisagreement(format), own.HeadingDisagreement(format));
+}
+
+// The links between two columns are counted once and remembered: gathering
+// again, from a file or from rows, forgets those of the reading before.
+void TestBioImportEvidence::linksFollowTheLatestGathering()
+{
+    const QByteArray threeSires("ID,Sire\n1,\n2,1\n3,1\n4,2\n5,9\n");
+    const QStringList headers{"ID", "Sire"};
+    const QList<QStringList> oneSire{{"1", ""}, {"2", "1"}, {"3", "8"}};
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+
+    CBioImportEvidence evidence = OrvGatheredEvidence(threeSires);
+    QCOMPARE(evidence.Links(1, 0).m_Hits, qsizetype(3));
+    evidence.GatherRows(headers, oneSire, defaults.m_MaleWords, defaults.m_FemaleWords);
+    QCOMPARE(evidence.Links(1, 0).m_Hits, qsizetype(1));
+    QCOMPARE(evidence.Links(1, 0).m_Cells, qsizetype(2));
+    QByteArray bytes = threeSires;
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetHeaderFlag(true);
+    QCOMPARE(evidence.Gather(&file, CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0), format,
+                             defaults.m_MaleWords, defaults.m_FemaleWords),
+             CCmnOutcome());
+    QCOMPARE(evidence.Links(1, 0).m_Hits, qsizetype(3));
+    QCOMPARE(evidence.Links(1, 0).m_Distinct, qsizetype(2));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportEvidence)

@@ -26,12 +26,13 @@ QList<QStringView> PlainSplit(QStringView line, QChar separator)
 }
 
 // The sample's rows that say something about quoting: not comments, at least
-// three fields. The views point into the lines.
-QList<QList<QStringView>> CsvSampleRows(const QStringList &lines, QChar comment, QChar separator)
+// three fields, the quote among them. Most lines hold no quote, and are not
+// split at all. The views point into the lines.
+QList<QList<QStringView>> CsvQuotedSampleRows(const QStringList &lines, QChar comment, QChar separator, QChar quote)
 {
     QList<QList<QStringView>> rows;
     for (const QString &line : lines) {
-        if (IsCommentLine(line, comment))
+        if (!line.contains(quote) || IsCommentLine(line, comment))
             continue;
         QList<QStringView> fields = PlainSplit(line, separator);
         if (fields.size() >= 3)
@@ -81,13 +82,15 @@ void CCmnCsvFormatDeduction::DeduceEscape(CCmnCsvFormat &format, const QStringLi
 {
     qsizetype backslashed = 0;
     qsizetype doubled = 0;
-    for (const QList<QStringView> &fields : CsvSampleRows(lines, format.CommentChar(), format.Separator())) {
+    // Both pairs end in the quote: a line without it counts neither.
+    const QChar quote = format.QuoteChar();
+    for (const QList<QStringView> &fields : CsvQuotedSampleRows(lines, format.CommentChar(), format.Separator(), quote)) {
         for (const QStringView field : fields) {
             if (field.size() < 3)
                 continue;
             const QStringView inner = field.mid(1, field.size() - 2);
-            backslashed += CountPairs(inner, QChar(kCmnCsvBackslash), format.QuoteChar());
-            doubled += CountPairs(inner, format.QuoteChar(), format.QuoteChar());
+            backslashed += CountPairs(inner, QChar(kCmnCsvBackslash), quote);
+            doubled += CountPairs(inner, quote, quote);
         }
     }
     // Doubled, as RFC 4180 has it, unless the sample shows backslashes.

@@ -10,7 +10,6 @@
 
 #include <QHash>
 #include <QIODevice>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -28,6 +27,25 @@ constexpr qsizetype kCensusHeadRecords = 64;
 // The share of the file's lines, one in so many, that the census's own
 // separator must give its count of fields.
 constexpr qsizetype kCensusOwnShare = 4;
+
+// The head's lines, parted at CR LF, LF or CR alone: thousands of short lines,
+// each cut where it ends rather than searched for by a pattern.
+QStringList CensusHeadLines(QStringView head)
+{
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < head.size(); ++at) {
+        const QChar c = head.at(at);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(head.mid(from, at - from).toString());
+        if (c == u'\r' && at + 1 < head.size() && head.at(at + 1) == u'\n')
+            ++at;
+        from = at + 1;
+    }
+    lines.append(head.mid(from).toString());
+    return lines;
+}
 
 enum ECensusLineFlag : quint8 {
     LineComment = 0x1,
@@ -820,10 +838,17 @@ bool CensusTitlesAbove(quint32 fields, const SCensusFieldCount &notes, quint32 t
 qsizetype CCmnCsvLineCensus::FieldsOfMostCells() const
 {
     QHash<quint32, SCensusFieldCount> counts;
+    // Records come in long runs of one count: its tally is looked up once a run.
+    SCensusFieldCount *run = nullptr;
+    quint32 runFields = 0;
     for (const SRecord &record : m_Records) {
         if (record.IsBlank() || record.IsComment())
             continue;
-        SCensusFieldCount &count = counts[record.m_Fields];
+        if (!run || record.m_Fields != runFields) {
+            run = &counts[record.m_Fields];
+            runFields = record.m_Fields;
+        }
+        SCensusFieldCount &count = *run;
         count.m_First = count.m_Records++ == 0 ? record.m_Line : count.m_First;
         count.m_Last = record.m_Line;
         count.m_OneLineRecord = count.m_OneLineRecord || record.m_Lines == 1;
@@ -910,8 +935,7 @@ void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetyp
 
 void CCmnCsvLineCensus::DecideHeadingLine(const QString &head, const CCmnCsvFormat &format)
 {
-    static const QRegularExpression kLineEnd(QStringLiteral("\r\n|\n|\r"));
-    QStringList firstLines = head.split(kLineEnd);
+    QStringList firstLines = CensusHeadLines(head);
     // The last line may be cut short where the head ends.
     if (head.size() >= kCensusHeadChars && firstLines.size() > 1)
         firstLines.removeLast();

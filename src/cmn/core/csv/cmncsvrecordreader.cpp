@@ -41,8 +41,9 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
     while (index - m_Base >= m_Lines.size()) {
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
-        const QString line = m_Reader->ReadLine();
-        AppendLine(line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText(), m_Reader->LastLineMayHoldBreak());
+        QString line = m_Reader->ReadLine();
+        AppendLine(std::move(line), !m_Reader->LastLineEnded() && !m_Reader->HasMoreText(),
+                   m_Reader->LastLineMayHoldBreak());
     }
     return true;
 }
@@ -53,7 +54,7 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
 // the line end that parted them. An LF at the start (after the CR that ended
 // the line before) and a CR at the end (before the LF that ends it) are the
 // other half of a CR LF. A line end that ends the text makes no line of its own.
-void CCmnCsvRecordReader::AppendLine(const QString &line, bool last, bool mayHoldBreak)
+void CCmnCsvRecordReader::AppendLine(QString line, bool last, bool mayHoldBreak)
 {
     const auto isBreak = [&line](qsizetype at) {
         const QChar c = line.at(at);
@@ -71,7 +72,7 @@ void CCmnCsvRecordReader::AppendLine(const QString &line, bool last, bool mayHol
     }
     if (last && from > 0 && from == line.size())
         return;
-    m_Lines.append(from == 0 ? line : line.mid(from));
+    m_Lines.append(from == 0 ? std::move(line) : line.mid(from));
     m_Breaks.append(QChar(u'\n'));
 }
 

@@ -79,7 +79,7 @@ private:
     // True when the line with that index is held, reading it when needed.
     bool HasLine(qsizetype index);
     // mayHoldBreak false: the text reader found no CR nor LF in the line.
-    void AppendLine(const QString &line, bool last, bool mayHoldBreak = true);
+    void AppendLine(QString line, bool last, bool mayHoldBreak = true);
     QStringView Line(qsizetype index) const { return m_Lines.at(index - m_Base); }
     // Where the field starting at pos opens with the quote character, or -1.
     qsizetype OpeningQuote(QStringView line, qsizetype pos) const;

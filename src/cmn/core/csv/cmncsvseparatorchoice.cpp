@@ -184,8 +184,8 @@ bool CCmnCsvSeparatorChoice::SFit::Consistent() const
     return m_Fields >= 2 && m_Agreeing >= 2 && m_Agreeing * 2 > m_Records && m_AgainstTable * kFewAgainst <= m_Records;
 }
 
-CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &lines, QChar separator, QChar comment,
-                                                         const THeadingTest &isHeadingLine) const
+CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &lines, QStringView text, QChar separator,
+                                                         QChar comment, const THeadingTest &isHeadingLine) const
 {
     CCmnCsvFormat tried;
     tried.SetSeparator(separator);
@@ -194,7 +194,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     tried.SetCommentChar(comment);
     tried.SetTrimFlag(separator != QChar(u' '));
     CCmnCsvLineCensus census;
-    census.TakeText(lines.join(QChar(u'\n')), CmnLineEndingLF, tried);
+    census.TakeText(text, CmnLineEndingLF, tried);
     SFit result;
     result.m_Separator = separator;
     result.m_Fields = census.FieldsOfMostCells();
@@ -277,8 +277,10 @@ bool CCmnCsvSeparatorChoice::Eligible(const SFit &fit) const
 void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
 {
     std::vector<SFit> fits;
+    // Joined once for the four separators' censuses.
+    const QString text = lines.join(QChar(u'\n'));
     for (const QChar separator : {QChar(u','), QChar(u'\t'), QChar(u';'), QChar(u' ')})
-        fits.push_back(Fit(lines, separator, comment, isHeadingLine));
+        fits.push_back(Fit(lines, text, separator, comment, isHeadingLine));
     // Where another separator gives one count and keeps quoted values as whole
     // as the blank does, the blank is no separator.
     const SFit &blank = fits.back();

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <functional>
 
@@ -61,7 +62,9 @@ public:
     };
 
 private:
-    SFit Fit(const QStringList &lines, QChar separator, QChar comment, const THeadingTest &isHeadingLine) const;
+    // text: the lines joined by LF, as the census reads them.
+    SFit Fit(const QStringList &lines, QStringView text, QChar separator, QChar comment,
+             const THeadingTest &isHeadingLine) const;
     bool Eligible(const SFit &fit) const;
     // What the taken one did better than the rival, as a clause; empty where
     // only the count of cells decided.

@@ -96,6 +96,21 @@ inline qsizetype CmnIndexOfInShort(QStringView text, char16_t c, qsizetype from 
     return -1;
 }
 
+// Whether two texts of a few characters (a cell, a word) are the same: compared
+// inline, where the library's comparison costs more to call than to run.
+inline bool CmnSameShortText(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t *x = a.utf16();
+    const char16_t *y = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
 // The text without the white space at its end; that at its start stays.
 inline QStringView CmnTrimmedEnd(QStringView text)
 {

@@ -165,6 +165,13 @@ qsizetype CCmnTextReader::NextBreak(qsizetype from)
 QString CCmnTextReader::ReadLine()
 {
     QString line;
+    // Most lines are one run: made at their size at once, not grown.
+    const auto appendRun = [&line](const QChar *run, qsizetype size) {
+        if (line.isNull() && size > 0)
+            line = QString(run, size);
+        else
+            line.append(run, size);
+    };
     bool crPending = false;
     m_LastLineEnded = true;
     m_LastLineMayHoldBreak = false;
@@ -194,7 +201,7 @@ QString CCmnTextReader::ReadLine()
             const char16_t c = data[m_Position].unicode();
             if (c == u'\r') {
                 if (m_LineEndingCode == CmnLineEndingCR) {
-                    line.append(data + runStart, m_Position - runStart);
+                    appendRun(data + runStart, m_Position - runStart);
                     ++m_Position;
                     return line;
                 }
@@ -202,7 +209,7 @@ QString CCmnTextReader::ReadLine()
                     // Held back until the next character shows whether it starts
                     // the line ending; a lone CR is data (in an enclosed field,
                     // say) and stays.
-                    line.append(data + runStart, m_Position - runStart);
+                    appendRun(data + runStart, m_Position - runStart);
                     if (crPending) {
                         line.append(QLatin1Char('\r'));
                         m_LastLineMayHoldBreak = true;
@@ -213,7 +220,7 @@ QString CCmnTextReader::ReadLine()
                     continue;
                 }
                 if (m_LineEndingCode == CmnLineEndingPlatform) {
-                    line.append(data + runStart, m_Position - runStart);
+                    appendRun(data + runStart, m_Position - runStart);
                     ++m_Position;
                     SkipLineFeedAfterCr();
                     return line;
@@ -221,7 +228,7 @@ QString CCmnTextReader::ReadLine()
             } else if (c == u'\n') {
                 if (m_LineEndingCode == CmnLineEndingLF || m_LineEndingCode == CmnLineEndingPlatform
                     || (m_LineEndingCode == CmnLineEndingCRLF && crPending)) {
-                    line.append(data + runStart, m_Position - runStart);
+                    appendRun(data + runStart, m_Position - runStart);
                     ++m_Position;
                     return line;
                 }
@@ -234,6 +241,6 @@ QString CCmnTextReader::ReadLine()
             m_LastLineMayHoldBreak = true;
             ++m_Position;
         }
-        line.append(data + runStart, end - runStart);
+        appendRun(data + runStart, end - runStart);
     }
 }

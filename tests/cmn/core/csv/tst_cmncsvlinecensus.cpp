@@ -71,6 +71,8 @@ private slots:
     void takesItsOwnSeparator();
     void takesItsOwnHeadingLine_data();
     void takesItsOwnHeadingLine();
+    void takesItsOwnHeadingLineWhateverEndsTheLines_data();
+    void takesItsOwnHeadingLineWhateverEndsTheLines();
 };
 
 void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
@@ -378,6 +380,36 @@ void TestCmnCsvLineCensus::takesItsOwnHeadingLine()
     QVERIFY(TakeCensus(bytes, "LF", format, census));
     QCOMPARE(census.OwnHeadingLine(), own);
     QCOMPARE(census.HeadingDisagreement(format), disagreement);
+}
+
+void TestCmnCsvLineCensus::takesItsOwnHeadingLineWhateverEndsTheLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("lineEnding");
+
+    // A blank line between the title and the heading: a CR LF read as two line
+    // ends, or a lone CR as none, moves the heading off its line.
+    const QByteArray titled("Herd list 2025\n\nName,Sex,Born\nRex,M,2001\nBella,F,2002\n");
+    QTest::newRow("LF") << titled << QByteArray("LF");
+    QTest::newRow("CR LF") << QByteArray(titled).replace("\n", "\r\n") << QByteArray("CRLF");
+    QTest::newRow("CR") << QByteArray(titled).replace("\n", "\r") << QByteArray("CR");
+    QTest::newRow("CR LF, the blank line a lone CR")
+        << QByteArray("Herd list 2025\r\n\rName,Sex,Born\r\nRex,M,2001\r\nBella,F,2002\r\n") << QByteArray("CRLF");
+}
+
+// The heading stands on the third line of the file however its lines end.
+void TestCmnCsvLineCensus::takesItsOwnHeadingLineWhateverEndsTheLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, lineEnding);
+
+    CCmnCsvFormat format = CensusFormat(u',', u'"');
+    format.SetTableLine(3);
+    format.SetHeaderFlag(true);
+    CCmnCsvLineCensus census;
+    QVERIFY(TakeCensus(bytes, lineEnding.constData(), format, census));
+    QCOMPARE(census.OwnHeadingLine(), qint64(3));
+    QCOMPARE(census.HeadingDisagreement(format), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCmnCsvLineCensus)

@@ -288,8 +288,8 @@ void TestCmnText::indexOfInShort()
     QCOMPARE(CmnIndexOfInShort(text, u',', from), expected);
 }
 
-// On generated cells of blanks, separators, letters and a non-ASCII space, both
-// give what the library's own trimmed() and indexOf() give.
+// On generated cells of blanks, separators, letters and a non-ASCII space, the
+// helpers give what the library's own trimmed(), indexOf() and == give.
 void TestCmnText::viewHelpersAgreeWithLibrary()
 {
     const char16_t alphabet[] = {u' ', u'\t', u',', u'a', u'7', u'\u00a0', u'\u00e9', u'\n'};
@@ -310,6 +310,13 @@ void TestCmnText::viewHelpersAgreeWithLibrary()
             QCOMPARE(trimmed.utf16(), expected.utf16());
         const qsizetype from = qsizetype(next(11));
         QCOMPARE(CmnIndexOfInShort(view, u',', from), view.indexOf(u',', from));
+        // The same text, one character changed, or one fewer at its end.
+        QString other = text;
+        if (const quint32 change = next(3); change == 1 && !other.isEmpty())
+            other[qsizetype(next(quint32(other.size())))] = QChar(alphabet[next(std::size(alphabet))]);
+        else if (change == 2 && !other.isEmpty())
+            other.chop(1);
+        QCOMPARE(CmnSameShortText(view, other), view == QStringView(other));
     }
 }
 
