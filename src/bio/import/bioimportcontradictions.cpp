@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include <QHash>
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <climits>
 #include <tuple>
@@ -17,11 +17,17 @@
 namespace {
 
 // The year a birth cell writes in four digits; 0 where it writes none.
-int ContradictionsBirthYear(const QString &cell)
+int ContradictionsBirthYear(QStringView cell)
 {
-    static const QRegularExpression kYear(QStringLiteral("(?<![0-9])[0-9]{4}(?![0-9])"));
-    const QRegularExpressionMatch match = kYear.match(cell);
-    return match.hasMatch() ? match.capturedView().toInt() : 0;
+    for (qsizetype at = 0; at < cell.size();) {
+        qsizetype end = at;
+        while (end < cell.size() && cell[end] >= u'0' && cell[end] <= u'9')
+            ++end;
+        if (end - at == 4)
+            return cell.mid(at, 4).toInt();
+        at = end + 1;
+    }
+    return 0;
 }
 
 // Offspring whose parent (named as the key writes it, among the rows) was
