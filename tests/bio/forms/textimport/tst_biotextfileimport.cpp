@@ -62,6 +62,7 @@ struct CRun
     CCmnOutcome m_Result;
     QStringList m_Messages;
     bool m_CustomizeTicked = false;
+    bool m_DialogShown = false;
 };
 
 // The wizard as the user goes through it: Next to the "Columns" page, the
@@ -90,8 +91,8 @@ CRun Run(CBioReg &reg, const QString &path, bool finish,
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot open the test file");
     CCmnRegFieldsSettings settings;
-    run.m_Result = BioImportTextFile(reg, settings, progress, run.m_Messages, path, &file,
-                                     CCmnRegFieldContextMask(), {}, nullptr);
+    run.m_Result = BioImportTextFile(reg, settings, progress, run.m_Messages, path, &file, CCmnRegFieldContextMask(),
+                                     {}, nullptr);
     return run;
 }
 
@@ -130,6 +131,9 @@ private:
     // The bytes as a file of the name in the test's folder; its path.
     QString WriteFile(const QString &name, const QByteArray &bytes);
     QString WriteDogs();
+    // Imports the file at `path` (stem.csv) with a parameter file beside it
+    // (stem-orv.txt) that hides the wizard.
+    CRun ImportWithoutTheWizard(CBioReg &reg, CCmnRegFieldsSettings &settings, const QString &path);
 
     CTestSettingsScope m_Settings;
     QTemporaryDir m_Folder;
@@ -164,6 +168,26 @@ QString TestBioTextFileImport::WriteFile(const QString &name, const QByteArray &
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(name));
     return path;
+}
+
+CRun TestBioTextFileImport::ImportWithoutTheWizard(CBioReg &reg, CCmnRegFieldsSettings &settings, const QString &path)
+{
+    CRun run;
+    QFile parameters(path.chopped(4) + QStringLiteral("-orv.txt"));
+    QFile text(path);
+    if (!parameters.open(QIODevice::WriteOnly) || parameters.write("showwizard:0\n") < 0
+        || !text.open(QIODevice::ReadOnly)) {
+        run.m_Result = CCmnOutcome::FromError(QStringLiteral("cannot write the parameter file or read the data"));
+        return run;
+    }
+    parameters.close();
+    const CTestDialogRunnerScope dialogs([&run](QDialog &) {
+        run.m_DialogShown = true;
+        return int(QDialog::Rejected);
+    });
+    run.m_Result = BioImportTextFile(reg, settings, nullptr, run.m_Messages, path, &text, CCmnRegFieldContextMask(), {},
+                                     nullptr);
+    return run;
 }
 
 QString TestBioTextFileImport::WriteDogs()
@@ -207,30 +231,21 @@ void TestBioTextFileImport::hiddenWizardImportsWithTheRememberedColumns()
     CmnGetFileHiddenSettings()->SetValue(path, "textencoding", "Windows-1252,CRLF,1");
     CmnGetFileHiddenSettings()->SetValue(path, "csvformat", "\",0,;,#,1,1");
     CBioReg first{CCmnRegFieldsSettings()};
-    QCOMPARE(Run(first, path, true, [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) {
-                 panel->CheckBox()->click();
-                 panel->Table()->item(2, 4)->setText("Breeder");
-             }).m_Result,
+    QCOMPARE(Run(first, path, true,
+                 [](CCmnImportCSVWizard &, CBioAutomaticOrCustomImportColsPanel *panel) {
+                     panel->CheckBox()->click();
+                     panel->Table()->item(2, 4)->setText("Breeder");
+                 })
+                 .m_Result,
              CCmnOutcome());
 
     // The parameter file beside the data asks for no wizard: no page is shown,
     // and the columns are the ones the user set up last time.
-    QFile parameters(m_Folder.filePath("hidden-orv.txt"));
-    QVERIFY(parameters.open(QIODevice::WriteOnly));
-    parameters.write("showwizard:0\n");
-    parameters.close();
-    int shown = 0;
-    const CTestDialogRunnerScope dialogs([&shown](QDialog &) {
-        ++shown;
-        return int(QDialog::Rejected);
-    });
-    QVERIFY(text.open(QIODevice::ReadOnly));
     CBioReg again{CCmnRegFieldsSettings()};
     CCmnRegFieldsSettings settings;
-    QStringList messages;
-    QCOMPARE(BioImportTextFile(again, settings, nullptr, messages, path, &text, CCmnRegFieldContextMask(), {}, nullptr),
-             CCmnOutcome());
-    QCOMPARE(shown, 0);
+    const CRun hidden = ImportWithoutTheWizard(again, settings, path);
+    QCOMPARE(hidden.m_Result, CCmnOutcome());
+    QVERIFY(!hidden.m_DialogShown);
     QCOMPARE(Names(again), (QStringList{"Rex", u"M\u00FCller"_qs, "Bella"}));
     QCOMPARE(settings.GetUserFields().m_Items.value(0).first, QStringLiteral("Breeder"));
 }
@@ -257,26 +272,13 @@ void TestBioTextFileImport::hiddenWizardReadsAsTheWholeFileShows()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, names);
-    const QString path = WriteFile("scripted.csv", bytes);
-    QFile parameters(m_Folder.filePath("scripted-orv.txt"));
-    QVERIFY(parameters.open(QIODevice::WriteOnly));
-    parameters.write("showwizard:0\n");
-    parameters.close();
-    int shown = 0;
-    const CTestDialogRunnerScope dialogs([&shown](QDialog &) {
-        ++shown;
-        return int(QDialog::Rejected);
-    });
-    QFile text(path);
-    QVERIFY(text.open(QIODevice::ReadOnly));
     CBioReg reg{CCmnRegFieldsSettings()};
     CCmnRegFieldsSettings settings;
-    QStringList messages;
-    QCOMPARE(BioImportTextFile(reg, settings, nullptr, messages, path, &text, CCmnRegFieldContextMask(), {}, nullptr),
-             CCmnOutcome());
-    QCOMPARE(shown, 0);
+    const CRun run = ImportWithoutTheWizard(reg, settings, WriteFile("scripted.csv", bytes));
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QVERIFY(!run.m_DialogShown);
     QCOMPARE(Names(reg), names);
-    QCOMPARE(messages.filter(QStringLiteral("The second reading of the file finds")), QStringList());
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("The second reading of the file finds")), QStringList());
 }
 
 void TestBioTextFileImport::returningToTheFormatRebuildsTheColumns()
@@ -452,8 +454,7 @@ void TestBioTextFileImport::cancelledImportRemembersNothing_data()
     const CCmnOutcome cancelled = CCmnOutcome::Cancelled();
     QTest::newRow("reading the file cancelled") << reading << true << cancelled << QStringList{reading};
     QTest::newRow("wizard cancelled") << QString() << false << CCmnOutcome::Cancelled() << QStringList{reading};
-    QTest::newRow("scanning cancelled") << "Reading rows" << true << cancelled
-                                        << QStringList{reading, "Reading rows"};
+    QTest::newRow("scanning cancelled") << "Reading rows" << true << cancelled << QStringList{reading, "Reading rows"};
 }
 
 void TestBioTextFileImport::cancelledImportRemembersNothing()
