@@ -6,9 +6,8 @@
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
-#include <QStringList>
-
 #include <QHash>
+#include <QStringList>
 #include <QStringView>
 
 #include <climits>
@@ -44,9 +43,10 @@ qsizetype ContradictionsYoungerParents(const QList<QStringList> &rows, qint32 ke
     qsizetype younger = 0;
     for (const QStringList &row : rows) {
         const int year = ContradictionsBirthYear(row.value(birth));
+        if (year == 0)
+            continue;
         for (const qsizetype parent : parents) {
-            const QString value = row.value(parent).trimmed();
-            if (year > 0 && !value.isEmpty() && years.value(value) > year)
+            if (const QString value = row.value(parent).trimmed(); !value.isEmpty() && years.value(value) > year)
                 ++younger;
         }
     }

@@ -5,11 +5,12 @@
 #include "bioimportcontradictions.h"
 #include "bioimportevidence.h"
 #include "bioimportfilereading.h"
-#include "cmncsvformat.h"
 #include "bioimportkeyvariants.h"
 #include "bionoparentwords.h"
+#include "cmncsvformat.h"
 #include "cmnnumbertext.h"
 
+#include <climits>
 #include <tuple>
 
 namespace {

@@ -14,7 +14,8 @@ struct CBioImportFileReading;
 // gives the table's lines one count too), chosen by the register each reading
 // would make: the columns deduced from its evidence, the parents it links to
 // animals of the file and the contradictions it leaves that sound links never
-// do (animals their own parent or ancestor, parents of the other sex). Another
+// do (animals their own parent or ancestor, parents of the other sex or younger
+// than their offspring). Another
 // separator is taken only where its register is better on one and no worse on
 // the other; else the first stands, as the lines chose it.
 class CBioImportSeparatorTrial
