@@ -55,6 +55,10 @@ enum class EClose { PostedEvent, CloseCommand, TimerClose, TitleBarClose, ExitKe
 constexpr qint64 kWorkMs = 750;
 constexpr int kFewestAnimals = 5000;
 constexpr int kMostAnimals = 150000;
+// An export writes its rows several times faster than a save writes them: an
+// optimised build exported the most animals above in 130 ms, too short for a
+// user's Exit key on its progress. Exports take this many times the animals.
+constexpr int kExportedPerSaved = 4;
 constexpr int kProgressShownAfterMs = 50;
 const QString kChangedQuestion = QStringLiteral("has changed");
 
@@ -163,7 +167,7 @@ void TestMainWindowCloseDuringWork::closeWaitsForTheWork()
     QFETCH(EWork, work);
     QFETCH(EClose, close);
     const CTestProgressDelayScope earlyProgress(kProgressShownAfterMs);
-    const int animals = m_Animals;
+    const int animals = work == EWork::Export ? m_Animals * kExportedPerSaved : m_Animals;
 
     CMainWindow window;
     QVERIFY(ShowWithNewDocument(window));
