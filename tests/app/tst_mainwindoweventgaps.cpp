@@ -231,17 +231,19 @@ void TestMainWindowEventGaps::closeAnswers()
     const CTestEventGapRecorder gaps;
     window.CloseAction()->trigger();
     LetEventsThrough(gaps);
+    // Read once: the recorder counts the wait still going on at each reading.
+    const qint64 largestGap = gaps.LargestGapMs();
     const QString describe = QStringLiteral("%1 animals, freed at once in %2 ms; the close's longest gap %3 ms from %4 "
                                             "ms, %5 ms in all")
                                  .arg(animals)
                                  .arg(freedMs)
-                                 .arg(gaps.LargestGapMs())
+                                 .arg(largestGap)
                                  .arg(gaps.LargestGapStartMs())
                                  .arg(gaps.ElapsedMs());
     qInfo("%s", qPrintable(describe));
     QCOMPARE(boxes.Texts(), QStringList());
     QVERIFY(!window.HasDocument());
-    QVERIFY2(gaps.LargestGapMs() * kFreedPerGap < freedMs, qPrintable(describe));
+    QVERIFY2(largestGap * kFreedPerGap < freedMs, qPrintable(describe));
 }
 
 QTEST_MAIN(TestMainWindowEventGaps)

@@ -918,12 +918,14 @@ void TestCmnExportTableControllers::cancelledPagesStopAtOnceAndLeaveNoFile()
     // one rich-text table held the events for most of the work.
     const qint64 ended = progress.m_Clock.elapsed();
     const qint64 stopping = ended - progress.m_PressedMs;
+    // Read once: the recorder counts the wait still going on at each reading.
+    const qint64 largestGap = gaps.LargestGapMs();
     const QString times = QStringLiteral("Cancel at %1 ms, %2 ms from Cancel to the end, events held for %3 ms")
                               .arg(progress.m_PressedMs)
                               .arg(stopping)
-                              .arg(gaps.LargestGapMs());
+                              .arg(largestGap);
     QVERIFY2(stopping < progress.m_PressedMs / 2, qPrintable(times));
-    QVERIFY2(gaps.LargestGapMs() < ended / 4, qPrintable(times));
+    QVERIFY2(largestGap < ended / 4, qPrintable(times));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
