@@ -14,10 +14,9 @@ constexpr qsizetype kLinesLetGoTogether = 64;
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, const QStringList &lines)
 {
     Init(format);
-    m_Lines.reserve(lines.size());
-    m_Breaks.reserve(lines.size());
+    m_Lines.reserve(size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        AppendLine(lines.at(i), i + 1 == lines.size());
+        AppendLine(lines.at(i), lines.at(i), i + 1 == lines.size());
 }
 
 CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, CCmnTextReader *reader)
@@ -38,11 +37,12 @@ void CCmnCsvRecordReader::Init(const CCmnCsvFormat &format)
 
 bool CCmnCsvRecordReader::HasLine(qsizetype index)
 {
-    while (index - m_Base >= m_Lines.size()) {
+    while (index - m_Base >= qsizetype(m_Lines.size())) {
         if (!m_Reader || !m_Reader->HasMoreText())
             return false;
-        QString line = m_Reader->ReadLine();
-        AppendLine(std::move(line), !m_Reader->LastLineEnded() && !m_Reader->HasMoreText(),
+        QString holder;
+        const QStringView line = m_Reader->ReadLineView(holder);
+        AppendLine(std::move(holder), line, !m_Reader->LastLineEnded() && !m_Reader->HasMoreText(),
                    m_Reader->LastLineMayHoldBreak());
     }
     return true;
@@ -54,7 +54,7 @@ bool CCmnCsvRecordReader::HasLine(qsizetype index)
 // the line end that parted them. An LF at the start (after the CR that ended
 // the line before) and a CR at the end (before the LF that ends it) are the
 // other half of a CR LF. A line end that ends the text makes no line of its own.
-void CCmnCsvRecordReader::AppendLine(QString line, bool last, bool mayHoldBreak)
+void CCmnCsvRecordReader::AppendLine(QString holder, QStringView line, bool last, bool mayHoldBreak)
 {
     const auto isBreak = [&line](qsizetype at) {
         const QChar c = line.at(at);
@@ -65,15 +65,14 @@ void CCmnCsvRecordReader::AppendLine(QString line, bool last, bool mayHoldBreak)
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!isBreak(at))
                 continue;
-            m_Lines.append(line.mid(from, at - from));
-            m_Breaks.append(line.at(at));
+            m_Lines.push_back(SLine{holder, line.mid(from, at - from), line.at(at)});
             from = at + 1;
         }
     }
     if (last && from > 0 && from == line.size())
         return;
-    m_Lines.append(from == 0 ? std::move(line) : line.mid(from));
-    m_Breaks.append(QChar(u'\n'));
+    // A moved holder keeps its characters: the view stays valid.
+    m_Lines.push_back(SLine{std::move(holder), line.mid(from), QChar(u'\n')});
 }
 
 bool CCmnCsvRecordReader::AtEnd()
@@ -132,8 +131,7 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     // The lines before the record are let go some at a time: dropped one by one,
     // each line read made the list move its one line back to the front.
     if (m_Reader && m_Line - m_Base >= kLinesLetGoTogether) {
-        m_Lines.remove(0, m_Line - m_Base);
-        m_Breaks.remove(0, m_Line - m_Base);
+        m_Lines.erase(m_Lines.begin(), m_Lines.begin() + (m_Line - m_Base));
         m_Base = m_Line;
     }
     reserve(qMin(m_LastFieldCount, maxFields));
@@ -151,6 +149,12 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         return;
     }
     m_AmongRows = true;
+    // Most lines hold no quote at all: each field is plain, told so once for
+    // the line instead of field by field.
+    if (m_Quote.isNull() || line.indexOf(m_Quote, pos) < 0) {
+        ReadPlainLine(line, pos, maxFields, plain);
+        return;
+    }
     qsizetype count = 0;
     for (;; ++count) {
         // Fields past the most asked for are only passed over: a line of
@@ -190,6 +194,28 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
             } else {
                 TakePlainField(rest, plain, made);
             }
+        }
+        if (end >= line.size())
+            break;
+        pos = end + 1;
+    }
+    ++m_Line;
+    m_LastFieldCount = count + 1;
+}
+
+template <typename TPlain>
+void CCmnCsvRecordReader::ReadPlainLine(QStringView line, qsizetype pos, qsizetype maxFields, TPlain &&plain)
+{
+    const char16_t separator = m_Separator.unicode();
+    qsizetype count = 0;
+    for (;; ++count) {
+        qsizetype end = CmnIndexOfInShort(line, separator, pos);
+        if (end < 0)
+            end = line.size();
+        // Without a quote no escape can stand in the field either.
+        if (count < maxFields) {
+            const QStringView field = line.mid(pos, end - pos);
+            plain(m_Trim ? CmnTrimmedView(field) : field);
         }
         if (end >= line.size())
             break;
@@ -401,7 +427,7 @@ bool CCmnCsvRecordReader::ReadEnclosed(qsizetype &lineIndex, qsizetype &pos, QSt
                 closes = true;
             }
             if (value)
-                *value += m_Breaks.at(lineIndex - m_Base);
+                *value += m_Lines[size_t(lineIndex - m_Base)].m_Break;
             ++lineIndex;
             pos = 0;
             continue;

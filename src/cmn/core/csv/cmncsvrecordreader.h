@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <limits>
+#include <vector>
 
 class CCmnCsvFormat;
 class CCmnTextReader;
@@ -78,9 +79,10 @@ private:
     void Init(const CCmnCsvFormat &format);
     // True when the line with that index is held, reading it when needed.
     bool HasLine(qsizetype index);
-    // mayHoldBreak false: the text reader found no CR nor LF in the line.
-    void AppendLine(QString line, bool last, bool mayHoldBreak = true);
-    QStringView Line(qsizetype index) const { return m_Lines.at(index - m_Base); }
+    // The line is a view of text the holder keeps. mayHoldBreak false: the
+    // text reader found no CR nor LF in the line.
+    void AppendLine(QString holder, QStringView line, bool last, bool mayHoldBreak = true);
+    QStringView Line(qsizetype index) const { return m_Lines[size_t(index - m_Base)].m_Text; }
     // Where the field starting at pos opens with the quote character, or -1.
     qsizetype OpeningQuote(QStringView line, qsizetype pos) const;
     bool ReadEnclosed(qsizetype &lineIndex, qsizetype &pos, QString *value);
@@ -90,6 +92,10 @@ private:
     // `reserve` first gets the fields expected.
     template <typename TReserve, typename TPlain, typename TMade>
     void ReadRecord(qsizetype maxFields, TReserve &&reserve, TPlain &&plain, TMade &&made);
+    // The fields of a line that holds no quote character, from pos on: each is
+    // the line's own text.
+    template <typename TPlain>
+    void ReadPlainLine(QStringView line, qsizetype pos, qsizetype maxFields, TPlain &&plain);
     // Hands an unenclosed field to `plain` or, where it holds an escape, to `made`.
     template <typename TPlain, typename TMade>
     void TakePlainField(QStringView rest, TPlain &&plain, TMade &&made);
@@ -110,11 +116,18 @@ private:
     // The same, the comment mark read as a character.
     qsizetype FieldsOnLine(QStringView line) const;
 
+    struct SLine
+    {
+        // Keeps the text the view lies in: most lines share the text reader's
+        // decoded piece instead of a copy of their own.
+        QString m_Holder;
+        QStringView m_Text;
+        // The line end that parted it from the next inside a quoted value.
+        QChar m_Break;
+    };
     // The lines from index m_Base on; a text reader's lines before the current
     // record are let go, a batch at a time.
-    QStringList m_Lines;
-    // By line, the line end that parted it from the next inside a quoted value.
-    QList<QChar> m_Breaks;
+    std::vector<SLine> m_Lines;
     qsizetype m_Base = 0;
     CCmnTextReader *m_Reader = nullptr;
     QChar m_Quote;

@@ -67,9 +67,15 @@ QList<qsizetype> CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
     QStringView *const data = cells.data();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QStringView &cell = data[i];
-        // Blanks around the cell are no part of it.
+        // Blanks around the cell are no part of it. Most cells begin with no
+        // mark: told by their first character before any trimming.
+        qsizetype first = 0;
+        while (first < cell.size() && cell[first].isSpace())
+            ++first;
+        if (first == cell.size() || !CmnMayNeedSpreadsheetTextMark(cell[first]))
+            continue;
         const QStringView text = CmnTrimmedView(cell);
-        if (!text.isEmpty() && CmnMayNeedSpreadsheetTextMark(text.front()) && BeginsWithDroppedMark(text)) {
+        if (BeginsWithDroppedMark(text)) {
             if (text.front() == kCmnSpreadsheetApostrophe)
                 apostrophes << i;
             cell = text.mid(1);

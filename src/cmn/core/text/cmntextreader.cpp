@@ -162,6 +162,48 @@ qsizetype CCmnTextReader::NextBreak(qsizetype from)
     return std::min(m_NextCr, m_NextLf);
 }
 
+QStringView CCmnTextReader::ReadLineView(QString &holder)
+{
+    if (m_Position < m_Buffer.size()) {
+        const qsizetype start = m_Position;
+        const qsizetype end = m_Buffer.size();
+        const qsizetype at = NextBreak(start);
+        // Only a line ending that lies whole in this piece, and that ends the
+        // line as the code reads it; ReadLine settles every other case.
+        qsizetype after = -1;
+        if (at < end) {
+            const char16_t c = m_Buffer.at(at).unicode();
+            const bool crLf = c == u'\r' && at + 1 < end && m_Buffer.at(at + 1) == QLatin1Char('\n');
+            switch (m_LineEndingCode) {
+            case CmnLineEndingCR:
+                after = c == u'\r' ? at + 1 : -1;
+                break;
+            case CmnLineEndingLF:
+                after = c == u'\n' ? at + 1 : -1;
+                break;
+            case CmnLineEndingCRLF:
+                after = crLf ? at + 2 : -1;
+                break;
+            case CmnLineEndingPlatform:
+                after = c == u'\n' ? at + 1 : crLf ? at + 2 : c == u'\r' && at + 1 < end ? at + 1 : -1;
+                break;
+            default:
+                break;
+            }
+        }
+        if (after >= 0) {
+            m_Position = after;
+            m_LastLineEnded = true;
+            m_LastLineMayHoldBreak = false;
+            // An empty line stays null, as ReadLine gives it.
+            holder = at > start ? m_Buffer : QString();
+            return at > start ? QStringView(holder).mid(start, at - start) : QStringView();
+        }
+    }
+    holder = ReadLine();
+    return holder;
+}
+
 QString CCmnTextReader::ReadLine()
 {
     QString line;

@@ -34,6 +34,9 @@ public:
     // line, the other staying in it; with code 2 only CR LF does, and a lone CR or
     // LF stays in the line; the platform code accepts CR LF, LF and CR.
     QString ReadLine();
+    // The same line as a view of text that `holder` keeps: a line that lies
+    // within one decoded piece shares the piece instead of being copied.
+    QStringView ReadLineView(QString &holder);
     // Whether the last line ReadLine gave ended in a line ending, not at the
     // end of the text.
     bool LastLineEnded() const { return m_LastLineEnded; }

@@ -58,6 +58,7 @@ private slots:
     void readsString_data();
     void readsString();
     void tellsWhetherALineHoldsABreak();
+    void viewsGiveTheLinesReadLineGives();
     void everyCutAroundTheChunkEdge_data();
     void everyCutAroundTheChunkEdge();
     void deviceFailureIsAnError_data();
@@ -223,6 +224,49 @@ void TestCmnTextReader::tellsWhetherALineHoldsABreak()
                 const bool holds = line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'));
                 QCOMPARE(reader.LastLineMayHoldBreak(), holds);
             }
+        }
+    }
+}
+
+// A line handed out as a view of the decoded piece is the line ReadLine gives,
+// with the same account of its ending, whatever ends the lines and wherever the
+// chunks and the device's small reads cut them.
+void TestCmnTextReader::viewsGiveTheLinesReadLineGives()
+{
+    const char alphabet[] = {'a', 'b', ',', 'c', 'd', 'e', '\r', '\n'};
+    quint32 state = 211;
+    const auto next = [&state](quint32 below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    for (const char *ending : {"CR", "LF", "CRLF", "LOCALE", "SYSTEM"}) {
+        for (int round = 0; round < 4; ++round) {
+            QByteArray bytes;
+            for (quint32 n = 1000 + next(25000); n > 0; --n)
+                bytes += alphabet[next(std::size(alphabet))];
+            CCmnTextEncoding encoding;
+            QVERIFY(encoding.FromText(QStringLiteral("UTF-8,%1,0").arg(QLatin1String(ending))));
+            QBuffer whole(&bytes);
+            whole.open(QIODevice::ReadOnly);
+            CTrickleDevice trickled(bytes, round % 2 ? 7 : bytes.size());
+            CCmnTextReader lines;
+            CCmnTextReader views;
+            QCOMPARE(lines.Open(encoding, &whole), QString());
+            QCOMPARE(views.Open(encoding, &trickled), QString());
+            qsizetype count = 0;
+            while (lines.HasMoreText()) {
+                QVERIFY(views.HasMoreText());
+                const QString expected = lines.ReadLine();
+                QString holder;
+                const QString line = views.ReadLineView(holder).toString();
+                QCOMPARE(line, expected);
+                QCOMPARE(line.isNull(), expected.isNull());
+                QCOMPARE(views.LastLineEnded(), lines.LastLineEnded());
+                QCOMPARE(views.LastLineMayHoldBreak(), lines.LastLineMayHoldBreak());
+                ++count;
+            }
+            QVERIFY(!views.HasMoreText());
+            QVERIFY(count > 10);
         }
     }
 }
