@@ -29,6 +29,12 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
 {
     if (line.startsWith(QChar(kCmnCsvLineMark)))
         line = line.mid(1);
+    // Most lines hold no quote at all: they count by their fields alone.
+    if (!line.contains(QChar(kVoteApostrophe)) && !line.contains(QChar(kVoteDoubleQuote))) {
+        if (line.count(separator) + 1 >= 3)
+            ++m_Lines;
+        return;
+    }
     qsizetype fields = 0;
     qsizetype apostrophes = 0;
     qsizetype doubleQuotes = 0;
