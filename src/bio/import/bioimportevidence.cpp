@@ -50,6 +50,15 @@ bool ImportValueIsNumber(QStringView value, qsizetype number)
 {
     if (value.isEmpty() || (value.size() > 1 && value.front() == u'0'))
         return false;
+    // ASCII digits, as nearly every row's number is written, are compared
+    // without the locale's number parser, which costs more than the row.
+    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        for (qsizetype i = value.size(); i-- > 0; number /= 10) {
+            if (number % 10 != value[i].unicode() - u'0')
+                return false;
+        }
+        return number == 0;
+    }
     bool ok = false;
     const qlonglong read = value.toLongLong(&ok);
     return ok && value.front() != u'+' && read == number;
