@@ -299,10 +299,16 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
 
 CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringView value, const QDate &today)
 {
-    SShape shape = ShapeOf(value);
+    return ShapeInDateColumn(value, ShapeOf(value), today);
+}
+
+CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringView value, const SShape &shapeOf,
+                                                                      const QDate &today)
+{
+    if (shapeOf.m_Shape >= 0)
+        return shapeOf;
+    SShape shape;
     const QStringView text = CmnTrimmedView(value);
-    if (shape.m_Shape >= 0)
-        return shape;
     if (text.size() != 4 && text.size() != 8)
         return DateReadingMonthNameShape(text);
     std::array<int, 3> parts{}; // year, month, day

@@ -64,6 +64,8 @@ public:
     // alone, is a date too where a form of month names reads it: it says which.
     // Elsewhere such a value is text, a name such as "May 2019" among them.
     static SShape ShapeInDateColumn(QStringView value, const QDate &today);
+    // The same where the value's ShapeOf is known, as where its kind was just read.
+    static SShape ShapeInDateColumn(QStringView value, const SShape &shapeOf, const QDate &today);
 
     // A file's dates counted by shape; the place after the shapes counts those of
     // them written with dashes between day and month, which picks the separator of

@@ -22,6 +22,9 @@ CBioImportDistinctValues::CBioImportDistinctValues()
 
 size_t CBioImportDistinctValues::Hash(QStringView value)
 {
+    // IDs, numbers and dates fold to themselves: hashed without a folded copy.
+    if (CmnIsAsciiWithoutLowerCase(value))
+        return CmnTextHash(value, QHashSeed::globalSeed());
     QVarLengthArray<char16_t, 64> folded(value.size());
     for (qsizetype i = 0; i < value.size(); ++i) {
         const char16_t u = value[i].unicode();

@@ -50,6 +50,15 @@ bool ImportValueIsNumber(QStringView value, qsizetype number)
 {
     if (value.isEmpty() || (value.size() > 1 && value.front() == u'0'))
         return false;
+    // ASCII digits, as nearly every row's number is written, are compared
+    // without the locale's number parser, which costs more than the row.
+    if (std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        for (qsizetype i = value.size(); i-- > 0; number /= 10) {
+            if (number % 10 != value[i].unicode() - u'0')
+                return false;
+        }
+        return number == 0;
+    }
     bool ok = false;
     const qlonglong read = value.toLongLong(&ok);
     return ok && value.front() != u'+' && read == number;
@@ -69,13 +78,21 @@ QStringList ImportFieldTexts(const QList<QStringView> &fields)
 
 int CBioImportEvidence::KindOfValue(QStringView value)
 {
+    CBioImportDateReading::SShape shapeOf;
+    return KindOfValue(value, &shapeOf);
+}
+
+int CBioImportEvidence::KindOfValue(QStringView value, CBioImportDateReading::SShape *shapeOf)
+{
     if (value.isEmpty())
         return KindEmpty;
     if (BioIsMissingValueWord(value))
         return KindMissing;
+    // A whole number has no shape of its own.
     if (CmnIsIntegerText(value))
         return ImportIntegerTextFitsInt(value) ? KindInteger : KindText;
-    if (CBioImportDateReading::ShapeOf(value).m_Shape >= 0)
+    *shapeOf = CBioImportDateReading::ShapeOf(value);
+    if (shapeOf->m_Shape >= 0)
         return KindDate;
     if (CmnIsDecimalNumberText(value))
         return KindDecimal;
@@ -292,13 +309,15 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             continue;
         }
         ++column.m_Values;
-        const int kind = KindOfValue(value);
+        // The value's shape is read once, for its kind and for its shape in a date column.
+        CBioImportDateReading::SShape shapeOf;
+        const int kind = KindOfValue(value, &shapeOf);
         column.m_Kinds |= kind;
         // Whole numbers and texts are counted as the dates they would be (a year
         // alone, eight digits, a month in words): only the deduction tells which
         // columns hold dates.
         if (kind == KindDate || kind == KindInteger || kind == KindText)
-            CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, m_Today),
+            CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, shapeOf, m_Today),
                                          &column.m_DateShapes);
         if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
             ++column.m_LeadingZeros;

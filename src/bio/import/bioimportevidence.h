@@ -158,6 +158,9 @@ public:
     static int KindOfValue(QStringView value);
 
 private:
+    // The same, with the value's CBioImportDateReading::ShapeOf where the kind
+    // needed it, for its shape in a date column to take; no shape elsewhere.
+    static int KindOfValue(QStringView value, CBioImportDateReading::SShape *shapeOf);
     // Keeps the heading's texts, trimmed; the column whose heading says it holds
     // the sex, -1 for none.
     qsizetype TakeHeaders(QStringList headers);

@@ -163,6 +163,10 @@ void TestBioImportDateReading::shapeOf_data()
     QTest::newRow("year and month: a code") << "2019-03" << "none";
     QTest::newRow("year alone") << "2019" << "none";
     QTest::newRow("tag") << "20190305" << "none";
+    // The evidence counts no shape for any whole number without asking.
+    QTest::newRow("signed year") << "-2019" << "none";
+    QTest::newRow("signed number") << "+12" << "none";
+    QTest::newRow("year in Arabic-Indic digits") << QString::fromUtf8("\u0662\u0660\u0661\u0669") << "none";
     QTest::newRow("trimmed") << " 25/03/2019 " << "day first";
     QTest::newRow("April 31st") << "31/04/2019" << "none";
     QTest::newRow("29 Feb of a common year") << "29/02/2019" << "none";

@@ -20,6 +20,8 @@ private slots:
     void sizingKeepsEveryDistinctValue();
     void keepsTheCensusOfItsReading();
     void linksFollowTheLatestGathering();
+    void tellsRowNumbersAsWritten_data();
+    void tellsRowNumbersAsWritten();
 };
 
 void TestBioImportEvidence::sizingKeepsEveryDistinctValue_data()
@@ -132,6 +134,42 @@ void TestBioImportEvidence::linksFollowTheLatestGathering()
              CCmnOutcome());
     QCOMPARE(evidence.Links(1, 0).m_Hits, qsizetype(3));
     QCOMPARE(evidence.Links(1, 0).m_Distinct, qsizetype(2));
+}
+
+void TestBioImportEvidence::tellsRowNumbersAsWritten_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<bool>("rowNumbers");
+
+    QTest::newRow("from 1") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"} << true;
+    QTest::newRow("from 0") << QStringList{"0", "1", "2"} << true;
+    QTest::newRow("blanks around") << QStringList{"1", " 2", "3 "} << true;
+    QTest::newRow("one skipped") << QStringList{"1", "2", "4"} << false;
+    QTest::newRow("a digit more") << QStringList{"1", "2", "30"} << false;
+    QTest::newRow("a digit less") << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "1"} << false;
+    QTest::newRow("leading zero") << QStringList{"1", "02", "3"} << false;
+    QTest::newRow("sign") << QStringList{"1", "+2", "3"} << false;
+    QTest::newRow("decimal") << QStringList{"1", "2.0", "3"} << false;
+    QTest::newRow("Arabic-Indic digits") << QStringList{"1", QString(QChar(0x0662)), "3"} << false;
+    QTest::newRow("from 2") << QStringList{"2", "3", "4"} << false;
+}
+
+// A first column of R's or pandas' row numbers counts the rows as a program
+// writes numbers: a number written otherwise is a value of its own.
+void TestBioImportEvidence::tellsRowNumbersAsWritten()
+{
+    QFETCH(QStringList, numbers);
+    QFETCH(bool, rowNumbers);
+
+    QList<QStringList> table;
+    for (const QString &number : numbers)
+        table.append({number, QStringLiteral("A%1").arg(table.size())});
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence evidence;
+    evidence.GatherRows({"", "id"}, table, defaults.m_MaleWords, defaults.m_FemaleWords);
+
+    QCOMPARE(evidence.HoldsRowNumbers(0), rowNumbers);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportEvidence)

@@ -23,12 +23,33 @@ bool VoteOpensOrCloses(QStringView piece, char16_t quote)
     return !piece.isEmpty() && (piece.front() == quote || piece.back() == quote);
 }
 
+// The separators of a line that holds neither quote character, -1 for one that
+// holds either: one look at each character, in a loop kept inline.
+qsizetype VoteSeparatorsOfUnquotedLine(QStringView line, char16_t separator)
+{
+    qsizetype separators = 0;
+    for (const QChar c : line) {
+        const char16_t code = c.unicode();
+        if (code == kVoteApostrophe || code == kVoteDoubleQuote)
+            return -1;
+        if (code == separator)
+            ++separators;
+    }
+    return separators;
+}
+
 } // namespace
 
 void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
 {
     if (line.startsWith(QChar(kCmnCsvLineMark)))
         line = line.mid(1);
+    // Most lines hold no quote at all: they count by their fields alone.
+    if (const qsizetype separators = VoteSeparatorsOfUnquotedLine(line, separator.unicode()); separators >= 0) {
+        if (separators + 1 >= 3)
+            ++m_Lines;
+        return;
+    }
     qsizetype fields = 0;
     qsizetype apostrophes = 0;
     qsizetype doubleQuotes = 0;

@@ -67,13 +67,10 @@ QList<qsizetype> CmnDropSpreadsheetTextMarks(QList<QStringView> &cells)
     QStringView *const data = cells.data();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         QStringView &cell = data[i];
-        // Blanks around the cell are no part of it. Most cells begin with no
-        // mark: told by their first character before any trimming.
-        qsizetype first = 0;
-        while (first < cell.size() && cell[first].isSpace())
-            ++first;
-        if (first == cell.size() || !CmnMayNeedSpreadsheetTextMark(cell[first]))
+        // Most cells begin with their text, and that with no mark: nothing to trim or drop.
+        if (cell.isEmpty() || (!cell.front().isSpace() && !CmnMayNeedSpreadsheetTextMark(cell.front())))
             continue;
+        // Blanks around the cell are no part of it.
         const QStringView text = CmnTrimmedView(cell);
         if (BeginsWithDroppedMark(text)) {
             if (text.front() == kCmnSpreadsheetApostrophe)

@@ -1,5 +1,6 @@
 #include "cmntextnumbering.h"
 
+#include "cmntext.h"
 #include "cmntexthash.h"
 
 #include <QHash>
@@ -47,15 +48,8 @@ int CCmnTextNumbering::NumberOf(QStringView text)
 {
     if (m_CaseSensitive)
         return Find(text, [text] { return text.toString(); });
-    // Upper case changes a text of ASCII characters only in its letters a to z;
-    // IDs are mostly digits and capitals, which need no copy to be looked up.
-    bool ascii = true;
-    bool lower = false;
-    for (const QChar c : text) {
-        ascii = ascii && c.unicode() < 0x80;
-        lower = lower || (c >= u'a' && c <= u'z');
-    }
-    if (ascii && !lower)
+    // IDs are mostly digits and capitals, which need no folded copy to be looked up.
+    if (CmnIsAsciiWithoutLowerCase(text))
         return Find(text, [text] { return text.toString(); });
     const QString folded = Folded(text.toString());
     return Find(folded, [&folded] { return folded; });
@@ -77,7 +71,7 @@ int CCmnTextNumbering::Find(QStringView folded, TKeep &&keep)
             m_Texts.push_back(keep());
             return slot.m_Number;
         }
-        if (slot.m_Hash == hash && QStringView(m_Texts[size_t(slot.m_Number)]) == folded)
+        if (slot.m_Hash == hash && CmnSameShortText(m_Texts[size_t(slot.m_Number)], folded))
             return slot.m_Number;
     }
 }

@@ -34,6 +34,8 @@ private slots:
     void deduce_data();
     void deduce();
     void wholeFileVotesDecideTheQuote();
+    void unquotedLinesCountByTheirFields_data();
+    void unquotedLinesCountByTheirFields();
     void separatorReadsTheTableAndSaysWhy_data();
     void separatorReadsTheTableAndSaysWhy();
     void ownExportsReadBackUnchanged_data();
@@ -530,6 +532,38 @@ void TestCmnCsvFormat::wholeFileVotesDecideTheQuote()
     CCmnCsvFormat format;
     QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, sample, u'#').QuoteChar(), QChar(u'\''));
     QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, sample, u'#', {}, &wholeFile).QuoteChar(), QChar(u'"'));
+}
+
+// Two lines of apostrophes carry the vote until the lines of three fields or
+// more outnumber them twice over: each unquoted line counts by its fields alone.
+void TestCmnCsvFormat::unquotedLinesCountByTheirFields_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QChar>("quote");
+
+    QTest::newRow("three fields") << "1,2,3" << QChar(u',') << QChar(u'"');
+    QTest::newRow("two fields") << "1,2" << QChar(u',') << QChar(u'\'');
+    QTest::newRow("empty fields") << ",," << QChar(u',') << QChar(u'"');
+    QTest::newRow("one field") << "Rex" << QChar(u',') << QChar(u'\'');
+    QTest::newRow("marked two fields") << QString(QChar(kCmnCsvLineMark)) + "1,2" << QChar(u',') << QChar(u'\'');
+    QTest::newRow("other separator") << "1,2,3" << QChar(u';') << QChar(u'\'');
+    QTest::newRow("tabs") << "1\t\t3" << QChar(u'\t') << QChar(u'"');
+}
+
+void TestCmnCsvFormat::unquotedLinesCountByTheirFields()
+{
+    QFETCH(QString, line);
+    QFETCH(QChar, separator);
+    QFETCH(QChar, quote);
+
+    CCmnCsvQuoteVotes votes;
+    const QString apostrophes = QStringList{"'Rex'", "'Max'", "'Ida'"}.join(separator);
+    votes.AddLine(apostrophes, separator);
+    votes.AddLine(apostrophes, separator);
+    for (int i = 0; i < 3; ++i)
+        votes.AddLine(line, separator);
+    QCOMPARE(votes.Decide(), quote);
 }
 
 void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()

@@ -18,6 +18,7 @@ private slots:
     void readingDropsOnlyTheWritersMark_data();
     void readingDropsOnlyTheWritersMark();
     void everyTextReadsBackAsWritten();
+    void recordsDropTheMarksOfTheirTrimmedCells();
     void encodingsWithoutTheZeroWidthSpaceTakeTheApostrophe_data();
     void encodingsWithoutTheZeroWidthSpaceTakeTheApostrophe();
 };
@@ -101,6 +102,36 @@ void TestCmnSpreadsheetTextMark::everyTextReadsBackAsWritten()
                 QVERIFY2(QStringLiteral("+-").contains(cell.front()), qPrintable(cell));
             }
         }
+    }
+}
+
+// A record's cells, blanks around them and all, lose the mark each would lose
+// alone once trimmed, and only those cells change; the apostrophes dropped are named.
+void TestCmnSpreadsheetTextMark::recordsDropTheMarksOfTheirTrimmedCells()
+{
+    const QString alphabet = QStringLiteral("=-\t ' a5") + kZeroWidth;
+    QRandomGenerator random(20261214);
+    for (int round = 0; round < 5000; ++round) {
+        QStringList texts;
+        for (int cell = 0; cell < 4; ++cell) {
+            QString text;
+            for (int i = int(random.bounded(5)); i > 0; --i)
+                text += alphabet.at(random.bounded(int(alphabet.size())));
+            texts.append(text);
+        }
+        QList<QStringView> cells(texts.cbegin(), texts.cend());
+        const QList<qsizetype> apostrophes = CmnDropSpreadsheetTextMarks(cells);
+
+        QList<qsizetype> expectedApostrophes;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const QStringView trimmed = QStringView(texts.at(i)).trimmed();
+            const QStringView read = CmnWithoutSpreadsheetTextMark(trimmed);
+            const bool dropped = read.size() < trimmed.size();
+            if (dropped && trimmed.front() == QChar(kCmnSpreadsheetApostrophe))
+                expectedApostrophes.append(i);
+            QCOMPARE(cells.at(i).toString(), dropped ? read.toString() : texts.at(i));
+        }
+        QCOMPARE(apostrophes, expectedApostrophes);
     }
 }
 
