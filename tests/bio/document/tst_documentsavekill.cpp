@@ -1,6 +1,7 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "cmndocumentfilewriter.h"
+#include "cmnfileidentity.h"
 #include "document.h"
 #include "documentfile.h"
 #include "documentsettings.h"
@@ -8,7 +9,6 @@
 #include "testherd.h"
 #include "../reg/bioregtesting.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -122,14 +122,6 @@ int RunSavingChild(const QString &path)
     }
 }
 
-// The digest of the file's bytes; empty when there is none.
-QByteArray FileDigest(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
-                                          : QByteArray();
-}
-
 // A racing saver: on each "save N" line from the parent it saves its herd with
 // the first animal named after itself and the round, and answers "saved" and the
 // digest of the file it looked at first, or "failed" and the message, on one line.
@@ -149,14 +141,17 @@ int RunRacingChild(const QString &path, const QString &tag, int animals, bool ch
         if (line.isEmpty())
             return 0;
         document.GetRegister()->GetBioRecord(1)->m_Name = tag + QLatin1Char(' ') + QString::fromLatin1(line.mid(5));
-        const QByteArray looked = FileDigest(path);
+        // One look at the file gives both what this saver expects and the digest
+        // it reports: two looks would let the other saver's whole save fall
+        // between them, and the parent would count a loss the program never made.
+        const CCmnFileIdentity looked = CCmnFileIdentity::OfPath(path);
         CCmnDocumentFileWriter writer{CCmnMappedPath(path)};
         if (checked)
-            writer.SetExpectedIdentity(CCmnFileIdentity::OfPath(path));
+            writer.SetExpectedIdentity(looked);
         const QString error = writer.Write([&](QIODevice &device) {
             return CDocumentFile::Write(device, document, settings);
         });
-        Report(error.isEmpty() ? "saved " + looked : "failed " + error.simplified().toUtf8());
+        Report(error.isEmpty() ? "saved " + looked.Digest().toHex() : "failed " + error.simplified().toUtf8());
     }
 }
 
