@@ -581,6 +581,18 @@ void TestMainWindowImport::breedersFiles_data()
                        u"Zo\u00EB: 2, , Fran\u00E7ois, H\u00E9l\u00E8ne"_qs}
         << QStringList() << QStringList{"The file is not UTF-8 and was read as macintosh"}
         << QStringList{"control characters"};
+    // The names keep the form their own rows write them in.
+    QTest::newRow("names written decomposed beside parents written composed")
+        << QStringLiteral("Name,Sex,Sire,Dam\nZoe\u0308,F,,\nRe\u0301my,M,,\nPup,M,R\u00E9my,Zo\u00EB\n"
+                          "Lou,F,R\u00E9my,Zo\u00EB\n")
+               .toUtf8()
+        << QStringList{u"Lou: 2, , Re\u0301my, Zoe\u0308"_qs, u"Pup: 1, , Re\u0301my, Zoe\u0308"_qs,
+                       u"Re\u0301my: 1, , , "_qs, u"Zoe\u0308: 2, , , "_qs}
+        << QStringList()
+        << QStringList{"2 parents in the \"Sire\" column are written with accents apart from the letters where the "
+                       "animal's own name has them whole, or the other way round",
+                       "2 parents in the \"Dam\" column are written"}
+        << QStringList{"The import's own check"};
 }
 
 void TestMainWindowImport::breedersFiles()
