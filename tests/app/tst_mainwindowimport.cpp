@@ -29,6 +29,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 #include <memory>
 #include <optional>
@@ -548,6 +549,50 @@ void TestMainWindowImport::breedersFiles_data()
         << rexAndBella << QStringList()
         << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
         << QStringList();
+    // Code pages other than Windows-1252, and names in either Unicode form.
+    const auto inCodePage = [](const char *codePage, const QString &text) {
+        return QTextCodec::codecForName(codePage)->fromUnicode(text);
+    };
+    QTest::newRow("Czech names in Windows-1250")
+        << inCodePage("windows-1250", u"Name;Sex;Sire;Dam\r\nDvo\u0159\u00E1k;M;;\r\nR\u016F\u017Eena;F;;\r\n"
+                                      u"\u0160\u0165astn\u00FD;M;Dvo\u0159\u00E1k;R\u016F\u017Eena\r\n"
+                                      u"Kate\u0159ina;F;Dvo\u0159\u00E1k;R\u016F\u017Eena\r\n"_qs)
+        << QStringList{u"Dvo\u0159\u00E1k: 1, , , "_qs, u"Kate\u0159ina: 2, , Dvo\u0159\u00E1k, R\u016F\u017Eena"_qs,
+                       u"R\u016F\u017Eena: 2, , , "_qs,
+                       u"\u0160\u0165astn\u00FD: 1, , Dvo\u0159\u00E1k, R\u016F\u017Eena"_qs}
+        << QStringList() << QStringList{"The file is not UTF-8 and was read as windows-1250"}
+        << QStringList{"control characters", "Windows-1252"};
+    QTest::newRow("Russian names in Windows-1251")
+        << inCodePage("windows-1251", u"Name;Sex;Sire;Dam\r\n\u0411\u0443\u0440\u0430\u043D;M;;\r\n"
+                                      u"\u041B\u0430\u0441\u0442\u043E\u0447\u043A\u0430;F;;\r\n"
+                                      u"\u0417\u0432\u0451\u0437\u0434\u043E\u0447\u043A\u0430;F;\u0411\u0443\u0440\u0430\u043D;"
+                                      u"\u041B\u0430\u0441\u0442\u043E\u0447\u043A\u0430\r\n"_qs)
+        << QStringList{u"\u0411\u0443\u0440\u0430\u043D: 1, , , "_qs,
+                       u"\u0417\u0432\u0451\u0437\u0434\u043E\u0447\u043A\u0430: 2, , \u0411\u0443\u0440\u0430\u043D, "
+                       u"\u041B\u0430\u0441\u0442\u043E\u0447\u043A\u0430"_qs,
+                       u"\u041B\u0430\u0441\u0442\u043E\u0447\u043A\u0430: 2, , , "_qs}
+        << QStringList() << QStringList{"The file is not UTF-8 and was read as windows-1251"}
+        << QStringList{"control characters"};
+    QTest::newRow("Mac Roman with CR line ends")
+        << inCodePage("macintosh", u"Name,Sex,Sire,Dam\rH\u00E9l\u00E8ne,F,,\rFran\u00E7ois,M,,\r"
+                                   u"Zo\u00EB,F,Fran\u00E7ois,H\u00E9l\u00E8ne\rNo\u00EBl,M,Fran\u00E7ois,H\u00E9l\u00E8ne\r"_qs)
+        << QStringList{u"Fran\u00E7ois: 1, , , "_qs, u"H\u00E9l\u00E8ne: 2, , , "_qs,
+                       u"No\u00EBl: 1, , Fran\u00E7ois, H\u00E9l\u00E8ne"_qs,
+                       u"Zo\u00EB: 2, , Fran\u00E7ois, H\u00E9l\u00E8ne"_qs}
+        << QStringList() << QStringList{"The file is not UTF-8 and was read as macintosh"}
+        << QStringList{"control characters"};
+    // The names keep the form their own rows write them in.
+    QTest::newRow("names written decomposed beside parents written composed")
+        << QStringLiteral("Name,Sex,Sire,Dam\nZoe\u0308,F,,\nRe\u0301my,M,,\nPup,M,R\u00E9my,Zo\u00EB\n"
+                          "Lou,F,R\u00E9my,Zo\u00EB\n")
+               .toUtf8()
+        << QStringList{u"Lou: 2, , Re\u0301my, Zoe\u0308"_qs, u"Pup: 1, , Re\u0301my, Zoe\u0308"_qs,
+                       u"Re\u0301my: 1, , , "_qs, u"Zoe\u0308: 2, , , "_qs}
+        << QStringList()
+        << QStringList{"2 parents in the \"Sire\" column are written with accents apart from the letters where the "
+                       "animal's own name has them whole, or the other way round",
+                       "2 parents in the \"Dam\" column are written"}
+        << QStringList{"The import's own check"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -358,7 +358,11 @@ void TestMainWindowImportExport::encodingComesFromTheWholeFile_data()
     QVERIFY(founders.size() > 10000);
     QTest::newRow("Windows-1252 accents after the first 10,000 bytes")
         << founders + "Ren\xE9" "e,,\nJos\xE9 M\xFCller,Ren\xE9" "e,\n" << "windows-1252"
-        << QStringList{u"Ren\u00E9e"_qs, u"Jos\u00E9 M\u00FCller"_qs} << QStringList{};
+        << QStringList{u"Ren\u00E9e"_qs, u"Jos\u00E9 M\u00FCller"_qs}
+        << QStringList{u"The file is not UTF-8 and was read as windows-1252, which reads every letter beyond ASCII in "
+                       u"it (4) as a letter of Western European languages, where macintosh, the nearest other, reads "
+                       u"1 mark between letters and 3 capitals after small letters (\"Jos\u00E9\" would read "
+                       u"\"Jos\u00C8\")."_qs};
     QTest::newRow("UTF-8 with a stray byte after 12,000 bytes")
         << "Name,Sire,Dam\nJ\xC3\xB6rg,,\n" + Founders("Founder %1,,\n", 900) + "Smith\x92s Rex,J\xC3\xB6rg,\n"
         << "LOCALE" << QStringList{u"J\u00F6rg"_qs, u"Smith\u2019s Rex"_qs}

@@ -76,6 +76,8 @@ void CSheetGenerator::ChooseConventions()
     m_Windows1252 = encoding >= 7;
     m_Sheet.m_Codec = m_Windows1252 ? QStringLiteral("windows-1252") : QStringLiteral("UTF-8");
     m_Sheet.m_ByteOrderMark = encoding == 5 || encoding == 6;
+    // Drawn apart, so that the other files of the seeds stay as they were.
+    m_DecomposedNames = !m_Windows1252 && CSheetRandom(m_Sheet.m_Seed ^ 0x4E464400u).Chance(15);
     const bool crlf = Chance(50);
     m_Sheet.m_LineEnding = crlf ? QStringLiteral("CRLF") : QStringLiteral("LF");
     // Spreadsheet programs break lines inside a cell with LF whatever ends their rows.
@@ -216,6 +218,7 @@ void CSheetGenerator::ChooseWriter()
         break;
     case CalcWriter:
         m_Windows1252 = true;
+        m_DecomposedNames = false;
         sheet.m_Codec = QStringLiteral("windows-1252");
         sheet.m_ByteOrderMark = false;
         sheet.m_LineEnding = QStringLiteral("CRLF");
@@ -264,6 +267,7 @@ QString CSheetGenerator::MakeName()
         QString name = QString::fromUtf16(Pick(kSheetCallNames));
         if (Chance(60))
             name += u' ' + QString::fromUtf16(Pick(kSheetKennels));
+        name = Written(name);
         if (Take(name))
             return name;
     }
@@ -304,7 +308,7 @@ void CSheetGenerator::MakeKeys(int count)
         QList<int> rows(count);
         std::iota(rows.begin(), rows.end(), 0);
         for (const char16_t *special : kSheetSpecialNames) {
-            const QString name = QString::fromUtf16(special);
+            const QString name = Written(QString::fromUtf16(special));
             if (rows.isEmpty() || !Chance(30) || !Take(name))
                 continue;
             CTestSpreadsheetAnimal &animal = animals[rows.takeAt(Roll(int(rows.size())))];
@@ -1199,7 +1203,8 @@ void CSheetGenerator::Describe()
                      .arg(sheet.m_Separator == u'\t'   ? QStringLiteral("TAB")
                           : sheet.m_Separator == u' ' ? QStringLiteral("blank")
                                                       : u'\'' + sheet.m_Separator + u'\''));
-    parts.append(sheet.m_Codec + (sheet.m_ByteOrderMark ? QStringLiteral(" with byte-order mark") : QString()));
+    parts.append(sheet.m_Codec + (sheet.m_ByteOrderMark ? QStringLiteral(" with byte-order mark") : QString())
+                 + (m_DecomposedNames ? QStringLiteral(", names with accents apart (NFD)") : QString()));
     parts.append(QStringLiteral("%1 line ends (%2 in cells)%3")
                      .arg(sheet.m_LineEnding, sheet.m_CellLineBreak,
                           m_FinalLineEnd ? QString() : QStringLiteral(", none after the last row")));

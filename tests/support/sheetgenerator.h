@@ -144,13 +144,13 @@ private:
     // Whether the file's encoding can hold the text.
     bool Fits(const QString &text) const;
     // Claims a value for an ID, a name or an outside parent: false when the file
-    // cannot hold it or it is in use, letter case aside.
+    // cannot hold it or it is in use, letter case and Unicode's form aside.
     // An outside parent's value is also no key written otherwise (a tag without
     // its leading zeros, letter case and blanks aside): the import links such a
     // parent to the key's row.
     bool Take(const QString &value, bool outside = false)
     {
-        const QString folded = value.toCaseFolded();
+        const QString folded = Composed(value).toCaseFolded();
         const QString loose = LooseValue(value);
         if (value.isEmpty() || !Fits(value) || m_Taken.contains(folded)
             || (outside ? m_TakenLoose : m_OutsideLoose).contains(loose))
@@ -162,7 +162,7 @@ private:
     // The value without blanks or letter case, a number without its leading zeros.
     static QString LooseValue(const QString &value)
     {
-        QString loose = value.toCaseFolded();
+        QString loose = Composed(value).toCaseFolded();
         loose.removeIf([](QChar c) { return c.isSpace(); });
         if (!loose.isEmpty() && std::all_of(loose.cbegin(), loose.cend(), [](QChar c) { return c.isDigit(); })) {
             while (loose.size() > 1 && loose.startsWith(u'0'))
@@ -170,7 +170,14 @@ private:
         }
         return loose;
     }
-    void Release(const QString &value) { m_Taken.remove(value.toCaseFolded()); }
+    void Release(const QString &value) { m_Taken.remove(Composed(value).toCaseFolded()); }
+    // The import compares names in the composed form, whatever form writes them.
+    static QString Composed(const QString &value) { return value.normalized(QString::NormalizationForm_C); }
+    // A name as the file writes it: with its accents apart where the file does so.
+    QString Written(const QString &name) const
+    {
+        return m_DecomposedNames ? name.normalized(QString::NormalizationForm_D) : name;
+    }
 
     void ChooseConventions();
     void ChooseWriter();
@@ -246,6 +253,8 @@ private:
     int m_Language = SheetEnglish;
     bool m_Mixed = false;
     bool m_Windows1252 = false;
+    // Names written with accents apart from their letters, as Mac programs write them.
+    bool m_DecomposedNames = false;
     bool m_FinalLineEnd = true;
     bool m_Sorted = false;
     SSheetDateFormat m_DateFormat;

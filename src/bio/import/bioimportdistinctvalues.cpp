@@ -1,6 +1,7 @@
 #include "bioimportdistinctvalues.h"
 
 #include "biofoldedwords.h"
+#include "cmncomposedtext.h"
 #include "cmntexthash.h"
 
 #include <QHash>
@@ -25,11 +26,14 @@ size_t CBioImportDistinctValues::Hash(QStringView value)
     // IDs, numbers and dates fold to themselves: hashed without a folded copy.
     if (CmnIsAsciiWithoutLowerCase(value))
         return CmnTextHash(value, QHashSeed::globalSeed());
-    QVarLengthArray<char16_t, 64> folded(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const char16_t u = value[i].unicode();
+    // One value whichever form of Unicode writes its accents, as the keys are.
+    const QString composed = CmnMayChangeWhenComposed(value) ? CmnComposed(value) : QString();
+    const QStringView text = composed.isNull() ? value : QStringView(composed);
+    QVarLengthArray<char16_t, 64> folded(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
         // Most values are ASCII: folded without a look at the Unicode tables.
-        folded[i] = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : value[i].toUpper().unicode();
+        folded[i] = u < 0x80 ? CBioFoldedWords::FoldedAscii(u) : text[i].toUpper().unicode();
     }
     // Two values of one hash are one value to every tally: the hash is seeded,
     // so that no two values share one for every run.

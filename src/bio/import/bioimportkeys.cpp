@@ -1,5 +1,7 @@
 #include "bioimportkeys.h"
 
+#include "cmncomposedtext.h"
+
 #include <algorithm>
 
 CBioImportKeys::CBioImportKeys(bool caseSensitive)
@@ -13,7 +15,10 @@ int CBioImportKeys::Key(QStringView cell)
     if (cell.isEmpty())
         return kNone;
     const qsizetype before = m_Numbers.Count();
-    const int number = m_Numbers.NumberOf(cell);
+    // "Zoë" written with its accent apart, as Mac programs write it, is the
+    // same key as "Zoë" written whole.
+    const int number = CmnMayChangeWhenComposed(cell) ? m_Numbers.NumberOf(CmnComposed(cell))
+                                                      : m_Numbers.NumberOf(cell);
     m_LastWasNew = m_Numbers.Count() != before;
     return number;
 }

@@ -8,7 +8,9 @@
 #include <vector>
 
 // The IDs of one import, compared as the file writes them: "0012" and "12" are two
-// animals. Letter case is folded unless the column set says it counts. Each
+// animals. Letter case is folded unless the column set says it counts, and
+// letters are compared in Unicode's composed form, whichever form they are
+// written in. Each
 // distinct ID gets a number as it is first met, and that number is its place in
 // every later list, so that the rows hold and compare small integers.
 //

@@ -11,6 +11,7 @@
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmncalendars.h"
+#include "cmncomposedtext.h"
 #include "cmncsvformat.h"
 #include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
@@ -40,6 +41,18 @@ constexpr int kRowReaderPerMille = 1000;
 // whether a row is blank by all its values.
 constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowShape::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
+
+// Whether the text writes an accent apart from its letter, which the composed
+// form joins.
+bool RowReaderIsDecomposed(QStringView text)
+{
+    return CmnMayChangeWhenComposed(text) && CmnComposed(text) != text;
+}
+
+bool RowReaderHasNonAscii(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+}
 
 QString RowReaderCount(qsizetype count)
 {
@@ -549,9 +562,34 @@ int CBioImportRowReader::ParentKey(qsizetype column, QStringView cell, int line)
         return CBioImportKeys::kNone;
     }
     const int key = m_Keys.Key(cell);
+    if (RowReaderHasNonAscii(cell))
+        m_ParentForms.push_back(SParentForm{line, key, column, RowReaderIsDecomposed(cell)});
     if (m_Keys.LastKeyWasNew())
         m_Keys.KeepLetters(key, cell, false);
     return key;
+}
+
+void CBioImportRowReader::ReportParentsInAnotherForm()
+{
+    QMap<qsizetype, CBioImportLineList> byColumn;
+    for (const SParentForm &form : m_ParentForms) {
+        if (form.m_Decomposed == RowReaderIsDecomposed(m_Keys.Letters(form.m_Key)))
+            continue;
+        byColumn[form.m_Column].Add(form.m_Line);
+        m_Report.NamedCells().Mark(form.m_Line, form.m_Column);
+    }
+    m_ParentForms = {};
+    for (auto it = byColumn.cbegin(); it != byColumn.cend(); ++it) {
+        const qsizetype count = it.value().Count();
+        m_Report.Notice(CBioImportReport::NoticeParent,
+                        it.value().WithLines(
+                            QStringLiteral("%1 in the \"%2\" column %3 written with accents apart from the letters "
+                                           "where the animal's own name has them whole, or the other way round (as "
+                                           "Mac programs write them): linked to that animal all the same")
+                                .arg(count == 1 ? QStringLiteral("1 parent")
+                                                : QStringLiteral("%1 parents").arg(RowReaderCount(count)),
+                                     ColumnLabel(it.key()), count == 1 ? QStringLiteral("is") : QStringLiteral("are"))));
+    }
 }
 
 // A writer's word for a missing value ("NaN", "#N/A") in a parent's cell is no
@@ -1036,6 +1074,7 @@ void CBioImportRowReader::ReportColumns()
     for (qsizetype column = 0; column < m_Cols.m_Cols.size(); ++column)
         labels.push_back(ColumnLabel(column));
     m_Missing.Report(m_Report, labels);
+    ReportParentsInAnotherForm();
     if (const qsizetype count = m_NamedByIds.Count(); count > 0)
         m_Report.Change(m_NamedByIds.WithLines(
             count == 1 ? QStringLiteral("1 %1 without a name was named by its ID").arg(animal)

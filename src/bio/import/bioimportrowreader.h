@@ -13,6 +13,7 @@
 #include "biosexwords.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -137,6 +138,9 @@ private:
     int ParentKey(qsizetype column, QStringView cell, int line);
     bool SaysNoParent(QStringView cell) const;
     void NoteNoParent(int line, qsizetype column);
+    // Names the parents written in another Unicode form than the animal they
+    // were linked to, once a column.
+    void ReportParentsInAnotherForm();
     const QString &Repeated(qsizetype column, QStringView cell);
     void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
@@ -246,6 +250,16 @@ private:
     CBioImportLineList m_TwoDigitYearLines;
     qsizetype m_NoParentCells = 0;
     CBioImportLineList m_NoParentLines;
+    // The parents' cells beyond ASCII, in case an animal's letters are written
+    // with accents apart in one place and whole in another: one key, two forms.
+    struct SParentForm
+    {
+        int m_Line;
+        int m_Key;
+        qsizetype m_Column;
+        bool m_Decomposed;
+    };
+    std::vector<SParentForm> m_ParentForms;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
     qsizetype m_MarkedLines = 0;

@@ -2,29 +2,56 @@
 
 #include "cmnappdescriptor.h"
 #include "cmnautomaticorcustomtextencoding.h"
+#include "cmncodepagedetection.h"
+#include "cmnhtmlescape.h"
+#include "cmnlabel.h"
 #include "cmntextencoding.h"
 #include "cmntextfile.h"
+#include "cmnutf8scanner.h"
 
 CCmnImportTextEncodingPanel::CCmnImportTextEncodingPanel(qint32 pageFlags, CCmnAutomaticOrCustomTextEncoding *choice,
                                                          const QByteArray *sampleBytes, QString *decodedSample,
                                                          QStringList *previewLines, QBoxLayout *mainLayout,
                                                          QObject *parent)
-    : CCmnImportExportTextEncodingBasePanel(
-          pageFlags, choice, QStringLiteral("CCmnImportTextEncodingPage.html"),
-          QStringLiteral("<p>%1 has deduced the encoding of your input file as shown. If you need to alter these, "
-                         "click <b>Customize</b>.</p><p>NOTE: In most cases you need make no changes, just click "
-                         "<b>Next</b> to proceed.</p>")
-              .arg(CmnGetAppDescriptor().m_ProductDisplayName),
-          mainLayout, parent)
+    : CCmnImportExportTextEncodingBasePanel(pageFlags, choice, QStringLiteral("CCmnImportTextEncodingPage.html"),
+                                            Explanation(), mainLayout, parent)
     , m_SampleBytes(sampleBytes)
     , m_DecodedSample(decodedSample)
     , m_PreviewLines(previewLines)
 {
 }
 
+QString CCmnImportTextEncodingPanel::Explanation()
+{
+    return QStringLiteral("<p>%1 has deduced the encoding of your input file as shown. If you need to alter these, "
+                          "click <b>Customize</b>.</p><p>NOTE: In most cases you need make no changes, just click "
+                          "<b>Next</b> to proceed.</p>")
+        .arg(CmnGetAppDescriptor().m_ProductDisplayName);
+}
+
 void CCmnImportTextEncodingPanel::DeduceEncoding()
 {
-    m_Choice->SetDeduced(CmnDeduceTextEncoding(*m_SampleBytes, m_WholeFile));
+    const CCmnTextEncoding deduced = CmnDeduceTextEncoding(*m_SampleBytes, m_WholeFile);
+    m_Choice->SetDeduced(deduced);
+    // A code page chosen without clear proof is shown here, where it is changed.
+    CCmnUtf8Scanner sample;
+    if (!m_WholeFile)
+        sample.Feed(m_SampleBytes->constData(), m_SampleBytes->size());
+    const CCmnUtf8Scanner &scan = m_WholeFile ? *m_WholeFile : sample;
+    QString doubt;
+    if (!CmnReadsAsUtf8(scan)) {
+        const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(scan);
+        if (detection.CodecName() == deduced.m_CodecName)
+            doubt = detection.Doubt();
+    }
+    if (!ExplanationLabel())
+        return;
+    ExplanationLabel()->setText(
+        doubt.isEmpty() ? Explanation()
+                        : Explanation()
+                              + QStringLiteral("<p><b>The file's code page is in doubt:</b> %1. If its names read "
+                                               "wrong, click <b>Customize</b> and choose the other.</p>")
+                                    .arg(CmnHtmlEscape(doubt)));
 }
 
 void CCmnImportTextEncodingPanel::DecodePreview()

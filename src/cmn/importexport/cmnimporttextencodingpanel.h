@@ -25,6 +25,7 @@ public:
     void SetWholeFile(const CCmnUtf8Scanner *wholeFile) { m_WholeFile = wholeFile; }
     // The encoding the sample's byte-order mark and line ends show (and the whole
     // file's bytes) becomes the deduced one, and the custom one too while it follows.
+    // A code page in doubt is said under the explanation, with the other.
     void DeduceEncoding();
     // The sample decoded with the encoding in force, and cut into lines; nothing
     // when its codec is unknown.
@@ -36,6 +37,8 @@ protected:
     void OnSaved() override { DecodePreview(); }
 
 private:
+    static QString Explanation();
+
     const QByteArray *m_SampleBytes;
     QString *m_DecodedSample;
     QStringList *m_PreviewLines;

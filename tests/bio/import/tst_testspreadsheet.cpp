@@ -1307,6 +1307,8 @@ void TestTestSpreadsheet::filesHoldEveryCase()
                 seen.insert(QStringLiteral("markup"));
             if (animal.m_Name.size() == 80)
                 seen.insert(QStringLiteral("80 characters"));
+            if (animal.m_Name != animal.m_Name.normalized(QString::NormalizationForm_C))
+                seen.insert(QStringLiteral("name with accents apart"));
         }
         for (const QString &id : std::as_const(ids)) {
             qsizetype zeros = 0;
@@ -1355,7 +1357,8 @@ void TestTestSpreadsheet::filesHoldEveryCase()
         "colour that tells the sexes", "chips like dates", "parents as floats", "parents without leading zeros",
         "parents as name and key", "index under Unnamed: 0", "index under index", "years before 1000",
         "years before and after 1000", "Sukupuoli uros/narttu", u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs,
-        "Sesso maschio/femmina mixed with M/F", "years of birth alone", "the headings again"};
+        "Sesso maschio/femmina mixed with M/F", "years of birth alone", "the headings again",
+        "name with accents apart"};
     for (const QString &item : expected)
         QVERIFY2(seen.contains(item), qPrintable(QStringLiteral("no file has: ") + item));
 }

@@ -1,5 +1,6 @@
 #include "cmntextencoding.h"
 
+#include "cmncodepagedetection.h"
 #include "cmnfilenames.h"
 #include "cmntext.h"
 #include "cmnutf8scanner.h"
@@ -58,14 +59,6 @@ private:
     bool m_CrPending = false;
 };
 
-// The registry's own name of the common 8-bit code page of Windows, so that the
-// encoding lists show it as one of their entries.
-QString Windows1252Name()
-{
-    const QTextCodec *codec = QTextCodec::codecForName("Windows-1252");
-    return codec ? QString::fromLatin1(codec->name()) : QStringLiteral("Windows-1252");
-}
-
 } // namespace
 
 QString CCmnTextEncoding::ToText() const
@@ -87,7 +80,9 @@ bool CCmnTextEncoding::FromText(const QString &text)
 
 bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan)
 {
-    return scan.IsValid() || scan.MultibyteCount() > 0;
+    if (scan.IsValid())
+        return true;
+    return scan.MultibyteCount() > 0 && CCmnCodePageDetection::OfScan(scan).CodecName() == QLatin1String("UTF-8");
 }
 
 QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encoding, qint64 *line)
@@ -159,10 +154,10 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
         if (!utf16.isEmpty() && (!wholeFile || wholeFile->Utf16CodecName() == utf16)) {
             // Read without a mark, so the mark flag stays 0.
             encoding.m_CodecName = utf16;
-        } else if (!CmnReadsAsUtf8(wholeFile ? *wholeFile : sample)) {
-            // Without a mark, bytes that are no UTF-8 come mostly from spreadsheets
-            // saved on Windows.
-            encoding.m_CodecName = Windows1252Name();
+        } else if (const CCmnUtf8Scanner &scan = wholeFile ? *wholeFile : sample; !CmnReadsAsUtf8(scan)) {
+            // The registry's own name, so that the encoding lists show it as one
+            // of their entries.
+            encoding.m_CodecName = CCmnCodePageDetection::OfScan(scan).CodecName();
         }
     }
 

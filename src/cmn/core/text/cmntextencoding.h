@@ -42,16 +42,19 @@ public:
 // most of their line ends ("LOCALE" on a tie or when there are none). Without a
 // mark, the flag is 0 and the encoding "UTF-16LE" or "UTF-16BE" when the bytes
 // hold a NUL at every other byte (see CCmnUtf8Scanner::Utf16CodecName),
-// "windows-1252" when they are no UTF-8 (see CmnReadsAsUtf8), else "LOCALE".
+// the single-byte code page their lines beyond ASCII read best in when they are no
+// UTF-8 (see CmnReadsAsUtf8 and CCmnCodePageDetection), else "LOCALE".
 //
 // The bytes are a file's first; a scan of the whole file, when given, decides
 // with them whether it is UTF-16 and alone whether it is UTF-8.
 CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile = nullptr);
 // Whether bytes with that scan are read as UTF-8, with the bytes that are no UTF-8
-// among them in Windows-1252, rather than as Windows-1252 throughout: whenever
-// they hold one whole UTF-8 character beyond ASCII. Names pasted in UTF-8 into a
-// Windows-1252 file then read as written, and the Windows-1252 bytes as well,
-// while Windows-1252 would garble the names.
+// among them in Windows-1252, rather than in a code page throughout: where they
+// hold one whole UTF-8 character beyond ASCII, unless their lines read better in
+// a code page (see CCmnCodePageDetection), as where two letters of a code page
+// happen to make a UTF-8 character of another alphabet. Names pasted in UTF-8
+// into a Windows-1252 file then read as written, and the Windows-1252 bytes as
+// well, while Windows-1252 would garble the names.
 bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan);
 
 // The line (from 1) of the first bytes of an open device that the encoding cannot

@@ -1,5 +1,6 @@
 #include "cmntextencodingnotes.h"
 
+#include "cmncodepagedetection.h"
 #include "cmntextencoding.h"
 #include "cmnutf8scanner.h"
 
@@ -105,6 +106,18 @@ QString Utf8InCodePageNote(const CCmnUtf8Scanner &wholeFile, const QTextCodec &c
              codec.toUnicode(word), encodingPage);
 }
 
+// The code page a file that is no UTF-8 was read in, and why, where the program
+// chose it: the detection's own choice, not one the user made.
+QString CodePageNote(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, const QString &encodingPage)
+{
+    if (CmnReadsAsUtf8(wholeFile) || wholeFile.HighByteLines().isEmpty())
+        return QString();
+    const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(wholeFile);
+    if (detection.CodecName() != taken.m_CodecName)
+        return QString();
+    return detection.Note(encodingPage);
+}
+
 QString NotUtf8Note(const CCmnUtf8Scanner &wholeFile)
 {
     if (wholeFile.InvalidCount() == 1)
@@ -134,6 +147,8 @@ QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTex
     if (!codec)
         return QStringList();
     QStringList notes;
+    if (const QString note = CodePageNote(wholeFile, taken, encodingPage); !note.isEmpty())
+        notes.append(note);
     if (const QString note = Utf16Note(wholeFile, *codec, taken.m_CodecName, encodingPage); !note.isEmpty())
         notes.append(note);
     if (wholeFile.MultibyteCount() > 0 && IsEightBitCodec(*codec))

@@ -9,6 +9,8 @@ class QIODevice;
 
 // The notes an import shows for the encoding it read a file in, each naming the
 // line where the file reads otherwise than written, and what became of it:
+// - the code page a file that is no UTF-8 was read in where the program chose
+//   it, and why, or that it is in doubt (see CCmnCodePageDetection);
 // - a file that looks like UTF-16 (a NUL at every other byte) read in another
 //   encoding;
 // - text written in UTF-8 read in an 8-bit code page, with the first such word as

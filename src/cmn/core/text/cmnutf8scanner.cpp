@@ -116,6 +116,7 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
 {
     if (size <= 0)
         return;
+    m_PieceSize = size;
     CountNuls(bytes, size);
     qsizetype at = 0;
     if (!m_Carry.isEmpty()) {
@@ -145,6 +146,7 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
             const QByteArray rest = joined.mid(1, carried - 1);
             m_Offset -= rest.size();
             Feed(rest.constData(), rest.size());
+            m_PieceSize = size;
         }
     }
     while (at < size) {
@@ -214,10 +216,34 @@ QString CCmnUtf8Scanner::Utf16CodecName() const
 void CCmnUtf8Scanner::Invalid(qint64 offset, const char *piece, qsizetype upTo)
 {
     ++m_Invalid;
+    // A byte carried over from the last piece lies outside this one.
+    if (piece && offset >= m_Offset)
+        CollectHighByteLine(piece, upTo);
     if (!IsValid())
         return;
     m_InvalidOffset = offset;
     m_InvalidLine = LineAt(piece, upTo);
+}
+
+void CCmnUtf8Scanner::CollectHighByteLine(const char *piece, qsizetype at)
+{
+    if (m_Offset + at < m_CollectedUpTo || m_HighByteLines.size() >= kHighByteLinesCap)
+        return;
+    const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
+    qsizetype begin = at;
+    while (begin > 0 && !isLineEnd(piece[begin - 1]))
+        --begin;
+    qsizetype end = at;
+    while (end < m_PieceSize && !isLineEnd(piece[end]))
+        ++end;
+    if (end < m_PieceSize) {
+        const bool crAlone = piece[end] == '\r' && (end + 1 >= m_PieceSize || piece[end + 1] != '\n');
+        ++(crAlone ? m_HighByteCrEnds : m_HighByteLfEnds);
+    }
+    m_CollectedUpTo = m_Offset + end;
+    const qsizetype room = kHighByteLinesCap - m_HighByteLines.size();
+    m_HighByteLines.append(piece + begin, qMin(end - begin, room));
+    m_HighByteLines.append('\n');
 }
 
 void CCmnUtf8Scanner::FirstMultibyte(const char *piece, qsizetype from)

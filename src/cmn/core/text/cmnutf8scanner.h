@@ -55,8 +55,18 @@ public:
     // The bytes fed so far.
     qint64 Size() const { return m_Offset; }
 
+    // The lines that hold bytes which are no UTF-8, each ending in LF, up to
+    // kHighByteLinesCap bytes: what a detector of code pages needs to weigh,
+    // from the whole file rather than its first bytes. A line cut by the end of
+    // a piece gives what the piece holds of it.
+    static constexpr qsizetype kHighByteLinesCap = 64 * 1024;
+    const QByteArray &HighByteLines() const { return m_HighByteLines; }
+    // Whether those lines end in CR alone, as old Mac programs write them.
+    bool HighByteLinesEndInCr() const { return m_HighByteCrEnds > 0 && m_HighByteLfEnds == 0; }
+
 private:
     void Invalid(qint64 offset, const char *piece, qsizetype upTo);
+    void CollectHighByteLine(const char *piece, qsizetype at);
     void FirstMultibyte(const char *piece, qsizetype from);
     void CountNuls(const char *bytes, qsizetype size);
     void CountLineEnds(const char *bytes, qsizetype size);
@@ -78,6 +88,13 @@ private:
     qint64 m_EvenNuls = 0;
     qint64 m_OddNuls = 0;
     qint64 m_NulLine = 0;
+    QByteArray m_HighByteLines;
+    // The offset just past the last line collected, so that a line is taken once.
+    qint64 m_CollectedUpTo = -1;
+    qint64 m_HighByteCrEnds = 0;
+    qint64 m_HighByteLfEnds = 0;
+    // The size of the current piece, for the collection of lines.
+    qsizetype m_PieceSize = 0;
 };
 
 // The length of the longest start of the bytes that is whole UTF-8 characters.

@@ -46,7 +46,13 @@ void TestCmnTextEncodingNotes::namesEachLineThatReadsOtherwise_data()
         "choose UTF-16LE on the \"Character Encoding\" page to read it as written");
 
     QTest::newRow("UTF-8 read as UTF-8") << utf8Herd << "LOCALE,LF,0" << QStringList();
-    QTest::newRow("Windows-1252 read as Windows-1252") << windowsHerd << "windows-1252,LF,0" << QStringList();
+    // Where the program chose the code page, it says why.
+    QTest::newRow("Windows-1252 read as Windows-1252")
+        << windowsHerd << "windows-1252,LF,0"
+        << QStringList{"The file is not UTF-8 and was read as windows-1252, which reads every letter beyond ASCII in "
+                       "it (2) as a letter of Western European languages, where windows-1251, the nearest other, "
+                       "reads 2 letters beside ones of another alphabet (\"Renée\" would read \"Renйe\")"};
+    QTest::newRow("Windows-1252 read as the user chose") << windowsHerd << "ISO-8859-1,LF,0" << QStringList();
     QTest::newRow("UTF-16LE read as UTF-16LE") << utf16 << "UTF-16LE,CRLF,0" << QStringList();
     QTest::newRow("UTF-16LE read as UTF-16 with a mark") << utf16 << "UTF-16,CRLF,1" << QStringList();
     QTest::newRow("one stray byte read as UTF-8")
@@ -84,7 +90,10 @@ void TestCmnTextEncodingNotes::namesEachLineThatReadsOtherwise_data()
         << QStringList{"Line 2 holds NUL characters (3 in all in the file): they were left out"};
     QTest::newRow("one NUL read as Windows-1252")
         << QByteArray("M\xFCller\0\n", 8) << "windows-1252,LF,0"
-        << QStringList{"Line 1 holds a NUL character: it was left out"};
+        << QStringList{"The file is not UTF-8 and was read as windows-1252, which reads every letter beyond ASCII in "
+                       "it (1) as a letter of Western European languages, where windows-1251, the nearest other, "
+                       "reads 1 letter beside one of another alphabet (\"Müller\" would read \"Mьller\")",
+                       "Line 1 holds a NUL character: it was left out"};
     QTest::newRow("UTF-16LE read as UTF-8")
         << utf16 << "LOCALE,CRLF,0"
         << QStringList{utf16ReadAsUtf8, "Line 1 holds NUL characters (17 in all in the file): they were left out"};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class CCmnUtf8Scanner;
+
+// Which single-byte code page a file that is no UTF-8 was written in, among the
+// common ones of Western, Central and Eastern Europe and the old Mac. ICU's
+// detector weighs the bytes by the languages it knows; each candidate's reading
+// of them is weighed too, by what names never hold: control characters, marks
+// between letters, a capital after a small letter, two alphabets in one word,
+// words whose letters no one language has together, and letters foreign to the
+// family of languages (Western, Central European, Cyrillic) of the others. Line ends of CR alone speak for
+// Mac Roman, which ICU does not know.
+//
+// The decision carries its proof: the note says which code page was taken and
+// why, or, where another reads the bytes otherwise and nearly as well, that the
+// choice is in doubt, with a word as each reads it.
+class CCmnCodePageDetection
+{
+public:
+    // The lines of a file that hold its bytes which are no UTF-8, and whether its
+    // lines end in CR alone. With mixedUtf8, where the file holds UTF-8 characters
+    // too, UTF-8 with the other bytes in Windows-1252 is a candidate of its own,
+    // called "UTF-8" (see CmnDecodeUtf8WithFallback).
+    CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8 = false);
+    // From the lines the scan of a file collected, UTF-8 a candidate where it
+    // holds UTF-8 characters.
+    static CCmnCodePageDetection OfScan(const CCmnUtf8Scanner &scan);
+
+    // The registry's name of the code page taken; Windows-1252's without bytes
+    // beyond ASCII to weigh.
+    QString CodecName() const { return m_Readings.at(m_Taken).m_CodecName; }
+    // The best of the others that reads the bytes otherwise, or "" where every
+    // other reads them as the one taken, or none is near.
+    QString RivalName() const { return m_Rival >= 0 ? m_Readings.at(m_Rival).m_CodecName : QString(); }
+    // Whether the rival reads the bytes nearly as well as the one taken.
+    bool IsInDoubt() const { return m_InDoubt; }
+
+    // Where in doubt, which code page was taken and which other reads the bytes
+    // nearly as well, with a word as each reads it: "it was read as
+    // windows-1252, but windows-1250 reads it nearly as well ("Hélène" would
+    // read "Hélčne")"; else "".
+    QString Doubt() const;
+    // One sentence on the code page taken and why, or on the doubt and where to
+    // change it; "" without bytes beyond ASCII.
+    QString Note(const QString &encodingPage) const;
+
+    // What one code page's reading of the bytes shows.
+    struct SReading
+    {
+        QString m_CodecName;
+        QString m_Text;
+        qint64 m_Letters = 0;      // beyond ASCII
+        qint64 m_Controls = 0;     // C1 controls and bytes the code page leaves undefined
+        qint64 m_MarksInWords = 0; // a mark or symbol between two letters
+        qint64 m_MarksBeside = 0;  // beside one letter, or a letter of its own between blanks
+        qint64 m_CaseBreaks = 0;   // a capital right after a small letter
+        qint64 m_ScriptMixes = 0;  // a Latin letter beside a Cyrillic one
+        qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
+        qint64 m_MixedWords = 0;   // words whose letters no one language has together
+        QString m_Family;
+        qint64 m_Unfitting = 0; // letters outside the one language most of them belong to
+        QString m_Language;
+        double m_Prior = 0;
+        int m_DetectorConfidence = 0;
+
+        double Score() const;
+    };
+
+private:
+    QString Faults(const SReading &reading) const;
+    // The first word that the two readings read otherwise, in each reading.
+    bool DifferingWord(const SReading &other, QString *taken, QString *theirs) const;
+    // " ("word" would read "word")" for the rival's first word read otherwise, or "".
+    QString Example() const;
+    const SReading &Taken() const { return m_Readings.at(m_Taken); }
+    const SReading &Rival() const { return m_Readings.at(m_Rival); }
+
+    // Every candidate the registry has, Windows-1252 first.
+    QList<SReading> m_Readings;
+    qsizetype m_Taken = 0;
+    qsizetype m_Rival = -1;
+    bool m_InDoubt = false;
+};
