@@ -548,6 +548,32 @@ void TestMainWindowImport::breedersFiles_data()
         << rexAndBella << QStringList()
         << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
         << QStringList();
+
+    // The file's shape: separators, quotes, row labels, repeated headings.
+    QTest::newRow("sqlite3's list mode: vertical bars, nothing quoted")
+        << QByteArray("id|name|sex|sire|dam\n1|Odin|M||\n2|Uschi|F||\n3|Lucky \"Big\" Boy|M|1|2\n")
+        << QStringList{"Lucky \"Big\" Boy: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"The lines were read as separated by vertical bars: every line has 5 fields with them"}
+        << QStringList();
+    QTest::newRow("sqlite3's csv mode")
+        << QByteArray("id,name,sex,sire,dam\r\n1,Odin,M,,\r\n2,\"Uschi, of Kent\",F,,\r\n3,Lucky,M,1,2\r\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi, of Kent", "Odin: 1, , , ", "Uschi, of Kent: 2, , , "}
+        << QStringList()
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them"}
+        << QStringList();
+    QTest::newRow("sqlite3's tabs mode")
+        << QByteArray("id\tname\tsex\tsire\tdam\n1\tOdin|Kent\tM\t\t\n2\tUschi\tF\t\t\n3\tLucky\tM\t1\t2\n")
+        << QStringList{"Lucky: 1, , Odin|Kent, Uschi", "Odin|Kent: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"The lines were read as separated by TABs: every line has 5 fields with them"}
+        << QStringList();
+    QTest::newRow("R's backslash before a quote inside a quoted value")
+        << QByteArray(
+               "\"name\",\"sex\",\"sire\",\"dam\",\"note\"\n\"Odin\",\"M\",NA,NA,\"called \\\"Big\\\", a note\"\n"
+               "\"Uschi\",\"F\",NA,NA,\"calm\"\n\"Lucky\",\"M\",\"Odin\",\"Uschi\",\"said \\\"hi\\\", twice\"\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "}
+        << QStringList{"Odin: note=called \"Big\", a note", "Lucky: note=said \"hi\", twice"}
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()
