@@ -574,6 +574,18 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Odin: note=called \"Big\", a note", "Lucky: note=said \"hi\", twice"}
         << QStringList{"The lines were read as separated by commas: every line has 5 fields with them"}
         << QStringList();
+    // The first bytes end inside the note: its lines are no rows of the table.
+    QByteArray longNote("Name,Sex,Sire,Dam,Note\nOdin,M,,,\nUschi,F,,,short\nLucky,M,Odin,Uschi,\"");
+    for (int i = 1; i <= 1000; ++i)
+        longNote += "line " + QByteArray::number(i) + " of a note with many words and blanks, and a comma\n";
+    longNote += "the end\"\nTiny,F,Odin,Uschi,\n";
+    QTest::newRow("a quoted note of 1,000 lines")
+        << longNote
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Tiny: 2, , Odin, Uschi", "Uschi: 2, , , "}
+        << QStringList{"Uschi: Note=short"}
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them",
+                       "1,005 lines: 4 animals, 1,000 inside quoted cells, 1 heading."}
+        << QStringList{"blanks"};
 }
 
 void TestMainWindowImport::breedersFiles()

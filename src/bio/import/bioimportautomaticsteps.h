@@ -125,6 +125,7 @@ private:
                                                  CCmnOutcome read);
     // The sample's lines as the encoding reads them.
     QStringList SampleLines(const CCmnTextEncoding &encoding) const;
+    static void CutAtOpenQuote(QStringList &lines);
     // The format of the lines; the quote the whole file's votes decide where given.
     CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment, const CCmnCsvQuoteVotes *wholeFile = nullptr,
                                CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar()) const;
