@@ -550,6 +550,20 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList();
 
     // The file's shape: separators, quotes, row labels, repeated headings.
+    QTest::newRow("R's write.table of a filtered table, row names before every row")
+        << QByteArray("\"Name\" \"Sex\" \"Sire\" \"Dam\"\n\"541\" \"Odin\" \"M\" NA NA\n\"542\" \"Uschi\" \"F\" NA NA\n"
+                      "\"600\" \"Lucky\" \"M\" \"Odin\" \"Uschi\"\n\"613\" \"Tiny\" \"F\" \"Odin\" \"Uschi\"\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Tiny: 2, , Odin, Uschi", "Uschi: 2, , , "}
+        << QStringList()
+        << QStringList{"Column 1 holds a label in front of every row, as R writes row names: the heading line has "
+                       "one field fewer than every row, so its headings were taken for the columns after it, and "
+                       "the labels were left out",
+                       "The lines were read as separated by blanks: every line has 5 fields with them, or one fewer"}
+        << QStringList{"541", "613"};
+    QTest::newRow("R's row names that are words, before every row")
+        << QByteArray("Name\tSex\tSire\tDam\nfirst\tOdin\tM\t\t\nsecond\tUschi\tF\t\t\nthird\tLucky\tM\tOdin\tUschi\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"Column 1 holds a label in front of every row"} << QStringList{"first", "third"};
     QTest::newRow("sqlite3's list mode: vertical bars, nothing quoted")
         << QByteArray("id|name|sex|sire|dam\n1|Odin|M||\n2|Uschi|F||\n3|Lucky \"Big\" Boy|M|1|2\n")
         << QStringList{"Lucky \"Big\" Boy: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
