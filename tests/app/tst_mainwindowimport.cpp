@@ -600,6 +600,25 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"The lines were read as separated by commas: every line has 5 fields with them",
                        "1,005 lines: 4 animals, 1,000 inside quoted cells, 1 heading."}
         << QStringList{"blanks"};
+    QTest::newRow("the heading again in lower case and another order")
+        << QByteArray("Name,Sex,Sire,Dam\nOdin,M,,\nUschi,F,,\nname,sire,dam,sex\nLucky,Odin,Uschi,M\n"
+                      "Tiny,Odin,Uschi,F\nNAME,SEX,SIRE,DAM\nPip,M,Lucky,Tiny\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Pip: 1, , Lucky, Tiny", "Tiny: 2, , Odin, Uschi",
+                       "Uschi: 2, , , "}
+        << QStringList()
+        << QStringList{"Line 4, \"name, sire, dam, sex\", repeats the heading of line 1, as where two files were "
+                       "joined: it was read as a heading, not as an animal, and the rows below it by its order of "
+                       "the columns",
+                       "Line 7, \"NAME, SEX, SIRE, DAM\", repeats the heading of line 1, as where two files were "
+                       "joined: it was read as a heading, not as an animal."}
+        << QStringList{"sire: ", "import's own fault"};
+    QTest::newRow("the heading again with a column the first lacks")
+        << QByteArray("Name,Sex,Sire,Dam\nOdin,M,,\nUschi,F,,\nname,sex,sire,dam,colour\nLucky,M,Odin,Uschi,red\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"Line 4, \"name, sex, sire, dam, colour\", repeats the heading of line 1, as where two files "
+                       "were joined: it was read as a heading, not as an animal; it names columns the heading of "
+                       "line 1 lacks (colour)"}
+        << QStringList{"colour: "};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -168,8 +168,12 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         }
         // The heading again, where two exports were joined, is no row: its words
         // would break a column of row numbers.
-        if (!headingRepeat.Repeats(fields))
+        if (headingRepeat.Repeats(fields)) {
+            headingRepeat.TakeRepeat(fields);
+        } else {
+            headingRepeat.Arrange(fields);
             AddShapedRow(shape.Kind(fields, values), fields, values, context);
+        }
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
             if (progress->WasCanceled())
