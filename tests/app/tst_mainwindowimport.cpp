@@ -619,6 +619,15 @@ void TestMainWindowImport::breedersFiles_data()
                        "were joined: it was read as a heading, not as an animal; it names columns the heading of "
                        "line 1 lacks (colour)"}
         << QStringList{"colour: "};
+    // Fixed-width text is read as one value a line: that is said, with where to choose.
+    QTest::newRow("fixed-width columns, read as one value a line")
+        << QByteArray("Name          Sex  Sire\nOdin          M\nUschi Big     F\nLucky         M    Odin\n")
+        << QStringList{"Lucky         M    Odin: 0, , , ", "Odin          M: 0, , , ", "Uschi Big     F: 0, , , "}
+        << QStringList()
+        << QStringList{"No separator gives the lines two fields alike, neither TABs, semicolons, commas, blanks nor "
+                       "another mark: each line was read as one value; choose the separator on the \"Column "
+                       "Formatting\" page of the import if the file has columns"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

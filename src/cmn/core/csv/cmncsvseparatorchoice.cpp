@@ -364,6 +364,9 @@ bool CCmnCsvSeparatorChoice::Eligible(const SFit &fit) const
 void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
 {
     m_Backslash = ShowsBackslashEscapes(lines, comment);
+    m_Records = std::count_if(lines.cbegin(), lines.cend(), [comment](const QString &line) {
+        return !CmnTrimmedView(line).isEmpty() && (comment.isNull() || !line.startsWith(comment));
+    });
     std::vector<SFit> fits;
     // Joined once for the separators' censuses.
     const QString text = lines.join(QChar(u'\n'));
@@ -387,6 +390,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     }
     m_Taken = SFit();
     m_Rival = SFit{QChar()};
+    m_Tie = tie && best;
     if (!best)
         return;
     if (tie) {
@@ -485,6 +489,17 @@ QString CCmnCsvSeparatorChoice::RivalClause() const
 
 QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
 {
+    // Nothing proves the separator taken: said, with where to choose another.
+    const QString choose = QStringLiteral("choose the separator on the \"Column Formatting\" page of the import");
+    if (m_Tie && !m_Rival.m_Separator.isNull())
+        return QStringLiteral("The lines were read as separated by %1, though nothing in them tells %1 from %2, which "
+                              "give them as many fields alike: %3 if %1 are wrong")
+            .arg(CCmnCsvFormat::SeparatorWords(Separator()), CCmnCsvFormat::SeparatorWords(m_Rival.m_Separator),
+                 choose);
+    if (m_Taken.m_Fields < 2 && m_Records >= 2)
+        return QStringLiteral("No separator gives the lines two fields alike, neither TABs, semicolons, commas, "
+                              "blanks nor another mark: each line was read as one value; %1 if the file has columns")
+            .arg(choose);
     if (m_Taken.m_Fields < 2)
         return QString();
     const QString taken =

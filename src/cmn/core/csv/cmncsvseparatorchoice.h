@@ -36,9 +36,10 @@ public:
     // on a later ground, or one as good where nothing decided; null where none
     // does.
     QChar Rival() const { return m_Rival.m_Separator; }
-    // The separator taken and why, as one sentence without its full stop; empty
-    // where no separator gives the lines two fields. wholeFile: the lines were
-    // all the file's, not its first ones alone.
+    // The separator taken and why, as one sentence without its full stop; where
+    // nothing proves it (a tie, no separator giving the lines two fields), that
+    // and where to choose another; empty for fewer than two lines. wholeFile: the
+    // lines were all the file's, not its first ones alone.
     QString Note(bool wholeFile) const;
 
     // How a separator splits the lines: internal, public for the comparison.
@@ -93,4 +94,8 @@ private:
     bool m_AnyConsistentBesidesBlank = false;
     // Every separator is tried with the quote escaped so.
     bool m_Backslash = false;
+    // Separators tied on every ground: the comma stands, unproven.
+    bool m_Tie = false;
+    // The lines neither blank nor comments.
+    qsizetype m_Records = 0;
 };

@@ -676,6 +676,19 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
         << QStringList{"\"name\",\"sex\",\"note\"", "\"Rex\",\"M\",\"called \\\"Big\\\", a note\"",
                        "\"Bella\",\"F\",\"called \\\"Tiny\\\", a note\"", "\"Max\",\"M\",\"calm\""}
         << QChar(u',') << "The lines were read as separated by commas: every line has 3 fields with them";
+    // Nothing proves the separator taken: said, with where to choose another.
+    QTest::newRow("commas and semicolons as many: a tie")
+        << QStringList{"a;b,c", "d;e,f", "g;h,i"} << QChar(u',')
+        << "The lines were read as separated by commas, though nothing in them tells commas from semicolons, which "
+           "give them as many fields alike: choose the separator on the \"Column Formatting\" page of the import if "
+           "commas are wrong";
+    // Fixed-width text: runs of blanks between columns, single blanks inside names.
+    QTest::newRow("fixed-width columns: one value a line")
+        << QStringList{"Name          Sex  Sire", "Odin          M", "Uschi Big     F", "Lucky         M    Odin"}
+        << QChar(u',')
+        << "No separator gives the lines two fields alike, neither TABs, semicolons, commas, blanks nor another "
+           "mark: each line was read as one value; choose the separator on the \"Column Formatting\" page of the "
+           "import if the file has columns";
     QTest::newRow("blanks where nothing else gives one count")
         << QStringList{"\"id\" \"sire\" \"name\"", "\"1\" \"A1\" NA \"Rex Tiny\"", "\"2\" \"A2\" \"1\" \"Bella Big\"",
                        "\"3\" \"A3\" NA \"Max\""}
