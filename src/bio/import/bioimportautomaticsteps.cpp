@@ -28,8 +28,9 @@ CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioRe
         m_Sample += more;
     }
     // A sample that ends inside a quoted value (a note of many lines) reads on
-    // until the value closes: its lines would pass for rows of their own.
-    while (m_Sample.size() < kMostSampleBytes && m_Sample.count('"') % 2 != 0) {
+    // until the value closes: its lines would pass for rows of their own. A
+    // stray quote near the start closes nowhere: the reading stops at a bound.
+    while (m_Sample.size() < kMostQuotedSampleBytes && m_Sample.count('"') % 2 != 0) {
         const QByteArray more = file->read(kSampleBytes);
         if (more.isEmpty())
             break;
