@@ -593,6 +593,86 @@ void TestMainWindowImport::breedersFiles_data()
                        "animal's own name has them whole, or the other way round",
                        "2 parents in the \"Dam\" column are written"}
         << QStringList{"The import's own check"};
+
+    // The file's shape: separators, quotes, row labels, repeated headings.
+    QTest::newRow("R's write.table of a filtered table, row names before every row")
+        << QByteArray("\"Name\" \"Sex\" \"Sire\" \"Dam\"\n\"541\" \"Odin\" \"M\" NA NA\n\"542\" \"Uschi\" \"F\" NA NA\n"
+                      "\"600\" \"Lucky\" \"M\" \"Odin\" \"Uschi\"\n\"613\" \"Tiny\" \"F\" \"Odin\" \"Uschi\"\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Tiny: 2, , Odin, Uschi", "Uschi: 2, , , "}
+        << QStringList()
+        << QStringList{"Column 1 holds a label in front of every row, as R writes row names: the heading line has "
+                       "one field fewer than every row, so its headings were taken for the columns after it, and "
+                       "the labels were left out",
+                       "The lines were read as separated by blanks: every line has 5 fields with them, or one fewer"}
+        << QStringList{"541", "613"};
+    QTest::newRow("R's row names that are words, before every row")
+        << QByteArray("Name\tSex\tSire\tDam\nfirst\tOdin\tM\t\t\nsecond\tUschi\tF\t\t\nthird\tLucky\tM\tOdin\tUschi\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"Column 1 holds a label in front of every row"} << QStringList{"first", "third"};
+    QTest::newRow("sqlite3's list mode: vertical bars, nothing quoted")
+        << QByteArray("id|name|sex|sire|dam\n1|Odin|M||\n2|Uschi|F||\n3|Lucky \"Big\" Boy|M|1|2\n")
+        << QStringList{"Lucky \"Big\" Boy: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"The lines were read as separated by vertical bars: every line has 5 fields with them"}
+        << QStringList();
+    QTest::newRow("sqlite3's csv mode")
+        << QByteArray("id,name,sex,sire,dam\r\n1,Odin,M,,\r\n2,\"Uschi, of Kent\",F,,\r\n3,Lucky,M,1,2\r\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi, of Kent", "Odin: 1, , , ", "Uschi, of Kent: 2, , , "}
+        << QStringList()
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them"}
+        << QStringList();
+    QTest::newRow("sqlite3's tabs mode")
+        << QByteArray("id\tname\tsex\tsire\tdam\n1\tOdin|Kent\tM\t\t\n2\tUschi\tF\t\t\n3\tLucky\tM\t1\t2\n")
+        << QStringList{"Lucky: 1, , Odin|Kent, Uschi", "Odin|Kent: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"The lines were read as separated by TABs: every line has 5 fields with them"}
+        << QStringList();
+    QTest::newRow("R's backslash before a quote inside a quoted value")
+        << QByteArray(
+               "\"name\",\"sex\",\"sire\",\"dam\",\"note\"\n\"Odin\",\"M\",NA,NA,\"called \\\"Big\\\", a note\"\n"
+               "\"Uschi\",\"F\",NA,NA,\"calm\"\n\"Lucky\",\"M\",\"Odin\",\"Uschi\",\"said \\\"hi\\\", twice\"\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "}
+        << QStringList{"Odin: note=called \"Big\", a note", "Lucky: note=said \"hi\", twice"}
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them"}
+        << QStringList();
+    // The first bytes end inside the note: its lines are no rows of the table.
+    QByteArray longNote("Name,Sex,Sire,Dam,Note\nOdin,M,,,\nUschi,F,,,short\nLucky,M,Odin,Uschi,\"");
+    for (int i = 1; i <= 1000; ++i)
+        longNote += "line " + QByteArray::number(i) + " of a note with many words and blanks, and a comma\n";
+    longNote += "the end\"\nTiny,F,Odin,Uschi,\n";
+    QTest::newRow("a quoted note of 1,000 lines")
+        << longNote
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Tiny: 2, , Odin, Uschi", "Uschi: 2, , , "}
+        << QStringList{"Uschi: Note=short"}
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them",
+                       "1,005 lines: 4 animals, 1,000 inside quoted cells, 1 heading."}
+        << QStringList{"blanks"};
+    QTest::newRow("the heading again in lower case and another order")
+        << QByteArray("Name,Sex,Sire,Dam\nOdin,M,,\nUschi,F,,\nname,sire,dam,sex\nLucky,Odin,Uschi,M\n"
+                      "Tiny,Odin,Uschi,F\nNAME,SEX,SIRE,DAM\nPip,M,Lucky,Tiny\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Pip: 1, , Lucky, Tiny", "Tiny: 2, , Odin, Uschi",
+                       "Uschi: 2, , , "}
+        << QStringList()
+        << QStringList{"Line 4, \"name, sire, dam, sex\", repeats the heading of line 1, as where two files were "
+                       "joined: it was read as a heading, not as an animal, and the rows below it by its order of "
+                       "the columns",
+                       "Line 7, \"NAME, SEX, SIRE, DAM\", repeats the heading of line 1, as where two files were "
+                       "joined: it was read as a heading, not as an animal."}
+        << QStringList{"sire: ", "import's own fault"};
+    QTest::newRow("the heading again with a column the first lacks")
+        << QByteArray("Name,Sex,Sire,Dam\nOdin,M,,\nUschi,F,,\nname,sex,sire,dam,colour\nLucky,M,Odin,Uschi,red\n")
+        << QStringList{"Lucky: 1, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "} << QStringList()
+        << QStringList{"Line 4, \"name, sex, sire, dam, colour\", repeats the heading of line 1, as where two files "
+                       "were joined: it was read as a heading, not as an animal; it names columns the heading of "
+                       "line 1 lacks (colour)"}
+        << QStringList{"colour: "};
+    // Fixed-width text is read as one value a line: that is said, with where to choose.
+    QTest::newRow("fixed-width columns, read as one value a line")
+        << QByteArray("Name          Sex  Sire\nOdin          M\nUschi Big     F\nLucky         M    Odin\n")
+        << QStringList{"Lucky         M    Odin: 0, , , ", "Odin          M: 0, , , ", "Uschi Big     F: 0, , , "}
+        << QStringList()
+        << QStringList{"No separator gives the lines two fields alike, neither TABs, semicolons, commas, blanks nor "
+                       "another mark: each line was read as one value; choose the separator on the \"Column "
+                       "Formatting\" page of the import if the file has columns"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

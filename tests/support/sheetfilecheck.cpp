@@ -386,6 +386,16 @@ void CSheetFileCheck::CheckParentsWrittenOtherwise()
 void CSheetFileCheck::CheckRowNumbers(int column)
 {
     const qsizetype rows = m_Sheet.m_Animals.size();
+    // Row names of a filtered table are known by the heading line's shape alone.
+    if (m_Sheet.m_FilteredRowNames) {
+        const QString named = QStringLiteral("Column %1 holds a label in front of every row, as R writes row names")
+                                  .arg(column + 1);
+        if (Message(named).isEmpty())
+            m_Violations.append(QStringLiteral("Column %1 holds the rows' numbers of a table R filtered, and no "
+                                               "message says it was left out as R's row names")
+                                    .arg(column + 1));
+        return;
+    }
     const bool fromZero = !m_Sheet.m_Animals.isEmpty() && m_Sheet.m_Animals.first().m_Cells.at(column) == u"0";
     const QString &heading = m_Sheet.m_Headings.at(column);
     if (!heading.isEmpty()) {

@@ -168,6 +168,8 @@ void CSheetGenerator::ChooseWriter()
                    && numbers.Chance(45);
     const bool byCalc = Asked(TestSheetCalcQuoted) && calc.Chance(35);
     const bool byPlain = Asked(TestSheetStrayQuotes) && plain.Chance(35);
+    CSheetRandom sqlite = ShapeRandom(TestSheetSqlite);
+    const bool bySqlite = Asked(TestSheetSqlite) && sqlite.Chance(35);
     CSheetRandom *random = nullptr;
     if (byR || (m_NumericIds && !byPandas && numbers.Chance(50))) {
         m_Writer = RWriter;
@@ -181,6 +183,9 @@ void CSheetGenerator::ChooseWriter()
     } else if (byPlain) {
         m_Writer = PlainWriter;
         random = &plain;
+    } else if (bySqlite) {
+        m_Writer = SqliteWriter;
+        random = &sqlite;
     } else {
         return;
     }
@@ -230,6 +235,22 @@ void CSheetGenerator::ChooseWriter()
         sheet.m_QuotesAroundText = false;
         sheet.m_Writer = QStringLiteral("plain");
         break;
+    case SqliteWriter: {
+        // sqlite3's shell writes UTF-8, a heading with .headers on, and quotes
+        // a cell only where its csv mode needs it.
+        m_Windows1252 = false;
+        sheet.m_Codec = QStringLiteral("UTF-8");
+        sheet.m_ByteOrderMark = false;
+        sheet.m_QuotesAroundText = false;
+        m_FinalLineEnd = true;
+        const int mode = random->Roll(3);
+        sheet.m_Separator = mode == 0 ? u'|' : mode == 1 ? u',' : u'\t';
+        sheet.m_LineEnding = mode == 1 ? QStringLiteral("CRLF") : QStringLiteral("LF");
+        sheet.m_Writer = mode == 0   ? QStringLiteral("sqlite3 .mode list")
+                         : mode == 1 ? QStringLiteral("sqlite3 .mode csv")
+                                     : QStringLiteral("sqlite3 .mode tabs");
+        break;
+    }
     case SpreadsheetWriter:
         break;
     }
@@ -710,6 +731,16 @@ void CSheetGenerator::Write()
     const QStringList headings = m_Sheet.m_HeadingSkipsRowNumbers ? m_Sheet.m_Headings.mid(1) : m_Sheet.m_Headings;
     writeRecord(headings, QList<bool>(headings.size(), false), byR);
 
+    // R's row names of a table it filtered: rising, with gaps where rows were
+    // dropped.
+    QList<int> rowNames;
+    CSheetRandom filtered = ShapeRandom(TestSheetFilteredRows);
+    m_Sheet.m_FilteredRowNames =
+        Asked(TestSheetFilteredRows) && m_Sheet.m_HeadingSkipsRowNumbers && filtered.Chance(50);
+    for (qsizetype row = 0, name = 1 + filtered.Roll(600); row < m_Sheet.m_Animals.size(); ++row) {
+        rowNames.append(m_Sheet.m_FilteredRowNames ? int(name) : int(row + (byR ? 1 : 0)));
+        name += 1 + (filtered.Chance(30) ? filtered.Roll(40) : 0);
+    }
     QList<QStringList> rows;
     QList<QList<bool>> rowNumbers;
     for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
@@ -748,7 +779,7 @@ void CSheetGenerator::Write()
                 cells.append(QString());
                 break;
             case RowNumber:
-                cells.append(QString::number(row + (byR ? 1 : 0)));
+                cells.append(QString::number(rowNames.at(row)));
                 break;
             }
             numbers.append(number || SheetIsNumber(cells.last()));
@@ -760,21 +791,31 @@ void CSheetGenerator::Write()
         QuoteAsR(rows, rowNumbers);
 
     qsizetype notRow = 0;
+    // The order the rows are written in, where the heading again gave another.
+    QList<int> order;
+    const auto inOrder = [&order](const auto &cells) {
+        auto written = cells;
+        for (qsizetype c = 0; c < order.size() && c < cells.size(); ++c)
+            written[c] = cells.at(order.at(c));
+        return written;
+    };
     for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
         for (; notRow < m_NotRowLines.size() && m_NotRowLines.at(notRow).first <= row; ++notRow) {
             CTestSpreadsheetLine written = m_NotRowLines.at(notRow).second;
             beginLine();
             written.m_Line = line;
             // Pasted, the heading line is written as the first one is.
-            if (written.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
+            if (written.m_Kind == CTestSpreadsheetLine::RepeatedHeading) {
                 writeRecord(written.m_Cells, QList<bool>(written.m_Cells.size(), false), byR);
-            else
+                order = written.m_Order;
+            } else
                 writeCells(written.m_Cells);
             m_Sheet.m_NotRows.append(written);
         }
         CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals[row];
         beginLine();
-        animal.m_Line = writeRecord(rows.at(row), rowNumbers.at(row), byR);
+        animal.m_Line = writeRecord(inOrder(rows.at(row)), inOrder(rowNumbers.at(row)), byR);
+        // The cells as the import reads them: by the first heading's order.
         animal.m_Cells = rows.at(row);
     }
     if (!m_TotalText.isEmpty()) {
@@ -1198,6 +1239,8 @@ void CSheetGenerator::Describe()
     parts.append(QStringLiteral("seed %1: %2 animals").arg(sheet.m_Seed).arg(sheet.m_Animals.size()));
     if (m_Writer != SpreadsheetWriter)
         parts.append(QStringLiteral("written by %1").arg(sheet.m_Writer));
+    if (sheet.m_FilteredRowNames)
+        parts.append(QStringLiteral("row names of a filtered table"));
     parts.append(sheet.m_Language);
     parts.append(QStringLiteral("separator %1")
                      .arg(sheet.m_Separator == u'\t'   ? QStringLiteral("TAB")
@@ -1297,7 +1340,9 @@ void CSheetGenerator::Describe()
         parts.append(QStringLiteral("total on line %1").arg(sheet.m_Total.m_Line));
     for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
         parts.append(notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading
-                         ? QStringLiteral("the headings again on line %1").arg(notRow.m_Line)
+                         ? QStringLiteral("the headings again on line %1%2")
+                               .arg(notRow.m_Line)
+                               .arg(notRow.m_Order.isEmpty() ? QString() : QStringLiteral(" in another order"))
                          : QStringLiteral("no animal on line %1").arg(notRow.m_Line));
     for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes)
         parts.append(QStringLiteral("stray quote on line %1").arg(stray.m_Line));
@@ -1997,13 +2042,43 @@ void CSheetGenerator::MakeRepeatedHeading()
     CTestSpreadsheetLine line;
     line.m_Kind = CTestSpreadsheetLine::RepeatedHeading;
     line.m_Cells = m_Sheet.m_HeadingSkipsRowNumbers ? m_Sheet.m_Headings.mid(1) : m_Sheet.m_Headings;
+    const int before = 1 + random.Roll(rows - 1);
+    // The second export's heading in lower case, or its columns in another
+    // order, the rows below it in that order too: the columns of headings,
+    // where no two are alike, change places; those without one stay.
+    const int variant = random.Roll(3);
+    if (variant == 1) {
+        for (QString &cell : line.m_Cells)
+            cell = cell.toLower();
+    }
+    QList<int> headed;
+    QSet<QString> distinct;
+    for (int c = 0; c < line.m_Cells.size(); ++c) {
+        if (!line.m_Cells.at(c).isEmpty()) {
+            headed.append(c);
+            distinct.insert(line.m_Cells.at(c).toCaseFolded());
+        }
+    }
+    if (variant == 2 && !m_Sheet.m_HeadingSkipsRowNumbers && headed.size() >= 2 && distinct.size() == headed.size()) {
+        QList<int> order(line.m_Cells.size());
+        std::iota(order.begin(), order.end(), 0);
+        QList<int> moved = headed;
+        std::rotate(moved.begin(), moved.begin() + 1 + random.Roll(int(moved.size()) - 1), moved.end());
+        for (int i = 0; i < headed.size(); ++i)
+            order[headed.at(i)] = moved.at(i);
+        QStringList cells;
+        for (const int from : std::as_const(order))
+            cells.append(line.m_Cells.at(from));
+        line.m_Cells = cells;
+        line.m_Order = order;
+    }
     QStringList values;
     for (const QString &cell : std::as_const(line.m_Cells)) {
         if (!cell.isEmpty())
             values.append(cell);
     }
     line.m_Text = values.join(u' ');
-    m_NotRowLines.append({1 + random.Roll(rows - 1), line});
+    m_NotRowLines.append({before, line});
     std::stable_sort(m_NotRowLines.begin(), m_NotRowLines.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 }

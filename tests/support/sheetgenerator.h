@@ -288,7 +288,7 @@ private:
     bool m_TotalPadded = false;
 
     // The writer of the file, chosen with its conventions, and how it writes.
-    enum EWriter { SpreadsheetWriter, RWriter, PandasWriter, CalcWriter, PlainWriter };
+    enum EWriter { SpreadsheetWriter, RWriter, PandasWriter, CalcWriter, PlainWriter, SqliteWriter };
     EWriter m_Writer = SpreadsheetWriter;
     enum ERFunction { RWriteCsv, RWriteCsv2, RWriteTable };
     ERFunction m_RFunction = RWriteCsv;

@@ -38,7 +38,8 @@ constexpr SShapeName kShapeNames[] = {
     {TestSheetLostZeros, "lostzeros"},         {TestSheetKeyInCell, "keyincell"},
     {TestSheetPandasIndex, "pandasindex"},     {TestSheetEarlyYears, "earlyyears"},
     {TestSheetClubSex, "clubsex"},             {TestSheetBirthYears, "byear"},
-    {TestSheetRepeatedHeading, "repeatedheading"},
+    {TestSheetRepeatedHeading, "repeatedheading"}, {TestSheetSqlite, "sqlite"},
+    {TestSheetFilteredRows, "filteredrows"},
     {TestSheetWriterForms, "writerforms"},
 };
 

@@ -102,14 +102,18 @@ enum ETestSpreadsheetShape : quint64 {
     TestSheetClubSex = 0x40000000,     // "Sukupuoli" uros/narttu beside "Is\u00E4"/"Em\u00E4", or "Sesso"
                                        // maschio/femmina mixed with M/F
     TestSheetBirthYears = 0x80000000,  // the year of birth alone, under "byear"
-    TestSheetRepeatedHeading = 0x100000000, // the heading line again among the rows: two exports pasted
+    TestSheetRepeatedHeading = 0x100000000, // the heading line again among the rows: two exports pasted, in
+                                            // lower case or another order too
+    TestSheetSqlite = 0x200000000,          // as sqlite3 writes: .mode list ("|"), .mode csv, .mode tabs
+    TestSheetFilteredRows = 0x400000000,    // R's write.table of a filtered table: row names 541, 542, 600 ...
     // The writers' forms breeders met.
     TestSheetWriterForms = TestSheetPandasFloats | TestSheetLostZeros | TestSheetKeyInCell | TestSheetPandasIndex
-                           | TestSheetEarlyYears | TestSheetClubSex | TestSheetBirthYears | TestSheetRepeatedHeading,
+                           | TestSheetEarlyYears | TestSheetClubSex | TestSheetBirthYears | TestSheetRepeatedHeading
+                           | TestSheetSqlite | TestSheetFilteredRows,
     // Of those, the ones whose mixes with the other shapes the import does not read
     // whole yet (the heading line again among the rows): asked for by name.
     TestSheetUnsettledForms = TestSheetRepeatedHeading,
-    TestSheetAllShapes = 0x1FFFFFFFF,
+    TestSheetAllShapes = 0x7FFFFFFFF,
     // The shapes the suite takes unless told otherwise.
     TestSheetDefaultShapes = TestSheetAllShapes & ~TestSheetUnsettledForms,
 };
@@ -131,6 +135,10 @@ struct CTestSpreadsheetLine
     EKind m_Kind = Title;
     // The cells as written, where they are more than the text padded with empty cells.
     QStringList m_Cells;
+    // The heading again in another order: by its column, the first heading's
+    // column it repeats; the rows below it are written in that order. Empty
+    // for the first order.
+    QList<int> m_Order;
 };
 
 // A cell written with a double quote in a file whose writer encloses nothing,
@@ -187,11 +195,15 @@ struct CTestSpreadsheet
     bool m_SexHeadingKnown = true;  // else the sex column's heading is in a language no table has
     bool m_LineMarks = false;       // a byte-order mark begins every line but those inside a cell
     // The program that wrote the file: "spreadsheet", "R write.csv", "R write.csv2",
-    // "R write.table", "pandas", "Calc" or "plain" (nothing enclosed).
+    // "R write.table", "pandas", "Calc", "plain" (nothing enclosed) or "sqlite3
+    // .mode list", ".mode csv", ".mode tabs".
     QString m_Writer = QStringLiteral("spreadsheet");
     // R's write.table writes no heading over its row numbers: the heading line has
     // one field fewer than the rows.
     bool m_HeadingSkipsRowNumbers = false;
+    // Its row names are those of a table it filtered (541, 542, 600 ...), no
+    // longer the numbers of the rows.
+    bool m_FilteredRowNames = false;
     // The columns whose NA cells are no value (dates and numbers as R writes them),
     // each to be named once with its heading and "NA".
     QList<int> m_MissingColumns;

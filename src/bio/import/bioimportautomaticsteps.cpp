@@ -27,6 +27,15 @@ CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioRe
             break;
         m_Sample += more;
     }
+    // A sample that ends inside a quoted value (a note of many lines) reads on
+    // until the value closes: its lines would pass for rows of their own. A
+    // stray quote near the start closes nowhere: the reading stops at a bound.
+    while (m_Sample.size() < kMostQuotedSampleBytes && m_Sample.count('"') % 2 != 0) {
+        const QByteArray more = file->read(kSampleBytes);
+        if (more.isEmpty())
+            break;
+        m_Sample += more;
+    }
     file->seek(0);
 }
 
@@ -158,7 +167,28 @@ bool CBioImportAutomaticSteps::ReconsiderQuote(CBioImportFileReading *reading, c
 QStringList CBioImportAutomaticSteps::SampleLines(const CCmnTextEncoding &encoding) const
 {
     QString decoded;
-    return CmnDecodeTextLines(m_Sample, encoding, &decoded);
+    QStringList lines = CmnDecodeTextLines(m_Sample, encoding, &decoded);
+    if (m_Sample.size() < m_File->size())
+        CutAtOpenQuote(lines);
+    return lines;
+}
+
+// The first bytes of a file cut inside a quoted value hold part of a record:
+// the lines from the one that opened it would pass for rows of another count.
+// Where the whole file is read, a quote left open is a stray one, and stays.
+void CBioImportAutomaticSteps::CutAtOpenQuote(QStringList &lines)
+{
+    bool open = false;
+    qsizetype opened = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).count(QLatin1Char('"')) % 2 == 0)
+            continue;
+        open = !open;
+        opened = open ? i : opened;
+    }
+    // Two lines at least stay, a heading and a row.
+    if (open && opened >= 2)
+        lines.resize(opened);
 }
 
 CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, QChar comment,

@@ -43,6 +43,8 @@ public:
     static constexpr qint64 kSampleBytes = 10000;
     static constexpr qsizetype kSampleLines = 64;
     static constexpr qint64 kMostSampleBytes = 1 << 20;
+    // The most bytes a sample reads on to close a quoted value it ends inside.
+    static constexpr qint64 kMostQuotedSampleBytes = 1 << 18;
 
     // Works out the reading of the whole file; it reads every byte first, so it
     // runs where the evidence is gathered.
@@ -125,6 +127,7 @@ private:
                                                  CCmnOutcome read);
     // The sample's lines as the encoding reads them.
     QStringList SampleLines(const CCmnTextEncoding &encoding) const;
+    static void CutAtOpenQuote(QStringList &lines);
     // The format of the lines; the quote the whole file's votes decide where given.
     CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment, const CCmnCsvQuoteVotes *wholeFile = nullptr,
                                CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar()) const;

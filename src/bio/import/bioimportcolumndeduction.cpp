@@ -269,8 +269,9 @@ private:
     // write their row names so.
     bool IsRowNumbers(qsizetype c) const
     {
-        return !m_Headers.isEmpty() && CBioImportHeadings::IsRowNumberHeading(Label(c))
-               && m_Evidence->HoldsRowNumbers(c);
+        return !m_Headers.isEmpty()
+               && ((CBioImportHeadings::IsRowNumberHeading(Label(c)) && m_Evidence->HoldsRowNumbers(c))
+                   || m_Evidence->HoldsRowLabels(c));
     }
 
     // Row numbers are no data of the animals: left out, and said so.
@@ -280,6 +281,13 @@ private:
             if (m_Decided.at(c) || !IsRowNumbers(c))
                 continue;
             Set(c, BioImportFieldIgnore);
+            if (m_Evidence->HoldsRowLabels(c)) {
+                Note(QStringLiteral("Column %1 holds a label in front of every row, as R writes row names: the "
+                                    "heading line has one field fewer than every row, so its headings were taken "
+                                    "for the columns after it, and the labels were left out")
+                         .arg(c + 1));
+                continue;
+            }
             const int first = m_Evidence->Column(c)->m_FirstRowNumber;
             const QString column = Label(c).isEmpty()
                                        ? QStringLiteral("Column %1, without a heading,").arg(c + 1)

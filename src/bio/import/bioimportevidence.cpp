@@ -168,8 +168,12 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
         }
         // The heading again, where two exports were joined, is no row: its words
         // would break a column of row numbers.
-        if (!headingRepeat.Repeats(fields))
+        if (headingRepeat.Repeats(fields)) {
+            headingRepeat.TakeRepeat(fields);
+        } else {
+            headingRepeat.Arrange(fields);
             AddShapedRow(shape.Kind(fields, values), fields, values, context);
+        }
         if (progress && row % 4096 == 0) {
             progress->SetProgress(int(device->pos() * 1000 / size));
             if (progress->WasCanceled())
@@ -212,13 +216,17 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
 }
 
 // R's write.table writes no heading over the row names: a heading one field
-// short of every row, over a first column of row numbers, heads the columns from
-// the second on, as write.csv's empty first heading does.
+// short of every row heads the columns from the second on, as write.csv's
+// empty first heading does. The shape proves it whatever the first column
+// holds: the row numbers of a table R filtered (541, 542, 600 ...) are no
+// longer those of the rows, and row names may be words.
 void CBioImportEvidence::HeadRowNames()
 {
-    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow && m_WidestRow == m_Headers.size() + 1
-        && HoldsRowNumbers(0))
+    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow
+        && m_WidestRow == m_Headers.size() + 1) {
         m_Headers.prepend(QString());
+        m_RowLabels = !HoldsRowNumbers(0);
+    }
 }
 
 // The fields of the columns surveyed, without the characters no value holds;

@@ -143,6 +143,10 @@ public:
     // Whether the column holds the numbers of the rows, 0 to N-1 or 1 to N in
     // the order of the rows, as R and pandas write row names.
     bool HoldsRowNumbers(qsizetype column) const;
+    // Whether the column is a label in front of every row that the heading
+    // line, one field short of every row, does not head (R's row names of a
+    // filtered table: 541, 542, 600 ..., or names), whatever its values.
+    bool HoldsRowLabels(qsizetype column) const { return column == 0 && m_RowLabels; }
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
@@ -198,6 +202,7 @@ private:
     qsizetype m_SpreadStride = 1;
     qsizetype m_WidestRow = 0;
     qsizetype m_NarrowestRow = 0;
+    bool m_RowLabels = false;
     // The columns that may still hold row numbers are among the first these.
     qsizetype m_RowNumberReach = 0;
     CCmnCsvQuoteVotes m_QuoteVotes;

@@ -1,6 +1,7 @@
 #include "bioimportheadingrepeat.h"
 
 #include "cmncsvtableplace.h"
+#include "cmnnumbertext.h"
 #include "cmntext.h"
 
 #include <algorithm>
@@ -8,27 +9,103 @@
 void CBioImportHeadingRepeat::TakeHeading(const QList<QStringView> &cells)
 {
     m_Words.clear();
+    m_Filled = 0;
+    m_Order.clear();
+    m_Added.clear();
     for (const QStringView cell : cells) {
-        if (!CCmnCsvTablePlace::IsBlankField(cell))
-            m_Words.append(cell.trimmed().toString());
+        const bool blank = CCmnCsvTablePlace::IsBlankField(cell);
+        m_Words.append(blank ? QString() : cell.trimmed().toString());
+        m_Filled += blank ? 0 : 1;
     }
+}
+
+qsizetype CBioImportHeadingRepeat::HeadingColumn(QStringView cell, const std::vector<bool> &taken) const
+{
+    // Compared in place: every row is, and few are headings.
+    const QStringView word = CmnTrimmedView(cell);
+    for (qsizetype c = 0; c < m_Words.size(); ++c) {
+        const QString &heading = m_Words.at(c);
+        if (!heading.isEmpty() && !taken[size_t(c)] && heading.size() == word.size()
+            && word.compare(heading, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return -1;
 }
 
 bool CBioImportHeadingRepeat::Repeats(const QList<QStringView> &cells) const
 {
-    if (m_Words.size() < 2)
+    if (m_Filled < 2)
         return false;
-    qsizetype filled = 0;
+    std::vector<bool> taken(size_t(m_Words.size()), false);
+    qsizetype matched = 0;
+    qsizetype added = 0;
     for (const QStringView cell : cells) {
         if (CCmnCsvTablePlace::IsBlankField(cell))
             continue;
-        // Compared in place: every row is, and few are headings.
-        const QStringView word = CmnTrimmedView(cell);
-        if (std::none_of(m_Words.cbegin(), m_Words.cend(), [word](const QString &heading) {
-                return heading.size() == word.size() && word.compare(heading, Qt::CaseInsensitive) == 0;
-            }))
+        const qsizetype column = HeadingColumn(cell, taken);
+        if (column >= 0) {
+            taken[size_t(column)] = true;
+            ++matched;
+            continue;
+        }
+        // A heading the first lacks is a word, never a row's figure.
+        if (CmnIsNumberOrDigitDateText(CmnTrimmedView(cell)))
             return false;
-        ++filled;
+        ++added;
     }
-    return filled >= 2 && filled * 2 >= m_Words.size();
+    return matched >= 2 && matched * 2 >= m_Filled && added * 2 < matched;
+}
+
+void CBioImportHeadingRepeat::TakeRepeat(const QList<QStringView> &cells)
+{
+    m_Added.clear();
+    const qsizetype columns = std::max(m_Words.size(), cells.size());
+    std::vector<bool> taken(size_t(m_Words.size()), false);
+    // By the heading's column, the repeat's column of its text.
+    std::vector<qsizetype> order(size_t(columns), -1);
+    std::vector<bool> used(size_t(columns), false);
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        if (CCmnCsvTablePlace::IsBlankField(cells.at(c)))
+            continue;
+        if (const qsizetype column = HeadingColumn(cells.at(c), taken); column >= 0) {
+            taken[size_t(column)] = true;
+            order[size_t(column)] = c;
+            used[size_t(c)] = true;
+        } else {
+            m_Added.append(cells.at(c).trimmed().toString());
+        }
+    }
+    // The columns no heading text pairs (blank headings, those the first
+    // lacks) keep their order among themselves: every cell stays read.
+    qsizetype free = 0;
+    for (qsizetype c = 0; c < columns; ++c) {
+        if (order[size_t(c)] >= 0)
+            continue;
+        while (used[size_t(free)])
+            ++free;
+        order[size_t(c)] = free;
+        used[size_t(free)] = true;
+    }
+    bool same = true;
+    for (qsizetype c = 0; c < columns && same; ++c)
+        same = order[size_t(c)] == c;
+    m_Order = same ? std::vector<qsizetype>() : std::move(order);
+}
+
+void CBioImportHeadingRepeat::Arrange(QList<QStringView> &cells)
+{
+    if (m_Order.empty())
+        return;
+    const qsizetype columns = qsizetype(m_Order.size());
+    m_Arranged.resize(std::max(columns, cells.size()));
+    for (qsizetype c = 0; c < columns; ++c)
+        m_Arranged[c] = cells.value(m_Order[size_t(c)]);
+    for (qsizetype c = columns; c < cells.size(); ++c)
+        m_Arranged[c] = cells.at(c);
+    // A row short of the columns stays as short where its trailing cells are blank.
+    qsizetype size = m_Arranged.size();
+    while (size > cells.size() && m_Arranged.at(size - 1).isEmpty())
+        --size;
+    m_Arranged.resize(size);
+    cells.swap(m_Arranged);
 }

@@ -5,16 +5,40 @@
 #include <QStringList>
 #include <QStringView>
 
-// The table's heading line and its repeats among the rows: a line whose every
-// filled cell is a word of the heading, two at least, is the heading again (two
-// exports pasted one under the other), not an animal whose parents are "Sire"
-// and "Dam". Every step that reads the rows judges them alike.
+#include <vector>
+
+// The table's heading line and its repeats among the rows: a line whose filled
+// cells, two at least, are words of the heading in any letter case or order
+// (but for a few it adds, none a figure) is the heading again (two exports
+// pasted one under the other), not an animal whose parents are "Sire" and
+// "Dam". The rows below a repeat in another order are read by its order: each
+// of its columns goes to the first heading's column of the same heading. Every
+// step that reads the rows judges and arranges them alike.
 class CBioImportHeadingRepeat
 {
 public:
     void TakeHeading(const QList<QStringView> &cells);
     bool Repeats(const QList<QStringView> &cells) const;
+    // Takes a repeat's order for the rows below it, until the next.
+    void TakeRepeat(const QList<QStringView> &cells);
+    // Whether the rows are read in another order than they stand in.
+    bool Rearranges() const { return !m_Order.empty(); }
+    // Puts a row's cells in the first heading's order, where the last repeat's
+    // was another; no cell is lost, those past the columns stay behind them.
+    void Arrange(QList<QStringView> &cells);
+    // The last repeat's headings the first lacks, joined by ", "; empty for none.
+    QString AddedHeadings() const { return m_Added.join(QStringLiteral(", ")); }
 
 private:
+    // The heading's column of the cell's text not yet taken; -1 for none.
+    qsizetype HeadingColumn(QStringView cell, const std::vector<bool> &taken) const;
+
+    // By column, the heading's text trimmed; empty for a blank cell.
     QStringList m_Words;
+    qsizetype m_Filled = 0;
+    // By column of the rows as read, the repeat's column each is read from;
+    // empty where the order is the heading's.
+    std::vector<qsizetype> m_Order;
+    QStringList m_Added;
+    QList<QStringView> m_Arranged;
 };

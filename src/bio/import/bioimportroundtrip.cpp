@@ -1,13 +1,16 @@
 #include "bioimportroundtrip.h"
 
 #include "bioimportcols.h"
+#include "bioimportheadingrepeat.h"
 #include "bioimportnamedcells.h"
 #include "bioimportreport.h"
+#include "bioimportrowshape.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
+#include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 #include "cmnspreadsheettextmark.h"
@@ -67,6 +70,10 @@ bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &rea
     QList<QStringView> cells;
     qsizetype feeds = 0;
     size_t next = 0;
+    // The heading again among the rows orders the rows below it, as the
+    // reading took them, found here by the lines alone.
+    CCmnCsvTablePlace place(format);
+    CBioImportHeadingRepeat headingRepeat;
     while (!records.AtEnd() && next < rowCount) {
         const int line = int(std::min<qsizetype>(records.LineIndex() + 1 + feeds, INT_MAX));
         records.NextViews(cells, writer.Columns());
@@ -81,8 +88,17 @@ bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &rea
                 return true;
             at = row(next);
         }
-        if (at.m_Line != line)
+        const bool filled = records.LastFieldCount() > 0
+                            && !CBioImportRowShape::IsBlank(cells, records.LastFieldCount());
+        const CCmnCsvTablePlace::EPlace placed = filled ? place.Next(records.RecordLine()) : CCmnCsvTablePlace::Row;
+        if (at.m_Line != line) {
+            if (placed == CCmnCsvTablePlace::Heading)
+                headingRepeat.TakeHeading(cells);
+            else if (filled && headingRepeat.Repeats(cells))
+                headingRepeat.TakeRepeat(cells);
             continue;
+        }
+        headingRepeat.Arrange(cells);
         ++next;
         const CBioRegRecord *record = at.m_RecordId ? reg.GetBioRecord(at.m_RecordId) : nullptr;
         if (record) {

@@ -248,12 +248,11 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
         }
         if (m_HeadingRepeat.Repeats(cells)) {
             m_Ledger.Add(CBioImportLedger::Named, line, lines, m_RowValues);
-            m_Report.LineLeftOut(line, QStringLiteral("Line %1, \"%2\", repeats the heading of line %3, as where two "
-                                                      "files were joined: it was read as a heading, not as %4")
-                                           .arg(QString::number(line), CBioImportRowShape::FilledText(cells),
-                                                QString::number(m_HeadingLine), BioImportAnimalWithArticle()));
+            m_HeadingRepeat.TakeRepeat(cells);
+            NameHeadingRepeat(line, cells);
             continue;
         }
+        m_HeadingRepeat.Arrange(cells);
         if (shape.Kind(cells, m_RowValues) == CBioImportRowShape::Note) {
             m_Ledger.Add(CBioImportLedger::Named, line, lines, m_RowValues);
             NameNote(line, shape, cells);
@@ -278,7 +277,23 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     return true;
 }
 
-// The filled cells of a heading, trimmed.
+// The heading again among the rows, named with the order and the headings it
+// reads the rows below by.
+void CBioImportRowReader::NameHeadingRepeat(int line, const QList<QStringView> &cells)
+{
+    QString reading;
+    if (m_HeadingRepeat.Rearranges())
+        reading = QStringLiteral(", and the rows below it by its order of the columns");
+    if (const QString added = m_HeadingRepeat.AddedHeadings(); !added.isEmpty())
+        reading += QStringLiteral("; it names columns the heading of line %1 lacks (%2), whose values were read as "
+                                  "those of the columns in their place")
+                       .arg(QString::number(m_HeadingLine), added);
+    m_Report.LineLeftOut(line, QStringLiteral("Line %1, \"%2\", repeats the heading of line %3, as where two "
+                                              "files were joined: it was read as a heading, not as %4%5")
+                                   .arg(QString::number(line), CBioImportRowShape::FilledText(cells),
+                                        QString::number(m_HeadingLine), BioImportAnimalWithArticle(), reading));
+}
+
 // A line that is no row of the table, named with what it seemed.
 void CBioImportRowReader::NameNote(int line, const CBioImportRowShape &shape, const QList<QStringView> &cells)
 {

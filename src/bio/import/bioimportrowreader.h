@@ -125,6 +125,7 @@ public:
 private:
     void TakeRow(int line, qsizetype lines, const QList<QStringView> &cells, const QList<qsizetype> &apostrophes,
                  QIODevice *device, qint64 size);
+    void NameHeadingRepeat(int line, const QList<QStringView> &cells);
     void NameNote(int line, const CBioImportRowShape &shape, const QList<QStringView> &cells);
     void NoteQuotesReadAsCharacters(const CCmnCsvRecordReader &records, const CCmnCsvFormat &format, int line,
                                     const QList<QStringView> &cells);

@@ -11,6 +11,8 @@
 #include "testsettingsscope.h"
 #include "testspreadsheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -32,6 +34,28 @@ constexpr int kNamedInSummary = 10;
 QLocale PropertyLocale()
 {
     return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+// Where ORV_IMPORT_PROPERTY_FILES names a folder, each seed's file goes there
+// with a line of "separators.tsv" (seed, writer, codec, the file's separator
+// and the import's, as code points), for bench/dialect-score.py to weigh the
+// import's separator against another detector's on the same files.
+void WritePropertyFile(const CTestSpreadsheet &sheet, const COrvAutomaticImport &run)
+{
+    const QString folder = qEnvironmentVariable("ORV_IMPORT_PROPERTY_FILES");
+    if (folder.isEmpty())
+        return;
+    QFile file(QDir(folder).filePath(QStringLiteral("seed-%1.csv").arg(sheet.m_Seed)));
+    QFile table(QDir(folder).filePath(QStringLiteral("separators.tsv")));
+    QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(sheet.m_Bytes) == sheet.m_Bytes.size(),
+             qPrintable(file.errorString()));
+    QVERIFY2(table.open(QIODevice::Append), qPrintable(table.errorString()));
+    table.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                    .arg(sheet.m_Seed)
+                    .arg(sheet.m_Writer, sheet.m_Codec)
+                    .arg(sheet.m_Separator.unicode())
+                    .arg(run.m_Format.Separator().unicode())
+                    .toUtf8());
 }
 
 } // namespace
@@ -97,6 +121,7 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
             reg, sheet.m_Bytes, false,
             {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id), sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
              sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)});
+        WritePropertyFile(sheet, run);
         const QStringList faults = run.m_Result.IsDone()
                                        ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
                                        : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};

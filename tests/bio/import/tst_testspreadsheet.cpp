@@ -104,6 +104,15 @@ QString SplitDifference(const CTestSpreadsheet &sheet)
             if (stray.m_Line == animal.m_Line)
                 cells[stray.m_Column] = stray.m_Written;
         }
+        // Below the heading again in another order, a row is written in it.
+        QList<int> order;
+        for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows) {
+            if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading && notRow.m_Line < animal.m_Line)
+                order = notRow.m_Order;
+        }
+        const QStringList read = cells;
+        for (qsizetype c = 0; c < order.size() && c < cells.size(); ++c)
+            cells[c] = read.at(order.at(c));
         expected.append({animal.m_Line, cells});
     }
     for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
@@ -244,7 +253,11 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
         if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::Empty && sheet.m_Headings.at(c).isEmpty())
             messages.append(
                 QStringLiteral("Not imported: column %1, which has neither heading nor value.").arg(c + 1));
-        if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber) {
+        if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber && sheet.m_FilteredRowNames) {
+            messages.append(QStringLiteral("Column %1 holds a label in front of every row, as R writes row names: "
+                                           "it was left out.")
+                                .arg(c + 1));
+        } else if (sheet.m_Columns.at(c) == ETestSpreadsheetColumn::RowNumber) {
             const qsizetype rows = sheet.m_Animals.size();
             const bool fromZero = sheet.m_Animals.first().m_Cells.at(c) == u"0";
             const QString &heading = sheet.m_Headings.at(c);
@@ -500,8 +513,10 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
                                               "file."));
         return QStringLiteral("the import's account is short");
     case RowNumbersUnnamed:
-        return Unsay(made, QStringLiteral("as R and pandas write row numbers")) ? QStringLiteral("holds the rows' numbers")
-                                                                                 : QString();
+        return Unsay(made, QStringLiteral("as R and pandas write row numbers"))
+                       || Unsay(made, QStringLiteral("as R writes row names"))
+                   ? QStringLiteral("holds the rows' numbers")
+                   : QString();
     case MissingWordPerLine:
         for (const int column : sheet.m_MissingColumns) {
             // A new document's own field of text keeps NA as written, unnamed.
@@ -913,9 +928,18 @@ QSet<QString> WriterFormCases(const CTestSpreadsheet &sheet)
     if (sheet.m_BirthYears)
         seen.insert(QStringLiteral("years of birth alone"));
     for (const CTestSpreadsheetLine &line : sheet.m_NotRows) {
-        if (line.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
-            seen.insert(QStringLiteral("the headings again"));
+        if (line.m_Kind != CTestSpreadsheetLine::RepeatedHeading)
+            continue;
+        seen.insert(QStringLiteral("the headings again"));
+        if (!line.m_Order.isEmpty())
+            seen.insert(QStringLiteral("the headings again in another order"));
+        else if (line.m_Cells != sheet.m_Headings.mid(sheet.m_HeadingSkipsRowNumbers ? 1 : 0))
+            seen.insert(QStringLiteral("the headings again in lower case"));
     }
+    if (sheet.m_Writer.startsWith(QStringLiteral("sqlite3")))
+        seen.insert(sheet.m_Writer);
+    if (sheet.m_FilteredRowNames)
+        seen.insert(QStringLiteral("R row names of a filtered table"));
     return seen;
 }
 
@@ -1195,7 +1219,16 @@ void TestTestSpreadsheet::eachShapeComesAlone_data()
                                             "Sesso maschio/femmina mixed with M/F",
                                             "sex heading unknown, words proven"};
     QTest::newRow("byear") << quint64(TestSheetBirthYears) << QStringList{"years of birth alone"};
-    QTest::newRow("repeatedheading") << quint64(TestSheetRepeatedHeading) << QStringList{"the headings again"};
+    QTest::newRow("repeatedheading") << quint64(TestSheetRepeatedHeading)
+                                     << QStringList{"the headings again", "the headings again in lower case",
+                                                    "the headings again in another order"};
+    QTest::newRow("sqlite") << quint64(TestSheetSqlite)
+                            << QStringList{"sqlite3 .mode list", "sqlite3 .mode csv", "sqlite3 .mode tabs"};
+    // Only R's write.table writes row names without a heading.
+    QTest::newRow("filteredrows") << quint64(TestSheetRCsv | TestSheetFilteredRows)
+                                  << QStringList{"R write.csv", "R write.csv2", "R write.table blank",
+                                                 "R write.table TAB", "NA as no value",
+                                                 "R row names of a filtered table"};
 }
 
 void TestTestSpreadsheet::eachShapeComesAlone()
@@ -1358,7 +1391,8 @@ void TestTestSpreadsheet::filesHoldEveryCase()
         "parents as name and key", "index under Unnamed: 0", "index under index", "years before 1000",
         "years before and after 1000", "Sukupuoli uros/narttu", u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs,
         "Sesso maschio/femmina mixed with M/F", "years of birth alone", "the headings again",
-        "name with accents apart"};
+        "name with accents apart", "the headings again in lower case", "the headings again in another order",
+        "sqlite3 .mode list", "sqlite3 .mode csv", "sqlite3 .mode tabs", "R row names of a filtered table"};
     for (const QString &item : expected)
         QVERIFY2(seen.contains(item), qPrintable(QStringLiteral("no file has: ") + item));
 }

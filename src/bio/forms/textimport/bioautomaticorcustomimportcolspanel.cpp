@@ -488,12 +488,14 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
 bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const
 {
     // A file read as one column whose texts hold a separator was read with the
-    // wrong one: its lines would become the animals' names.
+    // wrong one: its lines would become the animals' names. The import's
+    // deduction tries every mark that recurs on the lines but those beyond
+    // ASCII, such as the broken bar.
     bool oneColumn = m_Headers->size() <= 1;
     bool separators = false;
     const auto holdsSeparator = [](const QString &text) {
         return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
-            return c == u'|' || c == u';' || c == u',' || c == u'\t' || c == u':';
+            return c == u'|' || c == u';' || c == u',' || c == u'\t' || c == u':' || c == u'\u00A6';
         });
     };
     for (const QString &header : *m_Headers)

@@ -145,6 +145,8 @@ QString CCmnCsvFormat::SeparatorWords(QChar separator)
         return QStringLiteral("semicolons");
     case u' ':
         return QStringLiteral("blanks");
+    case u'|':
+        return QStringLiteral("vertical bars");
     default:
         return QStringLiteral("\"%1\"").arg(separator);
     }

@@ -60,7 +60,7 @@ public:
     QChar EffectiveQuoteChar() const;
     // True when reading takes backslash + quote for a quote inside a field.
     bool EscapesQuoteWithBackslash() const;
-    // A separator in words: "commas", "TABs", "semicolons", "blanks".
+    // A separator in words: "commas", "TABs", "semicolons", "blanks", "vertical bars".
     static QString SeparatorWords(QChar separator);
 
     QChar QuoteChar() const { return m_QuoteChar; }

@@ -186,7 +186,7 @@ public:
         bool m_Quote = false;
         bool m_Value = false;
         qsizetype m_Separators = 0;
-        std::array<qsizetype, 3> m_Candidates{};
+        std::array<qsizetype, CCmnCsvLineCensus::kOwnCandidates> m_Candidates{};
     };
     SPlain Plain(QStringView line) const;
 
@@ -203,14 +203,15 @@ private:
 class CCensusSeparatorTally
 {
 public:
-    static constexpr std::array<char16_t, 3> kCandidates{u'\t', u';', u','};
+    // The vertical bar of database dumps too.
+    static constexpr std::array<char16_t, CCmnCsvLineCensus::kOwnCandidates> kCandidates{u'\t', u';', u',', u'|'};
 
     explicit CCensusSeparatorTally(QChar quote)
         : m_Quote(quote)
     {
     }
 
-    using TCounts = std::array<qsizetype, 3>;
+    using TCounts = std::array<qsizetype, CCmnCsvLineCensus::kOwnCandidates>;
 
     void Add(QStringView line)
     {
@@ -250,7 +251,7 @@ public:
     }
 
     // By candidate, the lines of each count of fields.
-    std::array<QHash<quint32, qsizetype>, 3> Finish()
+    std::array<QHash<quint32, qsizetype>, CCmnCsvLineCensus::kOwnCandidates> Finish()
     {
         for (size_t c = 0; c < kCandidates.size(); ++c) {
             if (m_Runs[c].m_Lines > 0)
@@ -267,14 +268,14 @@ private:
         qsizetype m_Lines = 0;
     };
     const QChar m_Quote;
-    std::array<SRun, 3> m_Runs;
-    std::array<QHash<quint32, qsizetype>, 3> m_Counts;
+    std::array<SRun, CCmnCsvLineCensus::kOwnCandidates> m_Runs;
+    std::array<QHash<quint32, qsizetype>, CCmnCsvLineCensus::kOwnCandidates> m_Counts;
 };
 
-// Of the characters below 64, which of the census's own candidates each is: 1
+// Of the ASCII characters, which of the census's own candidates each is: 1
 // plus its place among them, 0 for none.
-constexpr std::array<quint8, 64> kCensusCandidateOf = [] {
-    std::array<quint8, 64> of{};
+constexpr std::array<quint8, 128> kCensusCandidateOf = [] {
+    std::array<quint8, 128> of{};
     for (size_t k = 0; k < CCensusSeparatorTally::kCandidates.size(); ++k)
         of[CCensusSeparatorTally::kCandidates[k]] = quint8(k + 1);
     return of;
@@ -903,7 +904,8 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
 // as a table has rows, or more. Of two that hold as many, the one of more
 // lines; where they hold as many lines too, the census cannot tell them apart
 // and has none of its own, as where no separator gives such lines.
-void CCmnCsvLineCensus::DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts)
+void CCmnCsvLineCensus::DecideSeparator(
+    const std::array<QHash<quint32, qsizetype>, CCmnCsvLineCensus::kOwnCandidates> &counts)
 {
     m_OwnSeparator = QChar();
     m_OwnFields = 0;

@@ -73,7 +73,9 @@ public:
     // The record that begins on the line, or null.
     const SRecord *RecordAt(qint64 line) const;
 
-    // The census's own separator, from its own count of TAB, ";" and "," on
+    // The separators the census counts on its own.
+    static constexpr size_t kOwnCandidates = 4;
+    // The census's own separator, from its own count of TAB, ";", "," and "|" on
     // each line outside quotes: the one whose lines of one count of two fields
     // or more (a quarter of them at least) hold the most cells; null where none
     // does. Taken by Take alone: a census of text at hand is the format's own
@@ -105,7 +107,7 @@ public:
 
 private:
     void Resolve(const std::vector<SLine> &lines, qsizetype tableLine);
-    void DecideSeparator(const std::array<QHash<quint32, qsizetype>, 3> &counts);
+    void DecideSeparator(const std::array<QHash<quint32, qsizetype>, kOwnCandidates> &counts);
     void DecideHeadingLine(const QString &head, const CCmnCsvFormat &format);
     void AddRecords(const std::vector<SLine> &lines);
     void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,

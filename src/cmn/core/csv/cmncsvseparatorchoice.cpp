@@ -6,6 +6,8 @@
 #include "cmncsvtableplace.h"
 #include "cmntext.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -20,12 +22,20 @@ constexpr qsizetype kSeparatorChoiceKindShare = 4;
 constexpr qsizetype kSeparatorChoiceKindValues = 3;
 // Lines of the table's count among which its heading may stand.
 constexpr qsizetype kSeparatorChoiceHeadingLines = 64;
+// How much more consistent another mark's data must be than a common
+// separator's to be taken over it.
+constexpr double kSeparatorChoiceBetterScore = 0.01;
+// The other marks tried, those on the most lines, and the share of the lines
+// (one in so many) each must stand on.
+constexpr qsizetype kSeparatorChoiceOtherMarks = 4;
+constexpr qsizetype kSeparatorChoiceMarkShare = 2;
 
 // The grounds one separator beats another on, in the order they weigh.
 enum ESeparatorGround {
     SeparatorGroundNone,
     SeparatorGroundCount,
     SeparatorGroundQuotes,
+    SeparatorGroundConsistency,
     SeparatorGroundHeading,
     SeparatorGroundKinds,
     SeparatorGroundCells
@@ -44,14 +54,80 @@ bool SeparatorChoiceIsFigure(QStringView value)
     return digit;
 }
 
+// TAB, ";", "," and the blank: the separators spreadsheets write, which
+// another mark must read better than to be taken.
+bool SeparatorChoiceIsCommon(QChar separator)
+{
+    return separator == u',' || separator == u'\t' || separator == u';' || separator == u' ';
+}
+
+// A cell of a plain kind: blank, a figure, or words of letters and digits with
+// the marks names and tags hold ("O'Brien", "KC-AB1234/19", "Rex (2019)"). A
+// cell that holds another mark is most likely cells the separator failed to part.
+bool SeparatorChoiceIsPlainCell(QStringView value)
+{
+    if (CCmnCsvTablePlace::IsBlankField(value) || SeparatorChoiceIsFigure(value))
+        return true;
+    return std::all_of(value.cbegin(), value.cend(), [](QChar c) {
+        return c.unicode() >= 128 || c.isLetterOrNumber() || c.isSpace() || QStringView(u".-'/()&+:#_").contains(c);
+    });
+}
+
+// The share of the rows' cells of a plain kind.
+double SeparatorChoicePlainShare(const std::vector<QStringList> &rows)
+{
+    qint64 cells = 0;
+    qint64 plain = 0;
+    for (const QStringList &row : rows) {
+        for (const QString &value : row) {
+            ++cells;
+            plain += SeparatorChoiceIsPlainCell(CmnTrimmedView(value)) ? 1 : 0;
+        }
+    }
+    return cells > 0 ? double(plain) / double(cells) : 1.0;
+}
+
+// The share of records in rows of one length: by each count of fields, its
+// records times one less than the count over the count, summed and averaged
+// over the counts, over all the records. One count of many fields scores near
+// 1; many counts, or one field a line, near 0.
+double SeparatorChoicePatternScore(const CCmnCsvLineCensus &census)
+{
+    QHash<quint32, qsizetype> lengths;
+    qsizetype records = 0;
+    for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
+        if (record.IsBlank() || record.IsComment())
+            continue;
+        ++lengths[record.m_Fields];
+        ++records;
+    }
+    if (records == 0)
+        return 0;
+    double sum = 0;
+    for (auto it = lengths.cbegin(); it != lengths.cend(); ++it)
+        sum += double(it.value()) * double(it.key() - 1) / double(std::max<quint32>(it.key(), 1));
+    return sum / double(lengths.size()) / double(records);
+}
+
 // Just after the quote that closes a quoted value read from `at`, a doubled
 // quote being one character of it; -1 where none does on the line.
-qsizetype SeparatorChoiceClose(QStringView line, qsizetype at)
+qsizetype SeparatorChoiceClose(QStringView line, qsizetype at, bool backslash)
 {
+    const qsizetype from = at;
     for (;;) {
         at = line.indexOf(QChar(kSeparatorChoiceQuote), at);
         if (at < 0)
             return -1;
+        if (backslash) {
+            qsizetype run = 0;
+            while (at - run > from && line[at - run - 1] == QChar(kCmnCsvBackslash))
+                ++run;
+            if (run % 2 == 1) {
+                ++at;
+                continue;
+            }
+            return at + 1;
+        }
         if (at + 1 < line.size() && line[at + 1] == QChar(kSeparatorChoiceQuote)) {
             at += 2;
             continue;
@@ -65,7 +141,7 @@ qsizetype SeparatorChoiceClose(QStringView line, qsizetype at)
 // plain text does ("Big" Amélie), or a lone one inside a field that no quote
 // opens. `open`: a quoted value runs on from the
 // line before, and on to the next.
-qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &open)
+qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool backslash, bool &open)
 {
     const bool trim = separator != u' ';
     const auto skipBlanks = [&](qsizetype at) {
@@ -81,7 +157,7 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool &o
         if (quoted) {
             const bool runsOn = open;
             const qsizetype start = open ? pos : from;
-            const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1);
+            const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1, backslash);
             open = close < 0;
             if (open)
                 return misfits;
@@ -156,6 +232,16 @@ std::pair<int, ESeparatorGround> SeparatorChoiceCompare(const CCmnCsvSeparatorCh
         return {c, SeparatorGroundCount};
     if (const int c = by(b.m_QuoteMisfits, a.m_QuoteMisfits))
         return {c, SeparatorGroundQuotes};
+    // Another mark than the common four is taken only where its data is
+    // plainly more consistent: a date's "-" or "/" stands on every row too.
+    if (SeparatorChoiceIsCommon(a.m_Separator) != SeparatorChoiceIsCommon(b.m_Separator)) {
+        const int common = SeparatorChoiceIsCommon(a.m_Separator) ? 1 : -1;
+        if (a.m_Consistency > b.m_Consistency + kSeparatorChoiceBetterScore)
+            return {1, SeparatorGroundConsistency};
+        if (b.m_Consistency > a.m_Consistency + kSeparatorChoiceBetterScore)
+            return {-1, SeparatorGroundConsistency};
+        return {common, SeparatorGroundConsistency};
+    }
     if (const int c = by(a.m_Heads, b.m_Heads))
         return {c, SeparatorGroundHeading};
     if (const int c = by(b.Contradicted(), a.Contradicted()))
@@ -190,7 +276,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     CCmnCsvFormat tried;
     tried.SetSeparator(separator);
     tried.SetQuoteChar(QChar(kSeparatorChoiceQuote));
-    tried.SetEscapeFlag(false);
+    tried.SetEscapeFlag(m_Backslash);
     tried.SetCommentChar(comment);
     tried.SetTrimFlag(separator != QChar(u' '));
     CCmnCsvLineCensus census;
@@ -230,7 +316,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
         // A byte-order mark that begins a line is no part of its first field.
         const QStringView text = QStringView(line).mid(line.startsWith(QChar(kCmnCsvLineMark)) ? 1 : 0);
         if (open || comment.isNull() || !text.startsWith(comment))
-            result.m_QuoteMisfits += SeparatorChoiceQuoteMisfits(text, separator, open);
+            result.m_QuoteMisfits += SeparatorChoiceQuoteMisfits(text, separator, m_Backslash, open);
     }
     // A quote that nothing closes encloses no field either.
     result.m_QuoteMisfits += open ? 1 : 0;
@@ -259,6 +345,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     }
     result.m_Contradicting = SeparatorChoiceContradictingRows(rows, result.m_Fields);
     result.m_Rows = qsizetype(rows.size());
+    result.m_Consistency = SeparatorChoicePatternScore(census) * SeparatorChoicePlainShare(rows);
     return result;
 }
 
@@ -276,14 +363,18 @@ bool CCmnCsvSeparatorChoice::Eligible(const SFit &fit) const
 
 void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
 {
+    m_Backslash = ShowsBackslashEscapes(lines, comment);
+    m_Records = std::count_if(lines.cbegin(), lines.cend(), [comment](const QString &line) {
+        return !CmnTrimmedView(line).isEmpty() && (comment.isNull() || !line.startsWith(comment));
+    });
     std::vector<SFit> fits;
-    // Joined once for the four separators' censuses.
+    // Joined once for the separators' censuses.
     const QString text = lines.join(QChar(u'\n'));
-    for (const QChar separator : {QChar(u','), QChar(u'\t'), QChar(u';'), QChar(u' ')})
+    for (const QChar separator : Candidates(lines, comment))
         fits.push_back(Fit(lines, text, separator, comment, isHeadingLine));
     // Where another separator gives one count and keeps quoted values as whole
     // as the blank does, the blank is no separator.
-    const SFit &blank = fits.back();
+    const SFit &blank = fits[3];
     m_AnyConsistentBesidesBlank = std::any_of(fits.cbegin(), fits.cend(), [&blank](const SFit &fit) {
         return fit.m_Separator != QChar(u' ') && fit.Consistent() && fit.m_QuoteMisfits <= blank.m_QuoteMisfits;
     });
@@ -299,6 +390,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     }
     m_Taken = SFit();
     m_Rival = SFit{QChar()};
+    m_Tie = tie && best;
     if (!best)
         return;
     if (tie) {
@@ -323,6 +415,56 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     }
 }
 
+bool CCmnCsvSeparatorChoice::ShowsBackslashEscapes(const QStringList &lines, QChar comment)
+{
+    qsizetype backslashed = 0;
+    qsizetype doubled = 0;
+    for (const QString &line : lines) {
+        if (!comment.isNull() && line.startsWith(comment))
+            continue;
+        for (qsizetype at = line.indexOf(QChar(kSeparatorChoiceQuote), 1); at > 0;
+             at = line.indexOf(QChar(kSeparatorChoiceQuote), at + 1)) {
+            backslashed += line[at - 1] == QChar(kCmnCsvBackslash) ? 1 : 0;
+            doubled += line[at - 1] == QChar(kSeparatorChoiceQuote) ? 1 : 0;
+        }
+    }
+    return backslashed > doubled;
+}
+
+QList<QChar> CCmnCsvSeparatorChoice::Candidates(const QStringList &lines, QChar comment)
+{
+    QList<QChar> candidates{QChar(u','), QChar(u'\t'), QChar(u';'), QChar(u' ')};
+    // By ASCII mark, the lines it stands on.
+    std::array<qsizetype, 128> onLines{};
+    qsizetype filled = 0;
+    for (const QString &line : lines) {
+        if (CmnTrimmedView(line).isEmpty() || (!comment.isNull() && line.startsWith(comment)))
+            continue;
+        ++filled;
+        std::array<bool, 128> seen{};
+        for (const QChar c : line) {
+            if (c.unicode() < seen.size())
+                seen[c.unicode()] = true;
+        }
+        for (size_t c = 0; c < seen.size(); ++c)
+            onLines[c] += seen[c] ? 1 : 0;
+    }
+    // Quotes enclose and the backslash escapes: neither separates.
+    QList<QChar> marks;
+    for (char16_t c = 33; c < 127; ++c) {
+        const QChar mark(c);
+        if (mark.isPunct() || mark.isSymbol()) {
+            if (c != u'"' && c != u'\'' && c != kCmnCsvBackslash && mark != comment && !SeparatorChoiceIsCommon(mark)
+                && onLines[c] >= 2 && onLines[c] * kSeparatorChoiceMarkShare >= filled)
+                marks.append(mark);
+        }
+    }
+    std::stable_sort(marks.begin(), marks.end(),
+                     [&onLines](QChar a, QChar b) { return onLines[a.unicode()] > onLines[b.unicode()]; });
+    candidates.append(marks.mid(0, kSeparatorChoiceOtherMarks));
+    return candidates;
+}
+
 QString CCmnCsvSeparatorChoice::RivalClause() const
 {
     if (m_Rival.m_Separator.isNull())
@@ -331,6 +473,10 @@ QString CCmnCsvSeparatorChoice::RivalClause() const
     switch (SeparatorChoiceCompare(m_Taken, m_Rival).second) {
     case SeparatorGroundQuotes:
         return QStringLiteral("; with %1, quoted values would break apart").arg(with);
+    case SeparatorGroundConsistency:
+        return QStringLiteral("; with %1, the rows would be less alike in length or hold more cells of no plain kind "
+                              "(a consistency of %2 against %3)")
+            .arg(with, QString::number(m_Rival.m_Consistency, 'f', 2), QString::number(m_Taken.m_Consistency, 'f', 2));
     case SeparatorGroundHeading:
         return QStringLiteral("; with %1, the first line would not head the columns").arg(with);
     case SeparatorGroundKinds:
@@ -343,6 +489,17 @@ QString CCmnCsvSeparatorChoice::RivalClause() const
 
 QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
 {
+    // Nothing proves the separator taken: said, with where to choose another.
+    const QString choose = QStringLiteral("choose the separator on the \"Column Formatting\" page of the import");
+    if (m_Tie && !m_Rival.m_Separator.isNull())
+        return QStringLiteral("The lines were read as separated by %1, though nothing in them tells %1 from %2, which "
+                              "give them as many fields alike: %3 if %1 are wrong")
+            .arg(CCmnCsvFormat::SeparatorWords(Separator()), CCmnCsvFormat::SeparatorWords(m_Rival.m_Separator),
+                 choose);
+    if (m_Taken.m_Fields < 2 && m_Records >= 2)
+        return QStringLiteral("No separator gives the lines two fields alike, neither TABs, semicolons, commas, "
+                              "blanks nor another mark: each line was read as one value; %1 if the file has columns")
+            .arg(choose);
     if (m_Taken.m_Fields < 2)
         return QString();
     const QString taken =

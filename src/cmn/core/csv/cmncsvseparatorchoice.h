@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,13 +9,17 @@
 #include <functional>
 
 // The separator of a delimited text file, chosen among TAB, ";", "," and the
-// blank from sample lines, and the reason in a sentence. Each is tried with the
-// double quote; what decides, in this order: a separator that gives the table's
+// blank and every other mark that recurs on the sample lines ("|" of database
+// dumps, ":"), and the reason in a sentence. Each is tried with the double
+// quote, escaped inside a value by a backslash where the lines escape it so
+// (R's \"), else doubled; what decides, in this order: a separator that gives the table's
 // lines one count of fields; one that keeps quoted values whole (a quote opens
-// and closes a field, never stands inside one); one whose first line of the
-// table heads it by its words; one whose rows do not often put a cell in a
-// column of another kind (a date among names, a name split over the columns
-// after it);
+// and closes a field, never stands inside one); between a common separator and
+// another mark, the consistency of the data each reads (rows of one length
+// times cells of a plain kind), the common one keeping a tie; one whose first
+// line of the table heads it by its words; one whose rows do not often put a
+// cell in a column of another kind (a date among names, a name split over the
+// columns after it);
 // last the most cells. The blank is the weakest: names and notes hold blanks,
 // so it is taken only where no other gives one count.
 class CCmnCsvSeparatorChoice
@@ -31,9 +36,10 @@ public:
     // on a later ground, or one as good where nothing decided; null where none
     // does.
     QChar Rival() const { return m_Rival.m_Separator; }
-    // The separator taken and why, as one sentence without its full stop; empty
-    // where no separator gives the lines two fields. wholeFile: the lines were
-    // all the file's, not its first ones alone.
+    // The separator taken and why, as one sentence without its full stop; where
+    // nothing proves it (a tie, no separator giving the lines two fields), that
+    // and where to choose another; empty for fewer than two lines. wholeFile: the
+    // lines were all the file's, not its first ones alone.
     QString Note(bool wholeFile) const;
 
     // How a separator splits the lines: internal, public for the comparison.
@@ -55,6 +61,11 @@ public:
         // Rows with a cell of another kind than its column's, of the rows read.
         qsizetype m_Contradicting = 0;
         qsizetype m_Rows = 0;
+        // How consistent the data read so is, from 0 to 1: the share of the
+        // records in rows of one length (by each length, its records times one
+        // less than its length over its length, averaged over the lengths),
+        // times the share of cells of a plain kind (blank, a figure, words).
+        double m_Consistency = 0;
 
         qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
         bool Consistent() const;
@@ -69,10 +80,22 @@ private:
     // What the taken one did better than the rival, as a clause; empty where
     // only the count of cells decided.
     QString RivalClause() const;
+    // TAB, ";", "," and the blank, then the other marks that stand on most of
+    // the lines.
+    static QList<QChar> Candidates(const QStringList &lines, QChar comment);
+    // Whether the lines escape the quote inside a quoted value with a
+    // backslash (R's \"), more often than they double it.
+    static bool ShowsBackslashEscapes(const QStringList &lines, QChar comment);
 
     SFit m_Taken;
     // The best other separator that also gives one count, which lost on a
     // later ground; its separator is null where none did.
     SFit m_Rival{QChar()};
     bool m_AnyConsistentBesidesBlank = false;
+    // Every separator is tried with the quote escaped so.
+    bool m_Backslash = false;
+    // Separators tied on every ground: the comma stands, unproven.
+    bool m_Tie = false;
+    // The lines neither blank nor comments.
+    qsizetype m_Records = 0;
 };

@@ -351,8 +351,12 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
 
 void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
 {
-    // A separator no deduction knows: every line is one column.
-    const QString path = WriteFile("pipes.txt", "ID|Name|Sire|Dam\n1|Rex||\n2|Smith & Jones <UK>|1|\n");
+    // A separator no deduction knows (the broken bar, which no writer uses):
+    // every line is one column.
+    const QString path =
+        WriteFile("pipes.txt", QStringLiteral("ID\u00A6Name\u00A6Sire\u00A6Dam\n1\u00A6Rex\u00A6\u00A6\n"
+                                              "2\u00A6Smith & Jones <UK>\u00A61\u00A6\n")
+                                   .toUtf8());
     CBioReg reg{CCmnRegFieldsSettings()};
     CTestMessageBoxScope boxes;
     bool stayed = false;
@@ -363,7 +367,7 @@ void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
         // As the message says: back to the format, where the user gives the separator.
         wizard.back();
         wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
-        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText("|");
+        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(QStringLiteral("\u00A6"));
         wizard.next();
     });
     QVERIFY(stayed);

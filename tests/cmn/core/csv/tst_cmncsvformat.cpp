@@ -641,6 +641,54 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
                        "Bella\tF\t2002\tsmall, white", "Max\tM\t2003\t", "\"Pip (1821)\tF\t2004\t\"Big Emil",
                        "Gesamt: 4"}
         << QChar(u'\t') << "The lines were read as separated by TABs: 5 of the 6 lines have 4 fields with them";
+    // sqlite3's three list modes: .mode list ("|", nothing quoted), .mode csv
+    // and .mode tabs.
+    QTest::newRow("vertical bars of sqlite3's list mode")
+        << QStringList{"id|name|sire|dam", "1|Rex||", "2|Bella||", "3|Pup|1|2"} << QChar(u'|')
+        << "The lines were read as separated by vertical bars: every line has 4 fields with them";
+    QTest::newRow("commas of sqlite3's csv mode")
+        << QStringList{"id,name,sire,dam", "1,Rex,,", "2,\"Bella, of Kent\",,", "3,Pup,1,2"} << QChar(u',')
+        << "The lines were read as separated by commas: every line has 4 fields with them";
+    QTest::newRow("TABs of sqlite3's tabs mode")
+        << QStringList{"id\tname\tsire\tdam", "1\tRex\t\t", "2\tBella|Kent\t\t", "3\tPup\t1\t2"} << QChar(u'\t')
+        << "The lines were read as separated by TABs: every line has 4 fields with them";
+    // Each row's note holds a comma; the bars give the rows the heading's count
+    // and plain cells.
+    QTest::newRow("vertical bars beside a comma in every row")
+        << QStringList{"Name|Sex|Note", "Rex|M|big, brown", "Bella|F|small, white", "Max|M|tall, black",
+                       "Ida|F|short, grey"}
+        << QChar(u'|')
+        << "The lines were read as separated by vertical bars: every line has 3 fields with them; with commas, the "
+           "rows would be less alike in length or hold more cells of no plain kind (a consistency of 0.10 against "
+           "0.44)";
+    // The "-" and "/" of dates stand on every row, as many on each: the commas
+    // read plainer cells.
+    QStringList dated{"Dog,Born,Weaned"};
+    for (int i = 1; i <= 9; ++i)
+        dated << QStringLiteral("Dog %1,2001-0%1-01,01/0%1/2001").arg(i);
+    QTest::newRow("commas, not the marks of dates")
+        << dated << QChar(u',')
+        << "The lines were read as separated by commas: every line has 3 fields with them; with \"-\", the rows "
+           "would be less alike in length or hold more cells of no plain kind (a consistency of 0.20 against 0.67)";
+    // R escapes a quote inside a quoted value with a backslash: read so, the
+    // comma after it stays inside the value.
+    QTest::newRow("commas, quotes escaped with a backslash")
+        << QStringList{"\"name\",\"sex\",\"note\"", "\"Rex\",\"M\",\"called \\\"Big\\\", a note\"",
+                       "\"Bella\",\"F\",\"called \\\"Tiny\\\", a note\"", "\"Max\",\"M\",\"calm\""}
+        << QChar(u',') << "The lines were read as separated by commas: every line has 3 fields with them";
+    // Nothing proves the separator taken: said, with where to choose another.
+    QTest::newRow("commas and semicolons as many: a tie")
+        << QStringList{"a;b,c", "d;e,f", "g;h,i"} << QChar(u',')
+        << "The lines were read as separated by commas, though nothing in them tells commas from semicolons, which "
+           "give them as many fields alike: choose the separator on the \"Column Formatting\" page of the import if "
+           "commas are wrong";
+    // Fixed-width text: runs of blanks between columns, single blanks inside names.
+    QTest::newRow("fixed-width columns: one value a line")
+        << QStringList{"Name          Sex  Sire", "Odin          M", "Uschi Big     F", "Lucky         M    Odin"}
+        << QChar(u',')
+        << "No separator gives the lines two fields alike, neither TABs, semicolons, commas, blanks nor another "
+           "mark: each line was read as one value; choose the separator on the \"Column Formatting\" page of the "
+           "import if the file has columns";
     QTest::newRow("blanks where nothing else gives one count")
         << QStringList{"\"id\" \"sire\" \"name\"", "\"1\" \"A1\" NA \"Rex Tiny\"", "\"2\" \"A2\" \"1\" \"Bella Big\"",
                        "\"3\" \"A3\" NA \"Max\""}

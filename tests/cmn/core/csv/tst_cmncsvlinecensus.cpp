@@ -307,6 +307,14 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
         << QChar() << QString();
     QTest::newRow("blanks: none of its own")
         << QByteArray("id sire name\n1 NA Rex\n2 1 Bella\n") << QChar(u' ') << QChar() << QString();
+    // sqlite3's .mode list: vertical bars, no quotes.
+    const QByteArray bars("Name|Sex|Owner\nRex|M|Smith, John\nBella|F|Jones, Ann\n");
+    QTest::newRow("vertical bars, read so") << bars << QChar(u'|') << QChar(u'|') << QString();
+    QTest::newRow("vertical bars, read as commas")
+        << bars << QChar(u',') << QChar(u'|')
+        << "The second reading of the file finds its columns separated by vertical bars (3 of its 3 lines have 3 "
+           "fields with them), where the import read them as separated by commas: choose the separator on the "
+           "\"Column Formatting\" page of the import if the import's is wrong";
 }
 
 // The census counts each separator on its own, outside quotes, and names the
