@@ -548,6 +548,15 @@ void TestMainWindowImport::breedersFiles_data()
         << rexAndBella << QStringList()
         << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
         << QStringList();
+
+    // Each column decision proven by the file, or stated first as unproven.
+    // The census finds no heading where the import takes one by its words.
+    QTest::newRow("a heading the second reading does not find")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList{"The import took line 1 as the headings, where the second reading of the file finds no heading "
+                       "line: clear \"Has header line\" on the \"Column Formatting\" page of the import if line 1 "
+                       "is an animal."}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()
