@@ -161,18 +161,18 @@ void TestMainWindowImport::breedersFiles_data()
     // knows, both naming males: the register each makes decides, and where it
     // does not, the report says it is a tie.
     QTest::newRow("litters that name a parent without a line, before the sires")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,12,3,2,F\n")
         << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2", "6: 2, , 3, 4",
                        "7: 1, , 1, 4", "8: 2, , 3, 2"}
-        << QStringList{"8: Litter=12"} << QStringList{"The \"Pa\" column was taken as the sire rather than"}
+        << QStringList{"8: Litter=12"} << QStringList{"The \"P1\" column was taken as the sire rather than"}
         << QStringList();
     QTest::newRow("litters that name the sires alike")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,1,3,2,F\n")
         << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2", "6: 2, , 3, 4",
                        "7: 1, , 3, 4", "8: 2, , 1, 2"}
-        << QStringList{"8: Pa=3"} << QStringList{"a tie the file does not break"} << QStringList();
+        << QStringList{"8: P1=3"} << QStringList{"a tie the file does not break"} << QStringList();
 
     // Numbers with a few words in the sires' column stay the sires.
     QTest::newRow("sire numbers with words")
@@ -550,6 +550,15 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList();
 
     // Each column decision proven by the file, or stated first as unproven.
+    QTest::newRow("a sire headed Pa beside a Dam")
+        << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove"};
+    QTest::newRow("a dam headed Ma beside a Sire")
+        << QByteArray("Name,Sex,Sire,Ma\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove", "a tie the file does not break"};
+    QTest::newRow("Dad and Mom in a file of names")
+        << QByteArray("Name,Sex,Dad,Mom\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove"};
     // The census finds no heading where the import takes one by its words.
     QTest::newRow("a heading the second reading does not find")
         << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
