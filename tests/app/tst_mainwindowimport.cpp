@@ -550,15 +550,30 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList();
 
     // Each column decision proven by the file, or stated first as unproven.
-    QTest::newRow("a sire headed Pa beside a Dam")
-        << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
-        << QStringList() << QStringList{"The file does not prove"};
-    QTest::newRow("a dam headed Ma beside a Sire")
-        << QByteArray("Name,Sex,Sire,Ma\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
-        << QStringList() << QStringList{"The file does not prove", "a tie the file does not break"};
-    QTest::newRow("Dad and Mom in a file of names")
-        << QByteArray("Name,Sex,Dad,Mom\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
-        << QStringList() << QStringList{"The file does not prove"};
+    // Two sire headings: the column the register backs, else the question.
+    QTest::newRow("two sire headings, one naming no animal of the file")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,DE 9,1,2\n5,M,DE 8,3,2\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 1, 2", "5: 1, , 3, 2"}
+        << QStringList{"4: Vater=DE 9"}
+        << QStringList{"The \"Father\" column was taken as the sire rather than the \"Vater\" column, whose heading "
+                       "names the sire as well"}
+        << QStringList{"The file does not prove"};
+    QTest::newRow("two sire headings the file reads alike")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 1, 2", "5: 1, , 3, 2"}
+        << QStringList{"4: Father=3"}
+        << QStringList{"The file does not prove the sire's column: the \"Vater\" column was taken as the sire, but the "
+                       "file tells it no better from the \"Father\" column. Where it is another, choose it on the "
+                       "\"Columns\" page of the import."}
+        << QStringList();
+    // Nothing tells the animals apart and no parent is headed: the key is
+    // taken by its place, said first; no column becomes a parent by its place.
+    QTest::newRow("no key and no parent the file proves")
+        << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
+        << QStringList{"Bella: 0, , , ", "Rex: 0, , , "} << QStringList()
+        << QStringList{"The file does not prove the key: the \"Tier\" column was taken as the key by its place",
+                       "Line 3 repeats line 2 (Rex): it was left out"}
+        << QStringList();
     // The census finds no heading where the import takes one by its words.
     QTest::newRow("a heading the second reading does not find")
         << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()

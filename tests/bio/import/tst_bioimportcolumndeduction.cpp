@@ -53,8 +53,6 @@ QStringList Described(const CBioImportCols &cols)
     return columns;
 }
 
-const QStringList kDefaultColumns{"1,1,ID", "2,1,SIRE", "3,1,DAM", "4,1,SEX", "5,2,DATE OF BIRTH"};
-
 // Rows of a herd whose IDs run from the first number up, with a name, a date of
 // birth and a show date.
 CRows NumberedHerd(int first, int count)
@@ -142,6 +140,8 @@ private slots:
     void electsTheKeyTheParentsName();
     void takesTheParentColumnTheRegisterBacks_data();
     void takesTheParentColumnTheRegisterBacks();
+    void statesEveryDecisionTheFileDoesNotProve_data();
+    void statesEveryDecisionTheFileDoesNotProve();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
     void takesTheSexColumnLeavingFewestContradictions_data();
@@ -273,9 +273,11 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{} << CRows{{"1", "Rex"}, {"2"}} << QStringList{"1,1,ID", "6,1,NAME"};
     QTest::newRow("empty value passes it on")
         << QStringList{} << CRows{{"", "Rex"}, {"2", "Max"}} << QStringList{"12,3,User1", "1,1,ID"};
+    // Nothing proves a key: the first column of IDs' kinds is taken by its
+    // place, and said so; no column is a parent by its place alone.
     QTest::newRow("every column has an empty value")
-        << QStringList{} << CRows{{"", "a"}, {"1", ""}} << kDefaultColumns;
-    QTest::newRow("nothing at all") << QStringList{} << CRows{} << kDefaultColumns;
+        << QStringList{} << CRows{{"", "a"}, {"1", ""}} << QStringList{"1,1,ID", "6,1,NAME"};
+    QTest::newRow("nothing at all") << QStringList{} << CRows{} << QStringList{};
     QTest::newRow("empty and blank columns")
         << QStringList{} << CRows{{"1", "Rex", "", " ", "x"}, {"2", "Max", "", " ", ""}}
         << QStringList{"1,1,ID", "6,1,NAME", "13,1,", "13,1,", "12,1,User1"};
@@ -957,6 +959,62 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
         asked.append(QStringLiteral("%1:%2:%3").arg(tie.m_Field).arg(tie.m_Taken).arg(others.join(u',')));
     }
     QCOMPARE(asked, ties);
+}
+
+void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    // As field:column, then the first decision's sentence; none where the file proves them all.
+    QTest::addColumn<QStringList>("unproven");
+
+    QTest::newRow("a sire headed Pa beside a Dam")
+        << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n")
+        << QStringList{"1,1,Name", "4,1,Sex", "2,1,Pa", "3,1,Dam"} << QStringList();
+    QTest::newRow("two sire headings, one naming no animal of the file")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,DE 9,1,2\n5,M,DE 8,3,2\n")
+        << QStringList{"1,1,ID", "4,1,Sex", "12,1,Vater", "2,1,Father", "3,1,Mother"} << QStringList();
+    QTest::newRow("two sire headings the file reads alike")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
+        << QStringList{"1,1,ID", "4,1,Sex", "2,1,Vater", "12,3,Father", "3,1,Mother"}
+        << QStringList{"2:2", "The file does not prove the sire's column: the \"Vater\" column was taken as the sire, "
+                              "but the file tells it no better from the \"Father\" column. Where it is another, "
+                              "choose it on the \"Columns\" page of the import"};
+    QTest::newRow("the same sire under two headings")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,1,2\n5,M,3,3,2\n")
+        << QStringList{"1,1,ID", "4,1,Sex", "2,1,Vater", "12,3,Father", "3,1,Mother"} << QStringList();
+    QTest::newRow("parents of no known sex")
+        << QByteArray("Nr,P1,P2\n1,,\n2,,\n3,1,2\n4,1,2\n")
+        << QStringList{"1,1,Nr", "2,1,P1", "3,1,P2"}
+        << QStringList{"2:1", "3:2",
+                       "The file does not prove the sire's column: the \"P1\" column was taken by its place: its "
+                       "values name animals of the file of no known sex, which does not tell the sires' column from "
+                       "the dams'. Where it is another, choose it on the \"Columns\" page of the import"};
+    QTest::newRow("two keys the parents name alike")
+        << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
+        << QStringList{"1,1,Lfd", "12,3,Stall", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"1:0", "The file does not prove the key: the \"Lfd\" column was taken as the key, but the file "
+                              "tells it no better from the \"Stall\" column. Where it is another, choose it on the "
+                              "\"Columns\" page of the import"};
+    QTest::newRow("nothing that tells the animals apart")
+        << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
+        << QStringList{"1,1,Tier", "12,1,Farbe", "12,1,Besitzer"} << QStringList{"1:0"};
+}
+
+void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, unproven);
+
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    QCOMPARE(Described(deduced.m_Cols), columns);
+    QStringList stated;
+    for (const CBioImportUnprovenDecision &decision : deduced.m_Facts.m_Unproven)
+        stated.append(QStringLiteral("%1:%2").arg(decision.m_Field).arg(decision.m_Column));
+    if (!deduced.m_Facts.m_Unproven.isEmpty() && unproven.size() > stated.size())
+        stated.append(deduced.m_Facts.m_Unproven.front().m_Doubt);
+    QCOMPARE(stated, unproven);
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()

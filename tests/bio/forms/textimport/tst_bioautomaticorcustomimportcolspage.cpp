@@ -544,6 +544,19 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
            "means; the \"Smith & Jones <UK>\" column was taken. Where it is another, tick \"Customize\" and choose "
            "\"%1\" in the Field row of that column."
         << qint32(BioImportFieldId);
+    QTest::newRow("two sire headings the file reads alike")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
+        << "Which column is the sire? The values of the \"Vater\" column and of the \"Father\" column name dogs of "
+           "the file as a sire does, and the file does not tell which it means; the \"Vater\" column was taken. "
+           "Where it is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
+        << qint32(BioImportFieldSireId);
+    // Not a tie but a key taken for want of any proof: the page says so all the same.
+    QTest::newRow("a key by its place")
+        << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
+        << "The file does not prove the key: the \"Tier\" column was taken as the key by its place: no column's "
+           "values tell the animals apart, and no parent's values point at one. Where it is another, choose it on the "
+           "\"Columns\" page of the import."
+        << qint32(BioImportFieldId);
 }
 
 void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotTell()
