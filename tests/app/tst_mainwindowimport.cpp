@@ -550,6 +550,34 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList();
 
     // Each column decision proven by the file, or stated first as unproven.
+    const QByteArray twoTrees("1,0,0\n2,0,0\n3,2,1\n4,2,1\n5,4,3\n6,0,0\n7,0,0\n8,7,6\n9,7,6\n");
+    const QStringList twoTreesAnimals{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2", "5: 0, , 3, 4",
+                                      "6: 1, , , ", "7: 2, , , ", "8: 0, , 6, 7", "9: 0, , 6, 7"};
+    QTest::newRow("a tree pedigree under Mum and Dad, listing its trees twice")
+        << "Ind,Mum,Dad\n" + twoTrees + twoTrees << twoTreesAnimals << QStringList()
+        << QStringList{"Line 11 repeats line 2 (1): it was left out", "Line 19 repeats line 10 (9): it was left out",
+                       "The \"Ind\" column was taken as Animal ID: the sires and dams name 6 of its values"}
+        << QStringList{"The file does not prove"};
+    QByteArray byWriteTable("\"Ind\" \"Mum\" \"Dad\"\n");
+    for (const QByteArray &line : (twoTrees + twoTrees).split('\n')) {
+        if (!line.isEmpty())
+            byWriteTable += "\"" + QByteArray::number(byWriteTable.count('\n')) + "\" "
+                            + QByteArray(line).replace(',', ' ') + "\n";
+    }
+    QTest::newRow("the same tree pedigree by R's write.table")
+        << byWriteTable << twoTreesAnimals << QStringList()
+        << QStringList{"Line 11 repeats line 2 (1): it was left out",
+                       "The \"Ind\" column was taken as Animal ID: the sires and dams name 6 of its values"}
+        << QStringList{"The file does not prove"};
+    QTest::newRow("a sire headed Pa beside a Dam")
+        << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove"};
+    QTest::newRow("a dam headed Ma beside a Sire")
+        << QByteArray("Name,Sex,Sire,Ma\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove", "a tie the file does not break"};
+    QTest::newRow("Dad and Mom in a file of names")
+        << QByteArray("Name,Sex,Dad,Mom\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove"};
     // Two sire headings: the column the register backs, else the question.
     QTest::newRow("two sire headings, one naming no animal of the file")
         << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,DE 9,1,2\n5,M,DE 8,3,2\n")
@@ -566,6 +594,19 @@ void TestMainWindowImport::breedersFiles_data()
                        "file tells it no better from the \"Father\" column. Where it is another, choose it on the "
                        "\"Columns\" page of the import."}
         << QStringList();
+    // A registry's own numbers under "N° SIRE", the parents by those numbers.
+    QTest::newRow("a registry's numbers under N° SIRE that the parents name")
+        << QByteArray("Nom,N\xC2\xB0 SIRE,Sexe,P\xC3\xA8re,M\xC3\xA8re\nGaloubet,72001234A,M,,\n"
+                      "Nadia,81004321B,F,,\nQuidam,84005678C,M,72001234A,81004321B\n"
+                      "Rosalie,85006789D,F,72001234A,81004321B\nSultan,90001111E,M,84005678C,85006789D\n"
+                      "Vaillant,91002222F,M,84005678C,70000001Z\n")
+        << QStringList{"70000001Z: 2, , , ", "Galoubet: 1, , , ", "Nadia: 2, , , ", "Quidam: 1, , Galoubet, Nadia",
+                       "Rosalie: 2, , Galoubet, Nadia", "Sultan: 1, , Quidam, Rosalie",
+                       "Vaillant: 1, , Quidam, 70000001Z"}
+        << QStringList()
+        << QStringList{u"The \"N\u00B0 SIRE\" column was taken as Animal ID: the sires and dams name 4 of its "
+                       "values"_qs}
+        << QStringList{"The file does not prove"};
     // Nothing tells the animals apart and no parent is headed: the key is
     // taken by its place, said first; no column becomes a parent by its place.
     QTest::newRow("no key and no parent the file proves")

@@ -198,8 +198,9 @@ private:
     QList<qsizetype> Claims(qint32 field) const
     {
         QList<qsizetype> claims;
+        const bool parent = field == BioImportFieldSireId || field == BioImportFieldDamId;
         for (qsizetype c = 0; c < m_Meanings.size() && c < m_Decided.size(); ++c) {
-            if (m_Meanings.at(c).m_Field == field)
+            if (m_Meanings.at(c).m_Field == field && !(parent && m_NotParents.contains(c)))
                 claims.append(c);
         }
         std::stable_sort(claims.begin(), claims.end(), [this](qsizetype a, qsizetype b) {
@@ -353,11 +354,47 @@ private:
                 (IsRowNumbers(c) ? candidates.m_RowNumbers : candidates.m_Unique).append(c);
             else if (m_Facts.at(c).LooksLikeIdsWithGaps())
                 candidates.m_WithGaps.append(c);
+            else if (RepeatsInEveryRow(c))
+                candidates.m_Repeating.append(c);
         }
-        candidates.m_Parents = ParentColumns(true);
         candidates.m_ParentsNamed =
             !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
-        return m_Key.Elect(candidates);
+        // A registry's own number under a heading with a parent's word inside
+        // it ("N° SIRE") may be the key the other parents' values point at:
+        // read as the parent, it would name each row itself.
+        m_NotParents = OwnNumbersUnderParentWords();
+        candidates.m_Unique += m_NotParents;
+        candidates.m_Parents = ParentColumns(true);
+        const qsizetype key = m_Key.Elect(candidates);
+        m_NotParents.removeIf([key](qsizetype c) { return c != key; });
+        return key;
+    }
+
+    // Columns of unique values in every row whose heading claims a parent by a
+    // word inside it, beside another heading that claims the same parent.
+    QList<qsizetype> OwnNumbersUnderParentWords() const
+    {
+        QList<qsizetype> own;
+        for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
+            const QList<qsizetype> claims = Claims(field);
+            for (const qsizetype c : claims) {
+                if (claims.size() > 1 && !m_Decided.at(c) && !m_Headings.NamesWhole(Label(c))
+                    && m_Facts.at(c).LooksLikeIds() && !IsRowNumbers(c))
+                    own.append(c);
+            }
+        }
+        return own;
+    }
+
+    // Plain values in every row, some of them repeated: the animals of a list
+    // that gives some twice, if the parents' values are among them.
+    bool RepeatsInEveryRow(qsizetype c) const
+    {
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        return facts.m_Values == m_Evidence->RowCount() && facts.m_Distinct < facts.m_Values && !facts.m_Capped
+               && facts.Has(CEvidence::KindInteger | CEvidence::KindText)
+               && !facts.Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal
+                             | CEvidence::KindSexWord | CEvidence::KindMissing);
     }
 
     // Nothing proves a key: the first column whose values could be IDs, else
@@ -792,6 +829,8 @@ private:
     // By a parent's field, the column taken for it over others its values read as alike.
     QHash<qint32, qsizetype> m_LinkedChoice;
     QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
+    // Columns whose headings claim a parent that are no parent's: the key.
+    QList<qsizetype> m_NotParents;
     QList<CBioImportUnprovenDecision> m_Unproven;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;

@@ -968,6 +968,12 @@ void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
     // As field:column, then the first decision's sentence; none where the file proves them all.
     QTest::addColumn<QStringList>("unproven");
 
+    const QByteArray twoTrees("1,0,0\n2,0,0\n3,2,1\n4,2,1\n5,4,3\n6,0,0\n7,0,0\n8,7,6\n9,7,6\n");
+    QTest::newRow("a key that repeats, which the parents name")
+        << "Ind,Mum,Dad\n" + twoTrees + twoTrees << QStringList{"1,1,Ind", "3,1,Mum", "2,1,Dad"} << QStringList();
+    QTest::newRow("a key that repeats beside R's row numbers")
+        << ",Ind,Ma,Pa\n" + QByteArray("1,1,0,0\n2,2,0,0\n3,3,2,1\n4,1,0,0\n5,2,0,0\n6,3,2,1\n")
+        << QStringList{"13,1,", "1,1,Ind", "3,1,Ma", "2,1,Pa"} << QStringList();
     QTest::newRow("a sire headed Pa beside a Dam")
         << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n")
         << QStringList{"1,1,Name", "4,1,Sex", "2,1,Pa", "3,1,Dam"} << QStringList();
@@ -983,6 +989,12 @@ void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
     QTest::newRow("the same sire under two headings")
         << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,1,2\n5,M,3,3,2\n")
         << QStringList{"1,1,ID", "4,1,Sex", "2,1,Vater", "12,3,Father", "3,1,Mother"} << QStringList();
+    QTest::newRow("a registry's numbers under N\u00B0 SIRE that the parents name")
+        << QByteArray("Nom,N\xC2\xB0 SIRE,Sexe,P\xC3\xA8re,M\xC3\xA8re\nGaloubet,72001234A,M,,\n"
+                      "Nadia,81004321B,F,,\nQuidam,84005678C,M,72001234A,81004321B\n"
+                      "Rosalie,85006789D,F,72001234A,81004321B\nSultan,90001111E,M,84005678C,85006789D\n")
+        << QStringList{"6,1,Nom", u"1,1,N\u00B0 SIRE"_qs, "4,1,Sexe", u"2,1,P\u00E8re"_qs, u"3,1,M\u00E8re"_qs}
+        << QStringList();
     QTest::newRow("parents of no known sex")
         << QByteArray("Nr,P1,P2\n1,,\n2,,\n3,1,2\n4,1,2\n")
         << QStringList{"1,1,Nr", "2,1,P1", "3,1,P2"}
