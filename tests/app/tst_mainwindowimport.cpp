@@ -615,13 +615,6 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"The file does not prove the key: the \"Tier\" column was taken as the key by its place",
                        "Line 3 repeats line 2 (Rex): it was left out"}
         << QStringList();
-    // The census finds no heading where the import takes one by its words.
-    QTest::newRow("a heading the second reading does not find")
-        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
-        << QStringList{"The import took line 1 as the headings, where the second reading of the file finds no heading "
-                       "line: clear \"Has header line\" on the \"Column Formatting\" page of the import if line 1 "
-                       "is an animal."}
-        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

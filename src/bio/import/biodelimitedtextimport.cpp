@@ -59,8 +59,6 @@ QString ImportAnimals(qsizetype count)
 struct CImportFileStart
 {
     qsizetype m_HeadingColumns = 0;
-    // The line of the heading, from 1; 0 for none.
-    qsizetype m_HeadingLine = 0;
     bool m_HasRows = false;
     // Lines above the line the table is set to start on, taken for titles.
     bool m_Titles = false;
@@ -91,7 +89,6 @@ CImportFileStart ReadImportFileStart(const CCmnCsvFormat &format, CCmnTextReader
         start.m_Titles = start.m_Titles || at == CCmnCsvTablePlace::Title;
         if (at == CCmnCsvTablePlace::Heading) {
             start.m_HeadingColumns = values;
-            start.m_HeadingLine = line;
         } else if (at == CCmnCsvTablePlace::Row && shape.Kind(cells, values) == CBioImportRowShape::Row) {
             start.m_HasRows = true;
             break;
@@ -400,20 +397,6 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
                                 GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
 }
 
-// The census names where it finds the headings on another line, but keeps quiet
-// where it finds none: a heading line the import took that the second reading
-// does not back is said all the same.
-QString HeadingTheCensusLacks(const CCmnCsvLineCensus &census, const CCmnCsvFormat &format, qsizetype headingLine)
-{
-    const bool sameSeparator = census.OwnSeparator().isNull() || census.OwnSeparator() == format.Separator();
-    if (!format.HeaderFlag() || headingLine <= 0 || census.OwnHeadingLine() != 0 || !sameSeparator)
-        return QString();
-    return QStringLiteral("The import took line %1 as the headings, where the second reading of the file finds no "
-                          "heading line: clear \"Has header line\" on the \"Column Formatting\" page of the import if "
-                          "line %1 is %2")
-        .arg(QString::number(headingLine), BioImportAnimalWithArticle());
-}
-
 // Which column the deduction took for the key and why, and the values it kept as
 // written beside a meaning it read from them.
 void SummariseDeduction(const CBioImportDeductionFacts &deduction, const CBioImportUserFields &fields,
@@ -495,8 +478,6 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         report.Change(disagreement);
     if (const QString disagreement = census.HeadingDisagreement(format); !disagreement.isEmpty())
         report.Change(disagreement);
-    else if (const QString unheaded = HeadingTheCensusLacks(census, format, start.m_HeadingLine); !unheaded.isEmpty())
-        report.Notice(CBioImportReport::NoticeReading, unheaded);
     for (const QString &note : extras.m_EncodingNotes)
         report.Notice(CBioImportReport::NoticeEncoding, note);
     CBioImportUserFields fields;

@@ -38,13 +38,6 @@
 
 namespace {
 
-// Said of a heading line the import was set to take where the census, which
-// looks for a column of numbers or dates below it, finds none.
-const QString kHeadingTheCensusLacks =
-    QStringLiteral("The import took line 1 as the headings, where the second reading of the file finds no heading "
-                   "line: clear \"Has header line\" on the \"Column Formatting\" page of the import if line 1 is a "
-                   "dog.");
-
 // Records what the import reports and cancels once the given phase has begun.
 class CScriptedProgress : public CCmnProgress
 {
@@ -481,7 +474,7 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("ID,Sire,Dam,Name\n1,,,Rex,x,,y\n2,,,Max,,\n3,,,Odin,z\n") << kIdSireDamName << true
         << "Rex/0// Max/0// Odin/0//"
         << QStringList{"Line 2, 3 values beyond the file's 4 columns were left out.",
-                       "Line 4, 1 value beyond the file's 4 columns was left out.", kHeadingTheCensusLacks};
+                       "Line 4, 1 value beyond the file's 4 columns was left out."};
     QTest::newRow("a row of thousands of values beyond the heading is counted whole")
         << QByteArray("ID,Sire,Dam,Name\n1,,,Rex" + QByteArray(9000, ',') + "x\n2,,,Max\n") << kIdSireDamName << true
         << "Rex/0// Max/0//" << QStringList{"Line 2, 9000 values beyond the file's 4 columns were left out."};
@@ -519,7 +512,7 @@ void TestBioRegImport::importsRows_data()
     QTest::newRow("a heading wider than the columns set up")
         << QByteArray("ID,Sire,Dam,Name,Colour,Owner\n1,,,Rex,red,Smith,x\n") << kIdSireDamName << true << "Rex/0//"
         << QStringList{"The heading has 6 columns, 2 more than the import was set up with: they were left out.",
-                       "Line 2, 1 value beyond the file's 6 columns was left out.", kHeadingTheCensusLacks};
+                       "Line 2, 1 value beyond the file's 6 columns was left out."};
     QTest::newRow("rows wider than the columns set up, without a heading")
         << QByteArray("1,,,Rex,,\n2,,,Max,x,,y,,\n3,,,Odin,z\n") << kIdSireDamName << false
         << "Rex/0// Max/0// Odin/0//"
@@ -867,8 +860,7 @@ void TestBioRegImport::accountsForEveryLine_data()
         << "Rex/1// Bella/2//" << "5 lines: 2 dogs, 1 heading, 2 named."
         << QStringList{"Line 2 holds one value, \"Males\", where the file's rows hold 3: it was not read as a dog.",
                        "Line 4, \"Litter A, 5\", looks like a total, not a row of the table: it was not read as a "
-                       "dog.",
-                       kHeadingTheCensusLacks};
+                       "dog."};
     QTest::newRow("a last row of a name alone is an animal")
         << QByteArray("ID,Name,Sex\n1,Rex,M\n,Asta du Bois Joli 713,\n") << "\",0,comma,#,1,1"
         << "Rex/1// Asta du Bois Joli 713/0//" << "3 lines: 2 dogs, 1 heading."
@@ -881,12 +873,12 @@ void TestBioRegImport::accountsForEveryLine_data()
     QTest::newRow("a list of IDs alone under a wider heading stays a list")
         << QByteArray("ID,Name,Sex\n1\n2\n3\n") << "\",0,comma,#,1,1" << "1/0// 2/0// 3/0//"
         << "4 lines: 3 dogs, 1 heading."
-        << QStringList{"3 dogs without a name were named by their ID (lines 2, 3 and 4).", kHeadingTheCensusLacks};
+        << QStringList{"3 dogs without a name were named by their ID (lines 2, 3 and 4)."};
     QTest::newRow("lines inside quoted cells, a long one named")
         << QByteArray("ID,Name,Sex\n1,\"Rex\nof Ely\",M\n2,\"Bella\na\nb\nc\",F\n,,\n")
         << "\",0,comma,#,1,1" << "Rex\nof Ely/1// Bella\na\nb\nc/2//"
         << "8 lines: 2 dogs, 4 inside quoted cells, 1 heading, 1 blank."
-        << QStringList{kHeadingTheCensusLacks, "Line 4: a value enclosed in \" runs over 4 lines, to line 7."};
+        << QStringList{"Line 4: a value enclosed in \" runs over 4 lines, to line 7."};
     QTest::newRow("comments and rows left out are named")
         << QByteArray("ID,Name,Sex\n# a note\n1,Rex,M\n1,Rex again,M\n,,F\n") << "\",0,comma,#,1,1"
         << "Rex/1//"
@@ -1445,8 +1437,7 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,J\xC3\xB6rg\nSZ 2140335,J\xC3\xB6rg vom Lindenhof (SZ 2140334),"
                       "Asta vom Hof (SZ 17),Pup\nSZ 2140336,Odin SZ 2140335,,Pup 2\n")
         << kHeadedTextIds << "Jörg/1// Pup/1/Jörg/Asta vom Hof (SZ 17) Pup 2/0/Pup/ Asta vom Hof (SZ 17)/2//"
-        << QStringList{kHeadingTheCensusLacks,
-                       "In the \"Sire\" column, 2 parents written as Jörg vom Lindenhof (SZ 2140334) were linked to SZ "
+        << QStringList{"In the \"Sire\" column, 2 parents written as Jörg vom Lindenhof (SZ 2140334) were linked to SZ "
                        "2140334, each to the one key of the file it names written otherwise (lines 3 and 4)."}
         << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
                           "Asta vom Hof (SZ 17) (dam, line 3).");
@@ -1458,7 +1449,7 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << kHeadedTextIds
         << "Rex/0// Bella/0// Pup/0/Odin (NL 7777)/Asta 2019 Pup 2/0/Max (DE 1234)/ Pup 3/0/Tor (NL 7778)/ "
            "Odin (NL 7777)/1// Asta 2019/2// Max (DE 1234)/1// Tor (NL 7778)/1//"
-        << QStringList{kHeadingTheCensusLacks}
+        << QStringList{}
         << QStringLiteral("Added 4 dogs for parents that have no line of their own, each named as the file writes it: "
                           "Odin (NL 7777) (sire, line 4), Asta 2019 (dam, line 4), Max (DE 1234) (sire, line 5), "
                           "Tor (NL 7778) (sire, line 6).");
@@ -1475,8 +1466,7 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
     QTest::newRow("letter case and blanks")
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,Rex\nSZ 2140335,sz  2140334,,Pup\n") << kHeadedTextIds + ";cs:1"
         << "Rex/1// Pup/0/Rex/"
-        << QStringList{kHeadingTheCensusLacks,
-                       "In the \"Sire\" column, 1 parent written as sz  2140334 was linked to SZ 2140334, each to the "
+        << QStringList{"In the \"Sire\" column, 1 parent written as sz  2140334 was linked to SZ 2140334, each to the "
                        "one key of the file it names written otherwise (line 3)."}
         << QString();
     QTest::newRow("two keys written alike take none")
@@ -1775,7 +1765,7 @@ void TestBioRegImport::cancelLeavesNoRecords()
 }
 
 // A decision of the columns the file does not prove comes before what differs
-// from the file, which may follow from it: a key taken by its place drops rows.
+// from the file, which may follow from it: a key the file does not prove may drop rows.
 void TestBioRegImport::saysUnprovenDecisionsFirst()
 {
     CBioTextImportExtras extras;
