@@ -607,14 +607,6 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{u"The \"N\u00B0 SIRE\" column was taken as Animal ID: the sires and dams name 4 of its "
                        "values"_qs}
         << QStringList{"The file does not prove"};
-    // Nothing tells the animals apart and no parent is headed: the key is
-    // taken by its place, said first; no column becomes a parent by its place.
-    QTest::newRow("no key and no parent the file proves")
-        << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
-        << QStringList{"Bella: 0, , , ", "Rex: 0, , , "} << QStringList()
-        << QStringList{"The file does not prove the key: the \"Tier\" column was taken as the key by its place",
-                       "Line 3 repeats line 2 (Rex): it was left out"}
-        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

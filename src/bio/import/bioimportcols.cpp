@@ -330,6 +330,10 @@ CBioImportUnprovenDecision CBioImportUnprovenDecision::Of(qint32 field, qsizetyp
         decision = QStringLiteral("the %1 column").arg(BioImportFieldCaption(field));
         break;
     }
+    if (column < 0)
+        return {field, column,
+                QStringLiteral("The file does not prove %1: %2. Choose it on the \"Columns\" page of the import")
+                    .arg(decision, why)};
     return {field, column,
             QStringLiteral("The file does not prove %1: the \"%2\" column was taken %3. Where it is another, choose "
                            "it on the \"Columns\" page of the import")

@@ -89,7 +89,7 @@ struct CBioImportUnprovenDecision
 
     // heading: the column as the page names it; why: how it was taken, and what
     // the file leaves open ("by its place, as no sex tells the sires' column
-    // from the dams'").
+    // from the dams'"), or where no column was taken (column -1), why none was.
     static CBioImportUnprovenDecision Of(qint32 field, qsizetype column, const QString &heading, const QString &why);
 };
 

@@ -73,8 +73,12 @@ public:
             ByHeadings();
         else
             ByValues();
-        if (!Has(BioImportFieldId))
-            TakeKeyByPlace();
+        if (!Has(BioImportFieldId) && !m_Cols->m_Cols.isEmpty())
+            AskForTheKey();
+        // A file without a column has nothing to take by place: its one column
+        // is the key, and the import says it holds no animals.
+        if (m_Cols->m_Cols.isEmpty())
+            m_Cols->m_Cols.append(CBioImportCol{BioImportFieldId, BioImportTypeText, ValueModeLabel(BioImportFieldId)});
         CorrectTypes();
         if (!m_Key.Tie().isEmpty())
             Unproven(
@@ -163,7 +167,7 @@ private:
     }
     void Unproven(qint32 field, qsizetype c, const QString &why)
     {
-        m_Unproven.append(CBioImportUnprovenDecision::Of(field, c, Heading(c), why));
+        m_Unproven.append(CBioImportUnprovenDecision::Of(field, c, c < 0 ? QString() : Heading(c), why));
     }
     // "the "A" column", "the "A" and "B" columns".
     QString Listed(const QList<qsizetype> &columns) const
@@ -397,30 +401,12 @@ private:
                              | CEvidence::KindSexWord | CEvidence::KindMissing);
     }
 
-    // Nothing proves a key: the first column whose values could be IDs, else
-    // the first with values, is taken by its place, and the report and the
-    // Columns page say so. Its rows that repeat a value are left out, named.
-    void TakeKeyByPlace()
+    // Nothing proves a key: no column is taken for it by its place. The
+    // columns stay fields, and the Columns page and the report ask for the key.
+    void AskForTheKey()
     {
-        qsizetype key = -1;
-        for (const bool idsOnly : {true, false}) {
-            for (qsizetype c = 0; c < m_Cols->m_Cols.size() && key < 0; ++c) {
-                const CBioImportColumnFacts &facts = m_Facts.at(c);
-                const bool open = Col(c).m_Field == BioImportFieldUser && facts.m_Values > 0;
-                const bool idKinds = facts.Has(CEvidence::KindInteger | CEvidence::KindText)
-                                     && !facts.Has(CEvidence::KindDate | CEvidence::KindDecimal);
-                if (open && (!idsOnly || idKinds))
-                    key = c;
-            }
-        }
-        if (key < 0)
-            return;
-        Set(key, BioImportFieldId);
-        if (Label(key).isEmpty())
-            Col(key).m_Label = ValueModeLabel(BioImportFieldId);
-        Unproven(BioImportFieldId, key,
-                 QStringLiteral("as the key by its place: no column's values tell the animals apart, and no "
-                                "parent's values point at one"));
+        Unproven(BioImportFieldId, -1,
+                 QStringLiteral("no column's values tell the animals apart, and no parent's values point at one"));
     }
 
     // The columns read as a sex or a date from their values keep them as
@@ -698,13 +684,15 @@ private:
                     idColumn = c;
             }
         }
-        if (idColumn < 0)
-            TakeKeyByPlace();
-        else
-            Set(idColumn, BioImportFieldId);
-        idColumn = IndexOf(BioImportFieldId);
-        if (idColumn < 0)
+        if (idColumn < 0) {
+            qint32 userCounter = 1;
+            for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+                if (!m_Decided.at(c))
+                    SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+            }
             return;
+        }
+        Set(idColumn, BioImportFieldId);
         QList<qsizetype> candidates;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
             if (m_Facts.at(c).LooksLikeIds())

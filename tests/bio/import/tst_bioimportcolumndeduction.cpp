@@ -273,11 +273,10 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{} << CRows{{"1", "Rex"}, {"2"}} << QStringList{"1,1,ID", "6,1,NAME"};
     QTest::newRow("empty value passes it on")
         << QStringList{} << CRows{{"", "Rex"}, {"2", "Max"}} << QStringList{"12,3,User1", "1,1,ID"};
-    // Nothing proves a key: the first column of IDs' kinds is taken by its
-    // place, and said so; no column is a parent by its place alone.
+    // Nothing proves a key: no column is taken for it, nor for a parent, by its place.
     QTest::newRow("every column has an empty value")
-        << QStringList{} << CRows{{"", "a"}, {"1", ""}} << QStringList{"1,1,ID", "6,1,NAME"};
-    QTest::newRow("nothing at all") << QStringList{} << CRows{} << QStringList{};
+        << QStringList{} << CRows{{"", "a"}, {"1", ""}} << QStringList{"12,3,User1", "12,1,User2"};
+    QTest::newRow("nothing at all") << QStringList{} << CRows{} << QStringList{"1,1,ID"};
     QTest::newRow("empty and blank columns")
         << QStringList{} << CRows{{"1", "Rex", "", " ", "x"}, {"2", "Max", "", " ", ""}}
         << QStringList{"1,1,ID", "6,1,NAME", "13,1,", "13,1,", "12,1,User1"};
@@ -1010,7 +1009,7 @@ void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
                               "\"Columns\" page of the import"};
     QTest::newRow("nothing that tells the animals apart")
         << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
-        << QStringList{"1,1,Tier", "12,1,Farbe", "12,1,Besitzer"} << QStringList{"1:0"};
+        << QStringList{"12,1,Tier", "12,1,Farbe", "12,1,Besitzer"} << QStringList{"1:-1"};
 }
 
 void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve()

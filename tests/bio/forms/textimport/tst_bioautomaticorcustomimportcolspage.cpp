@@ -550,12 +550,11 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
            "the file as a sire does, and the file does not tell which it means; the \"Vater\" column was taken. "
            "Where it is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
         << qint32(BioImportFieldSireId);
-    // Not a tie but a key taken for want of any proof: the page says so all the same.
-    QTest::newRow("a key by its place")
+    // Not a tie but no key at all: the page says why none was taken.
+    QTest::newRow("no key the file proves")
         << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
-        << "The file does not prove the key: the \"Tier\" column was taken as the key by its place: no column's "
-           "values tell the animals apart, and no parent's values point at one. Where it is another, choose it on the "
-           "\"Columns\" page of the import."
+        << "The file does not prove the key: no column's values tell the animals apart, and no parent's values point "
+           "at one. Choose it on the \"Columns\" page of the import."
         << qint32(BioImportFieldId);
 }
 
