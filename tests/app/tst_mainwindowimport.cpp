@@ -162,18 +162,18 @@ void TestMainWindowImport::breedersFiles_data()
     // knows, both naming males: the register each makes decides, and where it
     // does not, the report says it is a tie.
     QTest::newRow("litters that name a parent without a line, before the sires")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,12,3,2,F\n")
         << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2", "6: 2, , 3, 4",
                        "7: 1, , 1, 4", "8: 2, , 3, 2"}
-        << QStringList{"8: Litter=12"} << QStringList{"The \"Pa\" column was taken as the sire rather than"}
+        << QStringList{"8: Litter=12"} << QStringList{"The \"P1\" column was taken as the sire rather than"}
         << QStringList();
     QTest::newRow("litters that name the sires alike")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,1,3,2,F\n")
         << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , ", "5: 1, , 1, 2", "6: 2, , 3, 4",
                        "7: 1, , 3, 4", "8: 2, , 1, 2"}
-        << QStringList{"8: Pa=3"} << QStringList{"a tie the file does not break"} << QStringList();
+        << QStringList{"8: P1=3"} << QStringList{"a tie the file does not break"} << QStringList();
 
     // Numbers with a few words in the sires' column stay the sires.
     QTest::newRow("sire numbers with words")
@@ -673,6 +673,65 @@ void TestMainWindowImport::breedersFiles_data()
                        "another mark: each line was read as one value; choose the separator on the \"Column "
                        "Formatting\" page of the import if the file has columns"}
         << QStringList();
+
+    // Each column decision proven by the file, or stated first as unproven.
+    const QByteArray twoTrees("1,0,0\n2,0,0\n3,2,1\n4,2,1\n5,4,3\n6,0,0\n7,0,0\n8,7,6\n9,7,6\n");
+    const QStringList twoTreesAnimals{"1: 1, , , ", "2: 2, , , ", "3: 1, , 1, 2", "4: 2, , 1, 2", "5: 0, , 3, 4",
+                                      "6: 1, , , ", "7: 2, , , ", "8: 0, , 6, 7", "9: 0, , 6, 7"};
+    QTest::newRow("a tree pedigree under Mum and Dad, listing its trees twice")
+        << "Ind,Mum,Dad\n" + twoTrees + twoTrees << twoTreesAnimals << QStringList()
+        << QStringList{"Line 11 repeats line 2 (1): it was left out", "Line 19 repeats line 10 (9): it was left out",
+                       "The \"Ind\" column was taken as Animal ID: the sires and dams name 6 of its values"}
+        << QStringList{"The file does not prove"};
+    QByteArray byWriteTable("\"Ind\" \"Mum\" \"Dad\"\n");
+    for (const QByteArray &line : (twoTrees + twoTrees).split('\n')) {
+        if (!line.isEmpty())
+            byWriteTable += "\"" + QByteArray::number(byWriteTable.count('\n')) + "\" "
+                            + QByteArray(line).replace(',', ' ') + "\n";
+    }
+    QTest::newRow("the same tree pedigree by R's write.table")
+        << byWriteTable << twoTreesAnimals << QStringList()
+        << QStringList{"Line 11 repeats line 2 (1): it was left out",
+                       "The \"Ind\" column was taken as Animal ID: the sires and dams name 6 of its values"}
+        << QStringList{"The file does not prove"};
+    QTest::newRow("a sire headed Pa beside a Dam")
+        << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove"};
+    QTest::newRow("a dam headed Ma beside a Sire")
+        << QByteArray("Name,Sex,Sire,Ma\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove", "a tie the file does not break"};
+    QTest::newRow("Dad and Mom in a file of names")
+        << QByteArray("Name,Sex,Dad,Mom\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << rexAndBella << QStringList()
+        << QStringList() << QStringList{"The file does not prove"};
+    // Two sire headings: the column the register backs, else the question.
+    QTest::newRow("two sire headings, one naming no animal of the file")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,DE 9,1,2\n5,M,DE 8,3,2\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 1, 2", "5: 1, , 3, 2"}
+        << QStringList{"4: Vater=DE 9"}
+        << QStringList{"The \"Father\" column was taken as the sire rather than the \"Vater\" column, whose heading "
+                       "names the sire as well"}
+        << QStringList{"The file does not prove"};
+    QTest::newRow("two sire headings the file reads alike")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 1, 2", "5: 1, , 3, 2"}
+        << QStringList{"4: Father=3"}
+        << QStringList{"The file does not prove the sire's column: the \"Vater\" column was taken as the sire, but the "
+                       "file tells it no better from the \"Father\" column. Where it is another, choose it on the "
+                       "\"Columns\" page of the import."}
+        << QStringList();
+    // A registry's own numbers under "N° SIRE", the parents by those numbers.
+    QTest::newRow("a registry's numbers under N° SIRE that the parents name")
+        << QByteArray("Nom,N\xC2\xB0 SIRE,Sexe,P\xC3\xA8re,M\xC3\xA8re\nGaloubet,72001234A,M,,\n"
+                      "Nadia,81004321B,F,,\nQuidam,84005678C,M,72001234A,81004321B\n"
+                      "Rosalie,85006789D,F,72001234A,81004321B\nSultan,90001111E,M,84005678C,85006789D\n"
+                      "Vaillant,91002222F,M,84005678C,70000001Z\n")
+        << QStringList{"70000001Z: 2, , , ", "Galoubet: 1, , , ", "Nadia: 2, , , ", "Quidam: 1, , Galoubet, Nadia",
+                       "Rosalie: 2, , Galoubet, Nadia", "Sultan: 1, , Quidam, Rosalie",
+                       "Vaillant: 1, , Quidam, 70000001Z"}
+        << QStringList()
+        << QStringList{u"The \"N\u00B0 SIRE\" column was taken as Animal ID: the sires and dams name 4 of its "
+                       "values"_qs}
+        << QStringList{"The file does not prove"};
 }
 
 void TestMainWindowImport::breedersFiles()

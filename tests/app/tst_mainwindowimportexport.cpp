@@ -430,13 +430,13 @@ void TestMainWindowImportExport::columnsAreDecidedPastTheSample_data()
                               + "Welpe;Hund 7;H\xC3\xBCndin 9;F;05.02.2018\n";
     QTest::newRow("German headings, dates with dots")
         << german << u"Welpe: 2, 05/02/2018, Hund 7, H\u00FCndin 9"_qs << qsizetype(1001) << QStringList{};
-    const QByteArray iso = "Name,Pa,Ma,Kind,Born\n" + Founders("Bull %1,,,M,2001-03-04\n", 300)
+    const QByteArray iso = "Name,P1,P2,Kind,Born\n" + Founders("Bull %1,,,M,2001-03-04\n", 300)
                            + Founders("Cow %1,,,F,\n", 300) + "Calf,Bull 7,Cow 9,M,2019-03-25\n";
     QTest::newRow("ISO dates")
         << iso << "Calf: 1, 25/03/2019, Bull 7, Cow 9" << qsizetype(601)
-        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male.",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female.",
                        "The \"Kind\" column was taken as Sex: it holds only the words of the sexes."};
     // Microchip numbers as IDs and in a column of their own: past what a

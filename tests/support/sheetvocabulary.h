@@ -181,8 +181,10 @@ inline bool SheetIsControlChar(QChar c)
            || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
-// Headings the import's table lacks, by language: the animal, its father and its
-// mother, over numeric IDs beside the row numbers of R or pandas.
+// Headings of the animal, its father and its mother by language, over numeric
+// IDs beside the row numbers of R or pandas: the animal's under a word the
+// import's table lacks, the parents' under family trees' words it knows ("Dad",
+// "Papa") or words it lacks ("Vatertier").
 inline constexpr const char16_t *kSheetUnknownIdHeadings[SheetLanguageCount][3] = {
     {u"Ind", u"Dad", u"Mum"},
     {u"Tier", u"Vatertier", u"Muttertier"},

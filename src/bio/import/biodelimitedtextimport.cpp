@@ -468,6 +468,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
 
     reg.BeginBulkImport();
     CBioImportReport report;
+    for (const CBioImportUnprovenDecision &decision : extras.m_Deduction.m_Unproven)
+        report.Unproven(decision.m_Doubt);
     for (const QString &note : extras.m_ReadingNotes)
         report.Notice(CBioImportReport::NoticeReading, note);
     // The census read the separator and the heading line on its own: where

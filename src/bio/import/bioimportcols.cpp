@@ -309,3 +309,33 @@ QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column)
     const CBioImportCol &col = cols.m_Cols.at(column);
     return col.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(col.m_Field) : col.m_Label.trimmed();
 }
+
+CBioImportUnprovenDecision CBioImportUnprovenDecision::Of(qint32 field, qsizetype column, const QString &heading,
+                                                          const QString &why)
+{
+    QString decision;
+    switch (field) {
+    case BioImportFieldId:
+        decision = QStringLiteral("the key");
+        break;
+    case BioImportFieldSireId:
+    case BioImportFieldSireName:
+        decision = QStringLiteral("the %1's column").arg(GetBioTerm(kBioTermSire, BioTermLowerCase));
+        break;
+    case BioImportFieldDamId:
+    case BioImportFieldDamName:
+        decision = QStringLiteral("the %1's column").arg(GetBioTerm(kBioTermDam, BioTermLowerCase));
+        break;
+    default:
+        decision = QStringLiteral("the %1 column").arg(BioImportFieldCaption(field));
+        break;
+    }
+    if (column < 0)
+        return {field, column,
+                QStringLiteral("The file does not prove %1: %2. Choose it on the \"Columns\" page of the import")
+                    .arg(decision, why)};
+    return {field, column,
+            QStringLiteral("The file does not prove %1: the \"%2\" column was taken %3. Where it is another, choose "
+                           "it on the \"Columns\" page of the import")
+                .arg(decision, heading, why)};
+}

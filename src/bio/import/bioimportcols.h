@@ -74,6 +74,25 @@ struct CBioImportColumnTie
     bool operator==(const CBioImportColumnTie &other) const = default;
 };
 
+// A decision of the columns the file does not prove: taken by the columns'
+// order or place, a tie, or for want of anything better. The Columns page shows
+// it and the report says it first, where the user may most easily miss it.
+struct CBioImportUnprovenDecision
+{
+    // The field decided (the key, a parent, the sex), and the column taken; -1 for none.
+    qint32 m_Field = 0;
+    qsizetype m_Column = -1;
+    // The sentence naming the column, the doubt and where to change it, without its full stop.
+    QString m_Doubt;
+
+    bool operator==(const CBioImportUnprovenDecision &other) const = default;
+
+    // heading: the column as the page names it; why: how it was taken, and what
+    // the file leaves open ("by its place, as no sex tells the sires' column
+    // from the dams'"), or where no column was taken (column -1), why none was.
+    static CBioImportUnprovenDecision Of(qint32 field, qsizetype column, const QString &heading, const QString &why);
+};
+
 // What the deduction tells the import besides the column set: which column is
 // the key and why, for the import's summary, and the columns it read from their
 // values.
@@ -83,6 +102,7 @@ struct CBioImportDeductionFacts
     // Questions for the user.
     QList<CBioImportColumnTie> m_Ties;
     QList<CBioImportValueGuess> m_Guesses;
+    QList<CBioImportUnprovenDecision> m_Unproven;
 };
 
 // How the columns of a delimited text file become animal records: one column per

@@ -73,13 +73,24 @@ public:
             ByHeadings();
         else
             ByValues();
+        if (!Has(BioImportFieldId) && !m_Cols->m_Cols.isEmpty())
+            AskForTheKey();
+        // A file without a column has nothing to take by place: its one column
+        // is the key, and the import says it holds no animals.
+        if (m_Cols->m_Cols.isEmpty())
+            m_Cols->m_Cols.append(CBioImportCol{BioImportFieldId, BioImportTypeText, ValueModeLabel(BioImportFieldId)});
         CorrectTypes();
+        if (!m_Key.Tie().isEmpty())
+            Unproven(
+                BioImportFieldId, IndexOf(BioImportFieldId),
+                QStringLiteral("as the key, but the file tells it no better from the %1").arg(Listed(m_Key.Tie())));
         if (m_Told) {
             *m_Told = CBioImportDeductionFacts();
             m_Told->m_KeyNote = m_Key.Note(IndexOf(BioImportFieldId), ParentColumns(false));
             if (!m_Key.Tie().isEmpty())
                 m_Told->m_Ties.append({BioImportFieldId, IndexOf(BioImportFieldId), m_Key.Tie()});
             KeepGuessesAsWritten();
+            m_Told->m_Unproven = m_Unproven;
         }
     }
 
@@ -99,21 +110,36 @@ public:
     // gave to a column by a word inside its heading ("N° SIRE"): the evidence
     // may prove one of them the parent's ("Père"). A heading that names the
     // parent whole ("Sire") decides.
-    QList<std::pair<qint32, qsizetype>> ParentAlternatives() const
+    struct SParentAlternative
     {
-        QList<std::pair<qint32, qsizetype>> alternatives;
+        qint32 m_Field;
+        qsizetype m_Column;
+        // Claimed as strongly as the column taken ("Father" beside "Vater"):
+        // where the register does not tell them apart, the user is asked.
+        bool m_Even;
+    };
+    QList<SParentAlternative> ParentAlternatives() const
+    {
+        QList<SParentAlternative> alternatives;
         for (const qint32 idField : {BioImportFieldSireId, BioImportFieldDamId}) {
             const qint32 nameField = idField == BioImportFieldSireId ? BioImportFieldSireName : BioImportFieldDamName;
             const qint32 taken = Has(idField) ? IndexOf(idField) : IndexOf(nameField);
-            if (taken < 0 || m_Meanings.value(taken).m_Field != idField || m_Headings.NamesWhole(Label(taken)))
+            if (taken < 0 || m_Meanings.value(taken).m_Field != idField)
                 continue;
+            const bool takenWhole = m_Headings.NamesWhole(Label(taken));
             for (const qsizetype c : Claims(idField)) {
-                if (c != taken && m_Meanings.at(c).m_ParentReading != CBioHeadingMeaning::ParentNames)
-                    alternatives.append({idField, c});
+                const CBioHeadingMeaning &meaning = m_Meanings.at(c);
+                const bool even = takenWhole && m_Headings.NamesWhole(Label(c))
+                                  && meaning.m_ParentReading == m_Meanings.at(taken).m_ParentReading;
+                if (c != taken && meaning.m_ParentReading != CBioHeadingMeaning::ParentNames && (!takenWhole || even))
+                    alternatives.append({idField, c, even});
             }
         }
         return alternatives;
     }
+
+    // The decisions the file does not prove, in the order taken.
+    const QList<CBioImportUnprovenDecision> &UnprovenDecisions() const { return m_Unproven; }
 
     const CBioImportHeadings &Headings() const { return m_Headings; }
 
@@ -139,6 +165,19 @@ private:
         Set(c, BioImportFieldUser);
         Col(c).m_Label = label;
     }
+    void Unproven(qint32 field, qsizetype c, const QString &why)
+    {
+        m_Unproven.append(CBioImportUnprovenDecision::Of(field, c, c < 0 ? QString() : Heading(c), why));
+    }
+    // "the "A" column", "the "A" and "B" columns".
+    QString Listed(const QList<qsizetype> &columns) const
+    {
+        QStringList headings;
+        for (const qsizetype c : columns)
+            headings.append(QStringLiteral("\"%1\"").arg(Heading(c)));
+        return QStringLiteral("%1 column%2")
+            .arg(headings.join(QStringLiteral(" and ")), columns.size() == 1 ? QString() : QStringLiteral("s"));
+    }
     void Note(const QString &text)
     {
         if (m_Notes)
@@ -163,8 +202,9 @@ private:
     QList<qsizetype> Claims(qint32 field) const
     {
         QList<qsizetype> claims;
+        const bool parent = field == BioImportFieldSireId || field == BioImportFieldDamId;
         for (qsizetype c = 0; c < m_Meanings.size() && c < m_Decided.size(); ++c) {
-            if (m_Meanings.at(c).m_Field == field)
+            if (m_Meanings.at(c).m_Field == field && !(parent && m_NotParents.contains(c)))
                 claims.append(c);
         }
         std::stable_sort(claims.begin(), claims.end(), [this](qsizetype a, qsizetype b) {
@@ -326,11 +366,55 @@ private:
                 (IsRowNumbers(c) ? candidates.m_RowNumbers : candidates.m_Unique).append(c);
             else if (m_Facts.at(c).LooksLikeIdsWithGaps())
                 candidates.m_WithGaps.append(c);
+            else if (RepeatsInEveryRow(c))
+                candidates.m_Repeating.append(c);
         }
-        candidates.m_Parents = ParentColumns(true);
         candidates.m_ParentsNamed =
             !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
-        return m_Key.Elect(candidates);
+        // A registry's own number under a heading with a parent's word inside
+        // it ("N° SIRE") may be the key the other parents' values point at:
+        // read as the parent, it would name each row itself.
+        m_NotParents = OwnNumbersUnderParentWords();
+        candidates.m_Unique += m_NotParents;
+        candidates.m_Parents = ParentColumns(true);
+        const qsizetype key = m_Key.Elect(candidates);
+        m_NotParents.removeIf([key](qsizetype c) { return c != key; });
+        return key;
+    }
+
+    // Columns of unique values in every row whose heading claims a parent by a
+    // word inside it, beside another heading that claims the same parent.
+    QList<qsizetype> OwnNumbersUnderParentWords() const
+    {
+        QList<qsizetype> own;
+        for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
+            const QList<qsizetype> claims = Claims(field);
+            for (const qsizetype c : claims) {
+                if (claims.size() > 1 && !m_Decided.at(c) && !m_Headings.NamesWhole(Label(c))
+                    && m_Facts.at(c).LooksLikeIds() && !IsRowNumbers(c))
+                    own.append(c);
+            }
+        }
+        return own;
+    }
+
+    // Plain values in every row, some of them repeated: the animals of a list
+    // that gives some twice, if the parents' values are among them.
+    bool RepeatsInEveryRow(qsizetype c) const
+    {
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        return facts.m_Values == m_Evidence->RowCount() && facts.m_Distinct < facts.m_Values && !facts.m_Capped
+               && facts.Has(CEvidence::KindInteger | CEvidence::KindText)
+               && !facts.Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal
+                             | CEvidence::KindSexWord | CEvidence::KindMissing);
+    }
+
+    // Nothing proves a key: no column is taken for it by its place. The
+    // columns stay fields, and the Columns page and the report ask for the key.
+    void AskForTheKey()
+    {
+        Unproven(BioImportFieldId, -1,
+                 QStringLiteral("no column's values tell the animals apart, and no parent's values point at one"));
     }
 
     // The columns read as a sex or a date from their values keep them as
@@ -412,6 +496,13 @@ private:
         if (const qsizetype chosen = m_LinkedChoice.value(field, -1); chosen >= 0 ? chosen != c : GivesWayTo(c, *role, field))
             return false;
         Set(c, field);
+        if (role->m_Sex == 0)
+            Unproven(field, c,
+                     QStringLiteral("by its place: its values name %1 of the file of no known sex, which does not "
+                                    "tell the %2' column from the %3'")
+                         .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                              GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                              GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
         NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
                          .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
         return true;
@@ -589,7 +680,8 @@ private:
     }
 
     // No heading the table knows: the first column of plain values, all different
-    // and none empty, is the ID; the other columns follow from their values.
+    // and none empty, is the ID, else a column taken by its place and said so;
+    // the other columns follow from their values.
     void ByValues()
     {
         // Row numbers are the ID only where no other column could be.
@@ -601,8 +693,11 @@ private:
             }
         }
         if (idColumn < 0) {
-            // Without an ID nothing is read: the set starts from its defaults.
-            m_Cols->m_Cols.clear();
+            qint32 userCounter = 1;
+            for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+                if (!m_Decided.at(c))
+                    SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+            }
             return;
         }
         Set(idColumn, BioImportFieldId);
@@ -636,14 +731,12 @@ private:
                                    && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
             if (text && numericIds && !Has(BioImportFieldName)) {
                 Set(c, BioImportFieldName);
-            } else if (text && !numericIds && parentsByPlace && !Has(BioImportFieldSireId)) {
+            } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldSireId)) {
                 Set(c, BioImportFieldSireId);
-            } else if (text && !numericIds && parentsByPlace && !Has(BioImportFieldDamId)) {
+                Unproven(BioImportFieldSireId, c, QStringLiteral("by its place, from the first lines alone"));
+            } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldDamId)) {
                 Set(c, BioImportFieldDamId);
-            } else if (!text && parentIds && !Has(BioImportFieldSireId)) {
-                Set(c, BioImportFieldSireId);
-            } else if (!text && parentIds && !Has(BioImportFieldDamId)) {
-                Set(c, BioImportFieldDamId);
+                Unproven(BioImportFieldDamId, c, QStringLiteral("by its place, from the first lines alone"));
             } else {
                 SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
                 continue;
@@ -732,9 +825,20 @@ private:
     // By a parent's field, the column taken for it over others its values read as alike.
     QHash<qint32, qsizetype> m_LinkedChoice;
     QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
+    // Columns whose headings claim a parent that are no parent's: the key.
+    QList<qsizetype> m_NotParents;
+    QList<CBioImportUnprovenDecision> m_Unproven;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;
 };
+
+// Whether two columns hold the same value in every row looked at: the same
+// parents under two headings, which need no choice.
+bool SameValues(const QList<QStringList> &rows, qsizetype a, qsizetype b)
+{
+    return std::all_of(rows.cbegin(), rows.cend(),
+                       [a, b](const QStringList &row) { return row.value(a).trimmed() == row.value(b).trimmed(); });
+}
 
 // A parent's column taken by a word inside its heading gives way to another
 // the headings claim for it where the register would contradict less. So does
@@ -751,12 +855,14 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
         qint32 m_Field;
         qsizetype m_Column;
         bool m_Linked; // read by its values, not claimed by its heading
+        bool m_Even;   // claimed by a heading as strong as the taken column's
     };
     QList<SAlternative> alternatives;
-    for (const auto &[field, column] : run.ParentAlternatives())
-        alternatives.append({field, column, false});
+    for (const auto &alternative : run.ParentAlternatives())
+        alternatives.append({alternative.m_Field, alternative.m_Column, false, alternative.m_Even});
     for (const auto &[field, column] : run.LinkedAlternatives())
-        alternatives.append({field, column, true});
+        alternatives.append({field, column, true, false});
+    QList<CBioImportUnprovenDecision> unproven;
     CBioImportContradictions least(evidence, rows, *cols);
     QString taken;
     QStringList tieNotes;
@@ -786,24 +892,32 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
                                               ? kBioTermSire
                                               : kBioTermDam,
                                           BioTermLowerCase);
-        if (alternative.m_Linked && contradictions.Total() == least.Total()) {
+        if ((alternative.m_Linked || alternative.m_Even) && contradictions.Total() == least.Total()
+            && !SameValues(rows, before, alternative.m_Column)) {
             ties.append({alternative.m_Field, before, {alternative.m_Column}});
-            tieNotes.append(QStringLiteral("The \"%1\" column and the \"%2\" column both name %3 of the file as a %4 "
-                                        "does, and read either way the file leaves %5: a tie the file does not "
-                                        "break. The \"%1\" column was taken as the %4; where the other is, choose "
-                                        "it on the Columns page")
-                             .arg(run.Heading(before), run.Heading(alternative.m_Column),
-                                  GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), parent,
-                                  least.Text()));
+            unproven.append(CBioImportUnprovenDecision::Of(
+                alternative.m_Field, before, run.Heading(before),
+                QStringLiteral("as the %1, but the file tells it no better from the \"%2\" column")
+                    .arg(parent, run.Heading(alternative.m_Column))));
+            const QString alike = alternative.m_Even
+                                      ? QStringLiteral("are both headed as the %1's").arg(parent)
+                                      : QStringLiteral("both name %1 of the file as a %2 does")
+                                            .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), parent);
+            tieNotes.append(
+                QStringLiteral("The \"%1\" column and the \"%2\" column %3, and read either way the file "
+                               "leaves %4: a tie the file does not break. The \"%1\" column was taken as "
+                               "the %5; where the other is, choose it on the Columns page")
+                    .arg(run.Heading(before), run.Heading(alternative.m_Column), alike, least.Text(), parent));
             continue;
         }
         if (contradictions.Total() >= least.Total())
             continue;
-        const QString why = alternative.m_Linked ? QStringLiteral("whose values name %1 of the file as well")
-                                                       .arg(GetBioTerm(kBioTermAnimal,
-                                                                       BioTermPlural | BioTermLowerCase))
-                                                 : QStringLiteral("whose heading names the %1 by a word inside it")
-                                                       .arg(parent);
+        const QString why = alternative.m_Linked
+                                ? QStringLiteral("whose values name %1 of the file as well")
+                                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase))
+                            : alternative.m_Even
+                                ? QStringLiteral("whose heading names the %1 as well").arg(parent)
+                                : QStringLiteral("whose heading names the %1 by a word inside it").arg(parent);
         taken = QStringLiteral("The \"%1\" column was taken as the %2 rather than the \"%3\" column, %4: read "
                                "so, the file leaves %5; as taken, %6")
                     .arg(run.Heading(alternative.m_Column), parent, run.Heading(before), why, least.Text(),
@@ -819,8 +933,10 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
         notes->append(taken);
     if (notes)
         notes->append(tieNotes);
-    if (facts)
+    if (facts) {
         facts->m_Ties.append(ties);
+        facts->m_Unproven.append(unproven);
+    }
 }
 
 } // namespace
@@ -848,16 +964,6 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     run.Run();
     if (evidence)
         TryParentAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
-    if (cols->m_Cols.isEmpty()) {
-        const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
-        cols->m_Cols = {
-            {BioImportFieldId, BioImportTypeText, QStringLiteral("ID")},
-            {BioImportFieldSireId, BioImportTypeText, term(kBioTermSire)},
-            {BioImportFieldDamId, BioImportTypeText, term(kBioTermDam)},
-            {BioImportFieldSex, BioImportTypeText, term(kBioTermSex)},
-            {BioImportFieldDateOfBirth, BioImportTypeDate, term(kBioTermDateOfBirth)},
-        };
-    }
     // The format follows the columns read as dates alone: whole numbers are dates
     // only there, and the dates of a column of text are never read as dates.
     if (evidence) {

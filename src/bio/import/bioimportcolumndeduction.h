@@ -29,7 +29,9 @@ struct CBioImportDeductionFacts;
 // the set's sex words. With the evidence of the whole file, the date format follows
 // how its dates are written. Notes name each reading taken where the file allowed
 // another, and each value guess that contradicts a heading; one more says which
-// column is the key and why.
+// column is the key and why. Nothing is taken by its place silently: where no
+// column is proven the key, or a parent's column is told from the other's by
+// its place alone, the facts name the decision as unproven.
 class CBioImportColumnDeduction
 {
 public:

@@ -58,8 +58,12 @@ constexpr SHeadingRow kHeadingRows[] = {
      "Call name|Callname|Rufname|Nickname|Nick name|Pet name|Roepnaam|Surnom|Apodo"},
     {BioImportFieldSex, 0, HeadingNoConcept, false, "Sex|Gender|Geschlecht|Sexe|Geslacht|Sexo|Género|Sukupuoli|Sesso"},
     {BioImportFieldSireId, 0, HeadingNoConcept, false,
-     "Sire|Sires|Father|Fathers|S|F|Vater|Vaters|Père|Vader|Padre|Isä|Isän"},
-    {BioImportFieldDamId, 0, HeadingNoConcept, false, "Dam|Dams|Mother|Mothers|D|M|Mutter|Mère|Moeder|Madre|Emä|Emän"},
+     "Sire|Sires|Father|Fathers|S|F|Vater|Vaters|Père|Vader|Padre|Isä|Isän|"
+     // As family trees head them, in the breeders' languages.
+     "Dad|Daddy|Pa|Pop|Papa|Papà|Vati|Papi|Pai|Babbo|Isi"},
+    {BioImportFieldDamId, 0, HeadingNoConcept, false,
+     "Dam|Dams|Mother|Mothers|D|M|Mutter|Mère|Moeder|Madre|Emä|Emän|"
+     "Mum|Mom|Mummy|Mommy|Ma|Mam|Mama|Mamma|Maman|Mutti|Mami|Mãe|Äiti"},
     {BioImportFieldDateOfBirth, 0, HeadingNoConcept, false,
      "Born|Date of birth|DOB|D.O.B.|Birth date|Birthdate|Birth|Birthday|Date born|Year|Year of birth|Birth year|"
      "YOB|Whelped|Date whelped|Whelping date|Foaled|Hatched|Geburtsdatum|Geburt|Geboren|Geb|Geb. Datum|"

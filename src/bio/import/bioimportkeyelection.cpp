@@ -238,6 +238,11 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     if (ids.isEmpty() && !names.isEmpty())
         candidates.append(names.front());
     candidates += rowNumbers;
+    // A column that repeats some of its values is never the key for want of
+    // another, only where the parents' values show it is.
+    const qsizetype firstCandidate = candidates.value(0, -1);
+    if (!given.m_Parents.isEmpty())
+        candidates += given.m_Repeating;
     m_Candidates = candidates;
     if (candidates.isEmpty())
         return -1;
@@ -267,7 +272,7 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
                                : namesTellRowsApart           ? names.front()
                                : identifiers != unique.cend() ? *identifiers
                                : !names.isEmpty()             ? names.front()
-                                                              : candidates.front();
+                                                              : firstCandidate;
     m_Otherwise.clear();
     qsizetype mostOtherwise = 0;
     for (const qsizetype c : std::as_const(candidates)) {
@@ -282,6 +287,10 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     m_Reason = !ids.isEmpty()                                    ? KeyByHeading
                : ids.isEmpty() && fallback == names.value(0, -1) ? KeyByNames
                                                                  : KeyByValues;
+    if (named == 0 && fallback < 0) {
+        m_Reason = KeyNone;
+        return -1;
+    }
     if (named == 0 && fallback == namedByParents) {
         m_Reason = KeyByParentHeadings;
         return fallback;

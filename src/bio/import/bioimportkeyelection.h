@@ -32,6 +32,9 @@ public:
         QList<qsizetype> m_Unique;     // of unknown headings: plain values, all different, none empty
         QList<qsizetype> m_WithGaps;   // the same where some cells are empty
         QList<qsizetype> m_RowNumbers; // writers' row numbers with unique values
+        // Of unknown headings: plain values in every row, some repeated (a list
+        // that gives some animals twice): a key only where the parents point at it.
+        QList<qsizetype> m_Repeating;
         QList<qsizetype> m_Open;       // undecided columns of unknown headings, which may be parents
         TParentColumns m_Parents;      // the parents' ID columns the headings claim
         bool m_ParentsNamed = false;   // some heading names a parent, by its IDs or names

@@ -31,6 +31,11 @@ QString ImportNoticeNoun(CBioImportReport::ENoticeKind kind)
 
 } // namespace
 
+void CBioImportReport::Unproven(const QString &line)
+{
+    m_Unproven.append(CmnWithFullStop(line));
+}
+
 void CBioImportReport::Change(const QString &line)
 {
     m_Changes.append(CmnWithFullStop(line));
@@ -78,7 +83,7 @@ void CBioImportReport::Summary(const QString &line)
 
 QStringList CBioImportReport::Lines() const
 {
-    QStringList lines = m_Changes;
+    QStringList lines = m_Unproven + m_Changes;
     for (const int kind : m_KindOrder) {
         const SKind &notices = m_Notices[size_t(kind)];
         lines += notices.m_Lines;

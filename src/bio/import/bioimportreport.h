@@ -36,6 +36,8 @@ public:
     // Notices of one kind listed before the rest of the kind are only counted.
     static constexpr qsizetype kNoticesPerKind = 50;
 
+    // A decision of the reading the file does not prove: said before all else.
+    void Unproven(const QString &line);
     void Change(const QString &line);
     void Notice(ENoticeKind kind, const QString &line);
     // A notice about one line of the file.
@@ -51,7 +53,7 @@ public:
     CBioImportNamedCells &NamedCells() { return m_NamedCells; }
     const CBioImportNamedCells &NamedCells() const { return m_NamedCells; }
 
-    // Changes, then notices by kind in the order they came, then the summary.
+    // Unproven decisions, changes, then notices by kind in the order they came, then the summary.
     QStringList Lines() const;
     qsizetype LinesLeftOut() const { return m_LinesLeftOut.size(); }
     const QStringList &Changes() const { return m_Changes; }
@@ -65,6 +67,7 @@ private:
         CBioImportLineList m_MoreLines;
         bool m_MoreWithoutLine = false;
     };
+    QStringList m_Unproven;
     QStringList m_Changes;
     QSet<int> m_LinesLeftOut;
     std::array<SKind, NoticeKindCount> m_Notices;

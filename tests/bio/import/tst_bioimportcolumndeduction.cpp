@@ -53,8 +53,6 @@ QStringList Described(const CBioImportCols &cols)
     return columns;
 }
 
-const QStringList kDefaultColumns{"1,1,ID", "2,1,SIRE", "3,1,DAM", "4,1,SEX", "5,2,DATE OF BIRTH"};
-
 // Rows of a herd whose IDs run from the first number up, with a name, a date of
 // birth and a show date.
 CRows NumberedHerd(int first, int count)
@@ -142,6 +140,8 @@ private slots:
     void electsTheKeyTheParentsName();
     void takesTheParentColumnTheRegisterBacks_data();
     void takesTheParentColumnTheRegisterBacks();
+    void statesEveryDecisionTheFileDoesNotProve_data();
+    void statesEveryDecisionTheFileDoesNotProve();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
     void takesTheSexColumnLeavingFewestContradictions_data();
@@ -273,9 +273,10 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{} << CRows{{"1", "Rex"}, {"2"}} << QStringList{"1,1,ID", "6,1,NAME"};
     QTest::newRow("empty value passes it on")
         << QStringList{} << CRows{{"", "Rex"}, {"2", "Max"}} << QStringList{"12,3,User1", "1,1,ID"};
+    // Nothing proves a key: no column is taken for it, nor for a parent, by its place.
     QTest::newRow("every column has an empty value")
-        << QStringList{} << CRows{{"", "a"}, {"1", ""}} << kDefaultColumns;
-    QTest::newRow("nothing at all") << QStringList{} << CRows{} << kDefaultColumns;
+        << QStringList{} << CRows{{"", "a"}, {"1", ""}} << QStringList{"12,3,User1", "12,1,User2"};
+    QTest::newRow("nothing at all") << QStringList{} << CRows{} << QStringList{"1,1,ID"};
     QTest::newRow("empty and blank columns")
         << QStringList{} << CRows{{"1", "Rex", "", " ", "x"}, {"2", "Max", "", " ", ""}}
         << QStringList{"1,1,ID", "6,1,NAME", "13,1,", "13,1,", "12,1,User1"};
@@ -322,23 +323,23 @@ void TestBioImportColumnDeduction::deducesFromTheWholeFile_data()
         << FoundersFirst() << ";" << QStringList{"1,1,Name", "2,1,Vater", "3,1,Mutter", "4,1,Geschlecht", "5,2,Geburt"}
         << QStringList{};
     QTest::newRow("founders first, headings nobody knows")
-        << FoundersFirst().replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;Pa;Ma;Art;Wann") << ";"
-        << QStringList{"1,1,Wer", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Wann"}
-        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most "
+        << FoundersFirst().replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;P1;P2;Art;Wann") << ";"
+        << QStringList{"1,1,Wer", "2,1,P1", "3,1,P2", "4,1,Art", "5,2,Wann"}
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most "
                        "of them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most "
                        "of them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
                        "The \"Wann\" column was taken as Date of Birth: it holds dates"};
     QTest::newRow("geldings under a heading nobody knows are sexes")
         << FoundersFirst()
-               .replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;Pa;Ma;Art;Wann")
+               .replace("Name;Vater;Mutter;Geschlecht;Geburt", "Wer;P1;P2;Art;Wann")
                .replace(";M;", ";Wallach;")
                .replace(";F;", ";Stute;")
-        << ";" << QStringList{"1,1,Wer", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Wann"}
-        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most "
+        << ";" << QStringList{"1,1,Wer", "2,1,P1", "3,1,P2", "4,1,Art", "5,2,Wann"}
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most "
                        "of them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most "
                        "of them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
                        "The \"Wann\" column was taken as Date of Birth: it holds dates"};
@@ -744,15 +745,15 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // the key nor the parents have a heading the table knows.
     for (const char *missing : {"NA", "#N/A"}) {
         QTest::addRow("%s for founders' parents, the sires all different", missing)
-            << QByteArray("Dad,Naam,Box,Sexe,Mum,Ind\n%1,Rosie,2,M,0,7\n801A,Bella,3,F,0,12\n7,Lotte,20,M,12,13\n"
+            << QByteArray("Pat,Naam,Box,Sexe,Mat,Ind\n%1,Rosie,2,M,0,7\n801A,Bella,3,F,0,12\n7,Lotte,20,M,12,13\n"
                           "%1,Maelle,12,F,0902,14\n13,Bonnie,9,F,12,19\n")
                    .replace("%1", missing)
-            << QStringList{"2,1,Dad", "6,1,Naam", "12,3,Box", "4,1,Sexe", "3,1,Mum", "1,1,Ind"}
+            << QStringList{"2,1,Pat", "6,1,Naam", "12,3,Box", "4,1,Sexe", "3,1,Mat", "1,1,Ind"}
             << "The \"Ind\" column was taken as Animal ID: the sires and dams name 3 of its values (4 of the 4 "
                "parent cells that name an animal of the file)"
-            << QStringList{"The \"Dad\" column was taken as Sire ID: its values name other animals of the file, "
+            << QStringList{"The \"Pat\" column was taken as Sire ID: its values name other animals of the file, "
                            "most of them male",
-                           "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, "
+                           "The \"Mat\" column was taken as Dam ID: its values name other animals of the file, "
                            "most of them female"}
             << QStringList{};
     }
@@ -760,16 +761,16 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // sires' column: read so, animals 5 and 6 would be each other's sire. The
     // sires' own column names one sire outside the file, which contradicts nothing.
     QTest::newRow("litters that loop before the sires' column")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,6,1,2,M\n6,5,X9,4,M\n7,3,3,4,F\n")
-        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,6,1,2,M\n6,5,X9,4,M\n7,3,3,4,F\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art"}
         << "The \"Nr\" column is the key, as its heading says; the sires and dams name 5 of the 5 parent cells that "
            "name an animal of the file"
         << QStringList{"The \"Litter\" column names animals of the file too, but was kept as a field: read as the "
                        "parent, it leaves 2 contradictions (animals their own parent or ancestor, parents of the other "
-                       "sex), the \"Pa\" column 0",
-                       "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "sex), the \"P1\" column 0",
+                       "The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{"4:Art"};
@@ -787,15 +788,15 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // R's row numbers 0 to 6 name four of the boxes, all of males: counted as
     // a parent's column, they outvoted the sires and dams.
     QTest::newRow("R's row numbers that name boxes by chance")
-        << QByteArray(",Ind,Sex,Dad,Box,Mum\n0,6,Dog,Import 65,3,\n1,7,Bitch,?,17,\n2,8,Dog,6,5,7\n3,9,Dog,6,6,?\n"
+        << QByteArray(",Ind,Sex,Pat,Box,Mat\n0,6,Dog,Import 65,3,\n1,7,Bitch,?,17,\n2,8,Dog,6,5,7\n3,9,Dog,6,6,?\n"
                       "4,10,Dog,6,16,7\n5,11,Dog,?,13,KC-4744\n6,12,Dog,?,2,7\n")
-        << QStringList{"13,1,", "1,1,Ind", "4,1,Sex", "2,1,Dad", "12,3,Box", "3,1,Mum"}
+        << QStringList{"13,1,", "1,1,Ind", "4,1,Sex", "2,1,Pat", "12,3,Box", "3,1,Mat"}
         << "The \"Ind\" column was taken as Animal ID: the sires and dams name 2 of its values (6 of the 6 parent "
            "cells that name an animal of the file)"
         << QStringList{rowNumbers.arg(0).arg(6),
-                       "The \"Dad\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "The \"Pat\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Mum\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"Mat\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female"}
         << QStringList{};
     // Boxes whose numbers happen to name females, left of the dams' own
@@ -823,33 +824,33 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // and some boxes as a dam's would: a column that may be the key itself
     // tells nothing of which is; the sires and dams do.
     QTest::newRow("IDs that name the row numbers and boxes")
-        << QByteArray("\"\",\"Sex\",\"Papa\",\"Maman\",\"Individu\",\"Box\"\n\"1\",\"Male\",\"Import 13\",NA,3,NA\n"
+        << QByteArray("\"\",\"Sex\",\"Pater\",\"Mater\",\"Individu\",\"Box\"\n\"1\",\"Male\",\"Import 13\",NA,3,NA\n"
                       "\"2\",\"Female\",\"0420\",\"Import 13\",4,2\n\"3\",\"Female\",\"3\",NA,5,1\n"
                       "\"4\",\"Female\",\"3\",\"4\",1,3\n\"5\",\"Male\",\"3\",\"4\",2,19\n")
-        << QStringList{"13,1,", "4,1,Sex", "2,1,Papa", "3,1,Maman", "1,1,Individu", "12,3,Box"}
+        << QStringList{"13,1,", "4,1,Sex", "2,1,Pater", "3,1,Mater", "1,1,Individu", "12,3,Box"}
         << "The \"Individu\" column was taken as Animal ID: the sires and dams name 2 of its values (5 of the 5 "
            "parent cells that name an animal of the file)"
         << QStringList{rowNumbers.arg(1).arg(5),
-                       "The \"Papa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "The \"Pater\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Maman\" column was taken as Dam ID: its values name other animals of the file, most "
+                       "The \"Mater\" column was taken as Dam ID: its values name other animals of the file, most "
                        "of them female"}
         << QStringList{};
     // Pens whose few numbers happen to name females: animal 4 stands in pen 4.
     // The dams' own column, under a heading the table lacks as well, names them
     // without a contradiction.
     QTest::newRow("pens that name females before the dams' column")
-        << QByteArray("Nr,Pen,Pa,Ma,Art\n1,2,,,M\n2,4,,,F\n3,2,,,M\n4,4,,,F\n5,2,1,2,M\n6,4,3,4,F\n"
+        << QByteArray("Nr,Pen,P1,P2,Art\n1,2,,,M\n2,4,,,F\n3,2,,,M\n4,4,,,F\n5,2,1,2,M\n6,4,3,4,F\n"
                       "7,2,1,4,M\n")
-        << QStringList{"1,1,Nr", "12,3,Pen", "2,1,Pa", "3,1,Ma", "4,1,Art"}
+        << QStringList{"1,1,Nr", "12,3,Pen", "2,1,P1", "3,1,P2", "4,1,Art"}
         << "The \"Nr\" column is the key, as its heading says; the sires and dams name 6 of the 6 parent cells that "
            "name an animal of the file"
         << QStringList{"The \"Pen\" column names animals of the file too, but was kept as a field: read as the parent, "
                        "it leaves 1 contradiction (animals their own parent or ancestor, parents of the other sex), the "
-                       "\"Ma\" column 0",
-                       "The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "\"P2\" column 0",
+                       "The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{"4:Art"};
@@ -884,56 +885,56 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
     // A litter's numbers name males as the sires' own column does, without a
     // loop of their own, but one names no animal of the file.
     QTest::newRow("litters that name a parent without a line")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,12,3,2,F\n")
-        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
-        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art"}
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"Pa\" column was taken as the sire rather than the \"Litter\" column, whose values name "
+                       "The \"P1\" column was taken as the sire rather than the \"Litter\" column, whose values name "
                        "animals of the file as well: read so, the file leaves 1 parent cell naming no animal with a "
                        "line of its own; as taken, no contradiction"}
         << QStringList{};
     // Nothing tells the two apart: the column taken is the first, and the
     // Columns page asks.
     QTest::newRow("litters that name the sires alike")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,1,3,2,F\n")
-        << QStringList{"1,1,Nr", "2,1,Litter", "12,3,Pa", "3,1,Ma", "4,1,Art"}
+        << QStringList{"1,1,Nr", "2,1,Litter", "12,3,P1", "3,1,P2", "4,1,Art"}
         << QStringList{"The \"Litter\" column was taken as Sire ID: its values name other animals of the file, most "
                        "of them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"Litter\" column and the \"Pa\" column both name animals of the file as a sire does, "
+                       "The \"Litter\" column and the \"P1\" column both name animals of the file as a sire does, "
                        "and read either way the file leaves no contradiction: a tie the file does not break. The "
                        "\"Litter\" column was taken as the sire; where the other is, choose it on the Columns page"}
         << QStringList{"2:1:2"};
     // As alike but for the years: the litter's numbers name males born after
     // the animals of their rows.
     QTest::newRow("litters that name sires younger than their offspring")
-        << QByteArray("Nr,Litter,Pa,Ma,Art,Born\n1,,,,M,2010\n2,,,,F,2010\n3,,,,M,2010\n4,,,,F,2010\n"
+        << QByteArray("Nr,Litter,P1,P2,Art,Born\n1,,,,M,2010\n2,,,,F,2010\n3,,,,M,2010\n4,,,,F,2010\n"
                       "5,7,1,2,M,2015\n6,7,3,4,F,2015\n7,3,1,4,M,2016\n8,3,3,2,F,2016\n")
-        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art", "5,2,Born"}
-        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art", "5,2,Born"}
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"Pa\" column was taken as the sire rather than the \"Litter\" column, whose values name "
+                       "The \"P1\" column was taken as the sire rather than the \"Litter\" column, whose values name "
                        "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
                        "their offspring; as taken, no contradiction"}
         << QStringList{};
     // A litter's numbers name only an animal of no known sex; the sires' own
     // column, standing after it, names males.
     QTest::newRow("litters naming an animal of no sex before the sires")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,3,2,M\n6,1,3,4,F\n7,1,3,4,M\n")
-        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,Pa", "3,1,Ma", "4,1,Art"}
-        << QStringList{"The \"Pa\" column was taken as Sire ID: its values name other animals of the file, most of "
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,3,2,M\n6,1,3,4,F\n7,1,3,4,M\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art"}
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
                        "them male",
-                       "The \"Ma\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
                        "them female",
                        "The \"Art\" column was taken as Sex: it holds only the words of the sexes"}
         << QStringList{};
@@ -957,6 +958,74 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
         asked.append(QStringLiteral("%1:%2:%3").arg(tie.m_Field).arg(tie.m_Taken).arg(others.join(u',')));
     }
     QCOMPARE(asked, ties);
+}
+
+void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("columns");
+    // As field:column, then the first decision's sentence; none where the file proves them all.
+    QTest::addColumn<QStringList>("unproven");
+
+    const QByteArray twoTrees("1,0,0\n2,0,0\n3,2,1\n4,2,1\n5,4,3\n6,0,0\n7,0,0\n8,7,6\n9,7,6\n");
+    QTest::newRow("a key that repeats, which the parents name")
+        << "Ind,Mum,Dad\n" + twoTrees + twoTrees << QStringList{"1,1,Ind", "3,1,Mum", "2,1,Dad"} << QStringList();
+    QTest::newRow("a key that repeats beside R's row numbers")
+        << ",Ind,Ma,Pa\n" + QByteArray("1,1,0,0\n2,2,0,0\n3,3,2,1\n4,1,0,0\n5,2,0,0\n6,3,2,1\n")
+        << QStringList{"13,1,", "1,1,Ind", "3,1,Ma", "2,1,Pa"} << QStringList();
+    QTest::newRow("a sire headed Pa beside a Dam")
+        << QByteArray("Name,Sex,Pa,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n")
+        << QStringList{"1,1,Name", "4,1,Sex", "2,1,Pa", "3,1,Dam"} << QStringList();
+    QTest::newRow("two sire headings, one naming no animal of the file")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,DE 9,1,2\n5,M,DE 8,3,2\n")
+        << QStringList{"1,1,ID", "4,1,Sex", "12,1,Vater", "2,1,Father", "3,1,Mother"} << QStringList();
+    QTest::newRow("two sire headings the file reads alike")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
+        << QStringList{"1,1,ID", "4,1,Sex", "2,1,Vater", "12,3,Father", "3,1,Mother"}
+        << QStringList{"2:2", "The file does not prove the sire's column: the \"Vater\" column was taken as the sire, "
+                              "but the file tells it no better from the \"Father\" column. Where it is another, "
+                              "choose it on the \"Columns\" page of the import"};
+    QTest::newRow("the same sire under two headings")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,1,2\n5,M,3,3,2\n")
+        << QStringList{"1,1,ID", "4,1,Sex", "2,1,Vater", "12,3,Father", "3,1,Mother"} << QStringList();
+    QTest::newRow("a registry's numbers under N\u00B0 SIRE that the parents name")
+        << QByteArray("Nom,N\xC2\xB0 SIRE,Sexe,P\xC3\xA8re,M\xC3\xA8re\nGaloubet,72001234A,M,,\n"
+                      "Nadia,81004321B,F,,\nQuidam,84005678C,M,72001234A,81004321B\n"
+                      "Rosalie,85006789D,F,72001234A,81004321B\nSultan,90001111E,M,84005678C,85006789D\n")
+        << QStringList{"6,1,Nom", u"1,1,N\u00B0 SIRE"_qs, "4,1,Sexe", u"2,1,P\u00E8re"_qs, u"3,1,M\u00E8re"_qs}
+        << QStringList();
+    QTest::newRow("parents of no known sex")
+        << QByteArray("Nr,P1,P2\n1,,\n2,,\n3,1,2\n4,1,2\n")
+        << QStringList{"1,1,Nr", "2,1,P1", "3,1,P2"}
+        << QStringList{"2:1", "3:2",
+                       "The file does not prove the sire's column: the \"P1\" column was taken by its place: its "
+                       "values name animals of the file of no known sex, which does not tell the sires' column from "
+                       "the dams'. Where it is another, choose it on the \"Columns\" page of the import"};
+    QTest::newRow("two keys the parents name alike")
+        << QByteArray("Lfd,Stall,Sire,Dam\n1,2,,\n2,1,,\n3,4,1,2\n4,3,1,2\n5,5,1,2\n")
+        << QStringList{"1,1,Lfd", "12,3,Stall", "2,1,Sire", "3,1,Dam"}
+        << QStringList{"1:0", "The file does not prove the key: the \"Lfd\" column was taken as the key, but the file "
+                              "tells it no better from the \"Stall\" column. Where it is another, choose it on the "
+                              "\"Columns\" page of the import"};
+    QTest::newRow("nothing that tells the animals apart")
+        << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
+        << QStringList{"12,1,Tier", "12,1,Farbe", "12,1,Besitzer"} << QStringList{"1:-1"};
+}
+
+void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, unproven);
+
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    QCOMPARE(Described(deduced.m_Cols), columns);
+    QStringList stated;
+    for (const CBioImportUnprovenDecision &decision : deduced.m_Facts.m_Unproven)
+        stated.append(QStringLiteral("%1:%2").arg(decision.m_Field).arg(decision.m_Column));
+    if (!deduced.m_Facts.m_Unproven.isEmpty() && unproven.size() > stated.size())
+        stated.append(deduced.m_Facts.m_Unproven.front().m_Doubt);
+    QCOMPARE(stated, unproven);
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()

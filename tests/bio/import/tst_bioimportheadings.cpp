@@ -238,6 +238,19 @@ void TestBioImportHeadings::readsHeadings_data()
     row(utf8("Père"), utf8("Père"), kSire);
     row("Pere", "Pere", kSire);
     row("Vader", "Vader", kSire);
+    // As family trees head the parents; two letters are as good a heading as one.
+    row("Dad", "Dad", kSire);
+    row("Pa", "Pa", kSire);
+    row("Pop", "Pop", kSire);
+    row("Papa", "Papa", kSire);
+    row("Vati", "Vati", kSire);
+    row("Mum", "Mum", kDam);
+    row("Mom", "Mom", kDam);
+    row("Ma", "MA", kDam);
+    row("Maman", "Maman", kDam);
+    row(utf8("Äiti"), utf8("Äiti"), kDam);
+    row("Dad's name", "Dad's name", kSireNames);
+    row("Mum ID", "Mum ID", kDamIds);
     row("Padre", "Padre", kSire);
     row("sire's", "Sire's", kSire);
     row("sire ID", "Sire ID", kSireIds);

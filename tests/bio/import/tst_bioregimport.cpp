@@ -323,6 +323,7 @@ private slots:
     void parentLoopsStayDataAndWalksEnd();
     void cancelLeavesNoRecords_data();
     void cancelLeavesNoRecords();
+    void saysUnprovenDecisionsFirst();
     void changesAreNeverCutNoticesFoldByKind_data();
     void changesAreNeverCutNoticesFoldByKind();
     void foldedNoticesNameTheirLines();
@@ -1761,6 +1762,26 @@ void TestBioRegImport::cancelLeavesNoRecords()
     QCOMPARE(reg.GetRecordIds().size(), 0);
     QCOMPARE(UserFieldNames(reg), (QStringList{"ID", "Owner"}));
     QCOMPARE(Offered(reg, "Owner"), QStringList());
+}
+
+// A decision of the columns the file does not prove comes before what differs
+// from the file, which may follow from it: a key the file does not prove may drop rows.
+void TestBioRegImport::saysUnprovenDecisionsFirst()
+{
+    CBioTextImportExtras extras;
+    extras.m_Deduction.m_Unproven.append(
+        CBioImportUnprovenDecision::Of(BioImportFieldId, 0, QStringLiteral("Smith & Jones <UK>"),
+                                       QStringLiteral("as the key by its place")));
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const CImportRun run = Import(reg, QByteArray("Smith & Jones <UK>,Name\n1,Rex\n1,Max\n"),
+                                  Columns(QStringLiteral("0;1:1,1,Smith & Jones <UK>;2:6,1,Name")), CommaFormat(true),
+                                  nullptr, 200, extras);
+    QCOMPARE(run.m_Result, CCmnOutcome());
+    QCOMPARE(run.m_Messages.value(0),
+             QStringLiteral("The file does not prove the key: the \"Smith & Jones <UK>\" column was taken as the key "
+                            "by its place. Where it is another, choose it on the \"Columns\" page of the import."));
+    QCOMPARE(run.m_Messages.value(1), QStringLiteral("Line 3, Max has the ID 1 of Rex on line 2, a different dog: it "
+                                                     "was left out."));
 }
 
 void TestBioRegImport::changesAreNeverCutNoticesFoldByKind_data()

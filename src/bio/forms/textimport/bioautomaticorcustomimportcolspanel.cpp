@@ -25,6 +25,7 @@
 #include "cmnpushbutton.h"
 #include "cmnslotblocker.h"
 #include "cmntablewidget.h"
+#include "cmntext.h"
 
 #include <QCompleter>
 #include <QGridLayout>
@@ -366,7 +367,8 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
 }
 
 // Where the file reads several columns alike for the key or a parent, it does
-// not tell which it means: the user does, and the page asks.
+// not tell which it means: the user does, and the page asks. Every other
+// decision the file does not prove (a column taken by its place) is shown too.
 void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
 {
     const QStringList &headers = FileHeaders();
@@ -399,6 +401,14 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
                                         "it is another, tick \"Customize\" and choose \"%3\" in the Field row of that "
                                         "column.")
                              .arg(question, heading(tie.m_Taken), BioImportFieldCaption(field)));
+    }
+    for (const CBioImportUnprovenDecision &decision : std::as_const(m_DeductionFacts.m_Unproven)) {
+        const bool asked = std::any_of(m_DeductionFacts.m_Ties.cbegin(), m_DeductionFacts.m_Ties.cend(),
+                                       [&decision](const CBioImportColumnTie &tie) {
+                                           return tie.m_Field == decision.m_Field && tie.m_Taken == decision.m_Column;
+                                       });
+        if (!asked && m_Choice->m_Deduced.IndexOfField(decision.m_Field) == decision.m_Column)
+            questions.append(CmnWithFullStop(decision.m_Doubt));
     }
     m_TieQuestionLabel->setText(questions.join(u'\n'));
     m_TieQuestionLabel->setHidden(questions.isEmpty());

@@ -529,9 +529,9 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
     QTest::newRow("one column the parents name")
         << QByteArray("Lfd,Stall,Sire,Dam\n1,7,,\n2,8,,\n3,9,1,2\n") << "" << qint32(BioImportFieldId);
     QTest::newRow("two columns that name the sires alike")
-        << QByteArray("Nr,Litter,Pa,Ma,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
+        << QByteArray("Nr,Litter,P1,P2,Art\n1,,,,M\n2,,,,F\n3,,,,M\n4,,,,F\n5,1,1,2,M\n6,3,3,4,F\n7,3,1,4,M\n"
                       "8,1,3,2,F\n")
-        << "Which column is the sire? The values of the \"Litter\" column and of the \"Pa\" column name dogs of "
+        << "Which column is the sire? The values of the \"Litter\" column and of the \"P1\" column name dogs of "
            "the file as a sire does, and the file does not tell which it means; the \"Litter\" column was taken. "
            "Where it is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
         << qint32(BioImportFieldSireId);
@@ -543,6 +543,18 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
            "as those of the \"" + QString::fromLatin1(kennel) + "\" column, and the file does not tell which it "
            "means; the \"Smith & Jones <UK>\" column was taken. Where it is another, tick \"Customize\" and choose "
            "\"%1\" in the Field row of that column."
+        << qint32(BioImportFieldId);
+    QTest::newRow("two sire headings the file reads alike")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n")
+        << "Which column is the sire? The values of the \"Vater\" column and of the \"Father\" column name dogs of "
+           "the file as a sire does, and the file does not tell which it means; the \"Vater\" column was taken. "
+           "Where it is another, tick \"Customize\" and choose \"%1\" in the Field row of that column."
+        << qint32(BioImportFieldSireId);
+    // Not a tie but no key at all: the page says why none was taken.
+    QTest::newRow("no key the file proves")
+        << QByteArray("Tier,Farbe,Besitzer\nRex,Black,Smith\nRex,Black,Smith\nBella,White,Jones\n")
+        << "The file does not prove the key: no column's values tell the animals apart, and no parent's values point "
+           "at one. Choose it on the \"Columns\" page of the import."
         << qint32(BioImportFieldId);
 }
 
