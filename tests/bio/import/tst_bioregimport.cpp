@@ -1349,6 +1349,15 @@ void TestBioRegImport::keepsValuesReadFromThemAsWritten_data()
     QTest::newRow("dates under no heading")
         << QByteArray("ID,Sex,\n1,M,20120921\n2,F,20130105\n") << "Column 3" << "1=20120921 2=20130105"
         << "1/1// 2/2//" << kept.arg("Column 3", "Date of Birth");
+    // Taken over the boxes, whose numbers name females too: were the boxes
+    // the dams after all, nothing of the dams' column would be lost.
+    QTest::newRow("a parent's column taken over another by its values")
+        << QByteArray(",Tattoo,Sex,Box,Dier,Moederdier,Vaderdier\n0,595,w,,4,357A,\n1,677,m,8,9,,-\n2,396,w,10,8,4,9\n"
+                      "3,558,m,20,1,357A,9\n4,85,w,2,6,4,-\n5,142,w,6,3,Import 33,9\n6,945,w,4,2,,9\n7,775,w,3,5,4,1\n"
+                      "8,0233,m,4,7,3,1\n")
+        << "Moederdier" << "4=357A 9= 8=4 1=357A 6=4 3=Import 33 2= 5=4 7=3 357A= Import 33="
+        << "4/2//357A 9/1// 8/2/9/4 1/1/9/357A 6/2//4 3/2/9/Import 33 2/2/9/ 5/2/1/4 7/1/1/3 357A/2// Import 33/2//"
+        << kept.arg("Moederdier", "Dam ID");
 }
 
 void TestBioRegImport::keepsValuesReadFromThemAsWritten()
