@@ -391,8 +391,15 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
         << "Rex/1// Max/0/Rex/ NoId/0//"
         << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
+    // Told apart as asked, and named as keys that may be one animal's.
     QTest::newRow("case-sensitive text IDs") << QByteArray("ab1,,,Rex\nAB1,,,Max\n") << kTextIds + ";cs:1" << false
-                                             << "Rex/0// Max/0//" << QStringList{};
+                                             << "Rex/0// Max/0//"
+                                             << QStringList{"Possible misreading: 1 pair of dogs have keys that "
+                                                            "differ only in letter case, blanks, the composition of "
+                                                            "accents or leading zeros (\"ab1\" on line 1 and \"AB1\" "
+                                                            "on line 2): each may be one dog written two ways. Check "
+                                                            "the key and its letter case on the \"Columns\" page of "
+                                                            "the import."};
     QTest::newRow("placeholders named by the first sire name, else as the file writes their IDs")
         << QByteArray("ID,Sire,Dam,Name,Sire Name,Dam Name\n5,90,80,Rex,Odin,\n6,90,70,Max,Thor,\n")
         << kIdSireDamName + ";5:7,1,;6:8,1," << true << "Rex/0/Odin/80 Max/0/Odin/70 Odin/1// 80/2// 70/2//"
@@ -1481,7 +1488,11 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QByteArray("ID,Sire,Dam,Name\n0918,,,Rex\n00918,,,Max\n0919,918,,Pup\n") << kHeadedTextIds
         << "Rex/0// Max/0// Pup/0/918/ 918/1//"
         << QStringList{"Line 4, the sire \"918\" is no key of the file as written but could be 0918 (line 2) or 00918 "
-                       "(line 3): none was taken, and a new dog \"918\" was added as the sire."}
+                       "(line 3): none was taken, and a new dog \"918\" was added as the sire.",
+                       "Possible misreading: 1 pair of dogs have keys that differ only in letter case, blanks, the "
+                       "composition of accents or leading zeros (\"0918\" on line 2 and \"918\" added as a parent): "
+                       "each may be one dog written two ways. Check the key and its letter case on the \"Columns\" "
+                       "page of the import."}
         << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
                           "918 (sire, line 4).");
     QTest::newRow("a key as written comes first")
