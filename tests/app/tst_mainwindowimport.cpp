@@ -548,6 +548,14 @@ void TestMainWindowImport::breedersFiles_data()
         << rexAndBella << QStringList()
         << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
         << QStringList();
+    // The check of the finished register.
+    QTest::newRow("IDs that differ only in a blank")
+        << QByteArray("ID,Name,Sex\nNL 123,Rex,M\nNL123,Max,M\nNL 124,Bella,F\n")
+        << QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Rex: 1, , , "} << QStringList()
+        << QStringList{"Possible misreading: 1 pair of",
+                       "keys that differ only in letter case, blanks, the composition of accents or leading zeros "
+                       "(\"NL 123\" on line 2 and \"NL123\" on line 3)"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -113,7 +113,7 @@ QString ShownMark(QStringView mark)
     return QStringLiteral("\"%1\"").arg(mark);
 }
 
-const QString kPossibleMisreading = QStringLiteral("Possible misreading: ");
+const QLatin1String kPossibleMisreading("Possible misreading: ");
 
 } // namespace
 
