@@ -191,6 +191,9 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
     QTest::newRow("words for no parent in every form")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,0,unknown\n2,Bella,-,NA\n3,Max,?,0\n");
     QTest::newRow("a column of one word for nothing") << QByteArray("ID,Name,Weight\n1,Rex,NA\n2,Bella,NA\n");
+    QTest::newRow("a sex column of one word no table knows") << QByteArray("ID,Name,Sex\n1,Rex,X\n2,Bella,X\n");
+    QTest::newRow("a comma once in each name")
+        << QByteArray("ID,Name\n1,\"Rex, Jr\"\n2,\"Bella, II\"\n3,\"Max, Sr\"\n");
 }
 
 // Through the wizard's automatic choices.
