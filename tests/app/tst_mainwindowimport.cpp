@@ -732,6 +732,14 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{u"The \"N\u00B0 SIRE\" column was taken as Animal ID: the sires and dams name 4 of its "
                        "values"_qs}
         << QStringList{"The file does not prove"};
+    // The check of the finished register.
+    QTest::newRow("IDs that differ only in a blank")
+        << QByteArray("ID,Name,Sex\nNL 123,Rex,M\nNL123,Max,M\nNL 124,Bella,F\n")
+        << QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Rex: 1, , , "} << QStringList()
+        << QStringList{"Possible misreading: 1 pair of",
+                       "keys that differ only in letter case, blanks, the composition of accents or leading zeros "
+                       "(\"NL 123\" on line 2 and \"NL123\" on line 3)"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

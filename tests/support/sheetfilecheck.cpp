@@ -350,8 +350,10 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
     for (const auto &[name, field] : m_Reg.GetFieldsSettings().GetUserFields().m_Items) {
         const int id = field.m_Id;
         // A field not named as a heading may be the document's own that a heading stands for.
+        // A column read from its values keeps them in a field the summary names.
         if (asked.contains(name) || headings.contains(name, Qt::CaseInsensitive)
             || id == reading.m_Fields.value(m_KeyColumn)
+            || !Message(QStringLiteral("its values were kept as written in the field \"%1\" too").arg(name)).isEmpty()
             || std::any_of(headings.begin(), headings.end(),
                            [this, id](const QString &heading) { return ColumnField(heading) == id; }))
             continue;

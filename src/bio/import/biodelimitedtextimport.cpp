@@ -6,6 +6,7 @@
 #include "bioimportkeys.h"
 #include "bioimportlinelist.h"
 #include "bioimportparentlinker.h"
+#include "bioimportregistercheck.h"
 #include "bioimportreport.h"
 #include "bioimportroundtrip.h"
 #include "bioimportrowreader.h"
@@ -587,6 +588,12 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
                          ticker))
         return dropImport();
     roundTrip.Report(report);
+    std::vector<CBioImportRoundTrip::SRow> rowAnimals(readRows.size());
+    for (size_t i = 0; i < readRows.size(); ++i)
+        rowAnimals[i] = rowAt(i);
+    if (!CBioImportRegisterCheck(reg, cols, writer, ticker)
+             .Check(rowAnimals, roundTrip.ColumnValues(), report.NamedCells(), report))
+        return dropImport();
     messages += report.Lines();
     return CCmnOutcome();
 }

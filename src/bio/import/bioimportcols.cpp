@@ -171,6 +171,22 @@ qint32 CBioImportCols::IndexOfField(qint32 field, qint32 start) const
     return -1;
 }
 
+bool BioImportKeepsGuessedValues(qint32 field)
+{
+    switch (field) {
+    case BioImportFieldSex:
+    case BioImportFieldDateOfBirth:
+    case BioImportFieldDateOfDeath:
+    case BioImportFieldSireId:
+    case BioImportFieldDamId:
+    case BioImportFieldSireName:
+    case BioImportFieldDamName:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString BioImportFieldCaption(qint32 field)
 {
     const QString id = QStringLiteral(" ID");

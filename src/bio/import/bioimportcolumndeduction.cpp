@@ -417,13 +417,12 @@ private:
                  QStringLiteral("no column's values tell the animals apart, and no parent's values point at one"));
     }
 
-    // The columns read as a sex or a date from their values keep them as
-    // written too, in a field of the heading's name.
+    // The columns read from their values keep them as written too, in a field
+    // of the heading's name.
     void KeepGuessesAsWritten()
     {
         for (const qsizetype c : std::as_const(m_Guessed)) {
-            const qint32 field = Col(c).m_Field;
-            if (field != BioImportFieldSex && field != BioImportFieldDateOfBirth && field != BioImportFieldDateOfDeath)
+            if (!BioImportKeepsGuessedValues(Col(c).m_Field))
                 continue;
             m_Told->m_Guesses.append({c, Heading(c)});
         }
@@ -923,6 +922,10 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
                     .arg(run.Heading(alternative.m_Column), parent, run.Heading(before), why, least.Text(),
                          contradictions.Text());
         least = contradictions;
+        // Taken by its values over another column, it may hold other numbers
+        // that happen to name animals: they are kept as written too.
+        if (alternative.m_Linked)
+            otherFacts.m_Guesses.append({alternative.m_Column, run.Heading(alternative.m_Column)});
         *cols = other;
         if (notes)
             *notes = otherNotes;

@@ -2,8 +2,27 @@
 
 void CBioImportNamedCells::Mark(int line, qsizetype column)
 {
-    if (column >= 0)
-        m_Cells.insert(Key(line, column));
+    if (column < 0)
+        return;
+    m_Cells.insert(Key(line, column));
+    if (!m_Expected.isEmpty())
+        m_Expected.remove(Key(line, column));
+}
+
+void CBioImportNamedCells::Expect(int line, qsizetype column, const QString &written)
+{
+    if (column < 0)
+        return;
+    m_Cells.insert(Key(line, column));
+    m_Expected.insert(Key(line, column), written);
+}
+
+const QString *CBioImportNamedCells::Expected(int line, qsizetype column) const
+{
+    if (m_Expected.isEmpty() || IsColumnNamed(column) || m_Lines.contains(line))
+        return nullptr;
+    const auto found = m_Expected.constFind(Key(line, column));
+    return found == m_Expected.cend() ? nullptr : &found.value();
 }
 
 void CBioImportNamedCells::MarkLine(int line)
@@ -22,6 +41,6 @@ void CBioImportNamedCells::MarkColumn(qsizetype column)
 
 bool CBioImportNamedCells::IsNamed(int line, qsizetype column) const
 {
-    return (size_t(column) < m_Columns.size() && m_Columns[size_t(column)]) || m_Lines.contains(line)
+    return IsColumnNamed(column) || m_Lines.contains(line)
            || m_Cells.contains(Key(line, column));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -12,20 +14,36 @@
 // it reports it; the check of the register against the file then knows which of
 // the differences it finds are said, without knowing the reading's rules. Holds
 // only what is marked: a file read as it is written marks nothing.
+// Where the reading knows at no cost what the register must hold for a cell it
+// names (empty for "NA" or a word for no parent, a two-digit year's century, the
+// key of the parent a value written otherwise links), it says so too: the check
+// then holds the register to what the report says instead of passing the cell.
 class CBioImportNamedCells
 {
 public:
+    // A later mark of a cell drops what an earlier step expected of it: the
+    // step that names it last knows what became of it.
     void Mark(int line, qsizetype column);
+    // Marks the cell, whose value the register writes back as `written`.
+    void Expect(int line, qsizetype column, const QString &written);
     void MarkLine(int line);
     void MarkColumn(qsizetype column);
 
     bool IsNamed(int line, qsizetype column) const;
     bool IsLineNamed(int line) const { return m_Lines.contains(line); }
+    bool IsColumnNamed(qsizetype column) const
+    {
+        return size_t(column) < m_Columns.size() && m_Columns[size_t(column)];
+    }
+    // What the register must write back for a cell named alone; null where
+    // nothing is expected, or its whole line or column is named.
+    const QString *Expected(int line, qsizetype column) const;
 
 private:
     static quint64 Key(int line, qsizetype column) { return quint64(quint32(line)) << 32 | quint32(column); }
 
     QSet<quint64> m_Cells;
+    QHash<quint64, QString> m_Expected;
     QSet<int> m_Lines;
     std::vector<bool> m_Columns;
 };

@@ -231,9 +231,10 @@ void CBioImportParentLinker::LinkParentsWrittenOtherwise()
                     column.m_FirstKey = key;
                 }
                 // The register gives the key back as the key column writes it.
-                m_Report.NamedCells().Mark(row.m_Line, m_Cols.IndexOfField(role == BioImportSire
-                                                                                ? BioImportFieldSireId
-                                                                                : BioImportFieldDamId));
+                m_Report.NamedCells().Expect(row.m_Line,
+                                             m_Cols.IndexOfField(role == BioImportSire ? BioImportFieldSireId
+                                                                                       : BioImportFieldDamId),
+                                             m_Keys.Letters(key));
             }
             parent = key;
         }

@@ -24,6 +24,8 @@ QString ImportNoticeNoun(CBioImportReport::ENoticeKind kind)
         return GetBioTerm(kBioTermAnimal, BioTermLowerCase | BioTermPlural) + QStringLiteral(" without an ID");
     case CBioImportReport::NoticeCheck:
         return QStringLiteral("findings");
+    case CBioImportReport::NoticeMisreading:
+        return QStringLiteral("possible misreadings");
     default:
         return QStringLiteral("notes");
     }

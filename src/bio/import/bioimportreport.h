@@ -31,6 +31,7 @@ public:
         NoticeParent,    // parents given in a way the file does not prove (a loop, a name for an ID)
         NoticeNoId,      // animals of rows without an ID, which no line can name as a parent
         NoticeCheck,     // what the record check finds in the new animals
+        NoticeMisreading, // what the check of the finished register finds that looks misread
         NoticeKindCount
     };
     // Notices of one kind listed before the rest of the kind are only counted.

@@ -74,6 +74,7 @@ bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &rea
     // reading took them, found here by the lines alone.
     CCmnCsvTablePlace place(format);
     CBioImportHeadingRepeat headingRepeat;
+    m_ColumnValues.assign(size_t(writer.Columns()), SColumnValues());
     while (!records.AtEnd() && next < rowCount) {
         const int line = int(std::min<qsizetype>(records.LineIndex() + 1 + feeds, INT_MAX));
         records.NextViews(cells, writer.Columns());
@@ -124,14 +125,39 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
         const QStringView cell = c < cells.size() ? CmnTrimmedView(cells.at(c)) : QStringView();
         const QString &written = writer.Write(record, c);
         const CBioImportCellWriter::EKind kind = writer.Kind(c);
+        const bool held =
+            !written.isEmpty() && (kind != CBioImportCellWriter::KindSex || CBioImportCellWriter::Sex(record) != 0);
+        // A value the report says stands for nothing ("NA", a word for no parent) is none.
+        const QString *said = !held && !cell.isEmpty() ? m_Named.Expected(line, c) : nullptr;
+        Tally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held);
         // Most cells come back exactly as written, whatever their kind.
         if ((kind != CBioImportCellWriter::KindSex && CmnSameShortText(cell, written))
-            || Same(kind, cell, written, record) || m_Named.IsNamed(line, c))
+            || Same(kind, cell, written, record))
+            continue;
+        // A cell the report names is held to what the report says became of it, where it says so.
+        const QString *expected = nullptr;
+        if (m_Named.IsNamed(line, c)
+            && (!(expected = m_Named.Expected(line, c)) || CmnSameShortText(*expected, written)
+                || Same(kind, *expected, written, record)))
             continue;
         if (m_CellFaults++ < kNamedFaults)
-            m_Shown.push_back(SFault{line, c, cell.toString(), written});
+            m_Shown.push_back(
+                SFault{line, c, cell.toString(), written, expected ? *expected : QString(), expected != nullptr});
         else
             m_MoreLines.Add(line);
+    }
+}
+
+void CBioImportRoundTrip::Tally(SColumnValues &values, int line, QStringView cell, bool held)
+{
+    values.m_Held += held ? 1 : 0;
+    if (cell.isEmpty())
+        return;
+    if (values.m_InFile++ == 0) {
+        values.m_First = cell.toString();
+        values.m_FirstLine = line;
+    } else if (!values.m_Varied && cell != values.m_First) {
+        values.m_Varied = true;
     }
 }
 
@@ -162,9 +188,13 @@ void CBioImportRoundTrip::Report(CBioImportReport &report) const
     if (m_CellFaults > 0) {
         QStringList faults;
         for (const SFault &fault : m_Shown)
-            faults.append(QStringLiteral("line %1, \"%2\": \"%3\" in the file, \"%4\" in the register")
+            faults.append(QStringLiteral("line %1, \"%2\": \"%3\" in the file, %4\"%5\" in the register")
                               .arg(QString::number(fault.m_Line), BioImportColumnLabel(m_Cols, fault.m_Column),
-                                   fault.m_File, fault.m_Register));
+                                   fault.m_File,
+                                   fault.m_Expected
+                                       ? QStringLiteral("read as \"%1\" as the messages say, ").arg(fault.m_Read)
+                                       : QString(),
+                                   fault.m_Register));
         if (m_CellFaults > kNamedFaults)
             faults.append(m_MoreLines.WithLines(
                 QStringLiteral("and %1 more").arg(RoundTripCount(m_CellFaults - kNamedFaults))));

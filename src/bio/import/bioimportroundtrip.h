@@ -36,6 +36,15 @@ public:
         int m_Line = 0;
         int m_RecordId = 0;
     };
+    // What a column of the file held on the rows checked, and what the register gave back of it.
+    struct SColumnValues
+    {
+        qsizetype m_InFile = 0; // cells with a value
+        qsizetype m_Held = 0;   // cells the register writes back with a value (a sex known)
+        bool m_Varied = false;  // the file's values are not all one
+        QString m_First;
+        int m_FirstLine = 0;
+    };
     // The faults named one by one in the report; the rest are counted.
     static constexpr qsizetype kNamedFaults = 10;
 
@@ -50,6 +59,7 @@ public:
                              const CBioReg &reg, CBioImportCellWriter &writer, CCmnProgressTicker &ticker);
     // The faults found, as changes; nothing where there are none.
     void Report(CBioImportReport &report) const;
+    const std::vector<SColumnValues> &ColumnValues() const { return m_ColumnValues; }
     qsizetype Faults() const { return m_CellFaults + m_Unmade.Count() + m_Unmet.Count(); }
 
 private:
@@ -59,8 +69,12 @@ private:
         qsizetype m_Column;
         QString m_File;
         QString m_Register;
+        // What the report says the cell was read as, where it says so.
+        QString m_Read;
+        bool m_Expected = false;
     };
     void CheckRow(int line, const CBioRegRecord &record, const QList<QStringView> &cells, CBioImportCellWriter &writer);
+    static void Tally(SColumnValues &values, int line, QStringView cell, bool held);
     bool Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written, const CBioRegRecord &record);
 
     const CBioImportCols &m_Cols;
@@ -68,6 +82,7 @@ private:
     const CBioSexWords m_SexWords;
     CBioSexWordMemo m_SexMemo{m_SexWords};
     std::vector<SFault> m_Shown;
+    std::vector<SColumnValues> m_ColumnValues;
     qsizetype m_CellFaults = 0;
     // The lines of the faults beyond those shown.
     CBioImportLineList m_MoreLines;

@@ -17,6 +17,8 @@
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmndateformats.h"
+#include "cmndateprovider.h"
+#include "cmndatetext.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
 #include "cmnreglookuplists.h"
@@ -33,6 +35,21 @@
 #include <limits>
 
 namespace {
+
+// The date a two-digit year names by the rule the report states: the latest year
+// ending in its digits that keeps the date out of the future. Worked out apart
+// from the date reading, so that the check holds the reading to its own notice.
+CCmnDate RowReaderOutOfTheFuture(const CCmnDate &read, const QDate &today)
+{
+    const CCmnDateFields fields = read.Fields(CmnDateCalendarGregorian);
+    const int digits = (fields.m_Year % 100 + 100) % 100;
+    int year = today.year() - (today.year() % 100 - digits + 100) % 100;
+    if (fields.m_MonthKnown && QDate(year, fields.m_Month, fields.m_DayKnown ? fields.m_Day : 1) > today)
+        year -= 100;
+    CCmnDate date;
+    (void)date.SetGregorianYmd(fields.m_DayKnown ? fields.m_Day : 0, fields.m_MonthKnown ? fields.m_Month : 0, year);
+    return date;
+}
 
 constexpr qsizetype kRowReaderProgressLines = 500;
 constexpr int kRowReaderPerMille = 1000;
@@ -159,6 +176,7 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_SexWords(cols.m_MaleWords, cols.m_FemaleWords), m_NoParent(cols.m_NullId),
       m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
       m_Dates(cols.m_DateFormat),
+      m_Today(CmnGetDateProvider().Today()),
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
       m_Missing(cols.m_Cols.size()),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
@@ -617,7 +635,7 @@ bool CBioImportRowReader::SaysNoParent(QStringView cell) const
 
 void CBioImportRowReader::NoteNoParent(int line, qsizetype column)
 {
-    m_Report.NamedCells().Mark(line, column);
+    m_Report.NamedCells().Expect(line, column, QString());
     ++m_NoParentCells;
     m_NoParentLines.Add(line);
 }
@@ -705,7 +723,9 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     if (read.m_ShortYear)
         tally.m_ShortYears.Add(cell, line);
     if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear)
-        m_Report.NamedCells().Mark(line, column);
+        m_Report.NamedCells().Expect(line, column,
+                                     (read.m_TwoDigitYear ? RowReaderOutOfTheFuture(read.m_Date, m_Today) : read.m_Date)
+                                         .Format(m_Cols.m_DateFormat, CmnDateCalendarGregorian));
     if (read.m_TwoDigitYear) {
         if (m_TwoDigitYears++ == 0)
             m_FirstTwoDigitYear = cell.toString();
@@ -816,7 +836,7 @@ bool CBioImportRowReader::ReadAsMissing(qsizetype column, QStringView cell, int 
 {
     if (!BioIsMissingValueWord(cell))
         return false;
-    m_Report.NamedCells().Mark(line, column);
+    m_Report.NamedCells().Expect(line, column, QString());
     m_Missing.AddMissing(column, cell, line);
     return true;
 }
@@ -830,8 +850,8 @@ bool CBioImportRowReader::HeldAsMissing(qsizetype column, QStringView cell, int 
         return false;
     }
     // Marked now: a word released as a value after all is stored as written,
-    // which the check of the register finds the same.
-    m_Report.NamedCells().Mark(line, column);
+    // which the check of the register finds the same; one held is empty.
+    m_Report.NamedCells().Expect(line, column, QString());
     m_Missing.Hold(column, cell, line, m_Rows.size());
     return true;
 }

@@ -12,6 +12,7 @@
 #include "biosexwordmemo.h"
 #include "biosexwords.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QSharedPointer>
@@ -214,6 +215,8 @@ private:
     // The terminology's word for an unknown sex, as the program's exports write it.
     const QString m_UnknownSexWord;
     const CBioImportDateReading m_Dates;
+    // Today, for the dates the report says two-digit years name.
+    const QDate m_Today;
     std::vector<QString> m_LastTexts;
     std::vector<SDateColumn> m_DateColumns;
     CBioImportMissingValues m_Missing;

@@ -205,10 +205,11 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
                                    columnMask, CCmnRegNewFieldPlacement{}, &m_KeyFieldName);
         }
     }
-    // A sex or a date read from a column's values may be a colour that splits
-    // the sires from the dams, or a chip number that happens to be a date: the
-    // values as written stay in a text field of the heading's name, like the
-    // columns' own fields. A field of that name the register holds as text is filled.
+    // A sex, a date or a parent read from a column's values may be a colour that
+    // splits the sires from the dams, a chip number that happens to be a date or
+    // a box number that happens to name animals: the values as written stay in a
+    // text field of the heading's name, like the columns' own fields. A field of
+    // that name the register holds as text is filled.
     const int mostKept = maxUserFields - (cols.m_CreateIdField ? 1 : 0) - (cols.m_CreateLineNumberField ? 1 : 0);
     m_KeptAsWritten.fill(0, cols.m_Cols.size());
     for (const CBioImportValueGuess &guess : guesses) {
@@ -216,7 +217,7 @@ void CBioImportUserFields::Create(CBioReg &reg, const CCmnRegFieldContextMask &u
         if (c < 0 || c >= cols.m_Cols.size() || m_KeptAsWritten.at(c) || guess.m_FieldName.trimmed().isEmpty())
             continue;
         const qint32 field = cols.m_Cols.at(c).m_Field;
-        if (field != BioImportFieldSex && field != BioImportFieldDateOfBirth && field != BioImportFieldDateOfDeath)
+        if (!BioImportKeepsGuessedValues(field))
             continue;
         QString made;
         if (const int row = maker.Existing(guess.m_FieldName);

@@ -802,7 +802,8 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
     // Boxes whose numbers happen to name females, left of the dams' own
     // column: read as the dam, box 8 makes animal 9 its own grandsire through
     // the sires. The dams' column names more outside the file, which
-    // contradicts less than a loop of ancestors.
+    // contradicts less than a loop of ancestors. Taken by its values over
+    // another column, the dams' column keeps them as written too.
     QTest::newRow("boxes that make animals their own ancestors")
         << QByteArray(",Tattoo,Sex,Box,Dier,Moederdier,Vaderdier\n0,595,w,,4,357A,\n1,677,m,8,9,,-\n2,396,w,10,8,4,9\n"
                       "3,558,m,20,1,357A,9\n4,85,w,2,6,4,-\n5,142,w,6,3,Import 33,9\n6,945,w,4,2,,9\n7,775,w,3,5,4,1\n"
@@ -819,7 +820,7 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
                        "name animals of the file as well: read so, the file leaves 2 animals named as their own "
                        "ancestor, 2 parent cells naming no animal with a line of its own; as taken, 3 parent cells "
                        "naming no animal with a line of its own"}
-        << QStringList{};
+        << QStringList{"5:Moederdier"};
     // The animals' numbers, 1 to 5 in another order, name R's row numbers
     // and some boxes as a dam's would: a column that may be the key itself
     // tells nothing of which is; the sires and dams do.

@@ -72,14 +72,19 @@ QStringList ImportChanged(const QByteArray &bytes, const TChange &change)
     return messages;
 }
 
-CBioRegRecord *Named(CBioReg &reg, const QString &name)
+int NamedId(const CBioReg &reg, const QString &name)
 {
     for (const int id : reg.GetRecordIds()) {
         if (reg.GetBioRecord(id)->m_Name == name)
-            return reg.GetBioRecord(id);
+            return id;
     }
     qFatal("no such animal");
-    return nullptr;
+    return 0;
+}
+
+CBioRegRecord *Named(CBioReg &reg, const QString &name)
+{
+    return reg.GetBioRecord(NamedId(reg, name));
 }
 
 int UserField(const CBioReg &reg, const QString &name)
@@ -224,6 +229,56 @@ void TestBioImportRoundTrip::registerOtherThanTheFileIsAFault_data()
         << missing
         << TChange([](CBioReg &reg) { Named(reg, "Max")->SetValue(UserField(reg, "Weight"), CmnRegValueNumber, 25.0); })
         << one + R"(line 4, "Weight": "25.25" in the file, "25" in the register.)";
+    // What a comparison that folds letter case, or compares numbers as
+    // floats, or dates by their last two digits of the year, would let pass.
+    QTest::newRow("name in capitals") << kHerd << TChange([](CBioReg &reg) { Named(reg, "Rex")->m_Name = "REX"; })
+                                      << one + R"(line 2, "Name": "Rex" in the file, "REX" in the register.)";
+    QTest::newRow("text in another letter case") << kHerd << TChange([](CBioReg &reg) {
+        Named(reg, "Bella")->SetValue(UserField(reg, "Colour"), CmnRegValueText, "Red");
+    }) << one + R"(line 3, "Colour": "red" in the file, "Red" in the register.)";
+    QTest::newRow("number's last digit beyond a float's")
+        << kHerd
+        << TChange([](CBioReg &reg) {
+               Named(reg, "Max")->SetValue(UserField(reg, "Weight"), CmnRegValueNumber, 25.2500001);
+           })
+        << one + R"(line 4, "Weight": "25.25" in the file, "25.2500001" in the register.)";
+    QTest::newRow("date's century")
+        << kHerd
+        << TChange([](CBioReg &reg) {
+               Named(reg, "Rex")->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
+                                           QVariant::fromValue(CCmnDate::Parse("12/03/1915", "dd/mm/yyyy", 1)));
+           })
+        << one + R"(line 2, "Born": "12/03/2015" in the file, "12/03/1915" in the register.)";
+    QTest::newRow("dam dropped")
+        << kHerd << TChange([](CBioReg &reg) { Named(reg, "Max")->m_Dam = 0; })
+        << one + R"(line 4, "Dam": "0102" in the file, "" in the register.)";
+    // Cells the report names are held to what it says became of them.
+    QByteArray twoDigitYear = kHerd;
+    twoDigitYear.replace("05/06/2018", "05/06/18");
+    QTest::newRow("two-digit year in another century")
+        << twoDigitYear
+        << TChange([](CBioReg &reg) {
+               Named(reg, "Max")->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate,
+                                           QVariant::fromValue(CCmnDate::Parse("05/06/1918", "dd/mm/yyyy", 1)));
+           })
+        << one + R"(line 4, "Born": "05/06/18" in the file, read as "05/06/2018" as the messages say, "05/06/1918" )"
+                 R"(in the register.)";
+    QByteArray missingWeight = kHerd;
+    missingWeight.replace("25.25", "NA");
+    QTest::newRow("NA given a value")
+        << missingWeight
+        << TChange([](CBioReg &reg) { Named(reg, "Max")->SetValue(UserField(reg, "Weight"), CmnRegValueNumber, 25.0); })
+        << one + R"(line 4, "Weight": "NA" in the file, read as "" as the messages say, "25" in the register.)";
+    QByteArray unknownSire = kHerd;
+    unknownSire.replace("0103,Max,0101", "0103,Max,unknown");
+    QTest::newRow("no parent given one")
+        << unknownSire << TChange([](CBioReg &reg) { Named(reg, "Max")->m_Sire = NamedId(reg, "Rex"); })
+        << one + R"(line 4, "Sire": "unknown" in the file, read as "" as the messages say, "0101" in the register.)";
+    QByteArray sireWithoutZero = kHerd;
+    sireWithoutZero.replace("0103,Max,0101", "0103,Max,101");
+    QTest::newRow("parent written otherwise linked to another")
+        << sireWithoutZero << TChange([](CBioReg &reg) { Named(reg, "Max")->m_Sire = Named(reg, "Max")->m_Dam; })
+        << one + R"(line 4, "Sire": "101" in the file, read as "0101" as the messages say, "0102" in the register.)";
     QTest::newRow("row without its animal")
         << kHerd
         << TChange([](CBioReg &reg) { reg.DeleteRecord(reg.GetRecordIds().last(), false); })

@@ -392,8 +392,15 @@ void TestBioRegImport::importsRows_data()
         << QByteArray("a,,0,Rex\nb,a,,Max\n,,,NoId\n") << kTextIds + ";nullid:0" << false
         << "Rex/1// Max/0/Rex/ NoId/0//"
         << QStringList{"Line 3, NoId has no ID: the dog was imported, but no line can name it as a parent by its ID."};
+    // Told apart as asked, and named as keys that may be one animal's.
     QTest::newRow("case-sensitive text IDs") << QByteArray("ab1,,,Rex\nAB1,,,Max\n") << kTextIds + ";cs:1" << false
-                                             << "Rex/0// Max/0//" << QStringList{};
+                                             << "Rex/0// Max/0//"
+                                             << QStringList{"Possible misreading: 1 pair of dogs have keys that "
+                                                            "differ only in letter case, blanks, the composition of "
+                                                            "accents or leading zeros (\"ab1\" on line 1 and \"AB1\" "
+                                                            "on line 2): each may be one dog written two ways. Check "
+                                                            "the key and its letter case on the \"Columns\" page of "
+                                                            "the import."};
     QTest::newRow("placeholders named by the first sire name, else as the file writes their IDs")
         << QByteArray("ID,Sire,Dam,Name,Sire Name,Dam Name\n5,90,80,Rex,Odin,\n6,90,70,Max,Thor,\n")
         << kIdSireDamName + ";5:7,1,;6:8,1," << true << "Rex/0/Odin/80 Max/0/Odin/70 Odin/1// 80/2// 70/2//"
@@ -1350,6 +1357,15 @@ void TestBioRegImport::keepsValuesReadFromThemAsWritten_data()
     QTest::newRow("dates under no heading")
         << QByteArray("ID,Sex,\n1,M,20120921\n2,F,20130105\n") << "Column 3" << "1=20120921 2=20130105"
         << "1/1// 2/2//" << kept.arg("Column 3", "Date of Birth");
+    // Taken over the boxes, whose numbers name females too: were the boxes
+    // the dams after all, nothing of the dams' column would be lost.
+    QTest::newRow("a parent's column taken over another by its values")
+        << QByteArray(",Tattoo,Sex,Box,Dier,Moederdier,Vaderdier\n0,595,w,,4,357A,\n1,677,m,8,9,,-\n2,396,w,10,8,4,9\n"
+                      "3,558,m,20,1,357A,9\n4,85,w,2,6,4,-\n5,142,w,6,3,Import 33,9\n6,945,w,4,2,,9\n7,775,w,3,5,4,1\n"
+                      "8,0233,m,4,7,3,1\n")
+        << "Moederdier" << "4=357A 9= 8=4 1=357A 6=4 3=Import 33 2= 5=4 7=3 357A= Import 33="
+        << "4/2//357A 9/1// 8/2/9/4 1/1/9/357A 6/2//4 3/2/9/Import 33 2/2/9/ 5/2/1/4 7/1/1/3 357A/2// Import 33/2//"
+        << kept.arg("Moederdier", "Dam ID");
 }
 
 void TestBioRegImport::keepsValuesReadFromThemAsWritten()
@@ -1473,7 +1489,11 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QByteArray("ID,Sire,Dam,Name\n0918,,,Rex\n00918,,,Max\n0919,918,,Pup\n") << kHeadedTextIds
         << "Rex/0// Max/0// Pup/0/918/ 918/1//"
         << QStringList{"Line 4, the sire \"918\" is no key of the file as written but could be 0918 (line 2) or 00918 "
-                       "(line 3): none was taken, and a new dog \"918\" was added as the sire."}
+                       "(line 3): none was taken, and a new dog \"918\" was added as the sire.",
+                       "Possible misreading: 1 pair of dogs have keys that differ only in letter case, blanks, the "
+                       "composition of accents or leading zeros (\"0918\" on line 2 and \"918\" added as a parent): "
+                       "each may be one dog written two ways. Check the key and its letter case on the \"Columns\" "
+                       "page of the import."}
         << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
                           "918 (sire, line 4).");
     QTest::newRow("a key as written comes first")

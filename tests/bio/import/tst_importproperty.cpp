@@ -122,9 +122,12 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
             {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id), sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
              sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)});
         WritePropertyFile(sheet, run);
-        const QStringList faults = run.m_Result.IsDone()
-                                       ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
-                                       : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
+        QStringList faults = run.m_Result.IsDone()
+                                 ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
+                                 : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
+        // Each sheet is read as written: the check of the finished register finds nothing misread.
+        for (const QString &misread : run.m_Messages.filter(QStringLiteral("Possible misreading: ")))
+            faults.append(QStringLiteral("A sound sheet is said to be misread: ") + misread);
         if (faults.isEmpty())
             continue;
         // The test's own message is cut short: the whole story goes to the log.
