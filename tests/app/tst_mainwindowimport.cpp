@@ -548,6 +548,38 @@ void TestMainWindowImport::breedersFiles_data()
         << rexAndBella << QStringList()
         << QStringList{"The lines were read as separated by TABs: every line has 4 fields with them"}
         << QStringList();
+    // Vocabularies: sex words of more languages, a stud book's letters, missing values, dates with a time.
+    const std::pair<const char *, const char *> languages[] = {
+        {"pes", "fena"}, {"pies", "suka"}, {"\u043A\u043E\u0431\u0435\u043B\u044C", "\u0441\u0443\u043A\u0430"},
+        {"macho", "f\u00EAmea"}};
+    for (const auto &[male, female] : languages) {
+        const QString file = QStringLiteral("ID,Name,Sex,Sire,Dam\n1,Rex,%1,,\n2,Bella,%2,,\n3,Pup,%1,1,2\n4,Pip,%2,1,2\n"
+                                            "5,Max,%1,,\n")
+                                 .arg(QString::fromUtf8(male), QString::fromUtf8(female));
+        QTest::addRow("sexes %s/%s", male, female)
+            << file.toUtf8()
+            << QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Pip: 2, , Rex, Bella", "Pup: 1, , Rex, Bella",
+                           "Rex: 1, , , "}
+            << QStringList() << QStringList() << QStringList{"read as unknown"};
+    }
+    const QByteArray studBook("ID,Name,Sex,Sire,Dam\n1,Thor,S,,\n2,Mia,M,,\n3,Odin,S,,\n4,Lis,M,,\n5,Ben,G,1,2\n"
+                              "6,Ada,M,3,4\n7,Kai,S,1,4\n8,Eva,M,3,2\n");
+    const QStringList studBookAnimals{"Ada: 2, , Odin, Lis", "Ben: 1, , Thor, Mia", "Eva: 2, , Odin, Mia",
+                                      "Kai: 1, , Thor, Lis", "Lis: 2, , , ",         "Mia: 2, , , ",
+                                      "Odin: 1, , , ",       "Thor: 1, , , "};
+    QTest::newRow("a stud book's S, M and G")
+        << studBook << studBookAnimals << QStringList()
+        << QStringList{"\"S\" is the word of the sires of the file, \"M\" of the dams; the roles outrank the list of "
+                       "sex words, which reads \"M\" as male",
+                       "1 animal has the sex \"G\", a gelding: read as male"}
+        << QStringList{"read as unknown"};
+    QTest::newRow("a stud book's S, M and G without parents")
+        << QByteArray("ID,Name,Sex\n1,Thor,S\n2,Mia,M\n3,Ben,G\n")
+        << QStringList{"Ben: 1, , , ", "Mia: 1, , , ", "Thor: 1, , , "} << QStringList()
+        << QStringList{"The \"Sex\" column holds \"M\", which one list of sex words reads as male and another as "
+                       "female, and no sires or dams of the file prove which: read as male. Change the words of "
+                       "\"Male sex\" and \"Female sex\" on the \"Columns\" page where they say otherwise"}
+        << QStringList{"read as unknown"};
 }
 
 void TestMainWindowImport::breedersFiles()
