@@ -580,6 +580,30 @@ void TestMainWindowImport::breedersFiles_data()
                        "female, and no sires or dams of the file prove which: read as male. Change the words of "
                        "\"Male sex\" and \"Female sex\" on the \"Columns\" page where they say otherwise"}
         << QStringList{"read as unknown"};
+    QTest::newRow("(blank) and . for no parent and no date")
+        << QByteArray("ID,Name,Sex,Sire,Dam,Born\n1,Rex,M,(blank),.,2009-03-19\n2,Bella,F,.,(blank),.\n"
+                      "3,Pup,M,1,2,(blank)\n4,Pip,F,1,.,2015-06-30\n")
+        << QStringList{"Bella: 2, , , ", "Pip: 2, 30/06/2015, Rex, ", "Pup: 1, , Rex, Bella", "Rex: 1, 19/03/2009, , "}
+        << QStringList()
+        << QStringList{"The \"Born\" column holds \".\" for a missing value in 2 cells (lines 3 and 4): read as empty"}
+        << QStringList{"(blank) (", ". (", "not a date"};
+    QTest::newRow("a dog named Na beside kennel codes NA")
+        << QByteArray("ID,Name,Sex,Kennel\n1,Na,F,NA\n2,Rex,M,UK\n3,Bella,F,NA\n4,Max,M,DE\n5,Luna,F,NA\n"
+                      "6,Kira,F,UK\n7,Ares,M,DE\n8,Bonnie,F,FR\n")
+        << QStringList{"Ares: 1, , , ", "Bella: 2, , , ", "Bonnie: 2, , , ", "Kira: 2, , , ", "Luna: 2, , , ",
+                       "Max: 1, , , ",  "Na: 2, , , ",    "Rex: 1, , , "}
+        << QStringList{"Na: Kennel=NA", "Bella: Kennel=NA", "Luna: Kennel=NA"} << QStringList()
+        << QStringList{"for a missing value", "named by its ID"};
+    QTest::newRow("a dam named Nan with a line of her own")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nNan,F,,\nPup,M,Rex,Nan\nPip,F,Rex,Nan\nMax,M,Rex,NaN\n")
+        << QStringList{"Max: 1, , Rex, ", "Nan: 2, , , ", "Pip: 2, , Rex, Nan", "Pup: 1, , Rex, Nan", "Rex: 1, , , "}
+        << QStringList() << QStringList() << QStringList{"Nan (dam"};
+    // Written otherwise than her line ("none"), the word is no parent.
+    QTest::newRow("a dam keyed None with a line of her own")
+        << QByteArray("ID,Sex,Sire,Dam\nRex,M,,\nNone,F,,\nPup,M,Rex,None\nPip,F,Rex,none\nMax,M,Rex,unknown\n")
+        << QStringList{"Max: 1, , Rex, ", "None: 2, , , ", "Pip: 2, , Rex, ", "Pup: 1, , Rex, None",
+                       "Rex: 1, , , "}
+        << QStringList() << QStringList{"Read as no parent: 2 cells that say so"} << QStringList{"None (dam"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -137,6 +137,8 @@ private:
     int ParentKey(qsizetype column, QStringView cell, int line);
     bool SaysNoParent(QStringView cell) const;
     void NoteNoParent(int line, qsizetype column);
+    void HoldParentWord(qsizetype column, QStringView cell, int line, EBioImportRole role, bool byName);
+    void SettleParentWords();
     const QString &Repeated(qsizetype column, QStringView cell);
     void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
@@ -246,6 +248,20 @@ private:
     CBioImportLineList m_TwoDigitYearLines;
     qsizetype m_NoParentCells = 0;
     CBioImportLineList m_NoParentLines;
+    // Parents' cells that say "no parent" in a word ("Nan", "None"), which may
+    // yet be the key or name of an animal of the file: settled once every row
+    // is read. The words, each once, and the cells that hold them.
+    struct SParentWordCell
+    {
+        size_t m_Row;
+        int m_Line;
+        qsizetype m_Column;
+        int m_Word;
+        EBioImportRole m_Role;
+        bool m_ByName;
+    };
+    QStringList m_ParentWords;
+    std::vector<SParentWordCell> m_ParentWordCells;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
     qsizetype m_MarkedLines = 0;

@@ -2042,16 +2042,14 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
                        "empty.",
                        "The \"Notes\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 5): read as "
                        "empty."};
-    // No number or date holds NA, but a column of many owners does: the notes
-    // of one value hold it for the same reason.
-    QTest::newRow("R, owners of many values prove it for a note of one")
+    // No number or date holds NA, but a column of many owners does: each column
+    // of text is judged on its own, and the notes of one value keep theirs.
+    QTest::newRow("R, owners of many values prove nothing for a note of one")
         << QByteArray("\"\",\"id\",\"owner\",\"notes\"\n\"1\",\"A1\",\"Smith\",NA\n\"2\",\"A2\",\"Jones\",NA\n"
                       "\"3\",\"A3\",NA,\"sold\"\n\"4\",\"A4\",\"Brown\",NA\n\"5\",\"A5\",\"Berg\",NA\n"
                       "\"6\",\"A6\",\"Lund\",NA\n")
         << QString() << QString()
-        << QStringList{"The \"Owner\" column holds \"NA\" for a missing value in 1 cell (line 4): read as empty.",
-                       "The \"Notes\" column holds \"NA\" for a missing value in 5 cells (lines 2, 3, 5, 6 and 7): "
-                       "read as empty."};
+        << QStringList{"The \"Owner\" column holds \"NA\" for a missing value in 1 cell (line 4): read as empty."};
     // Python's, a database's and spreadsheets' words, in every kind of column:
     // no parent, no sex, no date, no number, and no name among many names.
     QTest::newRow("Python, databases and spreadsheets")
