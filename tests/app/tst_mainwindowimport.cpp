@@ -604,6 +604,23 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Max: 1, , Rex, ", "None: 2, , , ", "Pip: 2, , Rex, ", "Pup: 1, , Rex, None",
                        "Rex: 1, , , "}
         << QStringList() << QStringList{"Read as no parent: 2 cells that say so"} << QStringList{"None (dam"};
+    QTest::newRow("dates with a time, midnight each")
+        << QByteArray("ID,Name,Sex,Born\n1,Rex,M,2009-03-19 00:00:00\n2,Bella,F,2010-11-02 00:00:00\n"
+                      "3,Pup,M,2015-06-30 00:00:00\n")
+        << QStringList{"Bella: 2, 02/11/2010, , ", "Pup: 1, 30/06/2015, , ", "Rex: 1, 19/03/2009, , "}
+        << QStringList()
+        << QStringList{"The \"Born\" column writes 3 dates with a time, midnight each (the first \"2009-03-19 "
+                       "00:00:00\" on line 2): read as dates, the times left out (lines 2, 3 and 4)"}
+        << QStringList{"not a date"};
+    QTest::newRow("dates with a time, one of day")
+        << QByteArray("ID,Name,Sex,Born\n1,Rex,M,2009-03-19T00:00:00\n2,Bella,F,2010-11-02T12:30:00.000\n"
+                      "3,Pup,M,2015-06-30T00:00:00\n")
+        << QStringList{"Bella: 2, 02/11/2010, , ", "Pup: 1, 30/06/2015, , ", "Rex: 1, 19/03/2009, , "}
+        << QStringList()
+        << QStringList{"The \"Born\" column writes 3 dates with a time, 1 of them other than midnight (the first "
+                       "\"2010-11-02T12:30:00.000\" on line 3): read as dates, the times left out, as the register "
+                       "keeps the date alone (line 3)"}
+        << QStringList{"not a date"};
 }
 
 void TestMainWindowImport::breedersFiles()

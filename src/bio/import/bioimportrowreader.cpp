@@ -716,7 +716,11 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
         tally.m_OtherSeparator.Add(cell, line);
     if (read.m_ShortYear)
         tally.m_ShortYears.Add(cell, line);
-    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear)
+    if (read.m_Timed)
+        tally.m_Timed.Add(cell, line);
+    if (read.m_TimeOfDay)
+        tally.m_TimesOfDay.Add(cell, line);
+    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear || read.m_Timed)
         m_Report.NamedCells().Mark(line, column);
     if (read.m_TwoDigitYear) {
         if (m_TwoDigitYears++ == 0)
@@ -783,6 +787,38 @@ void CBioImportRowReader::ReportDatesWrittenOtherwise(qsizetype column)
                                          ? QStringLiteral("1 date")
                                          : QStringLiteral("%1 dates").arg(RowReaderCount(shortYears.m_Count)),
                                      shortYears.m_First, QString::number(shortYears.m_FirstLine))));
+    ReportTimesLeftOut(column);
+}
+
+// The register keeps a date without a time: where every time is midnight, as
+// databases write a date, nothing is lost, and the lines are named all the same;
+// a time of day is lost, and its lines are named.
+void CBioImportRowReader::ReportTimesLeftOut(qsizetype column)
+{
+    const SDateColumn &tally = m_DateColumns[size_t(column)];
+    const SDatesWrittenOtherwise &timed = tally.m_Timed;
+    if (timed.m_Count == 0)
+        return;
+    const SDatesWrittenOtherwise &times = tally.m_TimesOfDay;
+    const QString dates =
+        timed.m_Count == 1 ? QStringLiteral("1 date") : QStringLiteral("%1 dates").arg(RowReaderCount(timed.m_Count));
+    if (times.m_Count == 0) {
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        timed.m_Lines.WithLines(
+                            QStringLiteral("The \"%1\" column writes %2 with a time, midnight each (the first \"%3\" "
+                                           "on line %4): read as dates, the times left out")
+                                .arg(ColumnLabel(column), dates, timed.m_First, QString::number(timed.m_FirstLine))));
+        return;
+    }
+    m_Report.Notice(CBioImportReport::NoticeReading,
+                    times.m_Lines.WithLines(
+                        QStringLiteral("The \"%1\" column writes %2 with a time, %3 other than midnight (the first "
+                                       "\"%4\" on line %5): read as dates, the times left out, as the register keeps "
+                                       "the date alone")
+                            .arg(ColumnLabel(column), dates,
+                                 times.m_Count == 1 ? QStringLiteral("1 of them")
+                                                    : QStringLiteral("%1 of them").arg(RowReaderCount(times.m_Count)),
+                                 times.m_First, QString::number(times.m_FirstLine))));
 }
 
 void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line)

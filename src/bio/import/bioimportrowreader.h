@@ -154,6 +154,7 @@ private:
     QString ColumnLabel(qsizetype column) const;
     QString ComputedValue(size_t index) const;
     void ReportDatesWrittenOtherwise(qsizetype column);
+    void ReportTimesLeftOut(qsizetype column);
 
     // Dates a column writes otherwise than its format, though they read: how
     // many, the first of them with its line, and their lines.
@@ -176,6 +177,9 @@ private:
         CBioImportLineList m_AmbiguousLines;
         SDatesWrittenOtherwise m_OtherSeparator;
         SDatesWrittenOtherwise m_ShortYears;
+        // Dates with a time of day after them, and those whose time is not midnight.
+        SDatesWrittenOtherwise m_Timed;
+        SDatesWrittenOtherwise m_TimesOfDay;
     };
     struct SUnread
     {
