@@ -297,7 +297,8 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Bella: 2, , , ", "Pup 2: 2, , Rex, Bella", "Pup 3: 1, , Pup, ", "Pup: 1, , Rex, Bella",
                        "Rex: 1, , , "}
         << QStringList()
-        << QStringList{"3 parents written as 100049.0 were linked to 100049",
+        << QStringList{"3 parents written in 2 forms were linked, each to the one key of the file it names written "
+                       "otherwise: 100049.0 to 100049, 100051.0 to 100051",
                        "2 parents written as 100050.0 were linked to 100050"}
         << QStringList{"no line of their own"};
     // No heading says which column is the key: the parents name the herd book's
@@ -336,7 +337,9 @@ void TestMainWindowImport::breedersFiles_data()
                        "1999001)",
                        "Hexe vom Tal (SZ 1999001): 2, , , ", "J\u00F6rg vom Lindenhof: 1, , , "}
         << QStringList()
-        << QStringList{"2 parents written as J\u00F6rg vom Lindenhof (SZ 2140334) were linked to SZ 2140334",
+        << QStringList{"2 parents written in 2 forms were linked, each to the one key of the file it names written "
+                       "otherwise: J\u00F6rg vom Lindenhof (SZ 2140334) to SZ 2140334, Arko vom Lindenhof "
+                       "(SZ 2140336) to SZ 2140336",
                        "1 parent written as Asta vom Lindenhof (SZ 2140335) was linked to SZ 2140335",
                        "Added 1 animal for parents that have no line of their own, each named as the file writes it: "
                        "Hexe vom Tal (SZ 1999001) (dam, line 5)."}
@@ -621,6 +624,16 @@ void TestMainWindowImport::breedersFiles_data()
                        "\"2010-11-02T12:30:00.000\" on line 3): read as dates, the times left out, as the register "
                        "keeps the date alone (line 3)"}
         << QStringList{"not a date"};
+    QTest::newRow("parents written otherwise in two forms")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n00310319,Rex,M,,\n00344048,Bella,F,,\n00344049,Max,M,,\n"
+                      "1,Pup,M,310319,344048\n2,Pip,F,344049,344048\n3,Ida,F,310319,00344048\n")
+        << QStringList{"Bella: 2, , , ", "Ida: 2, , Rex, Bella", "Max: 1, , , ", "Pip: 2, , Max, Bella",
+                       "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList()
+        << QStringList{"In the \"Sire\" column, 3 parents written in 2 forms were linked, each to the one key of the "
+                       "file it names written otherwise: 310319 to 00310319, 344049 to 00344049 (lines 5, 6 and 7)",
+                       "In the \"Dam\" column, 2 parents written as 344048 were linked to 00344048"}
+        << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()
