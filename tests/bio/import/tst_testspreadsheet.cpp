@@ -909,6 +909,8 @@ QSet<QString> WriterFormCases(const CTestSpreadsheet &sheet)
                                                                  : QStringLiteral("Sukupuoli uros/narttu"));
         else if (heading == u"Sesso")
             seen.insert(QStringLiteral("Sesso %1 mixed with %2").arg(sheet.m_SexWords, sheet.m_OtherSexWords));
+        else if (sheet.m_Description.contains(QStringLiteral("club's sex words")))
+            seen.insert(heading + u' ' + sheet.m_SexWords);
     }
     if (sheet.m_BirthYears)
         seen.insert(QStringLiteral("years of birth alone"));
@@ -1193,7 +1195,9 @@ void TestTestSpreadsheet::eachShapeComesAlone_data()
     QTest::newRow("clubsex") << quint64(TestSheetClubSex)
                              << QStringList{"Sukupuoli uros/narttu", u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs,
                                             "Sesso maschio/femmina mixed with M/F",
-                                            "sex heading unknown, words proven"};
+                                            "sex heading unknown, words proven", "Sex pes/fena", "Sex pies/suka",
+                                            u"Sex \u043A\u043E\u0431\u0435\u043B\u044C/\u0441\u0443\u043A\u0430"_qs,
+                                            u"Sexo macho/f\u00EAmea"_qs, "Sex S/M"};
     QTest::newRow("byear") << quint64(TestSheetBirthYears) << QStringList{"years of birth alone"};
     QTest::newRow("repeatedheading") << quint64(TestSheetRepeatedHeading) << QStringList{"the headings again"};
 }
