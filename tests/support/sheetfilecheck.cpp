@@ -451,6 +451,7 @@ void CSheetFileCheck::CheckWords(const CSheetReading &reading)
     CheckSexWords(reading);
     CheckSexesFromRoles();
     CheckMissingWords();
+    CheckTimesOfDay();
     if (reading.m_SexesFromColumn)
         CheckGeldings();
     if (m_Sheet.m_LineMarks) {
@@ -563,6 +564,31 @@ void CSheetFileCheck::CheckMissingWords()
                                     .arg(heading)
                                     .arg(count));
     }
+}
+
+// A time of day after a date is a value the register does not keep: one
+// message names the column with the count of such dates.
+void CSheetFileCheck::CheckTimesOfDay()
+{
+    const QList<int> columns = m_Sheet.ColumnsOf(ETestSpreadsheetColumn::Birth);
+    const auto count = std::count_if(m_Sheet.m_Animals.begin(), m_Sheet.m_Animals.end(), [](const auto &animal) {
+        return animal.m_Birth.isValid() && animal.m_BirthCell.contains(u':')
+               && !animal.m_BirthCell.endsWith(QStringLiteral("00:00:00"));
+    });
+    if (columns.isEmpty() || count == 0)
+        return;
+    const QString &heading = m_Sheet.m_Headings.at(columns.first());
+    const QString said = QStringLiteral("%1 of them other than midnight").arg(count);
+    const auto messages = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+        return message.contains(heading) && message.contains(said);
+    });
+    if (messages != 1)
+        m_Violations.append(QStringLiteral("The \"%1\" column writes %2 dates with a time of day, and %3 messages "
+                                           "say \"%4\", not one")
+                                .arg(heading)
+                                .arg(count)
+                                .arg(messages)
+                                .arg(said));
 }
 
 void CSheetFileCheck::CheckGeldings()

@@ -209,6 +209,16 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
                             .arg(it.value() == 1 ? QStringLiteral("1 animal has")
                                                  : QStringLiteral("%1 animals have").arg(it.value()),
                                  it.key()));
+    if (const QList<int> births = sheet.ColumnsOf(ETestSpreadsheetColumn::Birth); !births.isEmpty()) {
+        const auto timesOfDay = std::count_if(sheet.m_Animals.begin(), sheet.m_Animals.end(), [](const auto &animal) {
+            return animal.m_BirthCell.contains(u':') && !animal.m_BirthCell.endsWith(QStringLiteral("00:00:00"));
+        });
+        if (timesOfDay > 0)
+            messages.append(QStringLiteral("The \"%1\" column writes dates with a time, %2 of them other than "
+                                           "midnight: read as dates, the times left out.")
+                                .arg(sheet.m_Headings.at(births.first()))
+                                .arg(timesOfDay));
+    }
     if (sheet.m_LineMarks)
         messages.append(QStringLiteral("Every line begins with a byte-order mark (U+FEFF): it was left out."));
     for (const CTestSpreadsheetLine &title : sheet.m_Titles)
@@ -385,6 +395,7 @@ enum EImportFault {
     SexWordsSummaryMiscounted,
     GeldingReadAsUnknown,
     GeldingUnnamed,
+    TimeOfDayUnnamed,
     ControlCharactersKept,
     ControlCharactersUnnamed,
     LineMarksUnnamed,
@@ -478,6 +489,9 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
     case GeldingUnnamed:
         return Unsay(made, QStringLiteral("a gelding: read as male")) ? QStringLiteral("a gelding, and no message")
                                                                        : QString();
+    case TimeOfDayUnnamed:
+        return Unsay(made, QStringLiteral("other than midnight")) ? QStringLiteral("dates with a time of day")
+                                                                   : QString();
     case LineMarksUnnamed:
         return Unsay(made, QStringLiteral("byte-order mark")) ? QStringLiteral("byte-order mark") : QString();
     case BothRolesUnnamed:
@@ -1404,6 +1418,7 @@ void TestTestSpreadsheet::faultyImportIsNamed_data()
     QTest::newRow("sex words kept as text miscounted") << int(SexWordsSummaryMiscounted);
     QTest::newRow("gelding read as unknown") << int(GeldingReadAsUnknown);
     QTest::newRow("gelding not named") << int(GeldingUnnamed);
+    QTest::newRow("time of day not named") << int(TimeOfDayUnnamed);
     QTest::newRow("control characters kept") << int(ControlCharactersKept);
     QTest::newRow("control characters not named") << int(ControlCharactersUnnamed);
     QTest::newRow("byte-order marks not named") << int(LineMarksUnnamed);
