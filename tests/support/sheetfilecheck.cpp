@@ -363,23 +363,33 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
 }
 
 // Parents written otherwise than the key they name: said once for the column,
-// with the count and the heading, however the words go.
+// with the count and the heading, however the words go, and with each form
+// the cells write where they are few, so that every cell is named as written.
 void CSheetFileCheck::CheckParentsWrittenOtherwise()
 {
+    constexpr qsizetype kFormsNamed = 5;
     for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
-        const int count = m_Sheet.ParentsWrittenOtherwise(c);
+        QStringList forms = m_Sheet.ParentCellsWrittenOtherwise(c);
+        const int count = int(forms.size());
         if (count == 0)
             continue;
+        forms.removeDuplicates();
         const QString &heading = m_Sheet.m_Headings.at(c);
         const auto said = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
-            return message.contains(heading) && SheetHoldsCount(message, count);
+            return message.contains(heading) && SheetHoldsCount(message, count)
+                   && (forms.size() > kFormsNamed
+                       || std::all_of(forms.begin(), forms.end(), [&message](const QString &form) {
+                              return message.contains(form);
+                          }));
         });
         if (said != 1)
             m_Violations.append(QStringLiteral("The \"%1\" column writes %2 parents otherwise than their keys, and "
-                                               "%3 messages name the column with that count, not one")
+                                               "%3 messages name the column with that count and each form (%4), not "
+                                               "one")
                                     .arg(heading)
                                     .arg(count)
-                                    .arg(said));
+                                    .arg(said)
+                                    .arg(forms.join(QStringLiteral(", "))));
     }
 }
 

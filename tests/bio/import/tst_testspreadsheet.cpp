@@ -265,11 +265,15 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
                                 .arg(fromZero ? 0 : 1)
                                 .arg(fromZero ? rows - 1 : rows));
         }
-        if (const int otherwise = sheet.ParentsWrittenOtherwise(c); otherwise > 0)
+        if (QStringList otherwise = sheet.ParentCellsWrittenOtherwise(c); !otherwise.isEmpty()) {
+            const qsizetype count = otherwise.size();
+            otherwise.removeDuplicates();
             messages.append(QStringLiteral("The \"%1\" column: %2 parents written otherwise than their keys were "
-                                           "linked to the animals the keys name.")
+                                           "linked to the animals the keys name: %3.")
                                 .arg(sheet.m_Headings.at(c))
-                                .arg(otherwise));
+                                .arg(count)
+                                .arg(otherwise.join(QStringLiteral(", "))));
+        }
     }
     QStringList both = sheet.OutsideInBothRoles().values();
     both.sort();
