@@ -598,7 +598,9 @@ void CBioImportRowReader::SettleParentWords()
     std::vector<bool> nameOf(size_t(m_ParentWords.size()), false);
     for (qsizetype word = 0; word < m_ParentWords.size(); ++word) {
         const QString &text = m_ParentWords.at(word);
-        if (!m_NullId.isEmpty() && m_Keys.FoldedText(text) == m_NullId)
+        // Marks and "0" say no parent whatever the file holds; only a word can be a name.
+        if ((!m_NullId.isEmpty() && m_Keys.FoldedText(text) == m_NullId)
+            || std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
             continue;
         // Written exactly as the animal's own line writes it: "NaN" beside a dam
         // "Nan" is still pandas' missing value.

@@ -103,8 +103,9 @@ CBioImportEvidence::TFewCounts CBioImportSexByRoles::RoleCounts(const CBioImport
 
 // The column's words, quoted, that one vocabulary reads as male and another as
 // female ("M": a male, or a mare in a stud book), where the column's other words
-// do not settle it: beside "F", "M" is a male; beside "S" and "G" alone, it may
-// be the only female.
+// do not settle it: beside "F", "M" is a male; beside "S" and "G" alone, words
+// of its own length and sex, it may be the only female. Alone, or beside
+// "Male", it is what it always was.
 QStringList CBioImportSexByRoles::WordsInDoubt(const CBioImportCols &cols, qsizetype c) const
 {
     const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
@@ -112,18 +113,22 @@ QStringList CBioImportSexByRoles::WordsInDoubt(const CBioImportCols &cols, qsize
         return {};
     const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
     int sexesRead = 0;
+    // By sex, the lengths of the words read so alone.
+    QList<qsizetype> lengths[2];
     QList<std::pair<QString, int>> bothWays;
     for (qsizetype i = 0; i < column->m_Few.Size(); ++i) {
         const QString &word = column->m_Few.Text(i);
         const int sex = listed.Sex(word, true);
-        if (listed.Readings(word, true) == 3)
+        if (listed.Readings(word, true) == 3) {
             bothWays.append({word, sex});
-        else if (sex != 0)
+        } else if (sex != 0) {
             sexesRead |= 1 << (sex - 1);
+            lengths[sex - 1].append(word.trimmed().size());
+        }
     }
     QStringList words;
     for (const auto &[word, sex] : bothWays) {
-        if (sex != 0 && !(sexesRead & (1 << (2 - sex))))
+        if (sex != 0 && !(sexesRead & (1 << (2 - sex))) && lengths[sex - 1].contains(word.trimmed().size()))
             words.append(QLatin1Char('"') + word + QLatin1Char('"'));
     }
     return words;
