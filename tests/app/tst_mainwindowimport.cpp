@@ -298,7 +298,8 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Bella: 2, , , ", "Pup 2: 2, , Rex, Bella", "Pup 3: 1, , Pup, ", "Pup: 1, , Rex, Bella",
                        "Rex: 1, , , "}
         << QStringList()
-        << QStringList{"3 parents written as 100049.0 were linked to 100049",
+        << QStringList{"3 parents written in 2 forms were linked, each to the one key of the file it names written "
+                       "otherwise: 100049.0 to 100049, 100051.0 to 100051",
                        "2 parents written as 100050.0 were linked to 100050"}
         << QStringList{"no line of their own"};
     // No heading says which column is the key: the parents name the herd book's
@@ -337,7 +338,9 @@ void TestMainWindowImport::breedersFiles_data()
                        "1999001)",
                        "Hexe vom Tal (SZ 1999001): 2, , , ", "J\u00F6rg vom Lindenhof: 1, , , "}
         << QStringList()
-        << QStringList{"2 parents written as J\u00F6rg vom Lindenhof (SZ 2140334) were linked to SZ 2140334",
+        << QStringList{"2 parents written in 2 forms were linked, each to the one key of the file it names written "
+                       "otherwise: J\u00F6rg vom Lindenhof (SZ 2140334) to SZ 2140334, Arko vom Lindenhof "
+                       "(SZ 2140336) to SZ 2140336",
                        "1 parent written as Asta vom Lindenhof (SZ 2140335) was linked to SZ 2140335",
                        "Added 1 animal for parents that have no line of their own, each named as the file writes it: "
                        "Hexe vom Tal (SZ 1999001) (dam, line 5)."}
@@ -739,6 +742,88 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Possible misreading: 1 pair of",
                        "keys that differ only in letter case, blanks, the composition of accents or leading zeros "
                        "(\"NL 123\" on line 2 and \"NL123\" on line 3)"}
+    // Vocabularies: sex words of more languages, a stud book's letters, missing values, dates with a time.
+    const std::pair<const char *, const char *> languages[] = {
+        {"pes", "fena"}, {"pies", "suka"}, {"\u043A\u043E\u0431\u0435\u043B\u044C", "\u0441\u0443\u043A\u0430"},
+        {"macho", "f\u00EAmea"}};
+    for (const auto &[male, female] : languages) {
+        const QString file = QStringLiteral("ID,Name,Sex,Sire,Dam\n1,Rex,%1,,\n2,Bella,%2,,\n3,Pup,%1,1,2\n4,Pip,%2,1,2\n"
+                                            "5,Max,%1,,\n")
+                                 .arg(QString::fromUtf8(male), QString::fromUtf8(female));
+        QTest::addRow("sexes %s/%s", male, female)
+            << file.toUtf8()
+            << QStringList{"Bella: 2, , , ", "Max: 1, , , ", "Pip: 2, , Rex, Bella", "Pup: 1, , Rex, Bella",
+                           "Rex: 1, , , "}
+            << QStringList() << QStringList() << QStringList{"read as unknown"};
+    }
+    const QByteArray studBook("ID,Name,Sex,Sire,Dam\n1,Thor,S,,\n2,Mia,M,,\n3,Odin,S,,\n4,Lis,M,,\n5,Ben,G,1,2\n"
+                              "6,Ada,M,3,4\n7,Kai,S,1,4\n8,Eva,M,3,2\n");
+    const QStringList studBookAnimals{"Ada: 2, , Odin, Lis", "Ben: 1, , Thor, Mia", "Eva: 2, , Odin, Mia",
+                                      "Kai: 1, , Thor, Lis", "Lis: 2, , , ",         "Mia: 2, , , ",
+                                      "Odin: 1, , , ",       "Thor: 1, , , "};
+    QTest::newRow("a stud book's S, M and G")
+        << studBook << studBookAnimals << QStringList()
+        << QStringList{"\"S\" is the word of the sires of the file, \"M\" of the dams; the roles outrank the list of "
+                       "sex words, which reads \"M\" as male",
+                       "1 animal has the sex \"G\", a gelding: read as male"}
+        << QStringList{"read as unknown"};
+    QTest::newRow("a stud book's S, M and G without parents")
+        << QByteArray("ID,Name,Sex\n1,Thor,S\n2,Mia,M\n3,Ben,G\n")
+        << QStringList{"Ben: 1, , , ", "Mia: 1, , , ", "Thor: 1, , , "} << QStringList()
+        << QStringList{"The \"Sex\" column holds \"M\", which one list of sex words reads as male and another as "
+                       "female, and no sires or dams of the file prove which: read as male. Change the words of "
+                       "\"Male sex\" and \"Female sex\" on the \"Columns\" page where they say otherwise"}
+        << QStringList{"read as unknown"};
+    QTest::newRow("(blank) and . for no parent and no date")
+        << QByteArray("ID,Name,Sex,Sire,Dam,Born\n1,Rex,M,(blank),.,2009-03-19\n2,Bella,F,.,(blank),.\n"
+                      "3,Pup,M,1,2,(blank)\n4,Pip,F,1,.,2015-06-30\n")
+        << QStringList{"Bella: 2, , , ", "Pip: 2, 30/06/2015, Rex, ", "Pup: 1, , Rex, Bella", "Rex: 1, 19/03/2009, , "}
+        << QStringList()
+        << QStringList{"The \"Born\" column holds \".\" for a missing value in 2 cells (lines 3 and 4): read as empty"}
+        << QStringList{"(blank) (", ". (", "not a date"};
+    QTest::newRow("a dog named Na beside kennel codes NA")
+        << QByteArray("ID,Name,Sex,Kennel\n1,Na,F,NA\n2,Rex,M,UK\n3,Bella,F,NA\n4,Max,M,DE\n5,Luna,F,NA\n"
+                      "6,Kira,F,UK\n7,Ares,M,DE\n8,Bonnie,F,FR\n")
+        << QStringList{"Ares: 1, , , ", "Bella: 2, , , ", "Bonnie: 2, , , ", "Kira: 2, , , ", "Luna: 2, , , ",
+                       "Max: 1, , , ",  "Na: 2, , , ",    "Rex: 1, , , "}
+        << QStringList{"Na: Kennel=NA", "Bella: Kennel=NA", "Luna: Kennel=NA"} << QStringList()
+        << QStringList{"for a missing value", "named by its ID"};
+    QTest::newRow("a dam named Nan with a line of her own")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nNan,F,,\nPup,M,Rex,Nan\nPip,F,Rex,Nan\nMax,M,Rex,NaN\n")
+        << QStringList{"Max: 1, , Rex, ", "Nan: 2, , , ", "Pip: 2, , Rex, Nan", "Pup: 1, , Rex, Nan", "Rex: 1, , , "}
+        << QStringList() << QStringList() << QStringList{"Nan (dam"};
+    // Written otherwise than her line ("none"), the word is no parent.
+    QTest::newRow("a dam keyed None with a line of her own")
+        << QByteArray("ID,Sex,Sire,Dam\nRex,M,,\nNone,F,,\nPup,M,Rex,None\nPip,F,Rex,none\nMax,M,Rex,unknown\n")
+        << QStringList{"Max: 1, , Rex, ", "None: 2, , , ", "Pip: 2, , Rex, ", "Pup: 1, , Rex, None",
+                       "Rex: 1, , , "}
+        << QStringList() << QStringList{"Read as no parent: 2 cells that say so"} << QStringList{"None (dam"};
+    QTest::newRow("dates with a time, midnight each")
+        << QByteArray("ID,Name,Sex,Born\n1,Rex,M,2009-03-19 00:00:00\n2,Bella,F,2010-11-02 00:00:00\n"
+                      "3,Pup,M,2015-06-30 00:00:00\n")
+        << QStringList{"Bella: 2, 02/11/2010, , ", "Pup: 1, 30/06/2015, , ", "Rex: 1, 19/03/2009, , "}
+        << QStringList()
+        << QStringList{"The \"Born\" column writes 3 dates with a time, midnight each (the first \"2009-03-19 "
+                       "00:00:00\" on line 2): read as dates, the times left out (lines 2, 3 and 4)"}
+        << QStringList{"not a date"};
+    QTest::newRow("dates with a time, one of day")
+        << QByteArray("ID,Name,Sex,Born\n1,Rex,M,2009-03-19T00:00:00\n2,Bella,F,2010-11-02T12:30:00.000\n"
+                      "3,Pup,M,2015-06-30T00:00:00\n")
+        << QStringList{"Bella: 2, 02/11/2010, , ", "Pup: 1, 30/06/2015, , ", "Rex: 1, 19/03/2009, , "}
+        << QStringList()
+        << QStringList{"The \"Born\" column writes 3 dates with a time, 1 of them other than midnight (the first "
+                       "\"2010-11-02T12:30:00.000\" on line 3): read as dates, the times left out, as the register "
+                       "keeps the date alone (line 3)"}
+        << QStringList{"not a date"};
+    QTest::newRow("parents written otherwise in two forms")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n00310319,Rex,M,,\n00344048,Bella,F,,\n00344049,Max,M,,\n"
+                      "1,Pup,M,310319,344048\n2,Pip,F,344049,344048\n3,Ida,F,310319,00344048\n")
+        << QStringList{"Bella: 2, , , ", "Ida: 2, , Rex, Bella", "Max: 1, , , ", "Pip: 2, , Max, Bella",
+                       "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList()
+        << QStringList{"In the \"Sire\" column, 3 parents written in 2 forms were linked, each to the one key of the "
+                       "file it names written otherwise: 310319 to 00310319, 344049 to 00344049 (lines 5, 6 and 7)",
+                       "In the \"Dam\" column, 2 parents written as 344048 were linked to 00344048"}
         << QStringList();
 }
 

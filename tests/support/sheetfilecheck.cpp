@@ -365,23 +365,33 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
 }
 
 // Parents written otherwise than the key they name: said once for the column,
-// with the count and the heading, however the words go.
+// with the count and the heading, however the words go, and with each form
+// the cells write where they are few, so that every cell is named as written.
 void CSheetFileCheck::CheckParentsWrittenOtherwise()
 {
+    constexpr qsizetype kFormsNamed = 5;
     for (int c = 0; c < m_Sheet.m_Columns.size(); ++c) {
-        const int count = m_Sheet.ParentsWrittenOtherwise(c);
+        QStringList forms = m_Sheet.ParentCellsWrittenOtherwise(c);
+        const int count = int(forms.size());
         if (count == 0)
             continue;
+        forms.removeDuplicates();
         const QString &heading = m_Sheet.m_Headings.at(c);
         const auto said = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
-            return message.contains(heading) && SheetHoldsCount(message, count);
+            return message.contains(heading) && SheetHoldsCount(message, count)
+                   && (forms.size() > kFormsNamed
+                       || std::all_of(forms.begin(), forms.end(), [&message](const QString &form) {
+                              return message.contains(form);
+                          }));
         });
         if (said != 1)
             m_Violations.append(QStringLiteral("The \"%1\" column writes %2 parents otherwise than their keys, and "
-                                               "%3 messages name the column with that count, not one")
+                                               "%3 messages name the column with that count and each form (%4), not "
+                                               "one")
                                     .arg(heading)
                                     .arg(count)
-                                    .arg(said));
+                                    .arg(said)
+                                    .arg(forms.join(QStringLiteral(", "))));
     }
 }
 
@@ -463,6 +473,7 @@ void CSheetFileCheck::CheckWords(const CSheetReading &reading)
     CheckSexWords(reading);
     CheckSexesFromRoles();
     CheckMissingWords();
+    CheckTimesOfDay();
     if (reading.m_SexesFromColumn)
         CheckGeldings();
     if (m_Sheet.m_LineMarks) {
@@ -575,6 +586,31 @@ void CSheetFileCheck::CheckMissingWords()
                                     .arg(heading)
                                     .arg(count));
     }
+}
+
+// A time of day after a date is a value the register does not keep: one
+// message names the column with the count of such dates.
+void CSheetFileCheck::CheckTimesOfDay()
+{
+    const QList<int> columns = m_Sheet.ColumnsOf(ETestSpreadsheetColumn::Birth);
+    const auto count = std::count_if(m_Sheet.m_Animals.begin(), m_Sheet.m_Animals.end(), [](const auto &animal) {
+        return animal.m_Birth.isValid() && animal.m_BirthCell.contains(u':')
+               && !animal.m_BirthCell.endsWith(QStringLiteral("00:00:00"));
+    });
+    if (columns.isEmpty() || count == 0)
+        return;
+    const QString &heading = m_Sheet.m_Headings.at(columns.first());
+    const QString said = QStringLiteral("%1 of them other than midnight").arg(count);
+    const auto messages = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
+        return message.contains(heading) && message.contains(said);
+    });
+    if (messages != 1)
+        m_Violations.append(QStringLiteral("The \"%1\" column writes %2 dates with a time of day, and %3 messages "
+                                           "say \"%4\", not one")
+                                .arg(heading)
+                                .arg(count)
+                                .arg(messages)
+                                .arg(said));
 }
 
 void CSheetFileCheck::CheckGeldings()

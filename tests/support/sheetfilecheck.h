@@ -56,6 +56,7 @@ private:
     bool NamesTitle(const CTestSpreadsheetLine &title) const;
     void CheckSexesFromRoles();
     void CheckMissingWords();
+    void CheckTimesOfDay();
     void CheckSexWords(const CSheetReading &reading);
     void CheckGeldings();
     void CheckControlCharacters();

@@ -131,6 +131,9 @@ void CSheetGenerator::ChooseConventions()
         if (!m_NoParentWords.contains(word))
             m_NoParentWords.append(word);
     }
+    // Excel's pivot tables write "(blank)", SAS and Stata "." for an empty cell.
+    if (CSheetRandom pivot = ShapeRandom(TestSheetCalcQuoted, 3); Asked(TestSheetCalcQuoted) && pivot.Chance(15))
+        m_NoParentWords.append(pivot.Chance(50) ? QStringLiteral("(blank)") : QStringLiteral("."));
     for (const QString &word : std::as_const(m_NoParentWords))
         m_Taken.insert(word.toCaseFolded());
 
@@ -1317,6 +1320,8 @@ void CSheetGenerator::Describe()
         parts.append(QStringLiteral("no name on lines %1").arg(nameless.join(QStringLiteral(", "))));
     if (!m_Geldings.isEmpty())
         parts.append(QStringLiteral("geldings %1").arg(quoted(m_Geldings)));
+    if (m_ClubSex >= 0)
+        parts.append(QStringLiteral("a club's sex words"));
     if (!m_BothRoles.isEmpty())
         parts.append(QStringLiteral("outside parent %1 as sire and dam").arg(quoted(m_BothRoles)));
     QList<int> controlRows = m_WrittenNames.keys() + m_WrittenIds.keys();
@@ -1357,9 +1362,17 @@ void CSheetGenerator::MakeWriterDates()
         return;
     m_DateFormat = {SSheetDateFormat::YearFirst, u'-', false, true};
     m_Sheet.m_DateFormat = m_DateFormat.Name();
+    // pandas writes a date read from a database with its time: midnight, or at
+    // times a time of day, which the register does not keep.
+    CSheetRandom times = ShapeRandom(TestSheetPandas, 3);
+    const bool timed = m_Writer == PandasWriter && times.Chance(40);
+    const QString mark = times.Chance(50) ? QStringLiteral("T") : QStringLiteral(" ");
     for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
-        if (animal.m_Birth.isValid())
-            animal.m_BirthCell = m_DateFormat.Write(animal.m_Birth);
+        if (!animal.m_Birth.isValid())
+            continue;
+        animal.m_BirthCell = m_DateFormat.Write(animal.m_Birth);
+        if (timed)
+            animal.m_BirthCell += mark + (times.Chance(10) ? QStringLiteral("12:30:00.000") : QStringLiteral("00:00:00"));
     }
 }
 
@@ -2010,13 +2023,25 @@ void CSheetGenerator::MakeBirthYears()
 void CSheetGenerator::MakeClubSexWords()
 {
     CSheetRandom random = ShapeRandom(TestSheetClubSex);
-    if (!Asked(TestSheetClubSex) || m_ForeignSex >= 0 || !random.Chance(35) || RowParents(1).size() < 2
-        || RowParents(2).size() < 2)
+    if (!Asked(TestSheetClubSex) || m_ForeignSex >= 0)
         return;
-    m_ClubSex = random.Roll(int(std::size(kSheetClubSexes)));
-    const SSheetClubSex &club = kSheetClubSexes[m_ClubSex];
+    const bool first = random.Chance(35);
+    if (RowParents(1).size() < 2 || RowParents(2).size() < 2)
+        return;
+    // The words under a heading no table knows keep their draws; the other
+    // languages' come in files of their own.
+    CSheetRandom vocabulary = ShapeRandom(TestSheetClubSex, 1);
+    if (!first && !vocabulary.Chance(30))
+        return;
+    constexpr int kUnknownHeadings = 2;
+    const int clubSex = first ? random.Roll(kUnknownHeadings)
+                              : kUnknownHeadings + vocabulary.Roll(int(std::size(kSheetClubSexes)) - kUnknownHeadings);
+    const SSheetClubSex &club = kSheetClubSexes[clubSex];
     const QString male = QString::fromUtf16(club.m_Male);
     const QString female = QString::fromUtf16(club.m_Female);
+    if (!Fits(male) || !Fits(female) || !Fits(QString::fromUtf16(club.m_Heading)))
+        return;
+    m_ClubSex = clubSex;
     const bool mixed = club.m_OtherMale != nullptr;
     for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
         const bool other = mixed && random.Chance(40);

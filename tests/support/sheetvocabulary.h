@@ -262,7 +262,7 @@ inline constexpr const char16_t *kSheetColourPairs[][2] = {
 inline constexpr const char16_t *kSheetOtherColours[] = {u"brindle", u"sable", u"white", u"chestnut", u"blue"};
 inline constexpr const char16_t *kSheetChipHeadings[] = {u"Transponder", u"Microchip"};
 
-// A club's sex column under a heading the import's table lacks, with its words,
+// A club's sex column, most under a heading the import's table lacks, with its words,
 // the parents' headings where the club writes its own, and the pair it mixes in.
 struct SSheetClubSex
 {
@@ -277,6 +277,14 @@ struct SSheetClubSex
 inline constexpr SSheetClubSex kSheetClubSexes[] = {
     {u"Sukupuoli", u"uros", u"narttu", u"Is\u00E4", u"Em\u00E4", nullptr, nullptr},
     {u"Sesso", u"maschio", u"femmina", nullptr, nullptr, u"M", u"F"},
+    // Czech, Polish, Russian and Brazilian words under the sex's own heading; a
+    // stud book's letters, whose "M" the table reads as a male and only the
+    // parents' roles as a mare.
+    {u"Sex", u"pes", u"fena", nullptr, nullptr, nullptr, nullptr},
+    {u"Sex", u"pies", u"suka", nullptr, nullptr, nullptr, nullptr},
+    {u"Sex", u"\u043A\u043E\u0431\u0435\u043B\u044C", u"\u0441\u0443\u043A\u0430", nullptr, nullptr, nullptr, nullptr},
+    {u"Sexo", u"macho", u"f\u00EAmea", nullptr, nullptr, nullptr, nullptr},
+    {u"Sex", u"S", u"M", nullptr, nullptr, nullptr, nullptr},
 };
 
 // The headings pandas writes over its index once a file was read and written again.

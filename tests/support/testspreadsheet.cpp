@@ -179,18 +179,24 @@ QSet<QString> CTestSpreadsheet::OutsideInBothRoles() const
 
 int CTestSpreadsheet::ParentsWrittenOtherwise(int column) const
 {
+    return int(ParentCellsWrittenOtherwise(column).size());
+}
+
+QStringList CTestSpreadsheet::ParentCellsWrittenOtherwise(int column) const
+{
     const ETestSpreadsheetColumn kind = m_Columns.at(column);
     if (kind != ETestSpreadsheetColumn::Sire && kind != ETestSpreadsheetColumn::Dam)
-        return 0;
-    int count = 0;
+        return {};
+    QStringList cells;
     for (const CTestSpreadsheetAnimal &animal : m_Animals) {
         const CTestSpreadsheetParent &parent = kind == ETestSpreadsheetColumn::Sire ? animal.m_Sire : animal.m_Dam;
         if (parent.m_Kind != CTestSpreadsheetParent::RowParent)
             continue;
         const CTestSpreadsheetAnimal &named = m_Animals.at(parent.m_Row);
-        count += parent.m_Cell != (m_ParentsByName ? named.m_Name : named.m_Id) ? 1 : 0;
+        if (parent.m_Cell != (m_ParentsByName ? named.m_Name : named.m_Id))
+            cells.append(parent.m_Cell);
     }
-    return count;
+    return cells;
 }
 
 int CTestSpreadsheet::SexOfWord(const QString &cell) const

@@ -257,6 +257,8 @@ struct CTestSpreadsheet
     // The parent cells of the column that name a row's animal otherwise than its
     // key is written ("100049.0", "918", "Rex (0918)"); 0 for none.
     int ParentsWrittenOtherwise(int column) const;
+    // Those cells as written, in row order.
+    QStringList ParentCellsWrittenOtherwise(int column) const;
     // The sex a sex cell says, by the file's words: 1 male, 2 female, else 0.
     int SexOfWord(const QString &cell) const;
     // The description, then the bytes with what is not printable ASCII escaped:

@@ -65,7 +65,8 @@ void CBioFoldedWords::Add(QStringView word, int value, int source)
 {
     CFoldBuffer folded;
     Fold(word.trimmed(), word.size() * 2 + 1, &folded);
-    m_Entries.push_back({QString(reinterpret_cast<const QChar *>(folded.constData()), folded.size()), value, source});
+    m_Entries.push_back(
+        {QString(reinterpret_cast<const QChar *>(folded.constData()), folded.size()), value, source, {value}});
 }
 
 void CBioFoldedWords::Finish()
@@ -80,6 +81,7 @@ void CBioFoldedWords::Finish()
             continue;
         }
         SEntry &first = kept.back();
+        first.m_All.append(entry.m_Value);
         if (entry.m_Source == first.m_Source && entry.m_Value != first.m_Value)
             first.m_Value = 0;
     }
@@ -97,24 +99,36 @@ void CBioFoldedWords::Finish()
 
 int CBioFoldedWords::Find(QStringView value) const
 {
+    const SEntry *entry = Lookup(value);
+    return entry ? entry->m_Value : 0;
+}
+
+QList<int> CBioFoldedWords::FindAll(QStringView value) const
+{
+    const SEntry *entry = Lookup(value);
+    return entry ? entry->m_All : QList<int>();
+}
+
+const CBioFoldedWords::SEntry *CBioFoldedWords::Lookup(QStringView value) const
+{
     const QStringView trimmed = CmnTrimmedView(value);
     // Folding never more than doubles a text ("ß" gives "SS") and loses only
     // combining marks: a value several times longer than the longest word is
     // no word, whatever it holds.
     if (trimmed.size() > 4 * m_MaxLength + 4)
-        return 0;
+        return nullptr;
     // A value that starts with a character below 0x80 starts its fold with that
     // character's fold: most cells (IDs, dates, names) are turned away by it.
     if (!trimmed.isEmpty() && trimmed.front().unicode() < 0x80) {
         const char16_t first = FoldedAscii(trimmed.front().unicode());
         if (!(m_FirstAscii[first / 64] & (quint64(1) << (first % 64))))
-            return 0;
+            return nullptr;
     }
     CFoldBuffer folded;
     if (!Fold(trimmed, m_MaxLength, &folded) || !(m_Lengths & FoldedWordLengthBit(folded.size())))
-        return 0;
+        return nullptr;
     const QStringView key(folded.constData(), folded.size());
     const auto entry = std::lower_bound(m_Entries.begin(), m_Entries.end(), key,
                                         [](const SEntry &e, QStringView k) { return FoldedWordLess(e.m_Word, k); });
-    return entry != m_Entries.end() && QStringView(entry->m_Word) == key ? entry->m_Value : 0;
+    return entry != m_Entries.end() && QStringView(entry->m_Word) == key ? &*entry : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -26,6 +27,9 @@ public:
 
     // The value of the word, trimmed and folded; 0 for no word.
     int Find(QStringView value) const;
+    // Every value any source gives the word, in the order of the sources: where
+    // one vocabulary reads a word otherwise than the one that decides it.
+    QList<int> FindAll(QStringView value) const;
 
     // The text upper-cased with accents folded as the register's index keys fold
     // them, combining marks dropped; false, with the buffer part-filled, as soon
@@ -44,7 +48,9 @@ private:
         QString m_Word;
         int m_Value;
         int m_Source;
+        QList<int> m_All;
     };
+    const SEntry *Lookup(QStringView value) const;
 
     std::vector<SEntry> m_Entries;
     qsizetype m_MaxLength = 0;

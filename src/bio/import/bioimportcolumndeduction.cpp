@@ -566,6 +566,18 @@ private:
             return;
         const qint32 sexColumn = IndexOf(BioImportFieldSex);
         const CBioImportSexByRoles::SProof proof = CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided).Prove(*m_Cols);
+        if (!proof.m_Unproven.isEmpty()) {
+            const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+            const bool male = listed.Sex(proof.m_Unproven.front().mid(1).chopped(1), true) == 1;
+            Note(QStringLiteral("The \"%1\" column holds %2, which one list of sex words reads as male and another as "
+                                "female, and no %3 or %4 of the file prove which: read as %5. Change the words of "
+                                "\"Male sex\" and \"Female sex\" on the \"Columns\" page where they say otherwise")
+                     .arg(Heading(IndexOf(BioImportFieldSex)), proof.m_Unproven.join(QStringLiteral(", ")),
+                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
+                          proof.m_Unproven.size() == 1 ? (male ? QStringLiteral("male") : QStringLiteral("female"))
+                                                       : QStringLiteral("the list says")));
+        }
         if (proof.m_Column < 0)
             return;
         if (proof.m_Replaced >= 0) {

@@ -247,11 +247,71 @@ int DateReadingMonthNameFormOf(const QString &format)
 
 } // namespace
 
+QStringView CBioImportDateReading::WithoutTime(QStringView value, bool *timed, bool *midnight)
+{
+    *timed = false;
+    if (midnight)
+        *midnight = true;
+    // The shortest: a date of six characters, a blank and "0:00". Most cells
+    // end in no digit, or hold no colon, and cost no more than that look.
+    const qsizetype size = value.size();
+    if (size < 10 || DateReadingDigit(value.back()) < 0)
+        return value;
+    const qsizetype colon = value.indexOf(u':');
+    if (colon < 2)
+        return value;
+    qsizetype start = colon;
+    while (start > 0 && colon - start < 3 && DateReadingDigit(value[start - 1]) >= 0)
+        --start;
+    if (start == 0 || colon - start < 1 || colon - start > 2 || (value[start - 1] != u' ' && value[start - 1] != u'T'))
+        return value;
+    // Hours, minutes and seconds, each within its range, and a fraction of a second.
+    std::array<int, 3> parts{};
+    int count = 0;
+    bool zero = true;
+    qsizetype i = start;
+    for (; count < 3; ++count) {
+        const qsizetype first = i;
+        int number = 0;
+        for (; i < size && i - first < 2 && DateReadingDigit(value[i]) >= 0; ++i)
+            number = number * 10 + DateReadingDigit(value[i]);
+        if (i == first || (count > 0 && i - first != 2))
+            return value;
+        parts[size_t(count)] = number;
+        zero = zero && number == 0;
+        if (i == size || value[i] != u':')
+            break;
+        ++i;
+    }
+    if (count == 2 && i < size && value[i] == u'.') {
+        for (++i; i < size && DateReadingDigit(value[i]) >= 0; ++i)
+            zero = zero && DateReadingDigit(value[i]) == 0;
+    }
+    if (i != size || count == 0 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59)
+        return value;
+    const QStringView date = CmnTrimmedView(value.left(start - 1));
+    if (date.isEmpty())
+        return value;
+    *timed = true;
+    if (midnight)
+        *midnight = zero;
+    return date;
+}
+
 CBioImportDateReading::SShape CBioImportDateReading::ShapeOf(QStringView value)
+{
+    bool timed = false;
+    const QStringView date = WithoutTime(CmnTrimmedView(value), &timed);
+    SShape shape = ShapeOfDate(date);
+    shape.m_Timed = timed && shape.m_Shape >= 0;
+    return shape;
+}
+
+CBioImportDateReading::SShape CBioImportDateReading::ShapeOfDate(QStringView value)
 {
     SShape shape;
     SDateReadingGroups groups;
-    if (!DateReadingCut(CmnTrimmedView(value), &groups) || groups.m_Count == 1)
+    if (!DateReadingCut(value, &groups) || groups.m_Count == 1)
         return shape;
     const auto &n = groups.m_Numbers;
     const auto &len = groups.m_Lengths;
@@ -307,8 +367,16 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringVi
 {
     if (shapeOf.m_Shape >= 0)
         return shapeOf;
+    bool timed = false;
+    const QStringView text = WithoutTime(CmnTrimmedView(value), &timed);
+    SShape shape = ShapeOfWholeNumber(text, today);
+    shape.m_Timed = timed && shape.m_Shape >= 0;
+    return shape;
+}
+
+CBioImportDateReading::SShape CBioImportDateReading::ShapeOfWholeNumber(QStringView text, const QDate &today)
+{
     SShape shape;
-    const QStringView text = CmnTrimmedView(value);
     if (text.size() != 4 && text.size() != 8)
         return DateReadingMonthNameShape(text);
     std::array<int, 3> parts{}; // year, month, day
@@ -584,7 +652,18 @@ int CBioImportDateReading::ExpandedYear(int twoDigits) const
 
 CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) const
 {
-    const QStringView text = CmnTrimmedView(value);
+    bool timed = false;
+    bool midnight = true;
+    SRead read = ReadDate(WithoutTime(CmnTrimmedView(value), &timed, &midnight));
+    if (timed && !read.m_Date.IsEmpty()) {
+        read.m_Timed = true;
+        read.m_TimeOfDay = !midnight;
+    }
+    return read;
+}
+
+CBioImportDateReading::SRead CBioImportDateReading::ReadDate(QStringView text) const
+{
     if (!m_Format.m_Numeric)
         return ReadByParser(text);
     SRead read;

@@ -52,7 +52,14 @@ public:
         bool m_TwoDigitYear = false;
         bool m_Dashed = false; // day and month between dashes, "05-03-2019" (not ISO)
         quint16 m_MonthNameForms = 0; // of a month in words, the forms that read it, a bit each
+        bool m_Timed = false; // a time of day after the date ("2009-03-19 00:00:00")
     };
+    // A date with a time of day after it, as databases and pandas write them:
+    // a blank or a "T", hours and minutes, and seconds with a fraction or none
+    // ("2009-03-19 00:00:00", "19/03/2009 00:00", "2009-03-19T12:30:00.000").
+    // The date before the time, trimmed, and whether there was a time and
+    // whether it was midnight; the value itself where it ends in no time.
+    static QStringView WithoutTime(QStringView value, bool *timed, bool *midnight = nullptr);
     // A day past the end of its month is no date; a two-digit year is taken in
     // this century for the length of February.
     static SShape ShapeOf(QStringView value);
@@ -117,6 +124,8 @@ public:
         bool m_Proving = false;      // read in the format's order, the only one it allows (25/03/2019)
         bool m_OtherSeparator = false; // a slash for the format's dash, or the other way round
         bool m_ShortYear = false;      // a year of fewer than four digits first ("742-04-02")
+        bool m_Timed = false;          // a time of day after the date, left out
+        bool m_TimeOfDay = false;      // that time other than midnight: a value the register does not keep
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
@@ -125,7 +134,7 @@ public:
     // always reads, one of two digits alone never (more often an age or a count).
     // Day-first dotted dates are never ambiguous: those who write dots put the day
     // first. Other formats (month names) read as CCmnDate::Parse reads them,
-    // without order flags.
+    // without order flags. A time of day after the date is left out, and said.
     SRead Read(QStringView value) const;
 
 private:
@@ -140,11 +149,14 @@ private:
         char16_t m_Separator = 0;    // a blank one stands for any run of white space
     };
     static SNumericFormat Analyse(const QString &format);
+    static SShape ShapeOfDate(QStringView value);
+    static SShape ShapeOfWholeNumber(QStringView text, const QDate &today);
 
     static bool IsSlashOrDash(char16_t separator);
     int ExpandedYear(int twoDigits) const;
     void KeepOutOfTheFuture(CCmnDate *date) const;
     SRead ReadByParser(QStringView value) const;
+    SRead ReadDate(QStringView text) const;
 
     SNumericFormat m_Format;
     bool m_FlagsAmbiguity = true;

@@ -58,16 +58,11 @@ bool CBioImportMissingValues::HoldsMissing(qsizetype column) const
     // Among numbers alone, a word is no number: it stands for a missing one.
     if (text.AmongManyValues() || (text.m_OtherValues > 0 && text.m_OthersAllNumbers))
         return true;
-    // R writes "NA" in every column: where its numbers, or another column's
-    // many values, show it, a column of few values holds the same word for the
-    // same reason.
-    const auto writers = [this](const QString &word) {
-        const QString upper = word.toUpper();
-        return m_WritersWords.contains(upper)
-               || std::any_of(m_Columns.cbegin(), m_Columns.cend(), [&upper](const SColumn &other) {
-                      return other.AmongManyValues() && other.m_FirstWord.toUpper() == upper;
-                  });
-    };
+    // R writes "NA" in every column: where its numbers show it, a column of few
+    // values holds the same word for the same reason. Another column of text
+    // proves nothing here: a dog named "NA" among many names is no writer's mark
+    // for the kennel codes of North America.
+    const auto writers = [this](const QString &word) { return m_WritersWords.contains(word.toUpper()); };
     return std::all_of(text.m_Held.cbegin(), text.m_Held.cend(),
                        [&writers](const SHeld &held) { return writers(held.m_Word); });
 }

@@ -17,8 +17,8 @@ class CBioImportReport;
 // whole column is seen: it is missing where the file shows it is its writer's
 // mark for a missing value, that is where it stands among numbers alone, or
 // among many other values, most of them distinct, as names, notes and measures
-// are, or where a column of dates or numbers, or another column of text so,
-// holds the same word.
+// are, or where a column of dates or numbers holds the same word. Each column of
+// text is judged on its own values.
 class CBioImportMissingValues
 {
 public:

@@ -195,11 +195,14 @@ void CBioImportParentLinker::LinkParentsWrittenOtherwise()
         named += keys.m_Inside && keys.m_Keys.size() == 1 ? columns : 0;
     }
     const bool insideProven = named * 2 > shaped;
+    // Each form a column writes is named, the first few of many with their count,
+    // so that every cell is named as written.
+    constexpr qsizetype kNamedForms = 5;
     struct SColumnLinks
     {
         qsizetype m_Count = 0;
-        int m_First = CBioImportKeys::kNone;
-        int m_FirstKey = CBioImportKeys::kNone;
+        QSet<int> m_Written;
+        QList<std::pair<int, int>> m_Forms; // the parent as written, the key it names
         CBioImportLineList m_Lines;
     };
     SColumnLinks links[BioImportRoles];
@@ -226,9 +229,10 @@ void CBioImportParentLinker::LinkParentsWrittenOtherwise()
                 SColumnLinks &column = links[role];
                 ++column.m_Count;
                 column.m_Lines.Add(row.m_Line);
-                if (column.m_First == CBioImportKeys::kNone) {
-                    column.m_First = parent;
-                    column.m_FirstKey = key;
+                if (!column.m_Written.contains(parent)) {
+                    column.m_Written.insert(parent);
+                    if (column.m_Forms.size() < kNamedForms)
+                        column.m_Forms.append({parent, key});
                 }
                 // The register gives the key back as the key column writes it.
                 m_Report.NamedCells().Expect(row.m_Line,
@@ -246,18 +250,29 @@ void CBioImportParentLinker::LinkParentsWrittenOtherwise()
         const qint32 field = role == BioImportSire ? BioImportFieldSireId : BioImportFieldDamId;
         const qint32 index = m_Cols.IndexOfField(field);
         const QString label = index >= 0 ? m_Cols.m_Cols.at(index).m_Label.trimmed() : QString();
-        const QString written = m_Keys.Letters(column.m_First);
-        const QString parentsWritten =
-            column.m_Count == 1
-                ? QStringLiteral("1 parent written as %1 was").arg(written)
-                : QStringLiteral("%1 parents written as %2 were")
-                      .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(column.m_Count, INT_MAX))), written);
-        m_Report.Notice(CBioImportReport::NoticeReading,
-                        column.m_Lines.WithLines(
-                            QStringLiteral("In the \"%1\" column, %2 linked to %3, each to the one key of the file "
-                                           "it names written otherwise")
-                                .arg(label.isEmpty() ? BioImportFieldCaption(field) : label, parentsWritten,
-                                     m_Keys.Letters(column.m_FirstKey))));
+        const QString heading = label.isEmpty() ? BioImportFieldCaption(field) : label;
+        const QString count = CmnIntWithThousands(qint32(std::min<qsizetype>(column.m_Count, INT_MAX)));
+        QString text;
+        if (column.m_Written.size() == 1) {
+            const QString written = m_Keys.Letters(column.m_Forms.front().first);
+            const QString parentsWritten = column.m_Count == 1
+                                               ? QStringLiteral("1 parent written as %1 was").arg(written)
+                                               : QStringLiteral("%1 parents written as %2 were").arg(count, written);
+            text = QStringLiteral("In the \"%1\" column, %2 linked to %3, each to the one key of the file it names "
+                                  "written otherwise")
+                       .arg(heading, parentsWritten, m_Keys.Letters(column.m_Forms.front().second));
+        } else {
+            QStringList forms;
+            for (const auto &[parent, key] : column.m_Forms)
+                forms.append(QStringLiteral("%1 to %2").arg(m_Keys.Letters(parent), m_Keys.Letters(key)));
+            const qsizetype written = column.m_Written.size();
+            text = QStringLiteral("In the \"%1\" column, %2 parents written in %3 forms were linked, each to the one "
+                                  "key of the file it names written otherwise%4 %5")
+                       .arg(heading, count, CmnIntWithThousands(qint32(std::min<qsizetype>(written, INT_MAX))),
+                            written > forms.size() ? QStringLiteral(", e.g.") : QStringLiteral(":"),
+                            forms.join(QStringLiteral(", ")));
+        }
+        m_Report.Notice(CBioImportReport::NoticeReading, column.m_Lines.WithLines(text));
     }
 }
 

@@ -29,6 +29,7 @@
 
 #include <QIODevice>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -290,6 +291,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     if (!m_Titles.isEmpty())
         NameTitles(false, 0);
     m_Ledger.Finish();
+    SettleParentWords();
     SettleMissingTexts();
     NoteNamesFromIds();
     return true;
@@ -531,12 +533,13 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             break;
         case BioImportFieldSireName:
         case BioImportFieldDamName:
-            if (!cell.isEmpty() && !SaysNoParent(cell)) {
+            if (!cell.isEmpty()) {
                 const EBioImportRole role =
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
-                m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
-            } else if (!cell.isEmpty()) {
-                NoteNoParent(line, i);
+                if (SaysNoParent(cell))
+                    HoldParentWord(i, cell, line, role, true);
+                else
+                    m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
             }
             break;
         case BioImportFieldUser:
@@ -591,7 +594,8 @@ int CBioImportRowReader::ParentKey(qsizetype column, QStringView cell, int line)
     if (cell.isEmpty())
         return CBioImportKeys::kNone;
     if (SaysNoParent(cell)) {
-        NoteNoParent(line, column);
+        const bool sire = m_Cols.m_Cols.at(column).m_Field == BioImportFieldSireId;
+        HoldParentWord(column, cell, line, sire ? BioImportSire : BioImportDam, false);
         return CBioImportKeys::kNone;
     }
     const int key = m_Keys.Key(cell);
@@ -631,6 +635,69 @@ void CBioImportRowReader::ReportParentsInAnotherForm()
 bool CBioImportRowReader::SaysNoParent(QStringView cell) const
 {
     return m_NoParent.IsNoParent(cell) || BioIsMissingValueWord(cell);
+}
+
+void CBioImportRowReader::HoldParentWord(qsizetype column, QStringView cell, int line, EBioImportRole role,
+                                         bool byName)
+{
+    // The words are few ("NA", "unknown"), though the cells that hold them may be most of a file's.
+    qsizetype word = 0;
+    while (word < m_ParentWords.size() && m_ParentWords.at(word) != cell)
+        ++word;
+    if (word == m_ParentWords.size())
+        m_ParentWords.append(cell.toString());
+    m_ParentWordCells.push_back(SParentWordCell{m_Rows.size(), line, column, int(word), role, byName});
+}
+
+// A word for no parent that is the key or the name of an animal with a line of
+// its own, written as that line writes it, names that animal: a dam named "Nan"
+// is no missing value. The column
+// set's null ID is no parent whatever the file holds.
+void CBioImportRowReader::SettleParentWords()
+{
+    if (m_ParentWordCells.empty())
+        return;
+    QSet<int> ownKeys;
+    QSet<QString> ownNames;
+    for (const CBioImportRow &row : m_Rows) {
+        if (row.m_Id != CBioImportKeys::kNone)
+            ownKeys.insert(row.m_Id);
+        if (!row.m_Name.isEmpty())
+            ownNames.insert(row.m_Name);
+    }
+    std::vector<int> keyOf(size_t(m_ParentWords.size()), CBioImportKeys::kNone);
+    std::vector<bool> nameOf(size_t(m_ParentWords.size()), false);
+    for (qsizetype word = 0; word < m_ParentWords.size(); ++word) {
+        const QString &text = m_ParentWords.at(word);
+        // Marks and "0" say no parent whatever the file holds; only a word can be a name.
+        if ((!m_NullId.isEmpty() && m_Keys.FoldedText(text) == m_NullId)
+            || std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
+            continue;
+        // Written exactly as the animal's own line writes it: "NaN" beside a dam
+        // "Nan" is still pandas' missing value.
+        if (const int key = m_Keys.Key(text); ownKeys.contains(key) && m_Keys.Letters(key) == text)
+            keyOf[size_t(word)] = key;
+        nameOf[size_t(word)] = ownNames.contains(text);
+    }
+    bool namesAdded = false;
+    for (const SParentWordCell &cell : m_ParentWordCells) {
+        if (!cell.m_ByName && keyOf[size_t(cell.m_Word)] != CBioImportKeys::kNone) {
+            m_Rows[cell.m_Row].Parent(cell.m_Role) = keyOf[size_t(cell.m_Word)];
+        } else if (cell.m_ByName && nameOf[size_t(cell.m_Word)]) {
+            m_ParentNames[cell.m_Role].emplace_back(cell.m_Row, m_ParentWords.at(cell.m_Word));
+            namesAdded = true;
+        } else {
+            NoteNoParent(cell.m_Line, cell.m_Column);
+        }
+    }
+    // The names stay in row order, as the linker takes them.
+    if (namesAdded) {
+        for (auto &names : m_ParentNames)
+            std::stable_sort(names.begin(), names.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
+    m_ParentWords.clear();
+    m_ParentWordCells = {};
 }
 
 void CBioImportRowReader::NoteNoParent(int line, qsizetype column)
@@ -722,7 +789,11 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
         tally.m_OtherSeparator.Add(cell, line);
     if (read.m_ShortYear)
         tally.m_ShortYears.Add(cell, line);
-    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear)
+    if (read.m_Timed)
+        tally.m_Timed.Add(cell, line);
+    if (read.m_TimeOfDay)
+        tally.m_TimesOfDay.Add(cell, line);
+    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear || read.m_Timed)
         m_Report.NamedCells().Expect(line, column,
                                      (read.m_TwoDigitYear ? RowReaderOutOfTheFuture(read.m_Date, m_Today) : read.m_Date)
                                          .Format(m_Cols.m_DateFormat, CmnDateCalendarGregorian));
@@ -791,6 +862,38 @@ void CBioImportRowReader::ReportDatesWrittenOtherwise(qsizetype column)
                                          ? QStringLiteral("1 date")
                                          : QStringLiteral("%1 dates").arg(RowReaderCount(shortYears.m_Count)),
                                      shortYears.m_First, QString::number(shortYears.m_FirstLine))));
+    ReportTimesLeftOut(column);
+}
+
+// The register keeps a date without a time: where every time is midnight, as
+// databases write a date, nothing is lost, and the lines are named all the same;
+// a time of day is lost, and its lines are named.
+void CBioImportRowReader::ReportTimesLeftOut(qsizetype column)
+{
+    const SDateColumn &tally = m_DateColumns[size_t(column)];
+    const SDatesWrittenOtherwise &timed = tally.m_Timed;
+    if (timed.m_Count == 0)
+        return;
+    const SDatesWrittenOtherwise &times = tally.m_TimesOfDay;
+    const QString dates =
+        timed.m_Count == 1 ? QStringLiteral("1 date") : QStringLiteral("%1 dates").arg(RowReaderCount(timed.m_Count));
+    if (times.m_Count == 0) {
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        timed.m_Lines.WithLines(
+                            QStringLiteral("The \"%1\" column writes %2 with a time, midnight each (the first \"%3\" "
+                                           "on line %4): read as dates, the times left out")
+                                .arg(ColumnLabel(column), dates, timed.m_First, QString::number(timed.m_FirstLine))));
+        return;
+    }
+    m_Report.Notice(CBioImportReport::NoticeReading,
+                    times.m_Lines.WithLines(
+                        QStringLiteral("The \"%1\" column writes %2 with a time, %3 other than midnight (the first "
+                                       "\"%4\" on line %5): read as dates, the times left out, as the register keeps "
+                                       "the date alone")
+                            .arg(ColumnLabel(column), dates,
+                                 times.m_Count == 1 ? QStringLiteral("1 of them")
+                                                    : QStringLiteral("%1 of them").arg(RowReaderCount(times.m_Count)),
+                                 times.m_First, QString::number(times.m_FirstLine))));
 }
 
 void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
@@ -845,7 +948,8 @@ bool CBioImportRowReader::ReadAsMissing(qsizetype column, QStringView cell, int 
 // which shows whether it is one: it may be a value of its own there.
 bool CBioImportRowReader::HeldAsMissing(qsizetype column, QStringView cell, int line)
 {
-    if (!BioIsMissingValueWord(cell)) {
+    // A name may be any word: "Na" is a dog's, never a writer's "NA".
+    if (!BioIsMissingValueAsWritten(cell)) {
         m_Missing.AddTextValue(column, cell);
         return false;
     }

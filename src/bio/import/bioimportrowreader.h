@@ -143,6 +143,8 @@ private:
     // Names the parents written in another Unicode form than the animal they
     // were linked to, once a column.
     void ReportParentsInAnotherForm();
+    void HoldParentWord(qsizetype column, QStringView cell, int line, EBioImportRole role, bool byName);
+    void SettleParentWords();
     const QString &Repeated(qsizetype column, QStringView cell);
     void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
@@ -158,6 +160,7 @@ private:
     QString ColumnLabel(qsizetype column) const;
     QString ComputedValue(size_t index) const;
     void ReportDatesWrittenOtherwise(qsizetype column);
+    void ReportTimesLeftOut(qsizetype column);
 
     // Dates a column writes otherwise than its format, though they read: how
     // many, the first of them with its line, and their lines.
@@ -180,6 +183,9 @@ private:
         CBioImportLineList m_AmbiguousLines;
         SDatesWrittenOtherwise m_OtherSeparator;
         SDatesWrittenOtherwise m_ShortYears;
+        // Dates with a time of day after them, and those whose time is not midnight.
+        SDatesWrittenOtherwise m_Timed;
+        SDatesWrittenOtherwise m_TimesOfDay;
     };
     struct SUnread
     {
@@ -264,6 +270,20 @@ private:
         bool m_Decomposed;
     };
     std::vector<SParentForm> m_ParentForms;
+    // Parents' cells that say "no parent" in a word ("Nan", "None"), which may
+    // yet be the key or name of an animal of the file: settled once every row
+    // is read. The words, each once, and the cells that hold them.
+    struct SParentWordCell
+    {
+        size_t m_Row;
+        int m_Line;
+        qsizetype m_Column;
+        int m_Word;
+        EBioImportRole m_Role;
+        bool m_ByName;
+    };
+    QStringList m_ParentWords;
+    std::vector<SParentWordCell> m_ParentWordCells;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
     qsizetype m_MarkedLines = 0;

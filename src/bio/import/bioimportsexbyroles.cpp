@@ -25,6 +25,16 @@ bool IsSexByRolesWord(const QString &word)
            && std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() || c == u'.'; });
 }
 
+// Takes the words out of a comma-separated list, letter case aside.
+void SexByRolesRemoveWords(QString *list, const QStringList &words)
+{
+    if (words.isEmpty())
+        return;
+    QStringList items = list->split(QLatin1Char(','));
+    items.removeIf([&words](const QString &item) { return words.contains(item.trimmed(), Qt::CaseInsensitive); });
+    *list = items.join(QLatin1Char(','));
+}
+
 } // namespace
 
 CBioImportSexByRoles::CBioImportSexByRoles(const CBioImportEvidence &evidence,
@@ -91,6 +101,39 @@ CBioImportEvidence::TFewCounts CBioImportSexByRoles::RoleCounts(const CBioImport
     return total(counts) > total(exact) ? counts : exact;
 }
 
+// The column's words, quoted, that one vocabulary reads as male and another as
+// female ("M": a male, or a mare in a stud book), where the column's other words
+// do not settle it: beside "F", "M" is a male; beside "S" and "G" alone, words
+// of its own length and sex, it may be the only female. Alone, or beside
+// "Male", it is what it always was.
+QStringList CBioImportSexByRoles::WordsInDoubt(const CBioImportCols &cols, qsizetype c) const
+{
+    const CBioImportEvidence::SColumn *column = m_Evidence.Column(c);
+    if (!column || !column->m_Few.IsFew())
+        return {};
+    const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
+    int sexesRead = 0;
+    // By sex, the lengths of the words read so alone.
+    QList<qsizetype> lengths[2];
+    QList<std::pair<QString, int>> bothWays;
+    for (qsizetype i = 0; i < column->m_Few.Size(); ++i) {
+        const QString &word = column->m_Few.Text(i);
+        const int sex = listed.Sex(word, true);
+        if (listed.Readings(word, true) == 3) {
+            bothWays.append({word, sex});
+        } else if (sex != 0) {
+            sexesRead |= 1 << (sex - 1);
+            lengths[sex - 1].append(word.trimmed().size());
+        }
+    }
+    QStringList words;
+    for (const auto &[word, sex] : bothWays) {
+        if (sex != 0 && !(sexesRead & (1 << (2 - sex))) && lengths[sex - 1].contains(word.trimmed().size()))
+            words.append(QLatin1Char('"') + word + QLatin1Char('"'));
+    }
+    return words;
+}
+
 // The words of the column that the roles prove, those no list knows apart;
 // none where the roles prove nothing or refute what a list says.
 CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportCols &cols, qsizetype c) const
@@ -105,13 +148,20 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
         for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords()) {
             const QString word = few.Text(index);
             const int read = listed.Sex(word, true);
-            // A word listed for the other sex, or one that would split the
-            // list, is left to the user.
-            if (!IsSexByRolesWord(word) || word.contains(QLatin1Char(',')) || (read != 0 && read != sex))
+            // A word that would split the list, or one that no vocabulary reads
+            // as the role's sex but one reads as the other, is left to the user:
+            // "F" for every sire says the parents' columns are mixed up. Where
+            // vocabularies part ("M" a male, or a mare in a stud book), the
+            // roles decide.
+            const bool overruled = read != 0 && read != sex;
+            if (!IsSexByRolesWord(word) || word.contains(QLatin1Char(','))
+                || (overruled && !(listed.Readings(word, true) & (1 << (sex - 1)))))
                 return {};
             words.m_Quoted[sex - 1].append(QLatin1Char('"') + word + QLatin1Char('"'));
-            if (read == 0)
+            if (read != sex)
                 words.m_Unlisted[sex - 1].append(word);
+            if (overruled)
+                words.m_Overruled[sex - 1].append(word);
         }
     }
     words.m_Proven = true;
@@ -153,7 +203,7 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) c
     qsizetype currentLeft = -1;
     if (sexColumn >= 0) {
         const CBioImportColumnFacts &facts = m_Facts.at(sexColumn);
-        if (facts.m_SexWords != facts.m_Values)
+        if (facts.m_SexWords != facts.m_Values || !WordsInDoubt(cols, sexColumn).isEmpty())
             current = ProvenWords(cols, sexColumn);
         currentLeft = Left(cols, sexColumn, current);
     }
@@ -183,10 +233,19 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) c
     // The sex's column needs no proof of words listed.
     const bool proveCurrent = !replace && sexColumn >= 0 && current.m_Proven
                               && !(current.m_Unlisted[0].isEmpty() && current.m_Unlisted[1].isEmpty());
-    if (!replace && !proveCurrent)
-        return {};
+    if (!replace && !proveCurrent) {
+        // Words two vocabularies read differently, and no parents to prove which.
+        SProof unproven;
+        if (sexColumn >= 0 && !current.m_Proven)
+            unproven.m_Unproven = WordsInDoubt(cols, sexColumn);
+        return unproven;
+    }
     const qsizetype column = replace ? best : sexColumn;
     const SWords &words = replace ? bestWords : current;
+    // A word the roles give the other sex than a list leaves that list: a word
+    // listed for both sexes would be no sex word at all.
+    SexByRolesRemoveWords(&cols.m_MaleWords, words.m_Overruled[1]);
+    SexByRolesRemoveWords(&cols.m_FemaleWords, words.m_Overruled[0]);
     for (const QString &word : words.m_Unlisted[0])
         cols.m_MaleWords += (cols.m_MaleWords.isEmpty() ? QString() : QStringLiteral(",")) + word;
     for (const QString &word : words.m_Unlisted[1])
@@ -200,6 +259,16 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) c
                               GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                               words.m_Quoted[1].join(QStringLiteral(", ")),
                               GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+    for (const int sex : {1, 2}) {
+        if (words.m_Overruled[sex - 1].isEmpty())
+            continue;
+        QStringList quoted;
+        for (const QString &word : words.m_Overruled[sex - 1])
+            quoted.append(QLatin1Char('"') + word + QLatin1Char('"'));
+        proof.m_Reason += QStringLiteral("; the roles outrank the list of sex words, which reads %1 as %2")
+                              .arg(quoted.join(QStringLiteral(", ")),
+                                   sex == 1 ? QStringLiteral("female") : QStringLiteral("male"));
+    }
     if (replace && sexColumn >= 0) {
         proof.m_Replaced = sexColumn;
         proof.m_Left = bestLeft;

@@ -27,6 +27,9 @@ public:
         qsizetype m_Replaced = -1;
         qsizetype m_Left = 0;
         qsizetype m_ReplacedLeft = 0;
+        // Without a proof, the sex column's words that one vocabulary reads as
+        // male and another as female, quoted: read as the list says, unproven.
+        QStringList m_Unproven;
     };
 
     // decided: by column, whether the deduction decided it; one left open is of a heading the table does not know.
@@ -44,10 +47,12 @@ private:
     {
         bool m_Proven = false;
         QStringList m_Quoted[2];   // by sex, the words proven, quoted for the note
-        QStringList m_Unlisted[2]; // by sex, those no list knows
+        QStringList m_Unlisted[2]; // by sex, those no list knows as that sex
+        QStringList m_Overruled[2]; // by sex, those a list reads as the other sex
     };
     CBioImportEvidence::TFewCounts RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const;
     SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;
+    QStringList WordsInDoubt(const CBioImportCols &cols, qsizetype c) const;
     qsizetype Left(const CBioImportCols &cols, qsizetype c, const SWords &words) const;
 
     const CBioImportEvidence &m_Evidence;

@@ -9,13 +9,18 @@
 
 namespace {
 
-// As the writers spell them: R, pandas and Python, databases, and spreadsheets
-// in English, German, Dutch, Italian and Finnish.
-constexpr std::array<QLatin1StringView, 11> kMissingValueWords{
-    QLatin1StringView("NA"),    QLatin1StringView("N/A"),  QLatin1StringView("#N/A"),
-    QLatin1StringView("NaN"),   QLatin1StringView("<NA>"), QLatin1StringView("null"),
-    QLatin1StringView("None"),  QLatin1StringView("#NV"),  QLatin1StringView("#N/B"),
-    QLatin1StringView("#N/D"),  QLatin1StringView("#PUUTTUU")};
+// As the writers spell them: R, pandas and Python, databases, spreadsheets in
+// English, German, Dutch, Italian and Finnish, Excel's pivot tables, SAS and Stata.
+constexpr std::array<QLatin1StringView, 13> kMissingValueWords{
+    QLatin1StringView("NA"),    QLatin1StringView("N/A"),     QLatin1StringView("#N/A"),
+    QLatin1StringView("NaN"),   QLatin1StringView("<NA>"),    QLatin1StringView("null"),
+    QLatin1StringView("None"),  QLatin1StringView("#NV"),     QLatin1StringView("#N/B"),
+    QLatin1StringView("#N/D"),  QLatin1StringView("#PUUTTUU"), QLatin1StringView("(blank)"),
+    QLatin1StringView(".")};
+// The other letter cases writers and people use for them.
+constexpr std::array<QLatin1StringView, 5> kMissingValueCases{QLatin1StringView("n/a"), QLatin1StringView("nan"),
+                                                              QLatin1StringView("NULL"), QLatin1StringView("Null"),
+                                                              QLatin1StringView("(Blank)")};
 
 constexpr qsizetype kLongestMissingValueWord = 8;
 
@@ -28,8 +33,16 @@ bool BioIsMissingValueWord(QStringView value)
     if (value.isEmpty() || value.size() > kLongestMissingValueWord)
         return false;
     const char16_t first = value.front().unicode();
-    if (first != u'N' && first != u'n' && first != u'#' && first != u'<')
+    if (first != u'N' && first != u'n' && first != u'#' && first != u'<' && first != u'(' && first != u'.')
         return false;
     return std::any_of(kMissingValueWords.cbegin(), kMissingValueWords.cend(),
                        [value](QLatin1StringView word) { return value.compare(word, Qt::CaseInsensitive) == 0; });
+}
+
+bool BioIsMissingValueAsWritten(QStringView value)
+{
+    value = CmnTrimmedView(value);
+    const auto written = [value](QLatin1StringView word) { return value == word; };
+    return std::any_of(kMissingValueWords.cbegin(), kMissingValueWords.cend(), written)
+           || std::any_of(kMissingValueCases.cbegin(), kMissingValueCases.cend(), written);
 }

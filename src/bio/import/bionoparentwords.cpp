@@ -11,14 +11,14 @@ constexpr const char *kNoParentWords[] = {
     "n.a.",      "n.a",         "none",        "nil",      "null",     "N.N.",     "N.N",
     "NN",        "unbekannt",   "unbek",       "unbek.",   "k.A.",     "k.A",      "keine",
     "keiner",    "inconnu",     "inconnue",    "aucun",    "aucune",   "onbekend", "geen",
-    "desconocido", "desconocida", "ninguno",   "ninguna",
+    "desconocido", "desconocida", "ninguno",   "ninguna",  "(blank)",
 };
 
-// "-", "--", "???" and longer runs: a cell of nothing but one mark says the
-// breeder had nothing to write.
+// "-", "--", "???", "." and longer runs: a cell of nothing but one mark says the
+// breeder had nothing to write; SAS and Stata write "." for a missing value.
 bool NoParentIsRunOfMark(QStringView value)
 {
-    if (value.isEmpty() || (value.front() != u'-' && value.front() != u'?'))
+    if (value.isEmpty() || (value.front() != u'-' && value.front() != u'?' && value.front() != u'.'))
         return false;
     const QChar mark = value.front();
     for (const QChar c : value) {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringView>
 
-// What breeders write in a parent's cell for "no parent": nothing, 0, -, ?,
-// unknown, n/a, none, and their words in German, French, Dutch and Spanish
+// What breeders write in a parent's cell for "no parent": nothing, 0, -, ?, .,
+// unknown, n/a, none, (blank), and their words in German, French, Dutch and Spanish
 // (unbekannt, inconnu, onbekend, desconocido ...). Such a cell is no parent:
 // never an animal, never a placeholder. Only the words themselves count: "00" is
 // a tag and "Unknown Soldier" a name.
@@ -16,8 +16,8 @@ public:
     // A column set's null ID, when not empty, means no parent too.
     explicit CBioNoParentWords(const QString &nullId = QString());
 
-    // The value trimmed; letter case and accents aside. A run of dashes or of
-    // question marks of any length counts as well.
+    // The value trimmed; letter case and accents aside. A run of dashes, of
+    // question marks or of dots of any length counts as well.
     bool IsNoParent(QStringView value) const;
 
 private:

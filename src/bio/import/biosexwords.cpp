@@ -9,7 +9,8 @@ namespace {
 
 // Where a sex word comes from, first decides: the column set's words are the
 // user's own.
-enum ESexWordSource { SexWordListed, SexWordTable, SexWordTerminology };
+// A stud book's letters come last: they read otherwise than the table's ("M").
+enum ESexWordSource { SexWordListed, SexWordTable, SexWordTerminology, SexWordLetters };
 
 // Marks a word of digits alone, which is a sex only in the sex column: elsewhere
 // 1 and 2 are numbers.
@@ -18,21 +19,45 @@ constexpr int kSexWordDigits = 0x4;
 constexpr int kSexWordGelding = 0x8;
 constexpr int kSexWordSexMask = 0x3;
 
-// Male word, female word.
+// Male word, female word: English, German, Dutch, French, Spanish, Italian,
+// Finnish, Czech, Slovak, Polish, Russian, Ukrainian and Portuguese. One table, so
+// that a word two languages read differently shows up here, not in a file.
 constexpr const char *kSexWordPairs[][2] = {
     {"M", "F"},         {"Male", "Female"},     {"m", "w"},           {"männlich", "weiblich"},
     {"Dog", "Bitch"},   {"Sire", "Dam"},        {"Stallion", "Mare"}, {"Bull", "Cow"},
     {"Ram", "Ewe"},     {"Buck", "Doe"},        {"Boar", "Sow"},      {"Tom", "Queen"},
     {"Cock", "Hen"},    {"Rüde", "Hündin"},     {"Reu", "Teef"},      {"Hengst", "Stute"},
-    {"Kater", "Kätzin"}, {"mâle", "femelle"},   {"mannelijk", "vrouwelijk"}, {"macho", "hembra"},
-    {"maschio", "femmina"}, {"stallone", "giumenta"}, {"toro", "vacca"}, {"montone", "pecora"},
-    {"uros", "narttu"}, {"koiras", "naaras"}, {"ori", "tamma"}, {"sonni", "lehmä"}, {"pässi", "uuhi"},
+    {"Kater", "Kätzin"}, {"hengst", "merrie"},  {"mâle", "femelle"},  {"mannelijk", "vrouwelijk"},
+    {"étalon", "jument"}, {"chien", "chienne"}, {"macho", "hembra"},  {"perro", "perra"},
+    {"semental", "yegua"}, {"maschio", "femmina"}, {"stallone", "giumenta"}, {"toro", "vacca"},
+    {"montone", "pecora"}, {"uros", "narttu"},  {"koiras", "naaras"}, {"ori", "tamma"},
+    {"sonni", "lehmä"}, {"pässi", "uuhi"},
+    // Czech and Slovak.
+    {"pes", "fena"},    {"pes", "suka"},        {"samec", "samice"},  {"samec", "samica"},
+    {"hřebec", "klisna"}, {"žrebec", "kobyla"}, {"býk", "kráva"},     {"kocour", "kočka"},
+    // Polish.
+    {"pies", "suka"},   {"samiec", "samica"},   {"ogier", "klacz"},   {"byk", "krowa"},
+    {"kocur", "kotka"},
+    // Russian and Ukrainian.
+    {"кобель", "сука"}, {"пес", "сука"},        {"самец", "самка"},   {"самець", "самка"},
+    {"жеребец", "кобыла"}, {"жеребець", "кобила"}, {"бык", "корова"}, {"бик", "корова"},
+    {"кот", "кошка"},   {"кіт", "кішка"},       {"М", "Ж"},           {"муж", "жен"},
+    {"мужской", "женский"}, {"чоловіча", "жіноча"},
+    // Portuguese, Brazilian too.
+    {"macho", "fêmea"}, {"cão", "cadela"},      {"garanhão", "égua"}, {"touro", "vaca"},
+    {"carneiro", "ovelha"},
     {"1", "2"},
 };
 
-// German, English, French, Spanish, Italian, Finnish. "castrated" is left out: it says what was
+// German, English, French, Spanish and Portuguese, Italian, Finnish, Czech and
+// Slovak, Polish, Russian and Ukrainian. "castrated" is left out: it says what was
 // done, not which sex, and is read as unknown like any word no table knows.
-constexpr const char *kGeldingWords[] = {"Wallach", "gelding", "hongre", "castrado", "castrone", "ruuna"};
+// A stud book's letters for a stallion, a mare and a gelding. "M" is a male in
+// the table above: where the two part, the parents' roles decide.
+constexpr const char *kStudBookLetters[][3] = {{"S", "M", "G"}};
+
+constexpr const char *kGeldingWords[] = {"Wallach", "gelding", "hongre", "castrado", "castrone", "ruuna",
+                                         "valach",  "wałach",  "мерин",  "capão"};
 
 bool SexWordIsDigits(QStringView word)
 {
@@ -66,6 +91,11 @@ CBioSexWords::CBioSexWords(const QString &maleWords, const QString &femaleWords)
         add(*male, 1, SexWordTerminology);
     if (const std::optional<QString> female = FindBioTerm(BioTermFemale))
         add(*female, 2, SexWordTerminology);
+    for (const auto &[male, female, gelding] : kStudBookLetters) {
+        add(QString::fromUtf8(male), 1, SexWordLetters);
+        add(QString::fromUtf8(female), 2, SexWordLetters);
+        add(QString::fromUtf8(gelding), 1 | kSexWordGelding, SexWordLetters);
+    }
     m_Words.Finish();
 }
 
@@ -77,4 +107,14 @@ int CBioSexWords::Sex(QStringView value, bool sexColumn, bool *gelding) const
     if (gelding)
         *gelding = (found & kSexWordGelding) != 0;
     return found & kSexWordSexMask;
+}
+
+int CBioSexWords::Readings(QStringView value, bool sexColumn) const
+{
+    int sexes = 0;
+    for (const int found : m_Words.FindAll(value)) {
+        if (!(found & kSexWordDigits) || sexColumn)
+            sexes |= 1 << ((found & kSexWordSexMask) - 1);
+    }
+    return sexes;
 }

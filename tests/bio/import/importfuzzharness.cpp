@@ -396,7 +396,12 @@ QString CImportFuzzCellAccount::CheckParent(qsizetype row, bool sire)
     const bool byId = m_Cols.IndexOfField(idField) >= 0;
     const QString value = Cell(row, byId ? idField : nameField);
     if (value.isEmpty() || m_NoParent.IsNoParent(value)) {
-        if (held)
+        // A word for no parent written exactly as a row's key or name is that row's animal.
+        const auto parentRow = m_RowOfRecord.constFind(held);
+        const bool rowsKey = held && parentRow != m_RowOfRecord.cend()
+                             && std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isLetter(); })
+                             && value == (byId ? Cell(*parentRow, BioImportFieldId) : m_Reg.GetBioRecord(held)->m_Name);
+        if (held && !rowsKey)
             return QStringLiteral("Line %1, the %2 \"%3\" says no parent, yet the animal has one")
                 .arg(QString::number(line), role, value);
         return QString();

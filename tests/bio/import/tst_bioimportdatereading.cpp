@@ -40,6 +40,10 @@ QString Described(const CReading::SRead &read)
         text += QLatin1String(" separator");
     if (read.m_ShortYear)
         text += QLatin1String(" short year");
+    if (read.m_TimeOfDay)
+        text += QLatin1String(" time of day");
+    else if (read.m_Timed)
+        text += QLatin1String(" midnight");
     return text;
 }
 
@@ -55,6 +59,8 @@ QString Described(const CReading::SShape &shape)
         text += QLatin1String(" yy");
     if (shape.m_Dashed)
         text += QLatin1String(" dashed");
+    if (shape.m_Timed)
+        text += QLatin1String(" timed");
     QStringList forms;
     for (int form = 0; form < CReading::kMonthNameForms; ++form) {
         if (shape.m_MonthNameForms & (1U << form))
@@ -197,6 +203,24 @@ void TestBioImportDateReading::shapeOf_data()
     QTest::newRow("three-digit year first between slashes") << "742/04/02" << "year first";
     QTest::newRow("three-digit year first, no such day") << "742-02-29" << "none";
     QTest::newRow("three numbers of a code") << "742-4-2" << "none";
+
+    // A time after the date, as databases and pandas write date-times.
+    QTest::newRow("iso, midnight") << "2009-03-19 00:00:00" << "iso timed";
+    QTest::newRow("iso, T and a fraction") << "2009-03-19T12:30:00.000" << "iso timed";
+    QTest::newRow("day first, hours and minutes") << "19/03/2009 0:00" << "day first timed";
+    QTest::newRow("dotted, two blanks") << "19.03.2009  23:59:59" << "dotted timed";
+    QTest::newRow("either order, short year") << "05/03/09 00:00" << "either order yy timed";
+    QTest::newRow("no such hour") << "2009-03-19 24:00" << "none";
+    QTest::newRow("no such minute") << "2009-03-19 12:60" << "none";
+    QTest::newRow("a minute of one digit") << "2009-03-19 12:5" << "none";
+    QTest::newRow("hours alone") << "2009-03-19 12" << "none";
+    QTest::newRow("three parts and more") << "2009-03-19 12:30:00:00" << "none";
+    QTest::newRow("hours of three digits") << "2009-03-19 120:30" << "none";
+    QTest::newRow("a time alone") << "12:30:00" << "none";
+    QTest::newRow("glued to the date") << "2009-03-1912:30" << "none";
+    QTest::newRow("a comma before the time") << "2009-03-19,12:30" << "none";
+    QTest::newRow("no date before the time") << "Rex 12:30:00" << "none";
+    QTest::newRow("a time zone") << "2009-03-19T12:30:00Z" << "none";
 }
 
 void TestBioImportDateReading::shapeOf()
@@ -257,6 +281,8 @@ void TestBioImportDateReading::shapeInADateColumn_data()
     QTest::newRow("a comma") << "Mar 21, 1984" << "none";
     QTest::newRow("no separator") << "21Mar1984" << "none";
     QTest::newRow("year 0") << "21 Mar 0000" << "none";
+    QTest::newRow("compact with a time") << "20120921 00:00" << "compact timed";
+    QTest::newRow("month name with a time") << "Mar 21 1984 00:00:00" << "month name timed: [mmm [dd ]]yyyy";
 }
 
 void TestBioImportDateReading::shapeInADateColumn()
@@ -563,6 +589,17 @@ void TestBioImportDateReading::reads_data()
                                                            << "2 Apr 0742 separator short year";
     QTest::newRow("iso, year 0") << kIso << "000-04-02" << "";
     QTest::newRow("day first, three-digit year first") << kDayFirst << "742/04/02" << "";
+    // The time is left out, and said; one other than midnight is a value lost.
+    QTest::newRow("iso, midnight") << kIso << "2009-03-19 00:00:00" << "19 Mar 2009 midnight";
+    QTest::newRow("iso, midnight with a fraction") << kIso << "2009-03-19T00:00:00.000" << "19 Mar 2009 midnight";
+    QTest::newRow("iso, a time of day") << kIso << "2009-03-19 12:30:00.000" << "19 Mar 2009 time of day";
+    QTest::newRow("iso, a second past midnight") << kIso << "2009-03-19 00:00:01" << "19 Mar 2009 time of day";
+    QTest::newRow("iso, a fraction past midnight") << kIso << "2009-03-19 00:00:00.001"
+                                                   << "19 Mar 2009 time of day";
+    QTest::newRow("day first, ambiguous, midnight") << kDayFirst << "05/03/2019 00:00"
+                                                    << "5 Mar 2019 ambiguous midnight";
+    QTest::newRow("month names, midnight") << kMonthNames << "21 Mar 1984 00:00" << "21 Mar 1984 midnight";
+    QTest::newRow("day first, no date before the time") << kDayFirst << "13/13/2019 00:00" << "";
 }
 
 void TestBioImportDateReading::reads()

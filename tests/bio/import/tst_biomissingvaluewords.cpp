@@ -9,8 +9,12 @@ class TestBioMissingValueWords : public QObject
 private slots:
     void readsTheWordsAlone_data();
     void readsTheWordsAlone();
+    void readsOnlyTheWritersSpellings_data();
+    void readsOnlyTheWritersSpellings();
     void heldWordsAreMissingWhereTheColumnShowsIt_data();
     void heldWordsAreMissingWhereTheColumnShowsIt();
+    void eachColumnOfTextIsJudgedOnItsOwn_data();
+    void eachColumnOfTextIsJudgedOnItsOwn();
 };
 
 void TestBioMissingValueWords::readsTheWordsAlone_data()
@@ -43,6 +47,43 @@ void TestBioMissingValueWords::readsTheWordsAlone_data()
     QTest::newRow("no parent, not a missing value") << "unknown" << false;
     QTest::newRow("Excel's error of a name") << "#NAME?" << false;
     QTest::newRow("a tag of a missing value's letters") << "NA1" << false;
+    // Excel's pivot tables, SAS and Stata.
+    QTest::newRow("pivot table") << "(blank)" << true;
+    QTest::newRow("pivot table, capital") << "(Blank)" << true;
+    QTest::newRow("SAS") << " . " << true;
+    QTest::newRow("two dots") << ".." << false;
+    QTest::newRow("a decimal fraction") << ".5" << false;
+    QTest::newRow("a word in brackets") << "(black)" << false;
+}
+
+void TestBioMissingValueWords::readsOnlyTheWritersSpellings_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("R") << "NA" << true;
+    QTest::newRow("a dog's name") << "Na" << false;
+    QTest::newRow("R, lower case") << "na" << false;
+    QTest::newRow("pandas") << "NaN" << true;
+    QTest::newRow("numpy") << "nan" << true;
+    QTest::newRow("a dam's name") << "Nan" << false;
+    QTest::newRow("a database") << "NULL" << true;
+    QTest::newRow("letters at random") << "nULL" << false;
+    QTest::newRow("people's n/a") << "n/a" << true;
+    QTest::newRow("pivot table") << "(blank)" << true;
+    QTest::newRow("SAS, blanks around") << " . " << true;
+    QTest::newRow("Python") << "None" << true;
+    QTest::newRow("none in capitals") << "NONE" << false;
+}
+
+void TestBioMissingValueWords::readsOnlyTheWritersSpellings()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, written);
+    QCOMPARE(BioIsMissingValueAsWritten(value), written);
+    // A writer's spelling is a missing value's word in any column.
+    if (written)
+        QVERIFY(BioIsMissingValueWord(value));
 }
 
 void TestBioMissingValueWords::readsTheWordsAlone()
@@ -75,6 +116,36 @@ void TestBioMissingValueWords::heldWordsAreMissingWhereTheColumnShowsIt()
     values.Hold(0, u"NA", 2, 0);
     for (const QString &other : std::as_const(others))
         values.AddTextValue(0, other);
+    QCOMPARE(values.HoldsMissing(0), missing);
+}
+
+void TestBioMissingValueWords::eachColumnOfTextIsJudgedOnItsOwn_data()
+{
+    // A column of few codes holds "NA"; another column shows, or not, that its
+    // writer writes "NA" for a missing value.
+    QTest::addColumn<bool>("otherIsNumbers");
+    QTest::addColumn<bool>("missing");
+
+    QTest::newRow("beside many names holding it") << false << false;
+    QTest::newRow("beside numbers holding it") << true << true;
+}
+
+void TestBioMissingValueWords::eachColumnOfTextIsJudgedOnItsOwn()
+{
+    QFETCH(bool, otherIsNumbers);
+    QFETCH(bool, missing);
+
+    CBioImportMissingValues values(2);
+    if (otherIsNumbers) {
+        values.AddMissing(1, u"NA", 2);
+    } else {
+        values.Hold(1, u"NA", 2, 0);
+        for (const QString &name : {"Rex", "Bella", "Max", "Luna", "Kira", "Ares"})
+            values.AddTextValue(1, name);
+    }
+    values.Hold(0, u"NA", 3, 1);
+    for (const QString &code : {"EU", "AS", "EU", "EU"})
+        values.AddTextValue(0, code);
     QCOMPARE(values.HoldsMissing(0), missing);
 }
 

@@ -11,6 +11,7 @@ const QStringList kNoParentSpellings{
     "unk",     "n/a",       "na",        "n.a.",    "none",    "nil",         "null",        "N.N.",
     "NN",      "unbekannt", "unbek",     "k.A.",    "keine",   "keiner",      "inconnu",     "inconnue",
     "aucun",   "aucune",    "onbekend",  "geen",    "desconocido", "desconocida", "ninguno", "ninguna",
+    ".",       "...",       "(blank)",
 };
 
 QString NoParentRandomCase(const QString &word, QRandomGenerator &random)
@@ -57,6 +58,13 @@ void TestBioNoParentWords::readsNoParent_data()
     QTest::newRow("Onbekend") << "" << "Onbekend" << true;
     QTest::newRow("Desconocido") << "" << "Desconocido" << true;
     QTest::newRow("accents folded") << "" << QString::fromUtf8("NINGÚNO") << true;
+    // Excel's pivot tables, SAS and Stata.
+    QTest::newRow("(blank)") << "" << "(blank)" << true;
+    QTest::newRow("a dot") << "" << " . " << true;
+    QTest::newRow("a run of dots") << "" << ".." << true;
+    QTest::newRow("a decimal fraction") << "" << ".5" << false;
+    QTest::newRow("blank without brackets") << "" << "blank" << false;
+    QTest::newRow("dots in a tag") << "" << "A.B." << false;
 
     QTest::newRow("double zero is a tag") << "" << "00" << false;
     QTest::newRow("triple zero is a tag") << "" << "000" << false;

@@ -1426,8 +1426,8 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
     QTest::newRow("whole numbers written as decimals")
         << founders + "100051,100049.0,100050.0,Pup\n100052,100049.00,,Pup 2\n" << kHeadedTextIds
         << "Rex/1// Bella/2// Pup/0/Rex/Bella Pup 2/0/Rex/"
-        << QStringList{"In the \"Sire\" column, 2 parents written as 100049.0 were linked to 100049, each to the one "
-                       "key of the file it names written otherwise (lines 4 and 5).",
+        << QStringList{"In the \"Sire\" column, 2 parents written in 2 forms were linked, each to the one key of the "
+                       "file it names written otherwise: 100049.0 to 100049, 100049.00 to 100049 (lines 4 and 5).",
                        "In the \"Dam\" column, 1 parent written as 100050.0 was linked to 100050, each to the one key "
                        "of the file it names written otherwise (line 4)."}
         << QString();
@@ -1453,8 +1453,9 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,J\xC3\xB6rg\nSZ 2140335,J\xC3\xB6rg vom Lindenhof (SZ 2140334),"
                       "Asta vom Hof (SZ 17),Pup\nSZ 2140336,Odin SZ 2140335,,Pup 2\n")
         << kHeadedTextIds << "Jörg/1// Pup/1/Jörg/Asta vom Hof (SZ 17) Pup 2/0/Pup/ Asta vom Hof (SZ 17)/2//"
-        << QStringList{"In the \"Sire\" column, 2 parents written as Jörg vom Lindenhof (SZ 2140334) were linked to SZ "
-                       "2140334, each to the one key of the file it names written otherwise (lines 3 and 4)."}
+        << QStringList{"In the \"Sire\" column, 2 parents written in 2 forms were linked, each to the one key of the "
+                       "file it names written otherwise: Jörg vom Lindenhof (SZ 2140334) to SZ 2140334, Odin SZ "
+                       "2140335 to SZ 2140335 (lines 3 and 4)."}
         << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
                           "Asta vom Hof (SZ 17) (dam, line 3).");
     // A name's small number is no key, nor is a key inside the cells of a column
@@ -1507,8 +1508,9 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << kNameKey << "Bond 007/1// Anna Maria/2// Pup/0/Bond 007/Anna Maria Pup 2/0/Bond 7/0918 0918/2// Bond 7/1//"
         << QStringList{"In the \"Sire ID\" column, 1 parent written as bond  007 was linked to Bond 007, each to the "
                        "one key of the file it names written otherwise (line 3).",
-                       "In the \"Dam ID\" column, 2 parents written as anna  maria were linked to Anna Maria, each to "
-                       "the one key of the file it names written otherwise (lines 3 and 4)."}
+                       "In the \"Dam ID\" column, 2 parents written in 2 forms were linked, each to the one key of "
+                       "the file it names written otherwise: anna  maria to Anna Maria, 918.0 to 0918 (lines 3 and "
+                       "4)."}
         << QStringLiteral("Added 1 dog for parents that have no line of their own, each named as the file writes it: "
                           "Bond 7 (sire, line 4).");
 }
@@ -2083,16 +2085,14 @@ void TestBioRegImport::readsMissingValuesAsEmpty_data()
                        "empty.",
                        "The \"Notes\" column holds \"NA\" for a missing value in 2 cells (lines 3 and 5): read as "
                        "empty."};
-    // No number or date holds NA, but a column of many owners does: the notes
-    // of one value hold it for the same reason.
-    QTest::newRow("R, owners of many values prove it for a note of one")
+    // No number or date holds NA, but a column of many owners does: each column
+    // of text is judged on its own, and the notes of one value keep theirs.
+    QTest::newRow("R, owners of many values prove nothing for a note of one")
         << QByteArray("\"\",\"id\",\"owner\",\"notes\"\n\"1\",\"A1\",\"Smith\",NA\n\"2\",\"A2\",\"Jones\",NA\n"
                       "\"3\",\"A3\",NA,\"sold\"\n\"4\",\"A4\",\"Brown\",NA\n\"5\",\"A5\",\"Berg\",NA\n"
                       "\"6\",\"A6\",\"Lund\",NA\n")
         << QString() << QString()
-        << QStringList{"The \"Owner\" column holds \"NA\" for a missing value in 1 cell (line 4): read as empty.",
-                       "The \"Notes\" column holds \"NA\" for a missing value in 5 cells (lines 2, 3, 5, 6 and 7): "
-                       "read as empty."};
+        << QStringList{"The \"Owner\" column holds \"NA\" for a missing value in 1 cell (line 4): read as empty."};
     // Python's, a database's and spreadsheets' words, in every kind of column:
     // no parent, no sex, no date, no number, and no name among many names.
     QTest::newRow("Python, databases and spreadsheets")

@@ -18,6 +18,10 @@ const QList<std::pair<QString, QString>> kSexWordTable{
     {"Cock", "Hen"},     {QString::fromUtf8("Rüde"), QString::fromUtf8("Hündin")},
     {"Reu", "Teef"},     {"Hengst", "Stute"},      {"Kater", QString::fromUtf8("Kätzin")},
     {QString::fromUtf8("mâle"), "femelle"},        {"mannelijk", "vrouwelijk"}, {"macho", "hembra"},
+    {"pes", "fena"},     {"pes", "suka"},          {"pies", "suka"},     {QString::fromUtf8("hřebec"), "klisna"},
+    {QString::fromUtf8("кобель"), QString::fromUtf8("сука")}, {QString::fromUtf8("пес"), QString::fromUtf8("сука")},
+    {QString::fromUtf8("самець"), QString::fromUtf8("самка")}, {"macho", QString::fromUtf8("fêmea")},
+    {QString::fromUtf8("garanhão"), QString::fromUtf8("égua")}, {"ogier", "klacz"},
 };
 
 QString SexRandomCase(const QString &word, QRandomGenerator &random)
@@ -38,6 +42,8 @@ private slots:
     void cleanup();
     void readsSex_data();
     void readsSex();
+    void readsEveryVocabularysSexes_data();
+    void readsEveryVocabularysSexes();
     void readsTheSpeciesWords_data();
     void readsTheSpeciesWords();
     void readsGeldingsAsMales_data();
@@ -109,6 +115,49 @@ void TestBioSexWords::readsSex_data()
     QTest::newRow("Finnish dog") << kNoWords << kNoWords << "uros" << false << 1;
     QTest::newRow("Finnish bitch") << kNoWords << kNoWords << "NARTTU" << false << 2;
     QTest::newRow("Finnish female with an accent left out") << kNoWords << kNoWords << "lehma" << false << 2;
+
+    // Czech, Slovak, Polish, Russian, Ukrainian and Portuguese breeders' words.
+    QTest::newRow("Czech bitch") << kNoWords << kNoWords << "Fena" << false << 2;
+    QTest::newRow("Polish dog") << kNoWords << kNoWords << "PIES" << false << 1;
+    QTest::newRow("Russian dog") << kNoWords << kNoWords << QString::fromUtf8("Кобель") << false << 1;
+    QTest::newRow("Russian letter for a female") << kNoWords << kNoWords << QString::fromUtf8("ж") << false << 2;
+    QTest::newRow("Cyrillic M is no Latin M") << "X" << "M" << QString::fromUtf8("М") << false << 1;
+    QTest::newRow("Portuguese female, accent left out") << kNoWords << kNoWords << "femea" << false << 2;
+    QTest::newRow("Polish gelding") << kNoWords << kNoWords << QString::fromUtf8("wałach") << false << 1;
+
+    // A stud book's letters come after the table: "M" stays a male until the
+    // parents' roles say otherwise.
+    QTest::newRow("stud book stallion") << kNoWords << kNoWords << "S" << true << 1;
+    QTest::newRow("stud book M is the table's male") << kNoWords << kNoWords << "M" << true << 1;
+    QTest::newRow("stud book M listed as a mare") << "S" << "M" << "M" << true << 2;
+}
+
+void TestBioSexWords::readsEveryVocabularysSexes_data()
+{
+    QTest::addColumn<QString>("male");
+    QTest::addColumn<QString>("female");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("sexColumn");
+    // Bit 0 male, bit 1 female.
+    QTest::addColumn<int>("sexes");
+
+    QTest::newRow("M: male in the table, mare in a stud book") << kNoWords << kNoWords << "m" << true << 3;
+    QTest::newRow("M listed for a mare") << "S" << "M" << "M" << true << 3;
+    QTest::newRow("F: female alone") << kNoWords << kNoWords << "F" << true << 2;
+    QTest::newRow("S: a stallion alone") << kNoWords << kNoWords << "s" << true << 1;
+    QTest::newRow("listed against the table") << kNoWords << "Stallion" << "Stallion" << false << 3;
+    QTest::newRow("digits outside the sex column") << kNoWords << kNoWords << "2" << false << 0;
+    QTest::newRow("no word") << kNoWords << kNoWords << "Mary" << true << 0;
+}
+
+void TestBioSexWords::readsEveryVocabularysSexes()
+{
+    QFETCH(QString, male);
+    QFETCH(QString, female);
+    QFETCH(QString, value);
+    QFETCH(bool, sexColumn);
+    QFETCH(int, sexes);
+    QCOMPARE(CBioSexWords(male, female).Readings(value, sexColumn), sexes);
 }
 
 void TestBioSexWords::readsSex()
@@ -166,6 +215,8 @@ void TestBioSexWords::readsGeldingsAsMales_data()
     QTest::newRow("a longer word") << kNoWords << "Wallache" << 0 << false;
     QTest::newRow("Finnish") << kNoWords << "ruuna" << 1 << true;
     QTest::newRow("Italian") << kNoWords << "Castrone" << 1 << true;
+    QTest::newRow("Russian") << kNoWords << QString::fromUtf8("Мерин") << 1 << true;
+    QTest::newRow("a stud book's letter") << kNoWords << "G" << 1 << true;
     // The breeder's own list decides, as it does for every word of the table.
     QTest::newRow("listed for the other sex") << "Wallach" << "wallach" << 2 << false;
 }

@@ -218,6 +218,16 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
                             .arg(it.value() == 1 ? QStringLiteral("1 animal has")
                                                  : QStringLiteral("%1 animals have").arg(it.value()),
                                  it.key()));
+    if (const QList<int> births = sheet.ColumnsOf(ETestSpreadsheetColumn::Birth); !births.isEmpty()) {
+        const auto timesOfDay = std::count_if(sheet.m_Animals.begin(), sheet.m_Animals.end(), [](const auto &animal) {
+            return animal.m_BirthCell.contains(u':') && !animal.m_BirthCell.endsWith(QStringLiteral("00:00:00"));
+        });
+        if (timesOfDay > 0)
+            messages.append(QStringLiteral("The \"%1\" column writes dates with a time, %2 of them other than "
+                                           "midnight: read as dates, the times left out.")
+                                .arg(sheet.m_Headings.at(births.first()))
+                                .arg(timesOfDay));
+    }
     if (sheet.m_LineMarks)
         messages.append(QStringLiteral("Every line begins with a byte-order mark (U+FEFF): it was left out."));
     for (const CTestSpreadsheetLine &title : sheet.m_Titles)
@@ -268,11 +278,15 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
                                 .arg(fromZero ? 0 : 1)
                                 .arg(fromZero ? rows - 1 : rows));
         }
-        if (const int otherwise = sheet.ParentsWrittenOtherwise(c); otherwise > 0)
+        if (QStringList otherwise = sheet.ParentCellsWrittenOtherwise(c); !otherwise.isEmpty()) {
+            const qsizetype count = otherwise.size();
+            otherwise.removeDuplicates();
             messages.append(QStringLiteral("The \"%1\" column: %2 parents written otherwise than their keys were "
-                                           "linked to the animals the keys name.")
+                                           "linked to the animals the keys name: %3.")
                                 .arg(sheet.m_Headings.at(c))
-                                .arg(otherwise));
+                                .arg(count)
+                                .arg(otherwise.join(QStringLiteral(", "))));
+        }
     }
     QStringList both = sheet.OutsideInBothRoles().values();
     both.sort();
@@ -398,6 +412,7 @@ enum EImportFault {
     SexWordsSummaryMiscounted,
     GeldingReadAsUnknown,
     GeldingUnnamed,
+    TimeOfDayUnnamed,
     ControlCharactersKept,
     ControlCharactersUnnamed,
     LineMarksUnnamed,
@@ -491,6 +506,9 @@ QString MakeFileFault(EImportFault fault, const CTestSpreadsheet &sheet, CHandIm
     case GeldingUnnamed:
         return Unsay(made, QStringLiteral("a gelding: read as male")) ? QStringLiteral("a gelding, and no message")
                                                                        : QString();
+    case TimeOfDayUnnamed:
+        return Unsay(made, QStringLiteral("other than midnight")) ? QStringLiteral("dates with a time of day")
+                                                                   : QString();
     case LineMarksUnnamed:
         return Unsay(made, QStringLiteral("byte-order mark")) ? QStringLiteral("byte-order mark") : QString();
     case BothRolesUnnamed:
@@ -924,6 +942,8 @@ QSet<QString> WriterFormCases(const CTestSpreadsheet &sheet)
                                                                  : QStringLiteral("Sukupuoli uros/narttu"));
         else if (heading == u"Sesso")
             seen.insert(QStringLiteral("Sesso %1 mixed with %2").arg(sheet.m_SexWords, sheet.m_OtherSexWords));
+        else if (sheet.m_Description.contains(QStringLiteral("club's sex words")))
+            seen.insert(heading + u' ' + sheet.m_SexWords);
     }
     if (sheet.m_BirthYears)
         seen.insert(QStringLiteral("years of birth alone"));
@@ -1217,7 +1237,9 @@ void TestTestSpreadsheet::eachShapeComesAlone_data()
     QTest::newRow("clubsex") << quint64(TestSheetClubSex)
                              << QStringList{"Sukupuoli uros/narttu", u"Sukupuoli beside Is\u00E4/Em\u00E4"_qs,
                                             "Sesso maschio/femmina mixed with M/F",
-                                            "sex heading unknown, words proven"};
+                                            "sex heading unknown, words proven", "Sex pes/fena", "Sex pies/suka",
+                                            u"Sex \u043A\u043E\u0431\u0435\u043B\u044C/\u0441\u0443\u043A\u0430"_qs,
+                                            u"Sexo macho/f\u00EAmea"_qs, "Sex S/M"};
     QTest::newRow("byear") << quint64(TestSheetBirthYears) << QStringList{"years of birth alone"};
     QTest::newRow("repeatedheading") << quint64(TestSheetRepeatedHeading)
                                      << QStringList{"the headings again", "the headings again in lower case",
@@ -1437,6 +1459,7 @@ void TestTestSpreadsheet::faultyImportIsNamed_data()
     QTest::newRow("sex words kept as text miscounted") << int(SexWordsSummaryMiscounted);
     QTest::newRow("gelding read as unknown") << int(GeldingReadAsUnknown);
     QTest::newRow("gelding not named") << int(GeldingUnnamed);
+    QTest::newRow("time of day not named") << int(TimeOfDayUnnamed);
     QTest::newRow("control characters kept") << int(ControlCharactersKept);
     QTest::newRow("control characters not named") << int(ControlCharactersUnnamed);
     QTest::newRow("byte-order marks not named") << int(LineMarksUnnamed);
