@@ -742,6 +742,7 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Possible misreading: 1 pair of",
                        "keys that differ only in letter case, blanks, the composition of accents or leading zeros "
                        "(\"NL 123\" on line 2 and \"NL123\" on line 3)"}
+        << QStringList();
     // Vocabularies: sex words of more languages, a stud book's letters, missing values, dates with a time.
     const std::pair<const char *, const char *> languages[] = {
         {"pes", "fena"}, {"pies", "suka"}, {"\u043A\u043E\u0431\u0435\u043B\u044C", "\u0441\u0443\u043A\u0430"},
@@ -830,7 +831,6 @@ void TestMainWindowImport::breedersFiles_data()
 void TestMainWindowImport::breedersFiles()
 {
     QFETCH(QByteArray, bytes);
-    if (qEnvironmentVariableIsSet("TMP_FILE")) { QFile f(qEnvironmentVariable("TMP_FILE")); f.open(QIODevice::ReadOnly); bytes = f.readAll(); }
     QFETCH(QStringList, animals);
     QFETCH(QStringList, fields);
     QFETCH(QStringList, named);
