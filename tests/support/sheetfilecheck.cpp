@@ -378,7 +378,8 @@ void CSheetFileCheck::CheckParentsWrittenOtherwise()
         forms.removeDuplicates();
         const QString &heading = m_Sheet.m_Headings.at(c);
         const auto said = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
-            return message.contains(heading) && SheetHoldsCount(message, count)
+            // The column as such: other messages may quote its heading as a word.
+            return message.contains(QStringLiteral("\"%1\" column").arg(heading)) && SheetHoldsCount(message, count)
                    && (forms.size() > kFormsNamed
                        || std::all_of(forms.begin(), forms.end(), [&message](const QString &form) {
                               return message.contains(form);

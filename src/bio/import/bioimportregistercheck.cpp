@@ -354,10 +354,11 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(CBioImportReport &report)
             seen.insert(folded, SFirst{key, id});
             continue;
         }
-        // Two lines of the file that differ only in leading zeros are two
-        // animals as the file writes them; a parent so written is one unlinked.
+        // Two lines of the file, or two parents without one, that differ only
+        // in leading zeros are two animals as the file writes them; a parent
+        // so written beside a line is one left unlinked.
         if (at->m_Key == key
-            || (LineOf(id) > 0 && LineOf(at->m_Record) > 0
+            || ((LineOf(id) > 0) == (LineOf(at->m_Record) > 0)
                 && LookAlikeKey(at->m_Key, true) != LookAlikeKey(key, true)))
             continue;
         if (pairs++ < kExamples)

@@ -188,6 +188,8 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
         << QByteArray("ID,Name\n1,Zo\xc3\xab\n2,M\xc3\xbcller's \xc3\x89clair\n3,\xc3\x85sa \xc3\x98stby\n");
     QTest::newRow("tags that differ in leading zeros, each a line")
         << QByteArray("ID,Name,Sire\n0918,Rex,\n918,Max,\n0919,Pup,918\n");
+    QTest::newRow("bought-in parents that differ in leading zeros")
+        << QByteArray("ID,Name,Sire,Dam\n1,Rex,586A,\n2,Bella,0586A,\n3,Max,,\n");
     QTest::newRow("words for no parent in every form")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,0,unknown\n2,Bella,-,NA\n3,Max,?,0\n");
     QTest::newRow("a column of one word for nothing") << QByteArray("ID,Name,Weight\n1,Rex,NA\n2,Bella,NA\n");
