@@ -21,19 +21,22 @@ struct SCodePageCandidate
 {
     const char *m_Name;
     // Spreadsheets on Windows write the Windows code pages; the ISO ones and
-    // KOI8-R come from older Unix programs, Mac Roman from old Macs.
+    // KOI8-R come from older Unix programs, Mac Roman from old Macs. Western
+    // names read in Windows-1250 turn into Czech, Slovak and Polish letters one
+    // by one ("Kjønn" into "Kjřnn"), each a letter of some language there, so
+    // the most common code page leads by more than a few such letters weigh.
     double m_Prior;
 };
 
 constexpr SCodePageCandidate kCodePageCandidates[] = {
-    {"windows-1252", 2.0}, {"windows-1250", 0.5}, {"windows-1251", 0.5}, {"ISO-8859-15", 0.0},
+    {"windows-1252", 3.0}, {"windows-1250", 0.5}, {"windows-1251", 0.5}, {"ISO-8859-15", 0.0},
     {"ISO-8859-2", 0.0},   {"KOI8-R", 0.0},       {"macintosh", -0.5},
 };
 
 // What the mixed reading of UTF-8 is called, and how it stands before the code
 // pages.
 constexpr char kCodePageMixedUtf8[] = "UTF-8";
-constexpr double kCodePageMixedUtf8Prior = 3.0;
+constexpr double kCodePageMixedUtf8Prior = 4.0;
 
 // Old Mac programs end lines in CR alone.
 constexpr double kCodePageMacLineEndPrior = 3.0;

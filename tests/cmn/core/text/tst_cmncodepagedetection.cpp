@@ -1,8 +1,10 @@
 #include "cmncodepagedetection.h"
 #include "cmntextencoding.h"
 #include "cmnutf8scanner.h"
+#include "testdata.h"
 
 #include <QRandomGenerator>
+#include <QFile>
 #include <QTest>
 #include <QTextCodec>
 
@@ -119,6 +121,15 @@ void TestCmnCodePageDetection::readsTheCodePageTheNamesWereWrittenIn_data()
     QTest::newRow("apostrophes and dashes in windows-1252")
         << Lines("windows-1252", {QStringLiteral("Bella’s Pride – Jäger"), QStringLiteral("O’Neill")})
         << "windows-1252" << false;
+    // Western names that Windows-1250 reads as Czech letters one by one ("Kjřnn",
+    // "Přre", "Grĺnne"), beside a Czech name that both code pages hold ("Šárka"):
+    // the more common code page keeps the file, in doubt.
+    for (const char *name :
+         {"western-names-beside-a-czech-one.csv", "norwegian-and-spanish-names-beside-a-czech-one.csv"}) {
+        QFile file(OrvTestDataFile(QString::fromLatin1(name)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+        QTest::newRow(name) << file.readAll() << "windows-1252" << true;
+    }
     // One accent that Windows-1250 reads as a Czech letter: nothing tells them apart.
     QTest::newRow("one French name, in doubt") << Lines("windows-1252", {QStringLiteral("Hélène")}) << "windows-1252"
                                                << true;
