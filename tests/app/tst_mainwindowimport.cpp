@@ -826,6 +826,17 @@ void TestMainWindowImport::breedersFiles_data()
                        "file it names written otherwise: 310319 to 00310319, 344049 to 00344049 (lines 5, 6 and 7)",
                        "In the \"Dam\" column, 2 parents written as 344048 were linked to 00344048"}
         << QStringList();
+
+    // The second reading finds no row where the import takes the headings.
+    QTest::newRow("headings over words alone, which the second reading cannot tell from a row")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n")
+        << QStringList{"Bella: 2, , , ", "Pup: 1, , Rex, Bella", "Rex: 1, , , "} << QStringList() << QStringList()
+        << QStringList{"reads it as a row", "finds the headings"};
+    QTest::newRow("headings over IDs and dates")
+        << QByteArray("ID,Name,Sex,Born,Sire,Dam\n1,Rex,M,2009-03-19,,\n2,Bella,F,2010-11-02,,\n"
+                      "3,Pup,M,2015-06-30,1,2\n")
+        << QStringList{"Bella: 2, 02/11/2010, , ", "Pup: 1, 30/06/2015, Rex, Bella", "Rex: 1, 19/03/2009, , "}
+        << QStringList() << QStringList() << QStringList{"reads it as a row", "finds the headings"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -600,6 +600,24 @@ void TestBioRegImport::importsRows_data()
                        "first male of that name, else the first of unknown sex).",
                        "Line 6, the sire Bella is not the female of that name (line 5): a new male Bella was added as "
                        "the sire."};
+    // The second reading tells a heading from a row by the columns of numbers
+    // below: where it finds the line taken for the headings a row, it says so.
+    QTest::newRow("a first row of IDs taken as the headings")
+        << QByteArray("10,0,0,Rex\n11,0,0,Max\n12,11,0,Pup\n") << kIdSireDamName << true << "Max/1// Pup/0/Max/"
+        << QStringList{"The import took line 1 as the headings, where the second reading of the file reads it as a "
+                       "row, as its value \"10\" in column 1 is a number or a date like the values below it: clear "
+                       "\"Has header line\" on the \"Column Formatting\" page of the import if line 1 is a row of "
+                       "the table."};
+    QTest::newRow("a heading over IDs taken so") << QByteArray("ID,Sire,Dam,Name\n11,0,0,Max\n12,11,0,Pup\n")
+                                                 << kIdSireDamName << true << "Max/1// Pup/0/Max/" << QStringList();
+    QTest::newRow("a first row of IDs read so") << QByteArray("10,0,0,Rex\n11,0,0,Max\n12,11,0,Pup\n") << kIdSireDamName
+                                                << false << "Rex/0// Max/1// Pup/0/Max/" << QStringList();
+    // Words over words tell no heading from a row: nothing is said.
+    QTest::newRow("a heading over words taken so") << QByteArray("ID,Sire,Dam,Name\nA1,,,Max\nA2,A1,,Pup\n")
+                                                   << kIdSireDamName << true << "Max/1// Pup/0/Max/" << QStringList();
+    QTest::newRow("a first row of words taken as the headings")
+        << QByteArray("A0,-,-,Rex\nA1,-,-,Max\nA2,A1,-,Pup\n") << kIdSireDamName << true << "Max/1// Pup/0/Max/"
+        << QStringList();
 }
 
 void TestBioRegImport::importsRows()

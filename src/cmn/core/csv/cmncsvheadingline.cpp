@@ -24,10 +24,11 @@ CCmnCsvHeadingLine::CCmnCsvHeadingLine(const CCmnCsvFormat &format, qsizetype ta
 {
 }
 
-qint64 CCmnCsvHeadingLine::Find(const QStringList &firstLines, const QList<qint64> &tableLines) const
+CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Find(const QStringList &firstLines,
+                                                      const QList<qint64> &tableLines) const
 {
     if (m_TableFields < 2)
-        return 0;
+        return SFinding();
     const CCmnCsvParser parser(m_Format);
     const auto cellsOf = [&](qint64 line) { return parser.SplitLine(firstLines.at(line - 1)); };
     // The table's first line holds values in most of its cells: a note padded
@@ -50,49 +51,57 @@ qint64 CCmnCsvHeadingLine::Find(const QStringList &firstLines, const QList<qint6
     while (within(first) && !isFirst(first))
         ++first;
     if (!within(first))
-        return 0;
+        return SFinding();
     QList<QStringList> rowsBelow;
     for (qsizetype i = first + 1; within(i) && rowsBelow.size() < kHeadingLineRowsBelow; ++i) {
         if (QStringList cells = cellsOf(tableLines.at(i)); cells.size() == m_TableFields)
             rowsBelow.append(std::move(cells));
     }
-    return IsHeading(cellsOf(tableLines.at(first)), rowsBelow) ? tableLines.at(first) : 0;
+    return Judge(tableLines.at(first), cellsOf(tableLines.at(first)), rowsBelow);
 }
 
-bool CCmnCsvHeadingLine::IsHeading(const QStringList &cells, const QList<QStringList> &rowsBelow) const
+CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStringList &cells,
+                                                       const QList<QStringList> &rowsBelow) const
 {
     // A heading one field short of the rows heads them from their second on,
     // as R writes it over row names.
     const qsizetype shift = cells.size() + 1 == m_TableFields ? 1 : 0;
+    bool heading = true;
     // A line of words above rows of words may be a row as well: a word over a
-    // column of numbers or dates is what only a heading has.
+    // column of numbers or dates is what only a heading has, and a number or a
+    // date over one, with no word over another, what only a row has.
     bool overFigures = false;
+    SFinding finding;
     for (qsizetype column = 0; column < cells.size(); ++column) {
         const QString cell = cells.at(column).trimmed();
-        // A heading leaves empty only the row names' first cell, and the cells
-        // over columns that hold nothing (a separator that ends every line).
-        if (CCmnCsvTablePlace::IsBlankField(cell)) {
-            const bool emptyBelow = std::all_of(rowsBelow.cbegin(), rowsBelow.cend(), [&](const QStringList &row) {
-                return CCmnCsvTablePlace::IsBlankField(row.value(column + shift));
-            });
-            if ((column > 0 || shift > 0) && !emptyBelow)
-                return false;
-            continue;
-        }
-        if (CmnIsNumberOrDigitDateText(cell))
-            return false;
+        const bool blank = CCmnCsvTablePlace::IsBlankField(cell);
+        const bool figure = !blank && CmnIsNumberOrDigitDateText(cell);
         qsizetype values = 0;
         qsizetype figures = 0;
         for (const QStringList &row : rowsBelow) {
             const QString value = row.value(column + shift).trimmed();
-            if (value.compare(cell, Qt::CaseInsensitive) == 0)
-                return false;
-            if (!CCmnCsvTablePlace::IsBlankField(value)) {
-                ++values;
-                figures += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
-            }
+            if (CCmnCsvTablePlace::IsBlankField(value))
+                continue;
+            ++values;
+            figures += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
+            heading = heading && (blank || value.compare(cell, Qt::CaseInsensitive) != 0);
         }
-        overFigures = overFigures || (values > 0 && figures * 2 > values);
+        const bool figuresBelow = values > 0 && figures * 2 > values;
+        // A heading leaves empty only the row names' first cell, and the cells
+        // over columns that hold nothing (a separator that ends every line).
+        if (blank) {
+            heading = heading && ((column == 0 && shift == 0) || values == 0);
+            continue;
+        }
+        heading = heading && !figure;
+        if (figuresBelow && !figure)
+            overFigures = true;
+        else if (figuresBelow && finding.m_RowColumn == 0)
+            finding = SFinding{0, line, cell, column + 1};
     }
-    return overFigures;
+    if (heading && overFigures)
+        return SFinding{line, 0, QString(), 0};
+    if (shift > 0 || overFigures)
+        return SFinding();
+    return finding;
 }

@@ -10,21 +10,34 @@
 // where every cell of it names a column (none empty but a row names' first or
 // one over an empty column, none a number or a date), none is a value of its
 // column in the rows below, and one at least stands over a column of numbers or
-// dates. A table whose first line
-// fails that begins with a row, or with a heading the census cannot tell; it
-// then says nothing.
+// dates. A first line that fails that is a row where its cells over the
+// columns of numbers or dates are numbers or dates too, none a word; where no
+// column is of numbers or dates (a table of words alone), the census cannot
+// tell a heading from a row and says nothing.
 class CCmnCsvHeadingLine
 {
 public:
+    // What the census makes of the table's first line: its heading, a row, or,
+    // with both lines 0, neither it can tell.
+    struct SFinding
+    {
+        qint64 m_HeadingLine = 0; // from 1; 0 for none
+        qint64 m_RowLine = 0;     // from 1; 0 for none
+        // The first of the row's values over a column of numbers or dates, and
+        // that column, from 1: what shows it a row.
+        QString m_RowValue;
+        qsizetype m_RowColumn = 0;
+    };
+
     CCmnCsvHeadingLine(const CCmnCsvFormat &format, qsizetype tableFields);
 
     // firstLines: the file's first physical lines; tableLines: the lines (from
     // 1) that are one-line records of the table's count of fields, or one
-    // fewer, in order. The heading's line, from 1; 0 for none.
-    qint64 Find(const QStringList &firstLines, const QList<qint64> &tableLines) const;
+    // fewer, in order.
+    SFinding Find(const QStringList &firstLines, const QList<qint64> &tableLines) const;
 
 private:
-    bool IsHeading(const QStringList &cells, const QList<QStringList> &rowsBelow) const;
+    SFinding Judge(qint64 line, const QStringList &cells, const QList<QStringList> &rowsBelow) const;
 
     CCmnCsvFormat m_Format;
     qsizetype m_TableFields;

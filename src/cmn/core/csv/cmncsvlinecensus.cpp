@@ -958,12 +958,14 @@ void CCmnCsvLineCensus::DecideHeadingLine(const QString &head, const CCmnCsvForm
         if (record.m_Lines == 1 && qsizetype(record.m_Fields) + 1 >= table && qsizetype(record.m_Fields) <= table)
             tableLines.append(record.m_Line);
     }
-    m_OwnHeadingLine = CCmnCsvHeadingLine(format, table).Find(firstLines, tableLines);
+    m_OwnFirstLine = CCmnCsvHeadingLine(format, table).Find(firstLines, tableLines);
 }
 
 QString CCmnCsvLineCensus::HeadingDisagreement(const CCmnCsvFormat &format) const
 {
-    if (m_OwnHeadingLine == 0 || (!m_OwnSeparator.isNull() && m_OwnSeparator != format.Separator()))
+    const qint64 own = m_OwnFirstLine.m_HeadingLine;
+    if ((own == 0 && m_OwnFirstLine.m_RowLine == 0)
+        || (!m_OwnSeparator.isNull() && m_OwnSeparator != format.Separator()))
         return QString();
     // The import's heading is the first record from the table's line on:
     // blank lines above it need no title's line.
@@ -974,14 +976,23 @@ QString CCmnCsvLineCensus::HeadingDisagreement(const CCmnCsvFormat &format) cons
         });
         taken = heading == m_Records.cend() ? qint64(format.TableLine()) : heading->m_Line;
     }
-    if (taken == m_OwnHeadingLine)
+    if (own == 0) {
+        if (taken != m_OwnFirstLine.m_RowLine)
+            return QString();
+        return QStringLiteral("The import took line %1 as the headings, where the second reading of the file reads it "
+                              "as a row, as its value \"%2\" in column %3 is a number or a date like the values below "
+                              "it: clear \"Has header line\" on the \"Column Formatting\" page of the import if "
+                              "line %1 is a row of the table")
+            .arg(QString::number(taken), m_OwnFirstLine.m_RowValue, QString::number(m_OwnFirstLine.m_RowColumn));
+    }
+    if (taken == own)
         return QString();
     const QString import = taken > 0 ? QStringLiteral("took them from line %1").arg(taken)
                                      : QStringLiteral("read the table as without headings");
     return QStringLiteral("The second reading of the file finds the headings on line %1, where the import %2: set "
                           "\"Table starts on line\" and \"Has header line\" on the \"Column Formatting\" page of the "
                           "import if the import's are wrong")
-        .arg(QString::number(m_OwnHeadingLine), import);
+        .arg(QString::number(own), import);
 }
 
 QString CCmnCsvLineCensus::Disagreement(const CCmnCsvFormat &format) const

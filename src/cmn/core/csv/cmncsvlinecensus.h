@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmncsvheadingline.h"
 #include "cmnoutcome.h"
 
 #include <QChar>
@@ -86,10 +87,16 @@ public:
     QString Disagreement(const CCmnCsvFormat &format) const;
     // The census's own heading line, from 1, by the words of the table's first
     // line against the rows below it; 0 where it finds none. Taken by Take alone.
-    qint64 OwnHeadingLine() const { return m_OwnHeadingLine; }
+    qint64 OwnHeadingLine() const { return m_OwnFirstLine.m_HeadingLine; }
+    // The line the census reads as the table's first row, its values over the
+    // columns of numbers or dates below numbers or dates too; 0 where it finds
+    // a heading, or cannot tell (no column of numbers or dates). Taken by Take
+    // alone.
+    qint64 OwnFirstRowLine() const { return m_OwnFirstLine.m_RowLine; }
     // Where the census finds the headings on another line than the format takes
-    // them from, a sentence that says so, without its full stop; else empty.
-    // Nothing where the census finds no heading, or its separator is another.
+    // them from, or a row on the line the format takes them from, a sentence
+    // that says so, without its full stop; else empty. Nothing where the census
+    // cannot tell, or its separator is another.
     QString HeadingDisagreement(const CCmnCsvFormat &format) const;
 
     // What a line of the text reads as, alone: internal to the census, public
@@ -120,5 +127,5 @@ private:
     qsizetype m_OwnFields = 0;
     qsizetype m_OwnLines = 0;
     qsizetype m_FilledLines = 0;
-    qint64 m_OwnHeadingLine = 0;
+    CCmnCsvHeadingLine::SFinding m_OwnFirstLine;
 };

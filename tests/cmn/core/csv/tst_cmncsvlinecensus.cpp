@@ -71,6 +71,8 @@ private slots:
     void takesItsOwnSeparator();
     void takesItsOwnHeadingLine_data();
     void takesItsOwnHeadingLine();
+    void tellsAHeadingFromARow_data();
+    void tellsAHeadingFromARow();
     void takesItsOwnHeadingLineWhateverEndsTheLines_data();
     void takesItsOwnHeadingLineWhateverEndsTheLines();
 };
@@ -355,9 +357,23 @@ void TestCmnCsvLineCensus::takesItsOwnHeadingLine_data()
                                                    << qsizetype(1) << true << qint64(1) << QString();
     QTest::newRow("R's, over row names") << QByteArray("\"\",\"name\",\"born\"\n\"1\",\"Rex\",2001\n\"2\",\"Bella\",2002\n")
                                          << qsizetype(1) << true << qint64(1) << QString();
+    const QString row = QStringLiteral(
+        "The import took line %1 as the headings, where the second reading of the file reads it as a row, as its "
+        "value \"%2\" in column %3 is a number or a date like the values below it: clear \"Has header line\" on the "
+        "\"Column Formatting\" page of the import if line %1 is a row of the table");
+    QTest::newRow("a first row of values taken as the headings")
+        << QByteArray("Rex,M,2001\nBella,F,2002\n") << qsizetype(1) << true << qint64(0) << row.arg(1).arg(2001).arg(3);
+    QTest::newRow("a first row of values read so")
+        << QByteArray("Rex,M,2001\nBella,F,2002\n") << qsizetype(1) << false << qint64(0) << QString();
+    QTest::newRow("a first row below a title taken as the headings")
+        << QByteArray("Herd list 2025\n\n1,Rex,2001-03-04\n2,Bella,2002-05-06\n") << qsizetype(3) << true << qint64(0)
+        << row.arg(3).arg(1).arg(1);
+    QTest::newRow("a first row under another line taken as the headings")
+        << QByteArray("Herd list 2025\n1,Rex,2001\n2,Bella,2002\n") << qsizetype(1) << true << qint64(0) << QString();
     // The census tells no heading where it cannot: it then says nothing.
-    QTest::newRow("a first row of values") << QByteArray("Rex,M,2001\nBella,F,2002\n") << qsizetype(1) << true
-                                           << qint64(0) << QString();
+    QTest::newRow("a first row of words over words, taken as the headings")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << qsizetype(1) << true << qint64(0)
+        << QString();
     QTest::newRow("a first row of words its columns hold below")
         << QByteArray("Rex,Dog,Black\nBella,Dog,White\nMax,Bitch,Black\n") << qsizetype(1) << true << qint64(0)
         << QString();
@@ -388,6 +404,47 @@ void TestCmnCsvLineCensus::takesItsOwnHeadingLine()
     QVERIFY(TakeCensus(bytes, "LF", format, census));
     QCOMPARE(census.OwnHeadingLine(), own);
     QCOMPARE(census.HeadingDisagreement(format), disagreement);
+}
+
+void TestCmnCsvLineCensus::tellsAHeadingFromARow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("heading");
+    QTest::addColumn<qint64>("row");
+
+    QTest::newRow("words over numbers") << QByteArray("ID,Name\n1,Rex\n2,Bella\n") << qint64(1) << qint64(0);
+    QTest::newRow("words over dates") << QByteArray("Name,Born\nRex,2001-03-04\nBella,2002-05-06\n") << qint64(1)
+                                      << qint64(0);
+    QTest::newRow("numbers over numbers") << QByteArray("1,Rex\n2,Bella\n3,Max\n") << qint64(0) << qint64(1);
+    QTest::newRow("dates over dates, a blank over numbers")
+        << QByteArray("Rex,2001-03-04,\nBella,2002-05-06,7\nMax,2003-01-02,8\n") << qint64(0) << qint64(1);
+    QTest::newRow("a row below notes of another width")
+        << QByteArray("Printed:,3 March\nRex,M,,2001\nBella,F,,2002\n") << qint64(0) << qint64(2);
+    // Where no column's values are numbers or dates, a heading is words over
+    // words as a row is: the census cannot tell.
+    QTest::newRow("words over words, a heading")
+        << QByteArray("Name,Sex,Sire,Dam\nRex,M,,\nBella,F,,\nPup,M,Rex,Bella\n") << qint64(0) << qint64(0);
+    QTest::newRow("words over words, a row") << QByteArray("Rex,M\nBella,F\nMax,M\n") << qint64(0) << qint64(0);
+    QTest::newRow("a number over numbers beside a word over numbers")
+        << QByteArray("7,unknown\n1,2001\n2,2002\n") << qint64(0) << qint64(0);
+    QTest::newRow("a line one field short over row names")
+        << QByteArray("Rex,2001\n1,Bella,2002\n2,Max,2003\n") << qint64(0) << qint64(0);
+    QTest::newRow("numbers over words") << QByteArray("1,2\nRex,Bella\nMax,Odin\n") << qint64(0) << qint64(0);
+}
+
+// The census's three answers on the table's first line: a heading, a row, or
+// neither where it cannot tell.
+void TestCmnCsvLineCensus::tellsAHeadingFromARow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, heading);
+    QFETCH(qint64, row);
+
+    const CCmnCsvFormat format = CensusFormat(u',', u'"');
+    CCmnCsvLineCensus census;
+    QVERIFY(TakeCensus(bytes, "LF", format, census));
+    QCOMPARE(census.OwnHeadingLine(), heading);
+    QCOMPARE(census.OwnFirstRowLine(), row);
 }
 
 void TestCmnCsvLineCensus::takesItsOwnHeadingLineWhateverEndsTheLines_data()
