@@ -62,6 +62,9 @@ void TestCmnCsvAlignedColumns::readsColumnsTheLinesProve_data()
         << QStringList{"ID Name Sex", "1 Rex M", "2 Bella F"} << TStarts{} << TRows{};
     QTest::newRow("a long value bridging two columns proves none")
         << QStringList{"ID    Name    Sex", "1     Rex     M", "2     Bella of the Hill   F"} << TStarts{} << TRows{};
+    QTest::newRow("a long value in place of two columns' values proves none")
+        << QStringList{"ID    Name    Sex", "1     Rex     M", "2     Bella of the Hill", "3     Max     F"} << TStarts{}
+        << TRows{};
     QTest::newRow("one column of names")
         << QStringList{"Name", "Rex of Lindenhof", "Bella vom Hof"} << TStarts{} << TRows{};
     QTest::newRow("a stray value alone in a column")
