@@ -667,15 +667,15 @@ void TestMainWindowImport::breedersFiles_data()
                        "were joined: it was read as a heading, not as an animal; it names columns the heading of "
                        "line 1 lacks (colour)"}
         << QStringList{"colour: "};
-    // Fixed-width text is read as one value a line: that is said, with where to choose.
-    QTest::newRow("fixed-width columns, read as one value a line")
+    // Fixed-width text: the columns its lines prove by their blanks, said so.
+    QTest::newRow("fixed-width columns, read by their alignment")
         << QByteArray("Name          Sex  Sire\nOdin          M\nUschi Big     F\nLucky         M    Odin\n")
-        << QStringList{"Lucky         M    Odin: 0, , , ", "Odin          M: 0, , , ", "Uschi Big     F: 0, , , "}
+        << QStringList{"Lucky: 1, , Odin, ", "Odin: 1, , , ", "Uschi Big: 2, , , "}
         << QStringList()
-        << QStringList{"No separator gives the lines two fields alike, neither TABs, semicolons, commas, blanks nor "
-                       "another mark: each line was read as one value; choose the separator on the \"Column "
-                       "Formatting\" page of the import if the file has columns"}
-        << QStringList();
+        << QStringList{"The lines were read as columns aligned by blanks: every one of the 4 lines has its 3 columns "
+                       "starting at characters 1, 15, 20, with two blanks or more between them; choose a separator "
+                       "on the \"Column Formatting\" page of the import if the file has other columns"}
+        << QStringList{"read as one value"};
 
     // Each column decision proven by the file, or stated first as unproven.
     const QByteArray twoTrees("1,0,0\n2,0,0\n3,2,1\n4,2,1\n5,4,3\n6,0,0\n7,0,0\n8,7,6\n9,7,6\n");
@@ -837,6 +837,15 @@ void TestMainWindowImport::breedersFiles_data()
                       "3,Pup,M,2015-06-30,1,2\n")
         << QStringList{"Bella: 2, 02/11/2010, , ", "Pup: 1, 30/06/2015, Rex, Bella", "Rex: 1, 19/03/2009, , "}
         << QStringList() << QStringList() << QStringList{"reads it as a row", "finds the headings"};
+    // Fixed-width text
+    QTest::newRow("fixed-width columns with IDs, names of several words and empty cells")
+        << QByteArray("ID    Name              Sex  Sire  Dam\n1     Rex of Lindenhof  M\n2     Bella vom Hof     F\n"
+                      "3     Pup               M    1     2\n")
+        << QStringList{"Bella vom Hof: 2, , , ", "Pup: 1, , Rex of Lindenhof, Bella vom Hof", "Rex of Lindenhof: 1, , , "}
+        << QStringList()
+        << QStringList{"The lines were read as columns aligned by blanks: every one of the 4 lines has its 5 columns "
+                       "starting at characters 1, 7, 25, 30, 36"}
+        << QStringList{"read as one value", "runs of blanks"};
 }
 
 void TestMainWindowImport::breedersFiles()

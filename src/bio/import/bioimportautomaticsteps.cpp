@@ -223,7 +223,8 @@ CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progres
     // format page changed it.
     if (!m_ProvenSeparator.isNull() && m_ProvenSeparator == format.Separator())
         extras.m_SeparatorNote = m_SeparatorTrialNote;
-    else if (m_Separator && m_Separator->Separator() == format.Separator())
+    else if (m_Separator && m_Separator->Separator() == format.Separator()
+             && m_Separator->ColumnStarts() == format.ColumnStarts())
         extras.m_SeparatorNote = m_Separator->Note(m_Sample.size() >= m_File->size());
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)

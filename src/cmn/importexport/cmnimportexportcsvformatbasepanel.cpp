@@ -97,6 +97,14 @@ CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(qint32 pa
         SetWidgetHelpName(this, m_TableLineSpinBox, QStringLiteral("TableLine"));
     }
 
+    if (pageFlags & CmnCsvFormatPageImportWording) {
+        // Only a reading of the file finds the columns' starts: the box keeps
+        // or drops those it found, and cannot be ticked without them.
+        m_AlignedCheckBox = new CCmnCheckBox(QStringLiteral("Aligned columns (fixed width, cut where each starts)"));
+        grid->addWidget(m_AlignedCheckBox, row++, 1);
+        SetWidgetHelpName(this, m_AlignedCheckBox, QStringLiteral("AlignedColumns"));
+    }
+
     if (pageFlags & CmnCsvFormatPageStripSpaces) {
         m_StripSpacesCheckBox = new CCmnCheckBox(QStringLiteral("Strip spaces"));
         grid->addWidget(m_StripSpacesCheckBox, row++, 1);
@@ -121,6 +129,9 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
     bool trim = format.TrimFlag();
     const auto shownLine = qint32(std::min<qsizetype>(format.TableLine(), kMostTableLine));
     qint32 tableLine = shownLine;
+    bool aligned = format.IsAligned();
+    if (m_AlignedCheckBox && !context->m_Save)
+        m_AlignedCheckBox->setEnabled(aligned);
     if (!context->ExchangeCharLineEdit(&separator, m_SeparatorEdit, CmnExchangeRequired | CmnExchangeTabEscape,
                                        QStringLiteral("Separator"))
         || !context->ExchangeCharLineEdit(&quote, m_QuoteEdit, CmnExchangeTrim, QStringLiteral("Quote character"))
@@ -129,7 +140,8 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
             && !context->ExchangeCharLineEdit(&comment, m_CommentEdit, CmnExchangeTrim, QStringLiteral("Comment")))
         || !context->ExchangeCheckBox(&header, m_HeaderCheckBox)
         || (m_TableLineSpinBox && !context->ExchangeSpinBox(&tableLine, m_TableLineSpinBox))
-        || (m_StripSpacesCheckBox && !context->ExchangeCheckBox(&trim, m_StripSpacesCheckBox)))
+        || (m_StripSpacesCheckBox && !context->ExchangeCheckBox(&trim, m_StripSpacesCheckBox))
+        || (m_AlignedCheckBox && !context->ExchangeCheckBox(&aligned, m_AlignedCheckBox)))
         return false;
     if (context->m_Save) {
         format.SetSeparator(separator);
@@ -138,6 +150,8 @@ bool CCmnImportExportCSVFormatBasePanel::ExchangeFormat(CCmnDataExchange *contex
         format.SetCommentChar(comment);
         format.SetHeaderFlag(header);
         format.SetTrimFlag(trim);
+        if (!aligned)
+            format.SetColumnStarts({});
         // A line past the box's range stays as it was unless the user moved it.
         if (tableLine != shownLine)
             format.SetTableLine(tableLine);

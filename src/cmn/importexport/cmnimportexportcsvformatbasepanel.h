@@ -43,6 +43,7 @@ public:
     // The line the table starts on, below a spreadsheet's titles; import only.
     CCmnSpinBox *TableLineSpinBox() const { return m_TableLineSpinBox; }
     CCmnCheckBox *StripSpacesCheckBox() const { return m_StripSpacesCheckBox; }
+    CCmnCheckBox *AlignedCheckBox() const { return m_AlignedCheckBox; }
 
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;
@@ -58,4 +59,5 @@ private:
     CCmnCheckBox *m_HeaderCheckBox;
     CCmnSpinBox *m_TableLineSpinBox = nullptr;
     CCmnCheckBox *m_StripSpacesCheckBox = nullptr;
+    CCmnCheckBox *m_AlignedCheckBox = nullptr;
 };

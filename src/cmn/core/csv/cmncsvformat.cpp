@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <functional>
+
 namespace {
 
 constexpr char16_t kTab = 9;
@@ -64,17 +66,23 @@ QString CCmnCsvFormat::ToText() const
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
     QStringList items{CharToPiece(m_QuoteChar), flag(m_EscapeFlag),  separator,
                       CharToPiece(m_CommentChar), flag(m_HeaderFlag), flag(m_TrimFlag)};
-    if (m_TableLine > 1)
+    if (m_TableLine > 1 || IsAligned())
         items.append(QString::number(m_TableLine));
+    if (IsAligned()) {
+        QStringList starts;
+        for (const qsizetype start : m_ColumnStarts)
+            starts.append(QString::number(start));
+        items.append(u'@' + starts.join(u'/'));
+    }
     return items.join(QChar(kComma));
 }
 
 bool CCmnCsvFormat::FromText(const QString &text)
 {
-    // Only the first seven pieces matter; a stored text of any length costs no more.
+    // Only the first eight pieces matter; a stored text of any length costs no more.
     QStringList pieces;
     qsizetype start = 0;
-    while (pieces.size() < 7) {
+    while (pieces.size() < 8) {
         const qsizetype comma = text.indexOf(QChar(kComma), start);
         if (comma < 0) {
             pieces.append(text.mid(start));
@@ -101,7 +109,29 @@ bool CCmnCsvFormat::FromText(const QString &text)
     bool lineRead = false;
     const qsizetype line = pieces.size() > 6 ? pieces.at(6).toLongLong(&lineRead, 10) : 1;
     SetTableLine(lineRead ? line : 1);
+    m_ColumnStarts.clear();
+    if (pieces.size() > 7 && pieces.at(7).startsWith(u'@')) {
+        QList<qsizetype> starts;
+        for (const QStringView piece : QStringView(pieces.at(7)).mid(1).split(u'/')) {
+            bool ok = false;
+            starts.append(piece.toLongLong(&ok, 10));
+            if (!ok)
+                return true;
+        }
+        SetColumnStarts(starts);
+    }
     return true;
+}
+
+void CCmnCsvFormat::SetColumnStarts(const QList<qsizetype> &starts)
+{
+    // Starts that do not rise from 0 cut no line soundly: none are kept.
+    const bool rising = std::adjacent_find(starts.cbegin(), starts.cend(), std::greater_equal<>()) == starts.cend();
+    m_ColumnStarts = starts.size() >= 2 && starts.front() == 0 && rising ? starts : QList<qsizetype>();
+    if (IsAligned()) {
+        m_Separator = QChar(u' ');
+        m_QuoteChar = QChar();
+    }
 }
 
 void CCmnCsvFormat::SetCommaSeparated(bool comma)

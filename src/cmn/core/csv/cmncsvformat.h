@@ -37,6 +37,8 @@ public:
     // Six items joined by ",": quote, escape flag, separator, comment, header flag,
     // trim flag; the defaults read "none,1,tab,#,1,1". A table that begins below
     // line 1 adds its line as a seventh item, which readers of six pass over.
+    // Aligned columns add their starts as an eighth ("@0/6/24"), the seventh
+    // then always written; older readers take the blank separator it stores.
     QString ToText() const;
     // False, leaving the format unchanged, when the text has fewer than six items.
     bool FromText(const QString &text);
@@ -82,6 +84,13 @@ public:
     // titles.
     qsizetype TableLine() const { return m_TableLine; }
     void SetTableLine(qsizetype line) { m_TableLine = std::max<qsizetype>(line, 1); }
+    // Where the lines are columns aligned by blanks (fixed width), the character
+    // position each column starts at, the first 0, rising; empty otherwise. Such
+    // lines are cut at those positions, so that an empty cell keeps its column:
+    // no quote, and a blank separator for what splits them otherwise.
+    const QList<qsizetype> &ColumnStarts() const { return m_ColumnStarts; }
+    void SetColumnStarts(const QList<qsizetype> &starts);
+    bool IsAligned() const { return !m_ColumnStarts.isEmpty(); }
 
     friend bool operator==(const CCmnCsvFormat &, const CCmnCsvFormat &) = default;
 
@@ -119,6 +128,7 @@ private:
     bool m_HeaderFlag;
     bool m_TrimFlag;
     qsizetype m_TableLine = 1;
+    QList<qsizetype> m_ColumnStarts;
 };
 
 template <class TOut>

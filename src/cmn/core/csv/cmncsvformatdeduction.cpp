@@ -63,6 +63,15 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
     format.SetSeparator(proven.isNull() ? choice.Separator() : proven);
     if (separator)
         *separator = choice;
+    // Aligned columns carry no quote: the votes have no say.
+    if (proven.isNull() || proven == QChar(u' ')) {
+        format.SetColumnStarts(choice.ColumnStarts());
+        if (format.IsAligned()) {
+            DeduceTable(format, lines, isHeadingLine);
+            format.SetTrimFlag(true);
+            return format;
+        }
+    }
     CCmnCsvQuoteVotes sample;
     for (const QString &line : lines) {
         if (!IsCommentLine(line, comment))

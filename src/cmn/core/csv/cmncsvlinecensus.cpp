@@ -1,5 +1,6 @@
 #include "cmncsvlinecensus.h"
 
+#include "cmncsvalignedcolumns.h"
 #include "cmncsvformat.h"
 #include "cmncsvheadingline.h"
 #include "cmnfilenames.h"
@@ -316,6 +317,7 @@ public:
         : m_Quoting(format)
         , m_LineEnding(lineEndingCode)
         , m_Tally(format.EffectiveQuoteChar())
+        , m_ColumnStarts(format.ColumnStarts())
     {
     }
 
@@ -480,7 +482,7 @@ private:
         if (m_Quoting.IsComment(record))
             read.m_Flags |= LineComment;
         if (!quotes) {
-            read.m_Start = CensusFields(plain.m_Separators);
+            read.m_Start = m_ColumnStarts.isEmpty() ? CensusFields(plain.m_Separators) : AlignedFields(record);
             read.m_Local = read.m_Start;
             read.m_Strict = read.m_Start;
             if (!plain.m_Value)
@@ -539,6 +541,19 @@ private:
         m_Lines.push_back(read);
     }
 
+    // A line of aligned columns has them all where its values keep within
+    // them; one whose value runs over a start counts its values parted by runs
+    // of blanks instead, so that a reading cut at the starts disagrees.
+    quint32 AlignedFields(QStringView line) const
+    {
+        if (CCmnCsvAlignedColumns::Fits(line, m_ColumnStarts))
+            return quint32(m_ColumnStarts.size());
+        quint32 values = 0;
+        for (const QStringView value : line.split(QStringLiteral("  "), Qt::SkipEmptyParts))
+            values += CmnTrimmedView(value).isEmpty() ? 0 : 1;
+        return values;
+    }
+
     const CCensusQuoting m_Quoting;
     const qint32 m_LineEnding;
     QString m_Line;
@@ -548,6 +563,7 @@ private:
     bool m_QuoteLeftOpen = false;
     bool m_Tallies = false;
     CCensusSeparatorTally m_Tally;
+    const QList<qsizetype> m_ColumnStarts;
     std::vector<SLine> m_Lines;
 };
 

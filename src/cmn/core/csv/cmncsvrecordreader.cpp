@@ -30,6 +30,7 @@ void CCmnCsvRecordReader::Init(const CCmnCsvFormat &format)
     m_Quote = format.EffectiveQuoteChar();
     m_Separator = format.Separator();
     m_Comment = format.CommentChar();
+    m_ColumnStarts = format.ColumnStarts();
     m_EscapeFlag = format.EscapeFlag();
     m_Backslash = format.EscapesQuoteWithBackslash();
     m_Trim = format.TrimFlag();
@@ -149,6 +150,10 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
         return;
     }
     m_AmongRows = true;
+    if (!m_ColumnStarts.isEmpty()) {
+        ReadAlignedLine(line, pos, maxFields, plain);
+        return;
+    }
     // Most lines hold no quote at all: each field is plain, told so once for
     // the line instead of field by field.
     if (m_Quote.isNull() || line.indexOf(m_Quote, pos) < 0) {
@@ -223,6 +228,20 @@ void CCmnCsvRecordReader::ReadPlainLine(QStringView line, qsizetype pos, qsizety
     }
     ++m_Line;
     m_LastFieldCount = count + 1;
+}
+
+template <typename TPlain>
+void CCmnCsvRecordReader::ReadAlignedLine(QStringView line, qsizetype pos, qsizetype maxFields, TPlain &&plain)
+{
+    const QStringView text = line.mid(pos);
+    const qsizetype columns = m_ColumnStarts.size();
+    for (qsizetype column = 0; column < columns && column < maxFields; ++column) {
+        const qsizetype from = std::min(m_ColumnStarts.at(column), text.size());
+        const qsizetype to = column + 1 < columns ? std::min(m_ColumnStarts.at(column + 1), text.size()) : text.size();
+        plain(CmnTrimmedView(text.mid(from, to - from)));
+    }
+    ++m_Line;
+    m_LastFieldCount = columns;
 }
 
 // Stray text after the closing quote is kept with the blanks before it ("Tiny"

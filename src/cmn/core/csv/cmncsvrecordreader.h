@@ -96,6 +96,10 @@ private:
     // the line's own text.
     template <typename TPlain>
     void ReadPlainLine(QStringView line, qsizetype pos, qsizetype maxFields, TPlain &&plain);
+    // The fields of a line of aligned columns, cut at the column starts from
+    // pos on: an empty cell is one, a row short of the last columns too.
+    template <typename TPlain>
+    void ReadAlignedLine(QStringView line, qsizetype pos, qsizetype maxFields, TPlain &&plain);
     // Hands an unenclosed field to `plain` or, where it holds an escape, to `made`.
     template <typename TPlain, typename TMade>
     void TakePlainField(QStringView rest, TPlain &&plain, TMade &&made);
@@ -133,6 +137,7 @@ private:
     QChar m_Quote;
     QChar m_Separator;
     QChar m_Comment;
+    QList<qsizetype> m_ColumnStarts;
     bool m_EscapeFlag = false;
     bool m_Backslash = false;
     bool m_Trim = false;

@@ -391,6 +391,20 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     m_Taken = SFit();
     m_Rival = SFit{QChar()};
     m_Tie = tie && best;
+    m_Aligned = CCmnCsvAlignedColumns();
+    // Runs of blanks that pad aligned columns give the blank a count of fields
+    // too, and a TAB mixed with them fewer columns than the alignment shows:
+    // columns the lines prove read the padding as padding.
+    const bool blankOrTab = best && (best->m_Separator == u' ' || best->m_Separator == u'\t');
+    if (!best || best->m_Fields < 2 || blankOrTab) {
+        m_Aligned.Prove(lines, comment);
+        if (best && best->m_Separator == u'\t' && best->m_Fields >= m_Aligned.Starts().size())
+            m_Aligned = CCmnCsvAlignedColumns();
+        if (!m_Aligned.Starts().isEmpty()) {
+            m_Tie = false;
+            return;
+        }
+    }
     if (!best)
         return;
     if (tie) {
@@ -491,6 +505,8 @@ QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
 {
     // Nothing proves the separator taken: said, with where to choose another.
     const QString choose = QStringLiteral("choose the separator on the \"Column Formatting\" page of the import");
+    if (!ColumnStarts().isEmpty())
+        return m_Aligned.Note(wholeFile);
     if (m_Tie && !m_Rival.m_Separator.isNull())
         return QStringLiteral("The lines were read as separated by %1, though nothing in them tells %1 from %2, which "
                               "give them as many fields alike: %3 if %1 are wrong")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmncsvalignedcolumns.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -21,7 +23,8 @@
 // cell in a column of another kind (a date among names, a name split over the
 // columns after it);
 // last the most cells. The blank is the weakest: names and notes hold blanks,
-// so it is taken only where no other gives one count.
+// so it is taken only where no other gives one count. Where none does, the
+// lines may still be columns aligned by runs of blanks, where they prove it.
 class CCmnCsvSeparatorChoice
 {
 public:
@@ -30,12 +33,15 @@ public:
     // Chooses for the lines; comment lines pass unseen.
     void Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine);
 
-    // The comma where nothing decides.
-    QChar Separator() const { return m_Taken.m_Separator; }
+    // The comma where nothing decides; the blank for aligned columns.
+    QChar Separator() const { return ColumnStarts().isEmpty() ? m_Taken.m_Separator : QChar(u' '); }
     // The best other separator that gives the lines one count too, which lost
     // on a later ground, or one as good where nothing decided; null where none
     // does.
     QChar Rival() const { return m_Rival.m_Separator; }
+    // Where no separator gives the lines one count, the starts of the columns
+    // aligned by blanks that the lines prove; empty otherwise.
+    const QList<qsizetype> &ColumnStarts() const { return m_Aligned.Starts(); }
     // The separator taken and why, as one sentence without its full stop; where
     // nothing proves it (a tie, no separator giving the lines two fields), that
     // and where to choose another; empty for fewer than two lines. wholeFile: the
@@ -98,4 +104,5 @@ private:
     bool m_Tie = false;
     // The lines neither blank nor comments.
     qsizetype m_Records = 0;
+    CCmnCsvAlignedColumns m_Aligned;
 };

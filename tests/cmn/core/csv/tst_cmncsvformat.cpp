@@ -123,6 +123,13 @@ void TestCmnCsvFormat::fromText_data()
     QTest::newRow("table line") << "none,1,tab,#,1,1,3" << true << "none,1,tab,#,1,1,3";
     QTest::newRow("table line 1 or none written as six items") << "none,1,tab,#,1,1,1" << true << "none,1,tab,#,1,1";
     QTest::newRow("table line not a line") << "none,1,tab,#,1,1,-4" << true << "none,1,tab,#,1,1";
+    QTest::newRow("aligned columns, their table line written too")
+        << "none,1, ,#,1,1,1,@0/6/24" << true << "none,1, ,#,1,1,1,@0/6/24";
+    QTest::newRow("aligned columns drop the quote") << "\",1,comma,#,1,1,2,@0/6" << true << "none,1, ,#,1,1,2,@0/6";
+    QTest::newRow("column starts not rising from 0 ignored")
+        << "none,1, ,#,1,1,1,@0/6/6" << true << "none,1, ,#,1,1";
+    QTest::newRow("column starts not numbers ignored") << "none,1, ,#,1,1,1,@0/x" << true << "none,1, ,#,1,1";
+    QTest::newRow("an eighth item of no columns ignored") << "none,1,tab,#,1,1,1,junk" << true << "none,1,tab,#,1,1";
 }
 
 void TestCmnCsvFormat::fromText()
@@ -683,9 +690,14 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
            "give them as many fields alike: choose the separator on the \"Column Formatting\" page of the import if "
            "commas are wrong";
     // Fixed-width text: runs of blanks between columns, single blanks inside names.
-    QTest::newRow("fixed-width columns: one value a line")
+    QTest::newRow("fixed-width columns: aligned by blanks")
         << QStringList{"Name          Sex  Sire", "Odin          M", "Uschi Big     F", "Lucky         M    Odin"}
-        << QChar(u',')
+        << QChar(u' ')
+        << "The lines were read as columns aligned by blanks: every one of the 4 lines has its 3 columns starting at "
+           "characters 1, 15, 20, with two blanks or more between them; choose a separator on the \"Column "
+           "Formatting\" page of the import if the file has other columns";
+    QTest::newRow("one column of names with blanks: one value a line")
+        << QStringList{"Name", "Odin of the Hill", "Uschi  Big", "Lucky"} << QChar(u',')
         << "No separator gives the lines two fields alike, neither TABs, semicolons, commas, blanks nor another "
            "mark: each line was read as one value; choose the separator on the \"Column Formatting\" page of the "
            "import if the file has columns";
