@@ -826,6 +826,20 @@ void TestMainWindowImport::breedersFiles_data()
                        "file it names written otherwise: 310319 to 00310319, 344049 to 00344049 (lines 5, 6 and 7)",
                        "In the \"Dam\" column, 2 parents written as 344048 were linked to 00344048"}
         << QStringList();
+
+    // A parent's column by its values against a box's numbers that name a few of its animals.
+    QTest::newRow("boxes that leave fewer parents without a line but link fewer")
+        << QByteArray("Nr,Art,Moederdier,Box\n1,F,,\n2,F,,\n3,M,,\n4,F,1,2\n5,F,2,\n6,M,KR/77,1\n7,F,SB-12,\n"
+                      "8,M,4,\n")
+        << QStringList{"1: 2, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , 1", "5: 2, , , 2", "6: 1, , , KR/77",
+                       "7: 2, , , SB-12", "8: 1, , , 4", "KR/77: 2, , , ", "SB-12: 2, , , "}
+        << QStringList{"4: Box=2", "6: Box=1"}
+        << QStringList{"The file does not prove the dam's column: the \"Moederdier\" column was taken as the dam, but "
+                       "the file tells it no better from the \"Box\" column.",
+                       "links 3 parent cells to animals of the file and leaves 2 parent cells naming no animal with a "
+                       "line of its own; the \"Box\" column links 2 and leaves no contradiction: a tie the file does "
+                       "not break"}
+        << QStringList{"rather than the \"Moederdier\" column"};
 }
 
 void TestMainWindowImport::breedersFiles()
