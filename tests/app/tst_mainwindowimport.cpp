@@ -846,6 +846,19 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"The lines were read as columns aligned by blanks: every one of the 4 lines has its 5 columns "
                        "starting at characters 1, 7, 25, 30, 36"}
         << QStringList{"read as one value", "runs of blanks"};
+    // A parent's column by its values against a box's numbers that name a few of its animals.
+    QTest::newRow("boxes that leave fewer parents without a line but link fewer")
+        << QByteArray("Nr,Art,Moederdier,Box\n1,F,,\n2,F,,\n3,M,,\n4,F,1,2\n5,F,2,\n6,M,KR/77,1\n7,F,SB-12,\n"
+                      "8,M,4,\n")
+        << QStringList{"1: 2, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , , 1", "5: 2, , , 2", "6: 1, , , KR/77",
+                       "7: 2, , , SB-12", "8: 1, , , 4", "KR/77: 2, , , ", "SB-12: 2, , , "}
+        << QStringList{"4: Box=2", "6: Box=1"}
+        << QStringList{"The file does not prove the dam's column: the \"Moederdier\" column was taken as the dam, but "
+                       "the file tells it no better from the \"Box\" column.",
+                       "links 3 parent cells to animals of the file and leaves 2 parent cells naming no animal with a "
+                       "line of its own; the \"Box\" column links 2 and leaves no contradiction: a tie the file does "
+                       "not break"}
+        << QStringList{"rather than the \"Moederdier\" column"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -843,6 +843,14 @@ private:
     CBioImportKeyElection m_Key;
 };
 
+// "4 parent cells to animals of the file": the links a parent's reading makes.
+QString LinkedCells(qsizetype count)
+{
+    return QStringLiteral("%1 parent %2 to %3 of the file")
+        .arg(DeductionCount(count), count == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
+             GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
+}
+
 // Whether two columns hold the same value in every row looked at: the same
 // parents under two headings, which need no choice.
 bool SameValues(const QList<QStringList> &rows, qsizetype a, qsizetype b)
@@ -903,8 +911,15 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
                                               ? kBioTermSire
                                               : kBioTermDam,
                                           BioTermLowerCase);
-        if ((alternative.m_Linked || alternative.m_Even) && contradictions.Total() == least.Total()
-            && !SameValues(rows, before, alternative.m_Column)) {
+        using EStanding = CBioImportContradictions::EStanding;
+        const EStanding standing = alternative.m_Linked ? contradictions.AsLinkedParentAgainst(least)
+                                   : contradictions.Total() < least.Total()                        ? EStanding::Better
+                                   : contradictions.Total() == least.Total() && alternative.m_Even ? EStanding::Even
+                                                                                                   : EStanding::Worse;
+        // Equal counts leave nothing to tell; counts that differ are evidence
+        // split between links made and parents left without a line.
+        const bool linksDiffer = contradictions.Links() != least.Links();
+        if (standing == EStanding::Even && !SameValues(rows, before, alternative.m_Column)) {
             ties.append({alternative.m_Field, before, {alternative.m_Column}});
             unproven.append(CBioImportUnprovenDecision::Of(
                 alternative.m_Field, before, run.Heading(before),
@@ -914,14 +929,21 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
                                       ? QStringLiteral("are both headed as the %1's").arg(parent)
                                       : QStringLiteral("both name %1 of the file as a %2 does")
                                             .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), parent);
-            tieNotes.append(
-                QStringLiteral("The \"%1\" column and the \"%2\" column %3, and read either way the file "
-                               "leaves %4: a tie the file does not break. The \"%1\" column was taken as "
-                               "the %5; where the other is, choose it on the Columns page")
-                    .arg(run.Heading(before), run.Heading(alternative.m_Column), alike, least.Text(), parent));
+            const QString readings = linksDiffer
+                                         ? QStringLiteral(
+                                               ": read as the %1, the \"%2\" column links %3 and leaves %4; the \"%5\" "
+                                               "column links %6 and leaves %7")
+                                               .arg(parent, run.Heading(before), LinkedCells(least.Links()),
+                                                    least.Text(), run.Heading(alternative.m_Column),
+                                                    DeductionCount(contradictions.Links()), contradictions.Text())
+                                         : QStringLiteral(", and read either way the file leaves %1").arg(least.Text());
+            tieNotes.append(QStringLiteral("The \"%1\" column and the \"%2\" column %3%4: a tie the file does not "
+                                           "break. The \"%1\" column was taken as the %5; where the other is, choose "
+                                           "it on the Columns page")
+                                .arg(run.Heading(before), run.Heading(alternative.m_Column), alike, readings, parent));
             continue;
         }
-        if (contradictions.Total() >= least.Total())
+        if (standing != EStanding::Better)
             continue;
         const QString why = alternative.m_Linked
                                 ? QStringLiteral("whose values name %1 of the file as well")
@@ -929,10 +951,16 @@ void TryParentAlternatives(const CColumnDeductionRun &run, const CBioImportCols 
                             : alternative.m_Even
                                 ? QStringLiteral("whose heading names the %1 as well").arg(parent)
                                 : QStringLiteral("whose heading names the %1 by a word inside it").arg(parent);
-        taken = QStringLiteral("The \"%1\" column was taken as the %2 rather than the \"%3\" column, %4: read "
-                               "so, the file leaves %5; as taken, %6")
-                    .arg(run.Heading(alternative.m_Column), parent, run.Heading(before), why, least.Text(),
-                         contradictions.Text());
+        // The links are named where they decided, the contradictions alone
+        // not telling the alternative better.
+        const QString readings =
+            contradictions.Total() >= least.Total()
+                ? QStringLiteral("read so, the file links %1 and leaves %2; as taken, it links %3 and leaves %4")
+                      .arg(LinkedCells(least.Links()), least.Text(), DeductionCount(contradictions.Links()),
+                           contradictions.Text())
+                : QStringLiteral("read so, the file leaves %1; as taken, %2").arg(least.Text(), contradictions.Text());
+        taken = QStringLiteral("The \"%1\" column was taken as the %2 rather than the \"%3\" column, %4: %5")
+                    .arg(run.Heading(alternative.m_Column), parent, run.Heading(before), why, readings);
         least = contradictions;
         // Taken by its values over another column, it may hold other numbers
         // that happen to name animals: they are kept as written too.

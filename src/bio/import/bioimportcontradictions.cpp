@@ -90,6 +90,22 @@ CBioImportContradictions::CBioImportContradictions(const CBioImportEvidence &evi
     }
 }
 
+CBioImportContradictions::EStanding
+CBioImportContradictions::AsLinkedParentAgainst(const CBioImportContradictions &other) const
+{
+    if (Unsound() != other.Unsound())
+        return Unsound() < other.Unsound() ? EStanding::Better : EStanding::Worse;
+    const bool linksMore = m_Links > other.m_Links;
+    const bool linksFewer = m_Links < other.m_Links;
+    const bool leavesFewer = m_WithoutLine < other.m_WithoutLine;
+    const bool leavesMore = m_WithoutLine > other.m_WithoutLine;
+    if ((linksMore && !leavesMore) || (!linksFewer && leavesFewer))
+        return EStanding::Better;
+    if ((linksFewer && !leavesFewer) || (!linksMore && leavesMore))
+        return EStanding::Worse;
+    return EStanding::Even;
+}
+
 QString CBioImportContradictions::Text() const
 {
     const auto count = [](qsizetype n) { return CmnIntWithThousands(qint32(std::min<qsizetype>(n, INT_MAX))); };

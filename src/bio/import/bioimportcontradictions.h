@@ -28,6 +28,15 @@ public:
     qsizetype Unsound() const { return m_OwnParents + m_OwnAncestors + m_OtherSex + m_YoungerParents; }
     // Parent cells that name an animal with a line of its own.
     qsizetype Links() const { return m_Links; }
+
+    enum class EStanding { Better, Worse, Even };
+    // How this reading of a parent's column stands against another that
+    // reads a column of the file's animals too. Unsound contradictions weigh
+    // first; then the links made, since a pedigree's outside parents make
+    // cells without a line a weak sign: fewer of those alone never beat more
+    // links. Evidence split between the two (one links more, the other leaves
+    // fewer without a line) is Even, as are equal counts.
+    EStanding AsLinkedParentAgainst(const CBioImportContradictions &other) const;
     // The counts in words ("49 animals their own sire or dam, 2 parents of the
     // other sex"), "no contradiction" for none.
     QString Text() const;

@@ -1,5 +1,6 @@
 #include "bioimportcols.h"
 #include "bioimportcolumndeduction.h"
+#include "bioimportcontradictions.h"
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
 #include "importevidencetesting.h"
@@ -9,7 +10,10 @@
 #include "cmndate.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +144,7 @@ private slots:
     void electsTheKeyTheParentsName();
     void takesTheParentColumnTheRegisterBacks_data();
     void takesTheParentColumnTheRegisterBacks();
+    void neverTakesAParentColumnThatLinksFewerAsSound();
     void statesEveryDecisionTheFileDoesNotProve_data();
     void statesEveryDecisionTheFileDoesNotProve();
     void provesSexWordsByTheParents_data();
@@ -928,6 +933,23 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
                        "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
                        "their offspring; as taken, no contradiction"}
         << QStringList{};
+    // Boxes whose few numbers happen to name females, beside the dams' own
+    // column, which names more of the file's animals and, as pedigrees do,
+    // dams from outside it by their stud-book numbers: that the boxes leave
+    // no parent without a line does not outweigh the links they lack.
+    QTest::newRow("boxes that leave fewer parents without a line but link fewer")
+        << QByteArray("Nr,Art,Moederdier,Box\n1,F,,\n2,F,,\n3,M,,\n4,F,1,2\n5,F,2,\n6,M,KR/77,1\n7,F,SB-12,\n"
+                      "8,M,4,\n")
+        << QStringList{"1,1,Nr", "4,1,Art", "3,1,Moederdier", "12,3,Box"}
+        << QStringList{"The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"Moederdier\" column was taken as Dam ID: its values name other animals of the file, "
+                       "most of them female",
+                       "The \"Moederdier\" column and the \"Box\" column both name animals of the file as a dam "
+                       "does: read as the dam, the \"Moederdier\" column links 3 parent cells to animals of the file "
+                       "and leaves 2 parent cells naming no animal with a line of its own; the \"Box\" column links 2 "
+                       "and leaves no contradiction: a tie the file does not break. The \"Moederdier\" column was "
+                       "taken as the dam; where the other is, choose it on the Columns page"}
+        << QStringList{"3:2:3"};
     // A litter's numbers name only an animal of no known sex; the sires' own
     // column, standing after it, names males.
     QTest::newRow("litters naming an animal of no sex before the sires")
@@ -959,6 +981,63 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks()
         asked.append(QStringLiteral("%1:%2:%3").arg(tie.m_Field).arg(tie.m_Taken).arg(others.join(u',')));
     }
     QCOMPARE(asked, ties);
+}
+
+// Herds whose dams' column, under a heading the table lacks, names founders of
+// the file and dams from outside it, beside boxes of small numbers, some of
+// which name animals. Whichever is taken as the dam without asking, the other
+// never links more of the file's animals unless it holds more unsound
+// contradictions: outside parents alone never decide.
+void TestBioImportColumnDeduction::neverTakesAParentColumnThatLinksFewerAsSound()
+{
+    QRandomGenerator random(20261215);
+    int split = 0;
+    for (int file = 0; file < 200; ++file) {
+        const int founders = 4 + int(random.bounded(5));
+        const int offspring = 3 + int(random.bounded(8));
+        QByteArray text("Nr,Art,Moederdier,Box\n");
+        for (int i = 1; i <= founders; ++i)
+            text += QByteArray::number(i) + (i % 3 ? ",F,," : ",M,,") + '\n';
+        // Most of the dams' cells name the file's animals, as a parent's column
+        // read by its values does; the rest name dams from outside.
+        int linked = 0;
+        int outside = 0;
+        for (int i = founders + 1; i <= founders + offspring; ++i) {
+            quint32 dam = random.bounded(3);
+            if (dam == 1 && outside + 1 >= linked)
+                dam = 2;
+            linked += dam == 2;
+            outside += dam == 1;
+            const QByteArray damCell = dam == 0   ? QByteArray()
+                                       : dam == 1 ? "SB-" + QByteArray::number(random.bounded(100, 999))
+                                                  : QByteArray::number(1 + random.bounded(founders));
+            const QByteArray box = random.bounded(2) ? QByteArray::number(1 + random.bounded(founders + 2)) : "";
+            text += QByteArray::number(i) + (random.bounded(2) ? ",F," : ",M,") + damCell + ',' + box + '\n';
+        }
+        const CBioImportEvidence evidence = OrvGatheredEvidence(text);
+        const CDeducedFromFile deduced = DeducedFromFile(text);
+        const qint32 taken = deduced.m_Cols.IndexOfField(BioImportFieldDamId);
+        const bool asked = std::any_of(
+            deduced.m_Facts.m_Ties.cbegin(), deduced.m_Facts.m_Ties.cend(),
+            [](const CBioImportColumnTie &tie) { return tie.m_Field == BioImportFieldDamId; });
+        split += asked;
+        if (asked || (taken != 2 && taken != 3) || deduced.m_Cols.m_Cols.value(5 - taken).m_Field != BioImportFieldUser)
+            continue;
+        CBioImportCols other = deduced.m_Cols;
+        other.m_Cols[taken].m_Field = BioImportFieldUser;
+        other.m_Cols[5 - taken].m_Field = BioImportFieldDamId;
+        const CBioImportContradictions asTaken(evidence, evidence.SpreadRows(), deduced.m_Cols);
+        const CBioImportContradictions otherwise(evidence, evidence.SpreadRows(), other);
+        QVERIFY2(asTaken.Links() >= otherwise.Links() || asTaken.Unsound() < otherwise.Unsound(),
+                 qPrintable(QStringLiteral("%1\nas taken: %2 links, %3; otherwise: %4 links, %5")
+                                .arg(QString::fromUtf8(text))
+                                .arg(asTaken.Links())
+                                .arg(asTaken.Text())
+                                .arg(otherwise.Links())
+                                .arg(otherwise.Text())));
+    }
+    // The generator reaches the evidence split between links and parents without a line.
+    QVERIFY2(split > 0, "no file asked which column is the dam");
 }
 
 void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve_data()
