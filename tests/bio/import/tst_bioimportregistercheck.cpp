@@ -185,7 +185,7 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
     QTest::newRow("initials, particles and hyphens")
         << QByteArray("ID,Name\n1,Ch. A.B. Rex v.d. Hoeve\n2,Jean-Pierre-Paul de l'Ours\n3,\"Bella (\"\"B.\"\")\"\n");
     QTest::newRow("accents read as written")
-        << QByteArray("ID,Name\n1,Zo\xc3\xab\n2,M\xc3\xbcller's \xc3\x89clair\n3,\xc3\x85sa \xc3\x98stby\n");
+        << QByteArray("ID,Name\n1,Zo\xc3\xab\n2,M\xc3\xbcller's \xc3\x89" "clair\n3,\xc3\x85sa \xc3\x98stby\n");
     QTest::newRow("tags that differ in leading zeros, each a line")
         << QByteArray("ID,Name,Sire\n0918,Rex,\n918,Max,\n0919,Pup,918\n");
     QTest::newRow("bought-in parents that differ in leading zeros")
