@@ -859,6 +859,10 @@ void TestMainWindowImport::breedersFiles_data()
                        "line of its own; the \"Box\" column links 2 and leaves no contradiction: a tie the file does "
                        "not break"}
         << QStringList{"rather than the \"Moederdier\" column"};
+    // Lone CRs, a huge parent cell, full-width digits.
+    QTest::newRow("a blank line ended by LF before lone CRs, the last line without its end")
+        << QByteArray("a\n\n\r\r\rb") << QStringList{"b: 0, , , "} << QStringList() << QStringList()
+        << QStringList{"Please report this fault"};
 }
 
 void TestMainWindowImport::breedersFiles()
