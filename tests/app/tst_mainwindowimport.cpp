@@ -863,6 +863,15 @@ void TestMainWindowImport::breedersFiles_data()
     QTest::newRow("a blank line ended by LF before lone CRs, the last line without its end")
         << QByteArray("a\n\n\r\r\rb") << QStringList{"b: 0, , , "} << QStringList() << QStringList()
         << QStringList{"Please report this fault"};
+    QTest::newRow("parents in full-width digits beside ASCII IDs")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n123,Rex,M,,\n124,Bella,F,,\n125,Pup,M,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,"
+                      "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x94\n126,Pip,F,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,124\n")
+        << QStringList{"Bella: 2, , , ", "Pip: 2, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList{"Pup: ID=125"}
+        << QStringList{"In the \"Sire\" column, 2 parents written as １２３ were linked to 123, each to the one key of "
+                       "the file it names written otherwise (lines 4 and 5).",
+                       "In the \"Dam\" column, 1 parent written as １２４ was linked to 124"}
+        << QStringList{"Please report this fault", "no line of their own"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -1567,6 +1567,22 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QStringList{"In the \"Sire\" column, 1 parent written as 918 was linked to 0918, each to the one key of "
                        "the file it names written otherwise (line 3)."}
         << QString();
+    // Digits typed in a Japanese input mode, or in Arabic script, beside ASCII keys, and the other way round.
+    QTest::newRow("digits of other scripts")
+        << QByteArray("ID,Sire,Dam,Name\n123,,,Rex\n124,,,Bella\n125,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,"
+                      "\xD9\xA1\xD9\xA2\xD9\xA4,Pup\n126,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,,Pip\n")
+        << kHeadedTextIds << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 2 parents written as １２３ were linked to 123, each to the one key of "
+                       "the file it names written otherwise (lines 4 and 5).",
+                       "In the \"Dam\" column, 1 parent written as ١٢٤ was linked to 124, each to the one key of the "
+                       "file it names written otherwise (line 4)."}
+        << QString();
+    QTest::newRow("a key in full-width digits, its leading zero lost")
+        << QByteArray("ID,Sire,Dam,Name\n\xEF\xBC\x90\xEF\xBC\x99\xEF\xBC\x91\xEF\xBC\x98,,,Rex\n0919,918,,Pup\n")
+        << kHeadedTextIds << "Rex/1// Pup/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 1 parent written as 918 was linked to ０９１８, each to the one key of "
+                       "the file it names written otherwise (line 3)."}
+        << QString();
     QTest::newRow("a key inside the cell")
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,J\xC3\xB6rg\nSZ 2140335,J\xC3\xB6rg vom Lindenhof (SZ 2140334),"
                       "Asta vom Hof (SZ 17),Pup\nSZ 2140336,Odin SZ 2140335,,Pup 2\n")
@@ -1651,8 +1667,9 @@ void TestBioRegImport::linksParentsWrittenOtherwise()
 }
 
 // The keys of generated files, their parents' cells rewritten at random as a
-// decimal, without leading zeros, in other letter case or blanks, or inside a
-// name's cell: every link is the one the file written plainly makes.
+// decimal, without leading zeros, in full-width digits, in other letter case
+// or blanks, or inside a name's cell: every link is the one the file written
+// plainly makes.
 void TestBioRegImport::linksGeneratedParentsWrittenOtherwise()
 {
     constexpr quint32 kSeeds = 300;
@@ -1684,8 +1701,13 @@ void TestBioRegImport::linksGeneratedParentsWrittenOtherwise()
             const bool digits = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.isDigit(); });
             const bool letters = std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetter(); });
             QStringList variants;
-            if (digits)
-                variants << key + QStringLiteral(".0") << QString::number(key.toLongLong()) + QStringLiteral(".00");
+            if (digits) {
+                QString fullWidth = key;
+                for (QChar &c : fullWidth)
+                    c = QChar(c.unicode() - u'0' + 0xFF10);
+                variants << key + QStringLiteral(".0") << QString::number(key.toLongLong()) + QStringLiteral(".00")
+                         << fullWidth;
+            }
             if (digits && key.startsWith(u'0') && key.toLongLong() > 0)
                 variants << QString::number(key.toLongLong());
             if (letters)
