@@ -487,9 +487,8 @@ void TestDocumentWidget::paintsAHugeNameCheaply()
     const auto [plain, plainNull] = firstPaint(QStringLiteral("1234567890"));
     const auto [huge, hugeNull] = firstPaint(QString(2'000'000, u'7'));
     QVERIFY(!plainNull && !hugeNull);
-    QVERIFY2(huge < 10 * plain + 1'000'000'000LL, qPrintable(QStringLiteral("%1 ms against %2 ms")
-                                                            .arg(huge / 1000000)
-                                                            .arg(plain / 1000000)));
+    QVERIFY2(huge < 10 * plain + 1'000'000'000LL,
+             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(huge / 1000000).arg(plain / 1000000)));
 }
 
 QTEST_MAIN(TestDocumentWidget)

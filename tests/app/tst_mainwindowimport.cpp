@@ -866,8 +866,9 @@ void TestMainWindowImport::breedersFiles_data()
         << QByteArray("a\n\n\r\r\rb") << QStringList{"b: 0, , , "} << QStringList() << QStringList()
         << QStringList{"Please report this fault"};
     QTest::newRow("parents in full-width digits beside ASCII IDs")
-        << QByteArray("ID,Name,Sex,Sire,Dam\n123,Rex,M,,\n124,Bella,F,,\n125,Pup,M,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,"
-                      "\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x94\n126,Pip,F,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,124\n")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n123,Rex,M,,\n124,Bella,F,,\n"
+                      "125,Pup,M,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x94\n"
+                      "126,Pip,F,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,124\n")
         << QStringList{"Bella: 2, , , ", "Pip: 2, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
         << QStringList{"Pup: ID=125"}
         << QStringList{"In the \"Sire\" column, 2 parents written as １２３ were linked to 123, each to the one key of "
@@ -948,18 +949,18 @@ void TestMainWindowImport::hugeParentCellIsNamedAndPaintedCheaply()
     const SRun plain = importAndPaint("1234567890");
     const QString digits(2'000'000, u'7');
     const SRun huge = importAndPaint(digits.toLatin1());
-    QCOMPARE(huge.m_Pedigrees, (QStringList{digits + ": 1, , , ", "Bella: 2, , , ", "Pup: 1, , " + digits + ", Bella",
-                                            "Rex: 1, , , "}));
+    QCOMPARE(huge.m_Pedigrees,
+             (QStringList{digits + ": 1, , , ", "Bella: 2, , , ", "Pup: 1, , " + digits + ", Bella", "Rex: 1, , , "}));
     QCOMPARE(huge.m_Messages.filter(QStringLiteral("characters a list")),
              QStringList{"In the \"Sire\" column, 1 value is longer than the 1,000 characters a list, chart or "
                          "message shows (the longest 2,000,000 characters): kept whole, and shown cut to the first "
                          "1,000 (line 4)."});
     // Copy and Save give the messages whole.
     QVERIFY(huge.m_Messages.join(u'\n').contains(digits));
-    QVERIFY2(huge.m_FirstPaint < 10 * plain.m_FirstPaint + 1'000'000'000LL,
-             qPrintable(QStringLiteral("%1 ms against %2 ms")
-                            .arg(huge.m_FirstPaint / 1000000)
-                            .arg(plain.m_FirstPaint / 1000000)));
+    QVERIFY2(
+        huge.m_FirstPaint < 10 * plain.m_FirstPaint + 1'000'000'000LL,
+        qPrintable(
+            QStringLiteral("%1 ms against %2 ms").arg(huge.m_FirstPaint / 1000000).arg(plain.m_FirstPaint / 1000000)));
 }
 
 void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()

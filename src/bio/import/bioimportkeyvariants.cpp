@@ -150,7 +150,7 @@ void CBioImportKeyVariants::LooseInto(QStringView value, bool keysAreNames, QStr
         // A digit of another script ("１２３" typed in a Japanese input mode)
         // is the ASCII digit of its value.
         const char16_t u = c.unicode();
-        loose += u < 0x80 ? QChar(u >= u'a' && u <= u'z' ? u - 32 : u)
+        loose += u < 0x80      ? QChar(u >= u'a' && u <= u'z' ? u - 32 : u)
                  : c.isDigit() ? QChar(u'0' + c.digitValue())
                                : c.toUpper();
     }

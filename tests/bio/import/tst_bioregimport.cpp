@@ -985,7 +985,8 @@ void TestBioRegImport::readsLineEndsAlike_data()
     QTest::addColumn<QByteArray>("mixed");
     QTest::addColumn<QByteArray>("lineFeeds");
 
-    QTest::newRow("a blank line ended by LF before lone CRs") << QByteArray("a\n\n\r\r\rb") << QByteArray("a\n\n\n\n\nb");
+    QTest::newRow("a blank line ended by LF before lone CRs")
+        << QByteArray("a\n\n\r\r\rb") << QByteArray("a\n\n\n\n\nb");
     QTest::newRow("the same under a heading")
         << QByteArray("ID\na\n\n\r\r\rb") << QByteArray("ID\na\n\n\n\n\nb");
     QTest::newRow("two LFs, then CR LF")
@@ -1028,7 +1029,7 @@ void TestBioRegImport::readsGeneratedMixesOfLineEndsAlike()
             if (quotedEnds && random.bounded(2) == 0)
                 name = "\"" + name + "\tof Ely\"";
             const QByteArray sire = row > 1 && random.bounded(2) == 0 ? QByteArray::number(random.bounded(1, row))
-                                                                       : QByteArray();
+                                                                      : QByteArray();
             lines.append(oneColumn ? id : id + ',' + name + ',' + sire);
         }
         while (random.bounded(3) == 0)
