@@ -28,6 +28,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +131,8 @@ private slots:
     void reportsFieldNamesThatClashWithTheTerminology();
     void rendersAFourGenerationPedigree();
     void rendersConvertedOlderThemes();
+    void paintsAHugeNameCheaply_data();
+    void paintsAHugeNameCheaply();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -446,6 +449,46 @@ void TestDocumentWidget::rendersConvertedOlderThemes()
                                                 : QStringLiteral("documentwidget-default.png")));
     }
     QVERIFY(pictures[0] != pictures[1]);
+}
+
+void TestDocumentWidget::paintsAHugeNameCheaply_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the pedigree") << QStringLiteral("PEDIGREE");
+    QTest::newRow("the cover sheet") << QStringLiteral("COVERSHEET");
+}
+
+// A parent named by a damaged file's cell of two million digits, as the import
+// keeps it: the window's first paint of the list and the chart that hold it
+// costs about what it costs for a parent of a plain name.
+void TestDocumentWidget::paintsAHugeNameCheaply()
+{
+    QFETCH(QString, kind);
+    const auto firstPaint = [&kind](const QString &sireName) {
+        CFixture fixture;
+        const QSharedPointer<CDocument> document = fixture.NewDocument(20);
+        CBioReg &reg = *document->GetRegister();
+        const int sire = AddAnimal(reg, sireName, 1);
+        const int subject = AddAnimal(reg, QStringLiteral("Pup"), 1, sire);
+        CDocumentStickyStates states;
+        states.m_SelectedKind = kind;
+        states.m_Pedigree->m_SubjectRecNo = subject;
+        states.m_CoverSheet->m_SubjectRecNo = subject;
+        fixture.Install(document, CDocumentSettings(), states);
+        fixture.m_Window.resize(1400, 900);
+        QElapsedTimer timer;
+        timer.start();
+        fixture.m_Window.show();
+        const QImage picture = fixture.m_Window.grab().toImage();
+        const qint64 spent = timer.nsecsElapsed();
+        return std::pair{spent, picture.isNull()};
+    };
+    firstPaint(QStringLiteral("Warm up"));
+    const auto [plain, plainNull] = firstPaint(QStringLiteral("1234567890"));
+    const auto [huge, hugeNull] = firstPaint(QString(2'000'000, u'7'));
+    QVERIFY(!plainNull && !hugeNull);
+    QVERIFY2(huge < 10 * plain + 1'000'000'000LL,
+             qPrintable(QStringLiteral("%1 ms against %2 ms").arg(huge / 1000000).arg(plain / 1000000)));
 }
 
 QTEST_MAIN(TestDocumentWidget)

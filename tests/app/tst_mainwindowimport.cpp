@@ -25,6 +25,7 @@
 #include "testspreadsheet.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -56,6 +57,7 @@ private slots:
     void secondReadingNamesTheHeadingLineTheBreederMissed();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
     void generatedSpreadsheetsArriveThroughTheWizard();
+    void hugeParentCellIsNamedAndPaintedCheaply();
 
 private:
     // What an import through the window must leave: the animals as OrvPedigrees
@@ -859,6 +861,20 @@ void TestMainWindowImport::breedersFiles_data()
                        "line of its own; the \"Box\" column links 2 and leaves no contradiction: a tie the file does "
                        "not break"}
         << QStringList{"rather than the \"Moederdier\" column"};
+    // Lone CRs, a huge parent cell, full-width digits.
+    QTest::newRow("a blank line ended by LF before lone CRs, the last line without its end")
+        << QByteArray("a\n\n\r\r\rb") << QStringList{"b: 0, , , "} << QStringList() << QStringList()
+        << QStringList{"Please report this fault"};
+    QTest::newRow("parents in full-width digits beside ASCII IDs")
+        << QByteArray("ID,Name,Sex,Sire,Dam\n123,Rex,M,,\n124,Bella,F,,\n"
+                      "125,Pup,M,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x94\n"
+                      "126,Pip,F,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,124\n")
+        << QStringList{"Bella: 2, , , ", "Pip: 2, , Rex, Bella", "Pup: 1, , Rex, Bella", "Rex: 1, , , "}
+        << QStringList{"Pup: ID=125"}
+        << QStringList{"In the \"Sire\" column, 2 parents written as １２３ were linked to 123, each to the one key of "
+                       "the file it names written otherwise (lines 4 and 5).",
+                       "In the \"Dam\" column, 1 parent written as １２４ was linked to 124"}
+        << QStringList{"Please report this fault", "no line of their own"};
 }
 
 void TestMainWindowImport::breedersFiles()
@@ -897,6 +913,54 @@ void TestMainWindowImport::ImportAndCheck(const QByteArray &bytes, const CImport
         QVERIFY2(messages.filter(text).size() == 1, qPrintable(text + QStringLiteral(" not once in:\n") + story));
     for (const QString &text : expected.m_Unnamed)
         QVERIFY2(!story.contains(text), qPrintable(text + QStringLiteral(" in:\n") + story));
+}
+
+// A damaged file's parent cell of two million digits: the import keeps it
+// whole and says so, and the window's first paint after it costs about what it
+// costs after a parent of a plain ID. Unbounded, the messages panel measured the
+// message that quotes it for five seconds.
+void TestMainWindowImport::hugeParentCellIsNamedAndPaintedCheaply()
+{
+    const CCmnDateProviderScope today(
+        CCmnDateProvider(kImportToday, QLocale(QLocale::English, QLocale::UnitedKingdom)));
+    struct SRun
+    {
+        qint64 m_FirstPaint = 0;
+        QStringList m_Pedigrees;
+        QStringList m_Messages;
+    };
+    const auto importAndPaint = [this](const QByteArray &sire) {
+        const QByteArray bytes = "ID,Name,Sex,Sire,Dam\n1,Rex,M,,\n2,Bella,F,,\n3,Pup,M," + sire + ",2\n";
+        CMainWindow window;
+        window.resize(1400, 900);
+        OrvImportShowingBoxes(window, OrvWriteImportFile(*m_Folder, QStringLiteral("herd.csv"), bytes));
+        SRun run;
+        QElapsedTimer timer;
+        timer.start();
+        window.show();
+        const QImage picture = window.grab().toImage();
+        run.m_FirstPaint = timer.nsecsElapsed();
+        run.m_Messages = window.Messages();
+        if (window.HasDocument())
+            run.m_Pedigrees = OrvPedigrees(*window.Document()->GetRegister());
+        return run;
+    };
+    importAndPaint("1");
+    const SRun plain = importAndPaint("1234567890");
+    const QString digits(2'000'000, u'7');
+    const SRun huge = importAndPaint(digits.toLatin1());
+    QCOMPARE(huge.m_Pedigrees,
+             (QStringList{digits + ": 1, , , ", "Bella: 2, , , ", "Pup: 1, , " + digits + ", Bella", "Rex: 1, , , "}));
+    QCOMPARE(huge.m_Messages.filter(QStringLiteral("characters a list")),
+             QStringList{"In the \"Sire\" column, 1 value is longer than the 1,000 characters a list, chart or "
+                         "message shows (the longest 2,000,000 characters): kept whole, and shown cut to the first "
+                         "1,000 (line 4)."});
+    // Copy and Save give the messages whole.
+    QVERIFY(huge.m_Messages.join(u'\n').contains(digits));
+    QVERIFY2(
+        huge.m_FirstPaint < 10 * plain.m_FirstPaint + 1'000'000'000LL,
+        qPrintable(
+            QStringLiteral("%1 ms against %2 ms").arg(huge.m_FirstPaint / 1000000).arg(plain.m_FirstPaint / 1000000)));
 }
 
 void TestMainWindowImport::everyLineAndColumnIsAccountedFor_data()

@@ -147,8 +147,12 @@ void CBioImportKeyVariants::LooseInto(QStringView value, bool keysAreNames, QStr
             loose += u' ';
         blank = false;
         // Most keys are ASCII: upper-cased without a look at the Unicode tables.
-        loose += c.unicode() < 0x80 ? QChar(c.unicode() >= u'a' && c.unicode() <= u'z' ? c.unicode() - 32 : c.unicode())
-                                    : c.toUpper();
+        // A digit of another script ("１２３" typed in a Japanese input mode)
+        // is the ASCII digit of its value.
+        const char16_t u = c.unicode();
+        loose += u < 0x80      ? QChar(u >= u'a' && u <= u'z' ? u - 32 : u)
+                 : c.isDigit() ? QChar(u'0' + c.digitValue())
+                               : c.toUpper();
     }
     if (loose.isEmpty() || !KeyVariantsIsDigit(loose.front()))
         return;
@@ -222,7 +226,7 @@ bool CBioImportKeyVariants::IsOwnLooseForm(QStringView text)
         return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u >= 0x80 ? c.isSpace() || c.toUpper() != c : u <= u' ' || (u >= u'a' && u <= u'z'))
+        if (u >= 0x80 ? c.isSpace() || c.isDigit() || c.toUpper() != c : u <= u' ' || (u >= u'a' && u <= u'z'))
             return false;
         if (number && !KeyVariantsIsDigit(c))
             return false;

@@ -9,7 +9,8 @@
 
 // Finds the key that a parent's value names where the file writes it otherwise
 // than the key column: a number's value ("100049.0", "1.00049e5" for 100049, "918"
-// for "0918"), letter case and blanks ("sz  2140334" for "SZ 2140334"), or a key
+// for "0918", "１２３" in full-width digits for 123), letter case and blanks
+// ("sz  2140334" for "SZ 2140334"), or a key
 // inside the cell, in brackets or as whole words at its end ("Jörg vom Lindenhof
 // (SZ 2140334)"). Where the keys are names, only letter case and blanks count,
 // and a number's value where the whole name is a number: words inside a name
@@ -39,8 +40,8 @@ public:
     SFound Find(QStringView value) const;
 
     // The form under which a whole value is compared with the keys: letters in
-    // upper case without blanks, and a whole number as its digits without
-    // leading zeros, however written. Names keep one blank between words.
+    // upper case without blanks, every decimal digit as its ASCII digit, and a
+    // whole number as its digits without leading zeros, however written. Names keep one blank between words.
     static QString Loose(QStringView value, bool keysAreNames);
     static void LooseInto(QStringView value, bool keysAreNames, QString &loose);
 

@@ -480,6 +480,11 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
         QString cleaned;
         const int dropped = BioCleanImportCell(cell, cleaned);
         cell = CmnTrimmedView(cell);
+        if (cell.size() > CmnMostShownCharacters) [[unlikely]] {
+            SLongCells &longCells = m_LongCells[i];
+            longCells.m_Lines.Add(line);
+            longCells.m_Longest = std::max(longCells.m_Longest, cell.size());
+        }
         if (dropped)
             m_Report.NamedCells().Mark(line, i);
         if (dropped & BioImportCellDroppedNul)
@@ -1154,8 +1159,28 @@ QString CBioImportRowReader::ColumnLabel(qsizetype column) const
     return BioImportColumnLabel(m_Cols, column);
 }
 
+// A value of megabytes is a damaged file's more often than a breeder's, but no
+// value is lost without a word: it is kept whole, and the lists, charts and
+// messages that show it cut it to what a screen holds.
+void CBioImportRowReader::ReportLongCells()
+{
+    for (auto it = m_LongCells.cbegin(); it != m_LongCells.cend(); ++it) {
+        const qsizetype count = it->m_Lines.Count();
+        m_Report.Notice(
+            CBioImportReport::NoticeReading,
+            it->m_Lines.WithLines(
+                QStringLiteral("In the \"%1\" column, %2 longer than the %3 characters a list, chart or message "
+                               "shows (the longest %4 characters): kept whole, and shown cut to the first %3")
+                    .arg(ColumnLabel(it.key()),
+                         count == 1 ? QStringLiteral("1 value is")
+                                    : QStringLiteral("%1 values are").arg(RowReaderCount(count)),
+                         RowReaderCount(CmnMostShownCharacters), RowReaderCount(it->m_Longest))));
+    }
+}
+
 void CBioImportRowReader::ReportColumns()
 {
+    ReportLongCells();
     const QString animals = GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase);
     const QString animal = GetBioTerm(kBioTermAnimal, BioTermLowerCase);
     for (const QString &word : std::as_const(m_UnknownSexOrder)) {

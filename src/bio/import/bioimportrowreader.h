@@ -161,6 +161,7 @@ private:
     QString ComputedValue(size_t index) const;
     void ReportDatesWrittenOtherwise(qsizetype column);
     void ReportTimesLeftOut(qsizetype column);
+    void ReportLongCells();
 
     // Dates a column writes otherwise than its format, though they read: how
     // many, the first of them with its line, and their lines.
@@ -270,6 +271,14 @@ private:
         bool m_Decomposed;
     };
     std::vector<SParentForm> m_ParentForms;
+    // Cells longer than a list, a chart or a message shows, by column: kept
+    // whole, and said so.
+    struct SLongCells
+    {
+        CBioImportLineList m_Lines;
+        qsizetype m_Longest = 0;
+    };
+    QMap<qsizetype, SLongCells> m_LongCells;
     // Parents' cells that say "no parent" in a word ("Nan", "None"), which may
     // yet be the key or name of an animal of the file: settled once every row
     // is read. The words, each once, and the cells that hold them.

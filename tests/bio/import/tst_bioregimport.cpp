@@ -291,6 +291,9 @@ private slots:
     void accountsForEveryLine_data();
     void accountsForEveryLine();
     void unbalancedAccountIsAFault();
+    void readsLineEndsAlike_data();
+    void readsLineEndsAlike();
+    void readsGeneratedMixesOfLineEndsAlike();
     void keyAccountNamesTheColumnTheParentsName_data();
     void keyAccountNamesTheColumnTheParentsName();
     void accountHoldsTheImportToTheSecondReading_data();
@@ -951,6 +954,104 @@ void TestBioRegImport::unbalancedAccountIsAFault()
     QCOMPARE(named.Lines().last(), QStringLiteral("4 lines: 1 dog, 1 inside quoted cells, 1 heading, 1 named."));
 }
 
+namespace {
+
+// The import of a file whose lines end in LF, CR LF and lone CRs mixed never
+// blames itself, and gives the animals the file gives written with LF alone.
+// The empty string where it does; else what went wrong.
+QString LineEndsReadAlike(const QByteArray &mixed, const QByteArray &lineFeeds, bool sameAnimals)
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, mixed);
+    const QString story = QString::fromUtf8(mixed.toPercentEncoding(",\"", "")) + u'\n' + run.m_Messages.join(u'\n');
+    if (!run.m_Messages.filter(QStringLiteral("Please report this fault")).isEmpty())
+        return QStringLiteral("blames itself:\n") + story;
+    CBioReg plainReg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport plain = OrvImportAutomatically(plainReg, lineFeeds);
+    // A file of one line but for blank ones is refused alike, its line a heading.
+    if (run.m_Result != plain.m_Result)
+        return QStringLiteral("\"%1\" against \"%2\" of LF alone\n%3")
+            .arg(run.m_Result.Message(), plain.m_Result.Message(), story);
+    if (sameAnimals ? Animals(reg) != Animals(plainReg) : reg.GetRecordCount() != plainReg.GetRecordCount())
+        return QStringLiteral("other animals: %1 against %2 of LF alone\n%3")
+            .arg(Animals(reg), Animals(plainReg), story);
+    return QString();
+}
+
+} // namespace
+
+void TestBioRegImport::readsLineEndsAlike_data()
+{
+    QTest::addColumn<QByteArray>("mixed");
+    QTest::addColumn<QByteArray>("lineFeeds");
+
+    QTest::newRow("a blank line ended by LF before lone CRs")
+        << QByteArray("a\n\n\r\r\rb") << QByteArray("a\n\n\n\n\nb");
+    QTest::newRow("the same under a heading")
+        << QByteArray("ID\na\n\n\r\r\rb") << QByteArray("ID\na\n\n\n\n\nb");
+    QTest::newRow("two LFs, then CR LF")
+        << QByteArray("ID,Sire\n\n1,\r\n2,1\r\n3,1\r") << QByteArray("ID,Sire\n\n1,\n2,1\n3,1\n");
+    QTest::newRow("LF after LF in a file of CR LF lines")
+        << QByteArray("ID,Sire\r\n1,\n\n2,1\r\n3,1\r\n") << QByteArray("ID,Sire\n1,\n\n2,1\n3,1\n");
+    QTest::newRow("blank lines ended by CR between LF lines")
+        << QByteArray("ID,Sire\n1,\r\r\n2,1\n3,1") << QByteArray("ID,Sire\n1,\n\n2,1\n3,1");
+}
+
+void TestBioRegImport::readsLineEndsAlike()
+{
+    QFETCH(QByteArray, mixed);
+    QFETCH(QByteArray, lineFeeds);
+    const QString fault = LineEndsReadAlike(mixed, lineFeeds, true);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// Small files mixing LF, CR LF and lone CRs at random, with blank lines, a last
+// line with or without its end, and quoted values holding line ends.
+void TestBioRegImport::readsGeneratedMixesOfLineEndsAlike()
+{
+    constexpr quint32 kSeeds = 600;
+    const QByteArray ends[] = {"\n", "\r\n", "\r"};
+    qsizetype faults = 0;
+    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
+        QRandomGenerator random(seed);
+        const bool oneColumn = random.bounded(3) == 0;
+        const bool quotedEnds = !oneColumn && random.bounded(3) == 0;
+        // The lines, a quoted value's line end marked by a TAB.
+        QList<QByteArray> lines;
+        if (!oneColumn || random.bounded(2) == 0)
+            lines.append(oneColumn ? "ID" : "ID,Name,Sire");
+        const int rows = random.bounded(1, 7);
+        for (int row = 1; row <= rows; ++row) {
+            while (random.bounded(3) == 0)
+                lines.append(QByteArray());
+            const QByteArray id = (oneColumn ? "A" : "") + QByteArray::number(row);
+            QByteArray name = "N" + QByteArray::number(row);
+            if (quotedEnds && random.bounded(2) == 0)
+                name = "\"" + name + "\tof Ely\"";
+            const QByteArray sire = row > 1 && random.bounded(2) == 0 ? QByteArray::number(random.bounded(1, row))
+                                                                      : QByteArray();
+            lines.append(oneColumn ? id : id + ',' + name + ',' + sire);
+        }
+        while (random.bounded(3) == 0)
+            lines.append(QByteArray());
+        const bool lastEnded = random.bounded(2) == 0;
+        QByteArray mixed;
+        QByteArray lineFeeds;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const bool ended = i + 1 < lines.size() || lastEnded;
+            QByteArray line = lines.at(i);
+            const QByteArray &inside = ends[random.bounded(3)];
+            mixed += QByteArray(line).replace('\t', inside) + (ended ? ends[random.bounded(3)] : QByteArray());
+            lineFeeds += line.replace('\t', '\n') + (ended ? "\n" : "");
+        }
+        // A line end inside quotes stays in the value as written.
+        const QString fault = LineEndsReadAlike(mixed, lineFeeds, !quotedEnds);
+        if (!fault.isEmpty() && ++faults <= 3)
+            qWarning().noquote() << "seed" << seed << fault;
+    }
+    QCOMPARE(faults, 0);
+}
+
 // The records a faulty step of the import would read, against the census of the
 // file: each way of parting from it is named, and the account says it is short.
 void TestBioRegImport::accountHoldsTheImportToTheSecondReading_data()
@@ -1467,6 +1568,22 @@ void TestBioRegImport::linksParentsWrittenOtherwise_data()
         << QStringList{"In the \"Sire\" column, 1 parent written as 918 was linked to 0918, each to the one key of "
                        "the file it names written otherwise (line 3)."}
         << QString();
+    // Digits typed in a Japanese input mode, or in Arabic script, beside ASCII keys, and the other way round.
+    QTest::newRow("digits of other scripts")
+        << QByteArray("ID,Sire,Dam,Name\n123,,,Rex\n124,,,Bella\n125,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,"
+                      "\xD9\xA1\xD9\xA2\xD9\xA4,Pup\n126,\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93,,Pip\n")
+        << kHeadedTextIds << "Rex/1// Bella/2// Pup/0/Rex/Bella Pip/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 2 parents written as １２３ were linked to 123, each to the one key of "
+                       "the file it names written otherwise (lines 4 and 5).",
+                       "In the \"Dam\" column, 1 parent written as ١٢٤ was linked to 124, each to the one key of the "
+                       "file it names written otherwise (line 4)."}
+        << QString();
+    QTest::newRow("a key in full-width digits, its leading zero lost")
+        << QByteArray("ID,Sire,Dam,Name\n\xEF\xBC\x90\xEF\xBC\x99\xEF\xBC\x91\xEF\xBC\x98,,,Rex\n0919,918,,Pup\n")
+        << kHeadedTextIds << "Rex/1// Pup/0/Rex/"
+        << QStringList{"In the \"Sire\" column, 1 parent written as 918 was linked to ０９１８, each to the one key of "
+                       "the file it names written otherwise (line 3)."}
+        << QString();
     QTest::newRow("a key inside the cell")
         << QByteArray("ID,Sire,Dam,Name\nSZ 2140334,,,J\xC3\xB6rg\nSZ 2140335,J\xC3\xB6rg vom Lindenhof (SZ 2140334),"
                       "Asta vom Hof (SZ 17),Pup\nSZ 2140336,Odin SZ 2140335,,Pup 2\n")
@@ -1551,8 +1668,9 @@ void TestBioRegImport::linksParentsWrittenOtherwise()
 }
 
 // The keys of generated files, their parents' cells rewritten at random as a
-// decimal, without leading zeros, in other letter case or blanks, or inside a
-// name's cell: every link is the one the file written plainly makes.
+// decimal, without leading zeros, in full-width digits, in other letter case
+// or blanks, or inside a name's cell: every link is the one the file written
+// plainly makes.
 void TestBioRegImport::linksGeneratedParentsWrittenOtherwise()
 {
     constexpr quint32 kSeeds = 300;
@@ -1584,8 +1702,13 @@ void TestBioRegImport::linksGeneratedParentsWrittenOtherwise()
             const bool digits = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.isDigit(); });
             const bool letters = std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetter(); });
             QStringList variants;
-            if (digits)
-                variants << key + QStringLiteral(".0") << QString::number(key.toLongLong()) + QStringLiteral(".00");
+            if (digits) {
+                QString fullWidth = key;
+                for (QChar &c : fullWidth)
+                    c = QChar(c.unicode() - u'0' + 0xFF10);
+                variants << key + QStringLiteral(".0") << QString::number(key.toLongLong()) + QStringLiteral(".00")
+                         << fullWidth;
+            }
             if (digits && key.startsWith(u'0') && key.toLongLong() > 0)
                 variants << QString::number(key.toLongLong());
             if (letters)

@@ -343,11 +343,11 @@ public:
                 // it makes one line end of the two.
                 m_CrPending = false;
                 if (c == u'\n') {
-                    EndLine(QStringView());
+                    EndLine(QStringView(), true);
                     start = i + 1;
                     continue;
                 }
-                EndLine(QStringView());
+                EndLine(QStringView(), true);
             }
             // Outside quotes any line end ends a line, whatever ends the file's
             // others: a lone LF in a file of CR LF lines (or a lone CR in one of
@@ -363,27 +363,29 @@ public:
                 const QStringView rest = text.mid(start, i - start);
                 start = i + 1;
                 if (m_LineEnding == CmnLineEndingCR) {
-                    EndLine(rest);
+                    EndLine(rest, true);
                 } else if (i + 1 < text.size() && text[i + 1] == u'\n') {
                     // CR LF within the piece: the line is read where it lies.
-                    EndLine(rest);
+                    EndLine(rest, true);
                     start = ++i + 1;
                 } else if (i + 1 < text.size()) {
-                    EndLine(rest);
+                    EndLine(rest, true);
                 } else {
                     m_Line.append(rest);
                     m_CrPending = true;
                 }
             } else if (c == u'\n') {
-                // Where LF alone ends no line, one at a line's start stays in it
-                // (the LF of a CR LF where only CR ends lines), as the record
-                // reader keeps it, and still shows as a line of its own.
+                // Where LF alone ends no line, one that begins a line of the
+                // text reader (right after a CR, or first in the file) stays in
+                // it (the LF of a CR LF where only CR ends lines), as the record
+                // reader keeps it, and still shows as a line of its own. After
+                // a line ended by LF it ends a blank line, as there.
                 if ((m_LineEnding == CmnLineEndingCR || m_LineEnding == CmnLineEndingCRLF) && i == start
-                    && m_Line.isEmpty()) {
+                    && m_Line.isEmpty() && m_ReaderLineStart && m_Breaks == 0) {
                     ++m_Breaks;
                     continue;
                 }
-                EndLine(text.mid(start, i - start));
+                EndLine(text.mid(start, i - start), false);
                 start = i + 1;
             }
         }
@@ -413,11 +415,11 @@ public:
     {
         if (m_CrPending) {
             m_CrPending = false;
-            EndLine(QStringView());
+            EndLine(QStringView(), true);
         }
         // A final line end makes no line of its own.
         if (!m_Line.isEmpty() || m_Breaks > 0)
-            EndLine(QStringView());
+            EndLine(QStringView(), false);
         return std::move(m_Lines);
     }
 
@@ -453,9 +455,11 @@ private:
         qsizetype m_Lf = -1;
     };
 
-    // Ends the line held back so far and `rest`, which follows it in the text.
-    void EndLine(QStringView rest)
+    // Ends the line held back so far and `rest`, which follows it in the text,
+    // at a line end that begins with a CR or not.
+    void EndLine(QStringView rest, bool byCr)
     {
+        m_ReaderLineStart = byCr;
         if (m_Line.isEmpty()) {
             // Most lines lie whole in the piece read: they are read where they lie.
             Read(rest);
@@ -559,6 +563,9 @@ private:
     QString m_Line;
     quint32 m_Breaks = 0;
     bool m_CrPending = false;
+    // The next line begins where the text reader begins one: first in the
+    // file, or after a CR (alone or of a CR LF).
+    bool m_ReaderLineStart = true;
     // A line read so far, as a record's first line, left a quote open.
     bool m_QuoteLeftOpen = false;
     bool m_Tallies = false;

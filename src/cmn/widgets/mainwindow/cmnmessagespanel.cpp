@@ -5,6 +5,7 @@
 #include "cmnfileprompts.h"
 #include "cmnlastfolders.h"
 #include "cmnlistwidget.h"
+#include "cmntext.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +14,13 @@
 #include <QMainWindow>
 
 #include <utility>
+
+namespace {
+
+// Where a line shown cut keeps its whole text.
+constexpr int kWholeLineRole = Qt::UserRole + 1;
+
+} // namespace
 
 CCmnMessagesPanel::CCmnMessagesPanel(QMainWindow *window, TDocumentPath documentPath)
     : QObject(window)
@@ -56,7 +64,14 @@ void CCmnMessagesPanel::Add(const QStringList &lines, bool show, const QString &
         font.setBold(true);
         item->setFont(font);
     }
-    m_List->addItems(lines);
+    // A line shows at most what a screen holds: a damaged file's value of
+    // megabytes quoted in a message would be measured whole at every paint.
+    // The whole line stays for Copy and Save.
+    for (const QString &line : lines) {
+        auto *item = new QListWidgetItem(CmnShownText(line), m_List);
+        if (item->text().size() != line.size())
+            item->setData(kWholeLineRole, line);
+    }
     if (show && !lines.isEmpty())
         m_Dock->show();
     const bool hasMessages = m_List->count() > 0;
@@ -67,8 +82,11 @@ void CCmnMessagesPanel::Add(const QStringList &lines, bool show, const QString &
 QStringList CCmnMessagesPanel::Lines() const
 {
     QStringList lines;
-    for (int i = 0; i < m_List->count(); ++i)
-        lines << m_List->item(i)->text();
+    for (int i = 0; i < m_List->count(); ++i) {
+        const QListWidgetItem *item = m_List->item(i);
+        const QVariant whole = item->data(kWholeLineRole);
+        lines << (whole.isValid() ? whole.toString() : item->text());
+    }
     return lines;
 }
 

@@ -155,6 +155,14 @@ void TestCmnCsvLineCensus::readsTheLinesAndRecords_data()
         << "Name,Sex\nRex,M\rBella,F\n" << lf << comma << qint64(3) << qsizetype(2) << "1:1:2 2:1:2 3:1:2";
     QTest::newRow("a lone LF at a line's start where CR LF ends lines")
         << "\nA,B\r\nx,y\r\n" << int(CmnLineEndingCRLF) << comma << qint64(3) << qsizetype(2) << "1:2:2 3:1:2";
+    // Only an LF that begins a line of the text reader (after a CR, or first in
+    // the file) is the other half of a CR LF; after an LF it ends a blank line.
+    QTest::newRow("a blank line ended by LF before lone CRs where CR ends lines")
+        << "a\n\n\r\r\rb" << int(CmnLineEndingCR) << comma << qint64(6) << qsizetype(1)
+        << "1:1:1 2:1:1b 3:1:1b 4:1:1b 5:1:1b 6:1:1";
+    QTest::newRow("an LF after an LF where CR LF ends lines")
+        << "A,B\r\nx,y\n\nz,w\r\n" << int(CmnLineEndingCRLF) << comma << qint64(4) << qsizetype(2)
+        << "1:1:2 2:1:2 3:1:1b 4:1:2";
     QTest::newRow("a lone CR before the CR LF that ends a line")
         << "A,B\r\nx,y\r\r\n" << int(CmnLineEndingCRLF) << comma << qint64(2) << qsizetype(2) << "1:1:2 2:1:2";
     QTest::newRow("a lone LF inside a quoted value where CR LF ends lines")
