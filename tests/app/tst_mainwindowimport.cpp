@@ -5,6 +5,7 @@
 #include "bioregrecord.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmnlabel.h"
 #include "cmndateprovider.h"
 #include "cmnimportcsvformatpage.h"
 #include "cmnimportcsvformatpanel.h"
@@ -52,6 +53,8 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void tieAnsweredOnTheColumnsPageIsImported_data();
+    void tieAnsweredOnTheColumnsPageIsImported();
     void columnsPageHeadsRowNamesAsTheImportReadsThem();
     void secondReadingNamesTheHeadingLineTheBreederMissed();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
@@ -1260,6 +1263,66 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
     QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<qint32>("field");
+    QTest::addColumn<QStringList>("animals");
+    // "Vater" is taken; the breeder means "Father".
+    QTest::newRow("the sire")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n") << 3
+        << qint32(BioImportFieldSireId)
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 3, 2", "5: 1, , 1, 2"};
+    // "Lfd" is taken; the breeder means "Stall", by which Bo sired the pups.
+    QTest::newRow("the key")
+        << QByteArray("Lfd,Stall,Name,Sire,Dam\n1,2,Ann,,\n2,1,Bo,,\n3,4,Cy,1,2\n4,3,Di,1,2\n5,5,Ed,1,2\n") << 1
+        << qint32(BioImportFieldId)
+        << QStringList{"Ann: 2, , , ", "Bo: 1, , , ", "Cy: 0, , Bo, Ann", "Di: 0, , Bo, Ann", "Ed: 0, , Bo, Ann"};
+}
+
+// The Columns page asks which of two columns the file means and says to choose
+// it in the Field row of the other: done so, Finish takes it, not refusing two
+// columns marked alike.
+void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, column);
+    QFETCH(qint32, field);
+    QFETCH(QStringList, animals);
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("tie.csv"), bytes);
+    QString asked;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        asked = panel->TieQuestionLabel()->isHidden() ? QString() : panel->TieQuestionLabel()->text();
+        panel->CheckBox()->click();
+        auto *combo = qobject_cast<QComboBox *>(
+            panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, column));
+        if (!combo)
+            return int(QDialog::Rejected);
+        const int chosen = combo->findData(field);
+        combo->setCurrentIndex(chosen);
+        emit combo->activated(chosen);
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    const bool opened = window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(opened);
+    QVERIFY2(asked.contains(QStringLiteral("choose \"%1\" in the Field row").arg(BioImportFieldCaption(field))),
+             qPrintable(asked));
+    QVERIFY(window.HasDocument());
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
 }
 
 // R's write.table writes no heading over its row names: the page shows the
