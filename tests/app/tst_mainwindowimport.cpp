@@ -27,6 +27,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,8 @@ private slots:
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
     void tieAnsweredOnTheColumnsPageIsImported_data();
     void tieAnsweredOnTheColumnsPageIsImported();
+    void wizardPagesShowABreedersNamesWhole_data();
+    void wizardPagesShowABreedersNamesWhole();
     void columnsPageHeadsRowNamesAsTheImportReadsThem();
     void secondReadingNamesTheHeadingLineTheBreederMissed();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
@@ -1323,6 +1326,90 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
              qPrintable(asked));
     QVERIFY(window.HasDocument());
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
+}
+
+void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fileName");
+    const QString kennel = QStringLiteral("Ch Anastasia Evangelina of the Smith & Jones <UK> Kennels at Lindenhof Farm");
+    // Too short for the code page to be sure of.
+    QTest::newRow("a short Windows-1250 file")
+        << QTextCodec::codecForName("windows-1250")
+               ->fromUnicode(u"Jm\u00E9no;Pohlav\u00ED\r\n\u017D\u016F\u017Ea ze Smith & Jones <UK>;fena\r\n"_qs)
+        << QStringLiteral("Smith & Jones <UK> psi.csv");
+    const QString boris = u"\u0411\u043E\u0440\u0438\u0441 \u0438\u0437 \u041C\u043E\u0441\u043A\u0432\u044B"_qs;
+    QTest::newRow("two sire columns the file reads alike")
+        << u"ID,Name,Sex,Vater,Father,Mother\n1,Smith & Jones <UK> Rex,M,,,\n2,\"%1\",F,,,\n3,%2,M,,,\n"
+           u"4,\u0160\u0165astn\u00FD,F,1,3,2\n5,Pup,M,3,1,2\n"_qs.arg(kennel, boris)
+               .toUtf8()
+        << QStringLiteral("herd.csv");
+    // Aligned by characters, whatever bytes they take.
+    const auto aligned = [](const QStringList &cells) {
+        QString line;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            line += i + 1 < cells.size() ? cells.at(i).leftJustified(i == 1 ? 34 : 6) : cells.at(i);
+        return line + u'\n';
+    };
+    QTest::newRow("a fixed-width file")
+        << (aligned({"ID", "Name", "Sex", "Sire", "Dam"}) + aligned({"1", "Smith & Jones <UK> Rex", "M"})
+            + aligned({"2", boris, "F"}) + aligned({"3", u"\u0160\u0165astn\u00FD \u017D\u016F\u017Ea"_qs, "M", "1", "2"}))
+               .toUtf8()
+        << QStringLiteral("herd.txt");
+}
+
+// Each page of the wizard a file takes, with a breeder's names in it: the
+// texts show whole (a wrapped label as tall as its lines, any other as wide as
+// its text) and a name never enters rich text as markup. Kept as pictures for
+// a look where ORV_RENDER_DIR names a folder.
+void TestMainWindowImport::wizardPagesShowABreedersNamesWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fileName);
+    const QString path = OrvWriteImportFile(*m_Folder, fileName, bytes);
+    QStringList faults;
+    QStringList pages;
+    int columns = 0;
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const auto look = [&](QWizard &wizard) {
+        const QString title = wizard.currentPage()->title();
+        pages.append(title);
+        if (auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage()))
+            columns = page->ChoicePanel()->Table()->columnCount();
+        wizard.resize(wizard.sizeHint().expandedTo(QSize(900, 600)));
+        wizard.show();
+        (void)OrvKeepForReview(wizard.grab().toImage(),
+                               QStringLiteral("wizard-%1-%2.png").arg(tag, QString(title).replace(u' ', u'-')));
+        for (const QLabel *label : wizard.currentPage()->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&wizard) || label->text().isEmpty())
+                continue;
+            const QString where = title + QStringLiteral(": ") + label->text().left(60);
+            const bool rich = label->textFormat() == Qt::RichText
+                              || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (rich && label->text().contains(QStringLiteral("<UK>")))
+                faults.append(where + QStringLiteral(" (markup from a name)"));
+            if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                  : label->sizeHint().width() > label->width())
+                faults.append(where + QStringLiteral(" (cut)"));
+        }
+    };
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        look(wizard);
+        while (wizard.nextId() != -1) {
+            wizard.next();
+            look(wizard);
+        }
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    // Read as the table it is, not as one column of whole lines.
+    QVERIFY2(columns > 1, qPrintable(pages.join(u',')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 // R's write.table writes no heading over its row names: the page shows the

@@ -124,6 +124,7 @@ private slots:
     void warnsOfTheColumnsTheUserMakesDates();
     void asksWhichColumnWhereTheFileDoesNotTell_data();
     void asksWhichColumnWhereTheFileDoesNotTell();
+    void answeredQuestionGoes();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
@@ -580,6 +581,26 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
                                QStringLiteral("bioimportcolspage-key-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
 }
 
+// The user who does as the question says has answered it: it goes, and
+// comes back with the deduced set.
+void TestBioAutomaticOrCustomImportColsPage::answeredQuestionGoes()
+{
+    const CBioImportEvidence evidence =
+        OrvGatheredEvidence("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n");
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
+    QVERIFY(!label->isHidden());
+    page.Customize();
+    QVERIFY(!label->isHidden());
+    page.ChooseField(3, BioImportFieldSireId);
+    QCOMPARE(page.Panel()->FieldAt(2), qint32(BioImportFieldIgnore));
+    QVERIFY(label->isHidden());
+    page.Panel()->CheckBox()->click();
+    QVERIFY(!label->isHidden());
+}
+
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
 {
     CColumnsPage deduced(kHeaders, Rows(3));
@@ -854,6 +875,16 @@ void TestBioAutomaticOrCustomImportColsPage::rendersUserNames()
     page.Customize();
     QVERIFY(OrvRenderForReview(page.m_Page, QSize(900, 560), "bioimportcolspage.png"));
     QCOMPARE(page.Text(2, 4), QStringLiteral("Smith & Jones <UK>"));
+    // The preview's cells cut long names short; their tips show them whole, as written.
+    const QTableWidgetItem *name = page.Table()->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow + 1, 1);
+    QVERIFY(name);
+    QCOMPARE(OrvShownRichText(name->toolTip()), rows[0][1]);
+    QCOMPARE(OrvShownRichText(page.Table()->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow, 4)->toolTip()),
+             QStringLiteral("Smith & Jones <UK>"));
+    // The species' sex words show whole, not scrolled.
+    for (const CCmnLineEdit *words : {page.Panel()->MaleWordsEdit(), page.Panel()->FemaleWordsEdit()})
+        QVERIFY2(words->width() >= words->fontMetrics().horizontalAdvance(words->text()),
+                 qPrintable(words->text() + QStringLiteral(" in %1 px").arg(words->width())));
 }
 
 QTEST_MAIN(TestBioAutomaticOrCustomImportColsPage)
