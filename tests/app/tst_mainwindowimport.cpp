@@ -1332,7 +1332,8 @@ void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("fileName");
-    const QString kennel = QStringLiteral("Ch Anastasia Evangelina of the Smith & Jones <UK> Kennels at Lindenhof Farm");
+    const QString kennel =
+        QStringLiteral("Ch Anastasia Evangelina of the Smith & Jones <UK> Kennels at Lindenhof Farm");
     // Too short for the code page to be sure of.
     QTest::newRow("a short Windows-1250 file")
         << QTextCodec::codecForName("windows-1250")
@@ -1353,7 +1354,8 @@ void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()
     };
     QTest::newRow("a fixed-width file")
         << (aligned({"ID", "Name", "Sex", "Sire", "Dam"}) + aligned({"1", "Smith & Jones <UK> Rex", "M"})
-            + aligned({"2", boris, "F"}) + aligned({"3", u"\u0160\u0165astn\u00FD \u017D\u016F\u017Ea"_qs, "M", "1", "2"}))
+            + aligned({"2", boris, "F"})
+            + aligned({"3", u"\u0160\u0165astn\u00FD \u017D\u016F\u017Ea"_qs, "M", "1", "2"}))
                .toUtf8()
         << QStringLiteral("herd.txt");
 }
