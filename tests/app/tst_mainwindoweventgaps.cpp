@@ -194,7 +194,8 @@ void TestMainWindowEventGaps::importAnswersUntilTheWindowShowsIt()
     for (const QString &label : watch.m_Labels)
         QVERIFY2(!label.startsWith(QStringLiteral("Phase")), qPrintable(watch.Describe()));
     QVERIFY2(watch.m_LabelAt >= 0, qPrintable(watch.Describe()));
-    QCOMPARE(watch.m_Maxima.value(QStringLiteral("Checking the animals")), kImportAnimals);
+    // The animals, then the file's rows written back from them.
+    QCOMPARE(watch.m_Maxima.value(QStringLiteral("Checking the animals")), 2 * kImportAnimals);
     QVERIFY2(watch.m_LongestGapFromLabelMs * kEndPerGap < watch.FromLabelMs(), qPrintable(watch.Describe()));
 }
 

@@ -5,6 +5,7 @@
 #include "bioregrecord.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
+#include "cmnlabel.h"
 #include "cmndateprovider.h"
 #include "cmnimportcsvformatpage.h"
 #include "cmnimportcsvformatpanel.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +55,10 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void tieAnsweredOnTheColumnsPageIsImported_data();
+    void tieAnsweredOnTheColumnsPageIsImported();
+    void wizardPagesShowABreedersNamesWhole_data();
+    void wizardPagesShowABreedersNamesWhole();
     void columnsPageHeadsRowNamesAsTheImportReadsThem();
     void secondReadingNamesTheHeadingLineTheBreederMissed();
     void generatedSpreadsheetsArriveThroughTheWizard_data();
@@ -1324,6 +1330,152 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     const CBioReg &reg = *window.Document()->GetRegister();
     QCOMPARE(OrvNamedListNames(reg.GetFieldsSettings().GetUserFields()), QStringList{"Sex"});
     QCOMPARE(UserFieldValues(reg), (QStringList{"Bella: Sex=F", "Pup: Sex=M", "Rex: Sex=M"}));
+}
+
+void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<qint32>("field");
+    QTest::addColumn<QStringList>("animals");
+    // "Vater" is taken; the breeder means "Father".
+    QTest::newRow("the sire")
+        << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n") << 3
+        << qint32(BioImportFieldSireId)
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 3, 2", "5: 1, , 1, 2"};
+    // "Lfd" is taken; the breeder means "Stall", by which Bo sired the pups.
+    QTest::newRow("the key")
+        << QByteArray("Lfd,Stall,Name,Sire,Dam\n1,2,Ann,,\n2,1,Bo,,\n3,4,Cy,1,2\n4,3,Di,1,2\n5,5,Ed,1,2\n") << 1
+        << qint32(BioImportFieldId)
+        << QStringList{"Ann: 2, , , ", "Bo: 1, , , ", "Cy: 0, , Bo, Ann", "Di: 0, , Bo, Ann", "Ed: 0, , Bo, Ann"};
+}
+
+// The Columns page asks which of two columns the file means and says to choose
+// it in the Field row of the other: done so, Finish takes it, not refusing two
+// columns marked alike.
+void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, column);
+    QFETCH(qint32, field);
+    QFETCH(QStringList, animals);
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("tie.csv"), bytes);
+    QString asked;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
+        asked = panel->TieQuestionLabel()->isHidden() ? QString() : panel->TieQuestionLabel()->text();
+        panel->CheckBox()->click();
+        auto *combo = qobject_cast<QComboBox *>(
+            panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, column));
+        if (!combo)
+            return int(QDialog::Rejected);
+        const int chosen = combo->findData(field);
+        combo->setCurrentIndex(chosen);
+        emit combo->activated(chosen);
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    const bool opened = window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking);
+    QCOMPARE(boxes.Texts(), QStringList());
+    QVERIFY(opened);
+    QVERIFY2(asked.contains(QStringLiteral("choose \"%1\" in the Field row").arg(BioImportFieldCaption(field))),
+             qPrintable(asked));
+    QVERIFY(window.HasDocument());
+    QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
+}
+
+void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("fileName");
+    const QString kennel =
+        QStringLiteral("Ch Anastasia Evangelina of the Smith & Jones <UK> Kennels at Lindenhof Farm");
+    // Too short for the code page to be sure of.
+    QTest::newRow("a short Windows-1250 file")
+        << QTextCodec::codecForName("windows-1250")
+               ->fromUnicode(u"Jm\u00E9no;Pohlav\u00ED\r\n\u017D\u016F\u017Ea ze Smith & Jones <UK>;fena\r\n"_qs)
+        << QStringLiteral("Smith & Jones <UK> psi.csv");
+    const QString boris = u"\u0411\u043E\u0440\u0438\u0441 \u0438\u0437 \u041C\u043E\u0441\u043A\u0432\u044B"_qs;
+    QTest::newRow("two sire columns the file reads alike")
+        << u"ID,Name,Sex,Vater,Father,Mother\n1,Smith & Jones <UK> Rex,M,,,\n2,\"%1\",F,,,\n3,%2,M,,,\n"
+           u"4,\u0160\u0165astn\u00FD,F,1,3,2\n5,Pup,M,3,1,2\n"_qs.arg(kennel, boris)
+               .toUtf8()
+        << QStringLiteral("herd.csv");
+    // Aligned by characters, whatever bytes they take.
+    const auto aligned = [](const QStringList &cells) {
+        QString line;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            line += i + 1 < cells.size() ? cells.at(i).leftJustified(i == 1 ? 34 : 6) : cells.at(i);
+        return line + u'\n';
+    };
+    QTest::newRow("a fixed-width file")
+        << (aligned({"ID", "Name", "Sex", "Sire", "Dam"}) + aligned({"1", "Smith & Jones <UK> Rex", "M"})
+            + aligned({"2", boris, "F"})
+            + aligned({"3", u"\u0160\u0165astn\u00FD \u017D\u016F\u017Ea"_qs, "M", "1", "2"}))
+               .toUtf8()
+        << QStringLiteral("herd.txt");
+}
+
+// Each page of the wizard a file takes, with a breeder's names in it: the
+// texts show whole (a wrapped label as tall as its lines, any other as wide as
+// its text) and a name never enters rich text as markup. Kept as pictures for
+// a look where ORV_RENDER_DIR names a folder.
+void TestMainWindowImport::wizardPagesShowABreedersNamesWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, fileName);
+    const QString path = OrvWriteImportFile(*m_Folder, fileName, bytes);
+    QStringList faults;
+    QStringList pages;
+    int columns = 0;
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const auto look = [&](QWizard &wizard) {
+        const QString title = wizard.currentPage()->title();
+        pages.append(title);
+        if (auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage()))
+            columns = page->ChoicePanel()->Table()->columnCount();
+        wizard.resize(wizard.sizeHint().expandedTo(QSize(900, 600)));
+        wizard.show();
+        (void)OrvKeepForReview(wizard.grab().toImage(),
+                               QStringLiteral("wizard-%1-%2.png").arg(tag, QString(title).replace(u' ', u'-')));
+        for (const QLabel *label : wizard.currentPage()->findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&wizard) || label->text().isEmpty())
+                continue;
+            const QString where = title + QStringLiteral(": ") + label->text().left(60);
+            const bool rich = label->textFormat() == Qt::RichText
+                              || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            if (rich && label->text().contains(QStringLiteral("<UK>")))
+                faults.append(where + QStringLiteral(" (markup from a name)"));
+            if (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                  : label->sizeHint().width() > label->width())
+                faults.append(where + QStringLiteral(" (cut)"));
+        }
+    };
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        look(wizard);
+        while (wizard.nextId() != -1) {
+            wizard.next();
+            look(wizard);
+        }
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    // Read as the table it is, not as one column of whole lines.
+    QVERIFY2(columns > 1, qPrintable(pages.join(u',')));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 // R's write.table writes no heading over its row names: the page shows the

@@ -177,13 +177,14 @@ bool CheckImportedAnimals(const CBioReg &reg, CBioImportReport &report, CCmnProg
     QStringList found;
     const bool apart = reg.GetRecordCount() >= kImportStepApartAnimals;
     const CCmnOutcome checked = RunImportStepApart(progress, apart, [&reg, &found](CCmnProgress &told) {
-        // Told after so many animals: a look at the clock would cost more.
-        constexpr int kAnimalsPerTell = 4096;
+        // Told a hundred times in all, and at least every so many animals,
+        // which Cancel waits for: a look at the clock would cost more.
+        const QVector<int> ids = reg.GetRecordIds();
+        const int animalsPerTell = std::clamp(int(ids.size()) / 100, 1, 4096);
         CBioRegCheckOptions options;
         options.m_CheckLoops = false;
-        const QVector<int> ids = reg.GetRecordIds();
         for (int done = 0; done < int(ids.size()); ++done) {
-            if (done % kAnimalsPerTell == 0) {
+            if (done % animalsPerTell == 0) {
                 told.SetProgress(done);
                 if (told.WasCanceled())
                     return CCmnOutcome::Cancelled();
@@ -558,13 +559,19 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         // Kept apart or not at all, as the report says either way.
         report.NamedCells().MarkColumn(computed);
     }
+    // One phase for the check of the animals and of the file's rows written
+    // back from them, counted by both.
+    const int checkedAnimals = reg.GetRecordCount();
+    const std::vector<CBioImportRow> &readRows = rows.Rows();
     if (progress) {
         progress->NextPhase(QStringLiteral("Checking the animals"));
-        progress->SetMaximum(reg.GetRecordCount());
+        progress->SetMaximum(int(std::min<qsizetype>(qsizetype(checkedAnimals) + qsizetype(readRows.size()), INT_MAX)));
     }
     qsizetype findings = 0;
     if (!CheckImportedAnimals(reg, report, progress, findings))
         return dropImport();
+    // The rows next, in the order the round trip asks for them.
+    ticker.BeginPass(checkedAnimals, qsizetype(readRows.size()));
     CheckKeyAgainstOtherColumns(reg, cols, fields, rows, linker, report);
     SummariseImport(cols, fields, rows, linker, findings, report);
     if (!extras.m_SeparatorNote.isEmpty())
@@ -580,13 +587,18 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         extras.m_BeforeOwnCheck(reg);
     CBioImportCellWriter writer(reg, cols, fields);
     CBioImportRoundTrip roundTrip(cols, report.NamedCells());
-    const std::vector<CBioImportRow> &readRows = rows.Rows();
     const auto rowAt = [&readRows, &linker](size_t i) {
         return CBioImportRoundTrip::SRow{readRows[i].m_Line, linker.RowRecord(i)};
     };
-    if (!roundTrip.Check(format, reader, census.TableFields(), cellLineFeeds, readRows.size(), rowAt, reg, writer,
-                         ticker))
+    // The round trip asks for the rows in their order: how far it has come.
+    const auto rowAtCounted = [&rowAt, &ticker](size_t i) {
+        ticker.Advance(qsizetype(i));
+        return rowAt(i);
+    };
+    if (!roundTrip.Check(format, reader, census.TableFields(), cellLineFeeds, readRows.size(), rowAtCounted, reg,
+                         writer, ticker))
         return dropImport();
+    ticker.Advance(qsizetype(readRows.size()));
     roundTrip.Report(report);
     std::vector<CBioImportRoundTrip::SRow> rowAnimals(readRows.size());
     for (size_t i = 0; i < readRows.size(); ++i)

@@ -263,6 +263,11 @@ QList<qint32> BioImportAllowedTypes(qint32 field)
     }
 }
 
+bool BioImportFieldTakesOneColumn(qint32 field)
+{
+    return field != BioImportFieldUser && field != BioImportFieldIgnore;
+}
+
 QString BioValidateImportCols(const QList<CBioImportCol> &cols)
 {
     // The type of the first column with each code; a code missing has none.
@@ -284,7 +289,7 @@ QString BioValidateImportCols(const QList<CBioImportCol> &cols)
         return QStringLiteral("No column is marked \"%1\": one must be, as it tells the animals apart.")
             .arg(caption(BioImportFieldId));
     for (qint32 field = 1; field < kCodes; ++field) {
-        if (field != BioImportFieldUser && field != BioImportFieldIgnore && counts[field] > 1)
+        if (BioImportFieldTakesOneColumn(field) && counts[field] > 1)
             return QStringLiteral("More than one column is marked \"%1\": only one can be.").arg(caption(field));
     }
     const qint32 idType = types[BioImportFieldId];

@@ -164,6 +164,9 @@ QString BioImportTypeName(qint32 type);
 // codes outside 1 to 15.
 QList<qint32> BioImportAllowedTypes(qint32 field);
 
+// Whether one column at most may feed the field: all but user fields and ignored columns.
+bool BioImportFieldTakesOneColumn(qint32 field);
+
 // The check of a column set before it is imported: the ID column present (the
 // parents' columns may be missing), no field but user fields and ignored columns
 // more than once, the parent IDs of the ID's type, names, titles and suffixes as text,

@@ -34,6 +34,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -44,7 +45,12 @@ class CScriptedProgress : public CCmnProgress
 public:
     void NextPhase(const QString &text) override { m_Phases.append(text); }
     void SetMaximum(int maximum) override { m_Maximums.append(maximum); }
-    void SetProgress(int value) override { m_Last = value; }
+    void SetProgress(int value) override
+    {
+        m_Last = value;
+        if (!m_Phases.isEmpty())
+            m_Values[m_Phases.last()].append(value);
+    }
     bool WasCanceled() const override
     {
         if (!m_CancelledIn.isEmpty())
@@ -67,6 +73,8 @@ public:
     QStringList m_Phases;
     QList<int> m_Maximums;
     int m_Last = -1;
+    // Each value told, by the phase it was told in.
+    QHash<QString, QList<int>> m_Values;
 };
 
 struct CImportRun
@@ -337,6 +345,7 @@ private slots:
     void refusesBeforeChangingAnything();
     void reportsAReadError();
     void countsProgressPerMille();
+    void checkingTellsHowFarItHasCome();
     void lastPhaseLetsEventsThrough();
 
 private:
@@ -2108,8 +2117,40 @@ void TestBioRegImport::countsProgressPerMille()
     QCOMPARE(progress.m_Phases,
              (QStringList{"Reading rows", "Finding duplicate IDs", "Linking parents", "Filing the animals",
                           "Checking the animals"}));
-    QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000, 0, 3000}));
+    // The check counts the animals, then the rows written back from them.
+    QCOMPARE(progress.m_Maximums, (QList<int>{1000, 3000, 3000, 0, 6000}));
     QCOMPARE(reg.GetRecordIds().size(), 3000);
+}
+
+// The check of the animals and the rows written back from them took most of a
+// large import's end, and its bar stood at naught meanwhile: it moves on in
+// steps of its animals and rows, told a few hundred times at most.
+void TestBioRegImport::checkingTellsHowFarItHasCome()
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    QByteArray file;
+    constexpr int kRows = 4000;
+    for (int i = 1; i <= kRows; ++i)
+        file += QByteArray::number(i) + ',' + (i > 2 ? "1,2" : ",") + ",Dog " + QByteArray::number(i) + '\n';
+    CScriptedProgress progress;
+    QCOMPARE(Import(reg, file, Columns(kIdSireDamName), CommaFormat(false), &progress).m_Result, CCmnOutcome());
+    const QList<int> told = progress.m_Values.value(QStringLiteral("Checking the animals"));
+    const QString values = [&told] {
+        QStringList texts;
+        for (const int value : told)
+            texts.append(QString::number(value));
+        return texts.join(u' ');
+    }();
+    QVERIFY2(std::is_sorted(told.cbegin(), told.cend()), qPrintable(values));
+    QVERIFY2(told.size() <= 1000, qPrintable(values));
+    QCOMPARE(told.last(), progress.m_Maximums.last());
+    // Several values in each half: the animals, then the rows.
+    const QSet<int> distinct(told.cbegin(), told.cend());
+    const auto between = [&distinct](int from, int to) {
+        return std::count_if(distinct.cbegin(), distinct.cend(), [=](int value) { return value > from && value < to; });
+    };
+    QVERIFY2(between(0, kRows) >= 50, qPrintable(values));
+    QVERIFY2(between(kRows, 2 * kRows) >= 50, qPrintable(values));
 }
 
 // After the rows are read, the animals are added, linked, searched for loops,

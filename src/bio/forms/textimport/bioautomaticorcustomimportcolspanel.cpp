@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <climits>
@@ -41,6 +42,7 @@ namespace {
 
 const QString kHelpPage = QStringLiteral("CBioAutomaticOrCustomImportColsPage.html");
 constexpr int kWordEditChars = 12;
+constexpr int kWordEditMostChars = 36;
 
 QString DeducedExplanation()
 {
@@ -65,6 +67,24 @@ QTableWidgetItem *ReadOnlyItem(const QString &text)
     auto *item = new QTableWidgetItem(text);
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
     return item;
+}
+
+// A cell narrower than a breeder's names cuts them short: its tip shows the
+// text whole, as written, markup and all.
+void ShowWholeInTip(QTableWidgetItem *item)
+{
+    if (!item->text().isEmpty())
+        item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpaceNoWrap));
+}
+
+// The species' sex words ("M,MALE,DOG,D") read whole rather than scrolled, up
+// to a width the page can spare.
+void FitSexWords(CCmnLineEdit *edit)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    edit->setMinimumWidth(std::clamp(metrics.horizontalAdvance(edit->text()) + CmnWidthForChars(metrics, 0),
+                                     CmnWidthForChars(metrics, kWordEditChars),
+                                     CmnWidthForChars(metrics, kWordEditMostChars)));
 }
 
 CCmnLabel *BuddyLabel(const QString &text, QWidget *buddy)
@@ -296,6 +316,7 @@ void CBioAutomaticOrCustomImportColsPanel::EnableCustomWidgets(bool on)
     m_DateWarningLabel->setEnabled(true);
     m_TieQuestionLabel->setEnabled(true);
     UpdateDateWarning();
+    UpdateTieQuestions();
     if (on)
         UpdateButtons();
 }
@@ -376,10 +397,15 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
         const QString label = headers.value(column).trimmed();
         return QStringLiteral("\"%1\"").arg(label.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : label);
     };
+    // A question the user has answered in the table goes: the column shown for
+    // the field is no longer the one the deduction took.
+    const auto shownColumn = [this](qint32 field) {
+        return IsCustom() ? FirstColumnOf(field, -1) : m_Choice->m_Deduced.IndexOfField(field);
+    };
     QStringList questions;
     for (const CBioImportColumnTie &tie : std::as_const(m_DeductionFacts.m_Ties)) {
         const qint32 field = tie.m_Field;
-        if (tie.m_Others.isEmpty() || m_Choice->m_Deduced.IndexOfField(field) != tie.m_Taken)
+        if (tie.m_Others.isEmpty() || shownColumn(field) != tie.m_Taken)
             continue;
         QStringList others;
         for (const qsizetype column : tie.m_Others)
@@ -407,7 +433,7 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
                                        [&decision](const CBioImportColumnTie &tie) {
                                            return tie.m_Field == decision.m_Field && tie.m_Taken == decision.m_Column;
                                        });
-        if (!asked && m_Choice->m_Deduced.IndexOfField(decision.m_Field) == decision.m_Column)
+        if (!asked && shownColumn(decision.m_Field) == decision.m_Column)
             questions.append(CmnWithFullStop(decision.m_Doubt));
     }
     m_TieQuestionLabel->setText(questions.join(u'\n'));
@@ -490,7 +516,10 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
         cols.m_FemaleWords = femaleWords;
         cols.m_DateFormat = dateFormat;
     } else {
+        FitSexWords(m_MaleWordsEdit);
+        FitSexWords(m_FemaleWordsEdit);
         UpdateDateWarning();
+        UpdateTieQuestions();
     }
     return true;
 }
@@ -589,6 +618,7 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
     const auto preview = [&](int row, int column, const QString &text) {
         QTableWidgetItem *item = ReadOnlyItem(text);
         item->setForeground(blue);
+        ShowWholeInTip(item);
         m_Table->setItem(row, column, item);
     };
     for (int column = 0; column < m_Table->columnCount(); ++column) {
@@ -755,7 +785,14 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *it
         }
     }
     SetTypeAndLabel(column, col);
+    // A field only one column may feed moves to the column chosen: the column
+    // that had it is left out, at once, rather than both being refused on Finish.
+    for (int other = 0; BioImportFieldTakesOneColumn(col.m_Field) && other < m_Table->columnCount(); ++other) {
+        if (other != column && FieldAt(other) == col.m_Field)
+            SetColumn(other, CBioImportCol{BioImportFieldIgnore, TypeAt(other), LabelAt(other)});
+    }
     UpdateDateWarning();
+    UpdateTieQuestions();
 }
 
 int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except) const

@@ -19,6 +19,14 @@ bool CCmnProgressTicker::TickNow()
     return m_Cancelled;
 }
 
+void CCmnProgressTicker::BeginPass(int start, qsizetype steps)
+{
+    m_Start = start;
+    m_Stride = std::max<qsizetype>(1, steps / kTellsPerPass);
+    m_NextTold = 0;
+    m_Value = start;
+}
+
 bool CCmnProgressTicker::Look()
 {
     if (!m_Progress || m_Clock.elapsed() - m_LastToldMs < kIntervalMs)

@@ -3,6 +3,10 @@
 #include <QElapsedTimer>
 #include <QtGlobal>
 
+#include <algorithm>
+#include <climits>
+#include <limits>
+
 class CCmnProgress;
 
 // Keeps a long stretch of work that has no count of its own answering: a tick
@@ -30,6 +34,20 @@ public:
     }
     // Tells the progress now, whatever the time; true once the user has cancelled.
     [[nodiscard]] bool TickNow();
+    // A pass of work that counts its steps, from `start` (where the pass stands
+    // in its phase) to `start + steps`: Advance tells the value at once each
+    // time it has moved on by a hundredth of the pass, and the ticks in between
+    // tell it as it stands.
+    void BeginPass(int start, qsizetype steps);
+    // Where the pass stands; a Cancel it sees shows at the next tick.
+    void Advance(qsizetype done)
+    {
+        if (done < m_NextTold)
+            return;
+        m_NextTold = done + m_Stride;
+        m_Value = int(std::min<qsizetype>(m_Start + done, INT_MAX));
+        (void)TickNow();
+    }
     [[nodiscard]] bool Cancelled() const { return m_Cancelled; }
 
 private:
@@ -38,8 +56,15 @@ private:
 
     bool Look();
 
+    // How many of the pass's steps a told value stands for.
+    static constexpr qsizetype kTellsPerPass = 100;
+
     CCmnProgress *const m_Progress;
-    const int m_Value;
+    int m_Value;
+    qsizetype m_Start = 0;
+    qsizetype m_Stride = 1;
+    // No pass counted: nothing to tell.
+    qsizetype m_NextTold = std::numeric_limits<qsizetype>::max();
     QElapsedTimer m_Clock;
     qint64 m_LastToldMs = 0;
     int m_Ticks = 0;

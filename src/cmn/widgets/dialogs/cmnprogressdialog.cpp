@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QProgressBar>
+#include <QStyle>
 
 #include <utility>
 
@@ -19,9 +20,15 @@ int g_NewDialogsMinimumDuration = -1;
 CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     : QProgressDialog(parent, flags)
     , m_Bar(new QProgressBar)
+    , m_Label(new QLabel)
     , m_LongWork(parent)
 {
     setMinimumDuration(NewDialogsMinimumDuration());
+    m_Label->setWordWrap(true);
+    m_Label->setAlignment(Qt::AlignCenter);
+    // A phase's text, or a name within it, is shown as written.
+    m_Label->setTextFormat(Qt::PlainText);
+    setLabel(m_Label);
     // Values go to the bar directly: the toolkit's value change would start its
     // own timer to show the dialog.
     setBar(m_Bar);
@@ -110,11 +117,16 @@ void CCmnProgressDialog::setVisible(bool visible)
 
 QSize CCmnProgressDialog::sizeHint() const
 {
+    // The base sizes the dialog to the label's text, and the toolkit resizes it
+    // to that at each new text, moving the Cancel button at the right edge.
     QSize hint = QProgressDialog::sizeHint();
+    const QFontMetrics metrics = m_Label->fontMetrics();
+    hint.setHeight(hint.height() - m_Label->sizeHint().height() + kLabelLines * metrics.lineSpacing());
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     const int decoration =
         CmnFrameGeometryOrAssumed(geometry(), frameGeometry(), CmnAssumedFrameMargins(*this)).width()
         - geometry().width();
-    hint.setWidth(qMax(hint.width(), CmnWindowTitleWidth(*this) - decoration));
+    hint.setWidth(qMax(kLabelChars * metrics.averageCharWidth() + 2 * margin, CmnWindowTitleWidth(*this) - decoration));
     return hint;
 }
 

@@ -5,6 +5,7 @@
 #include "cmnslotblocker.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
 
@@ -72,9 +73,14 @@ public:
     // dialog showed, so that the question that follows the work opens over an
     // active window and takes the keys.
     void setVisible(bool visible) override;
-    // Wide enough for the title too: the dialog sizes itself to its label, and a
-    // short label would cut a longer title.
+    // The same whatever the label says, so that a new text never moves the
+    // Cancel button under the user's pointer: wide enough for a label of
+    // kLabelChars characters and for the title, and tall enough for kLabelLines
+    // lines of a longer label, which wraps.
     QSize sizeHint() const override;
+
+    static constexpr int kLabelChars = 48;
+    static constexpr int kLabelLines = 3;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,6 +110,7 @@ private:
     // The window that had the keyboard when the dialog showed.
     QPointer<QWidget> m_ActiveBefore;
     QProgressBar *m_Bar;
+    QLabel *m_Label;
     // The work lets events through: its window holds what could end or change
     // the work's document until the dialog goes.
     CCmnLongWorkScope m_LongWork;

@@ -23,6 +23,7 @@
 #include "usertexts.h"
 
 #include <QCompleter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -123,10 +124,15 @@ private slots:
     void warnsOfTheColumnsTheUserMakesDates();
     void asksWhichColumnWhereTheFileDoesNotTell_data();
     void asksWhichColumnWhereTheFileDoesNotTell();
+    void answeredQuestionGoes();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
     void refusesAnInvalidSet_data();
     void refusesAnInvalidSet();
+    void choosingAFieldAnotherColumnHoldsMovesIt_data();
+    void choosingAFieldAnotherColumnHoldsMovesIt();
+    void choicesAtRandomLeaveEachFieldInOneColumn();
+    void refusesARememberedSetWithAFieldTwice();
     void clearingCustomizeKeepsTheColumns();
     void columnsChosenSurviveTheNextPageAndBack();
     void labelEditTakesTheReturnKey();
@@ -575,6 +581,26 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
                                QStringLiteral("bioimportcolspage-key-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
 }
 
+// The user who does as the question says has answered it: it goes, and
+// comes back with the deduced set.
+void TestBioAutomaticOrCustomImportColsPage::answeredQuestionGoes()
+{
+    const CBioImportEvidence evidence =
+        OrvGatheredEvidence("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n");
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
+    QVERIFY(!label->isHidden());
+    page.Customize();
+    QVERIFY(!label->isHidden());
+    page.ChooseField(3, BioImportFieldSireId);
+    QCOMPARE(page.Panel()->FieldAt(2), qint32(BioImportFieldIgnore));
+    QVERIFY(label->isHidden());
+    page.Panel()->CheckBox()->click();
+    QVERIFY(!label->isHidden());
+}
+
 void TestBioAutomaticOrCustomImportColsPage::explanationSaysWhereTheColumnsComeFrom()
 {
     CColumnsPage deduced(kHeaders, Rows(3));
@@ -617,8 +643,10 @@ void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<qint32>("field");
     QTest::addColumn<QString>("message");
-    QTest::newRow("two IDs") << 1 << qint32(BioImportFieldId)
-                             << "More than one column is marked \"Dog ID\": only one can be.";
+    // A field chosen twice moves rather than being refused; a sire's name
+    // without the animals' names is refused still.
+    QTest::newRow("sire name without names")
+        << 1 << qint32(BioImportFieldSireName) << "A column marked \"Sire Name\" needs one marked \"Name\" too.";
     QTest::newRow("no ID")
         << 0 << qint32(BioImportFieldIgnore)
         << "No column is marked \"Dog ID\": one must be, as it tells the animals apart.\nThe file was read as 5 "
@@ -644,6 +672,115 @@ void TestBioAutomaticOrCustomImportColsPage::refusesAnInvalidSet()
     QCOMPARE(page.m_Choice.m_Custom.m_Cols.at(column).m_Field, field);
     QCOMPARE(page.m_Choice.m_Custom.m_NullId, QString());
     QVERIFY(page.m_Choice.m_Automatic);
+}
+
+void TestBioAutomaticOrCustomImportColsPage::choosingAFieldAnotherColumnHoldsMovesIt_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<qint32>("field");
+    QTest::addColumn<QList<qint32>>("fields");
+    // The deduced set: ID, Name, Sire ID, Dam ID, a user field.
+    QTest::newRow("the key") << 4 << qint32(BioImportFieldId)
+                             << QList<qint32>{BioImportFieldIgnore, BioImportFieldName, BioImportFieldSireId,
+                                              BioImportFieldDamId, BioImportFieldId};
+    QTest::newRow("the sire") << 4 << qint32(BioImportFieldSireId)
+                              << QList<qint32>{BioImportFieldId, BioImportFieldName, BioImportFieldIgnore,
+                                               BioImportFieldDamId, BioImportFieldSireId};
+    QTest::newRow("the dam, to the left") << 1 << qint32(BioImportFieldDamId)
+                                          << QList<qint32>{BioImportFieldId, BioImportFieldDamId, BioImportFieldSireId,
+                                                           BioImportFieldIgnore, BioImportFieldUser};
+    QTest::newRow("the name") << 4 << qint32(BioImportFieldName)
+                              << QList<qint32>{BioImportFieldId, BioImportFieldIgnore, BioImportFieldSireId,
+                                               BioImportFieldDamId, BioImportFieldName};
+    QTest::newRow("a field no column holds")
+        << 4 << qint32(BioImportFieldSex)
+        << QList<qint32>{BioImportFieldId, BioImportFieldName, BioImportFieldSireId, BioImportFieldDamId,
+                         BioImportFieldSex};
+    // Columns may share these.
+    QTest::newRow("a second user field") << 1 << qint32(BioImportFieldUser)
+                                         << QList<qint32>{BioImportFieldId, BioImportFieldUser, BioImportFieldSireId,
+                                                          BioImportFieldDamId, BioImportFieldUser};
+    QTest::newRow("a column ignored") << 1 << qint32(BioImportFieldIgnore)
+                                      << QList<qint32>{BioImportFieldId, BioImportFieldIgnore, BioImportFieldSireId,
+                                                       BioImportFieldDamId, BioImportFieldUser};
+}
+
+// Following the page's own advice ("choose it in the Field row of that
+// column") must not leave two columns marked alike for Finish to refuse.
+void TestBioAutomaticOrCustomImportColsPage::choosingAFieldAnotherColumnHoldsMovesIt()
+{
+    QFETCH(int, column);
+    QFETCH(qint32, field);
+    QFETCH(QList<qint32>, fields);
+    CTestMessageBoxScope boxes;
+    CColumnsPage page(kHeaders, Rows(3));
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    page.ChooseField(column, field);
+    QCOMPARE(page.Fields(), fields);
+    // Shown at once in the column that gave the field up, its label kept.
+    for (int other = 0; other < fields.size(); ++other) {
+        const auto *combo = qobject_cast<QComboBox *>(page.Table()->cellWidget(0, other));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), BioImportFieldCaption(fields.at(other)));
+    }
+    if (field == BioImportFieldSireId)
+        QCOMPARE(page.Panel()->LabelAt(2), page.m_Choice.m_Deduced.m_Cols.at(2).m_Label);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QList<qint32> saved;
+    for (const CBioImportCol &col : std::as_const(page.m_Choice.m_Custom.m_Cols))
+        saved.append(col.m_Field);
+    QCOMPARE(saved, fields);
+}
+
+// Whatever the user picks, in whatever order, no field that one column at most
+// may feed is left in two, and the column picked holds what was picked.
+void TestBioAutomaticOrCustomImportColsPage::choicesAtRandomLeaveEachFieldInOneColumn()
+{
+    QList<qint32> offered;
+    for (qint32 field = BioImportFieldId; field <= BioImportFieldSuffix; ++field) {
+        if (!BioImportFieldCaption(field).isEmpty())
+            offered.append(field);
+    }
+    CColumnsPage page(kHeaders, Rows(3));
+    QVERIFY(page.Exchange(false));
+    page.Customize();
+    QRandomGenerator random(20251215);
+    for (int choice = 0; choice < 300; ++choice) {
+        const int column = int(random.bounded(page.Table()->columnCount()));
+        const qint32 field = offered.at(random.bounded(int(offered.size())));
+        const QList<qint32> before = page.Fields();
+        page.ChooseField(column, field);
+        const QList<qint32> after = page.Fields();
+        const QString step = QStringLiteral("choice %1: %2 in column %3").arg(choice).arg(field).arg(column);
+        QVERIFY2(after.at(column) == field, qPrintable(step));
+        for (int other = 0; other < after.size(); ++other) {
+            if (other == column)
+                continue;
+            const bool gaveUp = BioImportFieldTakesOneColumn(field) && before.at(other) == field;
+            QVERIFY2(after.at(other) == (gaveUp ? qint32(BioImportFieldIgnore) : before.at(other)), qPrintable(step));
+        }
+        for (const qint32 once : std::as_const(offered))
+            QVERIFY2(!BioImportFieldTakesOneColumn(once) || after.count(once) <= 1, qPrintable(step));
+    }
+}
+
+// A set remembered from an older version, or given by a parameter file, may
+// still hold a field twice: Finish says so.
+void TestBioAutomaticOrCustomImportColsPage::refusesARememberedSetWithAFieldTwice()
+{
+    CTestMessageBoxScope boxes;
+    CColumnsPage page(kHeaders, Rows(3));
+    CBioImportCols columns;
+    columns.SetDefaults();
+    QVERIFY(columns.FromString("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:2,1,Dam;5:12,1,Owner"));
+    page.m_Choice.FixCustom(columns);
+    QVERIFY(page.Exchange(false));
+    QVERIFY(!page.Exchange(true));
+    QCOMPARE(boxes.Requests().size(), 1);
+    QCOMPARE(OrvShownRichText(boxes.Requests().first().m_Text),
+             QStringLiteral("More than one column is marked \"Sire ID\": only one can be."));
 }
 
 void TestBioAutomaticOrCustomImportColsPage::clearingCustomizeKeepsTheColumns()
@@ -738,6 +875,16 @@ void TestBioAutomaticOrCustomImportColsPage::rendersUserNames()
     page.Customize();
     QVERIFY(OrvRenderForReview(page.m_Page, QSize(900, 560), "bioimportcolspage.png"));
     QCOMPARE(page.Text(2, 4), QStringLiteral("Smith & Jones <UK>"));
+    // The preview's cells cut long names short; their tips show them whole, as written.
+    const QTableWidgetItem *name = page.Table()->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow + 1, 1);
+    QVERIFY(name);
+    QCOMPARE(OrvShownRichText(name->toolTip()), rows[0][1]);
+    QCOMPARE(OrvShownRichText(page.Table()->item(CBioAutomaticOrCustomImportColsPanel::PreviewRow, 4)->toolTip()),
+             QStringLiteral("Smith & Jones <UK>"));
+    // The species' sex words show whole, not scrolled.
+    for (const CCmnLineEdit *words : {page.Panel()->MaleWordsEdit(), page.Panel()->FemaleWordsEdit()})
+        QVERIFY2(words->width() >= words->fontMetrics().horizontalAdvance(words->text()),
+                 qPrintable(words->text() + QStringLiteral(" in %1 px").arg(words->width())));
 }
 
 QTEST_MAIN(TestBioAutomaticOrCustomImportColsPage)

@@ -1,10 +1,12 @@
 #include "cmnprogressdialog.h"
+#include "rendertesting.h"
 #include "testeventgaprecorder.h"
 #include "testprogressdelayscope.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -98,6 +100,8 @@ private slots:
     void showsPastTheMinimumInRealTimeAndCancelStops();
     void eventsRunBeforeItShows();
     void delayScopeGivesBackTheDelayBefore();
+    void buttonStaysInPlaceWhateverTheLabel_data();
+    void buttonStaysInPlaceWhateverTheLabel();
 };
 
 void TestCmnProgressDialog::setupMakesModalDialogThatStaysAtMaximum()
@@ -399,6 +403,52 @@ void TestCmnProgressDialog::delayScopeGivesBackTheDelayBefore()
         QCOMPARE(CCmnProgressDialog().minimumDuration(), 0);
     }
     QCOMPARE(CCmnProgressDialog().minimumDuration(), CCmnProgressDialog::kDefaultMinimumDurationMs);
+}
+
+void TestCmnProgressDialog::buttonStaysInPlaceWhateverTheLabel_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString kennel =
+        QStringLiteral("Writing Ch Anastasia Evangelina of the Smith & Jones <UK> Kennels and Lindenhof Farm");
+    QTest::newRow("the export's phases") << "Preparing Data" << "Writing Data";
+    QTest::newRow("the export's phases backwards") << "Writing Data" << "Preparing Data";
+    QTest::newRow("to the file's syncing") << "Writing Pages" << "Writing the file to the disk";
+    QTest::newRow("to an 80-character name") << "Preparing Data" << kennel;
+    QTest::newRow("from an 80-character name") << kennel << "Done";
+    QTest::newRow("from none") << "" << "Reading rows";
+    QTest::newRow("a name a line long") << "Reading rows" << QString(QStringLiteral("Wide ")).repeated(20);
+}
+
+// A text that widened the dialog moved its Cancel button out from under the
+// pointer of a user about to click it.
+void TestCmnProgressDialog::buttonStaysInPlaceWhateverTheLabel()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    CProbeProgressDialog dialog;
+    dialog.setMinimumDuration(0);
+    dialog.Setup(QStringLiteral("Export"));
+    dialog.NextPhase(first);
+    RunScript(dialog, QStringLiteral("M10 P1 T100 P2"));
+    QVERIFY(dialog.isVisible());
+    auto *cancel = dialog.findChild<QPushButton *>();
+    QVERIFY(cancel);
+    const QRect before = cancel->geometry();
+    const QSize size = dialog.size();
+    dialog.NextPhase(second);
+    RunScript(dialog, QStringLiteral("T200 P3"));
+    QCOMPARE(dialog.size(), size);
+    QCOMPARE(cancel->geometry(), before);
+    // Nor does the text lose its end: it wraps within the label.
+    const auto *label = dialog.findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(label->text(), second);
+    const int textHeight = label->heightForWidth(label->width());
+    QVERIFY2(textHeight <= label->height(),
+             qPrintable(QStringLiteral("%1 px of text in %2 px").arg(textHeight).arg(label->height())));
+    const QString picture = QStringLiteral("progressdialog-%1.png").arg(QTest::currentDataTag());
+    QVERIFY(OrvRenderForReview(dialog, dialog.size(), QString(picture).replace(u' ', u'-')));
 }
 
 QTEST_MAIN(TestCmnProgressDialog)
