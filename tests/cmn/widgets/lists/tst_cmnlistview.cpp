@@ -204,6 +204,10 @@ void TestCmnListView::scrollReachesRowsNotYetLaidOut()
 
     view.scrollTo(last);
     QVERIFY2(view.viewport()->rect().intersects(view.visualRect(last)), "the scroll fell short of the row");
+    // The batches still due must not take the row away again.
+    for (int batch = 0; batch < names.size() / 100; ++batch)
+        QCoreApplication::processEvents();
+    QVERIFY2(view.viewport()->rect().intersects(view.visualRect(last)), "the batches after it moved the row away");
 }
 
 QTEST_MAIN(TestCmnListView)
