@@ -18,7 +18,11 @@
 // document was installed and the window had let its events through again
 // (largest_gap_ms), its progress dialog as the program
 // sets it up, and the longest of the same window idle for five seconds after
-// (idle_gap_ms: what the machine's load adds on its own).
+// (idle_gap_ms: what the machine's load adds on its own). Beside each gap, the
+// most CPU time the window's thread spent between two ticks of the recorder
+// (largest_cpu_gap_ms): the window's own work, apart from its waits for a core.
+// Its third case imports a million rows into a window that shows a document of
+// a million animals, which the import's end lets go of.
 //
 // BM_WindowCloseLargeHerd closes a document of a million animals (four user
 // fields) opened and painted in a window on the screen, as File > Close does
@@ -193,14 +197,38 @@ void SettleWindow(qint64 ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// A document of `animals` animals with four user fields, as a breeder's herd book.
+bool WriteLargeDocument(const QString &path, int animals)
+{
+    constexpr int kUserFields = 4;
+    QFile file(path);
+    const QByteArray bytes = OrvBench::WriteDocument(animals, kUserFields);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The wall gap and the window thread's own CPU between two ticks, each the
+// largest over the runs: the CPU tells the window's own work from its waits for
+// a core on a loaded machine.
+void NoteGaps(const CTestEventGapRecorder &gaps, qint64 *largestGap, qint64 *largestCpuGap)
+{
+    *largestGap = std::max(*largestGap, gaps.LargestGapMs());
+    *largestCpuGap = std::max(*largestCpuGap, gaps.LargestCpuGapMs());
+}
+
+// With a second argument of 1, the window shows a document of a million animals
+// when the import starts, as when a breeder imports with a file open: the
+// import's end lets go of it.
 void BM_WindowImportLargeHerd(benchmark::State &state)
 {
     const int animals = int(state.range(0));
+    const bool overDocument = state.range(1) != 0;
     const CProgramScope program;
     QTemporaryDir folder;
     const QString source = folder.filePath(QStringLiteral("herd.csv"));
+    const QString shown = folder.filePath(QStringLiteral("shown.orv"));
     // Some 2,000 animals a generation, as in a large breed's herd book.
-    if (!WriteTestPedigree(source, MakeTestHerd(animals, std::max(1, animals / 2000), 11))) {
+    if (!WriteTestPedigree(source, MakeTestHerd(animals, std::max(1, animals / 2000), 11))
+        || (overDocument && !WriteLargeDocument(shown, 1000000))) {
         state.SkipWithError("the herd could not be written");
         return;
     }
@@ -208,10 +236,18 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
     window.show();
     int copy = 0;
     qint64 largestGap = 0;
+    qint64 largestCpuGap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString path = folder.filePath(QStringLiteral("herd-%1.csv").arg(++copy));
         const bool copied = QFile::copy(source, path);
+        if (overDocument) {
+            if (!window.OpenDocument(shown, CMainWindow::OpenWithoutAsking)) {
+                state.SkipWithError("the document shown did not open");
+                break;
+            }
+            SettleWindow(2000);
+        }
         state.ResumeTiming();
         bool automatic = false;
         CTestMessageBoxScope boxes;
@@ -225,7 +261,8 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
         // What the installation left to the events (the list's layout, the chart) counts too.
         SettleWindow(500);
-        largestGap = std::max(largestGap, gaps ? gaps->LargestGapMs() : qint64(0));
+        if (gaps)
+            NoteGaps(*gaps, &largestGap, &largestCpuGap);
 
         state.PauseTiming();
         if (!opened || !automatic || !boxes.Texts().isEmpty()
@@ -242,6 +279,7 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
         state.ResumeTiming();
     }
     state.counters["largest_gap_ms"] = double(largestGap);
+    state.counters["largest_cpu_gap_ms"] = double(largestCpuGap);
     state.counters["idle_gap_ms"] = double(OrvBench::IdleWindowGapMs(5000));
     state.SetItemsProcessed(state.iterations() * animals);
 }
@@ -249,21 +287,17 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
 void BM_WindowCloseLargeHerd(benchmark::State &state)
 {
     const int animals = int(state.range(0));
-    constexpr int kUserFields = 4;
     const CProgramScope program;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("herd.orv"));
-    {
-        QFile file(path);
-        const QByteArray bytes = OrvBench::WriteDocument(animals, kUserFields);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            state.SkipWithError("the document could not be written");
-            return;
-        }
+    if (!WriteLargeDocument(path, animals)) {
+        state.SkipWithError("the document could not be written");
+        return;
     }
     CMainWindow window;
     window.show();
     qint64 largestGap = 0;
+    qint64 largestCpuGap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (!window.OpenDocument(path, CMainWindow::OpenWithoutAsking)) {
@@ -278,7 +312,7 @@ void BM_WindowCloseLargeHerd(benchmark::State &state)
             window.CloseAction()->trigger();
             // What the close left to the events counts too.
             SettleWindow(500);
-            largestGap = std::max(largestGap, gaps.LargestGapMs());
+            NoteGaps(gaps, &largestGap, &largestCpuGap);
             if (window.HasDocument() || !boxes.Texts().isEmpty()) {
                 state.SkipWithError("the close did not end quietly");
                 break;
@@ -286,6 +320,7 @@ void BM_WindowCloseLargeHerd(benchmark::State &state)
         }
     }
     state.counters["largest_gap_ms"] = double(largestGap);
+    state.counters["largest_cpu_gap_ms"] = double(largestCpuGap);
     state.counters["idle_gap_ms"] = double(OrvBench::IdleWindowGapMs(5000));
     state.SetItemsProcessed(state.iterations() * animals);
 }
@@ -323,8 +358,9 @@ BENCHMARK(BM_ReadAndParseRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPU
 BENCHMARK(BM_AutomaticImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_WindowImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_WindowImportLargeHerd)
-    ->Arg(100000)
-    ->Arg(1000000)
+    ->Args({100000, 0})
+    ->Args({1000000, 0})
+    ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

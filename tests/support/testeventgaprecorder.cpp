@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <time.h>
+
 namespace {
 
 // Often enough to see a gap of a tenth of a second, seldom enough to cost the work
@@ -16,7 +18,20 @@ CTestEventGapRecorder::CTestEventGapRecorder()
     m_Timer.setInterval(kEventGapTickMs);
     QObject::connect(&m_Timer, &QTimer::timeout, [this] { Tick(); });
     m_Clock.start();
+    m_LastTickCpuUs = ThreadCpuUs();
     m_Timer.start();
+}
+
+qint64 CTestEventGapRecorder::ThreadCpuUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+qint64 CTestEventGapRecorder::LargestCpuGapMs() const
+{
+    return std::max(m_LargestCpuGapUs, ThreadCpuUs() - m_LastTickCpuUs) / 1000;
 }
 
 qint64 CTestEventGapRecorder::LargestGapMs() const
@@ -36,6 +51,9 @@ void CTestEventGapRecorder::Tick()
         m_LargestGapMs = now - m_LastTickMs;
         m_LargestGapStartMs = m_LastTickMs;
     }
+    const qint64 cpu = ThreadCpuUs();
+    m_LargestCpuGapUs = std::max(m_LargestCpuGapUs, cpu - m_LastTickCpuUs);
+    m_LastTickCpuUs = cpu;
     m_LastTickMs = now;
     ++m_Ticks;
 }

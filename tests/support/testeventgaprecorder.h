@@ -24,14 +24,22 @@ public:
     // it holds in every build.
     qint64 ElapsedMs() const { return m_Clock.elapsed(); }
     int Ticks() const { return m_Ticks; }
+    // The most CPU time the recorder's own thread spent between two ticks, in
+    // milliseconds, counting the stretch still open. Beside the wall gap it
+    // tells work that holds the thread from a thread that waited for a core
+    // on a loaded machine.
+    qint64 LargestCpuGapMs() const;
 
 private:
     void Tick();
+    static qint64 ThreadCpuUs();
 
     QTimer m_Timer;
     QElapsedTimer m_Clock;
     qint64 m_LastTickMs = 0;
     qint64 m_LargestGapMs = 0;
     qint64 m_LargestGapStartMs = 0;
+    qint64 m_LastTickCpuUs = 0;
+    qint64 m_LargestCpuGapUs = 0;
     int m_Ticks = 0;
 };

@@ -498,7 +498,16 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         const qsizetype count = keys.Count();
         CCmnBackgroundRelease::Release(std::move(keys), count);
     });
-    CBioImportRowReader rows(reg, cols, fields, keys, report, start.m_HeadingColumns, cellLineFeeds, &census);
+    auto rowsHeld = std::make_unique<CBioImportRowReader>(reg, cols, fields, keys, report, start.m_HeadingColumns,
+                                                          cellLineFeeds, &census);
+    CBioImportRowReader &rows = *rowsHeld;
+    std::unique_ptr<CBioImportParentLinker> linkerHeld;
+    // The rows of a million lines and their links take a while to free too; the
+    // window's thread goes on meanwhile. Nothing reads them after the import.
+    const auto releaseRows = qScopeGuard([&rowsHeld, &linkerHeld] {
+        const qsizetype count = qsizetype(rowsHeld->Rows().size());
+        CCmnBackgroundRelease::Release(std::pair(std::move(linkerHeld), std::move(rowsHeld)), count);
+    });
     const bool read = rows.Read(format, reader, device, progress);
     if (read && reader.HasFailed()) {
         reg.RebuildLookupLists();
@@ -510,7 +519,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
         reg.RebuildLookupLists();
         return CCmnOutcome::Cancelled();
     };
-    CBioImportParentLinker linker(reg, rows, keys, report, cols);
+    linkerHeld = std::make_unique<CBioImportParentLinker>(reg, rows, keys, report, cols);
+    CBioImportParentLinker &linker = *linkerHeld;
     if (!read || !linker.Link(progress))
         return dropImport();
     // What follows has no count of its own: the progress is told again at short

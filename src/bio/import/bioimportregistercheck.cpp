@@ -8,15 +8,18 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
+#include "cmnbackgroundrelease.h"
 #include "cmnnumbertext.h"
 #include "cmnprogressticker.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -214,6 +217,10 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
     // Made only where a parent's column links no line: most files' do.
     QSet<QString> rowWords;
     QSet<QString> rowKeys;
+    const auto releaseRowWords = qScopeGuard([&rowWords, &rowKeys] {
+        const qsizetype count = rowWords.size() + rowKeys.size();
+        CCmnBackgroundRelease::Release(std::pair(std::move(rowWords), std::move(rowKeys)), count);
+    });
     const auto makeRowWords = [&]() {
         for (const CBioImportRoundTrip::SRow &row : rows) {
             const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
@@ -339,6 +346,11 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(CBioImportReport &report)
     };
     QHash<QString, SFirst> seen;
     seen.reserve(m_Reg.GetRecordCount());
+    // A million keys take a tenth of a second to free, in one stretch.
+    const auto releaseSeen = qScopeGuard([&seen] {
+        const qsizetype count = seen.size();
+        CCmnBackgroundRelease::Release(std::move(seen), count);
+    });
     qsizetype pairs = 0;
     QStringList examples;
     for (const int id : m_Reg.GetRecordIds()) {

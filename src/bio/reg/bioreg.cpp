@@ -11,6 +11,7 @@
 #include "biosteprelay.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
+#include "cmnbackgroundrelease.h"
 #include "cmnbytecursor.h"
 #include "cmndatastream.h"
 #include "cmnexportprogress.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -70,7 +72,9 @@ void CBioReg::Reset()
     m_ParentIndex.Clear();
     m_InbreedingSettings = CBioInbreedingSettings();
     m_NameDisplaySettings.Reset();
-    m_Offspring.clear();
+    // A large register's offspring lists, one for each parent, go with its records.
+    const qsizetype parents = m_Offspring.size();
+    CCmnBackgroundRelease::Release(std::exchange(m_Offspring, {}), parents);
     m_OffspringValid = false;
     RestartInbreedingPass();
     m_ReadRepairs.clear();

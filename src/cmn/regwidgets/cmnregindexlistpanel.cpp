@@ -15,6 +15,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+namespace {
+
+// Some milliseconds of layout each: a list of fewer rows is laid out at once,
+// as before.
+constexpr int kLayoutBatchRows = 50000;
+
+} // namespace
+
 CCmnRegIndexListPanel::CCmnRegIndexListPanel()
     : m_Model(new CCmnRegIndexListModel)
     , m_FindBox(new CCmnLineEdit)
@@ -30,6 +38,11 @@ CCmnRegIndexListPanel::CCmnRegIndexListPanel()
     // shapes the text of every row whenever it lays out (a scroll to the selected
     // row, a reset), which on a register of a million animals takes many seconds.
     m_View->setUniformItemSizes(true);
+    // Even so, laying out a million rows takes a tenth of a second and more in
+    // one stretch at the first paint after a register is installed: the rows
+    // beyond the first batch are laid out a batch an event.
+    m_View->setLayoutMode(QListView::Batched);
+    m_View->setBatchSize(kLayoutBatchRows);
     // Words come from the terminology, which the user may type.
     m_CountLabel->setTextFormat(Qt::PlainText);
 }

@@ -5,6 +5,10 @@
 #include <deque>
 #include <mutex>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The work waiting for the pool, handed over under a lock of our own: the pool
@@ -14,6 +18,10 @@ struct SBackgroundReleaseQueue
 {
     std::mutex m_Lock;
     std::deque<std::function<void()>> m_Work;
+    // Apart from the queue's lock: a change of the allocator's lists waits for
+    // the allocator, which the window's thread must not wait for to hand work over.
+    std::mutex m_FreeingLock;
+    int m_Freeing = 0; // work running now
 };
 
 // Never destroyed: the pool's threads may still be taking their last work while
@@ -22,6 +30,26 @@ SBackgroundReleaseQueue &BackgroundReleaseQueue()
 {
     static auto *queue = new SBackgroundReleaseQueue;
     return *queue;
+}
+
+#if defined(__GLIBC__)
+// glibc's default bound of its fast lists' blocks: 64 * sizeof(size_t) / 4.
+constexpr int kDefaultFastBlockBytes = int(64 * sizeof(size_t) / 4);
+#endif
+
+// While any work runs, no freed block goes onto glibc's fast lists, whose
+// blocks stay unmerged until a large request merges all of them at once: each
+// block is merged as the pool frees it. Between, the lists serve small
+// requests as quickly as before. Each change merges what the main arena's
+// lists hold, which is little.
+void NoteFreeing(SBackgroundReleaseQueue &queue, int change)
+{
+    const std::lock_guard lock(queue.m_FreeingLock);
+    queue.m_Freeing += change;
+#if defined(__GLIBC__)
+    if (queue.m_Freeing == (change > 0 ? 1 : 0))
+        mallopt(M_MXFAST, change > 0 ? 0 : kDefaultFastBlockBytes);
+#endif
 }
 
 // Each task the pool runs takes the oldest work: one task is started for each.
@@ -34,7 +62,9 @@ void RunOldestWork()
         work = std::move(queue.m_Work.front());
         queue.m_Work.pop_front();
     }
+    NoteFreeing(queue, 1);
     work();
+    NoteFreeing(queue, -1);
 }
 
 } // namespace
@@ -54,3 +84,4 @@ void CCmnBackgroundRelease::Run(std::function<void()> work)
     }
     pool->start(&RunOldestWork);
 }
+

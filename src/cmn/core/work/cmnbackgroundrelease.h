@@ -10,7 +10,11 @@
 // records, list entries or keys holds a thread for a second, which the windows'
 // thread must not spend. What is handed over must be the caller's alone from
 // then on: nothing may reach it again. The pool waits for its work before the
-// program ends, so nothing is left unfreed.
+// program ends, so nothing is left unfreed. While the pool frees, the allocator
+// merges each freed block with its free neighbours at once, on the pool's
+// thread: by default it keeps small blocks on lists that the next thread to
+// ask for a large block merges all at once, and after a million records that
+// would be the window's next paint, for a quarter of a second and more.
 class CCmnBackgroundRelease
 {
 public:

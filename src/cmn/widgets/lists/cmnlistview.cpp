@@ -8,6 +8,18 @@ CCmnListView::CCmnListView(QWidget *parent)
 {
 }
 
+void CCmnListView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // A row beyond the batches laid out so far has no place yet, and the
+    // toolkit's scroll would silently do nothing.
+    if (layoutMode() == Batched && index.isValid() && !visualRect(index).isValid()) {
+        setLayoutMode(SinglePass);
+        doItemsLayout();
+        setLayoutMode(Batched);
+    }
+    QListView::scrollTo(index, hint);
+}
+
 void CCmnListView::Beep()
 {
     QApplication::beep();

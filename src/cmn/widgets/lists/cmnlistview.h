@@ -20,6 +20,8 @@ public:
     QString TypedText() const { return m_TypedText; }
     void SetEnterOpens(bool on) { m_EnterOpens = on; }
 
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Called when the typed text matches no row.

@@ -48,6 +48,7 @@ private slots:
     void leavesControlKeysToTheView();
     void emptyOrMissingModelIsQuiet();
     void switchedOffLeavesTypingToTheBase();
+    void scrollReachesRowsNotYetLaidOut();
 
 private:
     QStringListModel *m_Model = nullptr;
@@ -180,6 +181,33 @@ void TestCmnListView::switchedOffLeavesTypingToTheBase()
     Press(view, Qt::Key_Escape, QStringLiteral("\x1b"));
     QCOMPARE(view.TypedText(), QString());
     QCOMPARE(view.m_Beeps, 0);
+}
+
+void TestCmnListView::scrollReachesRowsNotYetLaidOut()
+{
+    // A list laid out in batches, as a register's list of a million animals is,
+    // with only its first batch laid out when a row far below is asked for.
+    QStringList names;
+    for (int row = 0; row < 5000; ++row)
+        names.append(QStringLiteral("Animal %1").arg(row));
+    QStringListModel model(names);
+    CCmnListView view;
+    view.setUniformItemSizes(true);
+    view.setLayoutMode(QListView::Batched);
+    view.setBatchSize(100);
+    view.setModel(&model);
+    view.resize(200, 200);
+    view.show();
+    view.doItemsLayout();
+    const QModelIndex last = model.index(names.size() - 1);
+    QVERIFY2(!view.visualRect(last).isValid(), "the last row should wait for its batch");
+
+    view.scrollTo(last);
+    QVERIFY2(view.viewport()->rect().intersects(view.visualRect(last)), "the scroll fell short of the row");
+    // The batches still due must not take the row away again.
+    for (int batch = 0; batch < names.size() / 100; ++batch)
+        QCoreApplication::processEvents();
+    QVERIFY2(view.viewport()->rect().intersects(view.visualRect(last)), "the batches after it moved the row away");
 }
 
 QTEST_MAIN(TestCmnListView)
