@@ -1,6 +1,8 @@
 #include "biolimitedinbreeding.h"
 
+#include "bioancestorlistarena.h"
 #include "bioinbreedingcoefficients.h"
+#include "biolimitedinbreedingworker.h"
 #include "biostepcounter.h"
 
 #include <QThread>
@@ -10,7 +12,6 @@
 #include <cmath>
 #include <condition_variable>
 #include <limits>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -24,9 +25,6 @@ namespace {
 constexpr qsizetype kLimitedInbreedingFamiliesPerThread = 2000;
 // Families handed to a thread at a time.
 constexpr int kLimitedInbreedingBatch = 16;
-// Ancestors a cut computes inside itself with a pass each; with more, the
-// engine runs over the whole cut.
-constexpr size_t kLimitedInbreedingPassesPerCut = 8;
 // A family's state while the pass runs: not done yet, done, or not done with a
 // thread waiting for it. Only a family that someone waits for is notified: the
 // library's wait and notify take a lock shared by all threads, and a family
@@ -34,46 +32,11 @@ constexpr size_t kLimitedInbreedingPassesPerCut = 8;
 constexpr quint8 kLimitedInbreedingPending = 0;
 constexpr quint8 kLimitedInbreedingDone = 1;
 constexpr quint8 kLimitedInbreedingAwaited = 2;
-// A coefficient at a limit that was left to the descendants.
-constexpr double kLimitedInbreedingUnknown = std::numeric_limits<double>::quiet_NaN();
 // Ancestor lists are kept up to this limit: the lines to an ancestor then fit in
 // 32 bits.
 constexpr int kLimitedInbreedingDeepestListed = 24;
 // The one line from a parent to itself.
 constexpr quint32 kLimitedInbreedingSelfLines[1] = {1};
-
-// The ancestors of an animal at one distance from it, each with the number of
-// lines that lead to it.
-struct SLimitedInbreedingRun
-{
-    const quint32 *ids = nullptr;
-    const quint32 *lines = nullptr;
-    size_t size = 0;
-};
-
-// A family's ancestor list: the generations it holds, the entries it has room
-// for, where each generation ends (from a 0 in front), then the ids and the
-// lines from the offspring, generation by generation. In front of it, the
-// block it was cut from.
-constexpr size_t kLimitedInbreedingListHeader = 3;
-constexpr size_t kLimitedInbreedingListPrefix = sizeof(void *) / sizeof(quint32);
-// The words of a block the lists are cut from: hundreds of lists of a deep
-// pedigree, and few blocks for a whole pass; a sixteenth of what all lists may
-// hold at once in a small one.
-constexpr size_t kLimitedInbreedingBlockWords = size_t(1) << 18;
-constexpr size_t kLimitedInbreedingSmallestBlockWords = 1024;
-
-SLimitedInbreedingRun LimitedInbreedingListRun(const quint32 *list, int generation)
-{
-    const quint32 generations = list[0];
-    if (generation < 1 || quint32(generation) > generations)
-        return {};
-    const quint32 *ends = list + 2;
-    const quint32 *ids = list + kLimitedInbreedingListHeader + generations;
-    const quint32 *lines = ids + list[1];
-    const quint32 from = ends[generation - 1];
-    return {ids + from, lines + from, size_t(ends[generation] - from)};
-}
 
 // The threads computing families, which the calling thread waits for in slices,
 // telling its step between them.
@@ -112,217 +75,6 @@ private:
 };
 
 } // namespace
-
-// The blocks the families' ancestor lists are cut from. A list lives until the
-// families of the generation below have read it, so a block is free again a
-// generation or two after it was filled: the pass keeps a few blocks in turn
-// instead of asking the heap for every family's list and giving it back, which
-// cost more than the merging itself (the heap's lock among the threads, and
-// fresh pages to fault in).
-struct CBioLimitedInbreeding::SListArena
-{
-    // A block that one worker cuts lists from, one after another. It is spare
-    // again once the worker has moved on to another block and the last list
-    // cut from it is let go.
-    struct SBlock
-    {
-        std::unique_ptr<quint32[]> words;
-        size_t size = 0;
-        // The lists cut from it, counted in when its worker moves on, less
-        // those let go: zero for the last. A line of its own, so that the
-        // threads letting go of lists in different blocks do not contend.
-        alignas(64) std::atomic<qint64> balance {0};
-    };
-
-    // What one worker cuts from: its block, the words of it used and the
-    // lists cut, counted here rather than in the shared balance.
-    struct SCutter
-    {
-        SBlock *block = nullptr;
-        size_t used = 0;
-        qint64 lists = 0;
-    };
-
-    // A block with room for at least `words`; null when memory runs out.
-    SBlock *Take(size_t words)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        SBlock *block = nullptr;
-        if (!spare.empty() && spare.back()->size >= words) {
-            block = spare.back();
-            spare.pop_back();
-        } else {
-            const size_t size = std::max(words, blockWords);
-            try {
-                // Room to give every block back without allocating.
-                spare.reserve(blocks.size() + 1);
-                auto made = std::make_unique<SBlock>();
-                made->words.reset(new quint32[size]);
-                made->size = size;
-                blocks.push_back(std::move(made));
-            } catch (const std::bad_alloc &) {
-                return nullptr;
-            }
-            block = blocks.back().get();
-        }
-        block->balance.store(0, std::memory_order_relaxed);
-        return block;
-    }
-
-    void MakeSpare(SBlock *block)
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        spare.push_back(block);
-    }
-
-    // The worker moves on: the block is spare once its lists are let go.
-    void Seal(const SCutter &cutter)
-    {
-        if (cutter.block->balance.fetch_add(cutter.lists, std::memory_order_acq_rel) + cutter.lists == 0)
-            MakeSpare(cutter.block);
-    }
-
-    // A list of `generations` with room for `capacity` entries, cut from the
-    // worker's block or a new one when it is full; null when memory runs out.
-    quint32 *Cut(SCutter &cutter, int generations, size_t capacity)
-    {
-        // Even, so that the block's address in front of every list stays aligned.
-        const size_t words = (kLimitedInbreedingListPrefix + kLimitedInbreedingListHeader + size_t(generations)
-                              + 2 * capacity + 1) & ~size_t(1);
-        if (!cutter.block || cutter.block->size - cutter.used < words) {
-            if (cutter.block)
-                Seal(cutter);
-            cutter = SCutter {Take(words), 0, 0};
-            if (!cutter.block)
-                return nullptr;
-        }
-        quint32 *at = cutter.block->words.get() + cutter.used;
-        cutter.used += words;
-        ++cutter.lists;
-        std::memcpy(at, &cutter.block, sizeof cutter.block);
-        quint32 *list = at + kLimitedInbreedingListPrefix;
-        list[0] = quint32(generations);
-        list[1] = quint32(capacity);
-        list[2] = 0;
-        return list;
-    }
-
-    // Lets go of a list cut by Cut.
-    void Free(const quint32 *list)
-    {
-        SBlock *block = nullptr;
-        std::memcpy(&block, list - kLimitedInbreedingListPrefix, sizeof block);
-        // Before its worker moves on the balance stays below one.
-        if (block->balance.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            MakeSpare(block);
-    }
-
-    size_t blockWords = kLimitedInbreedingBlockWords;
-    std::mutex mutex;
-    std::vector<std::unique_ptr<SBlock>> blocks;
-    std::vector<SBlock *> spare;
-};
-
-// One thread's working room: the ids of the cut being computed and the arrays
-// of its passes.
-struct CBioLimitedInbreeding::SWorker
-{
-    bool Prepare(int highest, int generations)
-    {
-        try {
-            place.resize(size_t(highest) + 1);
-            Grow(1024);
-            common.reserve(256);
-            quarter.resize(size_t(generations) + 1);
-        } catch (const std::bad_alloc &) {
-            return false;
-        }
-        for (size_t generation = 1; generation < quarter.size(); ++generation)
-            quarter[generation] = std::ldexp(1.0, -2 * (int(generation) - 1));
-        return true;
-    }
-
-    // Room for `size` places in every array by place; the relationships stay
-    // zero between passes, as each pass leaves them. Throws std::bad_alloc.
-    void Grow(size_t size)
-    {
-        ids.resize(size);
-        generation.resize(size);
-        sire.resize(size);
-        dam.resize(size);
-        coefficients.resize(size);
-        depth.resize(size);
-        sireLines.resize(size);
-        damLines.resize(size);
-        mendelian.resize(size);
-        relationship.resize(size, 0.0);
-        longest.resize(size);
-        cutCoefficient.resize(size);
-        order.reserve(size);
-    }
-
-    // By id, its place in the cut when ids holds it there: a stale place from an
-    // earlier cut fails that test, so nothing is cleared between cuts, and the
-    // table stays small enough for the caches.
-    std::vector<int> place;
-    int PlaceOf(int id) const
-    {
-        const int at = place[size_t(id)];
-        return size_t(at) < count && ids[size_t(at)] == id ? at : -1;
-    }
-    // The cut, generation by generation from the parents (1) up, `count`
-    // places: ids, their generations and their parents' places in it (-1
-    // outside).
-    size_t count = 0;
-    std::vector<int> ids;
-    std::vector<int> generation;
-    std::vector<int> sire;
-    std::vector<int> dam;
-    // By place, its family's coefficients at limits 0, 1 ... and its depth: the
-    // one a cut at `level` leaves it.
-    std::vector<const double *> coefficients;
-    std::vector<int> depth;
-    double Known(int at, int level) const
-    {
-        return coefficients[size_t(at)][std::min(level - generation[size_t(at)], depth[size_t(at)])];
-    }
-    // By place, the lines from the sire and from the dam.
-    std::vector<double> sireLines;
-    std::vector<double> damLines;
-    // The ancestors common to both parents where the cut keeps to its
-    // generations, by generation and id, with the lines from each parent; and a
-    // quarter for every generation above the parents.
-    struct SCommon
-    {
-        int id;
-        int generation;
-        double sireLines;
-        double damLines;
-
-        static bool Before(const SCommon &a, const SCommon &b)
-        {
-            return a.generation != b.generation ? a.generation < b.generation : a.id < b.id;
-        }
-    };
-    std::vector<SCommon> common;
-    std::vector<double> quarter;
-    // The parents, the first of their ancestors a family merges.
-    quint32 self[2] = {};
-    std::vector<double> mendelian;
-    std::vector<double> relationship;
-    // A cut whose links cross generations: its places ancestors first, and by
-    // place the longest line above and the coefficient inside the cut.
-    std::vector<int> order;
-    std::vector<int> depthCount;
-    std::vector<int> longest;
-    std::vector<double> cutCoefficient;
-    // The engine's pedigree and working room, for a cut with many of those.
-    std::vector<CBioParents> cut;
-    CBioInbreedingWork work;
-    // Where this thread cuts its families' lists from.
-    SListArena::SCutter lists;
-    bool failed = false;
-};
 
 CBioLimitedInbreeding::CBioLimitedInbreeding(const CBioPedigree &pedigree, int generations,
                                              const std::vector<int> &depth, const std::vector<int> &ordered,
@@ -453,7 +205,7 @@ bool CBioLimitedInbreeding::PlanFamilies(const TStep &step)
         }
         if (resultCount > std::numeric_limits<quint32>::max())
             return false;
-        m_Coefficients.assign(resultCount, kLimitedInbreedingUnknown);
+        m_Coefficients.assign(resultCount, CBioLimitedInbreedingWorker::kLeftToDescendants);
         std::fill_n(m_Coefficients.begin(), m_Generations + 1, 0.0);
         for (const int id : m_Ordered) {
             if (m_Start[size_t(id)] != 0 && family[size_t(id)] == id)
@@ -513,7 +265,7 @@ void CBioLimitedInbreeding::SetWholeAncestryCoefficients()
     }
 }
 
-bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
+bool CBioLimitedInbreeding::ComputeFamily(CBioLimitedInbreedingWorker &worker, int first)
 {
     const SAnimal &parents = m_Animals[size_t(first)];
     const int limits = m_Limits[size_t(first)];
@@ -608,7 +360,7 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
     }
     const int sirePlace = worker.PlaceOf(parents.sire);
     const int damPlace = worker.PlaceOf(parents.dam);
-    if (crossing > 1 && !GatherWalkedCommonAncestors(worker, std::min(crossing - 1, deepest), sirePlace, damPlace))
+    if (crossing > 1 && !worker.GatherWalkedCommonAncestors(std::min(crossing - 1, deepest), sirePlace, damPlace))
         return false;
 
     for (int level = 1; level <= deepest; ++level) {
@@ -620,54 +372,19 @@ bool CBioLimitedInbreeding::ComputeFamily(SWorker &worker, int first)
             // links across generations, they seldom keep this cut whole.
             if (level <= limits)
                 continue;
-            if (!CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+            if (!worker.CrossingCutCoefficient(m_Depth, m_Generations, level, sirePlace, damPlace, result))
                 return false;
             continue;
         }
         result = CommonAncestorsCoefficient(worker, level);
-        if (std::isnan(result) && !CrossingCutCoefficient(worker, level, sirePlace, damPlace, result))
+        if (std::isnan(result)
+            && !worker.CrossingCutCoefficient(m_Depth, m_Generations, level, sirePlace, damPlace, result))
             return false;
     }
     return true;
 }
 
-bool CBioLimitedInbreeding::GatherWalkedCommonAncestors(SWorker &worker, int top, int sirePlace, int damPlace) const
-{
-    // The lines from each parent, carried up generation by generation: below
-    // the crossing every link of the cut runs to the next generation.
-    const std::vector<int> &generation = worker.generation;
-    const size_t count
-        = size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, top) - generation.begin());
-    double *sireLines = worker.sireLines.data();
-    double *damLines = worker.damLines.data();
-    std::fill_n(sireLines, count, 0.0);
-    std::fill_n(damLines, count, 0.0);
-    sireLines[sirePlace] += 1.0;
-    damLines[damPlace] += 1.0;
-    for (size_t at = 0; at < count && generation[at] < top; ++at) {
-        for (const int parent : {worker.sire[at], worker.dam[at]}) {
-            if (parent >= 0 && generation[size_t(parent)] == generation[at] + 1) {
-                sireLines[parent] += sireLines[at];
-                damLines[parent] += damLines[at];
-            }
-        }
-    }
-    std::vector<SWorker::SCommon> &common = worker.common;
-    common.clear();
-    try {
-        for (size_t at = 0; at < count; ++at) {
-            if (sireLines[at] != 0.0 && damLines[at] != 0.0)
-                common.push_back({worker.ids[at], generation[at], sireLines[at], damLines[at]});
-        }
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-    // Merged lists sum them in this order too: the same value, to the bit.
-    std::sort(common.begin(), common.end(), SWorker::SCommon::Before);
-    return true;
-}
-
-bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int deepest, bool &merged)
+bool CBioLimitedInbreeding::MergeParentLists(CBioLimitedInbreedingWorker &worker, int first, int deepest, bool &merged)
 {
     merged = false;
     const SAnimal &family = m_Animals[size_t(first)];
@@ -687,8 +404,8 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
     }
     const auto runOf = [&](int side, int distance) {
         if (distance == 0)
-            return SLimitedInbreedingRun {&worker.self[side], kLimitedInbreedingSelfLines, 1};
-        return lists[side] ? LimitedInbreedingListRun(lists[side], distance) : SLimitedInbreedingRun {};
+            return CBioAncestorListArena::SRun {&worker.self[side], kLimitedInbreedingSelfLines, 1};
+        return lists[side] ? CBioAncestorListArena::Run(lists[side], distance) : CBioAncestorListArena::SRun {};
     };
 
     // The family's own list, where its offspring's families read it: their
@@ -713,16 +430,16 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
     // generation nearer to them: the sire's, then those of the dam's not among
     // them. An id on both sides is a common ancestor. The places by id find
     // them without a search; a stale place fails the test against the run.
-    std::vector<SWorker::SCommon> &common = worker.common;
+    std::vector<CBioLimitedInbreedingWorker::SCommon> &common = worker.common;
     common.clear();
-    quint32 *keptIds = list ? list + kLimitedInbreedingListHeader + kept : nullptr;
+    quint32 *keptIds = list ? list + CBioAncestorListArena::kListHeader + kept : nullptr;
     quint32 *keptLines = list ? keptIds + capacity : nullptr;
     int *place = worker.place.data();
     size_t out = 0;
     try {
         for (int generation = 1; generation <= std::max(deepest, kept); ++generation) {
-            const SLimitedInbreedingRun a = runOf(0, generation - 1);
-            const SLimitedInbreedingRun b = runOf(1, generation - 1);
+            const CBioAncestorListArena::SRun a = runOf(0, generation - 1);
+            const CBioAncestorListArena::SRun b = runOf(1, generation - 1);
             for (size_t i = 0; i < a.size; ++i)
                 place[a.ids[i]] = int(i);
             const auto onSireSide = [&](quint32 id) {
@@ -754,7 +471,7 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
                 lines[o++] = b.lines[j];
             }
             out += o;
-            list[kLimitedInbreedingListHeader - 1 + size_t(generation)] = quint32(out);
+            list[CBioAncestorListArena::kListHeader - 1 + size_t(generation)] = quint32(out);
         }
     } catch (const std::bad_alloc &) {
         if (list)
@@ -763,7 +480,7 @@ bool CBioLimitedInbreeding::MergeParentLists(SWorker &worker, int first, int dee
         return false;
     }
     // Summed as a walk sums them.
-    std::sort(common.begin(), common.end(), SWorker::SCommon::Before);
+    std::sort(common.begin(), common.end(), CBioLimitedInbreedingWorker::SCommon::Before);
     if (list)
         m_Lists[size_t(first)] = list;
     merged = true;
@@ -789,12 +506,12 @@ void CBioLimitedInbreeding::ReleaseParentLists(int first)
     }
 }
 
-double CBioLimitedInbreeding::CommonAncestorsCoefficient(const SWorker &worker, int level) const
+double CBioLimitedInbreeding::CommonAncestorsCoefficient(const CBioLimitedInbreedingWorker &worker, int level) const
 {
     // A = L D L' over the common ancestors only: a parent's row of L holds, for
     // each ancestor, its lines halved every generation.
     double sum = 0.0;
-    for (const SWorker::SCommon &ancestor : worker.common) {
+    for (const CBioLimitedInbreedingWorker::SCommon &ancestor : worker.common) {
         if (ancestor.generation > level)
             break;
         // At the level itself its parents are cut off; one generation below,
@@ -818,130 +535,6 @@ double CBioLimitedInbreeding::CommonAncestorsCoefficient(const SWorker &worker, 
     return 0.5 * sum;
 }
 
-bool CBioLimitedInbreeding::CrossingCutCoefficient(SWorker &worker, int level, int sirePlace, int damPlace,
-                                                   double &result) const
-{
-    const std::vector<int> &ids = worker.ids;
-    const std::vector<int> &generation = worker.generation;
-    const size_t count
-        = size_t(std::upper_bound(generation.begin(), generation.begin() + worker.count, level) - generation.begin());
-    // Every parent is shallower than its offspring: the places counted out by
-    // depth.
-    int shallowest = std::numeric_limits<int>::max();
-    int deepest = 0;
-    for (size_t k = 0; k < count; ++k) {
-        shallowest = std::min(shallowest, m_Depth[size_t(ids[k])]);
-        deepest = std::max(deepest, m_Depth[size_t(ids[k])]);
-    }
-    std::vector<int> &order = worker.order;
-    std::vector<int> &depthCount = worker.depthCount;
-    try {
-        order.resize(count);
-        depthCount.assign(size_t(deepest - shallowest) + 2, 0);
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
-    for (size_t k = 0; k < count; ++k)
-        ++depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest) + 1];
-    for (size_t d = 1; d < depthCount.size(); ++d)
-        depthCount[d] += depthCount[d - 1];
-    for (size_t k = 0; k < count; ++k)
-        order[size_t(depthCount[size_t(m_Depth[size_t(ids[k])] - shallowest)]++)] = int(k);
-    const auto inCut = [&](int place) { return place >= 0 && generation[size_t(place)] <= level; };
-    double *mendelian = worker.mendelian.data();
-    double *relationship = worker.relationship.data();
-    double *cutCoefficient = worker.cutCoefficient.data();
-    // The sire's relationships with the cut's animals up to `end` in the order,
-    // carried forward to the dam: the coefficient of their offspring in the cut.
-    const auto offspringCoefficient = [&](int sire, int dam, size_t end) {
-        if (sire < 0 || dam < 0)
-            return 0.0;
-        relationship[sire] = 1.0;
-        for (size_t at = end; at-- > 0;) {
-            const int k = order[at];
-            const double value = relationship[k];
-            if (value == 0.0)
-                continue;
-            if (inCut(worker.sire[size_t(k)]))
-                relationship[worker.sire[size_t(k)]] += 0.5 * value;
-            if (inCut(worker.dam[size_t(k)]))
-                relationship[worker.dam[size_t(k)]] += 0.5 * value;
-            relationship[k] = value * mendelian[k];
-        }
-        for (size_t at = 0; at < end; ++at) {
-            const int k = order[at];
-            const int s = worker.sire[size_t(k)];
-            const int d = worker.dam[size_t(k)];
-            relationship[k] += 0.5 * ((inCut(s) ? relationship[s] : 0.0) + (inCut(d) ? relationship[d] : 0.0));
-        }
-        const double coefficient = 0.5 * relationship[dam];
-        for (size_t at = 0; at < end; ++at)
-            relationship[order[at]] = 0.0;
-        return coefficient;
-    };
-    // An animal whose every line inside the cut stays within what the limit
-    // leaves it keeps exactly its ancestors within that many generations. The
-    // cut holds at least those, and no more than its ancestors within its
-    // longest line there, and a coefficient only grows with the ancestors
-    // kept: where it is the same at both limits, that is its value in the cut.
-    // Any other is computed inside the cut.
-    const auto within = [&](int k, int limit) {
-        const int depth = worker.depth[size_t(k)];
-        // A family deeper than the limit has its coefficients up to the limit
-        // only, and an animal with one parent only the zeros in front.
-        if (limit > m_Generations && depth > m_Generations)
-            return kLimitedInbreedingUnknown;
-        return worker.coefficients[size_t(k)][std::min(limit, depth)];
-    };
-    size_t unknown = 0;
-    for (size_t at = 0; at < count; ++at) {
-        const int k = order[at];
-        const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
-        const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
-        const int longest
-            = std::max(s < 0 ? -1 : worker.longest[size_t(s)], d < 0 ? -1 : worker.longest[size_t(d)]) + 1;
-        worker.longest[size_t(k)] = longest;
-        const int left = level - generation[size_t(k)];
-        const double known = worker.Known(k, level);
-        cutCoefficient[k] = longest <= left || known == within(k, longest) ? known : kLimitedInbreedingUnknown;
-        unknown += std::isnan(cutCoefficient[k]);
-    }
-    // With many to compute inside the cut, one run of the engine over all of it
-    // shares their passes, as it shares a sire's among its offspring.
-    if (unknown > kLimitedInbreedingPassesPerCut) {
-        try {
-            std::vector<CBioParents> &cut = worker.cut;
-            cut.assign(count + 2, CBioParents());
-            for (size_t at = 0; at < count; ++at)
-                worker.longest[size_t(order[at])] = int(at) + 1;
-            const auto positionOf = [&](int place) { return inCut(place) ? worker.longest[size_t(place)] : 0; };
-            for (size_t at = 0; at < count; ++at) {
-                const size_t k = size_t(order[at]);
-                cut[at + 1] = CBioParents {positionOf(worker.sire[k]), positionOf(worker.dam[k])};
-            }
-            cut[count + 1] = CBioParents {positionOf(sirePlace), positionOf(damPlace)};
-            worker.cutCoefficient.resize(std::max(worker.cutCoefficient.size(), count + 2));
-        } catch (const std::bad_alloc &) {
-            return false;
-        }
-        if (!ComputeInbreedingCoefficients(worker.cut.data(), int(count) + 1, worker.cutCoefficient.data(),
-                                           worker.work))
-            return false;
-        result = worker.cutCoefficient[count + 1];
-        return true;
-    }
-    for (size_t at = 0; at < count; ++at) {
-        const int k = order[at];
-        const int s = inCut(worker.sire[size_t(k)]) ? worker.sire[size_t(k)] : -1;
-        const int d = inCut(worker.dam[size_t(k)]) ? worker.dam[size_t(k)] : -1;
-        if (std::isnan(cutCoefficient[k]))
-            cutCoefficient[k] = offspringCoefficient(s, d, at);
-        mendelian[k] = 0.5 - 0.25 * ((s < 0 ? -1.0 : cutCoefficient[s]) + (d < 0 ? -1.0 : cutCoefficient[d]));
-    }
-    result = offspringCoefficient(sirePlace, damPlace, count);
-    return true;
-}
-
 bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
 {
     if (!m_Planned && !PlanFamilies(step))
@@ -953,14 +546,14 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
     if (threads <= 0)
         threads = DefaultThreads(families);
 
-    std::vector<std::unique_ptr<SWorker>> workers;
+    std::vector<std::unique_ptr<CBioLimitedInbreedingWorker>> workers;
     try {
         for (int t = 0; t < threads; ++t)
-            workers.push_back(std::make_unique<SWorker>());
+            workers.push_back(std::make_unique<CBioLimitedInbreedingWorker>());
         // Each list is kept until the last family that merges it is done.
         m_ListReaders.assign(m_Family.size(), 0);
         m_Lists.assign(m_Family.size(), nullptr);
-        m_ListArena = std::make_unique<SListArena>();
+        m_ListArena = std::make_unique<CBioAncestorListArena>();
         for (const std::vector<int> &layer : m_FamiliesByDepth) {
             for (const int first : layer) {
                 if (!m_MergesLists[size_t(first)] || DeepestOf(first) < 2)
@@ -976,8 +569,8 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         return false;
     }
     m_ListBudget = m_ListEntriesPerAnimal * m_Family.size();
-    m_ListArena->blockWords = std::clamp(2 * m_ListBudget / 16, kLimitedInbreedingSmallestBlockWords,
-                                         kLimitedInbreedingBlockWords);
+    m_ListArena->SetBlockWords(std::clamp(2 * m_ListBudget / 16, CBioAncestorListArena::kSmallestBlockWords,
+                                          CBioAncestorListArena::kBlockWords));
     m_ListEntries.store(0, std::memory_order_relaxed);
 
     // The families by depth, taken in batches by whichever thread is free. A
@@ -1019,7 +612,7 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
         }
         return id > 0 ? m_Family[size_t(id)] : 0;
     };
-    const auto computeBatch = [&](SWorker &worker, size_t from, size_t to) {
+    const auto computeBatch = [&](CBioLimitedInbreedingWorker &worker, size_t from, size_t to) {
         for (size_t at = from; at < to; ++at) {
             const int first = queue[at];
             const SAnimal &animal = m_Animals[size_t(first)];
@@ -1047,7 +640,7 @@ bool CBioLimitedInbreeding::Compute(int threads, const TStep &step)
     };
     // The families in order of depth, taken in batches by whichever thread is
     // free. `between` runs after each batch.
-    const auto work = [&](SWorker &worker, const auto &between) {
+    const auto work = [&](CBioLimitedInbreedingWorker &worker, const auto &between) {
         // Each thread makes its own room while the others start. One that cannot
         // leaves the families to the others.
         const bool ready = worker.Prepare(m_Pedigree.Highest(), m_Generations);

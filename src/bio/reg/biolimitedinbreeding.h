@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+class CBioAncestorListArena;
+struct CBioLimitedInbreedingWorker;
+
 // The coefficients of inbreeding at a generation limit of every animal of a
 // pedigree whose ancestry reaches beyond the limit, computed together so that
 // animals share their ancestors' work.
@@ -86,13 +89,11 @@ public:
     static int DefaultThreads(qsizetype families);
 
 private:
-    struct SWorker;
-    struct SListArena;
 
     // Puts the shallow coefficients where the families' descendants read them.
     void SetWholeAncestryCoefficients();
     // Computes the family of `first` at every limit it needs.
-    bool ComputeFamily(SWorker &worker, int first);
+    bool ComputeFamily(CBioLimitedInbreedingWorker &worker, int first);
     // The deepest limit the family of `first` is computed at.
     int DeepestOf(int first) const
     {
@@ -102,20 +103,13 @@ private:
     // parents' families' lists, and keeps its own list where its offspring read
     // it; `merged` stays false where a parent's list is missing. False when
     // memory runs out.
-    bool MergeParentLists(SWorker &worker, int first, int deepest, bool &merged);
-    // Gathers the common ancestors of the walked cut up to generation `top`,
-    // below which its links keep to the generations. False when memory runs out.
-    bool GatherWalkedCommonAncestors(SWorker &worker, int top, int sirePlace, int damPlace) const;
+    bool MergeParentLists(CBioLimitedInbreedingWorker &worker, int first, int deepest, bool &merged);
     // Lets go of the parents' families' lists once their last reader is done.
     void ReleaseParentLists(int first);
     // The coefficient of the family's offspring at `level` from the common
     // ancestors the worker gathered; not a number where an ancestor's coefficient
     // was left to its descendants.
-    double CommonAncestorsCoefficient(const SWorker &worker, int level) const;
-    // The coefficient of the family's offspring in the worker's cut at `level`
-    // when links of the cut cross generations or an ancestor's coefficient at
-    // its limit was left to its descendants; false when memory runs out.
-    bool CrossingCutCoefficient(SWorker &worker, int level, int sirePlace, int damPlace, double &result) const;
+    double CommonAncestorsCoefficient(const CBioLimitedInbreedingWorker &worker, int level) const;
 
     const CBioPedigree &m_Pedigree;
     const int m_Generations;
@@ -154,7 +148,7 @@ private:
     // all the lists kept may hold, so that memory stays linear in the pedigree.
     std::vector<int> m_ListReaders;
     std::vector<quint32 *> m_Lists;
-    std::unique_ptr<SListArena> m_ListArena;
+    std::unique_ptr<CBioAncestorListArena> m_ListArena;
     size_t m_ListBudget = 0;
     std::atomic<size_t> m_ListEntries {0};
     bool m_Planned = false;

@@ -1,6 +1,6 @@
 #include "cmncsvheadingline.h"
 
-#include "cmncsvparser.h"
+#include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
 
@@ -29,8 +29,9 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Find(const QStringList &firstLi
 {
     if (m_TableFields < 2)
         return SFinding();
-    const CCmnCsvParser parser(m_Format);
-    const auto cellsOf = [&](qint64 line) { return parser.SplitLine(firstLines.at(line - 1)); };
+    const auto cellsOf = [&](qint64 line) {
+        return CCmnCsvRecordReader::FieldsOfLine(m_Format, firstLines.at(line - 1));
+    };
     // The table's first line holds values in most of its cells: a note padded
     // to the table's width ("Printed:,3 March,,,") stands above it.
     // A line one field short heads the rows only right above one of the

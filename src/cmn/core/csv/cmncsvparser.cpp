@@ -7,8 +7,7 @@
 
 QStringList CCmnCsvParser::SplitLine(const QString &line) const
 {
-    CCmnCsvRecordReader reader(m_Format, QStringList{line});
-    return reader.Next();
+    return CCmnCsvRecordReader::FieldsOfLine(m_Format, line);
 }
 
 QList<QStringList> CCmnCsvParser::ParseRows(const QStringList &lines) const

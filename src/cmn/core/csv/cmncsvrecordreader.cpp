@@ -25,6 +25,12 @@ CCmnCsvRecordReader::CCmnCsvRecordReader(const CCmnCsvFormat &format, CCmnTextRe
     Init(format);
 }
 
+QStringList CCmnCsvRecordReader::FieldsOfLine(const CCmnCsvFormat &format, const QString &line)
+{
+    CCmnCsvRecordReader reader(format, QStringList{line});
+    return reader.Next();
+}
+
 void CCmnCsvRecordReader::Init(const CCmnCsvFormat &format)
 {
     m_Quote = format.EffectiveQuoteChar();

@@ -24,6 +24,11 @@ public:
     // The reader stays the caller's and must outlive this one.
     CCmnCsvRecordReader(const CCmnCsvFormat &format, CCmnTextReader *reader);
 
+    // The fields of one line at hand; the empty list for a comment line. An
+    // enclosed field that is never closed falls back to plain splitting, its
+    // quote kept as text.
+    static QStringList FieldsOfLine(const CCmnCsvFormat &format, const QString &line);
+
     // Asks the text reader for more when the lines held are used up.
     bool AtEnd();
     // The index (from 0) of the line the next record begins on: every line counts,

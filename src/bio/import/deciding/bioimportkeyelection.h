@@ -51,8 +51,6 @@ public:
     void TakeByValues(const QList<qsizetype> &candidates);
     // The other columns that may be the key as well as the one elected, where the file does not tell.
     const QList<qsizetype> &Tie() const { return m_Tie; }
-    // Whether the election found a reason (none where no column was elected).
-    bool Decided() const { return m_Reason != KeyNone; }
     // The one note that says which column is the key and why; parents as the deduction took them.
     QString Note(qsizetype key, const TParentColumns &parents) const;
 

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "bioimportdatereading.h"
+#include "bioimportdatetally.h"
 #include "bioimportfewvalues.h"
 #include "bioimportheadingrepeat.h"
 #include "bioimportkeys.h"
 #include "bioimportledger.h"
 #include "bioimportlinelist.h"
 #include "bioimportmissingvalues.h"
+#include "bioimportparentcells.h"
+#include "bioimportrow.h"
 #include "bioimportrowshape.h"
 #include "bionoparentwords.h"
 #include "biosexwordmemo.h"
 #include "biosexwords.h"
 
-#include <QDate>
 #include <QHash>
-#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -34,24 +35,6 @@ class CCmnCsvRecordReader;
 class CCmnProgress;
 class CCmnTextReader;
 class QIODevice;
-
-// The roles in which a row names an animal.
-enum EBioImportRole { BioImportOwn, BioImportSire, BioImportDam, BioImportRoles };
-
-// One data row as the import keeps it until the animals are linked: its record
-// with the values read, and the keys of its own ID and its parents' IDs.
-struct CBioImportRow
-{
-    int m_Line = 0;
-    QSharedPointer<CBioRegRecord> m_Record;
-    int m_Id = CBioImportKeys::kNone;
-    int m_Sire = CBioImportKeys::kNone;
-    int m_Dam = CBioImportKeys::kNone;
-    QString m_Name;
-
-    int &Parent(EBioImportRole role) { return role == BioImportSire ? m_Sire : m_Dam; }
-    int Parent(EBioImportRole role) const { return role == BioImportSire ? m_Sire : m_Dam; }
-};
 
 // Reads the data rows of a delimited text file with a column set: each cell goes
 // into the row's record as its column says, or the report names it (a date or
@@ -102,8 +85,8 @@ public:
     // The values that did not read, by column label.
     const QList<std::pair<QString, qsizetype>> &ValuesNotRead() const { return m_NotReadByColumn; }
     // The cells that said "no parent" in words other than an empty cell, and their lines.
-    qsizetype NoParentWords() const { return m_NoParentCells; }
-    const CBioImportLineList &NoParentLines() const { return m_NoParentLines; }
+    qsizetype NoParentWords() const { return m_ParentCells.NoParentWords(); }
+    const CBioImportLineList &NoParentLines() const { return m_ParentCells.NoParentLines(); }
     // The lines that began with a byte-order mark, left out of their first cell,
     // in a sentence; empty for none.
     QString LineMarksLeftOut() const;
@@ -137,14 +120,6 @@ private:
     void ReserveRows(qint64 pos, qint64 size);
     void NoteWidth(int line, const QList<QStringView> &cells);
     void ReportValuesBeyondColumns(int line, const QList<QStringView> &cells);
-    int ParentKey(qsizetype column, QStringView cell, int line);
-    bool SaysNoParent(QStringView cell) const;
-    void NoteNoParent(int line, qsizetype column);
-    // Names the parents written in another Unicode form than the animal they
-    // were linked to, once a column.
-    void ReportParentsInAnotherForm();
-    void HoldParentWord(qsizetype column, QStringView cell, int line, EBioImportRole role, bool byName);
-    void SettleParentWords();
     const QString &Repeated(qsizetype column, QStringView cell);
     void ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line);
     void StoreDate(CBioRegRecord &record, int fieldId, qsizetype column, QStringView cell, int line);
@@ -159,35 +134,8 @@ private:
     void ReportUnreadValues(const CBioImportRow &row);
     QString ColumnLabel(qsizetype column) const;
     QString ComputedValue(size_t index) const;
-    void ReportDatesWrittenOtherwise(qsizetype column);
-    void ReportTimesLeftOut(qsizetype column);
     void ReportLongCells();
 
-    // Dates a column writes otherwise than its format, though they read: how
-    // many, the first of them with its line, and their lines.
-    struct SDatesWrittenOtherwise
-    {
-        qsizetype m_Count = 0;
-        QString m_First;
-        int m_FirstLine = 0;
-        CBioImportLineList m_Lines;
-
-        void Add(QStringView cell, int line);
-    };
-    struct SDateColumn
-    {
-        qsizetype m_OtherOrder = 0;
-        qsizetype m_Ambiguous = 0;
-        qsizetype m_Proving = 0; // read in the format's order, the only one they allow
-        QString m_FirstAmbiguous;
-        int m_FirstAmbiguousLine = 0;
-        CBioImportLineList m_AmbiguousLines;
-        SDatesWrittenOtherwise m_OtherSeparator;
-        SDatesWrittenOtherwise m_ShortYears;
-        // Dates with a time of day after them, and those whose time is not midnight.
-        SDatesWrittenOtherwise m_Timed;
-        SDatesWrittenOtherwise m_TimesOfDay;
-    };
     struct SUnread
     {
         qsizetype m_Column;
@@ -221,11 +169,10 @@ private:
     const QString m_NullId;
     // The terminology's word for an unknown sex, as the program's exports write it.
     const QString m_UnknownSexWord;
+    CBioImportParentCells m_ParentCells;
     const CBioImportDateReading m_Dates;
-    // Today, for the dates the report says two-digit years name.
-    const QDate m_Today;
     std::vector<QString> m_LastTexts;
-    std::vector<SDateColumn> m_DateColumns;
+    CBioImportDateTally m_DateTally;
     CBioImportMissingValues m_Missing;
     // The rows of a name column whose animals take their IDs as their names.
     CBioImportLineList m_NamedByIds;
@@ -256,21 +203,6 @@ private:
     CBioImportLineList m_SexesUnknown;
     QHash<qsizetype, qsizetype> m_NotRead;
     QList<std::pair<QString, qsizetype>> m_NotReadByColumn;
-    qsizetype m_TwoDigitYears = 0;
-    QString m_FirstTwoDigitYear;
-    CBioImportLineList m_TwoDigitYearLines;
-    qsizetype m_NoParentCells = 0;
-    CBioImportLineList m_NoParentLines;
-    // The parents' cells beyond ASCII, in case an animal's letters are written
-    // with accents apart in one place and whole in another: one key, two forms.
-    struct SParentForm
-    {
-        int m_Line;
-        int m_Key;
-        qsizetype m_Column;
-        bool m_Decomposed;
-    };
-    std::vector<SParentForm> m_ParentForms;
     // Cells longer than a list, a chart or a message shows, by column: kept
     // whole, and said so.
     struct SLongCells
@@ -278,21 +210,8 @@ private:
         CBioImportLineList m_Lines;
         qsizetype m_Longest = 0;
     };
+
     QMap<qsizetype, SLongCells> m_LongCells;
-    // Parents' cells that say "no parent" in a word ("Nan", "None"), which may
-    // yet be the key or name of an animal of the file: settled once every row
-    // is read. The words, each once, and the cells that hold them.
-    struct SParentWordCell
-    {
-        size_t m_Row;
-        int m_Line;
-        qsizetype m_Column;
-        int m_Word;
-        EBioImportRole m_Role;
-        bool m_ByName;
-    };
-    QStringList m_ParentWords;
-    std::vector<SParentWordCell> m_ParentWordCells;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
     qsizetype m_MarkedLines = 0;

@@ -10,14 +10,11 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
-#include "cmncalendars.h"
-#include "cmncomposedtext.h"
 #include "cmncsvformat.h"
 #include "cmncsvlinecensus.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmndateformats.h"
-#include "cmndateprovider.h"
 #include "cmndatetext.h"
 #include "cmnnumbertext.h"
 #include "cmnprogress.h"
@@ -29,28 +26,12 @@
 
 #include <QIODevice>
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 #include <climits>
 #include <limits>
 
 namespace {
-
-// The date a two-digit year names by the rule the report states: the latest year
-// ending in its digits that keeps the date out of the future. Worked out apart
-// from the date reading, so that the check holds the reading to its own notice.
-CCmnDate RowReaderOutOfTheFuture(const CCmnDate &read, const QDate &today)
-{
-    const CCmnDateFields fields = read.Fields(CmnDateCalendarGregorian);
-    const int digits = (fields.m_Year % 100 + 100) % 100;
-    int year = today.year() - (today.year() % 100 - digits + 100) % 100;
-    if (fields.m_MonthKnown && QDate(year, fields.m_Month, fields.m_DayKnown ? fields.m_Day : 1) > today)
-        year -= 100;
-    CCmnDate date;
-    (void)date.SetGregorianYmd(fields.m_DayKnown ? fields.m_Day : 0, fields.m_MonthKnown ? fields.m_Month : 0, year);
-    return date;
-}
 
 constexpr qsizetype kRowReaderProgressLines = 500;
 constexpr int kRowReaderPerMille = 1000;
@@ -59,18 +40,6 @@ constexpr int kRowReaderPerMille = 1000;
 // whether a row is blank by all its values.
 constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowShape::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
-
-// Whether the text writes an accent apart from its letter, which the composed
-// form joins.
-bool RowReaderIsDecomposed(QStringView text)
-{
-    return CmnMayChangeWhenComposed(text) && CmnComposed(text) != text;
-}
-
-bool RowReaderHasNonAscii(QStringView text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
-}
 
 QString RowReaderCount(qsizetype count)
 {
@@ -87,11 +56,6 @@ void TallyRowReaderWord(QHash<QString, CBioImportLineList> &words, QStringList &
         order.append(text);
     }
     found->Add(line);
-}
-
-QString OrderWords(bool dayFirst)
-{
-    return dayFirst ? QStringLiteral("day first") : QStringLiteral("month first");
 }
 
 // The most values a row stores besides the fields' defaults.
@@ -176,9 +140,9 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_CellLineFeeds(cellLineFeeds),
       m_SexWords(cols.m_MaleWords, cols.m_FemaleWords), m_NoParent(cols.m_NullId),
       m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
+      m_ParentCells(cols, keys, report, m_NoParent, m_NullId),
       m_Dates(cols.m_DateFormat),
-      m_Today(CmnGetDateProvider().Today()),
-      m_LastTexts(size_t(cols.m_Cols.size())), m_DateColumns(size_t(cols.m_Cols.size())),
+      m_LastTexts(size_t(cols.m_Cols.size())), m_DateTally(cols, report),
       m_Missing(cols.m_Cols.size()),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),
       m_NamesAreIds(cols.IndexOfField(BioImportFieldName) < 0),
@@ -291,7 +255,7 @@ bool CBioImportRowReader::Read(const CCmnCsvFormat &format, CCmnTextReader &read
     if (!m_Titles.isEmpty())
         NameTitles(false, 0);
     m_Ledger.Finish();
-    SettleParentWords();
+    m_ParentCells.SettleWords(m_Rows, m_ParentNames);
     SettleMissingTexts();
     NoteNamesFromIds();
     return true;
@@ -518,10 +482,10 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             idColumn = i;
             break;
         case BioImportFieldSireId:
-            row.m_Sire = ParentKey(i, cell, line);
+            row.m_Sire = m_ParentCells.Key(m_Rows.size(), i, cell, line);
             break;
         case BioImportFieldDamId:
-            row.m_Dam = ParentKey(i, cell, line);
+            row.m_Dam = m_ParentCells.Key(m_Rows.size(), i, cell, line);
             break;
         case BioImportFieldSex:
             ReadSex(record, i, cell, line);
@@ -541,8 +505,8 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
             if (!cell.isEmpty()) {
                 const EBioImportRole role =
                     m_Cols.m_Cols.at(i).m_Field == BioImportFieldSireName ? BioImportSire : BioImportDam;
-                if (SaysNoParent(cell))
-                    HoldParentWord(i, cell, line, role, true);
+                if (m_ParentCells.SaysNoParent(cell))
+                    m_ParentCells.HoldWord(m_Rows.size(), i, cell, line, role, true);
                 else
                     m_ParentNames[role].emplace_back(m_Rows.size(), cell.toString());
             }
@@ -590,126 +554,6 @@ void CBioImportRowReader::ReadRow(int line, const QList<QStringView> &cells)
     if (row.m_Id != CBioImportKeys::kNone || !row.m_Name.isEmpty())
         m_Reg.GetLookupLists().Update(&record, nullptr, CCmnRegLookupLists::RecordAdded);
     m_Rows.push_back(std::move(row));
-}
-
-// The key of a parent's cell: none for a word that means no parent. A parent met
-// for the first time keeps its letters, which name it when it has no row.
-int CBioImportRowReader::ParentKey(qsizetype column, QStringView cell, int line)
-{
-    if (cell.isEmpty())
-        return CBioImportKeys::kNone;
-    if (SaysNoParent(cell)) {
-        const bool sire = m_Cols.m_Cols.at(column).m_Field == BioImportFieldSireId;
-        HoldParentWord(column, cell, line, sire ? BioImportSire : BioImportDam, false);
-        return CBioImportKeys::kNone;
-    }
-    const int key = m_Keys.Key(cell);
-    if (RowReaderHasNonAscii(cell))
-        m_ParentForms.push_back(SParentForm{line, key, column, RowReaderIsDecomposed(cell)});
-    if (m_Keys.LastKeyWasNew())
-        m_Keys.KeepLetters(key, cell, false);
-    return key;
-}
-
-void CBioImportRowReader::ReportParentsInAnotherForm()
-{
-    QMap<qsizetype, CBioImportLineList> byColumn;
-    for (const SParentForm &form : m_ParentForms) {
-        if (form.m_Decomposed == RowReaderIsDecomposed(m_Keys.Letters(form.m_Key)))
-            continue;
-        byColumn[form.m_Column].Add(form.m_Line);
-        m_Report.NamedCells().Mark(form.m_Line, form.m_Column);
-    }
-    m_ParentForms = {};
-    for (auto it = byColumn.cbegin(); it != byColumn.cend(); ++it) {
-        const qsizetype count = it.value().Count();
-        m_Report.Notice(CBioImportReport::NoticeParent,
-                        it.value().WithLines(
-                            QStringLiteral("%1 in the \"%2\" column %3 written with accents apart from the letters "
-                                           "where the animal's own name has them whole, or the other way round (as "
-                                           "Mac programs write them): linked to that animal all the same")
-                                .arg(count == 1 ? QStringLiteral("1 parent")
-                                                : QStringLiteral("%1 parents").arg(RowReaderCount(count)),
-                                     ColumnLabel(it.key()), count == 1 ? QStringLiteral("is") : QStringLiteral("are"))));
-    }
-}
-
-// A writer's word for a missing value ("NaN", "#N/A") in a parent's cell is no
-// parent either. It is no word of a parent column to the deduction, where a
-// column of numbers holds it as often.
-bool CBioImportRowReader::SaysNoParent(QStringView cell) const
-{
-    return m_NoParent.IsNoParent(cell) || BioIsMissingValueWord(cell);
-}
-
-void CBioImportRowReader::HoldParentWord(qsizetype column, QStringView cell, int line, EBioImportRole role,
-                                         bool byName)
-{
-    // The words are few ("NA", "unknown"), though the cells that hold them may be most of a file's.
-    qsizetype word = 0;
-    while (word < m_ParentWords.size() && m_ParentWords.at(word) != cell)
-        ++word;
-    if (word == m_ParentWords.size())
-        m_ParentWords.append(cell.toString());
-    m_ParentWordCells.push_back(SParentWordCell{m_Rows.size(), line, column, int(word), role, byName});
-}
-
-// A word for no parent that is the key or the name of an animal with a line of
-// its own, written as that line writes it, names that animal: a dam named "Nan"
-// is no missing value. The column
-// set's null ID is no parent whatever the file holds.
-void CBioImportRowReader::SettleParentWords()
-{
-    if (m_ParentWordCells.empty())
-        return;
-    QSet<int> ownKeys;
-    QSet<QString> ownNames;
-    for (const CBioImportRow &row : m_Rows) {
-        if (row.m_Id != CBioImportKeys::kNone)
-            ownKeys.insert(row.m_Id);
-        if (!row.m_Name.isEmpty())
-            ownNames.insert(row.m_Name);
-    }
-    std::vector<int> keyOf(size_t(m_ParentWords.size()), CBioImportKeys::kNone);
-    std::vector<bool> nameOf(size_t(m_ParentWords.size()), false);
-    for (qsizetype word = 0; word < m_ParentWords.size(); ++word) {
-        const QString &text = m_ParentWords.at(word);
-        // Marks and "0" say no parent whatever the file holds; only a word can be a name.
-        if ((!m_NullId.isEmpty() && m_Keys.FoldedText(text) == m_NullId)
-            || std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
-            continue;
-        // Written exactly as the animal's own line writes it: "NaN" beside a dam
-        // "Nan" is still pandas' missing value.
-        if (const int key = m_Keys.Key(text); ownKeys.contains(key) && m_Keys.Letters(key) == text)
-            keyOf[size_t(word)] = key;
-        nameOf[size_t(word)] = ownNames.contains(text);
-    }
-    bool namesAdded = false;
-    for (const SParentWordCell &cell : m_ParentWordCells) {
-        if (!cell.m_ByName && keyOf[size_t(cell.m_Word)] != CBioImportKeys::kNone) {
-            m_Rows[cell.m_Row].Parent(cell.m_Role) = keyOf[size_t(cell.m_Word)];
-        } else if (cell.m_ByName && nameOf[size_t(cell.m_Word)]) {
-            m_ParentNames[cell.m_Role].emplace_back(cell.m_Row, m_ParentWords.at(cell.m_Word));
-            namesAdded = true;
-        } else {
-            NoteNoParent(cell.m_Line, cell.m_Column);
-        }
-    }
-    // The names stay in row order, as the linker takes them.
-    if (namesAdded) {
-        for (auto &names : m_ParentNames)
-            std::stable_sort(names.begin(), names.end(),
-                             [](const auto &a, const auto &b) { return a.first < b.first; });
-    }
-    m_ParentWords.clear();
-    m_ParentWordCells = {};
-}
-
-void CBioImportRowReader::NoteNoParent(int line, qsizetype column)
-{
-    m_Report.NamedCells().Expect(line, column, QString());
-    ++m_NoParentCells;
-    m_NoParentLines.Add(line);
 }
 
 void CBioImportRowReader::ReadSex(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
@@ -789,116 +633,7 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
         return;
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));
-    SDateColumn &tally = m_DateColumns[size_t(column)];
-    if (read.m_OtherSeparator)
-        tally.m_OtherSeparator.Add(cell, line);
-    if (read.m_ShortYear)
-        tally.m_ShortYears.Add(cell, line);
-    if (read.m_Timed)
-        tally.m_Timed.Add(cell, line);
-    if (read.m_TimeOfDay)
-        tally.m_TimesOfDay.Add(cell, line);
-    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear || read.m_Timed)
-        m_Report.NamedCells().Expect(line, column,
-                                     (read.m_TwoDigitYear ? RowReaderOutOfTheFuture(read.m_Date, m_Today) : read.m_Date)
-                                         .Format(m_Cols.m_DateFormat, CmnDateCalendarGregorian));
-    if (read.m_TwoDigitYear) {
-        if (m_TwoDigitYears++ == 0)
-            m_FirstTwoDigitYear = cell.toString();
-        m_TwoDigitYearLines.Add(line);
-    }
-    if (read.m_OtherOrder) {
-        ++tally.m_OtherOrder;
-        const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
-        m_Report.Notice(CBioImportReport::NoticeDate, line,
-                        QStringLiteral("Line %1, \"%2\" in the \"%3\" column can only be read %4, while the "
-                                       "column's dates are read %5: it was read as %6")
-                            .arg(QString::number(line), cell.toString(), ColumnLabel(column), OrderWords(!dayFirst),
-                                 OrderWords(dayFirst),
-                                 // Month in words: the message is about which number is the month.
-                                 read.m_Date.Format(QStringLiteral("dd mmmm yyyy"), CmnDateCalendarGregorian)));
-    } else if (read.m_Ambiguous) {
-        if (tally.m_Ambiguous++ == 0) {
-            tally.m_FirstAmbiguous = cell.toString();
-            tally.m_FirstAmbiguousLine = line;
-        }
-        tally.m_AmbiguousLines.Add(line);
-    } else if (read.m_Proving) {
-        ++tally.m_Proving;
-    }
-}
-
-void CBioImportRowReader::SDatesWrittenOtherwise::Add(QStringView cell, int line)
-{
-    if (m_Count++ == 0) {
-        m_First = cell.toString();
-        m_FirstLine = line;
-    }
-    m_Lines.Add(line);
-}
-
-// Dates that read but would not be written back as the file writes them: the
-// export writes the format's separator and a year of four digits.
-void CBioImportRowReader::ReportDatesWrittenOtherwise(qsizetype column)
-{
-    const SDateColumn &tally = m_DateColumns[size_t(column)];
-    const QString label = ColumnLabel(column);
-    const QChar separator = m_Cols.m_DateFormat.contains(u'/') ? u'/' : u'-';
-    if (const SDatesWrittenOtherwise &other = tally.m_OtherSeparator; other.m_Count > 0)
-        m_Report.Notice(CBioImportReport::NoticeReading,
-                        other.m_Lines.WithLines(
-                            QStringLiteral("The \"%1\" column writes %2 with \"%3\" between its numbers where its "
-                                           "format (%4) has \"%5\" (the first \"%6\" on line %7): read in the "
-                                           "format's order")
-                                .arg(label,
-                                     other.m_Count == 1 ? QStringLiteral("1 date")
-                                                        : QStringLiteral("%1 dates").arg(RowReaderCount(other.m_Count)),
-                                     QString(separator == u'/' ? u'-' : u'/'),
-                                     CmnDateFormatInWords(m_Cols.m_DateFormat), QString(separator), other.m_First,
-                                     QString::number(other.m_FirstLine))));
-    if (const SDatesWrittenOtherwise &shortYears = tally.m_ShortYears; shortYears.m_Count > 0)
-        m_Report.Notice(CBioImportReport::NoticeReading,
-                        shortYears.m_Lines.WithLines(
-                            QStringLiteral("The \"%1\" column writes %2 with a year of fewer than four digits, as R "
-                                           "writes the years before 1000 (the first \"%3\" on line %4): read as "
-                                           "that year, which the program writes with four digits")
-                                .arg(label,
-                                     shortYears.m_Count == 1
-                                         ? QStringLiteral("1 date")
-                                         : QStringLiteral("%1 dates").arg(RowReaderCount(shortYears.m_Count)),
-                                     shortYears.m_First, QString::number(shortYears.m_FirstLine))));
-    ReportTimesLeftOut(column);
-}
-
-// The register keeps a date without a time: where every time is midnight, as
-// databases write a date, nothing is lost, and the lines are named all the same;
-// a time of day is lost, and its lines are named.
-void CBioImportRowReader::ReportTimesLeftOut(qsizetype column)
-{
-    const SDateColumn &tally = m_DateColumns[size_t(column)];
-    const SDatesWrittenOtherwise &timed = tally.m_Timed;
-    if (timed.m_Count == 0)
-        return;
-    const SDatesWrittenOtherwise &times = tally.m_TimesOfDay;
-    const QString dates =
-        timed.m_Count == 1 ? QStringLiteral("1 date") : QStringLiteral("%1 dates").arg(RowReaderCount(timed.m_Count));
-    if (times.m_Count == 0) {
-        m_Report.Notice(CBioImportReport::NoticeReading,
-                        timed.m_Lines.WithLines(
-                            QStringLiteral("The \"%1\" column writes %2 with a time, midnight each (the first \"%3\" "
-                                           "on line %4): read as dates, the times left out")
-                                .arg(ColumnLabel(column), dates, timed.m_First, QString::number(timed.m_FirstLine))));
-        return;
-    }
-    m_Report.Notice(CBioImportReport::NoticeReading,
-                    times.m_Lines.WithLines(
-                        QStringLiteral("The \"%1\" column writes %2 with a time, %3 other than midnight (the first "
-                                       "\"%4\" on line %5): read as dates, the times left out, as the register keeps "
-                                       "the date alone")
-                            .arg(ColumnLabel(column), dates,
-                                 times.m_Count == 1 ? QStringLiteral("1 of them")
-                                                    : QStringLiteral("%1 of them").arg(RowReaderCount(times.m_Count)),
-                                 times.m_First, QString::number(times.m_FirstLine))));
+    m_DateTally.Add(read, column, cell, line);
 }
 
 void CBioImportRowReader::StoreUserValue(CBioRegRecord &record, qsizetype column, QStringView cell, int line)
@@ -1201,44 +936,13 @@ void CBioImportRowReader::ReportColumns()
                      count == 1 ? QStringLiteral("%1 has").arg(animal) : QStringLiteral("%1 have").arg(animals),
                      word)));
     }
-    const bool dayFirst = CBioImportDateReading::IsDayFirst(m_Cols.m_DateFormat);
-    const bool ordered = dayFirst || CBioImportDateReading::IsMonthFirst(m_Cols.m_DateFormat);
-    for (size_t column = 0; column < m_DateColumns.size(); ++column) {
-        ReportDatesWrittenOtherwise(qsizetype(column));
-        const SDateColumn &tally = m_DateColumns[column];
-        if (!ordered || tally.m_Ambiguous == 0)
-            continue;
-        const QString label = ColumnLabel(qsizetype(column));
-        if (tally.m_Proving == 0 && tally.m_OtherOrder == 0)
-            m_Report.Notice(CBioImportReport::NoticeReading,
-                            tally.m_AmbiguousLines.WithLines(
-                                QStringLiteral("The dates of the \"%1\" column can be read day first or month first "
-                                               "(%2, the first \"%3\" on line %4): they were read %5 (%6)")
-                                    .arg(label,
-                                         tally.m_Ambiguous == 1 ? QStringLiteral("1 date")
-                                                                : QStringLiteral("%1 dates").arg(tally.m_Ambiguous),
-                                         tally.m_FirstAmbiguous, QString::number(tally.m_FirstAmbiguousLine),
-                                         OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat))));
-        else
-            m_Report.Notice(CBioImportReport::NoticeReading,
-                            tally.m_AmbiguousLines.WithLines(
-                                QStringLiteral("The dates of the \"%1\" column were read %2 (%3): %4 of them can "
-                                               "only be read so, %5 could be read either way")
-                                    .arg(label, OrderWords(dayFirst), CmnDateFormatInWords(m_Cols.m_DateFormat),
-                                         QString::number(tally.m_Proving), QString::number(tally.m_Ambiguous))));
-    }
-    if (m_TwoDigitYears > 0)
-        m_Report.Notice(CBioImportReport::NoticeReading,
-                        m_TwoDigitYearLines.WithLines(
-                            QStringLiteral("%1 dates have a year of two digits (such as \"%2\"): each was read in "
-                                           "the latest such year that keeps the date out of the future")
-                                .arg(QString::number(m_TwoDigitYears), m_FirstTwoDigitYear)));
+    m_DateTally.Report();
     std::vector<QString> labels;
     labels.reserve(size_t(m_Cols.m_Cols.size()));
     for (qsizetype column = 0; column < m_Cols.m_Cols.size(); ++column)
         labels.push_back(ColumnLabel(column));
     m_Missing.Report(m_Report, labels);
-    ReportParentsInAnotherForm();
+    m_ParentCells.ReportParentsInAnotherForm();
     if (const qsizetype count = m_NamedByIds.Count(); count > 0)
         m_Report.Change(m_NamedByIds.WithLines(
             count == 1 ? QStringLiteral("1 %1 without a name was named by its ID").arg(animal)
