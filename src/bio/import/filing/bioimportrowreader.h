@@ -210,7 +210,6 @@ private:
         CBioImportLineList m_Lines;
         qsizetype m_Longest = 0;
     };
-
     QMap<qsizetype, SLongCells> m_LongCells;
     std::vector<std::pair<size_t, QString>> m_ComputedValues;
     // The lines that began with a byte-order mark: how many, the first and the last.
