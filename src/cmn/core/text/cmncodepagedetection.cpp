@@ -28,14 +28,11 @@ struct SCodePageCandidate
     // by one ("Kjønn" into "Kjřnn"), each a letter of some language there, so
     // the most common code page leads by more than a few such letters weigh.
     double m_Prior;
-    // Whether its letters are Latin ones, whose languages the detector finds in
-    // the ASCII letters too.
-    bool m_Latin;
 };
 
 constexpr SCodePageCandidate kCodePageCandidates[] = {
-    {"windows-1252", 3.0, true}, {"windows-1250", 0.5, true}, {"windows-1251", 0.5, false}, {"ISO-8859-15", 0.0, true},
-    {"ISO-8859-2", 0.0, true},   {"KOI8-R", 0.0, false},      {"macintosh", -0.5, true},
+    {"windows-1252", 3.0}, {"windows-1250", 0.5}, {"windows-1251", 0.5}, {"ISO-8859-15", 0.0},
+    {"ISO-8859-2", 0.0},   {"KOI8-R", 0.0},       {"macintosh", -0.5},
 };
 
 // The bytes beyond ASCII from which the detector's confidence weighs in full: a
@@ -273,11 +270,10 @@ QStringList CodePagesOfDetected(const QByteArray &detected)
     return {};
 }
 
-// How much of its weight the detector's confidence in a Latin code page
-// carries: it weighs the letters of the whole lines by the languages it knows,
-// so where few bytes lie beyond ASCII it tells what language the headings and
-// plain names are in (most often English), not how those few bytes read. Its
-// Cyrillic languages have no ASCII letters to find.
+// How much of its weight the detector's confidence carries: it weighs the
+// letters of the whole lines by the languages it knows, so where few bytes lie
+// beyond ASCII it tells what language the headings and plain names are in (most
+// often English), not how those few bytes read.
 double CodePageDetectorShare(const QByteArray &lines)
 {
     const auto beyondAscii = std::count_if(lines.cbegin(), lines.cend(), [](char c) { return uchar(c) >= 0x80; });
@@ -341,8 +337,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         reading.m_Prior = candidate.m_Prior;
         if (crLineEnds && qstrcmp(candidate.m_Name, "macintosh") == 0)
             reading.m_Prior += kCodePageMacLineEndPrior;
-        reading.m_DetectorConfidence = qRound((candidate.m_Latin ? detectorShare : 1.0)
-                                              * confidences.value(QString::fromLatin1(candidate.m_Name)));
+        reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(QString::fromLatin1(candidate.m_Name)));
         WeighCodePageReading(&reading, homes);
         m_Readings.append(reading);
     }
