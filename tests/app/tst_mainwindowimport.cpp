@@ -881,6 +881,14 @@ void TestMainWindowImport::breedersFiles_data()
                        "the file it names written otherwise (lines 4 and 5).",
                        "In the \"Dam\" column, 1 parent written as １２４ was linked to 124"}
         << QStringList{"Please report this fault", "no line of their own"};
+    // Short Windows-1252 files of Western names, which Windows-1250 reads as Czech letters.
+    QTest::newRow("a short Windows-1252 file of Western names, a sire repeated")
+        << QByteArray("Name;Sex;Sire;Dam\nS\xF8ren;M;;\nIn\xE8s;F;;\nNi\xF1" "a;F;S\xF8ren;In\xE8s\n"
+                      "Ch\xE9rie;F;S\xF8ren;In\xE8s\nRex;M;S\xF8ren;Ni\xF1" "a\n")
+        << QStringList{u"Ch\u00E9rie: 2, , S\u00F8ren, In\u00E8s"_qs, u"In\u00E8s: 2, , , "_qs,
+                       u"Ni\u00F1a: 2, , S\u00F8ren, In\u00E8s"_qs, u"Rex: 1, , S\u00F8ren, Ni\u00F1a"_qs,
+                       u"S\u00F8ren: 1, , , "_qs}
+        << QStringList() << QStringList{"read as windows-1252"} << QStringList{"read as windows-1250"};
 }
 
 void TestMainWindowImport::breedersFiles()

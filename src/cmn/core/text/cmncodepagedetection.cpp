@@ -3,11 +3,13 @@
 #include "cmnutf8scanner.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTextCodec>
 
 #include <unicode/ucsdet.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,6 +34,10 @@ constexpr SCodePageCandidate kCodePageCandidates[] = {
     {"windows-1252", 3.0}, {"windows-1250", 0.5}, {"windows-1251", 0.5}, {"ISO-8859-15", 0.0},
     {"ISO-8859-2", 0.0},   {"KOI8-R", 0.0},       {"macintosh", -0.5},
 };
+
+// The bytes beyond ASCII from which the detector's confidence weighs in full: a
+// few names' worth.
+constexpr double kCodePageDetectorFullBytes = 16.0;
 
 // What the mixed reading of UTF-8 is called, and how it stands before the code
 // pages.
@@ -140,23 +146,41 @@ bool IsCodePageWordStop(QChar c)
 // its letters by the languages that have them: a word whose letters no one
 // language has together, and letters outside the family of languages that most
 // of them belong to. A file of names mixes languages, but seldom families.
+// Which one language most letters belong to is weighed on the distinct words:
+// a sire's name repeated in every row of its offspring is one name, and would
+// otherwise make its language the file's.
 void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes)
 {
     const QString &text = reading->m_Text;
     QHash<quint32, qint64> byFamilies;
     QHash<char16_t, qint64> letters;
+    qint64 distinctLetters = 0;
+    QSet<QString> words;
+    QString word;
     quint32 wordLanguages = ~quint32(0);
     bool wordHasLetters = false;
     const auto endWord = [&] {
         if (wordHasLetters && wordLanguages == 0)
             ++reading->m_MixedWords;
+        if (wordHasLetters && !words.contains(word)) {
+            words.insert(word);
+            for (const QChar c : std::as_const(word)) {
+                if (c.unicode() >= 0x80) {
+                    ++letters[c.unicode()];
+                    ++distinctLetters;
+                }
+            }
+        }
+        word.clear();
         wordLanguages = ~quint32(0);
         wordHasLetters = false;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.unicode() < 0x80) {
-            if (!c.isLetterOrNumber() && c != QLatin1Char('\''))
+            if (c.isLetterOrNumber() || c == QLatin1Char('\''))
+                word.append(c.toLower());
+            else
                 endWord();
             continue;
         }
@@ -168,7 +192,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             ++reading->m_Letters;
             const char16_t lower = c.toLower().unicode();
             ++byFamilies[homes.m_Families.value(lower)];
-            ++letters[lower];
+            word.append(QChar(lower));
             wordLanguages &= homes.m_Languages.value(lower);
             wordHasLetters = true;
             // "MŸller" and "ÉTienne" no more than "JŠger" are names as written.
@@ -226,7 +250,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             reading->m_Language = QString::fromLatin1(language.m_Name);
         }
     }
-    reading->m_Unfitting = reading->m_Letters - bestLanguage;
+    reading->m_Unfitting = distinctLetters - bestLanguage;
 }
 
 // ICU's names of the code pages it detects, and the candidates each speaks for:
@@ -244,6 +268,16 @@ QStringList CodePagesOfDetected(const QByteArray &detected)
     if (name == "koi8-r")
         return {QStringLiteral("KOI8-R")};
     return {};
+}
+
+// How much of its weight the detector's confidence carries: it weighs the
+// letters of the whole lines by the languages it knows, so where few bytes lie
+// beyond ASCII it tells what language the headings and plain names are in (most
+// often English), not how those few bytes read.
+double CodePageDetectorShare(const QByteArray &lines)
+{
+    const auto beyondAscii = std::count_if(lines.cbegin(), lines.cend(), [](char c) { return uchar(c) >= 0x80; });
+    return qMin(1.0, double(beyondAscii) / kCodePageDetectorFullBytes);
 }
 
 // ICU's confidence (0 to 100) for each candidate it names.
@@ -290,6 +324,7 @@ double CCmnCodePageDetection::SReading::Score() const
 CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8)
 {
     const SCodePageLetterHomes homes = CodePageLetterHomes();
+    const double detectorShare = CodePageDetectorShare(highByteLines);
     const QHash<QString, int> confidences = highByteLines.isEmpty() ? QHash<QString, int>()
                                                                     : CodePageDetectorConfidences(highByteLines);
     for (const SCodePageCandidate &candidate : kCodePageCandidates) {
@@ -302,7 +337,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         reading.m_Prior = candidate.m_Prior;
         if (crLineEnds && qstrcmp(candidate.m_Name, "macintosh") == 0)
             reading.m_Prior += kCodePageMacLineEndPrior;
-        reading.m_DetectorConfidence = confidences.value(QString::fromLatin1(candidate.m_Name));
+        reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(QString::fromLatin1(candidate.m_Name)));
         WeighCodePageReading(&reading, homes);
         m_Readings.append(reading);
     }
@@ -322,7 +357,7 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         mixed.m_Text = CmnDecodeUtf8WithFallback(highByteLines.constData(), highByteLines.size());
         mixed.m_Prior = kCodePageMixedUtf8Prior;
         // Its other bytes are read as Windows-1252's, which the detector weighs.
-        mixed.m_DetectorConfidence = confidences.value(QStringLiteral("windows-1252"));
+        mixed.m_DetectorConfidence = qRound(detectorShare * confidences.value(QStringLiteral("windows-1252")));
         WeighCodePageReading(&mixed, homes);
         m_Readings.append(mixed);
     }

@@ -62,7 +62,7 @@ public:
         qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
         qint64 m_MixedWords = 0;   // words whose letters no one language has together
         QString m_Family;
-        qint64 m_Unfitting = 0; // letters outside the one language most of them belong to
+        qint64 m_Unfitting = 0; // letters of its distinct words outside the one language most belong to
         QString m_Language;
         double m_Prior = 0;
         int m_DetectorConfidence = 0;

@@ -23,41 +23,119 @@ struct SNames
     const char *m_Language;
     QStringList m_Names;
     QList<const char *> m_CodePages;
+    // Breeders' files mix the names of the languages of one family: a Dutch
+    // kennel's dogs are called Søren, Inès and Niña.
+    const char *m_Family;
 };
 
 QList<SNames> NamesByLanguage()
 {
+    const QList<const char *> western = {"windows-1252", "ISO-8859-15", "macintosh"};
+    const QList<const char *> central = {"windows-1250", "ISO-8859-2"};
     return {
         {"German",
          {QStringLiteral("Müller"), QStringLiteral("Jäger"), QStringLiteral("Größe"), QStringLiteral("Björn"),
           QStringLiteral("Über den Wolken"), QStringLiteral("Fräulein"), QStringLiteral("Schöne Grüße"),
           QStringLiteral("Bärbel"), QStringLiteral("Rex")},
-         {"windows-1252", "ISO-8859-15", "macintosh"}},
+         western,
+         "Western"},
         {"French",
          {QStringLiteral("Hélène"), QStringLiteral("François"), QStringLiteral("Zoë"), QStringLiteral("Jérôme"),
           QStringLiteral("Gaëlle"), QStringLiteral("Cœur de Lion"), QStringLiteral("Noël"), QStringLiteral("Bébé"),
           QStringLiteral("Rêve d'été"), QStringLiteral("Ambre")},
-         {"windows-1252", "ISO-8859-15", "macintosh"}},
+         western,
+         "Western"},
         {"Spanish",
          {QStringLiteral("Muñoz"), QStringLiteral("José"), QStringLiteral("Pequeña"), QStringLiteral("Ángel"),
           QStringLiteral("Señorita"), QStringLiteral("Árbol"), QStringLiteral("Canción"), QStringLiteral("Luna")},
-         {"windows-1252", "ISO-8859-15", "macintosh"}},
+         western,
+         "Western"},
         {"Czech",
          {QStringLiteral("Dvořák"), QStringLiteral("Šťastný"), QStringLiteral("Růžička"), QStringLiteral("Čermák"),
           QStringLiteral("Kateřina z Lhoty"), QStringLiteral("Běla ze Žďáru"), QStringLiteral("Ťapka"),
           QStringLiteral("Hvězda"), QStringLiteral("Bora")},
-         {"windows-1250", "ISO-8859-2"}},
+         central,
+         "Czech"},
         {"Polish",
          {QStringLiteral("Łucja z Gródka"), QStringLiteral("Żaneta"), QStringLiteral("Wiśniewska"),
-          QStringLiteral("Małgorzata"), QStringLiteral("Dąbrowska"), QStringLiteral("Źrebię"),
-          QStringLiteral("Ścibor"), QStringLiteral("Józef Kłos"), QStringLiteral("Gwiazda")},
-         {"windows-1250", "ISO-8859-2"}},
+          QStringLiteral("Małgorzata"), QStringLiteral("Dąbrowska"), QStringLiteral("Źrebię"), QStringLiteral("Ścibor"),
+          QStringLiteral("Józef Kłos"), QStringLiteral("Gwiazda")},
+         central,
+         "Polish"},
         {"Russian",
-         {QStringLiteral("Иван Петров"), QStringLiteral("Мария"), QStringLiteral("Звёздочка"),
-          QStringLiteral("Буран"), QStringLiteral("Ласточка"), QStringLiteral("Пушок"), QStringLiteral("Жемчужина"),
-          QStringLiteral("Соболь")},
-         {"windows-1251", "KOI8-R"}},
+         {QStringLiteral("Иван Петров"), QStringLiteral("Мария"), QStringLiteral("Звёздочка"), QStringLiteral("Буран"),
+          QStringLiteral("Ласточка"), QStringLiteral("Пушок"), QStringLiteral("Жемчужина"), QStringLiteral("Соболь")},
+         {"windows-1251", "KOI8-R"},
+         "Russian"},
     };
+}
+
+// More languages, each in the code page its breeders' spreadsheets write, and
+// the Western names whose letters Windows-1250 holds as Czech or Polish ones.
+QList<SNames> ManyLanguages()
+{
+    QList<SNames> languages = NamesByLanguage();
+    languages += {
+        {"French",
+         {QStringLiteral("Inès"), QStringLiteral("Chérie"), QStringLiteral("Amélie"), QStringLiteral("Émile")},
+         {"windows-1252"},
+         "Western"},
+        {"Spanish",
+         {QStringLiteral("Niña"), QStringLiteral("Ñandú"), QStringLiteral("Begoña"), QStringLiteral("Ibáñez")},
+         {"windows-1252"},
+         "Western"},
+        {"Danish or Norwegian",
+         {QStringLiteral("Søren"), QStringLiteral("Bjørn"), QStringLiteral("Grønne"), QStringLiteral("Åse"),
+          QStringLiteral("Frøya"), QStringLiteral("Mølle"), QStringLiteral("Kjærlighet"), QStringLiteral("Ærø"),
+          QStringLiteral("Tinka")},
+         {"windows-1252"},
+         "Western"},
+        {"Swedish",
+         {QStringLiteral("Åsa"), QStringLiteral("Göran"), QStringLiteral("Sjöberg"), QStringLiteral("Älva"),
+          QStringLiteral("Tösen"), QStringLiteral("Björk"), QStringLiteral("Saga")},
+         {"windows-1252"},
+         "Western"},
+        {"Portuguese",
+         {QStringLiteral("João"), QStringLiteral("Conceição"), QStringLiteral("Sebastião"), QStringLiteral("Lúcia"),
+          QStringLiteral("Gonçalves"), QStringLiteral("Estrela")},
+         {"windows-1252"},
+         "Western"},
+        {"Italian",
+         {QStringLiteral("Niccolò"), QStringLiteral("Felicità"), QStringLiteral("Fedeltà"), QStringLiteral("Caffè"),
+          QStringLiteral("Perché"), QStringLiteral("Bella")},
+         {"windows-1252"},
+         "Western"},
+        {"Icelandic",
+         {QStringLiteral("Þór"), QStringLiteral("Guðrún"), QStringLiteral("Sigurður"), QStringLiteral("Ásdís"),
+          QStringLiteral("Hrafn")},
+         {"windows-1252"},
+         "Western"},
+        {"Czech",
+         {QStringLiteral("Jiří"), QStringLiteral("Přemysl"), QStringLiteral("Šárka"), QStringLiteral("Vlčice")},
+         {"windows-1250"},
+         "Czech"},
+        {"Slovak",
+         {QStringLiteral("Ľubica"), QStringLiteral("Kráľovná"), QStringLiteral("Pôvab"), QStringLiteral("Ďumbier"),
+          QStringLiteral("Mäsiar"), QStringLiteral("Ľudovít"), QStringLiteral("Žofia"), QStringLiteral("Hviezda")},
+         {"windows-1250"},
+         "Slovak"},
+        {"Hungarian",
+         {QStringLiteral("Győző"), QStringLiteral("Ödön"), QStringLiteral("Fűzfa"), QStringLiteral("Erdős"),
+          QStringLiteral("Szőke"), QStringLiteral("Bíró"), QStringLiteral("Csillag")},
+         {"windows-1250"},
+         "Hungarian"},
+        {"Ukrainian",
+         {QStringLiteral("Зірка"), QStringLiteral("Ластівка"), QStringLiteral("Гнідий"), QStringLiteral("Євген"),
+          QStringLiteral("Ґава"), QStringLiteral("Сірко"), QStringLiteral("Їжачок")},
+         {"windows-1251"},
+         "Ukrainian"},
+        {"Serbian",
+         {QStringLiteral("Ђорђе"), QStringLiteral("Љиљана"), QStringLiteral("Његош"), QStringLiteral("Ћира"),
+          QStringLiteral("Звезда"), QStringLiteral("Џин")},
+         {"windows-1251"},
+         "Serbian"},
+    };
+    return languages;
 }
 
 QString LinesText(const QStringList &names, const char *lineEnd)
@@ -81,6 +159,49 @@ CCmnCodePageDetection Detect(const QByteArray &bytes)
     return CCmnCodePageDetection::OfScan(scan);
 }
 
+// The bytes as a candidate the detection names reads them.
+QString ReadAs(const QString &codecName, const QByteArray &bytes)
+{
+    if (codecName == QLatin1String("UTF-8"))
+        return CmnDecodeUtf8WithFallback(bytes.constData(), bytes.size());
+    const QTextCodec *codec = QTextCodec::codecForName(codecName.toLatin1());
+    return codec ? codec->toUnicode(bytes) : QString();
+}
+
+// A litter's list, a few lines of one family's names, each with its sire drawn
+// from the names before it, as a breeder's short file repeats them; a control
+// character in a cell now and then, as pasted from elsewhere.
+QString ShortFileText(QRandomGenerator &random, const QList<SNames> &languages, const SNames &home,
+                      const char *codePage, const char *lineEnd)
+{
+    // Mac Roman has no Icelandic letters.
+    const QTextCodec *codec = QTextCodec::codecForName(codePage);
+    QStringList family;
+    for (const SNames &language : languages) {
+        if (qstrcmp(language.m_Family, home.m_Family) != 0)
+            continue;
+        for (const QString &name : language.m_Names) {
+            if (codec->canEncode(name))
+                family.append(name);
+        }
+    }
+    static constexpr char16_t kControls[] = {u'\x01', u'\x08', u'\x1B', u'\x1F'};
+    QStringList names;
+    QString text = QStringLiteral("ID;Name;Sire") + QLatin1String(lineEnd);
+    const int count = 1 + random.bounded(5);
+    for (int i = 0; i < count; ++i) {
+        QString name = family.at(random.bounded(int(family.size())));
+        if (random.bounded(6) == 0)
+            name.insert(random.bounded(int(name.size()) + 1),
+                        QChar(kControls[random.bounded(int(std::size(kControls)))]));
+        const QString sire = names.isEmpty() || random.bounded(2) ? QString()
+                                                                  : names.at(random.bounded(int(names.size())));
+        names.append(name);
+        text += QString::number(i + 1) + QLatin1Char(';') + name + QLatin1Char(';') + sire + QLatin1String(lineEnd);
+    }
+    return text;
+}
+
 } // namespace
 
 class TestCmnCodePageDetection : public QObject
@@ -92,6 +213,9 @@ private slots:
     void notesSayWhichAndWhy_data();
     void notesSayWhichAndWhy();
     void generatedFilesReadAsWritten();
+    void shortFilesOfNames_data();
+    void shortFilesOfNames();
+    void shortFilesReadAsWrittenOrInDoubt();
     void scanCollectsOnlyLinesBeyondUtf8();
 };
 
@@ -210,6 +334,110 @@ void TestCmnCodePageDetection::generatedFilesReadAsWritten()
                                  detection.Note(QStringLiteral("Character Encoding")));
     }
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void TestCmnCodePageDetection::shortFilesOfNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+    // The other that reads the names nearly as well, or "" where the choice is clear.
+    QTest::addColumn<QString>("rival");
+
+    const QString windows1250 = QStringLiteral("windows-1250");
+    const QString windows1252 = QStringLiteral("windows-1252");
+    const QStringList western = {QStringLiteral("Søren del Valle Verde"), QStringLiteral("Inès"),
+                                 QStringLiteral("Niña van 't Zand"), QStringLiteral("Chérie")};
+    // Windows-1250 reads them "Sřren", "Inčs" and "Nińa": a letter each of
+    // Czech or Polish, where no other letter of the word is.
+    QTest::newRow("Western names in windows-1252") << Lines("windows-1252", western) << windows1252 << windows1250;
+    QTest::newRow("Western names, their sires repeated")
+        << Lines("windows-1252", western + QStringList{western.at(0), western.at(0), western.at(1), western.at(0)})
+        << windows1252 << windows1250;
+    // A control character reads alike in every code page.
+    QTest::newRow("Western names, a control character in one")
+        << Lines("windows-1252", western + QStringList{QStringLiteral("Yuki vom Linden\bhof")}) << windows1252
+        << windows1250;
+    QTest::newRow("one Danish name") << Lines("windows-1252", {QStringLiteral("Søren")}) << windows1252 << windows1250;
+    {
+        QFile file(OrvTestDataFile(QStringLiteral("western-names-repeated-as-parents.tsv")));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+        QTest::newRow("western-names-repeated-as-parents.tsv") << file.readAll() << windows1252 << QString();
+    }
+    const QStringList czech = {QStringLiteral("Jiří"), QStringLiteral("Dvořák"), QStringLiteral("Hvězda"),
+                               QStringLiteral("Šárka")};
+    QTest::newRow("Czech names in windows-1250") << Lines("windows-1250", czech) << windows1250 << QString();
+    QTest::newRow("Czech names, their sires repeated")
+        << Lines("windows-1250", czech + QStringList{czech.at(0), czech.at(0), czech.at(2)}) << windows1250
+        << QString();
+    // "Hvìzda" is as Italian as "Hvězda" is Czech.
+    QTest::newRow("one Czech name of one háček")
+        << Lines("windows-1250", {QStringLiteral("Hvězda")}) << windows1252 << windows1250;
+    QTest::newRow("one Slovak name") << Lines("windows-1250", {QStringLiteral("Ľubica")}) << windows1252 << windows1250;
+    // Two names hold too little for the detector to weigh: "Ma³gorzata" and
+    // "Wiœniewska" are a mark and a French letter in Windows-1252.
+    QTest::newRow("two Polish names") << Lines("windows-1250",
+                                               {QStringLiteral("Wiśniewska"), QStringLiteral("Małgorzata")})
+                                      << windows1250 << windows1252;
+    // One name is too little to be sure of, even one that another code page
+    // garbles ("Ìàðèÿ", "мБУФПЮЛБ"), but the right one is taken.
+    QTest::newRow("one Russian name in windows-1251")
+        << Lines("windows-1251", {QStringLiteral("Мария")}) << QStringLiteral("windows-1251") << windows1252;
+    QTest::newRow("one Russian name in KOI8-R")
+        << Lines("KOI8-R", {QStringLiteral("Ласточка")}) << QStringLiteral("KOI8-R") << QStringLiteral("windows-1251");
+    QTest::newRow("Russian names in windows-1251")
+        << Lines("windows-1251", {QStringLiteral("Мария"), QStringLiteral("Иван Петров"), QStringLiteral("Буран")})
+        << QStringLiteral("windows-1251") << QString();
+}
+
+void TestCmnCodePageDetection::shortFilesOfNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+    QFETCH(QString, rival);
+
+    const CCmnCodePageDetection detection = Detect(bytes);
+    const QString note = detection.Note(QStringLiteral("Character Encoding"));
+    QVERIFY2(detection.CodecName() == codec, qPrintable(note));
+    QVERIFY2(detection.IsInDoubt() == !rival.isEmpty(), qPrintable(note));
+    if (!rival.isEmpty())
+        QCOMPARE(detection.RivalName(), rival);
+}
+
+// A file of a few names may hold too little to tell its code page: the
+// detection takes the one they were written in, or says it is in doubt with
+// that one as the other, never another one plainly.
+void TestCmnCodePageDetection::shortFilesReadAsWrittenOrInDoubt()
+{
+    const QList<SNames> languages = ManyLanguages();
+    QStringList failures;
+    int inDoubt = 0;
+    const quint32 seeds = 4000;
+    for (quint32 seed = 1; seed <= seeds; ++seed) {
+        QRandomGenerator random(seed);
+        const SNames &home = languages.at(random.bounded(int(languages.size())));
+        // Short lists come from spreadsheets on Windows, and Russian ones in KOI8-R too.
+        QList<const char *> codePages = home.m_CodePages;
+        codePages.removeIf(
+            [](const char *name) { return qstrncmp(name, "windows", 7) != 0 && qstrcmp(name, "KOI8-R") != 0; });
+        const char *codePage = codePages.at(random.bounded(int(codePages.size())));
+        const char *lineEnd = random.bounded(2) ? "\r\n" : "\n";
+        const QString text = ShortFileText(random, languages, home, codePage, lineEnd);
+        const QByteArray bytes = Encoded(codePage, text);
+        const CCmnCodePageDetection detection = Detect(bytes);
+        if (ReadAs(detection.CodecName(), bytes) == text)
+            continue;
+        if (detection.IsInDoubt() && ReadAs(detection.RivalName(), bytes) == text) {
+            ++inDoubt;
+            continue;
+        }
+        failures << QStringLiteral("seed %1: %2 names in %3 read as %4: %5")
+                        .arg(seed)
+                        .arg(QLatin1String(home.m_Family), QLatin1String(codePage), detection.CodecName(),
+                             detection.Note(QStringLiteral("Character Encoding")));
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    // Doubt is no way out: most lists of a few names still show their code page.
+    QVERIFY2(inDoubt < int(seeds / 5), qPrintable(QStringLiteral("%1 of %2 in doubt").arg(inDoubt).arg(seeds)));
 }
 
 void TestCmnCodePageDetection::scanCollectsOnlyLinesBeyondUtf8()
