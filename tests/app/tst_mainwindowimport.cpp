@@ -859,6 +859,12 @@ void TestMainWindowImport::breedersFiles_data()
                        "line of its own; the \"Box\" column links 2 and leaves no contradiction: a tie the file does "
                        "not break"}
         << QStringList{"rather than the \"Moederdier\" column"};
+    // The register check: marks inside names' larger tokens are no separator missed.
+    QTest::newRow("names written as spreadsheet formulas with web addresses")
+        << QByteArray("Name,Sex\n\"=HYPERLINK(\"\"http://a/b\"\",\"\"Rex\"\")\",M\n"
+                      "\"=HYPERLINK(\"\"http://a/b\"\",\"\"Bella\"\")\",F\n")
+        << QStringList{"=HYPERLINK(\"http://a/b\",\"Bella\"): 2, , , ", "=HYPERLINK(\"http://a/b\",\"Rex\"): 1, , , "}
+        << QStringList() << QStringList() << QStringList{"Possible misreading"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -260,9 +260,15 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
     QTest::newRow("spreadsheet formulas with web addresses")
         << QByteArray("ID,Name\n1,\"=HYPERLINK(\"\"http://a/b\"\",\"\"Rex\"\")\"\n"
                       "2,\"=HYPERLINK(\"\"http://a/b\"\",\"\"Bella\"\")\"\n3,Max\n");
-    QTest::newRow("web addresses, dates, times and paths")
-        << QByteArray("ID,Name\n1,Rex https://stud.example/dogs/1\n2,Bella 21/03/2019\n3,Max at 12:30:05\n"
-                      "4,/home/stud/luna.jpg\n5,C:\\stud\\photos\\moritz.jpg\n");
+    QTest::newRow("formulas")
+        << QByteArray("ID,Name\n1,\"=HYPERLINK(\"\"photos/a/rex.jpg\"\",\"\"Rex\"\")\"\n"
+                      "2,\"=HYPERLINK(\"\"photos/a/max.jpg\"\",\"\"Max\"\")\"\n");
+    QTest::newRow("web addresses")
+        << QByteArray("ID,Name\n1,Rex https://stud.example/dogs/1\n2,Max https://stud.example/dogs/2\n");
+    QTest::newRow("dates") << QByteArray("ID,Name\n1,Rex 21/03/2019\n2,Max 1984/3/21\n");
+    QTest::newRow("times") << QByteArray("ID,Name\n1,Rex at 12:30:05\n2,Max at 9:05:00\n");
+    QTest::newRow("paths")
+        << QByteArray("ID,Name\n1,/home/stud/rex.jpg\n2,/home/stud/max.jpg\n3,C:\\stud\\dogs\\luna.jpg\n");
 }
 
 // Through the wizard's automatic choices.
