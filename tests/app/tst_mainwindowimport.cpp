@@ -889,6 +889,12 @@ void TestMainWindowImport::breedersFiles_data()
                        u"Ni\u00F1a: 2, , S\u00F8ren, In\u00E8s"_qs, u"Rex: 1, , S\u00F8ren, Ni\u00F1a"_qs,
                        u"S\u00F8ren: 1, , , "_qs}
         << QStringList() << QStringList{"read as windows-1252"} << QStringList{"read as windows-1250"};
+    // The register check: marks inside names' larger tokens are no separator missed.
+    QTest::newRow("names written as spreadsheet formulas with web addresses")
+        << QByteArray("Name,Sex\n\"=HYPERLINK(\"\"http://a/b\"\",\"\"Rex\"\")\",M\n"
+                      "\"=HYPERLINK(\"\"http://a/b\"\",\"\"Bella\"\")\",F\n")
+        << QStringList{"=HYPERLINK(\"http://a/b\",\"Bella\"): 2, , , ", "=HYPERLINK(\"http://a/b\",\"Rex\"): 1, , , "}
+        << QStringList() << QStringList() << QStringList{"Possible misreading"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -36,26 +37,192 @@ QString RegisterCheckAnimals(qsizetype count)
 // A blank run stands where no mark does.
 constexpr char16_t kBlankRun = u' ';
 
-// The mark that recurs in a name as a missed separator would: a run of blanks
-// or a tab, else the punctuation mark it holds most often, twice at least. The
+// A mark of ASCII's punctuation or symbols, as QChar::isPunct() or isSymbol()
+// would say, without a call per character of every name.
+bool IsAsciiMark(char16_t c)
+{
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E);
+}
+
+bool IsDigit(QStringView name, qsizetype i)
+{
+    return i >= 0 && i < name.size() && name.at(i).unicode() >= u'0' && name.at(i).unicode() <= u'9';
+}
+
+// The marks of a name that belong to a larger token of it, which a separator
+// the reading missed never does: a quoted or bracketed part (a spreadsheet
+// formula's arguments), a web address, a date or a time of day, a file's path.
+class CNameTokens
+{
+public:
+    explicit CNameTokens(QStringView name) : m_Name(name), m_Inside(size_t(name.size()), false)
+    {
+        MarkEnclosures();
+        MarkAddresses();
+        MarkDatesAndTimes();
+        MarkPaths();
+    }
+    bool IsInside(qsizetype i) const { return m_Inside[size_t(i)]; }
+
+private:
+    void Mark(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = std::max<qsizetype>(from, 0); i < to && i < m_Name.size(); ++i)
+            m_Inside[size_t(i)] = true;
+    }
+    // Balanced pairs only: a bracket or quote left open encloses nothing.
+    void MarkEnclosures()
+    {
+        std::vector<qsizetype> open;
+        qsizetype quote = -1;
+        for (qsizetype i = 0; i < m_Name.size(); ++i) {
+            const char16_t c = m_Name.at(i).unicode();
+            if (c == u'"') {
+                if (quote >= 0)
+                    Mark(quote + 1, i);
+                quote = quote >= 0 ? -1 : i;
+            } else if (c == u'(' || c == u'[' || c == u'{') {
+                open.push_back(i);
+            } else if ((c == u')' || c == u']' || c == u'}') && !open.empty()) {
+                const char16_t opener = m_Name.at(open.back()).unicode();
+                if ((opener == u'(' && c == u')') || (opener == u'[' && c == u']') || (opener == u'{' && c == u'}')) {
+                    Mark(open.back() + 1, i);
+                    open.pop_back();
+                }
+            }
+        }
+    }
+    // "http://a/b?c=d": the scheme's letters, then what an address holds up to a
+    // blank or a mark that parts cells.
+    void MarkAddresses()
+    {
+        for (qsizetype at = m_Name.indexOf(u"://"); at > 0; at = m_Name.indexOf(u"://", at + 3)) {
+            qsizetype from = at;
+            while (from > 0 && m_Name.at(from - 1).isLetterOrNumber())
+                --from;
+            qsizetype to = at + 3;
+            while (to < m_Name.size() && m_Name.at(to).unicode() < 128 && !m_Name.at(to).isSpace()
+                   && !QStringView(u"\"\t,;|<>()").contains(m_Name.at(to)))
+                ++to;
+            if (from < at)
+                Mark(from, to);
+        }
+    }
+    // 21/03/1984, 1984/03/21, 12:30:00: three runs of digits parted by one mark
+    // twice, of a date's or a time's lengths.
+    void MarkDatesAndTimes()
+    {
+        for (qsizetype i = 0; i < m_Name.size(); ++i) {
+            if (!IsDigit(m_Name, i) || IsDigit(m_Name, i - 1))
+                continue;
+            std::array<qsizetype, 3> lengths{};
+            qsizetype at = i;
+            char16_t mark = 0;
+            qsizetype runs = 0;
+            for (; runs < 3; ++runs) {
+                const qsizetype start = at;
+                while (IsDigit(m_Name, at))
+                    ++at;
+                lengths[size_t(runs)] = at - start;
+                if (lengths[size_t(runs)] == 0 || runs == 2 || at >= m_Name.size())
+                    break;
+                const char16_t next = m_Name.at(at).unicode();
+                if ((next != u'/' && next != u':') || (mark != 0 && next != mark))
+                    break;
+                mark = next;
+                ++at;
+            }
+            if (runs < 2 || lengths[2] == 0)
+                continue;
+            const auto within = [&lengths](size_t run, qsizetype low, qsizetype high) {
+                return lengths[run] >= low && lengths[run] <= high;
+            };
+            const bool date = mark == u'/'
+                              && ((within(0, 1, 2) && within(1, 1, 2) && (lengths[2] == 2 || lengths[2] == 4))
+                                  || (lengths[0] == 4 && within(1, 1, 2) && within(2, 1, 2)));
+            const bool time = mark == u':' && within(0, 1, 2) && lengths[1] == 2 && lengths[2] == 2;
+            if (date || time)
+                Mark(i, at);
+            i = at;
+        }
+    }
+    // A token that starts as a path does: "/", "~/", "./", "../", a share's two
+    // backslashes, a drive's letter.
+    void MarkPaths()
+    {
+        qsizetype start = 0;
+        while (start < m_Name.size()) {
+            while (start < m_Name.size() && m_Name.at(start).isSpace())
+                ++start;
+            qsizetype end = start;
+            while (end < m_Name.size() && !m_Name.at(end).isSpace())
+                ++end;
+            const QStringView token = m_Name.mid(start, end - start);
+            const bool drive = token.size() >= 3 && token.at(0).isLetter() && token.at(1) == u':'
+                               && (token.at(2) == u'\\' || token.at(2) == u'/');
+            if (drive || token.startsWith(u'/') || token.startsWith(u"~/") || token.startsWith(u"./")
+                || token.startsWith(u"../") || token.startsWith(u"\\\\"))
+                Mark(start, end);
+            start = end;
+        }
+    }
+
+    QStringView m_Name;
+    std::vector<bool> m_Inside;
+};
+
+// A mark that recurs in a name as a missed separator would, and how often.
+struct SRecurringMark
+{
+    char16_t m_Mark;
+    int m_Count;
+};
+
+// The marks that recur in a name as a missed separator would: a run of blanks
+// or a tab (counted 0: their number follows the alignment), else each
+// punctuation mark it holds twice at least outside its larger tokens. The
 // marks names hold for themselves (initials, particles, hyphenated and quoted
-// names) are not counted. 0 for none.
-char16_t RecurringMark(QStringView name)
+// names) are not counted.
+QVarLengthArray<SRecurringMark, 4> RecurringMarks(QStringView name)
 {
     std::array<quint8, 128> counts{};
-    char16_t most = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (c == u'\t' || (c == u' ' && i + 1 < name.size() && name.at(i + 1).isSpace()))
-            return kBlankRun;
-        if (c >= 128 || !(QChar(c).isPunct() || QChar(c).isSymbol()) || QStringView(u".'-()\"&").contains(QChar(c)))
-            continue;
-        if (counts[c] < 255)
-            ++counts[c];
-        if (counts[c] >= 2 && (most == 0 || counts[c] > counts[most]))
-            most = c;
+    // Whether a mark recurs, or a blank run stands.
+    const auto count = [&counts, name](const CNameTokens *tokens) {
+        counts.fill(0);
+        bool recurs = false;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            const char16_t c = name.at(i).unicode();
+            if (c == u'\t' || (c == u' ' && i + 1 < name.size() && name.at(i + 1).isSpace())) {
+                counts.fill(0);
+                counts[kBlankRun] = 1;
+                return true;
+            }
+            if (!IsAsciiMark(c) || QStringView(u".'-()\"&").contains(QChar(c)) || (tokens && tokens->IsInside(i)))
+                continue;
+            if (counts[c] < 255)
+                ++counts[c];
+            recurs = recurs || counts[c] >= 2;
+        }
+        return recurs;
+    };
+    QVarLengthArray<SRecurringMark, 4> marks;
+    // Most names hold no mark twice: their tokens are never looked at.
+    if (!count(nullptr))
+        return marks;
+    if (counts[kBlankRun] == 0) {
+        const CNameTokens tokens(name);
+        if (!count(&tokens))
+            return marks;
     }
-    return most;
+    if (counts[kBlankRun] != 0) {
+        marks.append(SRecurringMark{kBlankRun, 0});
+        return marks;
+    }
+    for (size_t c = 0; c < counts.size(); ++c) {
+        if (counts[c] >= 2)
+            marks.append(SRecurringMark{char16_t(c), counts[c]});
+    }
+    return marks;
 }
 
 // What a byte of 0x80 to 0xBF becomes in Windows-1252: the trailing bytes of
@@ -86,13 +253,17 @@ QStringView CodePageMark(QStringView name)
 // A key as a look-alike of it may write it: without blanks, in composed form,
 // in folded letter case, and without leading zeros before a digit unless
 // `zeros`.
+bool IsPlainKey(const QString &key, bool zeros = false)
+{
+    return !key.isEmpty() && (zeros || key.front() != u'0')
+           && std::all_of(key.cbegin(), key.cend(),
+                          [](QChar c) { return c.unicode() < 0x80 && !c.isSpace() && !c.isUpper(); });
+}
+
 QString LookAlikeKey(const QString &key, bool zeros = false)
 {
     // Most keys are written one way only: kept as they are, uncopied.
-    const bool plain = !key.isEmpty() && (zeros || key.front() != u'0')
-                       && std::all_of(key.cbegin(), key.cend(),
-                                      [](QChar c) { return c.unicode() < 0x80 && !c.isSpace() && !c.isUpper(); });
-    if (plain)
+    if (IsPlainKey(key, zeros))
         return key;
     QString folded;
     folded.reserve(key.size());
@@ -122,7 +293,7 @@ const QLatin1String kPossibleMisreading("Possible misreading: ");
 
 CBioImportRegisterCheck::CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols,
                                                  CBioImportCellWriter &writer, CCmnProgressTicker &ticker)
-    : m_Reg(reg), m_Cols(cols), m_Writer(writer), m_Ticker(ticker), m_KeyColumn(KeyColumn(cols, writer))
+    : m_Reg(reg), m_Cols(cols), m_Writer(writer), m_KeyColumn(KeyColumn(cols, writer)), m_Ticker(ticker)
 {
 }
 
@@ -151,8 +322,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     }
     if (m_Ticker.TickNow())
         return false;
-    if (!CheckSeparatorInNames(rows, report) || !CheckParentLinks(rows, report) || !CheckCodePageMarks(report)
-        || !CheckLookAlikeKeys(report))
+    if (!CheckSeparatorInNames(rows, report) || !CheckParentLinks(rows, report) || !CheckAnimals(report))
         return false;
     CheckDroppedColumns(values, named, report);
     return true;
@@ -170,13 +340,19 @@ QString CBioImportRegisterCheck::Where(int recordId) const
 }
 
 // A file read with the wrong separator is one column, its lines the names:
-// most of them then hold the separator, as no herd's names do.
+// most of them then hold the separator, and as often as the file has columns,
+// as no herd's names do.
 bool CBioImportRegisterCheck::CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows,
                                                     CBioImportReport &report)
 {
     constexpr qsizetype kFewestNames = 2;
-    std::array<qsizetype, 128> names{};
-    std::array<int, 128> firstRecord{};
+    struct SVote
+    {
+        qsizetype m_Names = 0;
+        int m_FirstRecord = 0;
+    };
+    // By mark and count; few names hold a mark twice, so few votes are cast.
+    QHash<quint32, SVote> votes;
     qsizetype all = 0;
     for (const CBioImportRoundTrip::SRow &row : rows) {
         if (m_Ticker.Tick())
@@ -185,23 +361,34 @@ bool CBioImportRegisterCheck::CheckSeparatorInNames(const std::vector<CBioImport
         if (!animal || animal->m_Name.isEmpty())
             continue;
         ++all;
-        if (const char16_t mark = RecurringMark(animal->m_Name); mark != 0 && names[mark]++ == 0)
-            firstRecord[mark] = row.m_RecordId;
+        for (const SRecurringMark &mark : RecurringMarks(animal->m_Name)) {
+            SVote &vote = votes[quint32(mark.m_Mark) << 16 | quint32(mark.m_Count)];
+            if (vote.m_Names++ == 0)
+                vote.m_FirstRecord = row.m_RecordId;
+        }
     }
-    const auto most = std::max_element(names.cbegin(), names.cend());
-    if (all < kFewestNames || *most * 2 <= all)
+    quint32 most = 0;
+    SVote winner;
+    for (auto vote = votes.cbegin(); vote != votes.cend(); ++vote) {
+        // The lower key on a tie, for a notice that stays the same from run to run.
+        if (vote->m_Names > winner.m_Names || (vote->m_Names == winner.m_Names && vote.key() < most)) {
+            most = vote.key();
+            winner = vote.value();
+        }
+    }
+    if (all < kFewestNames || winner.m_Names * 2 <= all)
         return true;
-    const char16_t mark = char16_t(most - names.cbegin());
-    const CBioRegRecord *example = m_Reg.GetBioRecord(firstRecord[mark]);
+    const char16_t mark = char16_t(most >> 16);
+    const CBioRegRecord *example = m_Reg.GetBioRecord(winner.m_FirstRecord);
     report.Notice(CBioImportReport::NoticeMisreading,
                   kPossibleMisreading
                       + QStringLiteral("%1 of the %2 names hold %3 (such as \"%4\" %5), as the lines of a file read "
                                        "as one column do: the file's separator may have been missed. Choose the "
                                        "separator on the \"Column Formatting\" page of the import")
-                            .arg(RegisterCheckCount(*most), RegisterCheckCount(all),
+                            .arg(RegisterCheckCount(winner.m_Names), RegisterCheckCount(all),
                                  mark == kBlankRun ? QStringLiteral("runs of blanks")
                                                    : QStringLiteral("\"%1\" more than once").arg(QChar(mark)),
-                                 example->m_Name, Where(firstRecord[mark])));
+                                 example->m_Name, Where(winner.m_FirstRecord)));
     return true;
 }
 
@@ -295,57 +482,74 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
     return true;
 }
 
-bool CBioImportRegisterCheck::CheckCodePageMarks(CBioImportReport &report)
+// One walk of the register for what each animal's name and key show.
+bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report)
 {
-    CBioImportLineList lines;
-    qsizetype count = 0;
-    QString first;
-    QString firstMark;
-    int firstRecord = 0;
+    SCodePageMarks marks;
+    std::vector<SKey> keys;
+    const auto releaseKeys = qScopeGuard([&keys] {
+        const auto count = qsizetype(keys.size());
+        CCmnBackgroundRelease::Release(std::move(keys), count);
+    });
+    // Keys that fold to themselves look like no other key but one written alike.
+    bool allPlain = true;
+    if (m_KeyColumn >= 0)
+        keys.reserve(size_t(m_Reg.GetRecordCount()));
     for (const int id : m_Reg.GetRecordIds()) {
         if (m_Ticker.Tick())
             return false;
         const CBioRegRecord *animal = m_Reg.GetBioRecord(id);
-        const QStringView mark = animal ? CodePageMark(animal->m_Name) : QStringView();
-        if (mark.isEmpty())
+        if (!animal)
             continue;
-        if (count++ == 0) {
-            first = animal->m_Name;
-            firstMark = ShownMark(mark);
-            firstRecord = id;
+        if (const QStringView mark = CodePageMark(animal->m_Name); !mark.isEmpty()) {
+            if (marks.m_Count++ == 0) {
+                marks.m_First = animal->m_Name;
+                marks.m_FirstMark = ShownMark(mark);
+                marks.m_FirstRecord = id;
+            }
+            if (const int line = LineOf(id))
+                marks.m_Lines.Add(line);
         }
-        if (const int line = LineOf(id))
-            lines.Add(line);
+        if (m_KeyColumn < 0)
+            continue;
+        const QString &key = m_Writer.Write(*animal, m_KeyColumn);
+        if (key.isEmpty())
+            continue;
+        allPlain = allPlain && IsPlainKey(key);
+        keys.push_back(SKey{key, id});
     }
-    if (count == 0)
-        return true;
+    ReportCodePageMarks(marks, report);
+    return allPlain || CheckLookAlikeKeys(keys, report);
+}
+
+void CBioImportRegisterCheck::ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const
+{
+    if (marks.m_Count == 0)
+        return;
     report.Notice(CBioImportReport::NoticeMisreading,
-                  lines.WithLines(kPossibleMisreading
-                                  + QStringLiteral("%1 %2 the marks of text read in another code page than "
-                                                   "it was written in (such as \"%3\" %4, with %5): the file's "
-                                                   "encoding may be another. Choose it on the \"Character "
-                                                   "Encoding\" page of the import")
-                                        .arg(RegisterCheckCount(count),
-                                             count == 1 ? QStringLiteral("name holds") : QStringLiteral("names hold"),
-                                             first,
-                                             Where(firstRecord), firstMark)));
-    return true;
+                  marks.m_Lines.WithLines(
+                      kPossibleMisreading
+                      + QStringLiteral("%1 %2 the marks of text read in another code page than "
+                                       "it was written in (such as \"%3\" %4, with %5): the file's "
+                                       "encoding may be another. Choose it on the \"Character "
+                                       "Encoding\" page of the import")
+                            .arg(RegisterCheckCount(marks.m_Count),
+                                 marks.m_Count == 1 ? QStringLiteral("name holds") : QStringLiteral("names hold"),
+                                 marks.m_First, Where(marks.m_FirstRecord), marks.m_FirstMark)));
 }
 
 // Two animals whose keys differ only in how they are written are most often
-// one, which the file wrote two ways.
-bool CBioImportRegisterCheck::CheckLookAlikeKeys(CBioImportReport &report)
+// one, which the file wrote two ways. Each key is folded and hashed once.
+bool CBioImportRegisterCheck::CheckLookAlikeKeys(const std::vector<SKey> &keys, CBioImportReport &report)
 {
     constexpr qsizetype kExamples = 3;
-    if (m_KeyColumn < 0)
-        return true;
     struct SFirst
     {
         QString m_Key;
         int m_Record;
     };
     QHash<QString, SFirst> seen;
-    seen.reserve(m_Reg.GetRecordCount());
+    seen.reserve(qsizetype(keys.size()));
     // A million keys take a tenth of a second to free, in one stretch.
     const auto releaseSeen = qScopeGuard([&seen] {
         const qsizetype count = seen.size();
@@ -353,13 +557,11 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(CBioImportReport &report)
     });
     qsizetype pairs = 0;
     QStringList examples;
-    for (const int id : m_Reg.GetRecordIds()) {
+    for (const SKey &each : keys) {
         if (m_Ticker.Tick())
             return false;
-        const CBioRegRecord *animal = m_Reg.GetBioRecord(id);
-        const QString key = animal ? m_Writer.Write(*animal, m_KeyColumn) : QString();
-        if (key.isEmpty())
-            continue;
+        const QString &key = each.m_Key;
+        const int id = each.m_Record;
         const QString folded = LookAlikeKey(key);
         const auto at = seen.constFind(folded);
         if (at == seen.cend()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
 
 #include <QString>
@@ -39,8 +40,24 @@ public:
 private:
     bool CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
     bool CheckParentLinks(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
-    bool CheckCodePageMarks(CBioImportReport &report);
-    bool CheckLookAlikeKeys(CBioImportReport &report);
+    // Names with another code page's marks, found in the walk of the animals.
+    struct SCodePageMarks
+    {
+        qsizetype m_Count = 0;
+        QString m_First;
+        QString m_FirstMark;
+        int m_FirstRecord = 0;
+        CBioImportLineList m_Lines;
+    };
+    // An animal's key as the register writes it back.
+    struct SKey
+    {
+        QString m_Key;
+        int m_Record;
+    };
+    bool CheckAnimals(CBioImportReport &report);
+    void ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const;
+    bool CheckLookAlikeKeys(const std::vector<SKey> &keys, CBioImportReport &report);
     void CheckDroppedColumns(const std::vector<CBioImportRoundTrip::SColumnValues> &values,
                              const CBioImportNamedCells &named, CBioImportReport &report) const;
     static qsizetype KeyColumn(const CBioImportCols &cols, const CBioImportCellWriter &writer);

@@ -4,25 +4,38 @@
 #include "cmnnumbertext.h"
 #include "cmntext.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 void CBioImportHeadingRepeat::TakeHeading(const QList<QStringView> &cells)
 {
     m_Words.clear();
     m_Filled = 0;
+    m_Lengths = 0;
     m_Order.clear();
     m_Added.clear();
     for (const QStringView cell : cells) {
         const bool blank = CCmnCsvTablePlace::IsBlankField(cell);
         m_Words.append(blank ? QString() : cell.trimmed().toString());
         m_Filled += blank ? 0 : 1;
+        if (!blank)
+            m_Lengths |= LengthBit(m_Words.last().size());
     }
 }
 
-qsizetype CBioImportHeadingRepeat::HeadingColumn(QStringView cell, const std::vector<bool> &taken) const
+quint64 CBioImportHeadingRepeat::LengthBit(qsizetype length)
 {
-    // Compared in place: every row is, and few are headings.
-    const QStringView word = CmnTrimmedView(cell);
+    // The last bit stands for every length past it.
+    return quint64(1) << std::min<qsizetype>(length, 63);
+}
+
+qsizetype CBioImportHeadingRepeat::HeadingColumn(QStringView word, const bool *taken) const
+{
+    // Compared in place: every row is, and few are headings; most cells are
+    // of no heading's length.
+    if ((m_Lengths & LengthBit(word.size())) == 0)
+        return -1;
     for (qsizetype c = 0; c < m_Words.size(); ++c) {
         const QString &heading = m_Words.at(c);
         if (!heading.isEmpty() && !taken[size_t(c)] && heading.size() == word.size()
@@ -36,20 +49,22 @@ bool CBioImportHeadingRepeat::Repeats(const QList<QStringView> &cells) const
 {
     if (m_Filled < 2)
         return false;
-    std::vector<bool> taken(size_t(m_Words.size()), false);
+    // On the stack: every row is asked.
+    QVarLengthArray<bool, 64> taken(m_Words.size(), false);
     qsizetype matched = 0;
     qsizetype added = 0;
     for (const QStringView cell : cells) {
         if (CCmnCsvTablePlace::IsBlankField(cell))
             continue;
-        const qsizetype column = HeadingColumn(cell, taken);
+        const QStringView word = CmnTrimmedView(cell);
+        const qsizetype column = HeadingColumn(word, taken.constData());
         if (column >= 0) {
-            taken[size_t(column)] = true;
+            taken[column] = true;
             ++matched;
             continue;
         }
         // A heading the first lacks is a word, never a row's figure.
-        if (CmnIsNumberOrDigitDateText(CmnTrimmedView(cell)))
+        if (CmnIsNumberOrDigitDateText(word))
             return false;
         ++added;
     }
@@ -60,15 +75,15 @@ void CBioImportHeadingRepeat::TakeRepeat(const QList<QStringView> &cells)
 {
     m_Added.clear();
     const qsizetype columns = std::max(m_Words.size(), cells.size());
-    std::vector<bool> taken(size_t(m_Words.size()), false);
+    QVarLengthArray<bool, 64> taken(m_Words.size(), false);
     // By the heading's column, the repeat's column of its text.
     std::vector<qsizetype> order(size_t(columns), -1);
     std::vector<bool> used(size_t(columns), false);
     for (qsizetype c = 0; c < cells.size(); ++c) {
         if (CCmnCsvTablePlace::IsBlankField(cells.at(c)))
             continue;
-        if (const qsizetype column = HeadingColumn(cells.at(c), taken); column >= 0) {
-            taken[size_t(column)] = true;
+        if (const qsizetype column = HeadingColumn(CmnTrimmedView(cells.at(c)), taken.constData()); column >= 0) {
+            taken[column] = true;
             order[size_t(column)] = c;
             used[size_t(c)] = true;
         } else {

@@ -30,12 +30,15 @@ public:
     QString AddedHeadings() const { return m_Added.join(QStringLiteral(", ")); }
 
 private:
-    // The heading's column of the cell's text not yet taken; -1 for none.
-    qsizetype HeadingColumn(QStringView cell, const std::vector<bool> &taken) const;
+    // The heading's column of the trimmed text not yet taken; -1 for none.
+    qsizetype HeadingColumn(QStringView word, const bool *taken) const;
+    static quint64 LengthBit(qsizetype length);
 
     // By column, the heading's text trimmed; empty for a blank cell.
     QStringList m_Words;
     qsizetype m_Filled = 0;
+    // A bit for each length of the heading's words.
+    quint64 m_Lengths = 0;
     // By column of the rows as read, the repeat's column each is read from;
     // empty where the order is the heading's.
     std::vector<qsizetype> m_Order;

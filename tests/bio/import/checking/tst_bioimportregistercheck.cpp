@@ -15,6 +15,7 @@
 #include "testsettingsscope.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -48,6 +49,56 @@ QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar s
 
 const QString kIdNameParents = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam");
 
+// Names whose marks belong to a larger token: formulas, web addresses, dates,
+// times and paths, each holding "/" or ":" more than once; and plain names.
+QString TokenName(QRandomGenerator &random, int row)
+{
+    static const QStringList kNames{QStringLiteral("Rex"), QStringLiteral("Bella"), QStringLiteral("Duke of Ely"),
+                                    QStringLiteral("Br\u00fcnhilde")};
+    const QString name = kNames.at(random.bounded(kNames.size())) + QString::number(row);
+    switch (random.bounded(6)) {
+    case 0:
+        return QStringLiteral("=HYPERLINK(\"http://example.invalid/%1\",\"%2\")").arg(row).arg(name);
+    case 1:
+        return QStringLiteral("%1 https://stud.example/dogs/%2").arg(name).arg(row);
+    case 2:
+        return QStringLiteral("%1 %2/%3/20%4").arg(name).arg(1 + random.bounded(28)).arg(1 + random.bounded(12))
+            .arg(10 + random.bounded(15));
+    case 3:
+        return QStringLiteral("%1 at 12:%2:05").arg(name).arg(10 + random.bounded(50));
+    case 4:
+        return QStringLiteral("/home/stud/photos/%1.jpg").arg(name);
+    default:
+        return name;
+    }
+}
+
+// A CSV cell as a writer encloses it.
+QString CsvCell(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u';') && !text.contains(u'"'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+// A herd of the names, with parents, its cells parted by the separator given.
+QByteArray TokenNameHerd(quint32 seed, QChar separator)
+{
+    QRandomGenerator random(seed);
+    const int rows = 4 + random.bounded(9);
+    QString text = QStringList{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Sire"),
+                               QStringLiteral("Dam")}.join(separator) + u'\n';
+    for (int row = 1; row <= rows; ++row) {
+        const QString sire = row > 2 ? QString::number(1 + random.bounded(row - 1)) : QString();
+        text += QStringList{QString::number(row), CsvCell(TokenName(random, row)), sire, QString()}.join(separator)
+                + u'\n';
+    }
+    return text.toUtf8();
+}
+
+constexpr quint32 kFirstTokenSeed = 7100;
+constexpr quint32 kTokenSeeds = 40;
+
 } // namespace
 
 // The check of the finished register, apart from the reading: what a misreading
@@ -65,6 +116,8 @@ private slots:
     void namesWhatAMisreadingLeaves();
     void keepsQuietOnSoundFiles_data();
     void keepsQuietOnSoundFiles();
+    void keepsQuietOnNamesOfLargerTokens();
+    void namesAOneColumnReadingOfSuchNames();
 
 private:
     CTestSettingsScope m_Settings;
@@ -108,6 +161,13 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
         << QStringLiteral("Possible misreading: 3 of the 3 names hold \";\" more than once (such as \"1;Rex;;\" on "
                           "line 2), as the lines of a file read as one column do: the file's separator may have been "
                           "missed. Choose the separator")
+               + page.arg("Column Formatting");
+    QTest::newRow("separator missed beside web addresses")
+        << QByteArray("ID;Name;Web\n1;Rex;http://a/b\n2;Bella;http://c/d\n3;Max;http://e/f\n")
+        << QStringLiteral("0;1:1,1,ID") << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: 3 of the 3 names hold \";\" more than once (such as "
+                          "\"1;Rex;http://a/b\" on line 2), as the lines of a file read as one column do: the file's "
+                          "separator may have been missed. Choose the separator")
                + page.arg("Column Formatting");
     QTest::newRow("tabs read as one column")
         << QByteArray("ID\tName\n1\tRex\t\n2\tBella\t\n") << QStringLiteral("0;1:1,1,ID") << QChar(u',') << "UTF-8"
@@ -196,6 +256,19 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
     QTest::newRow("a sex column of one word no table knows") << QByteArray("ID,Name,Sex\n1,Rex,X\n2,Bella,X\n");
     QTest::newRow("a comma once in each name")
         << QByteArray("ID,Name\n1,\"Rex, Jr\"\n2,\"Bella, II\"\n3,\"Max, Sr\"\n");
+    // A mark that recurs inside a larger token is the token's, not a separator missed.
+    QTest::newRow("spreadsheet formulas with web addresses")
+        << QByteArray("ID,Name\n1,\"=HYPERLINK(\"\"http://a/b\"\",\"\"Rex\"\")\"\n"
+                      "2,\"=HYPERLINK(\"\"http://a/b\"\",\"\"Bella\"\")\"\n3,Max\n");
+    QTest::newRow("formulas")
+        << QByteArray("ID,Name\n1,\"=HYPERLINK(\"\"photos/a/rex.jpg\"\",\"\"Rex\"\")\"\n"
+                      "2,\"=HYPERLINK(\"\"photos/a/max.jpg\"\",\"\"Max\"\")\"\n");
+    QTest::newRow("web addresses")
+        << QByteArray("ID,Name\n1,Rex https://stud.example/dogs/1\n2,Max https://stud.example/dogs/2\n");
+    QTest::newRow("dates") << QByteArray("ID,Name\n1,Rex 21/03/2019\n2,Max 1984/3/21\n");
+    QTest::newRow("times") << QByteArray("ID,Name\n1,Rex at 12:30:05\n2,Max at 9:05:00\n");
+    QTest::newRow("paths")
+        << QByteArray("ID,Name\n1,/home/stud/rex.jpg\n2,/home/stud/max.jpg\n3,C:\\stud\\dogs\\luna.jpg\n");
 }
 
 // Through the wizard's automatic choices.
@@ -206,6 +279,34 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles()
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QCOMPARE(run.m_Messages.filter(kMisreading), QStringList());
+}
+
+// Generated herds whose names hold marks inside larger tokens, read with the
+// wizard's automatic choices: none is said to be one column.
+void TestBioImportRegisterCheck::keepsQuietOnNamesOfLargerTokens()
+{
+    for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds; ++seed) {
+        const QByteArray file = TokenNameHerd(seed, u',');
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+        QVERIFY2(run.m_Messages.filter(kMisreading).isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3")
+                                .arg(seed)
+                                .arg(run.m_Messages.filter(kMisreading).join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+// The same herds written with ";" and read as one column: the separator the
+// reading missed recurs as often in every line, whatever tokens the names hold.
+void TestBioImportRegisterCheck::namesAOneColumnReadingOfSuchNames()
+{
+    for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds; ++seed) {
+        const QByteArray file = TokenNameHerd(seed, u';');
+        const QStringList named = Misreadings(file, QStringLiteral("0;1:1,1,ID"), u'|', QStringLiteral("UTF-8"));
+        QVERIFY2(named.size() == 1 && named.first().contains(QStringLiteral("names hold \";\" more than once")),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(named.join(u'\n'), QString::fromUtf8(file))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
