@@ -795,9 +795,11 @@ QString CCmnCsvSeparatorChoice::RivalClause() const
     case SeparatorGroundQuotes:
         return QStringLiteral("; with %1, quoted values would break apart").arg(with);
     case SeparatorGroundTypedValues:
-        return QStringLiteral("; with %1, %2 of the %3 rows would split their dates or numbers, such as %4")
-            .arg(with, QString::number(m_Taken.SplitBy(m_Rival.m_Separator)->m_Rows), QString::number(m_Taken.m_Rows),
-                 SeparatorChoiceSplitExample(*m_Taken.SplitBy(m_Rival.m_Separator)));
+        if (const SFit::STypedMark *split = m_Taken.SplitBy(m_Rival.m_Separator))
+            return QStringLiteral("; with %1, %2 of the %3 rows would split their dates or numbers, such as %4")
+                .arg(with, QString::number(split->m_Rows), QString::number(m_Taken.m_Rows),
+                     SeparatorChoiceSplitExample(*split));
+        return QString();
     case SeparatorGroundConsistency:
         return QStringLiteral("; with %1, the rows would be less alike in length or hold more cells of no plain kind "
                               "(a consistency of %2 against %3)")
@@ -818,13 +820,14 @@ QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
     const QString choose = QStringLiteral("choose the separator on the \"Column Formatting\" page of the import");
     if (!ColumnStarts().isEmpty())
         return m_Aligned.Note(wholeFile);
-    if (m_Tie && m_TieOnTypedValues)
+    const SFit::STypedMark *takenSplits = m_Rival.SplitBy(m_Taken.m_Separator);
+    const SFit::STypedMark *rivalSplits = m_Taken.SplitBy(m_Rival.m_Separator);
+    if (m_Tie && m_TieOnTypedValues && takenSplits && rivalSplits)
         return QStringLiteral("The lines were read as separated by %1, though %2 read them as well: each splits dates "
                               "or numbers that the other reads whole (%1 split %3; %2 would split %4), and the rows "
                               "are as consistent with either (a consistency of %5 against %6): %7 if %1 are wrong")
             .arg(CCmnCsvFormat::SeparatorWords(Separator()), CCmnCsvFormat::SeparatorWords(m_Rival.m_Separator),
-                 SeparatorChoiceSplitExample(*m_Rival.SplitBy(m_Taken.m_Separator)),
-                 SeparatorChoiceSplitExample(*m_Taken.SplitBy(m_Rival.m_Separator)),
+                 SeparatorChoiceSplitExample(*takenSplits), SeparatorChoiceSplitExample(*rivalSplits),
                  QString::number(m_Taken.m_Consistency, 'f', 2), QString::number(m_Rival.m_Consistency, 'f', 2),
                  choose);
     if (m_Tie && !m_Rival.m_Separator.isNull())
