@@ -895,6 +895,18 @@ void TestMainWindowImport::breedersFiles_data()
                       "\"=HYPERLINK(\"\"http://a/b\"\",\"\"Bella\"\")\",F\n")
         << QStringList{"=HYPERLINK(\"http://a/b\",\"Bella\"): 2, , , ", "=HYPERLINK(\"http://a/b\",\"Rex\"): 1, , , "}
         << QStringList() << QStringList() << QStringList{"Possible misreading"};
+    // The separator against the marks inside typed values
+    QTest::newRow("R's TABs with dates in dashes, row names and a total")
+        << QByteArray("Name\tSex\tBorn\tSire\tDam\r\n1\tRex\tM\t2011-03-04\tNA\tNA\r\n"
+                      "2\tBella\tF\t2011-04-05\tNA\tNA\r\n3\tPup\tM\t2013-05-06\tRex\tBella\r\n"
+                      "4\tIda\tF\tspring 2013\tRex\tBella\r\n5\tMax\tM\t2014-07-08\tRex\tIda\r\nTotal: 5\r\n")
+        << QStringList{"Bella: 2, 05/04/2011, , ", "Ida: 2, , Rex, Bella", "Max: 1, 08/07/2014, Rex, Ida",
+                       "Pup: 1, 06/05/2013, Rex, Bella", "Rex: 1, 04/03/2011, , "}
+        << QStringList()
+        << QStringList{"The lines were read as separated by TABs: 6 of the 7 lines have 6 fields with them; with "
+                       "\"-\", 4 of the 5 rows would split their dates or numbers, such as \"2011-03-04\" in the "
+                       "\"Born\" column on line 2"}
+        << QStringList{"separated by \"-\""};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -20,6 +21,8 @@ constexpr qsizetype kSeparatorChoiceRows = 400;
 // A column whose values are of one kind but for a quarter at most has a kind.
 constexpr qsizetype kSeparatorChoiceKindShare = 4;
 constexpr qsizetype kSeparatorChoiceKindValues = 3;
+// The fewest typed values that make a column of such values.
+constexpr qsizetype kSeparatorChoiceTypedValues = 2;
 // Lines of the table's count among which its heading may stand.
 constexpr qsizetype kSeparatorChoiceHeadingLines = 64;
 // How much more consistent another mark's data must be than a common
@@ -29,12 +32,16 @@ constexpr double kSeparatorChoiceBetterScore = 0.01;
 // (one in so many) each must stand on.
 constexpr qsizetype kSeparatorChoiceOtherMarks = 4;
 constexpr qsizetype kSeparatorChoiceMarkShare = 2;
+// A mark splits a reading's typed values where it stands in them on one row
+// read in so many at least.
+constexpr qsizetype kSeparatorChoiceSplitShare = 4;
 
 // The grounds one separator beats another on, in the order they weigh.
 enum ESeparatorGround {
     SeparatorGroundNone,
     SeparatorGroundCount,
     SeparatorGroundQuotes,
+    SeparatorGroundTypedValues,
     SeparatorGroundConsistency,
     SeparatorGroundHeading,
     SeparatorGroundKinds,
@@ -52,6 +59,234 @@ bool SeparatorChoiceIsFigure(QStringView value)
             return false;
     }
     return digit;
+}
+
+// Reads a value as a number, a date or a time, in the shapes spreadsheets and
+// programs write them: each step takes what it reads, or nothing.
+class CSeparatorChoiceTypedValue
+{
+public:
+    explicit CSeparatorChoiceTypedValue(QStringView value)
+        : m_Value(value)
+    {
+    }
+
+    // "12", "-12.5", "12,5", "1,234,567.5", "1 234,5".
+    bool IsNumber()
+    {
+        m_At = 0;
+        if (!Take(u'+'))
+            Take(u'-');
+        const qsizetype wholeStart = m_At;
+        if (!Digits(1, kMost))
+            return false;
+        if (m_At - wholeStart <= 3) {
+            for (const QChar mark : {QChar(u','), QChar(u'.'), QChar(u' '), QChar(u'\'')}) {
+                while (ThousandsGroup(mark)) {
+                }
+            }
+        }
+        const qsizetype beforeFraction = m_At;
+        if (!((Take(u'.') || Take(u',')) && Digits(1, kMost)))
+            m_At = beforeFraction;
+        return AtEnd();
+    }
+
+    // "2011-03-04", "04.03.2011", "1984/03/21", "742-04-02", "21-Mar-1984",
+    // "Mar 21 1984", "Mar 21, 1984", each perhaps with a time after a blank or
+    // a "T" ("1984-03-21 00:00:00", "1984-03-21T12:30:00.000").
+    bool IsDate()
+    {
+        m_At = 0;
+        if (MonthWord()) {
+            if (!(Blanks() && Digits(1, 2)))
+                return false;
+            Take(u',');
+            if (!(Blanks() && Digits(4, 4)))
+                return false;
+        } else {
+            if (!Digits(1, kMost))
+                return false;
+            const QChar mark = Peek();
+            if (!QStringView(u"/-. ").contains(mark) || !Take(mark))
+                return false;
+            const bool word = MonthWord();
+            if (!(word || (mark != u' ' && Digits(1, 2))) || !Take(mark) || !Digits(1, kMost))
+                return false;
+        }
+        const qsizetype beforeTime = m_At;
+        if (!((Take(u' ') || Take(u'T')) && Time()))
+            m_At = beforeTime;
+        return AtEnd();
+    }
+
+    // "12:30", "12:30:00", "12:30:00.000".
+    bool IsTime()
+    {
+        m_At = 0;
+        return Time() && AtEnd();
+    }
+
+private:
+    static constexpr qsizetype kMost = std::numeric_limits<qsizetype>::max();
+
+    bool AtEnd() const { return m_At == m_Value.size(); }
+    QChar Peek() const { return AtEnd() ? QChar() : m_Value[m_At]; }
+    bool Take(QChar c)
+    {
+        if (AtEnd() || m_Value[m_At] != c)
+            return false;
+        ++m_At;
+        return true;
+    }
+    // A run of digits of that many, all taken.
+    bool Digits(qsizetype fewest, qsizetype most)
+    {
+        qsizetype end = m_At;
+        while (end < m_Value.size() && m_Value[end].isDigit())
+            ++end;
+        if (end - m_At < fewest || end - m_At > most)
+            return false;
+        m_At = end;
+        return true;
+    }
+    bool Blanks()
+    {
+        const qsizetype start = m_At;
+        while (Take(u' ')) {
+        }
+        return m_At > start;
+    }
+    bool ThousandsGroup(QChar mark)
+    {
+        const qsizetype start = m_At;
+        if (Take(mark) && Digits(3, 3))
+            return true;
+        m_At = start;
+        return false;
+    }
+    // A month's short name, as "21-Mar-1984" spells it.
+    bool MonthWord()
+    {
+        static constexpr std::array<QStringView, 12> kMonths{u"jan", u"feb", u"mar", u"apr", u"may", u"jun",
+                                                             u"jul", u"aug", u"sep", u"oct", u"nov", u"dec"};
+        const QStringView word = m_Value.sliced(m_At).first(std::min<qsizetype>(3, m_Value.size() - m_At));
+        const qsizetype end = m_At + word.size();
+        if (word.size() < 3 || (end < m_Value.size() && m_Value[end].isLetter())
+            || std::none_of(kMonths.cbegin(), kMonths.cend(),
+                            [word](QStringView month) { return word.compare(month, Qt::CaseInsensitive) == 0; }))
+            return false;
+        m_At = end;
+        return true;
+    }
+    bool Time()
+    {
+        if (!(Digits(1, 2) && Take(u':') && Digits(2, 2)))
+            return false;
+        const qsizetype beforeSeconds = m_At;
+        if (!(Take(u':') && Digits(2, 2))) {
+            m_At = beforeSeconds;
+            return true;
+        }
+        const qsizetype beforeFraction = m_At;
+        if (!(Take(u'.') && Digits(1, kMost)))
+            m_At = beforeFraction;
+        return true;
+    }
+
+    QStringView m_Value;
+    qsizetype m_At = 0;
+};
+
+// The kinds of typed values. A date or a time is the stronger proof of the two:
+// any two numbers split at a comma or a point read as one with a decimal mark.
+enum ESeparatorChoiceType { SeparatorChoiceUntyped, SeparatorChoiceNumber, SeparatorChoiceDate };
+
+ESeparatorChoiceType SeparatorChoiceTypeOf(QStringView value)
+{
+    CSeparatorChoiceTypedValue typed(value);
+    if (typed.IsDate() || typed.IsTime())
+        return SeparatorChoiceDate;
+    return typed.IsNumber() ? SeparatorChoiceNumber : SeparatorChoiceUntyped;
+}
+
+// The marks that stand inside the typed values of the rows' columns of such
+// values, with the rows that hold each, in a date or in any, and its first
+// value. A column is typed where its values are, but for a quarter at most of
+// those with digits and half at most of all: words without a digit ("NA",
+// "unknown") say there is no value. `lines`: each row's line, from 1;
+// `heading`: the line above the rows, which names their columns where it holds
+// no typed value.
+QList<CCmnCsvSeparatorChoice::SFit::STypedMark> SeparatorChoiceTypedMarks(const std::vector<QStringList> &rows,
+                                                                          const std::vector<qsizetype> &lines,
+                                                                          const QStringList &heading, qsizetype fields)
+{
+    std::vector<qsizetype> values(size_t(fields), 0);
+    std::vector<qsizetype> withDigits(size_t(fields), 0);
+    std::vector<qsizetype> typed(size_t(fields), 0);
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < fields; ++c) {
+            const QStringView value = CmnTrimmedView(row.at(c));
+            if (CCmnCsvTablePlace::IsBlankField(value))
+                continue;
+            ++values[size_t(c)];
+            withDigits[size_t(c)] += std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isDigit(); });
+            typed[size_t(c)] += SeparatorChoiceTypeOf(value) != SeparatorChoiceUntyped ? 1 : 0;
+        }
+    }
+    std::vector<qsizetype> typedColumns;
+    for (qsizetype c = 0; c < fields; ++c) {
+        const qsizetype n = typed[size_t(c)];
+        if (n >= kSeparatorChoiceTypedValues
+            && n * kSeparatorChoiceKindShare >= withDigits[size_t(c)] * (kSeparatorChoiceKindShare - 1)
+            && n * 2 >= values[size_t(c)])
+            typedColumns.push_back(c);
+    }
+    // A heading one field short lacks the row names' field.
+    const qsizetype shift = heading.size() + 1 == fields ? 1 : 0;
+    const bool heads = std::none_of(heading.cbegin(), heading.cend(), [](const QString &cell) {
+        return SeparatorChoiceTypeOf(CmnTrimmedView(cell)) != SeparatorChoiceUntyped;
+    });
+    const auto columnName = [&heading, heads, shift](qsizetype c) {
+        const QString name = c >= shift && c - shift < heading.size() ? heading.at(c - shift).trimmed() : QString();
+        return !heads || name.isEmpty()
+                   ? QStringLiteral("column %1").arg(c + 1)
+                   : QStringLiteral("the \"%1\" column").arg(CmnShownText(name));
+    };
+    QList<CCmnCsvSeparatorChoice::SFit::STypedMark> marks;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        // A row counts once for each mark, in however many of its values.
+        std::array<bool, 128> seen{};
+        std::array<bool, 128> seenInDate{};
+        for (const qsizetype c : typedColumns) {
+            const QStringView value = CmnTrimmedView(rows[r].at(c));
+            const ESeparatorChoiceType type = SeparatorChoiceTypeOf(value);
+            if (type == SeparatorChoiceUntyped)
+                continue;
+            for (const QChar mark : value) {
+                const char16_t at = mark.unicode();
+                if (at >= seen.size() || mark.isLetterOrNumber()
+                    || (seen[at] && (seenInDate[at] || type != SeparatorChoiceDate)))
+                    continue;
+                auto it = std::find_if(marks.begin(), marks.end(), [mark](const auto &m) { return m.m_Mark == mark; });
+                if (it == marks.end())
+                    it = marks.insert(marks.end(),
+                                      {mark, 0, 0, CmnShownText(value.toString()), lines[r], columnName(c)});
+                it->m_Rows += seen[at] ? 0 : 1;
+                it->m_DateRows += type == SeparatorChoiceDate ? 1 : 0;
+                seen[at] = true;
+                seenInDate[at] = seenInDate[at] || type == SeparatorChoiceDate;
+            }
+        }
+    }
+    return marks;
+}
+
+// A typed value that a mark splits, for a message: the value, its column and
+// line.
+QString SeparatorChoiceSplitExample(const CCmnCsvSeparatorChoice::SFit::STypedMark &split)
+{
+    return QStringLiteral("\"%1\" in %2 on line %3").arg(split.m_Value, split.m_Column, QString::number(split.m_Line));
 }
 
 // TAB, ";", "," and the blank: the separators spreadsheets write, which
@@ -222,6 +457,43 @@ qsizetype SeparatorChoiceContradictingRows(const std::vector<QStringList> &rows,
     });
 }
 
+// Reads the table's rows, below its heading: a line among the first of the
+// table's count that heads it by its words, below titles perhaps; else the
+// first of that count. Sets whether the fit's table has a heading, the rows that
+// contradict its columns' kinds and the marks its typed values hold; gives the
+// share of the rows' cells of a plain kind.
+double SeparatorChoiceReadTable(CCmnCsvRecordReader &reader, const CCmnCsvSeparatorChoice::THeadingTest &isHeadingLine,
+                                CCmnCsvSeparatorChoice::SFit &fit)
+{
+    std::vector<QStringList> rows;
+    std::vector<qsizetype> rowLines;
+    QStringList heading;
+    qsizetype seen = 0;
+    while (!reader.AtEnd() && qsizetype(rows.size()) < kSeparatorChoiceRows) {
+        const QStringList fields = reader.Next();
+        if (CCmnCsvTablePlace::IsBlank(fields) || fields.size() + 1 < fit.m_Fields)
+            continue;
+        const qsizetype index = seen++;
+        if (!fit.m_Heads && index < kSeparatorChoiceHeadingLines && isHeadingLine && isHeadingLine(fields)) {
+            fit.m_Heads = true;
+            rows.clear();
+            rowLines.clear();
+            heading = fields;
+            continue;
+        }
+        if (index == 0) {
+            heading = fields;
+        } else if (fields.size() == fit.m_Fields) {
+            rows.push_back(fields);
+            rowLines.push_back(reader.RecordLine() + 1);
+        }
+    }
+    fit.m_Contradicting = SeparatorChoiceContradictingRows(rows, fit.m_Fields);
+    fit.m_Rows = qsizetype(rows.size());
+    fit.m_TypedMarks = SeparatorChoiceTypedMarks(rows, rowLines, heading, fit.m_Fields);
+    return SeparatorChoicePlainShare(rows);
+}
+
 // The first ground on which one fit beats the other, and which: positive where
 // `a` does, negative where `b` does.
 std::pair<int, ESeparatorGround> SeparatorChoiceCompare(const CCmnCsvSeparatorChoice::SFit &a,
@@ -232,6 +504,18 @@ std::pair<int, ESeparatorGround> SeparatorChoiceCompare(const CCmnCsvSeparatorCh
         return {c, SeparatorGroundCount};
     if (const int c = by(b.m_QuoteMisfits, a.m_QuoteMisfits))
         return {c, SeparatorGroundQuotes};
+    // A mark that splits the dates or numbers another reads whole in their
+    // columns is no separator beside it, however alike in length the pieces
+    // make the rows. Where each splits the other's, the plainly more
+    // consistent data decides; data as consistent tie.
+    const auto splits = [](const CCmnCsvSeparatorChoice::SFit &splitter, const CCmnCsvSeparatorChoice::SFit &reader,
+                           bool dates) { return reader.SplitBy(splitter.m_Separator, dates) != nullptr; };
+    if (const int c = by(splits(b, a, false), splits(a, b, false)))
+        return {c, SeparatorGroundTypedValues};
+    if (const int c = by(splits(b, a, true), splits(a, b, true)))
+        return {c, SeparatorGroundTypedValues};
+    if (splits(a, b, false) && std::abs(a.m_Consistency - b.m_Consistency) <= kSeparatorChoiceBetterScore)
+        return {0, SeparatorGroundTypedValues};
     // Another mark than the common four is taken only where its data is
     // plainly more consistent: a date's "-" or "/" stands on every row too.
     if (SeparatorChoiceIsCommon(a.m_Separator) != SeparatorChoiceIsCommon(b.m_Separator)) {
@@ -262,6 +546,15 @@ bool CCmnCsvSeparatorChoice::SFit::Contradicted() const
 {
     constexpr qsizetype kShare = 4;
     return m_Contradicting > 0 && m_Contradicting * kShare >= m_Rows;
+}
+
+const CCmnCsvSeparatorChoice::SFit::STypedMark *CCmnCsvSeparatorChoice::SFit::SplitBy(QChar mark, bool dates) const
+{
+    const auto it = std::find_if(m_TypedMarks.cbegin(), m_TypedMarks.cend(),
+                                 [mark](const STypedMark &typed) { return typed.m_Mark == mark; });
+    if (it == m_TypedMarks.cend())
+        return nullptr;
+    return (dates ? it->m_DateRows : it->m_Rows) * kSeparatorChoiceSplitShare >= m_Rows ? &*it : nullptr;
 }
 
 bool CCmnCsvSeparatorChoice::SFit::Consistent() const
@@ -323,29 +616,10 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     // Heading and kinds weigh only between separators that give one count.
     if (!result.Consistent())
         return result;
-    // The heading: a line among the first of the table's count that heads it
-    // by its words, below titles perhaps; else the first of that count. The
-    // rows of that count below it.
     CCmnCsvRecordReader reader(tried, lines);
     reader.SetTableFields(result.m_Fields);
-    std::vector<QStringList> rows;
-    qsizetype seen = 0;
-    while (!reader.AtEnd() && qsizetype(rows.size()) < kSeparatorChoiceRows) {
-        const QStringList fields = reader.Next();
-        if (CCmnCsvTablePlace::IsBlank(fields) || fields.size() + 1 < result.m_Fields)
-            continue;
-        const qsizetype index = seen++;
-        if (!result.m_Heads && index < kSeparatorChoiceHeadingLines && isHeadingLine && isHeadingLine(fields)) {
-            result.m_Heads = true;
-            rows.clear();
-            continue;
-        }
-        if (index > 0 && fields.size() == result.m_Fields)
-            rows.push_back(fields);
-    }
-    result.m_Contradicting = SeparatorChoiceContradictingRows(rows, result.m_Fields);
-    result.m_Rows = qsizetype(rows.size());
-    result.m_Consistency = SeparatorChoicePatternScore(census) * SeparatorChoicePlainShare(rows);
+    result.m_Consistency = SeparatorChoicePatternScore(census)
+                           * SeparatorChoiceReadTable(reader, isHeadingLine, result);
     return result;
 }
 
@@ -391,6 +665,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     m_Taken = SFit();
     m_Rival = SFit{QChar()};
     m_Tie = tie && best;
+    m_TieOnTypedValues = false;
     m_Aligned = CCmnCsvAlignedColumns();
     // Runs of blanks that pad aligned columns give the blank a count of fields
     // too, and a TAB mixed with them fewer columns than the alignment shows:
@@ -404,12 +679,24 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
             m_Tie = false;
             return;
         }
+    } else if (AlignedColumnsKeepTypedValues(lines, comment, isHeadingLine, *best)) {
+        m_Tie = false;
+        return;
     }
     if (!best)
         return;
     if (tie) {
-        // The comma stands where nothing decides; a separator as good is its
-        // rival, for a reading of the whole file to weigh.
+        // Two that each split the other's dates or numbers the first of them
+        // stands for; where they tie on every ground, the comma does. A
+        // separator as good is the rival, for a reading of the whole file to
+        // weigh.
+        const auto tied = std::find_if(fits.cbegin(), fits.cend(), [&](const SFit &fit) {
+            return &fit != best && Eligible(fit) && SeparatorChoiceCompare(fit, *best).first == 0;
+        });
+        m_TieOnTypedValues = tied != fits.cend()
+                             && SeparatorChoiceCompare(*tied, *best).second == SeparatorGroundTypedValues;
+        if (m_TieOnTypedValues)
+            m_Taken = *best;
         for (const SFit &fit : fits) {
             if (fit.m_Separator != m_Taken.m_Separator && Eligible(fit)
                 && SeparatorChoiceCompare(fit, *best).first == 0) {
@@ -427,6 +714,26 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
         if (m_Rival.m_Separator.isNull() || SeparatorChoiceCompare(fit, m_Rival).first > 0)
             m_Rival = fit;
     }
+}
+
+bool CCmnCsvSeparatorChoice::AlignedColumnsKeepTypedValues(const QStringList &lines, QChar comment,
+                                                           const THeadingTest &isHeadingLine, const SFit &best)
+{
+    m_Aligned.Prove(lines, comment);
+    if (m_Aligned.Starts().isEmpty())
+        return false;
+    CCmnCsvFormat format;
+    format.SetColumnStarts(m_Aligned.Starts());
+    format.SetCommentChar(comment);
+    format.SetTrimFlag(true);
+    CCmnCsvRecordReader reader(format, lines);
+    SFit aligned{QChar(u' ')};
+    aligned.m_Fields = m_Aligned.Starts().size();
+    SeparatorChoiceReadTable(reader, isHeadingLine, aligned);
+    if (aligned.SplitBy(best.m_Separator) && !best.SplitBy(QChar(u' ')))
+        return true;
+    m_Aligned = CCmnCsvAlignedColumns();
+    return false;
 }
 
 bool CCmnCsvSeparatorChoice::ShowsBackslashEscapes(const QStringList &lines, QChar comment)
@@ -487,6 +794,12 @@ QString CCmnCsvSeparatorChoice::RivalClause() const
     switch (SeparatorChoiceCompare(m_Taken, m_Rival).second) {
     case SeparatorGroundQuotes:
         return QStringLiteral("; with %1, quoted values would break apart").arg(with);
+    case SeparatorGroundTypedValues:
+        if (const SFit::STypedMark *split = m_Taken.SplitBy(m_Rival.m_Separator))
+            return QStringLiteral("; with %1, %2 of the %3 rows would split their dates or numbers, such as %4")
+                .arg(with, QString::number(split->m_Rows), QString::number(m_Taken.m_Rows),
+                     SeparatorChoiceSplitExample(*split));
+        return QString();
     case SeparatorGroundConsistency:
         return QStringLiteral("; with %1, the rows would be less alike in length or hold more cells of no plain kind "
                               "(a consistency of %2 against %3)")
@@ -507,6 +820,16 @@ QString CCmnCsvSeparatorChoice::Note(bool wholeFile) const
     const QString choose = QStringLiteral("choose the separator on the \"Column Formatting\" page of the import");
     if (!ColumnStarts().isEmpty())
         return m_Aligned.Note(wholeFile);
+    const SFit::STypedMark *takenSplits = m_Rival.SplitBy(m_Taken.m_Separator);
+    const SFit::STypedMark *rivalSplits = m_Taken.SplitBy(m_Rival.m_Separator);
+    if (m_Tie && m_TieOnTypedValues && takenSplits && rivalSplits)
+        return QStringLiteral("The lines were read as separated by %1, though %2 read them as well: each splits dates "
+                              "or numbers that the other reads whole (%1 split %3; %2 would split %4), and the rows "
+                              "are as consistent with either (a consistency of %5 against %6): %7 if %1 are wrong")
+            .arg(CCmnCsvFormat::SeparatorWords(Separator()), CCmnCsvFormat::SeparatorWords(m_Rival.m_Separator),
+                 SeparatorChoiceSplitExample(*takenSplits), SeparatorChoiceSplitExample(*rivalSplits),
+                 QString::number(m_Taken.m_Consistency, 'f', 2), QString::number(m_Rival.m_Consistency, 'f', 2),
+                 choose);
     if (m_Tie && !m_Rival.m_Separator.isNull())
         return QStringLiteral("The lines were read as separated by %1, though nothing in them tells %1 from %2, which "
                               "give them as many fields alike: %3 if %1 are wrong")

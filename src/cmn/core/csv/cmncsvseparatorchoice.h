@@ -16,7 +16,10 @@
 // quote, escaped inside a value by a backslash where the lines escape it so
 // (R's \"), else doubled; what decides, in this order: a separator that gives the table's
 // lines one count of fields; one that keeps quoted values whole (a quote opens
-// and closes a field, never stands inside one); between a common separator and
+// and closes a field, never stands inside one); one that keeps whole the dates
+// and numbers of a column that another reads whole (the "-" of "2011-03-04"
+// beside TABs), a tie where each splits the other's and their data are as
+// consistent; between a common separator and
 // another mark, the consistency of the data each reads (rows of one length
 // times cells of a plain kind), the common one keeping a tie; one whose first
 // line of the table heads it by its words; one whose rows do not often put a
@@ -33,7 +36,8 @@ public:
     // Chooses for the lines; comment lines pass unseen.
     void Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine);
 
-    // The comma where nothing decides; the blank for aligned columns.
+    // The comma where nothing decides, the first of two that tie on the dates
+    // or numbers each splits; the blank for aligned columns.
     QChar Separator() const { return ColumnStarts().isEmpty() ? m_Taken.m_Separator : QChar(u' '); }
     // The best other separator that gives the lines one count too, which lost
     // on a later ground, or one as good where nothing decided; null where none
@@ -72,10 +76,27 @@ public:
         // less than its length over its length, averaged over the lengths),
         // times the share of cells of a plain kind (blank, a figure, words).
         double m_Consistency = 0;
+        // The marks that stand inside the typed values (dates, times, numbers)
+        // of columns of such values, with the rows read that hold them and the
+        // first such value: a separator any of them is would split those.
+        struct STypedMark
+        {
+            QChar m_Mark;
+            qsizetype m_Rows = 0;
+            qsizetype m_DateRows = 0; // in a date or a time
+            QString m_Value;
+            qsizetype m_Line = 0; // from 1
+            QString m_Column;     // its heading, or its number
+        };
+        QList<STypedMark> m_TypedMarks = {};
 
         qint64 Cells() const { return qint64(m_Agreeing) * m_Fields; }
         bool Consistent() const;
         bool Contradicted() const;
+        // The rows whose typed values the mark would split, or whose dates and
+        // times, where enough do for a reading to break on; null where too
+        // few do.
+        const STypedMark *SplitBy(QChar mark, bool dates = false) const;
     };
 
 private:
@@ -83,6 +104,12 @@ private:
     SFit Fit(const QStringList &lines, QStringView text, QChar separator, QChar comment,
              const THeadingTest &isHeadingLine) const;
     bool Eligible(const SFit &fit) const;
+    // Whether the lines prove columns aligned by blanks whose dates or numbers
+    // the separator of the fit would split, where its own hold no blank (the
+    // decimal commas or the dates' "-" of a table printed in columns); the
+    // columns are kept where they do.
+    bool AlignedColumnsKeepTypedValues(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
+                                       const SFit &best);
     // What the taken one did better than the rival, as a clause; empty where
     // only the count of cells decided.
     QString RivalClause() const;
@@ -100,8 +127,10 @@ private:
     bool m_AnyConsistentBesidesBlank = false;
     // Every separator is tried with the quote escaped so.
     bool m_Backslash = false;
-    // Separators tied on every ground: the comma stands, unproven.
+    // Separators tied on every ground: the comma stands, unproven. Tied on the
+    // typed values each splits: the first stands, unproven.
     bool m_Tie = false;
+    bool m_TieOnTypedValues = false;
     // The lines neither blank nor comments.
     qsizetype m_Records = 0;
     CCmnCsvAlignedColumns m_Aligned;

@@ -669,14 +669,14 @@ void TestCmnCsvFormat::separatorReadsTheTableAndSaysWhy_data()
            "rows would be less alike in length or hold more cells of no plain kind (a consistency of 0.10 against "
            "0.44)";
     // The "-" and "/" of dates stand on every row, as many on each: the commas
-    // read plainer cells.
+    // keep the dates whole.
     QStringList dated{"Dog,Born,Weaned"};
     for (int i = 1; i <= 9; ++i)
         dated << QStringLiteral("Dog %1,2001-0%1-01,01/0%1/2001").arg(i);
     QTest::newRow("commas, not the marks of dates")
         << dated << QChar(u',')
-        << "The lines were read as separated by commas: every line has 3 fields with them; with \"-\", the rows "
-           "would be less alike in length or hold more cells of no plain kind (a consistency of 0.20 against 0.67)";
+        << "The lines were read as separated by commas: every line has 3 fields with them; with \"-\", 9 of the 9 "
+           "rows would split their dates or numbers, such as \"2001-01-01\" in the \"Born\" column on line 2";
     // R escapes a quote inside a quoted value with a backslash: read so, the
     // comma after it stays inside the value.
     QTest::newRow("commas, quotes escaped with a backslash")

@@ -1,0 +1,261 @@
+#include "cmncsvformat.h"
+#include "cmncsvseparatorchoice.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+const QStringList kHeadings{"ID", "Name", "Sire", "Born", "Weaned", "Weight", "Height", "Time", "Note"};
+
+bool IsHeadingLine(const QStringList &fields)
+{
+    return std::all_of(fields.cbegin(), fields.cend(),
+                       [](const QString &field) { return kHeadings.contains(field.trimmed(), Qt::CaseInsensitive); });
+}
+
+// A small table of typed cells written as a spreadsheet or a program would:
+// dates of one shape a column, decimals, IDs and names, a heading line of words
+// or none, a value holding the separator enclosed in quotes, or columns aligned
+// by runs of blanks.
+class CTypedTable
+{
+public:
+    explicit CTypedTable(quint32 seed)
+        : m_Random(seed)
+    {
+        static const QList<QChar> kSeparators{u'\t', u';', u',', u'|', u' '};
+        m_Separator = kSeparators.at(m_Random.bounded(int(kSeparators.size())));
+        const int columns = m_Random.bounded(2, 7);
+        for (int column = 0; column < columns; ++column)
+            m_Kinds.append(m_Random.bounded(kKinds));
+        const int rows = m_Random.bounded(3, 26);
+        if (m_Random.bounded(3) > 0) {
+            QStringList heading;
+            for (int column = 0; column < columns; ++column)
+                heading.append(kHeadings.at(m_Random.bounded(int(kHeadings.size()))));
+            m_Table.append(heading);
+        }
+        for (int row = 0; row < rows; ++row) {
+            QStringList cells;
+            for (int column = 0; column < columns; ++column)
+                cells.append(Cell(m_Kinds.at(column), row));
+            m_Table.append(cells);
+        }
+    }
+
+    QChar Separator() const { return m_Separator; }
+
+    QStringList Lines() const
+    {
+        if (m_Separator == u' ')
+            return AlignedLines();
+        QStringList lines;
+        for (const QStringList &cells : m_Table) {
+            QStringList written;
+            for (const QString &cell : cells)
+                written.append(cell.contains(m_Separator) ? u'"' + cell + u'"' : cell);
+            lines.append(written.join(m_Separator));
+        }
+        return lines;
+    }
+
+private:
+    enum EKind { KindId, KindName, KindDecimal, KindDate, KindDateTime, kKinds };
+
+    QString Cell(int kind, int row)
+    {
+        // A few cells of every column are empty or hold R's NA.
+        if (row > 0 && m_Random.bounded(12) == 0)
+            return m_Random.bounded(2) ? QString() : QStringLiteral("NA");
+        const int day = m_Random.bounded(1, 29);
+        const int month = m_Random.bounded(1, 13);
+        const int year = m_Random.bounded(1980, 2025);
+        const auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
+        static const QStringList kWords{"Rex", "Bella", "vom", "Berg", "Max", "of", "Kent", "Ida", "Tiny"};
+        static const QStringList kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        switch (kind) {
+        case KindId:
+            return QString::number(100 + row);
+        case KindName: {
+            QStringList words;
+            for (int word = m_Random.bounded(1, 4); word > 0; --word)
+                words.append(kWords.at(m_Random.bounded(int(kWords.size()))));
+            return words.join(u' ');
+        }
+        case KindDecimal:
+            // The decimal mark of a column is one: a point, or a comma where
+            // the file is not separated by commas (a comma's file encloses it).
+            return QStringLiteral("%1%2%3")
+                .arg(m_Random.bounded(1, 90))
+                .arg(QChar(m_DecimalComma ? u',' : u'.'))
+                .arg(m_Random.bounded(1, 10));
+        case KindDate:
+            switch (m_DateShape) {
+            case 0:
+                return QStringLiteral("%1-%2-%3").arg(year).arg(two(month), two(day));
+            case 1:
+                return QStringLiteral("%1.%2.%3").arg(two(day), two(month)).arg(year);
+            case 2:
+                return QStringLiteral("%1/%2/%3").arg(two(month), two(day)).arg(year);
+            case 3:
+                return QStringLiteral("%1-%2-%3").arg(two(day), kMonths.at(month - 1)).arg(year);
+            default:
+                return QStringLiteral("%1/%2/%3").arg(year).arg(two(month), two(day));
+            }
+        default:
+            return QStringLiteral("%1-%2-%3 %4:%5:00")
+                .arg(year)
+                .arg(two(month), two(day), two(m_Random.bounded(24)), two(m_Random.bounded(60)));
+        }
+    }
+
+    // Two blanks or more after each column's widest value.
+    QStringList AlignedLines() const
+    {
+        QList<qsizetype> widths(m_Kinds.size(), 0);
+        for (const QStringList &cells : m_Table)
+            for (qsizetype column = 0; column < cells.size(); ++column)
+                widths[column] = std::max(widths[column], cells.at(column).size() + 2);
+        QStringList lines;
+        for (const QStringList &cells : m_Table) {
+            QString line;
+            for (qsizetype column = 0; column < cells.size(); ++column)
+                line += cells.at(column).leftJustified(widths[column]);
+            while (line.endsWith(u' '))
+                line.chop(1);
+            lines.append(line);
+        }
+        return lines;
+    }
+
+    QRandomGenerator m_Random;
+    QChar m_Separator;
+    QList<int> m_Kinds;
+    bool m_DecimalComma = m_Random.bounded(2) == 0;
+    int m_DateShape = m_Random.bounded(5);
+    QList<QStringList> m_Table;
+};
+
+} // namespace
+
+class TestCmnCsvSeparatorChoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsTypedValuesWhole_data();
+    void keepsTypedValuesWhole();
+    void generatedTablesTakeTheSeparatorWritten();
+};
+
+void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QString>("note");
+
+    // As R's write.table writes: row names under no heading, NA, a season for
+    // a date; the line of a total gives the TABs' rows a third length, which
+    // the dates' "-" would not.
+    QTest::newRow("TABs of R, dates with dashes")
+        << QStringList{"Name\tSire\tBorn",
+                       "1\tRex\tNA\t2011-03-04",
+                       "2\tBella\tNA\t2011-04-05",
+                       "3\tPup\tRex\t2012-05-06",
+                       "4\tIda\tRex\tspring 2013",
+                       "5\tMax\tBella\t2013-07-08",
+                       "Total: 5"}
+        << QChar(u'\t')
+        << "The lines were read as separated by TABs: 6 of the 7 lines have 4 fields with them; with \"-\", 4 of the "
+           "5 rows would split their dates or numbers, such as \"2011-03-04\" in the \"Born\" column on line 2";
+    QTest::newRow("semicolons, dates with slashes")
+        << QStringList{"Name;Born;Sex", "Rex;01/02/2003;M", "Bella;11/12/2004;F", "Max;21/03/2005;M"} << QChar(u';')
+        << "The lines were read as separated by semicolons: every line has 3 fields with them; with \"/\", 3 of the 3 "
+           "rows would split their dates or numbers, such as \"01/02/2003\" in the \"Born\" column on line 2";
+    QTest::newRow("commas, decimal points and dotted dates")
+        << QStringList{"Rex,12.5,04.03.2011", "Bella,9.75,05.04.2012", "Max,10.25,06.05.2013", "Ida,8.5,07.06.2014"}
+        << QChar(u',')
+        << "The lines were read as separated by commas: every line has 3 fields with them; with \".\", 3 of the 3 "
+           "rows would split their dates or numbers, such as \"9.75\" in column 2 on line 2";
+    QTest::newRow("semicolons, decimal commas")
+        << QStringList{"Name;Weight;Height", "Rex;12,5;40", "Bella;9,75;38", "Max;10,25;41"} << QChar(u';')
+        << "The lines were read as separated by semicolons: every line has 3 fields with them; with commas, 3 of the 3 "
+           "rows would split their dates or numbers, such as \"12,5\" in the \"Weight\" column on line 2";
+    QTest::newRow("vertical bars, times and dates")
+        << QStringList{"Name|Time|Born", "Rex|12:30|2011-03-04", "Bella|08:15|2012-04-05", "Max|17:45|2013-05-06"}
+        << QChar(u'|')
+        << "The lines were read as separated by vertical bars: every line has 3 fields with them; with \"-\", 3 of the "
+           "3 rows would split their dates or numbers, such as \"2011-03-04\" in the \"Born\" column on line 2";
+    // The dates of the one and the decimals of the other stand in the pieces:
+    // "-" keeps the dates with dots whole, which "." would split.
+    QTest::newRow("\"-\" really the separator, dates with dots")
+        << QStringList{"Rex-04.03.2011-M", "Bella-05.04.2012-F", "Max-06.05.2013-M", "Ida-07.06.2014-F"} << QChar(u'-')
+        << "The lines were read as separated by \"-\": every line has 3 fields with them; with \".\", 3 of the 3 rows "
+           "would split their dates or numbers, such as \"05.04.2012\" in column 2 on line 2";
+    QTest::newRow("\"-\" really the separator, decimals")
+        << QStringList{"Rex-M-12.5-2001", "Bella-F-9.75-2002", "Max-M-10.25-2003", "Ida-F-8.5-2004"} << QChar(u'-')
+        << "The lines were read as separated by \"-\": every line has 4 fields with them; with \".\", 3 of the 3 rows "
+           "would split their dates or numbers, such as \"9.75\" in column 3 on line 2";
+    // A table printed in columns: the decimal commas would part every row in
+    // two alike, but the columns the blanks align keep them whole.
+    QTest::newRow("columns aligned by blanks, decimal commas")
+        << QStringList{"Name          Weight  Born", "Rex vom Berg  12,5    2011-03-04",
+                       "Bella         9,75    2012-04-05", "Max of Kent   10,25   2013-05-06"}
+        << QChar(u' ')
+        << "The lines were read as columns aligned by blanks: every one of the 4 lines has its 3 columns starting at "
+           "characters 1, 15, 23, with two blanks or more between them; choose a separator on the \"Column "
+           "Formatting\" page of the import if the file has other columns";
+    // Each reads whole the dates or numbers the other splits, into rows alike:
+    // nothing proves either.
+    QTest::newRow("\"-\" or \".\": a tie said")
+        << QStringList{"2011-03-04.7.8", "2012-05-06.9.1", "2013-07-08.2.3", "2014-09-10.4.5"} << QChar(u'-')
+        << "The lines were read as separated by \"-\", though \".\" read them as well: each splits dates or numbers "
+           "that the other reads whole (\"-\" split \"2012-05-06\" in column 1 on line 2; \".\" would split "
+           "\"06.9.1\" in column 3 on line 2), and the rows are as consistent with either (a consistency of 0.67 "
+           "against 0.67): choose the separator on the \"Column Formatting\" page of the import if \"-\" are wrong";
+}
+
+// A mark that splits the dates and numbers another separator reads whole is
+// no separator beside it, and the reason is said; where each splits the
+// other's, the tie is said.
+void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QChar, separator);
+    QFETCH(QString, note);
+
+    CCmnCsvSeparatorChoice choice;
+    choice.Choose(lines, u'#', IsHeadingLine);
+    QCOMPARE(choice.Separator(), separator);
+    QCOMPARE(choice.Note(true), note);
+}
+
+// Whatever the separator and the shapes of the dates and numbers, the choice
+// is the separator written, or a tie it says with that one among the two.
+void TestCmnCsvSeparatorChoice::generatedTablesTakeTheSeparatorWritten()
+{
+    // The first few that fail are told in full, the rest counted.
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = 1; seed <= 2000; ++seed) {
+        const CTypedTable table(seed);
+        const QStringList lines = table.Lines();
+        CCmnCsvSeparatorChoice choice;
+        choice.Choose(lines, u'#', IsHeadingLine);
+        const QString note = choice.Note(true);
+        const bool saidTie = note.contains(QStringLiteral(", though "))
+                             && (choice.Separator() == table.Separator() || choice.Rival() == table.Separator());
+        if (choice.Separator() == table.Separator() || saidTie)
+            continue;
+        if (++failures <= 5)
+            failed.append(QStringLiteral("seed %1, written with %2: %3\n%4")
+                              .arg(seed)
+                              .arg(CCmnCsvFormat::SeparatorWords(table.Separator()), note, lines.join(u'\n')));
+    }
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 tables misread\n").arg(failures) + failed.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestCmnCsvSeparatorChoice)
+#include "tst_cmncsvseparatorchoice.moc"
