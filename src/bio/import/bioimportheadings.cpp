@@ -238,6 +238,12 @@ CBioImportHeadings::CBioImportHeadings(const QStringList &documentFields)
         m_TitleWords.insert(QString::fromLatin1(word));
     if (const QString title = Folded(HeadingTermWord(BioTermTitle)); !title.isEmpty() && !title.contains(u' '))
         m_TitleWords.insert(title);
+
+    const auto countWords = [](const QString &folded) { return folded.count(u' ') + 1; };
+    for (auto it = m_Phrases.cbegin(); it != m_Phrases.cend(); ++it)
+        m_LongestPhraseWords = std::max(m_LongestPhraseWords, countWords(it.key()));
+    for (auto it = m_DocumentFields.cbegin(); it != m_DocumentFields.cend(); ++it)
+        m_LongestPhraseWords = std::max(m_LongestPhraseWords, countWords(it.key()));
 }
 
 void CBioImportHeadings::AddPhrase(const QString &phrase, const CBioHeadingMeaning &meaning)
@@ -411,8 +417,11 @@ bool CBioImportHeadings::NamesOtherMeaning(const QStringList &words) const
             || std::any_of(std::begin(kHeadingDescribingWords), std::end(kHeadingDescribingWords),
                            [&](const char *word) { return words.at(first) == QLatin1String(word); }))
             return true;
+        // No phrase is longer than the longest known one: a whole line read as one
+        // heading under a wrong separator holds every column's words.
+        const qsizetype end = std::min(words.size(), first + m_LongestPhraseWords);
         QString run;
-        for (qsizetype last = first; last < words.size(); ++last) {
+        for (qsizetype last = first; last < end; ++last) {
             run += (last > first ? QStringLiteral(" ") : QString()) + words.at(last);
             const CBioHeadingMeaning meaning = m_Phrases.value(run);
             if ((meaning.IsKnown() && !HeadingIsOwnIdOrName(meaning)) || m_DocumentFields.contains(run))
