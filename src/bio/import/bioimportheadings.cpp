@@ -264,15 +264,22 @@ bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
     qsizetype texts = 0;
     qsizetype known = 0;
     qsizetype words = 0;
-    for (const QString &field : fields) {
-        const QString trimmed = field.trimmed();
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const QString trimmed = fields.at(index).trimmed();
         if (trimmed.isEmpty())
             continue;
         ++texts;
         if (!trimmed.endsWith(u':') && Meaning(trimmed).IsKnown()) {
             ++known;
             words += trimmed.size() > 1 ? 1 : 0;
+            // A row of 100,000 cells is decided as soon as it can be.
+            if (words >= kKnownWordsEnough)
+                return true;
         }
+        // Not even every field after it known could make half the texts known.
+        const qsizetype left = fields.size() - index - 1;
+        if (known * 2 + left < texts && words + left < kKnownWordsEnough)
+            return false;
     }
     return words >= kKnownWordsEnough || (words > 0 && known * 2 >= texts);
 }
