@@ -24,6 +24,10 @@ public:
     // it holds in every build.
     qint64 ElapsedMs() const { return m_Clock.elapsed(); }
     int Ticks() const { return m_Ticks; }
+    // The most CPU time the recorder's own thread (the window's) spent between two
+    // ticks, in milliseconds: unlike a gap, the machine's load does not stretch it,
+    // so it tells work that holds the events from a thread that waited its turn.
+    qint64 LargestThreadCpuStretchMs() const;
 
 private:
     void Tick();
@@ -33,5 +37,7 @@ private:
     qint64 m_LastTickMs = 0;
     qint64 m_LargestGapMs = 0;
     qint64 m_LargestGapStartMs = 0;
+    qint64 m_LastTickCpuNs = 0;
+    qint64 m_LargestCpuStretchNs = 0;
     int m_Ticks = 0;
 };
