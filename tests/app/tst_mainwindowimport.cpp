@@ -21,6 +21,7 @@
 #include "programstartup.h"
 #include "rendertesting.h"
 #include "testscreen.h"
+#include "widefiletesting.h"
 #include "testsettingsscope.h"
 #include "testspreadsheet.h"
 
@@ -859,6 +860,12 @@ void TestMainWindowImport::breedersFiles_data()
                        "line of its own; the \"Box\" column links 2 and leaves no contradiction: a tie the file does "
                        "not break"}
         << QStringList{"rather than the \"Moederdier\" column"};
+
+    // Wide headings: more columns than the register keeps, decimals whose point reads as a separator.
+    QTest::newRow("a heading of more measurements than the register's user fields")
+        << OrvWideHeadingFile(305, 3) << QStringList{"Dog 1: 1, , , ", "Dog 2: 2, , , ", "Dog 3: 1, , Dog 1, Dog 2"}
+        << QStringList{"Dog 1: Measure_6=23.6", "Dog 3: Measure_7=38.7"}
+        << QStringList{"input columns were discarded", "has a maximum of 200 user fields"} << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()
