@@ -30,6 +30,15 @@
 // window was empty and had let its events through again (largest_gap_ms), and
 // the idle window's beside it.
 //
+// BM_WindowImportWideHeading imports a file of 40 rows under a heading of 10,000,
+// 40,000 or 100,000 columns through a window on the screen, the wizard's pages
+// stepped through with the events let through between them as a user's clicks
+// do: the most CPU time the window's thread spent between two ticks of a 5 ms
+// timer from the file's choice until the document was installed
+// (largest_cpu_stretch_ms, which the machine's load does not stretch), the
+// longest gap between the ticks, and the same bytes read and split
+// (read_split_ms) for the ratio.
+//
 // BM_CoefficientsLargestGap computes the coefficients of inbreeding (limit 8) of a
 // generated herd of a million animals as a table export asks for them, its step
 // processing the events, on twice as many threads as there are cores: the longest
@@ -55,6 +64,7 @@
 #include "testherd.h"
 #include "testmessageboxscope.h"
 #include "testpedigreefiles.h"
+#include "widefiletesting.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -325,6 +335,89 @@ void BM_WindowCloseLargeHerd(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * animals);
 }
 
+// The milliseconds the bytes take to read and split, once.
+double ReadAndSplitMs(QByteArray &bytes)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnTextReader reader;
+    (void)reader.Open(CCmnTextEncoding(QStringLiteral("UTF-8"), QStringLiteral("LF"), 0), &buffer);
+    QStringList lines;
+    while (reader.HasMoreText())
+        lines.append(reader.ReadLine());
+    CCmnCsvFormat format;
+    format.SetCommaSeparated(true);
+    format.SetEscapeFlag(false);
+    benchmark::DoNotOptimize(CCmnCsvParser(format).ParseRows(lines));
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void BM_WindowImportWideHeading(benchmark::State &state)
+{
+    const int columns = int(state.range(0));
+    constexpr int kRows = 40;
+    const CProgramScope program;
+    QTemporaryDir folder;
+    QByteArray bytes = OrvWideHeadingFile(columns, kRows);
+    const QString source = folder.filePath(QStringLiteral("wide.csv"));
+    {
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("the file could not be written");
+            return;
+        }
+    }
+    CMainWindow window;
+    window.show();
+    SettleWindow(500);
+    int copy = 0;
+    qint64 largestStretch = 0;
+    qint64 largestGap = 0;
+    double readSplitMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = folder.filePath(QStringLiteral("wide-%1.csv").arg(++copy));
+        const bool copied = QFile::copy(source, path);
+        readSplitMs = std::max(readSplitMs, ReadAndSplitMs(bytes));
+        state.ResumeTiming();
+        CTestMessageBoxScope boxes;
+        std::optional<CTestEventGapRecorder> gaps;
+        gaps.emplace();
+        // A user's clicks come with the events between them.
+        const CTestDialogRunnerScope runner([](QDialog &dialog) {
+            auto &wizard = static_cast<QWizard &>(dialog);
+            while (wizard.nextId() != -1) {
+                wizard.next();
+                QCoreApplication::processEvents();
+            }
+            wizard.button(QWizard::FinishButton)->click();
+            return wizard.result();
+        });
+        const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
+        SettleWindow(500);
+        largestStretch = std::max(largestStretch, gaps->LargestCpuGapMs());
+        largestGap = std::max(largestGap, gaps->LargestGapMs());
+
+        state.PauseTiming();
+        if (!opened || window.Document()->GetRegister()->GetRecordCount() != kRows) {
+            state.SkipWithError("the import did not read every animal");
+            break;
+        }
+        {
+            CTestMessageBoxScope closing;
+            closing.Answer(QMessageBox::No);
+            window.CloseDocument();
+        }
+        QFile::remove(path);
+        state.ResumeTiming();
+    }
+    state.counters["largest_cpu_stretch_ms"] = double(largestStretch);
+    state.counters["largest_gap_ms"] = double(largestGap);
+    state.counters["read_split_ms"] = readSplitMs;
+}
+
 void BM_CoefficientsLargestGap(benchmark::State &state)
 {
     const int animals = int(state.range(0));
@@ -371,6 +464,14 @@ BENCHMARK(BM_WindowCloseLargeHerd)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK(BM_WindowImportWideHeading)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_CoefficientsLargestGap)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)

@@ -22,6 +22,7 @@
 #include "programstartup.h"
 #include "rendertesting.h"
 #include "testscreen.h"
+#include "widefiletesting.h"
 #include "testsettingsscope.h"
 #include "testspreadsheet.h"
 
@@ -907,6 +908,12 @@ void TestMainWindowImport::breedersFiles_data()
                        "\"-\", 4 of the 5 rows would split their dates or numbers, such as \"2011-03-04\" in the "
                        "\"Born\" column on line 2"}
         << QStringList{"separated by \"-\""};
+
+    // Wide headings: more columns than the register keeps, decimals whose point reads as a separator.
+    QTest::newRow("a heading of more measurements than the register's user fields")
+        << OrvWideHeadingFile(305, 3) << QStringList{"Dog 1: 1, , , ", "Dog 2: 2, , , ", "Dog 3: 1, , Dog 1, Dog 2"}
+        << QStringList{"Dog 1: Measure_6=23.6", "Dog 3: Measure_7=38.7"}
+        << QStringList{"input columns were discarded", "has a maximum of 200 user fields"} << QStringList();
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -24,9 +24,14 @@ CCmnImportCSVFormatPanel::CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomat
 
 void CCmnImportCSVFormatPanel::DeduceFormat()
 {
+    const QChar comment = m_Choice->m_Deduced.CommentChar();
+    if (m_DeducedFormat && comment == m_DeducedComment && *m_PreviewLines == m_DeducedLines) {
+        m_Choice->SetDeduced(*m_DeducedFormat);
+        return;
+    }
     CCmnCsvFormat format;
-    CCmnCsvFormatDeduction::Deduce(format, *m_PreviewLines, m_Choice->m_Deduced.CommentChar(), m_HeadingTest,
-                                   m_QuoteVotes, nullptr, m_ProvenSeparator);
+    CCmnCsvFormatDeduction::Deduce(format, *m_PreviewLines, comment, m_HeadingTest, m_QuoteVotes, nullptr,
+                                   m_ProvenSeparator);
     m_Choice->SetDeduced(format);
 }
 

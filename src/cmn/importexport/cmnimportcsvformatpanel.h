@@ -8,6 +8,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <optional>
+
 class CCmnCsvQuoteVotes;
 
 // The import's format panel: it deduces the format from the lines the encoding page
@@ -40,6 +42,16 @@ public:
         m_ProvenSeparator = provenSeparator;
     }
 
+    // The format the deduction gave for these lines and comment character, worked
+    // out off the GUI thread before the wizard: the page takes it while its lines
+    // are these, as the lines of a heading of 100,000 columns take long to weigh.
+    void SetDeducedFor(const QStringList &lines, QChar comment, const CCmnCsvFormat &format)
+    {
+        m_DeducedLines = lines;
+        m_DeducedComment = comment;
+        m_DeducedFormat = format;
+    }
+
 protected:
     // Deduces before a load and parses after a save.
     void OnLoading() override { DeduceFormat(); }
@@ -52,4 +64,7 @@ private:
     CCmnCsvFormatDeduction::THeadingTest m_HeadingTest;
     const CCmnCsvQuoteVotes *m_QuoteVotes = nullptr;
     QChar m_ProvenSeparator;
+    QStringList m_DeducedLines;
+    QChar m_DeducedComment;
+    std::optional<CCmnCsvFormat> m_DeducedFormat;
 };

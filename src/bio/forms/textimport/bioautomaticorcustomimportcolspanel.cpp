@@ -238,6 +238,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_TieQuestionLabel->setTextFormat(Qt::PlainText);
     m_TieQuestionLabel->setWordWrap(true);
     m_TieQuestionLabel->hide();
+    m_UnshownColumnsLabel = new CCmnLabel;
+    m_UnshownColumnsLabel->setTextFormat(Qt::PlainText);
+    m_UnshownColumnsLabel->setWordWrap(true);
+    m_UnshownColumnsLabel->hide();
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
     SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
     SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));
@@ -277,6 +281,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     options->addStretch(1);
     auto *warnings = new QVBoxLayout;
     warnings->setContentsMargins(0, 0, 0, 0);
+    warnings->addWidget(m_UnshownColumnsLabel);
     warnings->addWidget(m_TieQuestionLabel);
     warnings->addWidget(m_DateWarningLabel);
     grid->addLayout(warnings, 2, 0, 1, 2);
@@ -471,15 +476,19 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
         cols.m_Cols.clear();
         for (int column = 0; column < m_Table->columnCount(); ++column)
             cols.m_Cols.append(ReadColumn(column));
+        cols.m_Cols.append(m_UnshownCols);
         if (!CheckCols(context, cols))
             return false;
     } else {
         {
             const CCmnSlotBlocker blocker(this);
+            const int shown = int(std::min<qsizetype>(cols.m_Cols.size(), kMostShownColumns));
+            m_UnshownCols = cols.m_Cols.mid(shown);
             m_Table->setColumnCount(0);
-            m_Table->setColumnCount(int(cols.m_Cols.size()));
-            for (int column = 0; column < cols.m_Cols.size(); ++column)
+            m_Table->setColumnCount(shown);
+            for (int column = 0; column < shown; ++column)
                 SetColumn(column, cols.m_Cols.at(column));
+            UpdateUnshownColumnsNote();
             UpdateColumnHeaders();
             UpdateRowHeaders();
         }
@@ -579,6 +588,19 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateDateWarning()
     }
     m_DateWarningLabel->setText(lines.join(QLatin1Char('\n')));
     m_DateWarningLabel->setVisible(!lines.isEmpty());
+}
+
+void CBioAutomaticOrCustomImportColsPanel::UpdateUnshownColumnsNote()
+{
+    const qsizetype shown = m_Table->columnCount();
+    const qsizetype all = shown + m_UnshownCols.size();
+    m_UnshownColumnsLabel->setText(
+        QStringLiteral("The file has %L1 columns; the table shows the first %L2. The others are read as deduced%3, "
+                       "and the import names those it leaves out.")
+            .arg(all)
+            .arg(shown)
+            .arg(IsCustom() ? QStringLiteral(" when \"Customize\" was ticked") : QString()));
+    m_UnshownColumnsLabel->setVisible(!m_UnshownCols.isEmpty());
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()

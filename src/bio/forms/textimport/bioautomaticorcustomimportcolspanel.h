@@ -61,6 +61,10 @@ public:
     // The rows of the preview (the header line's among them) that the table shows
     // at its smallest.
     static constexpr int kShownPreviewRows = 5;
+    // The most columns the table shows, each with a box for its field and its
+    // type: a heading of 100,000 columns would take minutes to build and more
+    // memory than the file. The columns after them keep what the set says.
+    static constexpr int kMostShownColumns = 300;
 
     // The choice and the wizard's header texts and sample rows outlive the panel.
     CBioAutomaticOrCustomImportColsPanel(qint32 flags, CBioAutomaticOrCustomImportCols *choice,
@@ -136,6 +140,8 @@ public:
     CCmnLabel *DateWarningLabel() const { return m_DateWarningLabel; }
     // The questions of the key and the parents, shown where several columns may be one alike.
     CCmnLabel *TieQuestionLabel() const { return m_TieQuestionLabel; }
+    // Shown where the set has more columns than the table shows.
+    CCmnLabel *UnshownColumnsLabel() const { return m_UnshownColumnsLabel; }
     // On while a label is edited; the page filters its key presses through it.
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
 
@@ -162,6 +168,7 @@ private:
     void AfterColumnsChanged();
     void UpdateDateWarning();
     void UpdateTieQuestions();
+    void UpdateUnshownColumnsNote();
     // False, having told the user why, when the set cannot be imported.
     bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
@@ -182,6 +189,7 @@ private:
     CCmnComboBox *m_DateFormatComboBox;
     CCmnLabel *m_DateWarningLabel;
     CCmnLabel *m_TieQuestionLabel;
+    CCmnLabel *m_UnshownColumnsLabel;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     CCmnInlineProgress *m_InlineProgress;
@@ -193,4 +201,6 @@ private:
     const CBioImportEvidence *m_DeducedFrom = nullptr;
     QStringList m_DeductionNotes;
     CBioImportDeductionFacts m_DeductionFacts;
+    // The set's columns after those the table shows, as the set last shown had them.
+    QList<CBioImportCol> m_UnshownCols;
 };

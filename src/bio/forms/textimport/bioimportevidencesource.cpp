@@ -63,21 +63,23 @@ CCmnOutcome CBioImportEvidenceSource::Gather(CCmnProgress *progress, TPrepare pr
             return CCmnOutcome::Cancelled();
         return evidence->Gather(file, reading, &reported);
     };
-    CCmnOutcome result;
-    // Only a dialog can be shown from the GUI thread while the work runs apart;
-    // any other progress hears the work where it runs.
-    if (auto *dialog = dynamic_cast<CCmnProgressDialog *>(progress)) {
-        result = CmnRunWithProgressDialog(dialog, work);
-    } else if (progress) {
-        result = work(*progress);
-    } else {
-        CCmnBackgroundJob job(work);
-        job.Wait(-1);
-        result = job.Result();
-    }
+    const CCmnOutcome result = Run(progress, work);
     if (result.IsDone())
         m_Evidence = std::move(*evidence);
     return result;
+}
+
+CCmnOutcome CBioImportEvidenceSource::Run(CCmnProgress *progress, const CCmnBackgroundJob::TWork &work)
+{
+    // Only a dialog can be shown from the GUI thread while the work runs apart;
+    // any other progress hears the work where it runs.
+    if (auto *dialog = dynamic_cast<CCmnProgressDialog *>(progress))
+        return CmnRunWithProgressDialog(dialog, work);
+    if (progress)
+        return work(*progress);
+    CCmnBackgroundJob job(work);
+    job.Wait(-1);
+    return job.Result();
 }
 
 const CBioImportEvidence *CBioImportEvidenceSource::Evidence(const CBioImportFileReading &reading,

@@ -2,6 +2,7 @@
 
 #include "bioimportevidence.h"
 #include "bioimportfilereading.h"
+#include "cmnbackgroundjob.h"
 #include "cmncsvformat.h"
 #include "cmnoutcome.h"
 #include "cmntextencoding.h"
@@ -35,6 +36,10 @@ public:
     // thread for any other progress (a test's script, or none).
     using TPrepare = std::function<CBioImportFileReading(CCmnProgress &progress)>;
     [[nodiscard]] CCmnOutcome Gather(CCmnProgress *progress, TPrepare prepare);
+    // Runs work that reads the file where Gather runs its reading: the steps that
+    // decide between readings of a wide file take long too, and a Gather within
+    // the work, given the work's progress, reads on the work's thread.
+    [[nodiscard]] static CCmnOutcome Run(CCmnProgress *progress, const CCmnBackgroundJob::TWork &work);
     // The evidence of that reading when it is at hand or is read within a
     // moment; else null, while the reading goes on under the progress bar, and
     // SignalReady follows. Null also when the reading failed.

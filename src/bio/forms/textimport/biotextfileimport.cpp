@@ -13,9 +13,11 @@
 #include "cmnfilehiddensettings.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
+#include "cmnimportcsvformatpage.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnimporttextencodingpage.h"
 #include "cmnregfieldssettings.h"
+#include "cmntextfile.h"
 #include "cmnreguserfieldset.h"
 
 #include <QDialog>
@@ -78,13 +80,33 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     const CBioImportCols &words = columns.Effective();
     const CBioImportFileReading given{encodingChoice.m_Custom, formatChoice.m_Custom, words.m_MaleWords,
                                       words.m_FemaleWords};
-    const CCmnOutcome read = steps.ReadWholeFile(
-        given, encodingChoice.m_Automatic, formatChoice.m_Automatic, formatChoice.m_Deduced.CommentChar(),
-        [&](const CBioImportAutomaticSteps::TPrepare &prepare, CCmnOutcome *outcome) {
-            CBioImportFileReading reading;
-            *outcome = evidence.Gather(progress, [&](CCmnProgress &) { return reading = prepare(); });
-            return outcome->IsDone() ? evidence.Evidence(reading, nullptr) : nullptr;
-        });
+    // The choice between readings runs apart with its readings too: each weighs
+    // every column, which a heading of 100,000 of them makes long.
+    // So does the format page's deduction from the first lines, which the page
+    // takes while they are read as the whole file says.
+    QStringList pageLines;
+    QChar pageComment;
+    CCmnCsvFormat pageFormat;
+    const CCmnOutcome read = CBioImportEvidenceSource::Run(progress, [&](CCmnProgress &reported) {
+        const CCmnOutcome outcome = steps.ReadWholeFile(
+            given, encodingChoice.m_Automatic, formatChoice.m_Automatic, formatChoice.m_Deduced.CommentChar(),
+            [&](const CBioImportAutomaticSteps::TPrepare &prepare, CCmnOutcome *outcome) {
+                CBioImportFileReading reading;
+                *outcome = evidence.Gather(&reported, [&](CCmnProgress &) { return reading = prepare(); });
+                return outcome->IsDone() ? evidence.Evidence(reading, nullptr) : nullptr;
+            });
+        if (!outcome.IsDone() || reported.WasCanceled())
+            return reported.WasCanceled() ? CCmnOutcome::Cancelled() : outcome;
+        const CBioImportFileReading &taken = steps.FileReading();
+        QString decoded;
+        pageLines = CmnDecodeTextLines(steps.Sample(),
+                                       encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom,
+                                       &decoded);
+        pageComment = formatChoice.m_Automatic ? taken.m_Format.CommentChar() : formatChoice.m_Deduced.CommentChar();
+        CCmnCsvFormatDeduction::Deduce(pageFormat, pageLines, pageComment, isHeadingLine, &steps.QuoteVotes(), nullptr,
+                                       steps.ProvenSeparator());
+        return outcome;
+    });
     if (!read.IsDone())
         return read;
     // What the program worked out from the whole file is the wizard's deduction:
@@ -96,6 +118,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         wizard.CsvFormat().SetDeduced(steps.FileReading().m_Format);
     wizard.SetWholeFile(&steps.WholeFile());
     wizard.SetWholeFileReading(&steps.QuoteVotes(), steps.ProvenSeparator());
+    wizard.FormatPage()->ChoicePanel()->SetDeducedFor(pageLines, pageComment, pageFormat);
     // The columns are deduced from the whole file, read as the earlier pages say.
     const auto readingNow = [&](const QString &maleWords, const QString &femaleWords) {
         return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,

@@ -238,6 +238,12 @@ CBioImportHeadings::CBioImportHeadings(const QStringList &documentFields)
         m_TitleWords.insert(QString::fromLatin1(word));
     if (const QString title = Folded(HeadingTermWord(BioTermTitle)); !title.isEmpty() && !title.contains(u' '))
         m_TitleWords.insert(title);
+
+    const auto countWords = [](const QString &folded) { return folded.count(u' ') + 1; };
+    for (auto it = m_Phrases.cbegin(); it != m_Phrases.cend(); ++it)
+        m_LongestPhraseWords = std::max(m_LongestPhraseWords, countWords(it.key()));
+    for (auto it = m_DocumentFields.cbegin(); it != m_DocumentFields.cend(); ++it)
+        m_LongestPhraseWords = std::max(m_LongestPhraseWords, countWords(it.key()));
 }
 
 void CBioImportHeadings::AddPhrase(const QString &phrase, const CBioHeadingMeaning &meaning)
@@ -258,15 +264,22 @@ bool CBioImportHeadings::IsHeadingLine(const QStringList &fields) const
     qsizetype texts = 0;
     qsizetype known = 0;
     qsizetype words = 0;
-    for (const QString &field : fields) {
-        const QString trimmed = field.trimmed();
+    for (qsizetype index = 0; index < fields.size(); ++index) {
+        const QString trimmed = fields.at(index).trimmed();
         if (trimmed.isEmpty())
             continue;
         ++texts;
         if (!trimmed.endsWith(u':') && Meaning(trimmed).IsKnown()) {
             ++known;
             words += trimmed.size() > 1 ? 1 : 0;
+            // A row of 100,000 cells is decided as soon as it can be.
+            if (words >= kKnownWordsEnough)
+                return true;
         }
+        // Not even every field after it known could make half the texts known.
+        const qsizetype left = fields.size() - index - 1;
+        if (known * 2 + left < texts && words + left < kKnownWordsEnough)
+            return false;
     }
     return words >= kKnownWordsEnough || (words > 0 && known * 2 >= texts);
 }
@@ -411,8 +424,11 @@ bool CBioImportHeadings::NamesOtherMeaning(const QStringList &words) const
             || std::any_of(std::begin(kHeadingDescribingWords), std::end(kHeadingDescribingWords),
                            [&](const char *word) { return words.at(first) == QLatin1String(word); }))
             return true;
+        // No phrase is longer than the longest known one: a whole line read as one
+        // heading under a wrong separator holds every column's words.
+        const qsizetype end = std::min(words.size(), first + m_LongestPhraseWords);
         QString run;
-        for (qsizetype last = first; last < words.size(); ++last) {
+        for (qsizetype last = first; last < end; ++last) {
             run += (last > first ? QStringLiteral(" ") : QString()) + words.at(last);
             const CBioHeadingMeaning meaning = m_Phrases.value(run);
             if ((meaning.IsKnown() && !HeadingIsOwnIdOrName(meaning)) || m_DocumentFields.contains(run))

@@ -96,4 +96,6 @@ private:
     // The longest first, the parents' before the animal's.
     QList<SSubject> m_Subjects;
     QSet<QString> m_TitleWords;
+    // The words of the longest phrase of the table or of the document's fields.
+    qsizetype m_LongestPhraseWords = 1;
 };

@@ -199,7 +199,14 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
     }
     if (records.isEmpty())
         return;
-    const auto byWords = [&](qsizetype index) { return isHeadingLine && isHeadingLine(records.at(index).m_Fields); };
+    // Each line's words are weighed once: a line of 100,000 cells takes a while.
+    QList<qint8> headingByWords(records.size(), -1);
+    const auto byWords = [&](qsizetype index) {
+        qint8 &known = headingByWords[index];
+        if (known < 0)
+            known = isHeadingLine && isHeadingLine(records.at(index).m_Fields) ? 1 : 0;
+        return known == 1;
+    };
     const auto tableShaped = [&](qsizetype index) {
         const STableStartRecord &record = records.at(index);
         return record.m_Values >= 2 && (tableFields < 2 || record.m_Fields.size() == tableFields);

@@ -114,6 +114,7 @@ private slots:
     void parentIdTakesTheIdColumnsType();
     void buttonsAddDeleteAndMove();
     void savesTheCustomSet();
+    void wideSetShowsItsFirstColumnsAndKeepsTheRest();
     void givesBackARememberedSetUnchanged();
     void dateChoicesShowNoFormatCode_data();
     void dateChoicesShowNoFormatCode();
@@ -340,6 +341,39 @@ void TestBioAutomaticOrCustomImportColsPage::savesTheCustomSet()
     QVERIFY(custom.m_CreateLineNumberField);
     QVERIFY(!custom.m_CreateIdField);
     QCOMPARE(custom.m_DateFormat, page.m_Choice.m_Deduced.m_DateFormat);
+}
+
+// A heading of thousands of columns would build a box a cell: the table shows
+// the first columns, says so, and the set keeps the others through a save.
+void TestBioAutomaticOrCustomImportColsPage::wideSetShowsItsFirstColumnsAndKeepsTheRest()
+{
+    constexpr int kShown = CBioAutomaticOrCustomImportColsPanel::kMostShownColumns;
+    const int columns = kShown + 40;
+    QStringList headers;
+    QStringList row;
+    CBioImportCols remembered;
+    remembered.SetDefaults();
+    for (int column = 1; column <= columns; ++column) {
+        headers.append(QStringLiteral("Measure %1").arg(column));
+        row.append(QString::number(column));
+        // The columns beyond the table hold what no deduction gives, so that a
+        // save that lost or moved them shows.
+        remembered.m_Cols.append(column == 1 ? CBioImportCol{BioImportFieldId, BioImportTypeText, QString()}
+                                             : CBioImportCol{column % 2 ? BioImportFieldIgnore : BioImportFieldUser,
+                                                             BioImportTypeText, QStringLiteral("Own %1").arg(column)});
+    }
+    CColumnsPage page(headers, {row});
+    page.m_Choice.FixCustom(remembered);
+    QVERIFY(page.Exchange(false));
+    QCOMPARE(page.Table()->columnCount(), kShown);
+    QVERIFY(page.Panel()->UnshownColumnsLabel()->isVisibleTo(&page.m_Page));
+    QVERIFY2(page.Panel()->UnshownColumnsLabel()->text().contains(QStringLiteral("%L1 columns").arg(columns)),
+             qPrintable(page.Panel()->UnshownColumnsLabel()->text()));
+    page.ChooseField(1, BioImportFieldName);
+    QVERIFY(page.Exchange(true));
+    QList<CBioImportCol> expected = remembered.m_Cols;
+    expected[1] = CBioImportCol{BioImportFieldName, BioImportTypeText, expected.at(1).m_Label};
+    QCOMPARE(page.m_Choice.m_Custom.m_Cols, expected);
 }
 
 void TestBioAutomaticOrCustomImportColsPage::givesBackARememberedSetUnchanged()

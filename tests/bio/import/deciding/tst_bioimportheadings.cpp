@@ -4,8 +4,12 @@
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -110,6 +114,8 @@ private slots:
     void tellsLinesOfHeadings();
     void tellsWholeHeadingsAndRowNumbers_data();
     void tellsWholeHeadingsAndRowNumbers();
+    void headingLineTestGrowsLinearly_data();
+    void headingLineTestGrowsLinearly();
 };
 
 void TestBioImportHeadings::init()
@@ -299,6 +305,8 @@ void TestBioImportHeadings::readsHeadings_data()
     row("a parent's colour", "Dam colour", kUnknown);
     row("a parent's titles in a phrase", "Sire show titles won", kUnknown);
     row("a parent's field of the document", "Sire Microchip", kUnknown);
+    row("a parent's field of the document in three words", "Sire hip dysplasia grade", kUnknown,
+        {"Hip dysplasia grade"});
     row("a parent's word inside another word", "Vaterstamboeknr", kUnknown);
     row("a parent's breed", "Sire breed", kUnknown);
     row("a parent's line", "Dam line", kUnknown);
@@ -558,6 +566,66 @@ void TestBioImportHeadings::tellsWholeHeadingsAndRowNumbers()
     QFETCH(bool, rowNumbers);
     QCOMPARE(CBioImportHeadings(kDocumentFields).NamesWhole(heading), whole);
     QCOMPARE(CBioImportHeadings::IsRowNumberHeading(heading), rowNumbers);
+}
+
+namespace {
+
+// A breeder's heading of so many columns: an animal's and its parents' words,
+// then a measurement a column.
+QStringList WideHeading(int columns)
+{
+    QStringList fields{"ID", "Name", "Sex", "Sire", "Dam"};
+    for (int column = int(fields.size()) + 1; column <= columns; ++column)
+        fields.append(QStringLiteral("Measure %1").arg(column));
+    return fields;
+}
+
+// The fastest of a few runs of the test, in nanoseconds: the least the machine's load added.
+qint64 FastestHeadingTestNs(const CBioImportHeadings &headings, const QStringList &fields, bool expected)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        const bool heading = headings.IsHeadingLine(fields);
+        fastest = std::min(fastest, clock.nsecsElapsed());
+        if (heading != expected)
+            return -1;
+    }
+    return fastest;
+}
+
+} // namespace
+
+void TestBioImportHeadings::headingLineTestGrowsLinearly_data()
+{
+    QTest::addColumn<bool>("wholeLineOneField");
+    QTest::addColumn<bool>("heading");
+    // Under a separator the line does not hold, its columns' words are one heading.
+    QTest::newRow("the whole line as one heading") << true << false;
+    QTest::newRow("a heading a column") << false << true;
+}
+
+// A heading of thousands of columns is tested in time linear in them: twice the
+// columns may not take three times as long.
+void TestBioImportHeadings::headingLineTestGrowsLinearly()
+{
+    QFETCH(bool, wholeLineOneField);
+    QFETCH(bool, heading);
+    constexpr int kColumns = 5000;
+    const CBioImportHeadings headings(kDocumentFields);
+    const auto fields = [wholeLineOneField](int columns) {
+        const QStringList line = WideHeading(columns);
+        return wholeLineOneField ? QStringList{line.join(u',')} : line;
+    };
+    const qint64 once = FastestHeadingTestNs(headings, fields(kColumns), heading);
+    const qint64 twice = FastestHeadingTestNs(headings, fields(2 * kColumns), heading);
+    QVERIFY2(once > 0 && twice > 0, "the heading line was misread");
+    QVERIFY2(twice < 3 * once, qPrintable(QStringLiteral("%1 columns took %2 ms, %3 columns %4 ms")
+                                              .arg(kColumns)
+                                              .arg(double(once) / 1e6)
+                                              .arg(2 * kColumns)
+                                              .arg(double(twice) / 1e6)));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportHeadings)
