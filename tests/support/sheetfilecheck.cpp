@@ -378,8 +378,11 @@ void CSheetFileCheck::CheckParentsWrittenOtherwise()
         forms.removeDuplicates();
         const QString &heading = m_Sheet.m_Headings.at(c);
         const auto said = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
-            // The column as such: other messages may quote its heading as a word.
-            return message.contains(QStringLiteral("\"%1\" column").arg(heading)) && SheetHoldsCount(message, count)
+            // The column as such: other messages may quote its heading as a word, and
+            // the separator's note one of its cells as an example, with a count of its own.
+            return message.contains(QStringLiteral("\"%1\" column").arg(heading))
+                   && !message.startsWith(QStringLiteral("The lines were read as separated by"))
+                   && SheetHoldsCount(message, count)
                    && (forms.size() > kFormsNamed
                        || std::all_of(forms.begin(), forms.end(), [&message](const QString &form) {
                               return message.contains(form);
