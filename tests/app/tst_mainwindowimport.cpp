@@ -914,6 +914,21 @@ void TestMainWindowImport::breedersFiles_data()
         << OrvWideHeadingFile(305, 3) << QStringList{"Dog 1: 1, , , ", "Dog 2: 2, , , ", "Dog 3: 1, , Dog 1, Dog 2"}
         << QStringList{"Dog 1: Measure_6=23.6", "Dog 3: Measure_7=38.7"}
         << QStringList{"input columns were discarded", "has a maximum of 200 user fields"} << QStringList();
+
+    // Commas against the "-" of dates given on some rows only, with row numbers and a total
+    QTest::newRow("pandas' commas, dates on some rows, row numbers and a total")
+        << QByteArray(",Fecha de nacimiento,Padre,Nombre,Madre\r\n0,ca. 2005,,Rex,\r\n1,2002-03-01,,Bella,\r\n"
+                      "2,2005-11-28,Rex,Tessa,Bella\r\n3,printemps 2005,Rex,Wanda,Bella\r\n"
+                      "4,2004-06-08,,Max,Bella\r\n5,2009-07-26,Max,Ida,Tessa\r\n6,2007-10-22,Max,Duque,Wanda\r\n"
+                      "7,,Max,Viggo,Tessa\r\nTotal: 8\r\n")
+        << QStringList{"Bella: 2, 01/03/2002, , ", "Duque: 0, 22/10/2007, Max, Wanda", "Ida: 0, 26/07/2009, Max, Tessa",
+                       "Max: 1, 08/06/2004, , Bella", "Rex: 1, , , ", "Tessa: 2, 28/11/2005, Rex, Bella",
+                       "Viggo: 0, , Max, Tessa", "Wanda: 2, , Rex, Bella"}
+        << QStringList()
+        << QStringList{"The lines were read as separated by commas: 9 of the 10 lines have 5 fields with them; with "
+                       "\"-\", 5 of the 8 rows would split their dates or numbers, such as \"2002-03-01\" in the "
+                       "\"Fecha de nacimiento\" column on line 3"}
+        << QStringList{"separated by \"-\""};
 }
 
 void TestMainWindowImport::breedersFiles()

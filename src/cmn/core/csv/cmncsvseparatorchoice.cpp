@@ -212,11 +212,11 @@ ESeparatorChoiceType SeparatorChoiceTypeOf(QStringView value)
 
 // The marks that stand inside the typed values of the rows' columns of such
 // values, with the rows that hold each, in a date or in any, and its first
-// value. A column is typed where its values are, but for a quarter at most of
-// those with digits and half at most of all: words without a digit ("NA",
-// "unknown") say there is no value. `lines`: each row's line, from 1;
-// `heading`: the line above the rows, which names their columns where it holds
-// no typed value.
+// value. A column is typed where most of its values with digits are, and half
+// of all at least: a date column holds "ca. 2005" and "spring 2005" beside its
+// dates, and words without a digit ("NA", "unknown") say there is no value.
+// `lines`: each row's line, from 1; `heading`: the line above the rows, which
+// names their columns where it holds no typed value.
 QList<CCmnCsvSeparatorChoice::SFit::STypedMark> SeparatorChoiceTypedMarks(const std::vector<QStringList> &rows,
                                                                           const std::vector<qsizetype> &lines,
                                                                           const QStringList &heading, qsizetype fields)
@@ -238,7 +238,7 @@ QList<CCmnCsvSeparatorChoice::SFit::STypedMark> SeparatorChoiceTypedMarks(const 
     for (qsizetype c = 0; c < fields; ++c) {
         const qsizetype n = typed[size_t(c)];
         if (n >= kSeparatorChoiceTypedValues
-            && n * kSeparatorChoiceKindShare >= withDigits[size_t(c)] * (kSeparatorChoiceKindShare - 1)
+            && n * 2 > withDigits[size_t(c)]
             && n * 2 >= values[size_t(c)])
             typedColumns.push_back(c);
     }

@@ -17,7 +17,9 @@ bool IsHeadingLine(const QStringList &fields)
 // A small table of typed cells written as a spreadsheet or a program would:
 // dates of one shape a column, decimals, IDs and names, a heading line of words
 // or none, a value holding the separator enclosed in quotes, or columns aligned
-// by runs of blanks.
+// by runs of blanks; as pandas writes, a first column of row numbers under an
+// empty heading; a date given roughly on some rows ("ca. 2005"), and a line
+// of the total below.
 class CTypedTable
 {
 public:
@@ -32,24 +34,41 @@ public:
         const int rows = m_Random.bounded(3, 26);
         if (m_Random.bounded(3) > 0) {
             QStringList heading;
+            if (m_RowNumbers)
+                heading.append(QString());
             for (int column = 0; column < columns; ++column)
                 heading.append(kHeadings.at(m_Random.bounded(int(kHeadings.size()))));
             m_Table.append(heading);
         }
         for (int row = 0; row < rows; ++row) {
             QStringList cells;
+            if (m_RowNumbers)
+                cells.append(QString::number(row));
             for (int column = 0; column < columns; ++column)
                 cells.append(Cell(m_Kinds.at(column), row));
             m_Table.append(cells);
         }
+        // A table printed in columns is left without a total: its one value
+        // bridges the columns, which the alignment does not prove past.
+        if (m_Separator != u' ' && m_Random.bounded(3) == 0)
+            m_Total = QStringLiteral("Total: %1").arg(rows);
     }
 
     QChar Separator() const { return m_Separator; }
 
     QStringList Lines() const
     {
-        if (m_Separator == u' ')
-            return AlignedLines();
+        QStringList lines = m_Separator == u' ' ? AlignedLines() : SeparatedLines();
+        if (!m_Total.isEmpty())
+            lines.append(m_Total);
+        return lines;
+    }
+
+private:
+    enum EKind { KindId, KindName, KindDecimal, KindDate, KindDateTime, kKinds };
+
+    QStringList SeparatedLines() const
+    {
         QStringList lines;
         for (const QStringList &cells : m_Table) {
             QStringList written;
@@ -59,9 +78,6 @@ public:
         }
         return lines;
     }
-
-private:
-    enum EKind { KindId, KindName, KindDecimal, KindDate, KindDateTime, kKinds };
 
     QString Cell(int kind, int row)
     {
@@ -92,6 +108,15 @@ private:
                 .arg(QChar(m_DecimalComma ? u',' : u'.'))
                 .arg(m_Random.bounded(1, 10));
         case KindDate:
+        case KindDateTime:
+            // A date known only roughly, as a breeder writes it in a file
+            // separated by a mark.
+            if (m_Separator != u' ' && m_Random.bounded(6) == 0)
+                return QStringLiteral("%1 %2").arg(m_Random.bounded(2) ? QStringLiteral("ca.") : QStringLiteral("spring")).arg(year);
+            if (kind == KindDateTime)
+                return QStringLiteral("%1-%2-%3 %4:%5:00")
+                    .arg(year)
+                    .arg(two(month), two(day), two(m_Random.bounded(24)), two(m_Random.bounded(60)));
             switch (m_DateShape) {
             case 0:
                 return QStringLiteral("%1-%2-%3").arg(year).arg(two(month), two(day));
@@ -105,16 +130,14 @@ private:
                 return QStringLiteral("%1/%2/%3").arg(year).arg(two(month), two(day));
             }
         default:
-            return QStringLiteral("%1-%2-%3 %4:%5:00")
-                .arg(year)
-                .arg(two(month), two(day), two(m_Random.bounded(24)), two(m_Random.bounded(60)));
+            Q_UNREACHABLE();
         }
     }
 
     // Two blanks or more after each column's widest value.
     QStringList AlignedLines() const
     {
-        QList<qsizetype> widths(m_Kinds.size(), 0);
+        QList<qsizetype> widths(m_Table.constFirst().size(), 0);
         for (const QStringList &cells : m_Table)
             for (qsizetype column = 0; column < cells.size(); ++column)
                 widths[column] = std::max(widths[column], cells.at(column).size() + 2);
@@ -135,7 +158,9 @@ private:
     QList<int> m_Kinds;
     bool m_DecimalComma = m_Random.bounded(2) == 0;
     int m_DateShape = m_Random.bounded(5);
+    bool m_RowNumbers = m_Random.bounded(3) == 0;
     QList<QStringList> m_Table;
+    QString m_Total;
 };
 
 } // namespace
@@ -207,6 +232,25 @@ void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
         << "The lines were read as columns aligned by blanks: every one of the 4 lines has its 3 columns starting at "
            "characters 1, 15, 23, with two blanks or more between them; choose a separator on the \"Column "
            "Formatting\" page of the import if the file has other columns";
+    // As pandas writes: a row-number column under an empty heading, dates on
+    // five rows of eight ("ca. 2005", a season, none on the others) and a
+    // total below. "-" reads "1,2002" as a number that commas split, but the
+    // commas keep the column's dates whole.
+    QTest::newRow("commas of pandas, some dates with dashes, row numbers, a total")
+        << QStringList{",Fecha de nacimiento,Padre,Nombre,Madre",
+                       "0,ca. 2005,Import 43,Ch Anastasia vom Hause der Langen Wiesen,",
+                       "1,2002-03-01,n/a,Bella z \xc5\x81\xc4\x85ki,",
+                       "2,2005-11-28,Bella z \xc5\x81\xc4\x85ki,Tessa,Ch Anastasia vom Hause der Langen Wiesen",
+                       "3,printemps 2005,Bella z \xc5\x81\xc4\x85ki,Wanda,Ch Anastasia vom Hause der Langen Wiesen",
+                       "4,2004-06-08,0,Max; Junior,Ch Anastasia vom Hause der Langen Wiesen",
+                       "5,2009-07-26,0,+In\xc3\xa8s von der H\xc3\xb6he,Tessa",
+                       "6,2007-10-22,Max; Junior,Duque,Ch Anastasia vom Hause der Langen Wiesen",
+                       "7,,Max; Junior,@Viggo van de Molenwaard,Tessa",
+                       "Total: 8"}
+        << QChar(u',')
+        << "The lines were read as separated by commas: 9 of the 10 lines have 5 fields with them; with \"-\", 5 of "
+           "the 8 rows would split their dates or numbers, such as \"2002-03-01\" in the \"Fecha de nacimiento\" "
+           "column on line 3";
     // Each reads whole the dates or numbers the other splits, into rows alike:
     // nothing proves either.
     QTest::newRow("\"-\" or \".\": a tie said")
