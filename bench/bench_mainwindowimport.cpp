@@ -156,6 +156,16 @@ int FinishWizard(QDialog &dialog, bool *automatic)
     return wizard.result();
 }
 
+// Closes the imported document without saving and drops its file, so that the
+// next round starts from an empty window, as after Close without saving.
+void CloseWithoutSaving(CMainWindow &window, const QString &path)
+{
+    CTestMessageBoxScope closing;
+    closing.Answer(QMessageBox::No);
+    window.CloseDocument();
+    QFile::remove(path);
+}
+
 void BM_WindowImport(benchmark::State &state)
 {
     const QString source = Genea140Path();
@@ -186,12 +196,7 @@ void BM_WindowImport(benchmark::State &state)
             return;
         }
         // The next import starts from an empty window, as after Close without saving.
-        {
-            CTestMessageBoxScope closing;
-            closing.Answer(QMessageBox::No);
-            window.CloseDocument();
-        }
-        QFile::remove(path);
+        CloseWithoutSaving(window, path);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * kGenea140Animals);
@@ -280,12 +285,7 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
             state.SkipWithError("the import did not read every animal with the wizard's own choices");
             break;
         }
-        {
-            CTestMessageBoxScope closing;
-            closing.Answer(QMessageBox::No);
-            window.CloseDocument();
-        }
-        QFile::remove(path);
+        CloseWithoutSaving(window, path);
         state.ResumeTiming();
     }
     state.counters["largest_gap_ms"] = double(largestGap);
@@ -397,20 +397,14 @@ void BM_WindowImportWideHeading(benchmark::State &state)
         });
         const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
         SettleWindow(500);
-        largestStretch = std::max(largestStretch, gaps->LargestCpuGapMs());
-        largestGap = std::max(largestGap, gaps->LargestGapMs());
+        NoteGaps(*gaps, &largestGap, &largestStretch);
 
         state.PauseTiming();
         if (!opened || window.Document()->GetRegister()->GetRecordCount() != kRows) {
             state.SkipWithError("the import did not read every animal");
             break;
         }
-        {
-            CTestMessageBoxScope closing;
-            closing.Answer(QMessageBox::No);
-            window.CloseDocument();
-        }
-        QFile::remove(path);
+        CloseWithoutSaving(window, path);
         state.ResumeTiming();
     }
     state.counters["largest_cpu_stretch_ms"] = double(largestStretch);
