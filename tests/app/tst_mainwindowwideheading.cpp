@@ -11,12 +11,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
 #include <optional>
+
+#include <time.h>
 
 // A file whose heading names tens of thousands of columns over a few rows, as a
 // breeder's export of every measurement makes it, imported through the window:
@@ -47,14 +48,23 @@ constexpr int kRows = 40;
 // takes sixty times and more.
 constexpr qint64 kImportPerReading = 40;
 
-// The milliseconds the bytes take to read and split into rows, the least of a
-// few runs.
+// The process's CPU time of all its threads, in milliseconds: unlike the wall
+// clock, a loaded machine's waits for a core do not stretch it, so the ratio of
+// two such figures holds at any load.
+qint64 ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The CPU milliseconds the bytes take to read and split into rows, the least of
+// a few runs.
 qint64 ReadAndSplitMs(QByteArray bytes)
 {
     qint64 fastest = -1;
     for (int run = 0; run < 3; ++run) {
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = ProcessCpuMs();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         CCmnTextReader reader;
@@ -67,7 +77,7 @@ qint64 ReadAndSplitMs(QByteArray bytes)
         format.SetCommaSeparated(true);
         // The heading line is the format's, apart from the rows.
         const qsizetype rows = CCmnCsvParser(format).ParseRows(lines).size();
-        const qint64 ms = std::max<qint64>(1, clock.elapsed());
+        const qint64 ms = std::max<qint64>(1, ProcessCpuMs() - start);
         if (rows == kRows && (fastest < 0 || ms < fastest))
             fastest = ms;
     }
@@ -111,12 +121,11 @@ void TestMainWindowWideHeading::importsInTimeOfItsCells()
         wizard.button(QWizard::FinishButton)->click();
         return wizard.result();
     });
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = ProcessCpuMs();
     QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
-    const qint64 importMs = clock.elapsed();
+    const qint64 importMs = ProcessCpuMs() - start;
     const qint64 stretchMs = stretches->LargestCpuGapMs();
-    const QString figures = QStringLiteral("imported in %1 ms, read and split in %2 ms; the window thread's longest "
+    const QString figures = QStringLiteral("imported in %1 ms of CPU, read and split in %2 ms; the window thread's longest "
                                            "stretch %3 ms")
                                 .arg(importMs)
                                 .arg(readingMs)
