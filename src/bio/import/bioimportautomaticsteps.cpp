@@ -21,19 +21,25 @@ CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioRe
     , m_Headings(BioImportDocumentFieldNames(reg, documentFields))
     , m_Sample(file->read(kSampleBytes))
 {
-    while (m_Sample.size() < kMostSampleBytes && m_Sample.count('\n') < kSampleLines) {
+    // The lines and quotes are counted in each piece as it comes: a wide
+    // heading's line takes a megabyte, counted again at every piece otherwise.
+    qsizetype lines = m_Sample.count('\n');
+    while (m_Sample.size() < kMostSampleBytes && lines < kSampleLines) {
         const QByteArray more = file->read(kSampleBytes);
         if (more.isEmpty())
             break;
+        lines += more.count('\n');
         m_Sample += more;
     }
     // A sample that ends inside a quoted value (a note of many lines) reads on
     // until the value closes: its lines would pass for rows of their own. A
     // stray quote near the start closes nowhere: the reading stops at a bound.
-    while (m_Sample.size() < kMostQuotedSampleBytes && m_Sample.count('"') % 2 != 0) {
+    qsizetype quotes = m_Sample.count('"');
+    while (m_Sample.size() < kMostQuotedSampleBytes && quotes % 2 != 0) {
         const QByteArray more = file->read(kSampleBytes);
         if (more.isEmpty())
             break;
+        quotes += more.count('"');
         m_Sample += more;
     }
     file->seek(0);
