@@ -23,6 +23,8 @@
 #include <QDialog>
 #include <QIODevice>
 
+#include <utility>
+
 namespace {
 
 constexpr qint32 kFormatPageFlags = 0x1C;
@@ -152,9 +154,17 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     // The evidence is let go before the import fills the register.
     evidence.Release();
 
-    const CCmnOutcome result = steps.Import(reg, progress, messages, usageMask, wizard.TextEncoding().Effective(),
-                                            wizard.CsvFormat().Effective(), columns.Effective(),
-                                            wizard.EncodingPage()->title(), extras);
+    // The rows are read, linked and written back apart from the window too: a
+    // row of 100,000 cells holds a thread longer than the events may wait, and
+    // the register is the new document's alone until it is installed.
+    const CCmnTextEncoding encoding = wizard.TextEncoding().Effective();
+    const CCmnCsvFormat format = wizard.CsvFormat().Effective();
+    const CBioImportCols &cols = columns.Effective();
+    const QString encodingPage = wizard.EncodingPage()->title();
+    const CCmnOutcome result = CBioImportEvidenceSource::Run(progress, [&](CCmnProgress &reported) {
+        return steps.Import(reg, &reported, messages, usageMask, encoding, format, cols, encodingPage,
+                            std::move(extras));
+    });
     if (!result.IsDone())
         return result;
 
