@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -194,6 +195,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     SetExplanation(DeducedExplanation());
 
     m_Table = new CCmnTableWidget;
+    m_EditorSlicer = new QTimer(this);
+    m_EditorSlicer->setSingleShot(true);
+    m_EditorSlicer->setInterval(0);
+    connect(m_EditorSlicer, &QTimer::timeout, this, &CBioAutomaticOrCustomImportColsPanel::OpenNextEditors);
     m_Delegate = new CBioAutomaticOrCustomImportColsPanelItemDelegate(this);
     m_Table->setItemDelegate(m_Delegate);
     m_Table->setSelectionBehavior(QAbstractItemView::SelectColumns);
@@ -486,8 +491,11 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
             m_UnshownCols = cols.m_Cols.mid(shown);
             m_Table->setColumnCount(0);
             m_Table->setColumnCount(shown);
+            m_DeferEditors = true;
             for (int column = 0; column < shown; ++column)
                 SetColumn(column, cols.m_Cols.at(column));
+            m_DeferEditors = false;
+            OpenNextEditors();
             UpdateUnshownColumnsNote();
             UpdateColumnHeaders();
             UpdateRowHeaders();
@@ -668,7 +676,6 @@ void CBioAutomaticOrCustomImportColsPanel::SetColumn(int column, const CBioImpor
     auto *item = new QTableWidgetItem(BioImportFieldCaption(col.m_Field));
     item->setData(Qt::UserRole, col.m_Field);
     m_Table->setItem(FieldRow, column, item);
-    m_Table->openPersistentEditor(item);
     SetTypeAndLabel(column, col);
 }
 
@@ -691,9 +698,34 @@ void CBioAutomaticOrCustomImportColsPanel::SetTypeAndLabel(int column, const CBi
     if (allowed.size() < 2)
         typeItem->setFlags(typeItem->flags() & ~Qt::ItemIsEditable);
     m_Table->setItem(TypeRow, column, typeItem);
-    if (allowed.size() >= 2)
-        m_Table->openPersistentEditor(typeItem);
     m_Table->setItem(LabelRow, column, labelItem);
+    if (!m_DeferEditors)
+        OpenEditors(column);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::OpenEditors(int column)
+{
+    if (QTableWidgetItem *field = m_Table->item(FieldRow, column))
+        m_Table->openPersistentEditor(field);
+    // A type without a choice shows as text.
+    if (QTableWidgetItem *type = m_Table->item(TypeRow, column); type && (type->flags() & Qt::ItemIsEditable))
+        m_Table->openPersistentEditor(type);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::OpenNextEditors()
+{
+    // Looked for from the first column each time: a column the user added,
+    // moved or deleted meanwhile shifts the others.
+    int opened = 0;
+    for (int column = 0; column < m_Table->columnCount() && opened < kColumnsOfBoxesAtOnce; ++column) {
+        QTableWidgetItem *field = m_Table->item(FieldRow, column);
+        if (field && !m_Table->isPersistentEditorOpen(field)) {
+            OpenEditors(column);
+            ++opened;
+        }
+    }
+    if (opened == kColumnsOfBoxesAtOnce)
+        m_EditorSlicer->start();
 }
 
 CBioImportCol CBioAutomaticOrCustomImportColsPanel::ReadColumn(int column) const

@@ -24,6 +24,7 @@ class CCmnLineEdit;
 class CCmnPushButton;
 class CCmnTableWidget;
 class QTableWidgetItem;
+class QTimer;
 
 // The editors of the column table come from the panel, which knows the codes.
 class CBioAutomaticOrCustomImportColsPanelItemDelegate : public CCmnStyledItemDelegate
@@ -65,6 +66,10 @@ public:
     // type: a heading of 100,000 columns would take minutes to build and more
     // memory than the file. The columns after them keep what the set says.
     static constexpr int kMostShownColumns = 300;
+    // The columns whose boxes open at once, the first the table shows; the
+    // others open as many at a time while the events go on, as 300 columns of
+    // boxes hold the window longer than a user waits for a page.
+    static constexpr int kColumnsOfBoxesAtOnce = 20;
 
     // The choice and the wizard's header texts and sample rows outlive the panel.
     CBioAutomaticOrCustomImportColsPanel(qint32 flags, CBioAutomaticOrCustomImportCols *choice,
@@ -164,6 +169,11 @@ private Q_SLOTS:
 
 private:
     void InsertColumn(int column, const CBioImportCol &col);
+    // Opens the box of the column's field and, where it has a choice, of its type.
+    void OpenEditors(int column);
+    // Opens the boxes of the next columns that have none yet, and again later
+    // while some are left.
+    void OpenNextEditors();
     void SelectColumn(int column);
     void AfterColumnsChanged();
     void UpdateDateWarning();
@@ -203,4 +213,7 @@ private:
     CBioImportDeductionFacts m_DeductionFacts;
     // The set's columns after those the table shows, as the set last shown had them.
     QList<CBioImportCol> m_UnshownCols;
+    // While the table is filled, its columns' boxes are left to OpenNextEditors.
+    bool m_DeferEditors = false;
+    QTimer *m_EditorSlicer;
 };

@@ -364,8 +364,23 @@ void TestBioAutomaticOrCustomImportColsPage::wideSetShowsItsFirstColumnsAndKeeps
     }
     CColumnsPage page(headers, {row});
     page.m_Choice.FixCustom(remembered);
+    // A column has its boxes once its field has one and its type has one where
+    // the field offers a choice of types.
+    const auto columnsWithBoxes = [table = page.Table()] {
+        int count = 0;
+        for (int column = 0; column < table->columnCount(); ++column) {
+            using Panel = CBioAutomaticOrCustomImportColsPanel;
+            const QTableWidgetItem *type = table->item(Panel::TypeRow, column);
+            const bool typeBox = !(type->flags() & Qt::ItemIsEditable)
+                                 || table->indexWidget(table->model()->index(Panel::TypeRow, column));
+            count += table->indexWidget(table->model()->index(Panel::FieldRow, column)) && typeBox ? 1 : 0;
+        }
+        return count;
+    };
     QVERIFY(page.Exchange(false));
     QCOMPARE(page.Table()->columnCount(), kShown);
+    // The first columns' boxes come with the page, the others as the events go on.
+    QCOMPARE(columnsWithBoxes(), CBioAutomaticOrCustomImportColsPanel::kColumnsOfBoxesAtOnce);
     QVERIFY(page.Panel()->UnshownColumnsLabel()->isVisibleTo(&page.m_Page));
     QVERIFY2(page.Panel()->UnshownColumnsLabel()->text().contains(QStringLiteral("%L1 columns").arg(columns)),
              qPrintable(page.Panel()->UnshownColumnsLabel()->text()));
@@ -373,7 +388,9 @@ void TestBioAutomaticOrCustomImportColsPage::wideSetShowsItsFirstColumnsAndKeeps
     QVERIFY(page.Exchange(true));
     QList<CBioImportCol> expected = remembered.m_Cols;
     expected[1] = CBioImportCol{BioImportFieldName, BioImportTypeText, expected.at(1).m_Label};
+    // Saved before the later columns had their boxes: the table's items hold the set.
     QCOMPARE(page.m_Choice.m_Custom.m_Cols, expected);
+    QTRY_COMPARE(columnsWithBoxes(), kShown);
 }
 
 void TestBioAutomaticOrCustomImportColsPage::givesBackARememberedSetUnchanged()
