@@ -47,6 +47,8 @@ constexpr int kRows = 40;
 // every build, up to twenty-five under load. A step quadratic in the columns
 // takes sixty times and more.
 constexpr qint64 kImportPerReading = 40;
+// Both CPU times, so that the ratio holds at any load.
+constexpr qint64 kStretchesPerReading = 4;
 
 // The process's CPU time of all its threads, in milliseconds: unlike the wall
 // clock, a loaded machine's waits for a core do not stretch it, so the ratio of
@@ -133,9 +135,11 @@ void TestMainWindowWideHeading::importsInTimeOfItsCells()
     qInfo("%s", qPrintable(figures));
     QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), kRows);
     QVERIFY2(importMs < kImportPerReading * readingMs, qPrintable(figures));
-    // No stretch of the window thread's own work takes as long as reading the
-    // file: the reading and deciding run on a worker, the pages are bounded.
-    QVERIFY2(stretchMs < readingMs, qPrintable(figures));
+    // No stretch of the window thread's own work takes a quarter of reading the
+    // file: the reading, deciding and importing run on a worker, the pages are
+    // bounded and build their boxes in slices. Imported on the window's thread,
+    // the rows hold it for a third of the reading; the pages for some seventh.
+    QVERIFY2(kStretchesPerReading * stretchMs < readingMs, qPrintable(figures));
     QCOMPARE(boxes.Texts(), QStringList());
     // The columns past the register's user fields are said to be left out.
     const QStringList limit = window.Messages().filter(QStringLiteral("maximum of"));
