@@ -23,7 +23,11 @@ CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioRe
 {
     // The lines and quotes are counted in each piece as it comes: a wide
     // heading's line takes a megabyte, counted again at every piece otherwise.
+    // Its room is taken at once too, as an append grows the bytes by no more
+    // than the piece, copying them all again each time.
     qsizetype lines = m_Sample.count('\n');
+    if (lines < kSampleLines && m_Sample.size() == kSampleBytes)
+        m_Sample.reserve(qsizetype(std::min(kMostSampleBytes + kSampleBytes, file->size())));
     while (m_Sample.size() < kMostSampleBytes && lines < kSampleLines) {
         const QByteArray more = file->read(kSampleBytes);
         if (more.isEmpty())
