@@ -446,7 +446,7 @@ private:
     private:
         qsizetype Find(char16_t c, qsizetype from) const
         {
-            const qsizetype at = m_Text.indexOf(QChar(c), from);
+            const qsizetype at = CmnIndexOfChar(m_Text, c, from);
             return at < 0 ? m_Text.size() : at;
         }
 

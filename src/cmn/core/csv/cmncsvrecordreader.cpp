@@ -68,7 +68,7 @@ void CCmnCsvRecordReader::AppendLine(QString holder, QStringView line, bool last
         return (c == u'\n' && at > 0) || (c == u'\r' && at + 1 < line.size());
     };
     qsizetype from = 0;
-    if (mayHoldBreak && (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')))) {
+    if (mayHoldBreak && (CmnIndexOfChar(line, u'\n') >= 0 || CmnIndexOfChar(line, u'\r') >= 0)) {
         for (qsizetype at = 0; at < line.size(); ++at) {
             if (!isBreak(at))
                 continue;
@@ -162,7 +162,7 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     }
     // Most lines hold no quote at all: each field is plain, told so once for
     // the line instead of field by field.
-    if (m_Quote.isNull() || line.indexOf(m_Quote, pos) < 0) {
+    if (m_Quote.isNull() || CmnIndexOfChar(line, m_Quote.unicode(), pos) < 0) {
         ReadPlainLine(line, pos, maxFields, plain);
         return;
     }
@@ -225,7 +225,7 @@ void CCmnCsvRecordReader::ReadPlainLine(QStringView line, qsizetype pos, qsizety
             end = line.size();
         // Without a quote no escape can stand in the field either.
         if (count < maxFields) {
-            const QStringView field = line.mid(pos, end - pos);
+            const QStringView field = line.sliced(pos, end - pos);
             plain(m_Trim ? CmnTrimmedView(field) : field);
         }
         if (end >= line.size())

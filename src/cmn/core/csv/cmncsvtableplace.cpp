@@ -22,7 +22,7 @@ CCmnCsvTablePlace::EPlace CCmnCsvTablePlace::Next(qsizetype lineIndex)
     return Heading;
 }
 
-bool CCmnCsvTablePlace::IsBlankField(QStringView field)
+bool CCmnCsvTablePlace::IsBlankFieldSlow(QStringView field)
 {
     return std::all_of(field.cbegin(), field.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmntext.h"
+
 #include <QList>
 #include <QStringList>
 #include <QStringView>
@@ -25,9 +27,16 @@ public:
     // characters (a file of NUL bytes reads as one such record). No step reads it.
     static bool IsBlank(const QList<QStringView> &fields);
     static bool IsBlank(const QStringList &fields);
-    static bool IsBlankField(QStringView field);
+    // Inline where the field begins with printable ASCII, as nearly every
+    // filled one does: a call per field is dearer than that test.
+    static bool IsBlankField(QStringView field)
+    {
+        return field.isEmpty() || (!CmnIsAsciiGraphic(field.front().unicode()) && IsBlankFieldSlow(field));
+    }
 
 private:
+    static bool IsBlankFieldSlow(QStringView field);
+
     qsizetype m_TableLine;
     bool m_Header;
     bool m_InTable = false;

@@ -423,10 +423,46 @@ qsizetype SkipSignAndDigits(QStringView text, qsizetype *digits)
     return i;
 }
 
+constexpr bool IsAsciiDigit(char16_t c)
+{
+    return char16_t(c - u'0') <= 9;
+}
+
+// The verdict of a reading of ASCII digits alone, where it is one: a sign,
+// ASCII digits and, where `point` is set, a "." and more of them, the text
+// ending there, is a number; printable ASCII after them ends a text that is
+// none. Anything else (a blank, another script's digits) is left to the full
+// reading, which trims and asks Unicode. Most cells of a file are settled so,
+// in one walk; inlined, so that each caller's walk knows `point`.
+enum class EAsciiNumber { Yes, No, Unsure };
+
+Q_ALWAYS_INLINE EAsciiNumber ReadAsciiNumber(QStringView text, bool point)
+{
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    if (p != end && (*p == u'+' || *p == u'-'))
+        ++p;
+    const char16_t *const start = p;
+    while (p != end && IsAsciiDigit(*p))
+        ++p;
+    bool digits = p != start;
+    if (point && p != end && *p == u'.') {
+        const char16_t *const fraction = ++p;
+        while (p != end && IsAsciiDigit(*p))
+            ++p;
+        digits = digits || p != fraction;
+    }
+    if (p == end)
+        return digits ? EAsciiNumber::Yes : EAsciiNumber::No;
+    return CmnIsAsciiGraphic(*p) ? EAsciiNumber::No : EAsciiNumber::Unsure;
+}
+
 } // namespace
 
 bool CmnIsIntegerText(QStringView text)
 {
+    if (const EAsciiNumber ascii = ReadAsciiNumber(text, false); ascii != EAsciiNumber::Unsure)
+        return ascii == EAsciiNumber::Yes;
     const QStringView trimmed = CmnTrimmedView(text);
     qsizetype digits = 0;
     const qsizetype end = SkipSignAndDigits(trimmed, &digits);
@@ -435,6 +471,8 @@ bool CmnIsIntegerText(QStringView text)
 
 bool CmnIsDecimalNumberText(QStringView text)
 {
+    if (const EAsciiNumber ascii = ReadAsciiNumber(text, true); ascii != EAsciiNumber::Unsure)
+        return ascii == EAsciiNumber::Yes;
     const QStringView trimmed = CmnTrimmedView(text);
     qsizetype digits = 0;
     qsizetype i = SkipSignAndDigits(trimmed, &digits);
@@ -450,7 +488,15 @@ bool CmnIsDecimalNumberText(QStringView text)
 
 bool CmnIsNumberOrDigitDateText(QStringView text)
 {
-    return CmnIsIntegerText(text) || CmnIsDecimalNumberText(text)
+    // A letter first, as in most words of a heading, begins neither: told
+    // before any reading. A whole number is a decimal one too.
+    if (!text.isEmpty()) {
+        const char16_t first = text.front().unicode();
+        if (CmnIsAsciiGraphic(first) && !IsAsciiDigit(first) && first != u'+' && first != u'-' && first != u'.'
+            && first != u'/')
+            return false;
+    }
+    return CmnIsDecimalNumberText(text)
            || (text.size() >= 6 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
                   return c.isDigit() || c == u'/' || c == u'-' || c == u'.';
               }));

@@ -71,6 +71,11 @@ QString CmnTitleCase(const QString &text)
     return result;
 }
 
+QStringView CmnTrimmedViewSlow(QStringView text)
+{
+    return text.trimmed();
+}
+
 namespace {
 
 // Sentence case of one text; capitalise carries the state into the next text of a list.

@@ -64,6 +64,17 @@ QStringList CmnSentenceCaseList(const QStringList &list);
 
 bool CmnEqualNoCase(const QString &a, const QString &b);
 
+// Whether the character is printable ASCII other than the blank, so never
+// white space: the common case told by two comparisons, with no look at the
+// tables that the rest of Unicode needs.
+Q_ALWAYS_INLINE constexpr bool CmnIsAsciiGraphic(char16_t c)
+{
+    return c > u' ' && c < 0x7f;
+}
+
+// QStringView::trimmed, out of line: the rare case of CmnTrimmedView.
+QStringView CmnTrimmedViewSlow(QStringView text);
+
 // The text trimmed as QString::trimmed does it, without a call into the library
 // when neither end is white space, as in nearly every cell of a file: the import
 // trims every cell it reads.
@@ -74,13 +85,27 @@ inline QString CmnTrimmed(const QString &text)
     return text.trimmed();
 }
 
-// The same for a view: a cell's view trimmed with no call into the library
-// where neither end is white space.
-inline QStringView CmnTrimmedView(QStringView text)
+// The same for a view. Kept to a test of both ends, inlined even into the
+// large loops of a reader, where the compiler would otherwise call it: a call
+// per cell is dearer than the test.
+Q_ALWAYS_INLINE QStringView CmnTrimmedView(QStringView text)
 {
-    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+    if (text.isEmpty() || (CmnIsAsciiGraphic(text.front().unicode()) && CmnIsAsciiGraphic(text.back().unicode())))
         return text;
-    return text.trimmed();
+    return CmnTrimmedViewSlow(text);
+}
+
+// Where the character first stands in the text from `from` (not negative) on,
+// or -1: the library's vectorised search of a character, called straight. A
+// line of a file is searched several times; through QStringView::indexOf, the
+// dispatch of the general search costs more than the search of a short line.
+inline qsizetype CmnIndexOfChar(QStringView text, char16_t c, qsizetype from = 0)
+{
+    if (from >= text.size())
+        return -1;
+    const char16_t *const begin = text.utf16();
+    const char16_t *const found = QtPrivate::qustrchr(text.sliced(from), c);
+    return found == begin + text.size() ? -1 : found - begin;
 }
 
 // Where the character first stands in the text from `from` on, or -1: a loop

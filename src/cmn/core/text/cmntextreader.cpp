@@ -152,7 +152,7 @@ QString CCmnTextReader::ReadText()
 qsizetype CCmnTextReader::NextBreak(qsizetype from)
 {
     const auto find = [this, from](char16_t c) {
-        const qsizetype at = QStringView(m_Buffer).indexOf(QChar(c), from);
+        const qsizetype at = CmnIndexOfChar(m_Buffer, c, from);
         return at < 0 ? m_Buffer.size() : at;
     };
     if (m_NextCr < from)

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +39,9 @@ private slots:
     void integerText();
     void decimalText_data();
     void decimalText();
+    void numberOrDigitDateText_data();
+    void numberOrDigitDateText();
+    void numberShapesAgreeWithUnicodeReading();
 };
 
 void TestCmnNumberText::thousands_data()
@@ -436,6 +440,15 @@ void TestCmnNumberText::integerText_data()
     QTest::newRow("inner blank") << "1 2" << false;
     QTest::newRow("decimal") << "1.0" << false;
     QTest::newRow("letter") << "12a" << false;
+    // Where the walk of ASCII digits hands over to the reading that trims and
+    // knows every script.
+    QTest::newRow("digits then arabic-indic") << "12\u0663" << true;
+    QTest::newRow("sign then arabic-indic") << "-\u0661" << true;
+    QTest::newRow("leading blank") << " 7" << true;
+    QTest::newRow("trailing no-break space") << "7\u00a0" << true;
+    QTest::newRow("sign then blank") << "- 7" << false;
+    QTest::newRow("digit then delete") << "7\x7f" << false;
+    QTest::newRow("digit then letter beyond ASCII") << "7\u00e9" << false;
 }
 
 void TestCmnNumberText::integerText()
@@ -463,6 +476,10 @@ void TestCmnNumberText::decimalText_data()
     QTest::newRow("1,5") << "1,5" << false;
     QTest::newRow("1e5") << "1e5" << false;
     QTest::newRow("sign after digits") << "5-" << false;
+    QTest::newRow("arabic-indic fraction") << "1.\u0665" << true;
+    QTest::newRow("point then blank") << "1. " << true;
+    QTest::newRow("blank before point") << "1 .5" << false;
+    QTest::newRow("point then em space and digit") << "1.\u20035" << false;
 }
 
 void TestCmnNumberText::decimalText()
@@ -470,6 +487,55 @@ void TestCmnNumberText::decimalText()
     QFETCH(QString, text);
     QFETCH(bool, expected);
     QCOMPARE(CmnIsDecimalNumberText(text), expected);
+}
+
+void TestCmnNumberText::numberOrDigitDateText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("whole") << "42" << true;
+    QTest::newRow("decimal") << "-0.5" << true;
+    QTest::newRow("point first") << ".5" << true;
+    QTest::newRow("iso date") << "2019-03-01" << true;
+    QTest::newRow("dotted date") << "1.3.2019" << true;
+    QTest::newRow("slash first") << "/03/2019" << true;
+    QTest::newRow("short digits and marks") << "1/3/9" << false;
+    QTest::newRow("word") << "Sire" << false;
+    QTest::newRow("blank then number") << " 12" << true;
+    QTest::newRow("arabic-indic date") << "\u0661\u0662/\u0660\u0663/\u0662\u0660" << true;
+    QTest::newRow("plus before date") << "+2019-03-01" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestCmnNumberText::numberOrDigitDateText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(CmnIsNumberOrDigitDateText(text), expected);
+}
+
+// The shape tests settle most texts by a walk of ASCII alone; on texts of
+// digits, signs, points, blanks and other scripts' digits and blanks, they
+// must say what a reading that knows only Unicode's classes says.
+void TestCmnNumberText::numberShapesAgreeWithUnicodeReading()
+{
+    const QRegularExpression::PatternOptions unicode = QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression integer(QStringLiteral("^\\s*[+-]?\\d+\\s*$"), unicode);
+    const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"), unicode);
+    const QRegularExpression digitDate(QStringLiteral("^[\\d/.-]{6,}$"), unicode);
+    const QString alphabet = QStringLiteral("0159+-./ \tx\x7f\u00a0\u00e9\u0661\u2003");
+    QRandomGenerator random(20261215);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = random.bounded(9);
+        for (int i = 0; i < length; ++i)
+            text += alphabet.at(random.bounded(alphabet.size()));
+        const bool isDecimal = decimal.match(text).hasMatch();
+        QVERIFY2(CmnIsIntegerText(text) == integer.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(CmnIsDecimalNumberText(text) == isDecimal, qPrintable(text));
+        QVERIFY2(CmnIsNumberOrDigitDateText(text) == (isDecimal || digitDate.match(text).hasMatch()),
+                 qPrintable(text));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCmnNumberText)
