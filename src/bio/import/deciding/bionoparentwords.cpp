@@ -42,5 +42,5 @@ CBioNoParentWords::CBioNoParentWords(const QString &nullId)
 bool CBioNoParentWords::IsNoParent(QStringView value) const
 {
     value = CmnTrimmedView(value);
-    return NoParentIsRunOfMark(value) || m_Words.Find(value) != 0;
+    return NoParentIsRunOfMark(value) || (m_Words.MayHold(value) && m_Words.Find(value) != 0);
 }
