@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // The table's heading line and its repeats among the rows: a line whose filled
@@ -32,6 +33,8 @@ public:
 private:
     // The heading's column of the trimmed text not yet taken; -1 for none.
     qsizetype HeadingColumn(QStringView word, const bool *taken) const;
+    // Whether the cell may be one of the heading's words, by its first character alone.
+    bool MayBeHeading(QStringView cell) const;
     static quint64 LengthBit(qsizetype length);
 
     // By column, the heading's text trimmed; empty for a blank cell.
@@ -39,6 +42,10 @@ private:
     qsizetype m_Filled = 0;
     // A bit for each length of the heading's words.
     quint64 m_Lengths = 0;
+    // A bit for each printable ASCII character, upper-cased, that starts a
+    // heading's word; all set where one starts otherwise, which letter case
+    // beyond ASCII may match.
+    std::array<quint64, 2> m_FirstAscii{};
     // By column of the rows as read, the repeat's column each is read from;
     // empty where the order is the heading's.
     std::vector<qsizetype> m_Order;
