@@ -178,6 +178,20 @@ struct SRecurringMark
     int m_Count;
 };
 
+// Whether the name holds what a missed separator leaves: a tab, a run of
+// blanks or a mark of ASCII. Most names hold none, and are turned away in one
+// plain look at each character.
+bool MayHoldSeparator(QStringView name)
+{
+    const char16_t *data = name.utf16();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = data[i];
+        if (c == u'\t' || IsAsciiMark(c) || (c == u' ' && i + 1 < name.size() && name.at(i + 1).isSpace()))
+            return true;
+    }
+    return false;
+}
+
 // The marks that recur in a name as a missed separator would: a run of blanks
 // or a tab (counted 0: their number follows the alignment), else each
 // punctuation mark it holds twice at least outside its larger tokens. The
@@ -185,6 +199,11 @@ struct SRecurringMark
 // names) are not counted.
 QVarLengthArray<SRecurringMark, 4> RecurringMarks(QStringView name)
 {
+    QVarLengthArray<SRecurringMark, 4> marks;
+    // Most names hold no mark twice, most none at all: their marks are never
+    // counted nor their tokens looked at.
+    if (!MayHoldSeparator(name))
+        return marks;
     std::array<quint8, 128> counts{};
     // Whether a mark recurs, or a blank run stands.
     const auto count = [&counts, name](const CNameTokens *tokens) {
@@ -205,8 +224,6 @@ QVarLengthArray<SRecurringMark, 4> RecurringMarks(QStringView name)
         }
         return recurs;
     };
-    QVarLengthArray<SRecurringMark, 4> marks;
-    // Most names hold no mark twice: their tokens are never looked at.
     if (!count(nullptr))
         return marks;
     if (counts[kBlankRun] == 0) {
@@ -255,9 +272,13 @@ QStringView CodePageMark(QStringView name)
 // `zeros`.
 bool IsPlainKey(const QString &key, bool zeros = false)
 {
-    return !key.isEmpty() && (zeros || key.front() != u'0')
-           && std::all_of(key.cbegin(), key.cend(),
-                          [](QChar c) { return c.unicode() < 0x80 && !c.isSpace() && !c.isUpper(); });
+    // ASCII's own blanks and capitals, compared without a call per character:
+    // every key of the register is asked.
+    const QStringView view(key);
+    return !view.isEmpty() && (zeros || view.front() != u'0')
+           && std::all_of(view.utf16(), view.utf16() + view.size(), [](char16_t c) {
+                  return c < 0x80 && c != u' ' && !(c >= u'\t' && c <= u'\r') && !(c >= u'A' && c <= u'Z');
+              });
 }
 
 QString LookAlikeKey(const QString &key, bool zeros = false)
