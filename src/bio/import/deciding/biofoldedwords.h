@@ -39,10 +39,16 @@ public:
             return false;
         // A value that starts with a character below 0x80 starts its fold with
         // that character's fold: most cells (IDs, dates, names) fail here.
-        if (trimmed.isEmpty() || trimmed.front().unicode() >= 0x80)
+        return trimmed.isEmpty() || MayStartWith(trimmed.front().unicode());
+    }
+    // Whether a word's fold may start with the fold of this character; true
+    // for any beyond ASCII.
+    bool MayStartWith(char16_t first) const
+    {
+        if (first >= 0x80)
             return true;
-        const char16_t first = FoldedAscii(trimmed.front().unicode());
-        return (m_FirstAscii[first / 64] & (quint64(1) << (first % 64))) != 0;
+        const char16_t folded = FoldedAscii(first);
+        return (m_FirstAscii[folded / 64] & (quint64(1) << (folded % 64))) != 0;
     }
     // Every value any source gives the word, in the order of the sources: where
     // one vocabulary reads a word otherwise than the one that decides it.
