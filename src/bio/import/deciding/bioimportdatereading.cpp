@@ -377,8 +377,12 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringVi
 CBioImportDateReading::SShape CBioImportDateReading::ShapeOfWholeNumber(QStringView text, const QDate &today)
 {
     SShape shape;
+    // A date with its month in words holds a word, a year and a separator
+    // between each two parts: "May 2019" or "1-May-19" at the shortest. Most
+    // cells of a file (IDs, sex words) are shorter, and not looked at further.
+    constexpr qsizetype kShortestMonthNameDate = 6;
     if (text.size() != 4 && text.size() != 8)
-        return DateReadingMonthNameShape(text);
+        return text.size() < kShortestMonthNameDate ? shape : DateReadingMonthNameShape(text);
     std::array<int, 3> parts{}; // year, month, day
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int digit = DateReadingDigit(text[i]);
