@@ -2,7 +2,6 @@
 
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
-#include "biofoldedwords.h"
 #include "cmntext.h"
 
 #include <QVarLengthArray>
@@ -34,18 +33,6 @@ void CBioImportHeadingRepeat::TakeHeading(const QList<QStringView> &cells)
     }
 }
 
-bool CBioImportHeadingRepeat::MayBeHeading(QStringView cell) const
-{
-    if (cell.isEmpty())
-        return false;
-    // A blank or a character beyond ASCII may lead to a heading's word once
-    // trimmed or folded: only printable ASCII is judged here.
-    const char16_t first = cell.front().unicode();
-    if (first <= 0x20 || first >= 0x80)
-        return true;
-    const char16_t folded = CBioFoldedWords::FoldedAscii(first);
-    return (m_FirstAscii[folded / 64] & (quint64(1) << (folded % 64))) != 0;
-}
 
 quint64 CBioImportHeadingRepeat::LengthBit(qsizetype length)
 {

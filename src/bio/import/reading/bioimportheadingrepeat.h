@@ -1,5 +1,7 @@
 #pragma once
 
+#include "biofoldedwords.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,8 +35,20 @@ public:
 private:
     // The heading's column of the trimmed text not yet taken; -1 for none.
     qsizetype HeadingColumn(QStringView word, const bool *taken) const;
-    // Whether the cell may be one of the heading's words, by its first character alone.
-    bool MayBeHeading(QStringView cell) const;
+    // Whether the cell may be one of the heading's words, by its first
+    // character alone. Inline: every cell of every row is asked.
+    bool MayBeHeading(QStringView cell) const
+    {
+        if (cell.isEmpty())
+            return false;
+        // A blank or a character beyond ASCII may lead to a heading's word once
+        // trimmed or folded: only printable ASCII is judged here.
+        const char16_t first = cell.front().unicode();
+        if (first <= 0x20 || first >= 0x80)
+            return true;
+        const char16_t folded = CBioFoldedWords::FoldedAscii(first);
+        return (m_FirstAscii[folded / 64] & (quint64(1) << (folded % 64))) != 0;
+    }
     static quint64 LengthBit(qsizetype length);
 
     // By column, the heading's text trimmed; empty for a blank cell.
