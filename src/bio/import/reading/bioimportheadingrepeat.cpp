@@ -124,10 +124,8 @@ void CBioImportHeadingRepeat::TakeRepeat(const QList<QStringView> &cells)
     m_Order = same ? std::vector<qsizetype>() : std::move(order);
 }
 
-void CBioImportHeadingRepeat::Arrange(QList<QStringView> &cells)
+void CBioImportHeadingRepeat::Rearrange(QList<QStringView> &cells)
 {
-    if (m_Order.empty())
-        return;
     const qsizetype columns = qsizetype(m_Order.size());
     m_Arranged.resize(std::max(columns, cells.size()));
     for (qsizetype c = 0; c < columns; ++c)

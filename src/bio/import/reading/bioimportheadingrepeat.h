@@ -28,11 +28,17 @@ public:
     bool Rearranges() const { return !m_Order.empty(); }
     // Puts a row's cells in the first heading's order, where the last repeat's
     // was another; no cell is lost, those past the columns stay behind them.
-    void Arrange(QList<QStringView> &cells);
+    // Inline: every row is arranged, and few files repeat their heading.
+    void Arrange(QList<QStringView> &cells)
+    {
+        if (!m_Order.empty())
+            Rearrange(cells);
+    }
     // The last repeat's headings the first lacks, joined by ", "; empty for none.
     QString AddedHeadings() const { return m_Added.join(QStringLiteral(", ")); }
 
 private:
+    void Rearrange(QList<QStringView> &cells);
     // The heading's column of the trimmed text not yet taken; -1 for none.
     qsizetype HeadingColumn(QStringView word, const bool *taken) const;
     // Whether the cell may be one of the heading's words, by its first
