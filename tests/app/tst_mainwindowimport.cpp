@@ -929,6 +929,22 @@ void TestMainWindowImport::breedersFiles_data()
                        "\"-\", 5 of the 8 rows would split their dates or numbers, such as \"2002-03-01\" in the "
                        "\"Fecha de nacimiento\" column on line 3"}
         << QStringList{"separated by \"-\""};
+
+    // The heading's repeats where a first character alone cannot turn a line away
+    QTest::newRow("the heading again, most of its headings accented, in another letter case")
+        << u"Name,Sire,Dam,\u00C9levage,\u00C2ge,\u0152il,\u00C9clat\nOdin,,,Nord,3,bleu,vif\n"
+           u"Uschi,,,Nord,2,brun,doux\nname,sire,dam,\u00E9levage,\u00E2ge,\u0153il,\u00E9clat\n"
+           u"Lucky,Odin,Uschi,Sud,1,brun,vif\n"_qs.toUtf8()
+        << QStringList{"Lucky: 0, , Odin, Uschi", "Odin: 1, , , ", "Uschi: 2, , , "}
+        << QStringList{u"Lucky: \u00C9levage=Sud"_qs}
+        << QStringList{u"Line 4, \"name, sire, dam, \u00E9levage, \u00E2ge, \u0153il, \u00E9clat\", repeats the "
+                       u"heading of line 1"_qs}
+        << QStringList{"sire: ", "import's own fault"};
+    QTest::newRow("the heading again, written as the names of animals")
+        << QByteArray("Name,Sex,Sire,Dam\nSire,M,,\nDam,F,,\nNAME,SEX,SIRE,DAM\nPup,M,Sire,Dam\n")
+        << QStringList{"Dam: 2, , , ", "Pup: 1, , Sire, Dam", "Sire: 1, , , "} << QStringList()
+        << QStringList{"Line 4, \"NAME, SEX, SIRE, DAM\", repeats the heading of line 1"}
+        << QStringList{"import's own fault"};
 }
 
 void TestMainWindowImport::breedersFiles()

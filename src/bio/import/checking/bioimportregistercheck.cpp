@@ -39,9 +39,31 @@ constexpr char16_t kBlankRun = u' ';
 
 // A mark of ASCII's punctuation or symbols, as QChar::isPunct() or isSymbol()
 // would say, without a call per character of every name.
-bool IsAsciiMark(char16_t c)
+constexpr bool IsAsciiMark(char16_t c)
 {
     return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E);
+}
+
+// What each ASCII character is to the walk of every name and key, looked up
+// once a character: a separator's trace (a tab, a blank, a mark) or a key's
+// plain character (not a blank, not a capital).
+enum EAsciiClass : quint8 { AsciiSeparatorTrace = 1, AsciiPlainInKey = 2 };
+
+constexpr std::array<quint8, 128> kAsciiClasses = [] {
+    std::array<quint8, 128> classes{};
+    for (char16_t c = 0; c < 128; ++c) {
+        const bool blank = c == u' ' || (c >= u'\t' && c <= u'\r');
+        if (c == u'\t' || c == u' ' || IsAsciiMark(c))
+            classes[c] |= AsciiSeparatorTrace;
+        if (!blank && !(c >= u'A' && c <= u'Z'))
+            classes[c] |= AsciiPlainInKey;
+    }
+    return classes;
+}();
+
+bool IsAsciiOfClass(char16_t c, EAsciiClass asciiClass)
+{
+    return c < 128 && (kAsciiClasses[c] & asciiClass) != 0;
 }
 
 bool IsDigit(QStringView name, qsizetype i)
@@ -178,6 +200,21 @@ struct SRecurringMark
     int m_Count;
 };
 
+// Whether the name holds what a missed separator leaves: a tab, a run of
+// blanks or a mark of ASCII. Most names hold none, and are turned away in one
+// plain look at each character.
+bool MayHoldSeparator(QStringView name)
+{
+    const char16_t *data = name.utf16();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = data[i];
+        if (IsAsciiOfClass(c, AsciiSeparatorTrace)
+            && (c != u' ' || (i + 1 < name.size() && name.at(i + 1).isSpace())))
+            return true;
+    }
+    return false;
+}
+
 // The marks that recur in a name as a missed separator would: a run of blanks
 // or a tab (counted 0: their number follows the alignment), else each
 // punctuation mark it holds twice at least outside its larger tokens. The
@@ -185,6 +222,11 @@ struct SRecurringMark
 // names) are not counted.
 QVarLengthArray<SRecurringMark, 4> RecurringMarks(QStringView name)
 {
+    QVarLengthArray<SRecurringMark, 4> marks;
+    // Most names hold no mark twice, most none at all: their marks are never
+    // counted nor their tokens looked at.
+    if (!MayHoldSeparator(name))
+        return marks;
     std::array<quint8, 128> counts{};
     // Whether a mark recurs, or a blank run stands.
     const auto count = [&counts, name](const CNameTokens *tokens) {
@@ -205,8 +247,6 @@ QVarLengthArray<SRecurringMark, 4> RecurringMarks(QStringView name)
         }
         return recurs;
     };
-    QVarLengthArray<SRecurringMark, 4> marks;
-    // Most names hold no mark twice: their tokens are never looked at.
     if (!count(nullptr))
         return marks;
     if (counts[kBlankRun] == 0) {
@@ -255,9 +295,12 @@ QStringView CodePageMark(QStringView name)
 // `zeros`.
 bool IsPlainKey(const QString &key, bool zeros = false)
 {
-    return !key.isEmpty() && (zeros || key.front() != u'0')
-           && std::all_of(key.cbegin(), key.cend(),
-                          [](QChar c) { return c.unicode() < 0x80 && !c.isSpace() && !c.isUpper(); });
+    // ASCII's own blanks and capitals, compared without a call per character:
+    // every key of the register is asked.
+    const QStringView view(key);
+    return !view.isEmpty() && (zeros || view.front() != u'0')
+           && std::all_of(view.utf16(), view.utf16() + view.size(),
+                          [](char16_t c) { return IsAsciiOfClass(c, AsciiPlainInKey); });
 }
 
 QString LookAlikeKey(const QString &key, bool zeros = false)

@@ -54,6 +54,21 @@ bool RoundTripSameDate(QStringView a, QStringView b)
     }
 }
 
+// A column's values in the file and in the register, a cell at a time. Apart
+// from the class, so that it stays inline in the walk of every cell.
+void RoundTripTally(CBioImportRoundTrip::SColumnValues &values, int line, QStringView cell, bool held)
+{
+    values.m_Held += held ? 1 : 0;
+    if (cell.isEmpty())
+        return;
+    if (values.m_InFile++ == 0) {
+        values.m_First = cell.toString();
+        values.m_FirstLine = line;
+    } else if (!values.m_Varied && cell != values.m_First) {
+        values.m_Varied = true;
+    }
+}
+
 } // namespace
 
 CBioImportRoundTrip::CBioImportRoundTrip(const CBioImportCols &cols, const CBioImportNamedCells &named)
@@ -129,7 +144,7 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
             !written.isEmpty() && (kind != CBioImportCellWriter::KindSex || CBioImportCellWriter::Sex(record) != 0);
         // A value the report says stands for nothing ("NA", a word for no parent) is none.
         const QString *said = !held && !cell.isEmpty() ? m_Named.Expected(line, c) : nullptr;
-        Tally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held);
+        RoundTripTally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held);
         // Most cells come back exactly as written, whatever their kind.
         if ((kind != CBioImportCellWriter::KindSex && CmnSameShortText(cell, written))
             || Same(kind, cell, written, record))
@@ -145,19 +160,6 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
                 SFault{line, c, cell.toString(), written, expected ? *expected : QString(), expected != nullptr});
         else
             m_MoreLines.Add(line);
-    }
-}
-
-void CBioImportRoundTrip::Tally(SColumnValues &values, int line, QStringView cell, bool held)
-{
-    values.m_Held += held ? 1 : 0;
-    if (cell.isEmpty())
-        return;
-    if (values.m_InFile++ == 0) {
-        values.m_First = cell.toString();
-        values.m_FirstLine = line;
-    } else if (!values.m_Varied && cell != values.m_First) {
-        values.m_Varied = true;
     }
 }
 

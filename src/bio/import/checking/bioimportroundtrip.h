@@ -74,7 +74,6 @@ private:
         bool m_Expected = false;
     };
     void CheckRow(int line, const CBioRegRecord &record, const QList<QStringView> &cells, CBioImportCellWriter &writer);
-    static void Tally(SColumnValues &values, int line, QStringView cell, bool held);
     bool Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written, const CBioRegRecord &record);
 
     const CBioImportCols &m_Cols;

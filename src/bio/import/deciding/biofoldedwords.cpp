@@ -112,18 +112,8 @@ QList<int> CBioFoldedWords::FindAll(QStringView value) const
 const CBioFoldedWords::SEntry *CBioFoldedWords::Lookup(QStringView value) const
 {
     const QStringView trimmed = CmnTrimmedView(value);
-    // Folding never more than doubles a text ("ß" gives "SS") and loses only
-    // combining marks: a value several times longer than the longest word is
-    // no word, whatever it holds.
-    if (trimmed.size() > 4 * m_MaxLength + 4)
+    if (!MayHold(trimmed))
         return nullptr;
-    // A value that starts with a character below 0x80 starts its fold with that
-    // character's fold: most cells (IDs, dates, names) are turned away by it.
-    if (!trimmed.isEmpty() && trimmed.front().unicode() < 0x80) {
-        const char16_t first = FoldedAscii(trimmed.front().unicode());
-        if (!(m_FirstAscii[first / 64] & (quint64(1) << (first % 64))))
-            return nullptr;
-    }
     CFoldBuffer folded;
     if (!Fold(trimmed, m_MaxLength, &folded) || !(m_Lengths & FoldedWordLengthBit(folded.size())))
         return nullptr;

@@ -27,6 +27,29 @@ public:
 
     // The value of the word, trimmed and folded; 0 for no word.
     int Find(QStringView value) const;
+    // Whether a trimmed value may be a word, by its length and its first
+    // character alone: inline, so that the many cells that are no word are
+    // turned away without a call.
+    bool MayHold(QStringView trimmed) const
+    {
+        // Folding never more than doubles a text ("ß" gives "SS") and loses only
+        // combining marks: a value several times longer than the longest word is
+        // no word, whatever it holds.
+        if (trimmed.size() > 4 * m_MaxLength + 4)
+            return false;
+        // A value that starts with a character below 0x80 starts its fold with
+        // that character's fold: most cells (IDs, dates, names) fail here.
+        return trimmed.isEmpty() || MayStartWith(trimmed.front().unicode());
+    }
+    // Whether a word's fold may start with the fold of this character; true
+    // for any beyond ASCII.
+    bool MayStartWith(char16_t first) const
+    {
+        if (first >= 0x80)
+            return true;
+        const char16_t folded = FoldedAscii(first);
+        return (m_FirstAscii[folded / 64] & (quint64(1) << (folded % 64))) != 0;
+    }
     // Every value any source gives the word, in the order of the sources: where
     // one vocabulary reads a word otherwise than the one that decides it.
     QList<int> FindAll(QStringView value) const;

@@ -245,6 +245,11 @@ int DateReadingMonthNameFormOf(const QString &format)
     return -1;
 }
 
+// A date with its month in words holds a word, a year and a separator
+// between each two parts: "May 2019" or "1-May-19" at the shortest. Most cells
+// of a file (IDs, sex words) are shorter, and not looked at further.
+constexpr qsizetype kShortestMonthNameDate = 6;
+
 } // namespace
 
 QStringView CBioImportDateReading::WithoutTime(QStringView value, bool *timed, bool *midnight)
@@ -367,8 +372,13 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringVi
 {
     if (shapeOf.m_Shape >= 0)
         return shapeOf;
+    // Shorter than a date with its month in words, and not a year: no date,
+    // with a time after it or not. Most IDs and sex words of a file.
+    const QStringView trimmed = CmnTrimmedView(value);
+    if (trimmed.size() < kShortestMonthNameDate && trimmed.size() != 4)
+        return SShape();
     bool timed = false;
-    const QStringView text = WithoutTime(CmnTrimmedView(value), &timed);
+    const QStringView text = WithoutTime(trimmed, &timed);
     SShape shape = ShapeOfWholeNumber(text, today);
     shape.m_Timed = timed && shape.m_Shape >= 0;
     return shape;
@@ -378,7 +388,7 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeOfWholeNumber(QStringV
 {
     SShape shape;
     if (text.size() != 4 && text.size() != 8)
-        return DateReadingMonthNameShape(text);
+        return text.size() < kShortestMonthNameDate ? shape : DateReadingMonthNameShape(text);
     std::array<int, 3> parts{}; // year, month, day
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int digit = DateReadingDigit(text[i]);

@@ -333,7 +333,14 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             ++column.m_WithDigits;
         if (kind == KindMissing)
             ++column.m_MissingWords;
-        const bool noParentWord = noParent.IsNoParent(value);
+        const size_t hash = CBioImportDistinctValues::Hash(value);
+        column.m_Few.Add(row, hash, value);
+        if (column.m_Distinct.IsFull() && qsizetype(row) >= kRowsBeforeSizing)
+            GrowDistinctValues(column, qsizetype(row) + 1);
+        SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct);
+        // A value met before reads as it read then: each is looked up once.
+        const bool noParentWord =
+            distinct && distinct->m_Count > 1 ? distinct->m_NoParent : noParent.IsNoParent(value);
         if (noParentWord)
             ++column.m_NoParentWords;
         if (kind == KindText || i == sexColumn) {
@@ -344,11 +351,7 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
                 sex |= quint8(read);
             }
         }
-        const size_t hash = CBioImportDistinctValues::Hash(value);
-        column.m_Few.Add(row, hash, value);
-        if (column.m_Distinct.IsFull() && qsizetype(row) >= kRowsBeforeSizing)
-            GrowDistinctValues(column, qsizetype(row) + 1);
-        if (SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct); !distinct) {
+        if (!distinct) {
             column.m_Capped = true;
         } else if (distinct->m_Count == 1) {
             distinct->m_FirstRow = row;

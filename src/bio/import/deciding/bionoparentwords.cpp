@@ -39,8 +39,8 @@ CBioNoParentWords::CBioNoParentWords(const QString &nullId)
     m_Words.Finish();
 }
 
-bool CBioNoParentWords::IsNoParent(QStringView value) const
+bool CBioNoParentWords::ReadsAsNoParent(QStringView value) const
 {
     value = CmnTrimmedView(value);
-    return NoParentIsRunOfMark(value) || m_Words.Find(value) != 0;
+    return NoParentIsRunOfMark(value) || (m_Words.MayHold(value) && m_Words.Find(value) != 0);
 }

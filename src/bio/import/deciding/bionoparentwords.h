@@ -18,8 +18,22 @@ public:
 
     // The value trimmed; letter case and accents aside. A run of dashes, of
     // question marks or of dots of any length counts as well.
-    bool IsNoParent(QStringView value) const;
+    bool IsNoParent(QStringView value) const
+    {
+        // Inline: most cells start with a printable character that starts no
+        // such word nor run, and need not be trimmed to say so.
+        if (!value.isEmpty()) {
+            const char16_t first = value.front().unicode();
+            if (first > 0x20 && first < 0x80 && first != u'-' && first != u'?' && first != u'.'
+                && !m_Words.MayStartWith(first))
+                return false;
+        }
+        return ReadsAsNoParent(value);
+    }
 
 private:
+    // The whole test: the value trimmed, then its run of marks or its fold.
+    bool ReadsAsNoParent(QStringView value) const;
+
     CBioFoldedWords m_Words;
 };

@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Units below U+0300, where the combining marks begin, compose as they are
+// written: most keys are told so in a loop that stays inline.
+bool KeysComposeAsWritten(QStringView cell)
+{
+    return std::all_of(cell.utf16(), cell.utf16() + cell.size(), [](char16_t c) { return c < 0x300; });
+}
+
+} // namespace
+
 CBioImportKeys::CBioImportKeys(bool caseSensitive)
     : m_Numbers(caseSensitive)
 {
@@ -17,8 +28,9 @@ int CBioImportKeys::Key(QStringView cell)
     const qsizetype before = m_Numbers.Count();
     // "Zoë" written with its accent apart, as Mac programs write it, is the
     // same key as "Zoë" written whole.
-    const int number = CmnMayChangeWhenComposed(cell) ? m_Numbers.NumberOf(CmnComposed(cell))
-                                                      : m_Numbers.NumberOf(cell);
+    const int number = !KeysComposeAsWritten(cell) && CmnMayChangeWhenComposed(cell)
+                           ? m_Numbers.NumberOf(CmnComposed(cell))
+                           : m_Numbers.NumberOf(cell);
     m_LastWasNew = m_Numbers.Count() != before;
     return number;
 }

@@ -13,16 +13,26 @@ void CBioImportHeadingRepeat::TakeHeading(const QList<QStringView> &cells)
     m_Words.clear();
     m_Filled = 0;
     m_Lengths = 0;
+    m_FirstAscii = {};
     m_Order.clear();
     m_Added.clear();
     for (const QStringView cell : cells) {
         const bool blank = CCmnCsvTablePlace::IsBlankField(cell);
         m_Words.append(blank ? QString() : cell.trimmed().toString());
         m_Filled += blank ? 0 : 1;
-        if (!blank)
-            m_Lengths |= LengthBit(m_Words.last().size());
+        if (blank)
+            continue;
+        m_Lengths |= LengthBit(m_Words.last().size());
+        const char16_t first = m_Words.last().front().unicode();
+        if (first < 0x80) {
+            const char16_t folded = CBioFoldedWords::FoldedAscii(first);
+            m_FirstAscii[folded / 64] |= quint64(1) << (folded % 64);
+        } else {
+            m_FirstAscii.fill(~quint64(0));
+        }
     }
 }
+
 
 quint64 CBioImportHeadingRepeat::LengthBit(qsizetype length)
 {
@@ -48,6 +58,13 @@ qsizetype CBioImportHeadingRepeat::HeadingColumn(QStringView word, const bool *t
 bool CBioImportHeadingRepeat::Repeats(const QList<QStringView> &cells) const
 {
     if (m_Filled < 2)
+        return false;
+    // A repeat matches two of the heading's words and half of them at least:
+    // most rows have too few cells that may be one to count further.
+    qsizetype mayMatch = 0;
+    for (const QStringView cell : cells)
+        mayMatch += MayBeHeading(cell) ? 1 : 0;
+    if (mayMatch < 2 || mayMatch * 2 < m_Filled)
         return false;
     // On the stack: every row is asked.
     QVarLengthArray<bool, 64> taken(m_Words.size(), false);
@@ -107,10 +124,8 @@ void CBioImportHeadingRepeat::TakeRepeat(const QList<QStringView> &cells)
     m_Order = same ? std::vector<qsizetype>() : std::move(order);
 }
 
-void CBioImportHeadingRepeat::Arrange(QList<QStringView> &cells)
+void CBioImportHeadingRepeat::Rearrange(QList<QStringView> &cells)
 {
-    if (m_Order.empty())
-        return;
     const qsizetype columns = qsizetype(m_Order.size());
     m_Arranged.resize(std::max(columns, cells.size()));
     for (qsizetype c = 0; c < columns; ++c)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "biofoldedwords.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <vector>
 
 // The table's heading line and its repeats among the rows: a line whose filled
@@ -25,13 +28,33 @@ public:
     bool Rearranges() const { return !m_Order.empty(); }
     // Puts a row's cells in the first heading's order, where the last repeat's
     // was another; no cell is lost, those past the columns stay behind them.
-    void Arrange(QList<QStringView> &cells);
+    // Inline: every row is arranged, and few files repeat their heading.
+    void Arrange(QList<QStringView> &cells)
+    {
+        if (!m_Order.empty())
+            Rearrange(cells);
+    }
     // The last repeat's headings the first lacks, joined by ", "; empty for none.
     QString AddedHeadings() const { return m_Added.join(QStringLiteral(", ")); }
 
 private:
+    void Rearrange(QList<QStringView> &cells);
     // The heading's column of the trimmed text not yet taken; -1 for none.
     qsizetype HeadingColumn(QStringView word, const bool *taken) const;
+    // Whether the cell may be one of the heading's words, by its first
+    // character alone. Inline: every cell of every row is asked.
+    bool MayBeHeading(QStringView cell) const
+    {
+        if (cell.isEmpty())
+            return false;
+        // A blank or a character beyond ASCII may lead to a heading's word once
+        // trimmed or folded: only printable ASCII is judged here.
+        const char16_t first = cell.front().unicode();
+        if (first <= 0x20 || first >= 0x80)
+            return true;
+        const char16_t folded = CBioFoldedWords::FoldedAscii(first);
+        return (m_FirstAscii[folded / 64] & (quint64(1) << (folded % 64))) != 0;
+    }
     static quint64 LengthBit(qsizetype length);
 
     // By column, the heading's text trimmed; empty for a blank cell.
@@ -39,6 +62,10 @@ private:
     qsizetype m_Filled = 0;
     // A bit for each length of the heading's words.
     quint64 m_Lengths = 0;
+    // A bit for each printable ASCII character, upper-cased, that starts a
+    // heading's word; all set where one starts otherwise, which letter case
+    // beyond ASCII may match.
+    std::array<quint64, 2> m_FirstAscii{};
     // By column of the rows as read, the repeat's column each is read from;
     // empty where the order is the heading's.
     std::vector<qsizetype> m_Order;

@@ -252,6 +252,10 @@ void TestBioImportDateReading::shapeInADateColumn_data()
     QTest::newRow("year alone") << "2019" << "year";
     QTest::newRow("year 0") << "0000" << "none";
     QTest::newRow("two digits") << "19" << "none";
+    QTest::newRow("five digits") << "10086" << "none";
+    QTest::newRow("a letter alone") << "M" << "none";
+    QTest::newRow("full-width year") << QString::fromUtf8("\xef\xbc\x92\xef\xbc\x90\xef\xbc\x91\xef\xbc\x99") << "year";
+    QTest::newRow("full-width five digits") << QString::fromUtf8("\xef\xbc\x91\xef\xbc\x90\xef\xbc\x90\xef\xbc\x98\xef\xbc\x96") << "none";
     QTest::newRow("a shape of its own") << "25/03/2019" << "day first";
 
     // Months in words, as registries and spreadsheets write them.
@@ -260,6 +264,8 @@ void TestBioImportDateReading::shapeInADateColumn_data()
     QTest::newRow("day, name, year") << "21 Mar 1984" << "month name: [[d ]mmm ]yyyy";
     QTest::newRow("day, name, year between dashes") << "21-Mar-1984" << "month name: [[d-]mmm-]yyyy";
     QTest::newRow("two-digit year") << "21-Mar-84" << "month name yy: [[d-]mmm-]yyyy";
+    QTest::newRow("two-digit year, one-digit day") << "1-Mar-84" << "month name yy: [[d-]mmm-]yyyy";
+    QTest::newRow("name, day, two-digit year") << "Mar 21 84" << "month name yy: [mmm [dd ]]yyyy";
     QTest::newRow("between slashes, name first") << "Mar/21/1984" << "month name: [mmm/[dd/]]yyyy";
     QTest::newRow("the whole name, capitals") << "21 MARCH 1984" << "month name: [[d ]mmmm ]yyyy";
     QTest::newRow("lower case") << "mar 21 1984" << "month name: [mmm [dd ]]yyyy";

@@ -75,6 +75,12 @@ void TestBioNoParentWords::readsNoParent_data()
     QTest::newRow("name holding unknown") << "" << "Unknown Soldier" << false;
     QTest::newRow("tag like n/a") << "" << "N-A" << false;
     QTest::newRow("decimal zero") << "" << "0.0" << false;
+    // Only a first character below 0x80 turns a value away unfolded.
+    QTest::newRow("accented first letter") << "" << QString::fromUtf8("\xc3\x8dnconnu") << true;
+    QTest::newRow("accent apart from the first letter") << "" << QString::fromUtf8("U\xcc\x88nbekannt") << true;
+    QTest::newRow("full-width zero is a tag") << "" << QString::fromUtf8("\xef\xbc\x90") << false;
+    QTest::newRow("accented null ID") << QString::fromUtf8("\xc3\x98") << QString::fromUtf8("\xc3\xb8") << true;
+    QTest::newRow("null ID led by a digit") << "9X" << "9x" << true;
 
     QTest::newRow("null ID") << "X0" << "x0" << true;
     QTest::newRow("null ID does not cover its part") << "999" << "99" << false;
