@@ -929,6 +929,17 @@ void TestMainWindowImport::breedersFiles_data()
                        "\"-\", 5 of the 8 rows would split their dates or numbers, such as \"2002-03-01\" in the "
                        "\"Fecha de nacimiento\" column on line 3"}
         << QStringList{"separated by \"-\""};
+
+    // Stud-book numbers: what a reading splits
+    QTest::newRow("sqlite3's commas, stud-book numbers with \"/\" before a box number")
+        << QByteArray("Zuchtbuch,,,,\r\nStand: 10.03.2025,,,,\r\n,,,,\r\nName,Weight,Sire,Nummer,Box\r\n"
+                      "Rex,\"16,7\",,KC-NS9630/57,18\r\nBella,\"32,6\",,NL 223 603,5\r\n"
+                      "Max,\"28,2\",Rex,KC-IC7649/40,10\r\nIda,\"40,8\",Rex,VDH-DD 87197/90,9\r\n"
+                      "Odin,,Max,SE99277/2006,3\r\n")
+        << QStringList{"Bella: 0, , , ", "Ida: 0, , Rex, ", "Max: 1, , Rex, ", "Odin: 0, , Max, ", "Rex: 1, , , "}
+        << QStringList{"Ida: Box=9", "Odin: Nummer=SE99277/2006"}
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them."}
+        << QStringList{"separated by \"/\"", "Possible misreading"};
 }
 
 void TestMainWindowImport::breedersFiles()
