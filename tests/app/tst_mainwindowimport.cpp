@@ -930,7 +930,7 @@ void TestMainWindowImport::breedersFiles_data()
                        "\"Fecha de nacimiento\" column on line 3"}
         << QStringList{"separated by \"-\""};
 
-    // Stud-book numbers: what a reading splits
+    // Stud-book numbers and seasons: what a reading splits, and what it names
     QTest::newRow("sqlite3's commas, stud-book numbers with \"/\" before a box number")
         << QByteArray("Zuchtbuch,,,,\r\nStand: 10.03.2025,,,,\r\n,,,,\r\nName,Weight,Sire,Nummer,Box\r\n"
                       "Rex,\"16,7\",,KC-NS9630/57,18\r\nBella,\"32,6\",,NL 223 603,5\r\n"
@@ -940,6 +940,12 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Ida: Box=9", "Odin: Nummer=SE99277/2006"}
         << QStringList{"The lines were read as separated by commas: every line has 5 fields with them."}
         << QStringList{"separated by \"/\"", "Possible misreading"};
+    QTest::newRow("a birth-date column of seasons alone")
+        << QByteArray("ID,Name,Sire,Born\n1,Rex,,voorjaar 2011\n2,Bella,,\n3,Max,1,printemps 2016\n4,Ida,1,\n")
+        << QStringList{"Bella: 0, , , ", "Ida: 0, , Rex, ", "Max: 0, , Rex, ", "Rex: 1, , , "} << QStringList()
+        << QStringList{"\"voorjaar 2011\" in the \"Born\" column is not a date",
+                       "\"printemps 2016\" in the \"Born\" column is not a date"}
+        << QStringList{"Possible misreading"};
 }
 
 void TestMainWindowImport::breedersFiles()

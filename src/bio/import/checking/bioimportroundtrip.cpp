@@ -129,7 +129,8 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
             !written.isEmpty() && (kind != CBioImportCellWriter::KindSex || CBioImportCellWriter::Sex(record) != 0);
         // A value the report says stands for nothing ("NA", a word for no parent) is none.
         const QString *said = !held && !cell.isEmpty() ? m_Named.Expected(line, c) : nullptr;
-        Tally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held);
+        Tally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held,
+              !held && m_Named.IsNamed(line, c));
         // Most cells come back exactly as written, whatever their kind.
         if ((kind != CBioImportCellWriter::KindSex && CmnSameShortText(cell, written))
             || Same(kind, cell, written, record))
@@ -148,11 +149,12 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
     }
 }
 
-void CBioImportRoundTrip::Tally(SColumnValues &values, int line, QStringView cell, bool held)
+void CBioImportRoundTrip::Tally(SColumnValues &values, int line, QStringView cell, bool held, bool named)
 {
     values.m_Held += held ? 1 : 0;
     if (cell.isEmpty())
         return;
+    values.m_Suspect += !held && (!named || CmnIsNumberOrDigitDateText(cell)) ? 1 : 0;
     if (values.m_InFile++ == 0) {
         values.m_First = cell.toString();
         values.m_FirstLine = line;

@@ -41,6 +41,10 @@ public:
     {
         qsizetype m_InFile = 0; // cells with a value
         qsizetype m_Held = 0;   // cells the register writes back with a value (a sex known)
+        // Cells with a value the register lacks that no message names, or
+        // that are figures another reading would take (a date in another
+        // order): a cell of words named as no date was told, not misread.
+        qsizetype m_Suspect = 0;
         bool m_Varied = false;  // the file's values are not all one
         QString m_First;
         int m_FirstLine = 0;
@@ -74,7 +78,8 @@ private:
         bool m_Expected = false;
     };
     void CheckRow(int line, const CBioRegRecord &record, const QList<QStringView> &cells, CBioImportCellWriter &writer);
-    static void Tally(SColumnValues &values, int line, QStringView cell, bool held);
+    // named: the report names the cell.
+    static void Tally(SColumnValues &values, int line, QStringView cell, bool held, bool named);
     bool Same(CBioImportCellWriter::EKind kind, QStringView cell, const QString &written, const CBioRegRecord &record);
 
     const CBioImportCols &m_Cols;
