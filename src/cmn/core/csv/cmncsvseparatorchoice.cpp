@@ -699,7 +699,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
             m_Tie = false;
             return;
         }
-    } else if (AlignedColumnsKeepTypedValues(lines, comment, isHeadingLine, *best)) {
+    } else if (AlignedColumnsReadBetter(lines, comment, isHeadingLine, *best)) {
         m_Tie = false;
         return;
     }
@@ -736,7 +736,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     }
 }
 
-bool CCmnCsvSeparatorChoice::AlignedColumnsKeepTypedValues(const QStringList &lines, QChar comment,
+bool CCmnCsvSeparatorChoice::AlignedColumnsReadBetter(const QStringList &lines, QChar comment,
                                                            const THeadingTest &isHeadingLine, const SFit &best)
 {
     m_Aligned.Prove(lines, comment);
@@ -749,8 +749,14 @@ bool CCmnCsvSeparatorChoice::AlignedColumnsKeepTypedValues(const QStringList &li
     CCmnCsvRecordReader reader(format, lines);
     SFit aligned{QChar(u' ')};
     aligned.m_Fields = m_Aligned.Starts().size();
-    SeparatorChoiceReadTable(reader, isHeadingLine, aligned);
-    if (aligned.SplitBy(best.m_Separator) && !best.SplitBy(QChar(u' ')))
+    // Columns the lines prove read every line at their count: their data is
+    // as consistent as their cells are plain. Another mark than the common
+    // four ("-" and "/" of stud-book numbers on most lines) gives way to it.
+    const double plain = SeparatorChoiceReadTable(reader, isHeadingLine, aligned);
+    const double consistency = plain * double(aligned.m_Fields - 1) / double(aligned.m_Fields);
+    if ((aligned.SplitBy(best.m_Separator) && !best.SplitBy(QChar(u' ')))
+        || (!SeparatorChoiceIsCommon(best.m_Separator)
+            && consistency > best.m_Consistency + kSeparatorChoiceBetterScore))
         return true;
     m_Aligned = CCmnCsvAlignedColumns();
     return false;

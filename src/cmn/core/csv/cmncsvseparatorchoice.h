@@ -104,11 +104,12 @@ private:
     SFit Fit(const QStringList &lines, QStringView text, QChar separator, QChar comment,
              const THeadingTest &isHeadingLine) const;
     bool Eligible(const SFit &fit) const;
-    // Whether the lines prove columns aligned by blanks whose dates or numbers
-    // the separator of the fit would split, where its own hold no blank (the
-    // decimal commas or the dates' "-" of a table printed in columns); the
-    // columns are kept where they do.
-    bool AlignedColumnsKeepTypedValues(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
+    // Whether the lines prove columns aligned by blanks that read them better
+    // than the fit: columns whose dates or numbers the separator of the fit
+    // would split, where its own hold no blank (the decimal commas or the
+    // dates' "-" of a table printed in columns), or whose data is plainly more
+    // consistent than another mark's; the columns are kept where they do.
+    bool AlignedColumnsReadBetter(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
                                        const SFit &best);
     // What the taken one did better than the rival, as a clause; empty where
     // only the count of cells decided.

@@ -19,8 +19,8 @@ bool IsHeadingLine(const QStringList &fields)
 // or none, a value holding the separator enclosed in quotes, or columns aligned
 // by runs of blanks; as pandas writes, a first column of row numbers under an
 // empty heading; a date given roughly on some rows ("ca. 2005"), stud-book
-// numbers of which most hold a "/" ("KC-AB1234/19"), and a line of the total
-// below.
+// numbers of which most hold a "-" and a "/" ("KC-AB1234/19"), and a line of
+// the total below.
 class CTypedTable
 {
 public:
@@ -30,12 +30,8 @@ public:
         static const QList<QChar> kSeparators{u'\t', u';', u',', u'|', u' '};
         m_Separator = kSeparators.at(m_Random.bounded(int(kSeparators.size())));
         const int columns = m_Random.bounded(2, 7);
-        for (int column = 0; column < columns; ++column) {
-            // Stud-book numbers stay out of columns aligned by blanks, whose
-            // "-" and "/" on most lines the alignment does not yet outweigh.
-            const int kind = m_Random.bounded(kKinds);
-            m_Kinds.append(kind == KindStudBook && m_Separator == u' ' ? int(KindId) : kind);
-        }
+        for (int column = 0; column < columns; ++column)
+            m_Kinds.append(m_Random.bounded(kKinds));
         const int rows = m_Random.bounded(3, 26);
         if (m_Random.bounded(3) > 0) {
             QStringList heading;
@@ -288,6 +284,15 @@ void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
         << "The lines were read as separated by vertical bars: every line has 3 fields with them; with \"-\", the "
            "rows would be less alike in length or hold more cells of no plain kind (a consistency of 0.11 against "
            "0.67)";
+    // Printed in columns: the "-" and "/" of most stud-book numbers would
+    // give the lines a count too, of cells the blanks align better.
+    QTest::newRow("columns aligned by blanks, stud-book numbers")
+        << QStringList{"100  KC-C8176/49", "101  KC-W6163/43", "102  KC-D2680/73", "103  NL 380 951",
+                       "104  KC-Y6612/01"}
+        << QChar(u' ')
+        << "The lines were read as columns aligned by blanks: every one of the 5 lines has its 2 columns starting at "
+           "characters 1, 6, with two blanks or more between them; choose a separator on the \"Column Formatting\" "
+           "page of the import if the file has other columns";
     // Each reads whole the dates or numbers the other splits, into rows alike:
     // nothing proves either.
     QTest::newRow("\"-\" or \".\": a tie said")
