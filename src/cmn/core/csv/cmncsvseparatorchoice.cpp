@@ -544,12 +544,13 @@ std::pair<int, ESeparatorGround> SeparatorChoiceCompare(const CCmnCsvSeparatorCh
     }
     if (const int c = by(a.m_Heads, b.m_Heads))
         return {c, SeparatorGroundHeading};
-    // Between two common ones that no heading tells apart too: commas that
-    // leave the ";" of "KC-AB1234/19;56,3" inside their cells read worse.
-    if (const int c = moreConsistent())
-        return {c, SeparatorGroundConsistency};
     if (const int c = by(b.Contradicted(), a.Contradicted()))
         return {c, SeparatorGroundKinds};
+    // Between two common ones that neither a heading nor the kinds tell apart
+    // too: commas that leave the ";" of "KC-AB1234/19;56,3" inside their cells
+    // read worse.
+    if (const int c = moreConsistent())
+        return {c, SeparatorGroundConsistency};
     if (const int c = by(a.Cells(), b.Cells()))
         return {c, SeparatorGroundCells};
     return {by(a.m_Fields, b.m_Fields), SeparatorGroundCells};

@@ -23,9 +23,9 @@
 // consistency of the data each reads (rows of one length times cells of a
 // plain kind), where another mark than the common four is weighed, a common
 // one keeping a tie; one whose first line of the table heads it by its words;
-// between two common ones, the plainly more consistent data; one whose rows do
-// not often put a cell in a column of another kind (a date among names, a name
-// split over the columns after it); last the most cells. The blank is the weakest: names and notes hold blanks,
+// one whose rows do not often put a cell in a column of another kind (a date
+// among names, a name split over the columns after it); between two common
+// ones, the plainly more consistent data; last the most cells. The blank is the weakest: names and notes hold blanks,
 // so it is taken only where no other gives one count. Where none does, the
 // lines may still be columns aligned by runs of blanks, where they prove it.
 class CCmnCsvSeparatorChoice
