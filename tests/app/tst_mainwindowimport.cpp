@@ -945,6 +945,24 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"Dam: 2, , , ", "Pup: 1, , Sire, Dam", "Sire: 1, , , "} << QStringList()
         << QStringList{"Line 4, \"NAME, SEX, SIRE, DAM\", repeats the heading of line 1"}
         << QStringList{"import's own fault"};
+    // Stud-book numbers and seasons: what a reading splits, and what it names
+    QTest::newRow("sqlite3's commas, stud-book numbers with \"/\" before a box number")
+        << QByteArray("Zuchtbuch,,,,\r\nStand: 10.03.2025,,,,\r\n,,,,\r\nName,Weight,Sire,Nummer,Box\r\n"
+                      "Rex,\"16,7\",,KC-NS9630/57,18\r\nBella,\"32,6\",,NL 223 603,5\r\n"
+                      "Max,\"28,2\",Rex,KC-IC7649/40,10\r\nIda,\"40,8\",Rex,VDH-DD 87197/90,9\r\n"
+                      "Odin,,Max,SE99277/2006,3\r\nPia,\"36,6\",Max,KC-OK9591/38,5\r\n"
+                      "Nala,\"25,0\",Odin,VDH-DD 83538/08,14\r\n")
+        << QStringList{"Bella: 0, , , ", "Ida: 0, , Rex, ", "Max: 1, , Rex, ", "Nala: 0, , Odin, ",
+                       "Odin: 1, , Max, ", "Pia: 0, , Max, ", "Rex: 1, , , "}
+        << QStringList{"Ida: Box=9", "Odin: Nummer=SE99277/2006"}
+        << QStringList{"The lines were read as separated by commas: every line has 5 fields with them; with \"/\""}
+        << QStringList{"separated by \"/\"", "Possible misreading"};
+    QTest::newRow("a birth-date column of seasons alone")
+        << QByteArray("ID,Name,Sire,Born\n1,Rex,,voorjaar 2011\n2,Bella,,\n3,Max,1,printemps 2016\n4,Ida,1,\n")
+        << QStringList{"Bella: 0, , , ", "Ida: 0, , Rex, ", "Max: 0, , Rex, ", "Rex: 1, , , "} << QStringList()
+        << QStringList{"\"voorjaar 2011\" in the \"Born\" column is not a date",
+                       "\"printemps 2016\" in the \"Born\" column is not a date"}
+        << QStringList{"Possible misreading"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -402,8 +402,14 @@ void CSheetFileCheck::CheckParentsWrittenOtherwise()
 void CSheetFileCheck::CheckRowNumbers(int column)
 {
     const qsizetype rows = m_Sheet.m_Animals.size();
-    // Row names of a filtered table are known by the heading line's shape alone.
-    if (m_Sheet.m_FilteredRowNames) {
+    // Row names of a filtered table are known by the heading line's shape alone,
+    // unless the filter kept the rows 1 to N: those are plain row numbers.
+    qsizetype row = 0;
+    const bool keptAll = std::all_of(m_Sheet.m_Animals.cbegin(), m_Sheet.m_Animals.cend(),
+                                     [column, &row](const CTestSpreadsheetAnimal &animal) {
+                                         return animal.m_Cells.at(column) == QString::number(++row);
+                                     });
+    if (m_Sheet.m_FilteredRowNames && !keptAll) {
         const QString named = QStringLiteral("Column %1 holds a label in front of every row, as R writes row names")
                                   .arg(column + 1);
         if (Message(named).isEmpty())

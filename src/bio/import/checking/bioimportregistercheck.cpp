@@ -640,14 +640,15 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(const std::vector<SKey> &keys, 
 
 // A column of varied values of which the register holds none was read as
 // something its values are not (dates in another format, words for nothing).
-// One value repeated may well be a word for nothing.
+// One value repeated may well be a word for nothing; words the report named one
+// by one ("spring 2011" is no date) were told, not misread.
 void CBioImportRegisterCheck::CheckDroppedColumns(const std::vector<CBioImportRoundTrip::SColumnValues> &values,
                                                   const CBioImportNamedCells &named, CBioImportReport &report) const
 {
     for (qsizetype c = 0; c < qsizetype(values.size()) && c < m_Cols.m_Cols.size(); ++c) {
         const CBioImportRoundTrip::SColumnValues &column = values[size_t(c)];
         if (m_Cols.m_Cols.at(c).m_Field == BioImportFieldIgnore || named.IsColumnNamed(c) || !column.m_Varied
-            || column.m_Held > 0)
+            || column.m_Held > 0 || column.m_Suspect == 0)
             continue;
         report.Notice(CBioImportReport::NoticeMisreading,
                       kPossibleMisreading

@@ -56,11 +56,13 @@ bool RoundTripSameDate(QStringView a, QStringView b)
 
 // A column's values in the file and in the register, a cell at a time. Apart
 // from the class, so that it stays inline in the walk of every cell.
-void RoundTripTally(CBioImportRoundTrip::SColumnValues &values, int line, QStringView cell, bool held)
+// named: the report names the cell.
+void RoundTripTally(CBioImportRoundTrip::SColumnValues &values, int line, QStringView cell, bool held, bool named)
 {
     values.m_Held += held ? 1 : 0;
     if (cell.isEmpty())
         return;
+    values.m_Suspect += !held && (!named || CmnIsNumberOrDigitDateText(cell)) ? 1 : 0;
     if (values.m_InFile++ == 0) {
         values.m_First = cell.toString();
         values.m_FirstLine = line;
@@ -144,7 +146,8 @@ void CBioImportRoundTrip::CheckRow(int line, const CBioRegRecord &record, const 
             !written.isEmpty() && (kind != CBioImportCellWriter::KindSex || CBioImportCellWriter::Sex(record) != 0);
         // A value the report says stands for nothing ("NA", a word for no parent) is none.
         const QString *said = !held && !cell.isEmpty() ? m_Named.Expected(line, c) : nullptr;
-        RoundTripTally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held);
+        RoundTripTally(m_ColumnValues[size_t(c)], line, said && said->isEmpty() ? QStringView() : cell, held,
+                       !held && m_Named.IsNamed(line, c));
         // Most cells come back exactly as written, whatever their kind.
         if ((kind != CBioImportCellWriter::KindSex && CmnSameShortText(cell, written))
             || Same(kind, cell, written, record))

@@ -41,6 +41,10 @@ public:
     {
         qsizetype m_InFile = 0; // cells with a value
         qsizetype m_Held = 0;   // cells the register writes back with a value (a sex known)
+        // Cells with a value the register lacks that no message names, or
+        // that are figures another reading would take (a date in another
+        // order): a cell of words named as no date was told, not misread.
+        qsizetype m_Suspect = 0;
         bool m_Varied = false;  // the file's values are not all one
         QString m_First;
         int m_FirstLine = 0;

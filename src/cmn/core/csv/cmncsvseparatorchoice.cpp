@@ -510,26 +510,47 @@ std::pair<int, ESeparatorGround> SeparatorChoiceCompare(const CCmnCsvSeparatorCh
     // consistent data decides; data as consistent tie.
     const auto splits = [](const CCmnCsvSeparatorChoice::SFit &splitter, const CCmnCsvSeparatorChoice::SFit &reader,
                            bool dates) { return reader.SplitBy(splitter.m_Separator, dates) != nullptr; };
-    if (const int c = by(splits(b, a, false), splits(a, b, false)))
+    if (const int c = by(splits(b, a, false), splits(a, b, false))) {
+        // Numbers alone are weak proof: a stud book's "KC-AB1234/19" and the
+        // box number after it, read by "/", make "19,12". Where no date is
+        // split, the plainly more consistent data of the splitter decides.
+        const CCmnCsvSeparatorChoice::SFit &keeper = c > 0 ? a : b;
+        const CCmnCsvSeparatorChoice::SFit &splitter = c > 0 ? b : a;
+        if (!splits(splitter, keeper, true)
+            && splitter.m_Consistency > keeper.m_Consistency + kSeparatorChoiceBetterScore)
+            return {-c, SeparatorGroundConsistency};
         return {c, SeparatorGroundTypedValues};
+    }
     if (const int c = by(splits(b, a, true), splits(a, b, true)))
         return {c, SeparatorGroundTypedValues};
     if (splits(a, b, false) && std::abs(a.m_Consistency - b.m_Consistency) <= kSeparatorChoiceBetterScore)
         return {0, SeparatorGroundTypedValues};
     // Another mark than the common four is taken only where its data is
     // plainly more consistent: a date's "-" or "/" stands on every row too.
-    if (SeparatorChoiceIsCommon(a.m_Separator) != SeparatorChoiceIsCommon(b.m_Separator)) {
-        const int common = SeparatorChoiceIsCommon(a.m_Separator) ? 1 : -1;
-        if (a.m_Consistency > b.m_Consistency + kSeparatorChoiceBetterScore)
-            return {1, SeparatorGroundConsistency};
-        if (b.m_Consistency > a.m_Consistency + kSeparatorChoiceBetterScore)
-            return {-1, SeparatorGroundConsistency};
-        return {common, SeparatorGroundConsistency};
+    // Between two other marks ("|" and the "-" of "KC-AB1234/19"), the plainly
+    // more consistent data decides as well.
+    const bool aCommon = SeparatorChoiceIsCommon(a.m_Separator);
+    const bool bCommon = SeparatorChoiceIsCommon(b.m_Separator);
+    const auto moreConsistent = [&a, &b] {
+        return a.m_Consistency > b.m_Consistency + kSeparatorChoiceBetterScore   ? 1
+               : b.m_Consistency > a.m_Consistency + kSeparatorChoiceBetterScore ? -1
+                                                                                 : 0;
+    };
+    if (!aCommon || !bCommon) {
+        if (const int c = moreConsistent())
+            return {c, SeparatorGroundConsistency};
+        if (const int c = by(aCommon, bCommon))
+            return {c, SeparatorGroundConsistency};
     }
     if (const int c = by(a.m_Heads, b.m_Heads))
         return {c, SeparatorGroundHeading};
     if (const int c = by(b.Contradicted(), a.Contradicted()))
         return {c, SeparatorGroundKinds};
+    // Between two common ones that neither a heading nor the kinds tell apart
+    // too: commas that leave the ";" of "KC-AB1234/19;56,3" inside their cells
+    // read worse.
+    if (const int c = moreConsistent())
+        return {c, SeparatorGroundConsistency};
     if (const int c = by(a.Cells(), b.Cells()))
         return {c, SeparatorGroundCells};
     return {by(a.m_Fields, b.m_Fields), SeparatorGroundCells};
@@ -679,7 +700,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
             m_Tie = false;
             return;
         }
-    } else if (AlignedColumnsKeepTypedValues(lines, comment, isHeadingLine, *best)) {
+    } else if (AlignedColumnsReadBetter(lines, comment, isHeadingLine, *best)) {
         m_Tie = false;
         return;
     }
@@ -716,7 +737,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     }
 }
 
-bool CCmnCsvSeparatorChoice::AlignedColumnsKeepTypedValues(const QStringList &lines, QChar comment,
+bool CCmnCsvSeparatorChoice::AlignedColumnsReadBetter(const QStringList &lines, QChar comment,
                                                            const THeadingTest &isHeadingLine, const SFit &best)
 {
     m_Aligned.Prove(lines, comment);
@@ -729,8 +750,14 @@ bool CCmnCsvSeparatorChoice::AlignedColumnsKeepTypedValues(const QStringList &li
     CCmnCsvRecordReader reader(format, lines);
     SFit aligned{QChar(u' ')};
     aligned.m_Fields = m_Aligned.Starts().size();
-    SeparatorChoiceReadTable(reader, isHeadingLine, aligned);
-    if (aligned.SplitBy(best.m_Separator) && !best.SplitBy(QChar(u' ')))
+    // Columns the lines prove read every line at their count: their data is
+    // as consistent as their cells are plain. Another mark than the common
+    // four ("-" and "/" of stud-book numbers on most lines) gives way to it.
+    const double plain = SeparatorChoiceReadTable(reader, isHeadingLine, aligned);
+    const double consistency = plain * double(aligned.m_Fields - 1) / double(aligned.m_Fields);
+    if ((aligned.SplitBy(best.m_Separator) && !best.SplitBy(QChar(u' ')))
+        || (!SeparatorChoiceIsCommon(best.m_Separator)
+            && consistency > best.m_Consistency + kSeparatorChoiceBetterScore))
         return true;
     m_Aligned = CCmnCsvAlignedColumns();
     return false;

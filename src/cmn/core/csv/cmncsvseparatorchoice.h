@@ -19,13 +19,13 @@
 // and closes a field, never stands inside one); one that keeps whole the dates
 // and numbers of a column that another reads whole (the "-" of "2011-03-04"
 // beside TABs), a tie where each splits the other's and their data are as
-// consistent; between a common separator and
-// another mark, the consistency of the data each reads (rows of one length
-// times cells of a plain kind), the common one keeping a tie; one whose first
-// line of the table heads it by its words; one whose rows do not often put a
-// cell in a column of another kind (a date among names, a name split over the
-// columns after it);
-// last the most cells. The blank is the weakest: names and notes hold blanks,
+// consistent, numbers alone giving way to data plainly more consistent; the
+// consistency of the data each reads (rows of one length times cells of a
+// plain kind), where another mark than the common four is weighed, a common
+// one keeping a tie; one whose first line of the table heads it by its words;
+// one whose rows do not often put a cell in a column of another kind (a date
+// among names, a name split over the columns after it); between two common
+// ones, the plainly more consistent data; last the most cells. The blank is the weakest: names and notes hold blanks,
 // so it is taken only where no other gives one count. Where none does, the
 // lines may still be columns aligned by runs of blanks, where they prove it.
 class CCmnCsvSeparatorChoice
@@ -104,11 +104,12 @@ private:
     SFit Fit(const QStringList &lines, QStringView text, QChar separator, QChar comment,
              const THeadingTest &isHeadingLine) const;
     bool Eligible(const SFit &fit) const;
-    // Whether the lines prove columns aligned by blanks whose dates or numbers
-    // the separator of the fit would split, where its own hold no blank (the
-    // decimal commas or the dates' "-" of a table printed in columns); the
-    // columns are kept where they do.
-    bool AlignedColumnsKeepTypedValues(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
+    // Whether the lines prove columns aligned by blanks that read them better
+    // than the fit: columns whose dates or numbers the separator of the fit
+    // would split, where its own hold no blank (the decimal commas or the
+    // dates' "-" of a table printed in columns), or whose data is plainly more
+    // consistent than another mark's; the columns are kept where they do.
+    bool AlignedColumnsReadBetter(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine,
                                        const SFit &best);
     // What the taken one did better than the rival, as a clause; empty where
     // only the count of cells decided.

@@ -253,6 +253,9 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
     QTest::newRow("words for no parent in every form")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,0,unknown\n2,Bella,-,NA\n3,Max,?,0\n");
     QTest::newRow("a column of one word for nothing") << QByteArray("ID,Name,Weight\n1,Rex,NA\n2,Bella,NA\n");
+    // Each season was named as no date when it was read: nothing was dropped unsaid.
+    QTest::newRow("a birth-date column of seasons alone")
+        << QByteArray("ID,Name,Born\n1,Rex,voorjaar 2011\n2,Bella,\n3,Max,printemps 2016\n");
     QTest::newRow("a sex column of one word no table knows") << QByteArray("ID,Name,Sex\n1,Rex,X\n2,Bella,X\n");
     QTest::newRow("a comma once in each name")
         << QByteArray("ID,Name\n1,\"Rex, Jr\"\n2,\"Bella, II\"\n3,\"Max, Sr\"\n");

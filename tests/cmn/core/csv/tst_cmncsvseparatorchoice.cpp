@@ -18,8 +18,9 @@ bool IsHeadingLine(const QStringList &fields)
 // dates of one shape a column, decimals, IDs and names, a heading line of words
 // or none, a value holding the separator enclosed in quotes, or columns aligned
 // by runs of blanks; as pandas writes, a first column of row numbers under an
-// empty heading; a date given roughly on some rows ("ca. 2005"), and a line
-// of the total below.
+// empty heading; a date given roughly on some rows ("ca. 2005"), stud-book
+// numbers of which most hold a "-" and a "/" ("KC-AB1234/19"), and a line of
+// the total below.
 class CTypedTable
 {
 public:
@@ -65,7 +66,7 @@ public:
     }
 
 private:
-    enum EKind { KindId, KindName, KindDecimal, KindDate, KindDateTime, kKinds };
+    enum EKind { KindId, KindName, KindDecimal, KindDate, KindDateTime, KindStudBook, kKinds };
 
     QStringList SeparatedLines() const
     {
@@ -100,6 +101,15 @@ private:
                 words.append(kWords.at(m_Random.bounded(int(kWords.size()))));
             return words.join(u' ');
         }
+        case KindStudBook:
+            // Read by "/", the number after it and a column of numbers next
+            // make a decimal that the file's own separator splits.
+            if (m_Random.bounded(4) == 0)
+                return QStringLiteral("NL %1 %2").arg(m_Random.bounded(100, 1000)).arg(m_Random.bounded(100, 1000));
+            return QStringLiteral("KC-%1%2/%3")
+                .arg(QChar(u'A' + m_Random.bounded(26)))
+                .arg(m_Random.bounded(1000, 10000))
+                .arg(two(m_Random.bounded(100)));
         case KindDecimal:
             // The decimal mark of a column is one: a point, or a comma where
             // the file is not separated by commas (a comma's file encloses it).
@@ -251,6 +261,38 @@ void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
         << "The lines were read as separated by commas: 9 of the 10 lines have 5 fields with them; with \"-\", 5 of "
            "the 8 rows would split their dates or numbers, such as \"2002-03-01\" in the \"Fecha de nacimiento\" "
            "column on line 3";
+    // Read by "/", a stud-book number's last digits and the box number after
+    // it make a decimal ("57,18") that the commas split; but "/" leaves the
+    // commas in its cells and lines without a "/" as one value each.
+    QTest::newRow("commas, stud-book numbers with \"/\" before a number")
+        << QStringList{"Zuchtbuch,,,",
+                       "Name,Weight,Nummer,Box",
+                       "Rex,\"16,7\",KC-NS9630/57,18",
+                       "Bella,\"32,6\",NL 223 603,5",
+                       "Max,\"28,2\",KC-IC7649/40,10",
+                       "Ida,\"40,8\",VDH-DD 87197/90,9",
+                       "Odin,,SE99277/2006,3"}
+        << QChar(u',')
+        << "The lines were read as separated by commas: every line has 4 fields with them; with \"/\", the rows "
+           "would be less alike in length or hold more cells of no plain kind (a consistency of 0.07 against 0.75)";
+    // Two marks besides the common ones give the rows one count: the "-" of
+    // the stud-book numbers leaves the bars inside its cells.
+    QTest::newRow("vertical bars, stud-book numbers with \"-\" and \"/\"")
+        << QStringList{"0|KC-G4203/10|KC-F4190/27", "1|NL 115 479|KC-H9033/53", "2|KC-W9870/92|KC-P8230/85",
+                       "3|KC-L1719/85|KC-D4247/31", "4|KC-M9866/42|KC-X7729/24"}
+        << QChar(u'|')
+        << "The lines were read as separated by vertical bars: every line has 3 fields with them; with \"-\", the "
+           "rows would be less alike in length or hold more cells of no plain kind (a consistency of 0.11 against "
+           "0.67)";
+    // Printed in columns: the "-" and "/" of most stud-book numbers would
+    // give the lines a count too, of cells the blanks align better.
+    QTest::newRow("columns aligned by blanks, stud-book numbers")
+        << QStringList{"100  KC-C8176/49", "101  KC-W6163/43", "102  KC-D2680/73", "103  NL 380 951",
+                       "104  KC-Y6612/01"}
+        << QChar(u' ')
+        << "The lines were read as columns aligned by blanks: every one of the 5 lines has its 2 columns starting at "
+           "characters 1, 6, with two blanks or more between them; choose a separator on the \"Column Formatting\" "
+           "page of the import if the file has other columns";
     // Each reads whole the dates or numbers the other splits, into rows alike:
     // nothing proves either.
     QTest::newRow("\"-\" or \".\": a tie said")
