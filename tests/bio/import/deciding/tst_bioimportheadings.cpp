@@ -4,12 +4,13 @@
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
 #include <limits>
+
+#include <time.h>
 
 namespace {
 
@@ -580,19 +581,22 @@ QStringList WideHeading(int columns)
     return fields;
 }
 
-// The fastest of a few runs of the test, in nanoseconds: the least the machine's load added.
-qint64 FastestHeadingTestNs(const CBioImportHeadings &headings, const QStringList &fields, bool expected)
+// The thread's own CPU time, in nanoseconds: a wait for a core on a loaded
+// machine does not count.
+qint64 ThreadCpuNs()
 {
-    qint64 fastest = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        const bool heading = headings.IsHeadingLine(fields);
-        fastest = std::min(fastest, clock.nsecsElapsed());
-        if (heading != expected)
-            return -1;
-    }
-    return fastest;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// One run of the test, in nanoseconds of the thread's CPU, or -1 where the line is misread.
+qint64 HeadingTestNs(const CBioImportHeadings &headings, const QStringList &fields, bool expected)
+{
+    const qint64 start = ThreadCpuNs();
+    const bool heading = headings.IsHeadingLine(fields);
+    const qint64 spent = ThreadCpuNs() - start;
+    return heading == expected ? spent : -1;
 }
 
 } // namespace
@@ -618,9 +622,18 @@ void TestBioImportHeadings::headingLineTestGrowsLinearly()
         const QStringList line = WideHeading(columns);
         return wholeLineOneField ? QStringList{line.join(u',')} : line;
     };
-    const qint64 once = FastestHeadingTestNs(headings, fields(kColumns), heading);
-    const qint64 twice = FastestHeadingTestNs(headings, fields(2 * kColumns), heading);
-    QVERIFY2(once > 0 && twice > 0, "the heading line was misread");
+    const QStringList small = fields(kColumns);
+    const QStringList large = fields(2 * kColumns);
+    // The fastest of runs taken in turn: what the machine's other work added the least.
+    qint64 once = std::numeric_limits<qint64>::max();
+    qint64 twice = once;
+    for (int run = 0; run < 5; ++run) {
+        const qint64 smallNs = HeadingTestNs(headings, small, heading);
+        const qint64 largeNs = HeadingTestNs(headings, large, heading);
+        QVERIFY2(smallNs >= 0 && largeNs >= 0, "the heading line was misread");
+        once = std::min(once, smallNs);
+        twice = std::min(twice, largeNs);
+    }
     QVERIFY2(twice < 3 * once, qPrintable(QStringLiteral("%1 columns took %2 ms, %3 columns %4 ms")
                                               .arg(kColumns)
                                               .arg(double(once) / 1e6)
