@@ -1,9 +1,15 @@
 #include "cmnbackgroundrelease.h"
 
+#include "cmnsanitizerbuild.h"
+
 #include <QThreadPool>
 
+#include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,13 +17,80 @@
 
 namespace {
 
+#if defined(__GLIBC__) && !defined(ORV_ADDRESS_SANITIZER) && !defined(ORV_THREAD_SANITIZER)
+#define ORV_SORTS_ARENA 1
+#endif
+
+// Sorts the blocks freed into the releasing caller's arena into its bins, on
+// the pool's thread. glibc leaves each freed block on the arena's unsorted
+// list, and its next request that no cache serves sorts up to 10,000 of them;
+// a million freed records would cost the caller's thread a tenth of a second
+// that way. A thread allocates from its own arena, so a request of the pool's
+// thread would sort the pool's: blocks made on the caller's thread, grown on
+// the pool's beyond any room beside them, make the caller's arena serve the
+// request there, and it sorts first.
+class CArenaSorter
+{
+public:
+    // On the caller's thread, enough blocks to sort the `parts` freed blocks.
+    explicit CArenaSorter(qsizetype parts)
+    {
+#if defined(ORV_SORTS_ARENA)
+        const qsizetype requests = std::min(parts / kSortedPerRequest + 2, kMostRequests);
+        m_Blocks.reserve(size_t(requests));
+        for (qsizetype n = 0; n < requests; ++n)
+            m_Blocks.push_back(std::malloc(1));
+#else
+        Q_UNUSED(parts);
+#endif
+    }
+    CArenaSorter(CArenaSorter &&) noexcept = default;
+    CArenaSorter &operator=(CArenaSorter &&) noexcept = default;
+    ~CArenaSorter()
+    {
+        for (void *block : m_Blocks)
+            std::free(block);
+    }
+
+    // On the pool's thread, once the blocks are freed.
+    void Sort()
+    {
+        for (void *&block : m_Blocks) {
+            // The grown block is mapped apart and never touched beyond its
+            // first bytes; should no mapping be had, the sorting happened all
+            // the same and the block stays as it was.
+            if (void *grown = std::realloc(block, kRequestBytes))
+                block = grown;
+            std::free(std::exchange(block, nullptr));
+        }
+        m_Blocks.clear();
+    }
+
+private:
+    // How many blocks glibc sorts at most for one request.
+    static constexpr qsizetype kSortedPerRequest = 10000;
+    static constexpr qsizetype kMostRequests = 1000;
+    // Above any room a block has beside it, and above glibc's largest mapping
+    // threshold, so that its freeing leaves the threshold alone.
+    static constexpr size_t kRequestBytes = size_t(1) << 30;
+
+    std::vector<void *> m_Blocks;
+};
+
+// The work and what sorts its freed blocks.
+struct SReleaseWork
+{
+    std::function<void()> m_Work;
+    CArenaSorter m_Sorter;
+};
+
 // The work waiting for the pool, handed over under a lock of our own: the pool
 // passes its tasks to its threads under the toolkit's locks, which a thread
 // checker cannot see into, and would find the work's values raced for.
 struct SBackgroundReleaseQueue
 {
     std::mutex m_Lock;
-    std::deque<std::function<void()>> m_Work;
+    std::deque<SReleaseWork> m_Work;
     // Apart from the queue's lock: a change of the allocator's lists waits for
     // the allocator, which the window's thread must not wait for to hand work over.
     std::mutex m_FreeingLock;
@@ -56,20 +129,21 @@ void NoteFreeing(SBackgroundReleaseQueue &queue, int change)
 void RunOldestWork()
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
-    std::function<void()> work;
-    {
+    SReleaseWork work = [&queue] {
         const std::lock_guard lock(queue.m_Lock);
-        work = std::move(queue.m_Work.front());
+        SReleaseWork oldest = std::move(queue.m_Work.front());
         queue.m_Work.pop_front();
-    }
+        return oldest;
+    }();
     NoteFreeing(queue, 1);
-    work();
+    work.m_Work();
+    work.m_Sorter.Sort();
     NoteFreeing(queue, -1);
 }
 
 } // namespace
 
-void CCmnBackgroundRelease::Run(std::function<void()> work)
+void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
 {
     // Without an application, or while it closes, there is no pool: the work runs here.
     QThreadPool *pool = QThreadPool::globalInstance();
@@ -78,9 +152,10 @@ void CCmnBackgroundRelease::Run(std::function<void()> work)
         return;
     }
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    SReleaseWork release{std::move(work), CArenaSorter(parts)};
     {
         const std::lock_guard lock(queue.m_Lock);
-        queue.m_Work.push_back(std::move(work));
+        queue.m_Work.push_back(std::move(release));
     }
     pool->start(&RunOldestWork);
 }
