@@ -2,9 +2,15 @@
 
 #include "cmnsanitizerbuild.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -82,6 +88,9 @@ struct SReleaseWork
 {
     std::function<void()> m_Work;
     CArenaSorter m_Sorter;
+    // Handed over by the windows' thread: the freeing waits for it to be idle.
+    bool m_WaitsForIdle = false;
+    quint64 m_IdleBefore = 0; // the windows' thread's idle count when handed over
 };
 
 // The work waiting for the pool, handed over under a lock of our own: the pool
@@ -95,6 +104,10 @@ struct SBackgroundReleaseQueue
     // the allocator, which the window's thread must not wait for to hand work over.
     std::mutex m_FreeingLock;
     int m_Freeing = 0; // work running now
+    // How often the windows' thread was about to wait for events.
+    std::mutex m_IdleLock;
+    std::condition_variable m_IdleChanged;
+    quint64 m_Idle = 0;
 };
 
 // Never destroyed: the pool's threads may still be taking their last work while
@@ -125,6 +138,57 @@ void NoteFreeing(SBackgroundReleaseQueue &queue, int change)
 #endif
 }
 
+// The pool's frees take the lock of the arena the blocks came from, which the
+// windows' own requests need too: while the window lays out and paints what
+// replaced the value, each wait for a freeing thread that lost its core on a
+// loaded machine stalls it. So the freeing starts once the windows' thread
+// waits for events, or after this long at most while it never does (an
+// import between its steps).
+constexpr std::chrono::milliseconds kMostIdleWait{500};
+
+void NoteIdle(SBackgroundReleaseQueue &queue)
+{
+    {
+        const std::lock_guard lock(queue.m_IdleLock);
+        ++queue.m_Idle;
+    }
+    queue.m_IdleChanged.notify_all();
+}
+
+quint64 IdleCount(SBackgroundReleaseQueue &queue)
+{
+    const std::lock_guard lock(queue.m_IdleLock);
+    return queue.m_Idle;
+}
+
+// True on the windows' thread, once it tells the queue when it is idle.
+bool WatchWindowsIdle(SBackgroundReleaseQueue &queue)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return false;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return false;
+    // Each application has its dispatcher; a test may make several in turn.
+    static QPointer<QAbstractEventDispatcher> watched;
+    if (watched != dispatcher) {
+        watched = dispatcher;
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
+                         [&queue] { NoteIdle(queue); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, dispatcher, [&queue] { NoteIdle(queue); });
+    }
+    return true;
+}
+
+void WaitForWindowsIdle(SBackgroundReleaseQueue &queue, const SReleaseWork &work)
+{
+    if (!work.m_WaitsForIdle)
+        return;
+    std::unique_lock lock(queue.m_IdleLock);
+    queue.m_IdleChanged.wait_for(lock, kMostIdleWait, [&] { return queue.m_Idle != work.m_IdleBefore; });
+}
+
 // Each task the pool runs takes the oldest work: one task is started for each.
 void RunOldestWork()
 {
@@ -135,6 +199,7 @@ void RunOldestWork()
         queue.m_Work.pop_front();
         return oldest;
     }();
+    WaitForWindowsIdle(queue, work);
     NoteFreeing(queue, 1);
     work.m_Work();
     work.m_Sorter.Sort();
@@ -153,6 +218,8 @@ void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
     }
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     SReleaseWork release{std::move(work), CArenaSorter(parts)};
+    release.m_WaitsForIdle = WatchWindowsIdle(queue);
+    release.m_IdleBefore = IdleCount(queue);
     {
         const std::lock_guard lock(queue.m_Lock);
         queue.m_Work.push_back(std::move(release));

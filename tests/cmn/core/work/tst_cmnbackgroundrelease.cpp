@@ -1,9 +1,12 @@
 #include "cmnbackgroundrelease.h"
 #include "cmnsanitizerbuild.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -29,6 +32,7 @@ private slots:
     void letsGoOnceWhereItsSizeSays();
     void freedSmallBlocksAreMergedAtOnce();
     void freedBlocksAreSortedApart();
+    void freesOnceThisThreadWaitsForEvents();
 };
 
 namespace {
@@ -164,6 +168,37 @@ void TestCmnBackgroundRelease::freedBlocksAreSortedApart()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     QCOMPARE_LT(unsorted.Now(), long(kBlocks / 100));
 #endif
+}
+
+void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
+{
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    std::vector<std::unique_ptr<CNotedRelease>> value;
+    value.push_back(std::make_unique<CNotedRelease>());
+    value.back()->m_Times = &times;
+    value.back()->m_Thread = &thread;
+    CCmnBackgroundRelease::Release(std::move(value), CCmnBackgroundRelease::kFewestParts);
+    // Busy with what replaced the value, as a window laying it out: nothing is freed meanwhile.
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 100) {
+    }
+    QCOMPARE(times.load(), 0);
+    // Waiting for events in its loop, the thread lets the freeing start, long
+    // before the half second it waits at most for a thread that never waits.
+    QElapsedTimer idle;
+    idle.start();
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (times.load() == 1 || idle.elapsed() > 30000)
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
+    QCOMPARE(times.load(), 1);
+    QCOMPARE_LT(idle.elapsed(), 250);
 }
 
 QTEST_GUILESS_MAIN(TestCmnBackgroundRelease)
