@@ -69,9 +69,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWizard>
 
 #include <benchmark/benchmark.h>
@@ -212,6 +214,16 @@ void SettleWindow(qint64 ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
+// As SettleWindow, but the window waits for its events between them as the
+// program's own loop does: what the program leaves until the window is idle
+// (the freeing of a document it let go of) starts in this time.
+void SettleWindowIdle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // A document of `animals` animals with four user fields, as a breeder's herd book.
 bool WriteLargeDocument(const QString &path, int animals)
 {
@@ -274,8 +286,9 @@ void BM_WindowImportLargeHerd(benchmark::State &state)
             return result;
         });
         const bool opened = copied && window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
-        // What the installation left to the events (the list's layout, the chart) counts too.
-        SettleWindow(500);
+        // What the installation left to the events (the list's layout, the chart)
+        // and to the idle window (the freeing of the document it showed) counts too.
+        SettleWindowIdle(1500);
         if (gaps)
             NoteGaps(*gaps, &largestGap, &largestCpuGap);
 
@@ -320,8 +333,8 @@ void BM_WindowCloseLargeHerd(benchmark::State &state)
             CTestMessageBoxScope boxes;
             const CTestEventGapRecorder gaps;
             window.CloseAction()->trigger();
-            // What the close left to the events counts too.
-            SettleWindow(500);
+            // What the close left to the events and to the idle window counts too.
+            SettleWindowIdle(1500);
             NoteGaps(gaps, &largestGap, &largestCpuGap);
             if (window.HasDocument() || !boxes.Texts().isEmpty()) {
                 state.SkipWithError("the close did not end quietly");

@@ -14,7 +14,10 @@
 // merges each freed block with its free neighbours at once, on the pool's
 // thread: by default it keeps small blocks on lists that the next thread to
 // ask for a large block merges all at once, and after a million records that
-// would be the window's next paint, for a quarter of a second and more.
+// would be the window's next paint, for a quarter of a second and more. The
+// merged blocks wait on the arena's unsorted list, which the next request it
+// cannot serve from its caches sorts: the pool sorts them too, so that the
+// caller's next paint does not.
 class CCmnBackgroundRelease
 {
 public:
@@ -31,10 +34,10 @@ public:
         if (parts < kFewestParts)
             return;
         auto *held = new std::decay_t<T>(std::move(taken));
-        Run([held] { delete held; });
+        Run([held] { delete held; }, parts);
     }
 
 private:
-    // The work runs once, on a thread of the pool.
-    static void Run(std::function<void()> work);
+    // The work runs once, on a thread of the pool; `parts` as for Release.
+    static void Run(std::function<void()> work, qsizetype parts);
 };

@@ -1,8 +1,12 @@
 #include "cmnbackgroundrelease.h"
+#include "cmnsanitizerbuild.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -11,6 +15,9 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+
+#include <cstdio>
+#include <cstring>
 #endif
 
 // A large value handed over is let go of on another thread, once; a small one
@@ -24,6 +31,8 @@ private slots:
     void letsGoOnceWhereItsSizeSays_data();
     void letsGoOnceWhereItsSizeSays();
     void freedSmallBlocksAreMergedAtOnce();
+    void freedBlocksAreSortedApart();
+    void freesOnceThisThreadWaitsForEvents();
 };
 
 namespace {
@@ -40,6 +49,35 @@ struct CNotedRelease
         *m_Thread = QThread::currentThread();
     }
 };
+
+#if defined(__GLIBC__)
+// How many freed blocks wait on the unsorted list of this thread's arena, the
+// main one: glibc's report of its arenas names them first. Written into a
+// buffer made beforehand, so that the count asks the arena for nothing.
+class CUnsortedCount
+{
+public:
+    CUnsortedCount() : m_File(fmemopen(m_Text, sizeof m_Text - 1, "w")) {}
+    ~CUnsortedCount() { std::fclose(m_File); }
+
+    long Now()
+    {
+        std::rewind(m_File);
+        malloc_info(0, m_File);
+        std::fflush(m_File);
+        const char *heapEnd = std::strstr(m_Text, "</heap>");
+        const char *unsorted = std::strstr(m_Text, "<unsorted ");
+        if (!unsorted || (heapEnd && unsorted > heapEnd))
+            return 0;
+        const char *count = std::strstr(unsorted, "count=\"");
+        return count ? std::atol(count + 7) : -1;
+    }
+
+private:
+    char m_Text[1 << 16] = {};
+    FILE *m_File = nullptr;
+};
+#endif
 
 } // namespace
 
@@ -107,6 +145,60 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     QCOMPARE(unmerged, size_t(0));
 #endif
+}
+
+void TestCmnBackgroundRelease::freedBlocksAreSortedApart()
+{
+#if !defined(__GLIBC__) || defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
+    QSKIP("The arenas are glibc's own");
+#else
+    // Every other block stays, so that the freed ones cannot merge: each waits
+    // apart on the list, as a register's records do among the window's blocks.
+    constexpr int kBlocks = 100000;
+    std::vector<std::unique_ptr<char[]>> kept;
+    std::vector<std::unique_ptr<char[]>> freed;
+    kept.reserve(kBlocks);
+    freed.reserve(kBlocks);
+    for (int n = 0; n < kBlocks; ++n) {
+        freed.emplace_back(new char[size_t(24 + n % 40 * 24)]);
+        kept.emplace_back(new char[16]);
+    }
+    CUnsortedCount unsorted;
+    CCmnBackgroundRelease::Release(std::move(freed), qsizetype(kBlocks));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCOMPARE_LT(unsorted.Now(), long(kBlocks / 100));
+#endif
+}
+
+void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
+{
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    std::vector<std::unique_ptr<CNotedRelease>> value;
+    value.push_back(std::make_unique<CNotedRelease>());
+    value.back()->m_Times = &times;
+    value.back()->m_Thread = &thread;
+    CCmnBackgroundRelease::Release(std::move(value), CCmnBackgroundRelease::kFewestParts);
+    // Busy with what replaced the value, as a window laying it out: nothing is freed meanwhile.
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 100) {
+    }
+    QCOMPARE(times.load(), 0);
+    // Waiting for events in its loop, the thread lets the freeing start, long
+    // before the half second it waits at most for a thread that never waits.
+    QElapsedTimer idle;
+    idle.start();
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (times.load() == 1 || idle.elapsed() > 30000)
+            loop.quit();
+    });
+    look.start(5);
+    loop.exec();
+    QCOMPARE(times.load(), 1);
+    QCOMPARE_LT(idle.elapsed(), 250);
 }
 
 QTEST_GUILESS_MAIN(TestCmnBackgroundRelease)
