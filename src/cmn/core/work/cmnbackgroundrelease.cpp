@@ -108,6 +108,9 @@ struct SBackgroundReleaseQueue
     std::mutex m_IdleLock;
     std::condition_variable m_IdleChanged;
     quint64 m_Idle = 0;
+    // The dispatcher that tells it, touched on the windows' thread only: each
+    // application has its own, and a test may make several in turn.
+    QPointer<QAbstractEventDispatcher> m_Watched;
 };
 
 // Never destroyed: the pool's threads may still be taking their last work while
@@ -170,10 +173,8 @@ bool WatchWindowsIdle(SBackgroundReleaseQueue &queue)
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher)
         return false;
-    // Each application has its dispatcher; a test may make several in turn.
-    static QPointer<QAbstractEventDispatcher> watched;
-    if (watched != dispatcher) {
-        watched = dispatcher;
+    if (queue.m_Watched != dispatcher) {
+        queue.m_Watched = dispatcher;
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
                          [&queue] { NoteIdle(queue); });
         QObject::connect(app, &QCoreApplication::aboutToQuit, dispatcher, [&queue] { NoteIdle(queue); });
