@@ -11,8 +11,10 @@
 #include <QtDebug>
 
 // The evidence of a whole file of delimited text as the import gathers it: UTF-8,
-// a header line, the separator given, the column set's default sex words.
-inline CBioImportEvidence OrvGatheredEvidence(QByteArray bytes, QChar separator = QLatin1Char(','))
+// a header line (on the table's line given, from 1), the separator given, the
+// column set's default sex words.
+inline CBioImportEvidence OrvGatheredEvidence(QByteArray bytes, QChar separator = QLatin1Char(','),
+                                              qsizetype tableLine = 1)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
@@ -20,6 +22,7 @@ inline CBioImportEvidence OrvGatheredEvidence(QByteArray bytes, QChar separator 
     format.SetCommaSeparated(true);
     format.SetSeparator(separator);
     format.SetHeaderFlag(true);
+    format.SetTableLine(tableLine);
     format.SetTrimFlag(true);
     CBioImportCols defaults;
     defaults.SetDefaults();

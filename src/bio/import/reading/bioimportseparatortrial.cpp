@@ -62,11 +62,16 @@ void CBioImportSeparatorTrial::Measure(const CBioImportEvidence &evidence, const
         .Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat, &evidence, &notes);
     const CBioImportContradictions contradictions(evidence, evidence.SpreadRows(), cols);
     const qsizetype links = contradictions.Links() + SeparatorTrialOtherwiseLinks(evidence.SpreadRows(), cols);
-    m_Registers.append(SRegister{reading.m_Format.Separator(), links, contradictions.Unsound()});
+    m_Registers.append(
+        SRegister{reading.m_Format.Separator(), links, contradictions.Unsound(), BioValidateImportCols(cols.m_Cols)});
 }
 
 bool CBioImportSeparatorTrial::SRegister::Betters(const SRegister &other) const
 {
+    // Columns the import refuses (no key, a field in two columns) make no
+    // register: any it takes betters them, whatever its contradictions.
+    if (m_Refusal.isEmpty() != other.m_Refusal.isEmpty())
+        return m_Refusal.isEmpty();
     return (m_Links > other.m_Links && m_Unsound <= other.m_Unsound)
            || (m_Links >= other.m_Links && m_Unsound < other.m_Unsound);
 }
@@ -97,6 +102,16 @@ QString CBioImportSeparatorTrial::Note() const
         return QString();
     const SRegister &first = m_Registers.first();
     const auto count = [](qsizetype n) { return CmnIntWithThousands(qint32(qMin<qsizetype>(n, INT_MAX))); };
+    if (!first.m_Refusal.isEmpty()) {
+        QString refusal = first.m_Refusal;
+        if (refusal.endsWith(u'.'))
+            refusal.chop(1);
+        return QStringLiteral("The lines were read as separated by %1 rather than %2, which their first lines "
+                              "suggest: read with %2, the columns could not be imported (%3); read so, the register "
+                              "links %4 of the parents to animals of the file and holds %5 contradictions")
+            .arg(CCmnCsvFormat::SeparatorWords(best->m_Separator), CCmnCsvFormat::SeparatorWords(first.m_Separator),
+                 refusal, count(best->m_Links), count(best->m_Unsound));
+    }
     return QStringLiteral("The lines were read as separated by %1 rather than %2, which their first lines suggest: "
                           "read so, the register links %3 of the parents to animals of the file and holds %4 "
                           "contradictions (animals their own parent or ancestor, parents of the other sex or "

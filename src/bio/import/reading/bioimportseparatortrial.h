@@ -17,7 +17,8 @@ struct CBioImportFileReading;
 // do (animals their own parent or ancestor, parents of the other sex or younger
 // than their offspring). Another
 // separator is taken only where its register is better on one and no worse on
-// the other; else the first stands, as the lines chose it.
+// the other; else the first stands, as the lines chose it. A reading whose
+// columns the import refuses (no key among them) gives way to any it takes.
 class CBioImportSeparatorTrial
 {
 public:
@@ -47,6 +48,9 @@ private:
         QChar m_Separator;
         qsizetype m_Links = 0;
         qsizetype m_Unsound = 0;
+        // Why the import would refuse the columns deduced (no key among them, a
+        // field in two); empty where it takes them.
+        QString m_Refusal;
 
         bool Betters(const SRegister &other) const;
     };

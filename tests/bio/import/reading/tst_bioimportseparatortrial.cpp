@@ -1,0 +1,88 @@
+#include "bioimportcols.h"
+#include "bioimportfilereading.h"
+#include "bioimportheadings.h"
+#include "bioimportseparatortrial.h"
+#include "importevidencetesting.h"
+
+#include <QTest>
+
+// The separator of a file whose readings leave it in doubt is the one whose
+// register is better: more parents linked, no more contradictions. Columns the
+// import would refuse are no register to weigh.
+class TestBioImportSeparatorTrial : public QObject
+{
+    Q_OBJECT
+private slots:
+    void takesTheReadingItsRegisterProves_data();
+    void takesTheReadingItsRegisterProves();
+};
+
+void TestBioImportSeparatorTrial::takesTheReadingItsRegisterProves_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QChar>("first");
+    QTest::addColumn<qsizetype>("firstTableLine");
+    QTest::addColumn<QChar>("other");
+    QTest::addColumn<qsizetype>("otherTableLine");
+    QTest::addColumn<QChar>("best");
+    QTest::addColumn<QString>("note");
+
+    // Max's parents are of the other sex than their roles. Read by TABs below
+    // the address, the register links them with that contradiction; read by
+    // the points of the address and the weights, Odin's line twice leaves no
+    // column of values to tell the animals apart: no key, nothing to
+    // contradict, and the import would refuse it.
+    const QByteArray address("Hauptstr. 5, 53111 Bonn\n"
+                             "ID\tName\tSex\tSire\tDam\tBorn\tWeight\n"
+                             "A1\tRex\tM\t\t\t2015-04-02\t20.5\n"
+                             "A2\tBella\tF\t\t\t2016-05-12\t18.2\n"
+                             "A3\tMax\tM\tA2\tA1\t2019-03-30\t12.4\n"
+                             "A4\tIda\tF\tA1\tA2\t2020-07-14\t11.0\n"
+                             "A5\tOdin\tM\tA1\tA2\t2021-01-09\t9.7\n"
+                             "A5\tOdin\tM\tA1\tA2\t2021-01-09\t9.7\n");
+    QTest::newRow("the lines' choice without a key gives way")
+        << address << QChar(u'.') << qsizetype(1) << QChar(u'\t') << qsizetype(2) << QChar(u'\t')
+        << QStringLiteral(
+               "The lines were read as separated by TABs rather than \".\", which their first lines suggest: "
+               "read with \".\", the columns could not be imported (No column is marked \"Animal ID\": one "
+               "must be, as it tells the animals apart); read so, the register links 8 of the parents to "
+               "animals of the file and holds 2 contradictions");
+    QTest::newRow("a rival without a key does not better a contradicted register")
+        << address << QChar(u'\t') << qsizetype(2) << QChar(u'.') << qsizetype(1) << QChar(u'\t') << QString();
+    // Both readings have a key: the contradiction-free one stands though the
+    // other links more, as before.
+    const QByteArray keyed("ID\tName\tSex\tSire\tDam\tWeight\n"
+                           "A1\tRex\tM\t\t\t20.5\n"
+                           "A2\tBella\tF\t\t\t18.2\n"
+                           "A3\tMax\tM\tA2\tA1\t12.4\n");
+    QTest::newRow("of two keyed readings, the sound one stands")
+        << keyed << QChar(u'.') << qsizetype(1) << QChar(u'\t') << qsizetype(1) << QChar(u'.') << QString();
+}
+
+void TestBioImportSeparatorTrial::takesTheReadingItsRegisterProves()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QChar, first);
+    QFETCH(qsizetype, firstTableLine);
+    QFETCH(QChar, other);
+    QFETCH(qsizetype, otherTableLine);
+    QFETCH(QChar, best);
+    QFETCH(QString, note);
+
+    const CBioImportHeadings headings;
+    CBioImportSeparatorTrial trial(headings);
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    for (const auto &[separator, tableLine] : {std::pair{first, firstTableLine}, std::pair{other, otherTableLine}}) {
+        CBioImportFileReading reading;
+        reading.m_Format.SetSeparator(separator);
+        reading.m_MaleWords = defaults.m_MaleWords;
+        reading.m_FemaleWords = defaults.m_FemaleWords;
+        trial.Measure(OrvGatheredEvidence(bytes, separator, tableLine), reading);
+    }
+    QCOMPARE(trial.Best(), best);
+    QCOMPARE(trial.Note(), note);
+}
+
+QTEST_GUILESS_MAIN(TestBioImportSeparatorTrial)
+#include "tst_bioimportseparatortrial.moc"
