@@ -50,6 +50,16 @@ struct CNotedRelease
     }
 };
 
+// A value of one noted release, telling how often and where it was freed.
+std::vector<std::unique_ptr<CNotedRelease>> NotedValue(std::atomic<int> &times, std::atomic<QThread *> &thread)
+{
+    std::vector<std::unique_ptr<CNotedRelease>> value;
+    value.push_back(std::make_unique<CNotedRelease>());
+    value.back()->m_Times = &times;
+    value.back()->m_Thread = &thread;
+    return value;
+}
+
 #if defined(__GLIBC__)
 // How many freed blocks wait on the unsorted list of this thread's arena, the
 // main one: glibc's report of its arenas names them first. Written into a
@@ -98,10 +108,7 @@ void TestCmnBackgroundRelease::letsGoOnceWhereItsSizeSays()
 
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
-    std::vector<std::unique_ptr<CNotedRelease>> value;
-    value.push_back(std::make_unique<CNotedRelease>());
-    value.back()->m_Times = &times;
-    value.back()->m_Thread = &thread;
+    std::vector<std::unique_ptr<CNotedRelease>> value = NotedValue(times, thread);
     CCmnBackgroundRelease::Release(std::move(value), parts);
     QVERIFY(value.empty());
     if (!elsewhere)
@@ -174,10 +181,7 @@ void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
 {
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
-    std::vector<std::unique_ptr<CNotedRelease>> value;
-    value.push_back(std::make_unique<CNotedRelease>());
-    value.back()->m_Times = &times;
-    value.back()->m_Thread = &thread;
+    std::vector<std::unique_ptr<CNotedRelease>> value = NotedValue(times, thread);
     CCmnBackgroundRelease::Release(std::move(value), CCmnBackgroundRelease::kFewestParts);
     // Busy with what replaced the value, as a window laying it out: nothing is freed meanwhile.
     QElapsedTimer busy;
