@@ -66,8 +66,20 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
 // contradiction of it: "0210" in the sire's column of the row whose chip is 210.
 bool CBioImportKeyElection::SVotes::Beats(const SVotes &other) const
 {
+    if (WrittenAsAgainstOtherwise(other))
+        return true;
+    if (other.WrittenAsAgainstOtherwise(*this))
+        return false;
     return std::tuple(m_Firm - m_Own, m_Whole, m_Hits - m_Own, -m_Own, m_Sexed) > std::tuple(
                other.m_Firm - other.m_Own, other.m_Whole, other.m_Hits - other.m_Own, -other.m_Own, other.m_Sexed);
+}
+
+// "6" for the sixth animal's 6 is plain proof; "0329" for a chip's 329 holds
+// only if the writer dropped the zeros, so it yields where the file names as
+// many animals by another column as it stands.
+bool CBioImportKeyElection::SVotes::WrittenAsAgainstOtherwise(const SVotes &other) const
+{
+    return m_Distinct == other.m_Distinct && m_Hits > m_Otherwise && other.NamedOnlyOtherwise();
 }
 
 bool CBioImportKeyElection::SVotes::NamedAlike(const SVotes &other) const
@@ -345,6 +357,11 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     m_Reason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
     if (m_Reason == KeyByValues)
         best = BreakTie(parents, given, best, bestVotes);
+    const SVotes keyVotes = Votes(parents, best);
+    for (const qsizetype c : std::as_const(candidates)) {
+        if (c != best && keyVotes.WrittenAsAgainstOtherwise(Votes(parents, c)))
+            m_OnlyOtherwise.append(c);
+    }
     return best;
 }
 
@@ -502,6 +519,11 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
                     .arg(m_Heading(rival), KeyElectionCount(own),
                          GetBioTerm(kBioTermAnimal, BioTermLowerCase | (own == 1 ? 0 : BioTermPlural)),
                          own == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    }
+    for (const qsizetype rival : m_OnlyOtherwise) {
+        note += QStringLiteral("; the sires and dams name as many values of the \"%1\" column, but only written "
+                               "otherwise than it")
+                    .arg(m_Heading(rival));
     }
     for (const auto &[rival, without] : m_Gapped) {
         note += QStringLiteral("; the \"%1\" column, which they name as much, leaves %2 %3 without a value")

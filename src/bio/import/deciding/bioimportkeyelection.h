@@ -66,10 +66,17 @@ private:
         bool m_Whole = false;      // it names every row: a key leaves no animal without one
         qsizetype m_Own = 0;       // of the hits, cells naming their own row
 
-        // Named by as many parents that are no candidate key themselves, a key
-        // that names every animal before one that leaves some without, then the
-        // one named by more in all, then the one that makes fewer animals their
-        // own parent, then the one whose animals have the parents' sex.
+        bool NamedOnlyOtherwise() const { return m_Hits > 0 && m_Otherwise == m_Hits; }
+        // Of two columns the parents name as many values of, one named as
+        // written and one only written otherwise.
+        bool WrittenAsAgainstOtherwise(const SVotes &other) const;
+
+        // Of as many values named, the column the parents write as it stands
+        // before one they name only written otherwise; else named by as many
+        // parents that are no candidate key themselves, a key that names every
+        // animal before one that leaves some without, then the one named by
+        // more in all, then the one that makes fewer animals their own parent,
+        // then the one whose animals have the parents' sex.
         bool Beats(const SVotes &other) const;
         // Named by as many parents, whatever they contradict.
         bool NamedAlike(const SVotes &other) const;
@@ -106,6 +113,8 @@ private:
     QList<std::pair<qsizetype, qsizetype>> m_Rivals;
     // Columns the parents name as much as the key's, by how many animals they leave without a value.
     QList<std::pair<qsizetype, qsizetype>> m_Gapped;
+    // Columns whose values the parents name as many of as the key's, but only written otherwise.
+    QList<qsizetype> m_OnlyOtherwise;
     // The last count of named cells: the note asks again what the election counted.
     struct SNamedCells
     {

@@ -723,6 +723,16 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
         << "The \"Tier\" column was taken as Animal ID: the sires and dams name 3 of its values (5 of the 6 parent "
            "cells that name an animal of the file, 5 of them written otherwise than the key)"
         << QStringList{} << QStringList{};
+    // As many animals named either way: a chip's 329 named only as "0329"
+    // yields to the animal numbers "6" names as they stand.
+    QTest::newRow("parents written otherwise yield to as many written as the key")
+        << QByteArray("Chip,Dier,Vader,Moeder\n861,5,0329,\n67,4,0329,0855\n329,6,,\n739,1,0901,\n690,2,,0855\n"
+                      "0460,3,VDH/2172,6\n")
+        << QStringList{"12,1,Chip", "1,1,Dier", "2,1,Vader", "3,1,Moeder"}
+        << "The \"Dier\" column was taken as Animal ID: the sires and dams name 1 of its values (1 of the 3 parent "
+           "cells that name an animal of the file); the sires and dams name as many values of the \"Chip\" column, "
+           "but only written otherwise than it"
+        << QStringList{} << QStringList{};
     QTest::newRow("lost leading zeros under the ID heading beside a stall one parent names")
         << QByteArray("ID,Stall,Sire,Dam,Sex\n0918,3,,,M\n0919,7,,,F\n0920,9,918,919,M\n0921,12,918,919,F\n"
                       "0922,15,920,7,M\n")
