@@ -963,6 +963,22 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"\"voorjaar 2011\" in the \"Born\" column is not a date",
                        "\"printemps 2016\" in the \"Born\" column is not a date"}
         << QStringList{"Possible misreading"};
+    // A code page the letters leave in doubt, and a key named only written otherwise
+    QTest::newRow("French headings settle a Windows-1252 file whose names read as Czech")
+        << QByteArray("Nom;P\xE8re;M\xE8re;Owner\r\n\xC9mile;;;J. Garc\xED" "a\r\nJos\xE9;\xC9mile;;\r\n"
+                      "S\xF8ren;\xC9mile;\x8A\xE1rka;\r\n\x8A\xE1rka;;;\r\n")
+        << QStringList{u"José: 0, , Émile, "_qs, u"Søren: 0, , Émile, Šárka"_qs, u"Émile: 1, , , "_qs,
+                       u"Šárka: 2, , , "_qs}
+        << QStringList{u"Émile: Owner=J. García"_qs} << QStringList{"which reads \"Père\" and \"Mère\" as headings"}
+        << QStringList{"in doubt"};
+    QTest::newRow("chips a parent names only with a zero beside animal numbers it names as written")
+        << QByteArray("Chip,Dier,Vader,Moeder\n861,5,0329,\n67,4,0329,0855\n329,6,,\n739,1,0901,\n690,2,,0855\n"
+                      "0460,3,VDH/2172,6\n")
+        << QStringList{"0329: 1, , , ", "0855: 2, , , ", "0901: 1, , , ", "1: 0, , 0901, ", "2: 0, , , 0855",
+                       "3: 0, , VDH/2172, 6", "4: 0, , 0329, 0855", "5: 0, , 0329, ", "6: 2, , , ", "VDH/2172: 1, , , "}
+        << QStringList{"3: Chip=0460", "6: Chip=329"}
+        << QStringList{"the sires and dams name as many values of the \"Chip\" column, but only written otherwise"}
+        << QStringList{"linked to 329"};
 }
 
 void TestMainWindowImport::breedersFiles()

@@ -158,7 +158,7 @@ CBioImportFileReading CBioImportAutomaticSteps::Reading(CBioImportFileReading gi
                                                         bool automaticFormat, QChar comment)
 {
     if (automaticEncoding)
-        given.m_Encoding = CmnDeduceTextEncoding(m_Sample, &m_WholeFile);
+        given.m_Encoding = CmnDeduceTextEncoding(m_Sample, &m_WholeFile, KnownHeading());
     if (automaticFormat)
         given.m_Format = DeduceFormat(SampleLines(given.m_Encoding), comment, nullptr, &m_Separator.emplace());
     return given;
@@ -172,6 +172,11 @@ bool CBioImportAutomaticSteps::ReconsiderQuote(CBioImportFileReading *reading, c
         return false;
     reading->m_Format = format;
     return true;
+}
+
+TCmnKnownWord CBioImportAutomaticSteps::KnownHeading() const
+{
+    return [this](const QString &word) { return m_Headings.Meaning(word).IsKnown(); };
 }
 
 QStringList CBioImportAutomaticSteps::SampleLines(const CCmnTextEncoding &encoding) const
@@ -257,6 +262,6 @@ QString CBioImportAutomaticSteps::CheckEncoding(const CCmnTextEncoding &encoding
                               "the file's encoding on the \"%3\" page of the import.")
             .arg(line)
             .arg(CmnCodecDisplayName(encoding.m_CodecName), encodingPage);
-    *notes = CmnTextEncodingNotes(m_WholeFile, encoding, m_File, encodingPage);
+    *notes = CmnTextEncodingNotes(m_WholeFile, encoding, m_File, encodingPage, KnownHeading());
     return QString();
 }

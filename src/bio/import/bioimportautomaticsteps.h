@@ -3,6 +3,7 @@
 #include "bioimportfilereading.h"
 #include "bioimportheadings.h"
 #include "bioimportuserfields.h"
+#include "cmncodepagedetection.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvseparatorchoice.h"
 #include "cmnoutcome.h"
@@ -61,6 +62,8 @@ public:
     CBioImportAutomaticSteps(QIODevice *file, const CBioReg &reg, const QList<CBioImportDocumentField> &documentFields);
 
     const CBioImportHeadings &Headings() const { return m_Headings; }
+    // A heading the table knows ("Père"): what settles a code page the letters leave in doubt.
+    TCmnKnownWord KnownHeading() const;
     const QByteArray &Sample() const { return m_Sample; }
 
     // The whole file read before the columns are chosen, from the reading given

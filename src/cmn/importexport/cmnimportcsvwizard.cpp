@@ -23,9 +23,9 @@ void CCmnImportCSVWizard::SetHeadingTest(std::function<bool(const QStringList &f
     m_FormatPage->ChoicePanel()->SetHeadingTest(std::move(test));
 }
 
-void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile)
+void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile, TCmnKnownWord known)
 {
-    m_EncodingPage->ChoicePanel()->SetWholeFile(wholeFile);
+    m_EncodingPage->ChoicePanel()->SetWholeFile(wholeFile, std::move(known));
 }
 
 void CCmnImportCSVWizard::SetWholeFileReading(const CCmnCsvQuoteVotes *votes, QChar provenSeparator)

@@ -33,8 +33,9 @@ public:
     // The test of a first line's words that the format page adds to its own rule.
     void SetHeadingTest(std::function<bool(const QStringList &fields)> test);
     // A scan of the whole file, which decides on the encoding page whether the
-    // file is UTF-8; the caller's, and it outlives the wizard.
-    void SetWholeFile(const CCmnUtf8Scanner *wholeFile);
+    // file is UTF-8; the caller's, and it outlives the wizard. known: the
+    // caller's words, which settle a code page the letters leave in doubt.
+    void SetWholeFile(const CCmnUtf8Scanner *wholeFile, TCmnKnownWord known = {});
     // How the whole file's lines vote on the quote, and the separator a reading
     // of the whole file proved (null where none did), which the format page then
     // takes over the sample's; the votes are the caller's, and outlive the wizard.

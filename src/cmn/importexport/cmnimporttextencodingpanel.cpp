@@ -31,7 +31,7 @@ QString CCmnImportTextEncodingPanel::Explanation()
 
 void CCmnImportTextEncodingPanel::DeduceEncoding()
 {
-    const CCmnTextEncoding deduced = CmnDeduceTextEncoding(*m_SampleBytes, m_WholeFile);
+    const CCmnTextEncoding deduced = CmnDeduceTextEncoding(*m_SampleBytes, m_WholeFile, m_KnownWord);
     m_Choice->SetDeduced(deduced);
     // A code page chosen without clear proof is shown here, where it is changed.
     CCmnUtf8Scanner sample;
@@ -40,7 +40,7 @@ void CCmnImportTextEncodingPanel::DeduceEncoding()
     const CCmnUtf8Scanner &scan = m_WholeFile ? *m_WholeFile : sample;
     QString doubt;
     if (!CmnReadsAsUtf8(scan)) {
-        const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(scan);
+        const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(scan, m_KnownWord);
         if (detection.CodecName() == deduced.m_CodecName)
             doubt = detection.Doubt();
     }

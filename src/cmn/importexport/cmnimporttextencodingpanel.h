@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmncodepagedetection.h"
 #include "cmnimportexporttextencodingbasepanel.h"
 
 #include <QByteArray>
@@ -21,8 +22,13 @@ public:
 
 
     // The scan of the whole file that decides whether it is UTF-8; the caller's,
-    // and it outlives the panel. Without one the sample decides.
-    void SetWholeFile(const CCmnUtf8Scanner *wholeFile) { m_WholeFile = wholeFile; }
+    // and it outlives the panel. Without one the sample decides. known: the
+    // reader's words, which settle a code page the letters leave in doubt.
+    void SetWholeFile(const CCmnUtf8Scanner *wholeFile, TCmnKnownWord known = {})
+    {
+        m_WholeFile = wholeFile;
+        m_KnownWord = std::move(known);
+    }
     // The encoding the sample's byte-order mark and line ends show (and the whole
     // file's bytes) becomes the deduced one, and the custom one too while it follows.
     // A code page in doubt is said under the explanation, with the other.
@@ -43,4 +49,5 @@ private:
     QString *m_DecodedSample;
     QStringList *m_PreviewLines;
     const CCmnUtf8Scanner *m_WholeFile = nullptr;
+    TCmnKnownWord m_KnownWord;
 };

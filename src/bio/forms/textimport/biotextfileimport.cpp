@@ -118,7 +118,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         wizard.TextEncoding().SetDeduced(steps.FileReading().m_Encoding);
     if (formatChoice.m_Automatic)
         wizard.CsvFormat().SetDeduced(steps.FileReading().m_Format);
-    wizard.SetWholeFile(&steps.WholeFile());
+    wizard.SetWholeFile(&steps.WholeFile(), steps.KnownHeading());
     wizard.SetWholeFileReading(&steps.QuoteVotes(), steps.ProvenSeparator());
     wizard.FormatPage()->ChoicePanel()->SetDeducedFor(pageLines, pageComment, pageFormat);
     // The columns are deduced from the whole file, read as the earlier pages say.

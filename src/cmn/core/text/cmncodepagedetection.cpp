@@ -321,7 +321,8 @@ double CCmnCodePageDetection::SReading::Score() const
     return m_Prior + m_DetectorConfidence / 25.0 - faults;
 }
 
-CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8)
+CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8,
+                                             const TCmnKnownWord &known)
 {
     const SCodePageLetterHomes homes = CodePageLetterHomes();
     const double detectorShare = CodePageDetectorShare(highByteLines);
@@ -373,11 +374,54 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
             m_Rival = i;
     }
     m_InDoubt = m_Rival >= 0 && Taken().Score() - Rival().Score() < kCodePageClearLead;
+    if (!m_InDoubt || !known)
+        return;
+    // Letters alone leave it open; a word the reader knows is the file's own.
+    const QStringList taken = KnownWords(Taken(), known);
+    const QStringList rival = KnownWords(Rival(), known);
+    if (taken.size() == rival.size())
+        return;
+    if (rival.size() > taken.size())
+        std::swap(m_Taken, m_Rival);
+    m_KnownWords = std::max(taken, rival, [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });
+    m_InDoubt = false;
 }
 
-CCmnCodePageDetection CCmnCodePageDetection::OfScan(const CCmnUtf8Scanner &scan)
+CCmnCodePageDetection CCmnCodePageDetection::OfScan(const CCmnUtf8Scanner &scan, const TCmnKnownWord &known)
 {
-    return CCmnCodePageDetection(scan.HighByteLines(), scan.HighByteLinesEndInCr(), scan.MultibyteCount() > 0);
+    return CCmnCodePageDetection(scan.HighByteLines(), scan.HighByteLinesEndInCr(), scan.MultibyteCount() > 0, known);
+}
+
+QStringList CCmnCodePageDetection::KnownWords(const SReading &reading, const TCmnKnownWord &known)
+{
+    QStringList words;
+    const QString &text = reading.m_Text;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at;
+        bool beyondAscii = false;
+        for (; end < text.size() && !IsCodePageWordStop(text.at(end)); ++end)
+            beyondAscii = beyondAscii || text.at(end).unicode() >= 0x80;
+        if (beyondAscii) {
+            const QString word = text.mid(at, end - at);
+            if (!words.contains(word) && known(word))
+                words.append(word);
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+QString CCmnCodePageDetection::KnownWordsNote() const
+{
+    QStringList quoted;
+    for (const QString &word : m_KnownWords)
+        quoted.append(QStringLiteral("\"%1\"").arg(word));
+    const QString words = quoted.size() == 1 ? quoted.first()
+                                             : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", "))
+                                                   + QStringLiteral(" and ") + quoted.last();
+    return QStringLiteral("The file is not UTF-8 and was read as %1, which reads %2 as headings the import knows; "
+                          "%3 reads its letters nearly as well%4")
+        .arg(Taken().m_CodecName, words, Rival().m_CodecName, Example());
 }
 
 QString CCmnCodePageDetection::Faults(const SReading &reading) const
@@ -476,6 +520,8 @@ QString CCmnCodePageDetection::Note(const QString &encodingPage) const
                               "reads alike")
             .arg(taken.m_CodecName);
     }
+    if (!m_KnownWords.isEmpty())
+        return KnownWordsNote();
     if (m_InDoubt) {
         return QStringLiteral("The file is not UTF-8 and its code page is in doubt: %1; choose the file's encoding on "
                               "the \"%2\" page if its names read wrong")

@@ -3,8 +3,15 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class CCmnUtf8Scanner;
+
+// Whether a reader of the file knows a word as it stands (a heading of its
+// table, "Père"): a reading that makes more of them is the file's.
+using TCmnKnownWord = std::function<bool(const QString &word)>;
 
 // Which single-byte code page a file that is no UTF-8 was written in, among the
 // common ones of Western, Central and Eastern Europe and the old Mac. ICU's
@@ -17,7 +24,9 @@ class CCmnUtf8Scanner;
 //
 // The decision carries its proof: the note says which code page was taken and
 // why, or, where another reads the bytes otherwise and nearly as well, that the
-// choice is in doubt, with a word as each reads it.
+// choice is in doubt, with a word as each reads it. Where the reader's own words
+// settle such a doubt ("Père" against "Pčre"), the one that reads more of them
+// is taken, and the note names them.
 class CCmnCodePageDetection
 {
 public:
@@ -25,10 +34,11 @@ public:
     // lines end in CR alone. With mixedUtf8, where the file holds UTF-8 characters
     // too, UTF-8 with the other bytes in Windows-1252 is a candidate of its own,
     // called "UTF-8" (see CmnDecodeUtf8WithFallback).
-    CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8 = false);
+    CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8 = false,
+                          const TCmnKnownWord &known = {});
     // From the lines the scan of a file collected, UTF-8 a candidate where it
     // holds UTF-8 characters.
-    static CCmnCodePageDetection OfScan(const CCmnUtf8Scanner &scan);
+    static CCmnCodePageDetection OfScan(const CCmnUtf8Scanner &scan, const TCmnKnownWord &known = {});
 
     // The registry's name of the code page taken; Windows-1252's without bytes
     // beyond ASCII to weigh.
@@ -72,6 +82,9 @@ public:
 
 private:
     QString Faults(const SReading &reading) const;
+    // The distinct words beyond ASCII of the reading that the reader knows.
+    static QStringList KnownWords(const SReading &reading, const TCmnKnownWord &known);
+    QString KnownWordsNote() const;
     // The first word that the two readings read otherwise, in each reading.
     bool DifferingWord(const SReading &other, QString *taken, QString *theirs) const;
     // " ("word" would read "word")" for the rival's first word read otherwise, or "".
@@ -84,4 +97,6 @@ private:
     qsizetype m_Taken = 0;
     qsizetype m_Rival = -1;
     bool m_InDoubt = false;
+    // The reader's words that settled a doubt, as the code page taken reads them.
+    QStringList m_KnownWords;
 };

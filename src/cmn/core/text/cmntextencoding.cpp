@@ -131,7 +131,8 @@ QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encodi
     return QString();
 }
 
-CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile)
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile,
+                                       const TCmnKnownWord &known)
 {
     CCmnTextEncoding encoding;
     // UTF-32's little-endian mark begins with UTF-16's, so it is tested first.
@@ -157,7 +158,7 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
         } else if (const CCmnUtf8Scanner &scan = wholeFile ? *wholeFile : sample; !CmnReadsAsUtf8(scan)) {
             // The registry's own name, so that the encoding lists show it as one
             // of their entries.
-            encoding.m_CodecName = CCmnCodePageDetection::OfScan(scan).CodecName();
+            encoding.m_CodecName = CCmnCodePageDetection::OfScan(scan, known).CodecName();
         }
     }
 

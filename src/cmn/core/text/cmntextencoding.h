@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "cmncodepagedetection.h"
+
 class CCmnUtf8Scanner;
 class QIODevice;
 class QTextCodec;
@@ -46,8 +48,10 @@ public:
 // UTF-8 (see CmnReadsAsUtf8 and CCmnCodePageDetection), else "LOCALE".
 //
 // The bytes are a file's first; a scan of the whole file, when given, decides
-// with them whether it is UTF-16 and alone whether it is UTF-8.
-CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile = nullptr);
+// with them whether it is UTF-16 and alone whether it is UTF-8. known: the
+// reader's words, which settle a code page the letters leave in doubt.
+CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Scanner *wholeFile = nullptr,
+                                       const TCmnKnownWord &known = {});
 // Whether bytes with that scan are read as UTF-8, with the bytes that are no UTF-8
 // among them in Windows-1252, rather than in a code page throughout: where they
 // hold one whole UTF-8 character beyond ASCII, unless their lines read better in

@@ -108,11 +108,12 @@ QString Utf8InCodePageNote(const CCmnUtf8Scanner &wholeFile, const QTextCodec &c
 
 // The code page a file that is no UTF-8 was read in, and why, where the program
 // chose it: the detection's own choice, not one the user made.
-QString CodePageNote(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, const QString &encodingPage)
+QString CodePageNote(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, const QString &encodingPage,
+                     const TCmnKnownWord &known)
 {
     if (CmnReadsAsUtf8(wholeFile) || wholeFile.HighByteLines().isEmpty())
         return QString();
-    const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(wholeFile);
+    const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(wholeFile, known);
     if (detection.CodecName() != taken.m_CodecName)
         return QString();
     return detection.Note(encodingPage);
@@ -141,13 +142,13 @@ QString NulNote(const CCmnUtf8Scanner &wholeFile)
 } // namespace
 
 QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, QIODevice *file,
-                                 const QString &encodingPage)
+                                 const QString &encodingPage, const TCmnKnownWord &known)
 {
     const QTextCodec *codec = CmnCodecForName(taken.m_CodecName);
     if (!codec)
         return QStringList();
     QStringList notes;
-    if (const QString note = CodePageNote(wholeFile, taken, encodingPage); !note.isEmpty())
+    if (const QString note = CodePageNote(wholeFile, taken, encodingPage, known); !note.isEmpty())
         notes.append(note);
     if (const QString note = Utf16Note(wholeFile, *codec, taken.m_CodecName, encodingPage); !note.isEmpty())
         notes.append(note);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "cmncodepagedetection.h"
+
 class CCmnTextEncoding;
 class CCmnUtf8Scanner;
 class QIODevice;
@@ -22,5 +24,6 @@ class QIODevice;
 // which the encoding is chosen. The file is read again, and left at its start,
 // only for the word of the UTF-8 note; when it cannot be read, the note goes
 // without the word. No notes for a codec the registry does not know.
+// known: the reader's words, as the encoding's deduction weighed them.
 QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, QIODevice *file,
-                                 const QString &encodingPage);
+                                 const QString &encodingPage, const TCmnKnownWord &known = {});

@@ -4,6 +4,7 @@
 #include "testdata.h"
 
 #include <QRandomGenerator>
+#include <QSet>
 #include <QFile>
 #include <QTest>
 #include <QTextCodec>
@@ -151,12 +152,12 @@ QByteArray Lines(const char *codec, const QStringList &names, const char *lineEn
     return Encoded(codec, LinesText(names, lineEnd));
 }
 
-CCmnCodePageDetection Detect(const QByteArray &bytes)
+CCmnCodePageDetection Detect(const QByteArray &bytes, const TCmnKnownWord &known = {})
 {
     CCmnUtf8Scanner scan;
     scan.Feed(bytes.constData(), bytes.size());
     scan.Finish();
-    return CCmnCodePageDetection::OfScan(scan);
+    return CCmnCodePageDetection::OfScan(scan, known);
 }
 
 // The bytes as a candidate the detection names reads them.
@@ -216,6 +217,8 @@ private slots:
     void shortFilesOfNames_data();
     void shortFilesOfNames();
     void shortFilesReadAsWrittenOrInDoubt();
+    void knownWordsSettleADoubt_data();
+    void knownWordsSettleADoubt();
     void scanCollectsOnlyLinesBeyondUtf8();
 };
 
@@ -457,6 +460,54 @@ void TestCmnCodePageDetection::scanCollectsOnlyLinesBeyondUtf8()
     scan.Feed(large.constData(), large.size());
     QCOMPARE(scan.HighByteLines().size(), CCmnUtf8Scanner::kHighByteLinesCap);
     QVERIFY(scan.HighByteLinesEndInCr());
+}
+
+void TestCmnCodePageDetection::knownWordsSettleADoubt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("codec");
+    // The other that reads the names nearly as well, or "" where none is in doubt.
+    QTest::addColumn<QString>("doubt");
+    QTest::addColumn<QString>("note");
+
+    const QString windows1250 = QStringLiteral("windows-1250");
+    const QString windows1252 = QStringLiteral("windows-1252");
+    // Every letter of it is Czech in Windows-1250 ("Pčre", "Sřren", "Šárka"),
+    // but French headings read as headings only in Windows-1252.
+    const QStringList french = {QStringLiteral("Nom;Père;Mère;Owner"), QStringLiteral("Émile;;;J. García"),
+                                QStringLiteral("José;;;"), QStringLiteral("Søren;;;"), QStringLiteral("Šárka;;;")};
+    QTest::newRow("headings read in one code page only")
+        << Lines("windows-1252", french) << windows1252 << QString()
+        << "The file is not UTF-8 and was read as windows-1252, which reads \"Père\" and \"Mère\" as headings the "
+           "import knows; windows-1250 reads its letters nearly as well (\"Søren\" would read \"Sřren\")";
+    // The same bytes under headings of plain letters: the doubt stays, and is said.
+    QStringList plain = french;
+    plain.first() = QStringLiteral("Name;Sire;Dam");
+    QTest::newRow("headings of plain letters") << Lines("windows-1252", plain) << windows1252 << windows1250 << "";
+    // A clear reading stands, whatever one word reads as in another.
+    QTest::newRow("a clear reading stands")
+        << Lines("windows-1250", {QStringLiteral("Jméno;Pčre"), QStringLiteral("Dvořák;Šťastný"),
+                                  QStringLiteral("Jiří;Dvořák")})
+        << windows1250 << QString() << "";
+}
+
+void TestCmnCodePageDetection::knownWordsSettleADoubt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, codec);
+    QFETCH(QString, doubt);
+    QFETCH(QString, note);
+
+    const QSet<QString> headings{QStringLiteral("Père"), QStringLiteral("Mère"), QStringLiteral("Nom")};
+    const CCmnCodePageDetection detection =
+        Detect(bytes, [&headings](const QString &word) { return headings.contains(word); });
+    const QString said = detection.Note(QStringLiteral("Character Encoding"));
+    QVERIFY2(detection.CodecName() == codec, qPrintable(said));
+    QVERIFY2(detection.IsInDoubt() == !doubt.isEmpty(), qPrintable(said));
+    if (!doubt.isEmpty())
+        QCOMPARE(detection.RivalName(), doubt);
+    if (!note.isEmpty())
+        QCOMPARE(said, note);
 }
 
 QTEST_GUILESS_MAIN(TestCmnCodePageDetection)
