@@ -580,6 +580,7 @@ private:
         }
         if (proof.m_Column < 0)
             return;
+        m_SexByRoles = true;
         if (proof.m_Replaced >= 0) {
             // The heading's column keeps its values as written in a field of its own.
             SetUser(proof.m_Replaced, Label(proof.m_Replaced));
@@ -665,7 +666,9 @@ private:
     // all of the other sex: the heading stands, and a note says so.
     void NoteContradictions()
     {
-        if (!m_WholeFile)
+        // The evidence counted the sexes with the words in force before the
+        // parents' roles proved others: its males may be the mares.
+        if (!m_WholeFile || m_SexByRoles)
             return;
         constexpr qsizetype kFewestSexed = 3;
         for (const qint32 field :
@@ -831,6 +834,8 @@ private:
     // A parent's column was taken by its place, the sexes of the animals it
     // names unknown: its role proves no sex word.
     bool m_RolesByPlace = false;
+    // The sex's column or words were proven by the parents' roles.
+    bool m_SexByRoles = false;
     // By a parent's ID field, the column taken for it over the headings' order.
     QHash<qint32, qsizetype> m_ParentChoice;
     // By a parent's field, the column taken for it over others its values read as alike.

@@ -1175,6 +1175,12 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
         << SwedishHerd(3, "Sex", {{"S0", "M"}, {"D0", "F"}}) << "4,1,Sex" << "M,MALE,hane" << "F,FEMALE,hona"
         << QStringList{"The \"Sex\" column was taken as Sex: \"M\", \"hane\" are the words of the sires of the file, "
                        "\"F\", \"hona\" of the dams"};
+    // A stud book's "M" is the mare: the sexes the default words read ("M" male)
+    // are no contradiction of the dams' heading once the roles prove the words.
+    QTest::newRow("a stud book's S and M, M for the dams")
+        << SwedishHerd(3, "Sex").replace("hane", "S").replace("hona", "M") << "4,1,Sex" << "MALE" << "F,FEMALE,M"
+        << QStringList{"The \"Sex\" column was taken as Sex: \"S\" is the word of the sires of the file, \"M\" of the "
+                       "dams; the roles outrank the list of sex words, which reads \"M\" as male"};
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents()
