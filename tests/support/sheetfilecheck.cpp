@@ -379,8 +379,10 @@ void CSheetFileCheck::CheckParentsWrittenOtherwise()
         const QString &heading = m_Sheet.m_Headings.at(c);
         const auto said = std::count_if(m_Messages.begin(), m_Messages.end(), [&](const QString &message) {
             // The column as such: other messages may quote its heading as a word, and
-            // the separator's note one of its cells as an example, with a count of its own.
+            // the separator's note one of its cells as an example, with a count of its
+            // own; a note of the column's sexes may hold the same count by chance.
             return message.contains(QStringLiteral("\"%1\" column").arg(heading))
+                   && message.contains(QStringLiteral("written otherwise"))
                    && !message.startsWith(QStringLiteral("The lines were read as separated by"))
                    && SheetHoldsCount(message, count)
                    && (forms.size() > kFormsNamed
