@@ -386,7 +386,8 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     // The whole file's heading where it was read: the sample may end inside a long one.
     const CBioImportEvidence *evidence =
         m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
-    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
+    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers,
+                                               evidence ? *m_Rows : RowsOfFields(std::numeric_limits<qsizetype>::max()),
                                                deduced.m_DateFormat, evidence, &m_DeductionNotes, &m_DeductionFacts);
     m_Choice->SetDeduced(deduced);
     if (ownSet)
@@ -556,7 +557,7 @@ bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, 
     };
     for (const QString &header : *m_Headers)
         separators = separators || holdsSeparator(header);
-    for (const QStringList &row : *m_Rows) {
+    for (const QStringList &row : RowsOfFields(2)) {
         oneColumn = oneColumn && row.size() <= 1;
         separators = separators || (!row.isEmpty() && holdsSeparator(row.front()));
     }
@@ -632,8 +633,9 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateColumnHeaders()
 void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
 {
     const CCmnSlotBlocker blocker(this);
-    const qsizetype shown = std::min<qsizetype>(m_Rows->size(), kPreviewRows);
-    const bool more = m_Rows->size() > kPreviewRows;
+    const QList<QStringList> &rows = RowsOfFields(m_Table->columnCount());
+    const qsizetype shown = std::min<qsizetype>(rows.size(), kPreviewRows);
+    const bool more = rows.size() > kPreviewRows;
     const QStringList &headers = FileHeaders();
     const bool header = !headers.isEmpty();
     QStringList labels{QStringLiteral("Field"), QStringLiteral("Type"), QStringLiteral("Label")};
@@ -656,10 +658,15 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
         if (header)
             preview(row++, column, headers.value(column));
         for (qsizetype sample = 0; sample < shown; ++sample)
-            preview(row++, column, m_Rows->at(sample).value(column));
+            preview(row++, column, rows.at(sample).value(column));
         if (more)
             preview(row, column, QStringLiteral("..."));
     }
+}
+
+const QList<QStringList> &CBioAutomaticOrCustomImportColsPanel::RowsOfFields(qsizetype fields) const
+{
+    return fields > m_KeptFields && m_WholeRows ? m_WholeRows() : *m_Rows;
 }
 
 // The headings as the columns were deduced from them: the whole file's where it

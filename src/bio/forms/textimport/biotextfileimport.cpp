@@ -54,6 +54,12 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         new CBioAutomaticOrCustomImportColsPage(&columns, &wizard.HeaderNames(), &wizard.PreviewRows());
     wizard.AddOwnPage(columnsPage);
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
+    // The rows keep the fields the page's table shows: a string for each cell
+    // of a heading of 10,000 columns holds the window's thread at the page's Next.
+    constexpr qsizetype kPreviewFields = CBioAutomaticOrCustomImportColsPanel::kMostShownColumns;
+    wizard.SetPreviewFields(kPreviewFields);
+    panel->SetWholeRows(kPreviewFields,
+                        [&wizard]() -> const QList<QStringList> & { return wizard.WholePreviewRows(); });
     CBioImportAutomaticSteps steps(file, reg, documentFields);
     const CBioImportHeadings &headings = steps.Headings();
     const CCmnCsvFormatDeduction::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
