@@ -41,9 +41,20 @@ void CCmnImportCSVFormatPanel::ParsePreviewRows()
 {
     m_ParsedFormat = m_Choice->Effective();
     m_WholeRows.reset();
-    const CCmnCsvParser parser(m_ParsedFormat);
-    *m_PreviewRows = parser.ParseRows(*m_PreviewLines, m_PreviewFields);
-    *m_HeaderNames = parser.ParseHeader(*m_PreviewLines);
+    const bool parsedBefore = m_ParsedBefore && m_ParsedBefore->m_Format == m_ParsedFormat
+                              && m_ParsedBefore->m_Fields == m_PreviewFields
+                              && m_ParsedBefore->m_Lines == *m_PreviewLines;
+    const SParsedPreview parsed =
+        parsedBefore ? *m_ParsedBefore : ParsePreview(*m_PreviewLines, m_ParsedFormat, m_PreviewFields);
+    *m_PreviewRows = parsed.m_Rows;
+    *m_HeaderNames = parsed.m_Names;
+}
+
+CCmnImportCSVFormatPanel::SParsedPreview
+CCmnImportCSVFormatPanel::ParsePreview(const QStringList &lines, const CCmnCsvFormat &format, qsizetype fields)
+{
+    const CCmnCsvParser parser(format);
+    return SParsedPreview{lines, format, fields, parser.ParseRows(lines, fields), parser.ParseHeader(lines)};
 }
 
 const QList<QStringList> &CCmnImportCSVFormatPanel::WholePreviewRows()

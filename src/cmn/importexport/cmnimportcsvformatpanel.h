@@ -60,6 +60,21 @@ public:
         m_DeducedFormat = format;
     }
 
+    // The rows (keeping at most the fields) and names of lines read in a format.
+    struct SParsedPreview
+    {
+        QStringList m_Lines;
+        CCmnCsvFormat m_Format;
+        qsizetype m_Fields = 0;
+        QList<QStringList> m_Rows;
+        QStringList m_Names;
+    };
+    static SParsedPreview ParsePreview(const QStringList &lines, const CCmnCsvFormat &format, qsizetype fields);
+    // The rows and names worked out off the GUI thread before the wizard: the
+    // page takes them while its lines, format and fields are these, as the cells
+    // of a heading of 100,000 columns take long to read.
+    void SetParsedFor(SParsedPreview parsed) { m_ParsedBefore = std::move(parsed); }
+
 protected:
     // Deduces before a load and parses after a save.
     void OnLoading() override { DeduceFormat(); }
@@ -72,6 +87,7 @@ private:
     qsizetype m_PreviewFields = std::numeric_limits<qsizetype>::max();
     CCmnCsvFormat m_ParsedFormat;
     std::optional<QList<QStringList>> m_WholeRows;
+    std::optional<SParsedPreview> m_ParsedBefore;
     CCmnCsvFormatDeduction::THeadingTest m_HeadingTest;
     const CCmnCsvQuoteVotes *m_QuoteVotes = nullptr;
     QChar m_ProvenSeparator;

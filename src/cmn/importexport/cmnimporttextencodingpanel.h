@@ -1,9 +1,13 @@
 #pragma once
 
 #include "cmnimportexporttextencodingbasepanel.h"
+#include "cmntextencoding.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class CCmnUtf8Scanner;
 
@@ -31,6 +35,18 @@ public:
     // when its codec is unknown.
     void DecodePreview();
 
+    // The sample decoded in an encoding, worked out off the GUI thread before
+    // the wizard: the page takes it while the sample and the encoding are these,
+    // as the first bytes of a heading of 100,000 columns take long to decode.
+    struct SDecodedSample
+    {
+        QByteArray m_Bytes;
+        CCmnTextEncoding m_Encoding;
+        QString m_Text;
+        QStringList m_Lines;
+    };
+    void SetDecodedFor(SDecodedSample decoded) { m_DecodedBefore = std::move(decoded); }
+
 protected:
     // Deduces before a load and decodes after a save.
     void OnLoading() override { DeduceEncoding(); }
@@ -43,4 +59,5 @@ private:
     QString *m_DecodedSample;
     QStringList *m_PreviewLines;
     const CCmnUtf8Scanner *m_WholeFile = nullptr;
+    std::optional<SDecodedSample> m_DecodedBefore;
 };

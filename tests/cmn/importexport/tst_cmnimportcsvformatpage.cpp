@@ -75,6 +75,8 @@ private slots:
     void previewKeepsTheShownFields_data();
     void previewKeepsTheShownFields();
     void keptFieldsAreTheWholeRowsFirst();
+    void takesTheRowsParsedBeforeOnlyForTheirLines_data();
+    void takesTheRowsParsedBeforeOnlyForTheirLines();
     void exportPageShowsThePresetFormat();
     void controlsHaveHelp();
 };
@@ -387,6 +389,42 @@ void TestCmnImportCSVFormatPage::keptFieldsAreTheWholeRowsFirst()
         for (qsizetype row = 0; row < whole.size(); ++row)
             QVERIFY2(page.m_PreviewRows.at(row) == whole.at(row).mid(0, bound), qPrintable(shown));
     }
+}
+
+void TestCmnImportCSVFormatPage::takesTheRowsParsedBeforeOnlyForTheirLines_data()
+{
+    QTest::addColumn<QString>("differs"); // what the rows parsed before were for
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("the same lines, format and fields") << "" << true;
+    QTest::newRow("other lines") << "lines" << false;
+    QTest::newRow("another format") << "format" << false;
+    QTest::newRow("other fields") << "fields" << false;
+}
+
+// The rows parsed off the GUI thread before the wizard stand for the page's own
+// parse only where they were read from what the page would read.
+void TestCmnImportCSVFormatPage::takesTheRowsParsedBeforeOnlyForTheirLines()
+{
+    QFETCH(QString, differs);
+    QFETCH(bool, taken);
+    const QStringList lines{"ID,Name,Sire", "1,Rex,2"};
+    CImportPage page(lines);
+    page.Panel()->SetPreviewFields(2);
+    QVERIFY(page.Exchange(false));
+    CCmnCsvFormat format = page.m_Choice.Effective();
+    if (differs == QLatin1String("format"))
+        format.SetHeaderFlag(false);
+    CCmnImportCSVFormatPanel::SParsedPreview before = CCmnImportCSVFormatPanel::ParsePreview(
+        differs == QLatin1String("lines") ? QStringList{"ID,Name,Sire", "2,Max,0"} : lines, format,
+        differs == QLatin1String("fields") ? 3 : 2);
+    // Marked, to tell them from the page's own parse.
+    before.m_Rows.append(QStringList{"parsed before"});
+    page.Panel()->SetParsedFor(before);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_PreviewRows.size() == 2, taken);
+    QCOMPARE(page.m_PreviewRows.value(0), (QStringList{"1", "Rex"}));
+    QCOMPARE(page.m_HeaderNames, (QStringList{"ID", "Name", "Sire"}));
 }
 
 void TestCmnImportCSVFormatPage::exportPageShowsThePresetFormat()
