@@ -70,13 +70,30 @@ QTableWidgetItem *ReadOnlyItem(const QString &text)
     return item;
 }
 
-// A cell narrower than a breeder's names cuts them short: its tip shows the
-// text whole, as written, markup and all.
-void ShowWholeInTip(QTableWidgetItem *item)
+// A cell of the file's preview, in blue and read-only. A cell narrower than a
+// breeder's names cuts them short: its tip shows the text whole, as written,
+// markup and all. Both are given when asked, not stored: a table of 300
+// columns holds thousands of these cells, made while the page opens.
+class CPreviewItem : public QTableWidgetItem
 {
-    if (!item->text().isEmpty())
-        item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpaceNoWrap));
-}
+public:
+    explicit CPreviewItem(const QString &text) : QTableWidgetItem(text)
+    {
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::ForegroundRole)
+            return QBrush(Qt::blue);
+        if (role == Qt::ToolTipRole) {
+            const QString whole = text();
+            return whole.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap));
+        }
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem *clone() const override { return new CPreviewItem(*this); }
+};
 
 // The species' sex words ("M,MALE,DOG,D") read whole rather than scrolled, up
 // to a width the page can spare.
@@ -646,12 +663,8 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
     m_Table->setRowCount(int(labels.size()));
     m_Table->setVerticalHeaderLabels(labels);
 
-    const QBrush blue(Qt::blue, Qt::SolidPattern);
     const auto preview = [&](int row, int column, const QString &text) {
-        QTableWidgetItem *item = ReadOnlyItem(text);
-        item->setForeground(blue);
-        ShowWholeInTip(item);
-        m_Table->setItem(row, column, item);
+        m_Table->setItem(row, column, new CPreviewItem(text));
     };
     for (int column = 0; column < m_Table->columnCount(); ++column) {
         int row = PreviewRow;
