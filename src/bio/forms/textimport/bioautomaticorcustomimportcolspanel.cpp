@@ -403,8 +403,8 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     // The whole file's heading where it was read: the sample may end inside a long one.
     const CBioImportEvidence *evidence =
         m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
-    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers,
-                                               evidence ? *m_Rows : RowsOfFields(std::numeric_limits<qsizetype>::max()),
+    const QList<QStringList> &rows = evidence ? *m_Rows : RowsOfFields(std::numeric_limits<qsizetype>::max());
+    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, rows,
                                                deduced.m_DateFormat, evidence, &m_DeductionNotes, &m_DeductionFacts);
     m_Choice->SetDeduced(deduced);
     if (ownSet)
