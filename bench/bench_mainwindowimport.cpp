@@ -81,6 +81,10 @@
 #include <algorithm>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 using OrvBench::CProgramScope;
@@ -394,6 +398,11 @@ void BM_WindowImportWideHeading(benchmark::State &state)
         const QString path = folder.filePath(QStringLiteral("wide-%1.csv").arg(++copy));
         const bool copied = QFile::copy(source, path);
         readSplitMs = std::max(readSplitMs, ReadAndSplitMs(bytes));
+#ifdef __GLIBC__
+        // The reading's memory goes back now, or the window's first request
+        // after it pays for merging and returning it to the system.
+        malloc_trim(0);
+#endif
         state.ResumeTiming();
         CTestMessageBoxScope boxes;
         std::optional<CTestEventGapRecorder> gaps;

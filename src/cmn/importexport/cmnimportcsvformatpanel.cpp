@@ -5,6 +5,8 @@
 #include "cmncsvformatdeduction.h"
 #include "cmncsvparser.h"
 
+#include <algorithm>
+
 CCmnImportCSVFormatPanel::CCmnImportCSVFormatPanel(qint32 pageFlags, CCmnAutomaticOrCustomCsvFormat *choice,
                                                    const QStringList *previewLines,
                                                    QList<QStringList> *previewRows, QStringList *headerNames,
@@ -37,7 +39,32 @@ void CCmnImportCSVFormatPanel::DeduceFormat()
 
 void CCmnImportCSVFormatPanel::ParsePreviewRows()
 {
-    const CCmnCsvFormat &format = m_Choice->Effective();
-    *m_PreviewRows = CCmnCsvParser(format).ParseRows(*m_PreviewLines);
-    *m_HeaderNames = CCmnCsvParser(format).ParseHeader(*m_PreviewLines);
+    m_ParsedFormat = m_Choice->Effective();
+    m_WholeRows.reset();
+    const bool parsedBefore = m_ParsedBefore && m_ParsedBefore->m_Format == m_ParsedFormat
+                              && m_ParsedBefore->m_Fields == m_PreviewFields
+                              && m_ParsedBefore->m_Lines == *m_PreviewLines;
+    const SParsedPreview parsed =
+        parsedBefore ? *m_ParsedBefore : ParsePreview(*m_PreviewLines, m_ParsedFormat, m_PreviewFields);
+    *m_PreviewRows = parsed.m_Rows;
+    *m_HeaderNames = parsed.m_Names;
+}
+
+CCmnImportCSVFormatPanel::SParsedPreview
+CCmnImportCSVFormatPanel::ParsePreview(const QStringList &lines, const CCmnCsvFormat &format, qsizetype fields)
+{
+    const CCmnCsvParser parser(format);
+    return SParsedPreview{lines, format, fields, parser.ParseRows(lines, fields), parser.ParseHeader(lines)};
+}
+
+const QList<QStringList> &CCmnImportCSVFormatPanel::WholePreviewRows()
+{
+    // Rows shorter than the bound kept every field.
+    const bool cut = std::any_of(m_PreviewRows->cbegin(), m_PreviewRows->cend(),
+                                 [this](const QStringList &row) { return row.size() >= m_PreviewFields; });
+    if (!cut)
+        return *m_PreviewRows;
+    if (!m_WholeRows)
+        m_WholeRows = CCmnCsvParser(m_ParsedFormat).ParseRows(*m_PreviewLines);
+    return *m_WholeRows;
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 class CCmnCsvQuoteVotes;
@@ -30,6 +31,13 @@ public:
     void DeduceFormat();
     // The rows and the column names of the lines, read with the format in force.
     void ParsePreviewRows();
+    // The most fields of a row the rows keep: a page that shows a few hundred
+    // columns need not hold each cell of a heading of 100,000 as a string. The
+    // names stay whole.
+    void SetPreviewFields(qsizetype fields) { m_PreviewFields = fields; }
+    // The rows of the last parse with every field, read when first asked, for a
+    // deduction that weighs every column.
+    const QList<QStringList> &WholePreviewRows();
     // Whether the fields of a first line are headings by their words, where the
     // deduction by letters and blanks takes them for data: the words are the
     // caller's to know.
@@ -52,6 +60,21 @@ public:
         m_DeducedFormat = format;
     }
 
+    // The rows (keeping at most the fields) and names of lines read in a format.
+    struct SParsedPreview
+    {
+        QStringList m_Lines;
+        CCmnCsvFormat m_Format;
+        qsizetype m_Fields = 0;
+        QList<QStringList> m_Rows;
+        QStringList m_Names;
+    };
+    static SParsedPreview ParsePreview(const QStringList &lines, const CCmnCsvFormat &format, qsizetype fields);
+    // The rows and names worked out off the GUI thread before the wizard: the
+    // page takes them while its lines, format and fields are these, as the cells
+    // of a heading of 100,000 columns take long to read.
+    void SetParsedFor(SParsedPreview parsed) { m_ParsedBefore = std::move(parsed); }
+
 protected:
     // Deduces before a load and parses after a save.
     void OnLoading() override { DeduceFormat(); }
@@ -61,6 +84,10 @@ private:
     const QStringList *m_PreviewLines;
     QList<QStringList> *m_PreviewRows;
     QStringList *m_HeaderNames;
+    qsizetype m_PreviewFields = std::numeric_limits<qsizetype>::max();
+    CCmnCsvFormat m_ParsedFormat;
+    std::optional<QList<QStringList>> m_WholeRows;
+    std::optional<SParsedPreview> m_ParsedBefore;
     CCmnCsvFormatDeduction::THeadingTest m_HeadingTest;
     const CCmnCsvQuoteVotes *m_QuoteVotes = nullptr;
     QChar m_ProvenSeparator;

@@ -33,6 +33,16 @@ void CCmnImportCSVWizard::SetWholeFileReading(const CCmnCsvQuoteVotes *votes, QC
     m_FormatPage->ChoicePanel()->SetWholeFileReading(votes, provenSeparator);
 }
 
+void CCmnImportCSVWizard::SetPreviewFields(qsizetype fields)
+{
+    m_FormatPage->ChoicePanel()->SetPreviewFields(fields);
+}
+
+const QList<QStringList> &CCmnImportCSVWizard::WholePreviewRows()
+{
+    return m_FormatPage->ChoicePanel()->WholePreviewRows();
+}
+
 QString CCmnImportCSVWizard::ReadingNote() const
 {
     const QChar separator = CsvFormat().Effective().Separator();

@@ -43,6 +43,10 @@ public:
     const QStringList &PreviewLines() const { return m_PreviewLines; }
     // The lines read with the format, as the format page left them.
     const QList<QStringList> &PreviewRows() const { return m_PreviewRows; }
+    // The most fields of a row PreviewRows keeps, for the page that shows them;
+    // WholePreviewRows gives them all, read when asked.
+    void SetPreviewFields(qsizetype fields);
+    const QList<QStringList> &WholePreviewRows();
     const QStringList &HeaderNames() const { return m_HeaderNames; }
 
     // What the file was read with and where to change it, for a message about

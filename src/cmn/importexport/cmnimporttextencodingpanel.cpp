@@ -56,5 +56,11 @@ void CCmnImportTextEncodingPanel::DeduceEncoding()
 
 void CCmnImportTextEncodingPanel::DecodePreview()
 {
-    *m_PreviewLines = CmnDecodeTextLines(*m_SampleBytes, m_Choice->Effective(), m_DecodedSample);
+    const CCmnTextEncoding &encoding = m_Choice->Effective();
+    if (m_DecodedBefore && m_DecodedBefore->m_Encoding == encoding && m_DecodedBefore->m_Bytes == *m_SampleBytes) {
+        *m_DecodedSample = m_DecodedBefore->m_Text;
+        *m_PreviewLines = m_DecodedBefore->m_Lines;
+        return;
+    }
+    *m_PreviewLines = CmnDecodeTextLines(*m_SampleBytes, encoding, m_DecodedSample);
 }

@@ -2,9 +2,13 @@
 
 #include "cmncodepagedetection.h"
 #include "cmnimportexporttextencodingbasepanel.h"
+#include "cmntextencoding.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class CCmnUtf8Scanner;
 
@@ -37,6 +41,18 @@ public:
     // when its codec is unknown.
     void DecodePreview();
 
+    // The sample decoded in an encoding, worked out off the GUI thread before
+    // the wizard: the page takes it while the sample and the encoding are these,
+    // as the first bytes of a heading of 100,000 columns take long to decode.
+    struct SDecodedSample
+    {
+        QByteArray m_Bytes;
+        CCmnTextEncoding m_Encoding;
+        QString m_Text;
+        QStringList m_Lines;
+    };
+    void SetDecodedFor(SDecodedSample decoded) { m_DecodedBefore = std::move(decoded); }
+
 protected:
     // Deduces before a load and decodes after a save.
     void OnLoading() override { DeduceEncoding(); }
@@ -50,4 +66,5 @@ private:
     QStringList *m_PreviewLines;
     const CCmnUtf8Scanner *m_WholeFile = nullptr;
     TCmnKnownWord m_KnownWord;
+    std::optional<SDecodedSample> m_DecodedBefore;
 };

@@ -13,6 +13,7 @@
 #include "testmessageboxscope.h"
 #include "usertexts.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -71,6 +72,11 @@ private slots:
     void choicesSurviveLeavingThePageAndToggling();
     void flagsChooseTheRows_data();
     void flagsChooseTheRows();
+    void previewKeepsTheShownFields_data();
+    void previewKeepsTheShownFields();
+    void keptFieldsAreTheWholeRowsFirst();
+    void takesTheRowsParsedBeforeOnlyForTheirLines_data();
+    void takesTheRowsParsedBeforeOnlyForTheirLines();
     void exportPageShowsThePresetFormat();
     void controlsHaveHelp();
 };
@@ -299,6 +305,126 @@ void TestCmnImportCSVFormatPage::flagsChooseTheRows()
     QVERIFY(page.Exchange(false));
     QVERIFY(page.Exchange(true));
     QCOMPARE(page.m_PreviewRows, (QList<QStringList>{{"1", "2", "3"}}));
+}
+
+void TestCmnImportCSVFormatPage::previewKeepsTheShownFields_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("fields"); // the most a row keeps; 0 for no bound
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QList<QStringList>>("whole");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList wide{"ID,Name,Sire,Dam", "1,Rex,2,3", "2,Max,,"};
+    QTest::newRow("no bound") << wide << 0 << QList<QStringList>{{"1", "Rex", "2", "3"}, {"2", "Max", "", ""}}
+                              << QList<QStringList>{{"1", "Rex", "2", "3"}, {"2", "Max", "", ""}}
+                              << QStringList{"ID", "Name", "Sire", "Dam"};
+    QTest::newRow("bound cuts the rows, not the names")
+        << wide << 2 << QList<QStringList>{{"1", "Rex"}, {"2", "Max"}}
+        << QList<QStringList>{{"1", "Rex", "2", "3"}, {"2", "Max", "", ""}} << QStringList{"ID", "Name", "Sire", "Dam"};
+    QTest::newRow("bound past the widest row")
+        << wide << 9 << QList<QStringList>{{"1", "Rex", "2", "3"}, {"2", "Max", "", ""}}
+        << QList<QStringList>{{"1", "Rex", "2", "3"}, {"2", "Max", "", ""}} << QStringList{"ID", "Name", "Sire", "Dam"};
+    // Blank is by every field: the row's value lies past the bound.
+    QTest::newRow("row blank in its kept fields")
+        << QStringList{"ID,Name,Sire", "1,Rex,2", ",,7"} << 2 << QList<QStringList>{{"1", "Rex"}, {"", ""}}
+        << QList<QStringList>{{"1", "Rex", "2"}, {"", "", "7"}} << QStringList{"ID", "Name", "Sire"};
+    QTest::newRow("quoted fields unescaped, the cut one too")
+        << QStringList{"Name,Note", "\"Rex \"\"Jr\"\"\",\"a,b\"", "Max,c"} << 1
+        << QList<QStringList>{{"Rex \"Jr\""}, {"Max"}} << QList<QStringList>{{"Rex \"Jr\"", "a,b"}, {"Max", "c"}}
+        << QStringList{"Name", "Note"};
+}
+
+// The Columns page shows a bounded number of columns: the rows keep no more,
+// but stay the rows the import reads, and are had whole when asked.
+void TestCmnImportCSVFormatPage::previewKeepsTheShownFields()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, fields);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QList<QStringList>, whole);
+    QFETCH(QStringList, names);
+    CImportPage page(lines);
+    if (fields > 0)
+        page.Panel()->SetPreviewFields(fields);
+    QVERIFY(page.Exchange(false));
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_PreviewRows, rows);
+    QCOMPARE(page.m_HeaderNames, names);
+    QCOMPARE(page.Panel()->WholePreviewRows(), whole);
+    // A format changed on the page reads the whole rows anew.
+    page.Customize(";", "\"", "#");
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.Panel()->WholePreviewRows(), QList<QStringList>(page.m_PreviewRows));
+    QCOMPARE(page.m_PreviewRows.value(0).size(), 1);
+}
+
+// Generated lines of separators, quotes, blanks and comment lines: under any
+// bound the rows are the whole rows' first fields, row for row.
+void TestCmnImportCSVFormatPage::keptFieldsAreTheWholeRowsFirst()
+{
+    QRandomGenerator random(20261215);
+    const QStringList cells{"", " ", "Rex", "\"a,b\"", "\"say \"\"hi\"\"\"", "7", "\"x"};
+    for (int round = 0; round < 200; ++round) {
+        QStringList lines{"ID,Name,Sire,Dam,Note"};
+        const int count = random.bounded(1, 8);
+        for (int line = 0; line < count; ++line) {
+            if (random.bounded(8) == 0) {
+                lines.append(random.bounded(2) ? QStringLiteral("# note") : QString());
+                continue;
+            }
+            QStringList fields;
+            for (int field = random.bounded(1, 8); field > 0; --field)
+                fields.append(cells.at(random.bounded(int(cells.size()))));
+            lines.append(fields.join(u','));
+        }
+        const int bound = random.bounded(1, 6);
+        CImportPage page(lines);
+        page.Panel()->SetPreviewFields(bound);
+        QVERIFY(page.Exchange(false));
+        QVERIFY(page.Exchange(true));
+        const QList<QStringList> &whole = page.Panel()->WholePreviewRows();
+        const QString shown = lines.join(u'|');
+        QCOMPARE(page.m_PreviewRows.size(), whole.size());
+        for (qsizetype row = 0; row < whole.size(); ++row)
+            QVERIFY2(page.m_PreviewRows.at(row) == whole.at(row).mid(0, bound), qPrintable(shown));
+    }
+}
+
+void TestCmnImportCSVFormatPage::takesTheRowsParsedBeforeOnlyForTheirLines_data()
+{
+    QTest::addColumn<QString>("differs"); // what the rows parsed before were for
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("the same lines, format and fields") << "" << true;
+    QTest::newRow("other lines") << "lines" << false;
+    QTest::newRow("another format") << "format" << false;
+    QTest::newRow("other fields") << "fields" << false;
+}
+
+// The rows parsed off the GUI thread before the wizard stand for the page's own
+// parse only where they were read from what the page would read.
+void TestCmnImportCSVFormatPage::takesTheRowsParsedBeforeOnlyForTheirLines()
+{
+    QFETCH(QString, differs);
+    QFETCH(bool, taken);
+    const QStringList lines{"ID,Name,Sire", "1,Rex,2"};
+    CImportPage page(lines);
+    page.Panel()->SetPreviewFields(2);
+    QVERIFY(page.Exchange(false));
+    CCmnCsvFormat format = page.m_Choice.Effective();
+    if (differs == QLatin1String("format"))
+        format.SetHeaderFlag(false);
+    CCmnImportCSVFormatPanel::SParsedPreview before = CCmnImportCSVFormatPanel::ParsePreview(
+        differs == QLatin1String("lines") ? QStringList{"ID,Name,Sire", "2,Max,0"} : lines, format,
+        differs == QLatin1String("fields") ? 3 : 2);
+    // Marked, to tell them from the page's own parse.
+    before.m_Rows.append(QStringList{"parsed before"});
+    page.Panel()->SetParsedFor(before);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_PreviewRows.size() == 2, taken);
+    QCOMPARE(page.m_PreviewRows.value(0), (QStringList{"1", "Rex"}));
+    QCOMPARE(page.m_HeaderNames, (QStringList{"ID", "Name", "Sire"}));
 }
 
 void TestCmnImportCSVFormatPage::exportPageShowsThePresetFormat()

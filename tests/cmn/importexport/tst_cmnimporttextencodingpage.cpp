@@ -65,6 +65,8 @@ private slots:
     void followingCustomTakesEachDeduction();
     void choicesNotOfferedComeBackUnchanged();
     void unknownCodecGivesNoPreview();
+    void takesTheSampleDecodedBeforeOnlyForItsBytes_data();
+    void takesTheSampleDecodedBeforeOnlyForItsBytes();
     void exportPageStartsWithDefaults();
     void controlsHaveHelp();
 };
@@ -192,6 +194,40 @@ void TestCmnImportTextEncodingPage::unknownCodecGivesNoPreview()
     QVERIFY(page.Exchange(true));
     QVERIFY(page.m_PreviewLines.isEmpty());
     QVERIFY(page.m_DecodedSample.isEmpty());
+}
+
+void TestCmnImportTextEncodingPage::takesTheSampleDecodedBeforeOnlyForItsBytes_data()
+{
+    QTest::addColumn<QString>("differs"); // what the sample decoded before was for
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("the same bytes and encoding") << "" << true;
+    QTest::newRow("other bytes") << "bytes" << false;
+    QTest::newRow("another encoding") << "encoding" << false;
+}
+
+// The sample decoded off the GUI thread before the wizard stands for the page's
+// own decoding only where it was decoded from what the page would decode.
+void TestCmnImportTextEncodingPage::takesTheSampleDecodedBeforeOnlyForItsBytes()
+{
+    QFETCH(QString, differs);
+    QFETCH(bool, taken);
+    CImportPage page(kWindows1252Sample);
+    QVERIFY(page.Exchange(false));
+    CCmnImportTextEncodingPanel::SDecodedSample before;
+    before.m_Bytes = differs == QLatin1String("bytes") ? QByteArray("Name;Owner\r\n") : kWindows1252Sample;
+    before.m_Encoding = page.m_Choice.Effective();
+    if (differs == QLatin1String("encoding"))
+        before.m_Encoding.m_CodecName = QStringLiteral("UTF-8");
+    // Marked, to tell it from the page's own decoding.
+    before.m_Text = QStringLiteral("decoded before");
+    before.m_Lines = QStringList{before.m_Text};
+    page.Panel()->SetDecodedFor(before);
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_DecodedSample == before.m_Text, taken);
+    QCOMPARE(page.m_PreviewLines,
+             taken ? before.m_Lines
+                   : QStringList({"Name;Owner", u"M\u00FCller;Brandt"_qs, "Rex;Smith & Jones <UK>"}));
 }
 
 void TestCmnImportTextEncodingPage::exportPageStartsWithDefaults()

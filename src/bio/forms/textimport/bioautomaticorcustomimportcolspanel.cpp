@@ -70,13 +70,30 @@ QTableWidgetItem *ReadOnlyItem(const QString &text)
     return item;
 }
 
-// A cell narrower than a breeder's names cuts them short: its tip shows the
-// text whole, as written, markup and all.
-void ShowWholeInTip(QTableWidgetItem *item)
+// A cell of the file's preview, in blue and read-only. A cell narrower than a
+// breeder's names cuts them short: its tip shows the text whole, as written,
+// markup and all. Both are given when asked, not stored: a table of 300
+// columns holds thousands of these cells, made while the page opens.
+class CPreviewItem : public QTableWidgetItem
 {
-    if (!item->text().isEmpty())
-        item->setToolTip(Qt::convertFromPlainText(item->text(), Qt::WhiteSpaceNoWrap));
-}
+public:
+    explicit CPreviewItem(const QString &text) : QTableWidgetItem(text)
+    {
+        setFlags(flags() & ~Qt::ItemIsEditable);
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::ForegroundRole)
+            return QBrush(Qt::blue);
+        if (role == Qt::ToolTipRole) {
+            const QString whole = text();
+            return whole.isEmpty() ? QVariant() : QVariant(Qt::convertFromPlainText(whole, Qt::WhiteSpaceNoWrap));
+        }
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem *clone() const override { return new CPreviewItem(*this); }
+};
 
 // The species' sex words ("M,MALE,DOG,D") read whole rather than scrolled, up
 // to a width the page can spare.
@@ -386,7 +403,8 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     // The whole file's heading where it was read: the sample may end inside a long one.
     const CBioImportEvidence *evidence =
         m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
-    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, *m_Rows,
+    const QList<QStringList> &rows = evidence ? *m_Rows : RowsOfFields(std::numeric_limits<qsizetype>::max());
+    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, rows,
                                                deduced.m_DateFormat, evidence, &m_DeductionNotes, &m_DeductionFacts);
     m_Choice->SetDeduced(deduced);
     if (ownSet)
@@ -556,7 +574,7 @@ bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, 
     };
     for (const QString &header : *m_Headers)
         separators = separators || holdsSeparator(header);
-    for (const QStringList &row : *m_Rows) {
+    for (const QStringList &row : RowsOfFields(2)) {
         oneColumn = oneColumn && row.size() <= 1;
         separators = separators || (!row.isEmpty() && holdsSeparator(row.front()));
     }
@@ -632,8 +650,9 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateColumnHeaders()
 void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
 {
     const CCmnSlotBlocker blocker(this);
-    const qsizetype shown = std::min<qsizetype>(m_Rows->size(), kPreviewRows);
-    const bool more = m_Rows->size() > kPreviewRows;
+    const QList<QStringList> &rows = RowsOfFields(m_Table->columnCount());
+    const qsizetype shown = std::min<qsizetype>(rows.size(), kPreviewRows);
+    const bool more = rows.size() > kPreviewRows;
     const QStringList &headers = FileHeaders();
     const bool header = !headers.isEmpty();
     QStringList labels{QStringLiteral("Field"), QStringLiteral("Type"), QStringLiteral("Label")};
@@ -644,22 +663,23 @@ void CBioAutomaticOrCustomImportColsPanel::UpdateRowHeaders()
     m_Table->setRowCount(int(labels.size()));
     m_Table->setVerticalHeaderLabels(labels);
 
-    const QBrush blue(Qt::blue, Qt::SolidPattern);
     const auto preview = [&](int row, int column, const QString &text) {
-        QTableWidgetItem *item = ReadOnlyItem(text);
-        item->setForeground(blue);
-        ShowWholeInTip(item);
-        m_Table->setItem(row, column, item);
+        m_Table->setItem(row, column, new CPreviewItem(text));
     };
     for (int column = 0; column < m_Table->columnCount(); ++column) {
         int row = PreviewRow;
         if (header)
             preview(row++, column, headers.value(column));
         for (qsizetype sample = 0; sample < shown; ++sample)
-            preview(row++, column, m_Rows->at(sample).value(column));
+            preview(row++, column, rows.at(sample).value(column));
         if (more)
             preview(row, column, QStringLiteral("..."));
     }
+}
+
+const QList<QStringList> &CBioAutomaticOrCustomImportColsPanel::RowsOfFields(qsizetype fields) const
+{
+    return fields > m_KeptFields && m_WholeRows ? m_WholeRows() : *m_Rows;
 }
 
 // The headings as the columns were deduced from them: the whole file's where it

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 class CBioImportEvidence;
 class CBioImportHeadings;
@@ -94,6 +95,15 @@ public:
     using TEvidenceSource =
         std::function<const CBioImportEvidence *(const QString &maleWords, const QString &femaleWords)>;
     void SetEvidenceSource(TEvidenceSource source) { m_Evidence = std::move(source); }
+    // Where the sample rows keep only their first fields: how many, and where to
+    // have them whole, for the deduction without the whole file's evidence and
+    // a table the user widened past them.
+    using TWholeRows = std::function<const QList<QStringList> &()>;
+    void SetWholeRows(qsizetype keptFields, TWholeRows wholeRows)
+    {
+        m_KeptFields = keptFields;
+        m_WholeRows = std::move(wholeRows);
+    }
     // The table of headings the deduction reads, with the document's own fields;
     // the caller's, and it outlives the panel. Without one, the terminology's alone.
     void SetHeadings(const CBioImportHeadings *headings) { m_Headings = headings; }
@@ -179,12 +189,16 @@ private:
     void UpdateDateWarning();
     void UpdateTieQuestions();
     void UpdateUnshownColumnsNote();
+    // The sample rows with at least their first fields as the file has them.
+    const QList<QStringList> &RowsOfFields(qsizetype fields) const;
     // False, having told the user why, when the set cannot be imported.
     bool CheckCols(CCmnDataExchange *context, const CBioImportCols &cols) const;
 
     CBioAutomaticOrCustomImportCols *m_Choice;
     const QStringList *m_Headers;
     const QList<QStringList> *m_Rows;
+    qsizetype m_KeptFields = std::numeric_limits<qsizetype>::max();
+    TWholeRows m_WholeRows;
     CCmnTableWidget *m_Table;
     CBioAutomaticOrCustomImportColsPanelItemDelegate *m_Delegate;
     CCmnPushButton *m_AddButton;

@@ -14,8 +14,10 @@
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
 #include "cmnimportcsvformatpage.h"
+#include "cmnimportcsvformatpanel.h"
 #include "cmnimportcsvwizard.h"
 #include "cmnimporttextencodingpage.h"
+#include "cmnimporttextencodingpanel.h"
 #include "cmnregfieldssettings.h"
 #include "cmntextfile.h"
 #include "cmnreguserfieldset.h"
@@ -54,6 +56,12 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         new CBioAutomaticOrCustomImportColsPage(&columns, &wizard.HeaderNames(), &wizard.PreviewRows());
     wizard.AddOwnPage(columnsPage);
     CBioAutomaticOrCustomImportColsPanel *panel = columnsPage->ChoicePanel();
+    // The rows keep the fields the page's table shows: a string for each cell
+    // of a heading of 10,000 columns holds the window's thread at the page's Next.
+    constexpr qsizetype kPreviewFields = CBioAutomaticOrCustomImportColsPanel::kMostShownColumns;
+    wizard.SetPreviewFields(kPreviewFields);
+    panel->SetWholeRows(kPreviewFields,
+                        [&wizard]() -> const QList<QStringList> & { return wizard.WholePreviewRows(); });
     CBioImportAutomaticSteps steps(file, reg, documentFields);
     const CBioImportHeadings &headings = steps.Headings();
     const CCmnCsvFormatDeduction::THeadingTest isHeadingLine = [&headings](const QStringList &fields) {
@@ -84,11 +92,15 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
                                       words.m_FemaleWords};
     // The choice between readings runs apart with its readings too: each weighs
     // every column, which a heading of 100,000 of them makes long.
-    // So does the format page's deduction from the first lines, which the page
-    // takes while they are read as the whole file says.
+    // So does the format page's deduction from the first lines, and the lines
+    // and their rows for the pages, which the pages take while they are read as
+    // the whole file says.
+    CCmnImportTextEncodingPanel::SDecodedSample pageSample;
     QStringList pageLines;
     QChar pageComment;
     CCmnCsvFormat pageFormat;
+    CCmnImportCSVFormatPanel::SParsedPreview pagePreview;
+    const bool showWizard = wizard.ShowWizard();
     const CCmnOutcome read = CBioImportEvidenceSource::Run(progress, [&](CCmnProgress &reported) {
         const CCmnOutcome outcome = steps.ReadWholeFile(
             given, encodingChoice.m_Automatic, formatChoice.m_Automatic, formatChoice.m_Deduced.CommentChar(),
@@ -100,13 +112,15 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         if (!outcome.IsDone() || reported.WasCanceled())
             return reported.WasCanceled() ? CCmnOutcome::Cancelled() : outcome;
         const CBioImportFileReading &taken = steps.FileReading();
-        QString decoded;
-        pageLines = CmnDecodeTextLines(steps.Sample(),
-                                       encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom,
-                                       &decoded);
+        pageSample.m_Bytes = steps.Sample();
+        pageSample.m_Encoding = encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom;
+        pageSample.m_Lines = CmnDecodeTextLines(pageSample.m_Bytes, pageSample.m_Encoding, &pageSample.m_Text);
+        pageLines = pageSample.m_Lines;
         pageComment = formatChoice.m_Automatic ? taken.m_Format.CommentChar() : formatChoice.m_Deduced.CommentChar();
         CCmnCsvFormatDeduction::Deduce(pageFormat, pageLines, pageComment, isHeadingLine, &steps.QuoteVotes(), nullptr,
                                        steps.ProvenSeparator());
+        if (showWizard)
+            pagePreview = CCmnImportCSVFormatPanel::ParsePreview(pageLines, pageFormat, kPreviewFields);
         return outcome;
     });
     if (!read.IsDone())
@@ -120,7 +134,9 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         wizard.CsvFormat().SetDeduced(steps.FileReading().m_Format);
     wizard.SetWholeFile(&steps.WholeFile(), steps.KnownHeading());
     wizard.SetWholeFileReading(&steps.QuoteVotes(), steps.ProvenSeparator());
+    wizard.EncodingPage()->ChoicePanel()->SetDecodedFor(std::move(pageSample));
     wizard.FormatPage()->ChoicePanel()->SetDeducedFor(pageLines, pageComment, pageFormat);
+    wizard.FormatPage()->ChoicePanel()->SetParsedFor(std::move(pagePreview));
     // The columns are deduced from the whole file, read as the earlier pages say.
     const auto readingNow = [&](const QString &maleWords, const QString &femaleWords) {
         return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,

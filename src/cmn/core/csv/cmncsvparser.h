@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <limits>
+
 // The fields, heading and rows that lines of delimited text hold, read in a
 // format as an import reads them: titles above the table are no rows, and a
 // stray quote takes no rows with it. For lines at hand; a file of any size goes
@@ -20,8 +22,11 @@ public:
     QStringList SplitLine(const QString &line) const;
     // The data rows of the lines, after the header line when there is one; titles
     // above the table and blank lines are no rows. A record whose enclosed field
-    // holds a line break spans several lines, joined with LF.
-    QList<QStringList> ParseRows(const QStringList &lines) const;
+    // holds a line break spans several lines, joined with LF. Fields past the
+    // most asked for are passed over, not kept: a row is still blank or not by
+    // all of its fields.
+    QList<QStringList> ParseRows(const QStringList &lines,
+                                 qsizetype maxFields = std::numeric_limits<qsizetype>::max()) const;
     // The column names (always trimmed), or the empty list without a header.
     QStringList ParseHeader(const QStringList &lines) const;
     // The fields of the table the lines hold: the count whose lines hold the

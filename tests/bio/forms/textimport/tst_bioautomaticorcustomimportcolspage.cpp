@@ -109,6 +109,8 @@ private slots:
     void showsTheDeductionReadOnly();
     void previewRows_data();
     void previewRows();
+    void readsTheWholeRowsPastTheKeptFields_data();
+    void readsTheWholeRowsPastTheKeptFields();
     void fieldChoiceAdjustsTypeAndLabel();
     void parentIdTakesTheIdColumnsType_data();
     void parentIdTakesTheIdColumnsType();
@@ -221,6 +223,42 @@ void TestBioAutomaticOrCustomImportColsPage::previewRows()
         QCOMPARE(page.Text(3, 1), QStringLiteral("Name"));
     else
         QCOMPARE(page.Text(3, 1), QStringLiteral("Rex 1"));
+}
+
+void TestBioAutomaticOrCustomImportColsPage::readsTheWholeRowsPastTheKeptFields_data()
+{
+    QTest::addColumn<int>("kept"); // the fields the sample rows keep
+
+    QTest::newRow("rows cut before the table's last columns") << 2;
+    QTest::newRow("rows holding every column the table shows") << 5;
+}
+
+// Rows that keep only their first fields show and deduce as the whole rows do:
+// without the whole file's evidence the deduction weighs every field.
+void TestBioAutomaticOrCustomImportColsPage::readsTheWholeRowsPastTheKeptFields()
+{
+    QFETCH(int, kept);
+    QList<QStringList> whole = Rows(3);
+    whole[1][4] = QStringLiteral("M");
+    CColumnsPage wholePage(kHeaders, whole);
+    QVERIFY(wholePage.Exchange(false));
+
+    QList<QStringList> cut;
+    for (const QStringList &row : std::as_const(whole))
+        cut.append(row.mid(0, kept));
+    CColumnsPage page(kHeaders, cut);
+    int asks = 0;
+    page.Panel()->SetWholeRows(kept, [&asks, &whole]() -> const QList<QStringList> & {
+        ++asks;
+        return whole;
+    });
+    QVERIFY(page.Exchange(false));
+    QVERIFY(asks > 0);
+    QCOMPARE(page.Fields(), wholePage.Fields());
+    QCOMPARE(page.Table()->rowCount(), wholePage.Table()->rowCount());
+    for (int row = CBioAutomaticOrCustomImportColsPanel::PreviewRow; row < page.Table()->rowCount(); ++row)
+        for (int column = 0; column < page.Table()->columnCount(); ++column)
+            QCOMPARE(page.Text(row, column), wholePage.Text(row, column));
 }
 
 void TestBioAutomaticOrCustomImportColsPage::fieldChoiceAdjustsTypeAndLabel()
