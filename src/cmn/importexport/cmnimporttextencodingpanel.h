@@ -23,12 +23,15 @@ public:
     // The scan of the whole file that decides whether it is UTF-8; the caller's,
     // and it outlives the panel. Without one the sample decides.
     void SetWholeFile(const CCmnUtf8Scanner *wholeFile) { m_WholeFile = wholeFile; }
+    // Whether the file goes on past the sample: its last line, cut short then,
+    // is no line to preview or deduce from.
+    void SetSampleCut(bool cut) { m_SampleCut = cut; }
     // The encoding the sample's byte-order mark and line ends show (and the whole
     // file's bytes) becomes the deduced one, and the custom one too while it follows.
     // A code page in doubt is said under the explanation, with the other.
     void DeduceEncoding();
-    // The sample decoded with the encoding in force, and cut into lines; nothing
-    // when its codec is unknown.
+    // The sample decoded with the encoding in force, and cut into its whole
+    // lines; nothing when its codec is unknown.
     void DecodePreview();
 
 protected:
@@ -43,4 +46,5 @@ private:
     QString *m_DecodedSample;
     QStringList *m_PreviewLines;
     const CCmnUtf8Scanner *m_WholeFile = nullptr;
+    bool m_SampleCut = false;
 };

@@ -4,6 +4,7 @@
 #include "bioimportnewdocumentfields.h"
 #include "bioreg.h"
 #include "importautomatically.h"
+#include "importsampletesting.h"
 #include "testdata.h"
 #include "../reg/bioregtesting.h"
 #include "cmncsvformat.h"
@@ -114,14 +115,10 @@ QByteArray GeneratedHerd(QRandomGenerator &random, QChar separator)
     return text.toUtf8();
 }
 
-// The rows padded so that the sample holds the first `offset` bytes of the
-// crossing line: the '@' in the rows is lengthened into a run of letters.
-QByteArray CutInto(const QByteArray &head, QByteArray rows, const QByteArray &crossing, qsizetype offset,
+QByteArray CutInto(const QByteArray &head, const QByteArray &rows, const QByteArray &crossing, qsizetype offset,
                    const QByteArray &rest)
 {
-    const qsizetype pad = kSampleBytes - offset - head.size() - (rows.size() - 1);
-    rows.replace(rows.indexOf('@'), 1, QByteArray(pad, 'x'));
-    return head + rows + crossing + rest;
+    return OrvCutAtSampleEnd(head + rows, crossing, offset, rest, kSampleBytes);
 }
 
 // Rows of a TAB table below an address and labels, each weight's point a

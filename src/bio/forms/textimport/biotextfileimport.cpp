@@ -67,7 +67,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (memory && columns.m_Follow)
         FixColumns(columns, memory->Value(path, columnsKey).toString());
 
-    wizard.SetSampleBytes(steps.Sample());
+    wizard.SetSampleBytes(steps.Sample(), steps.SampleIsCut());
     wizard.LoadTextFile(path);
     FixColumns(columns, wizard.GetParameter(columnsKey));
     // The memory is stored only after the import has completed.
@@ -100,10 +100,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         if (!outcome.IsDone() || reported.WasCanceled())
             return reported.WasCanceled() ? CCmnOutcome::Cancelled() : outcome;
         const CBioImportFileReading &taken = steps.FileReading();
-        QString decoded;
-        pageLines = CmnDecodeTextLines(steps.Sample(),
-                                       encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom,
-                                       &decoded);
+        pageLines = steps.SampleLines(encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom);
         pageComment = formatChoice.m_Automatic ? taken.m_Format.CommentChar() : formatChoice.m_Deduced.CommentChar();
         CCmnCsvFormatDeduction::Deduce(pageFormat, pageLines, pageComment, isHeadingLine, &steps.QuoteVotes(), nullptr,
                                        steps.ProvenSeparator());
