@@ -1,5 +1,6 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioautomaticorcustomimportcolspanel.h"
+#include "bioimportautomaticsteps.h"
 #include "bioimportcols.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
@@ -16,6 +17,7 @@
 #include "cmnsystemlocale.h"
 #include "cmntablewidget.h"
 #include "document.h"
+#include "importsampletesting.h"
 #include "mainwindow.h"
 #include "mainwindowtesting.h"
 #include "nameditemstesting.h"
@@ -979,6 +981,21 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"3: Chip=0460", "6: Chip=329"}
         << QStringList{"the sires and dams name as many values of the \"Chip\" column, but only written otherwise"}
         << QStringList{"linked to 329"};
+
+    // The line the sample's end cuts short
+    QByteArray cutTail("Hauptstr. 5, 53111 Bonn\nPrinted:\tdraft\nKennel:\tHolsteiner Verband@\n"
+                       "ID\tName\tSex\tSire\tDam\tBorn\tWeight\n");
+    for (int i = 1; i <= 119; ++i)
+        cutTail += QByteArray::number(i) + "\tRex\tM\t\t\t2015-04-02\t20.5\n";
+    QStringList cutTailDogs(119, QStringLiteral("Rex: 1, 02/04/2015, , "));
+    cutTailDogs << QStringLiteral("Ida: 2, 01/01/2016, , ") << QStringLiteral("Max: 1, 02/04/2015, , ");
+    cutTailDogs.sort();
+    QTest::newRow("a TAB row cut by the sample's end in a tail of commas")
+        << OrvCutAtSampleEnd(cutTail, "120\tMax\tM\t\t\t2015-04-02\t20.5\t,,,,,,,,,,,,,,,,,,,,,\n", 40,
+                             "121\tIda\tF\t\t\t2016-01-01\t3.5\n", CBioImportAutomaticSteps::kSampleBytes)
+        << cutTailDogs << QStringList()
+        << QStringList{"The lines were read as separated by TABs: each of the first 120 lines has 7 fields with them"}
+        << QStringList{"separated by \"-\"", "separated by \",\"", "import's own fault"};
 }
 
 void TestMainWindowImport::breedersFiles()

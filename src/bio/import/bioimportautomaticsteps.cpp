@@ -7,6 +7,7 @@
 #include "bioimportseparatortrial.h"
 #include "cmnappdescriptor.h"
 #include "cmncsvformatdeduction.h"
+#include "cmncsvsamplelines.h"
 #include "cmntextencodingnotes.h"
 #include "cmntextfile.h"
 
@@ -179,31 +180,15 @@ TCmnKnownWord CBioImportAutomaticSteps::KnownHeading() const
     return [this](const QString &word) { return m_Headings.Meaning(word).IsKnown(); };
 }
 
+bool CBioImportAutomaticSteps::SampleIsCut() const
+{
+    return m_Sample.size() < m_File->size();
+}
+
 QStringList CBioImportAutomaticSteps::SampleLines(const CCmnTextEncoding &encoding) const
 {
     QString decoded;
-    QStringList lines = CmnDecodeTextLines(m_Sample, encoding, &decoded);
-    if (m_Sample.size() < m_File->size())
-        CutAtOpenQuote(lines);
-    return lines;
-}
-
-// The first bytes of a file cut inside a quoted value hold part of a record:
-// the lines from the one that opened it would pass for rows of another count.
-// Where the whole file is read, a quote left open is a stray one, and stays.
-void CBioImportAutomaticSteps::CutAtOpenQuote(QStringList &lines)
-{
-    bool open = false;
-    qsizetype opened = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).count(QLatin1Char('"')) % 2 == 0)
-            continue;
-        open = !open;
-        opened = open ? i : opened;
-    }
-    // Two lines at least stay, a heading and a row.
-    if (open && opened >= 2)
-        lines.resize(opened);
+    return CmnCsvSampleLines(m_Sample, encoding, !SampleIsCut(), &decoded);
 }
 
 CCmnCsvFormat CBioImportAutomaticSteps::DeduceFormat(const QStringList &lines, QChar comment,
@@ -240,7 +225,7 @@ CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progres
         extras.m_SeparatorNote = m_SeparatorTrialNote;
     else if (m_Separator && m_Separator->Separator() == format.Separator()
              && m_Separator->ColumnStarts() == format.ColumnStarts())
-        extras.m_SeparatorNote = m_Separator->Note(m_Sample.size() >= m_File->size());
+        extras.m_SeparatorNote = m_Separator->Note(!SampleIsCut());
     const QString limitNote = QStringLiteral("%1 has a maximum of %2 user fields.")
                                   .arg(CmnGetAppDescriptor().m_ProductName)
                                   .arg(kBioMaxUserFields);

@@ -65,6 +65,11 @@ public:
     // A heading the table knows ("Père"): what settles a code page the letters leave in doubt.
     TCmnKnownWord KnownHeading() const;
     const QByteArray &Sample() const { return m_Sample; }
+    // Whether the file goes on past the sample, which ends anywhere then.
+    bool SampleIsCut() const;
+    // The sample's whole lines as the encoding reads them, those the format is
+    // deduced from.
+    QStringList SampleLines(const CCmnTextEncoding &encoding) const;
 
     // The whole file read before the columns are chosen, from the reading given
     // with the encoding and the format deduced where they are left to the
@@ -128,9 +133,6 @@ private:
     // gathering.
     [[nodiscard]] CCmnOutcome TryOtherSeparators(const CBioImportEvidence &evidence, const TGather &gather,
                                                  CCmnOutcome read);
-    // The sample's lines as the encoding reads them.
-    QStringList SampleLines(const CCmnTextEncoding &encoding) const;
-    static void CutAtOpenQuote(QStringList &lines);
     // The format of the lines; the quote the whole file's votes decide where given.
     CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment, const CCmnCsvQuoteVotes *wholeFile = nullptr,
                                CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar()) const;

@@ -23,6 +23,12 @@ void CCmnImportCSVWizard::SetHeadingTest(std::function<bool(const QStringList &f
     m_FormatPage->ChoicePanel()->SetHeadingTest(std::move(test));
 }
 
+void CCmnImportCSVWizard::SetSampleBytes(const QByteArray &bytes, bool cut)
+{
+    m_SampleBytes = bytes;
+    m_EncodingPage->ChoicePanel()->SetSampleCut(cut);
+}
+
 void CCmnImportCSVWizard::SetWholeFile(const CCmnUtf8Scanner *wholeFile, TCmnKnownWord known)
 {
     m_EncodingPage->ChoicePanel()->SetWholeFile(wholeFile, std::move(known));

@@ -29,7 +29,8 @@ public:
     CCmnImportCSVWizard(const QString &filePath, qint32 encodingPageFlags, qint32 formatPageFlags,
                         QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
-    void SetSampleBytes(const QByteArray &bytes) { m_SampleBytes = bytes; }
+    // cut: the file goes on past them.
+    void SetSampleBytes(const QByteArray &bytes, bool cut = false);
     // The test of a first line's words that the format page adds to its own rule.
     void SetHeadingTest(std::function<bool(const QStringList &fields)> test);
     // A scan of the whole file, which decides on the encoding page whether the

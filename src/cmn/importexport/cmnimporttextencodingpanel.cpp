@@ -3,10 +3,10 @@
 #include "cmnappdescriptor.h"
 #include "cmnautomaticorcustomtextencoding.h"
 #include "cmncodepagedetection.h"
+#include "cmncsvsamplelines.h"
 #include "cmnhtmlescape.h"
 #include "cmnlabel.h"
 #include "cmntextencoding.h"
-#include "cmntextfile.h"
 #include "cmnutf8scanner.h"
 
 CCmnImportTextEncodingPanel::CCmnImportTextEncodingPanel(qint32 pageFlags, CCmnAutomaticOrCustomTextEncoding *choice,
@@ -62,5 +62,5 @@ void CCmnImportTextEncodingPanel::DecodePreview()
         *m_PreviewLines = m_DecodedBefore->m_Lines;
         return;
     }
-    *m_PreviewLines = CmnDecodeTextLines(*m_SampleBytes, encoding, m_DecodedSample);
+    *m_PreviewLines = CmnCsvSampleLines(*m_SampleBytes, encoding, !m_SampleCut, m_DecodedSample);
 }

@@ -33,12 +33,15 @@ public:
         m_WholeFile = wholeFile;
         m_KnownWord = std::move(known);
     }
+    // Whether the file goes on past the sample: its last line, cut short then,
+    // is no line to preview or deduce from.
+    void SetSampleCut(bool cut) { m_SampleCut = cut; }
     // The encoding the sample's byte-order mark and line ends show (and the whole
     // file's bytes) becomes the deduced one, and the custom one too while it follows.
     // A code page in doubt is said under the explanation, with the other.
     void DeduceEncoding();
-    // The sample decoded with the encoding in force, and cut into lines; nothing
-    // when its codec is unknown.
+    // The sample decoded with the encoding in force, and cut into its whole
+    // lines; nothing when its codec is unknown.
     void DecodePreview();
 
     // The sample decoded in an encoding, worked out off the GUI thread before
@@ -67,4 +70,5 @@ private:
     const CCmnUtf8Scanner *m_WholeFile = nullptr;
     TCmnKnownWord m_KnownWord;
     std::optional<SDecodedSample> m_DecodedBefore;
+    bool m_SampleCut = false;
 };

@@ -61,6 +61,8 @@ private slots:
     void deducesFromTheSample_data();
     void deducesFromTheSample();
     void customCodecDecodesThePreview();
+    void previewsTheSampleWholeLines_data();
+    void previewsTheSampleWholeLines();
     void editsSurviveCustomizeToggle();
     void followingCustomTakesEachDeduction();
     void choicesNotOfferedComeBackUnchanged();
@@ -127,6 +129,38 @@ void TestCmnImportTextEncodingPage::customCodecDecodesThePreview()
     QVERIFY(!page.m_Choice.m_Automatic);
     // The byte that is no UTF-8 shows as the import will read it, not as U+FFFD.
     QCOMPARE(page.m_PreviewLines.value(1), u"M\u00FCller;Brandt"_qs);
+}
+
+void TestCmnImportTextEncodingPage::previewsTheSampleWholeLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // The file goes on past the sample.
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QStringList>("lines");
+
+    const QByteArray cutShort("Name;Owner\r\nRex;Brandt\r\nMax;Sm");
+    QTest::newRow("a cut sample's last line left out") << cutShort << true << QStringList{"Name;Owner", "Rex;Brandt"};
+    QTest::newRow("a whole file's last line without an end kept")
+        << cutShort << false << QStringList{"Name;Owner", "Rex;Brandt", "Max;Sm"};
+    QTest::newRow("a cut sample ending at a line's end")
+        << QByteArray("Name;Owner\nRex;Brandt\nMax;Smith\n") << true
+        << QStringList{"Name;Owner", "Rex;Brandt", "Max;Smith"};
+    QTest::newRow("a cut sample ending inside a quoted value")
+        << QByteArray("ID;Note\n1;a\n2;b\n3;\"first\nsecond\nthi") << true << QStringList{"ID;Note", "1;a", "2;b"};
+    QTest::newRow("a heading wider than the sample") << QByteArray("ID;Name;Sire;Da") << true
+                                                    << QStringList{"ID;Name;Sire;Da"};
+}
+
+void TestCmnImportTextEncodingPage::previewsTheSampleWholeLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, cut);
+    QFETCH(QStringList, lines);
+    CImportPage page(bytes);
+    page.Panel()->SetSampleCut(cut);
+    QVERIFY(page.Exchange(false));
+    QVERIFY(page.Exchange(true));
+    QCOMPARE(page.m_PreviewLines, lines);
 }
 
 void TestCmnImportTextEncodingPage::editsSurviveCustomizeToggle()

@@ -10,6 +10,7 @@
 #include "bioimportheadings.h"
 #include "bioreg.h"
 #include "cmncsvformatdeduction.h"
+#include "cmncsvsamplelines.h"
 #include "cmnfilehiddensettings.h"
 #include "cmnautomaticorcustomcsvformat.h"
 #include "cmnautomaticorcustomtextencoding.h"
@@ -75,7 +76,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     if (memory && columns.m_Follow)
         FixColumns(columns, memory->Value(path, columnsKey).toString());
 
-    wizard.SetSampleBytes(steps.Sample());
+    wizard.SetSampleBytes(steps.Sample(), steps.SampleIsCut());
     wizard.LoadTextFile(path);
     FixColumns(columns, wizard.GetParameter(columnsKey));
     // The memory is stored only after the import has completed.
@@ -114,11 +115,15 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         const CBioImportFileReading &taken = steps.FileReading();
         pageSample.m_Bytes = steps.Sample();
         pageSample.m_Encoding = encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom;
-        pageSample.m_Lines = CmnDecodeTextLines(pageSample.m_Bytes, pageSample.m_Encoding, &pageSample.m_Text);
+        pageSample.m_Lines = CmnCsvSampleLines(pageSample.m_Bytes, pageSample.m_Encoding, !steps.SampleIsCut(),
+                                               &pageSample.m_Text);
         pageLines = pageSample.m_Lines;
         pageComment = formatChoice.m_Automatic ? taken.m_Format.CommentChar() : formatChoice.m_Deduced.CommentChar();
+        // The steps chose the separator from these very lines: weighing every
+        // separator again over a wide heading's rows would only repeat it.
+        const bool sameLines = formatChoice.m_Automatic && pageSample.m_Encoding == taken.m_Encoding;
         CCmnCsvFormatDeduction::Deduce(pageFormat, pageLines, pageComment, isHeadingLine, &steps.QuoteVotes(), nullptr,
-                                       steps.ProvenSeparator());
+                                       sameLines ? taken.m_Format.Separator() : steps.ProvenSeparator());
         if (showWizard)
             pagePreview = CCmnImportCSVFormatPanel::ParsePreview(pageLines, pageFormat, kPreviewFields);
         return outcome;

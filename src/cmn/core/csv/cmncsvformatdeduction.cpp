@@ -59,7 +59,11 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
 {
     format.SetCommentChar(comment);
     CCmnCsvSeparatorChoice choice;
-    choice.Choose(lines, comment, isHeadingLine);
+    // A separator proven needs no choice, unless the caller asks for it or the
+    // blank's aligned columns need their starts: weighing every mark on the
+    // lines of a wide heading is long.
+    if (proven.isNull() || proven == QChar(u' ') || separator)
+        choice.Choose(lines, comment, isHeadingLine);
     format.SetSeparator(proven.isNull() ? choice.Separator() : proven);
     if (separator)
         *separator = choice;

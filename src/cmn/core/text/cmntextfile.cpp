@@ -101,9 +101,12 @@ QStringList CmnReadTextDeviceLines(QIODevice &device, bool *success, QString *er
     return lines;
 }
 
-QStringList CmnDecodeTextLines(const QByteArray &bytes, const CCmnTextEncoding &encoding, QString *decoded)
+QStringList CmnDecodeTextLines(const QByteArray &bytes, const CCmnTextEncoding &encoding, QString *decoded,
+                               bool *lastLineEnded)
 {
     decoded->clear();
+    if (lastLineEnded)
+        *lastLineEnded = true;
     QTextCodec *codec = CmnCodecForName(encoding.m_CodecName);
     if (!codec)
         return QStringList();
@@ -124,6 +127,8 @@ QStringList CmnDecodeTextLines(const QByteArray &bytes, const CCmnTextEncoding &
     reader.OpenString(CmnLineEndingCode(encoding.m_LineEndingName), *decoded);
     while (reader.HasMoreText())
         lines.append(reader.ReadLine());
+    if (lastLineEnded)
+        *lastLineEnded = lines.isEmpty() || reader.LastLineEnded();
     return lines;
 }
 

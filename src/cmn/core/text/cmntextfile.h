@@ -25,7 +25,9 @@ QStringList CmnReadTextDeviceLines(QIODevice &device, bool *success = nullptr, Q
 // into *decoded and cut into lines by its line ending, a last line without one
 // included; both are empty when the codec is unknown. For the start of a file that
 // is shown before it is read: a character the bytes end in the middle of is left out.
-QStringList CmnDecodeTextLines(const QByteArray &bytes, const CCmnTextEncoding &encoding, QString *decoded);
+// *lastLineEnded (where given) tells whether the last line ended in a line ending.
+QStringList CmnDecodeTextLines(const QByteArray &bytes, const CCmnTextEncoding &encoding, QString *decoded,
+                               bool *lastLineEnded = nullptr);
 
 // Writes each line followed by the encoding's line ending to the file opened in
 // the given mode; "" on success, else the file error text.
