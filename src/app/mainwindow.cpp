@@ -480,6 +480,9 @@ bool CMainWindow::OpenDocument(const QString &path, qint32 flags)
         }
         return false;
     }
+    // The reading's end (the import's wizard let go of) and the installation
+    // are each as long as the events may wait: they wait for one at a time.
+    progress.LetEventsThrough();
 
     CDocumentStickyStates states;
     if (IsSamplePath(path))

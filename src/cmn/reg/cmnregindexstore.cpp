@@ -1,5 +1,6 @@
 #include "cmnregindexstore.h"
 
+#include "cmnbackgroundrelease.h"
 #include "cmnregindexorder.h"
 
 #include <algorithm>
@@ -426,8 +427,12 @@ qsizetype CCmnRegIndexStore::TextUnits() const
 
 void CCmnRegIndexStore::Clear()
 {
-    m_Rows = std::vector<TRow>();
-    m_Segments = std::vector<std::vector<char16_t>>();
+    // The keys of a million records are tens of megabytes, whose unmapping
+    // would hold the windows' thread as a document is replaced.
+    qsizetype bytes = qsizetype(m_Rows.capacity() * sizeof(TRow));
+    for (const std::vector<char16_t> &segment : m_Segments)
+        bytes += qsizetype(segment.capacity() * sizeof(char16_t));
+    CCmnBackgroundRelease::ReleaseLarge(std::pair(std::exchange(m_Rows, {}), std::exchange(m_Segments, {})), bytes);
     m_DeadUnits = 0;
 }
 

@@ -37,6 +37,23 @@ public:
         Run([held] { delete held; }, parts);
     }
 
+    // Values of fewer bytes than this, held in a few large blocks, are let go
+    // of at once: unmapping costs by the page.
+    static constexpr qsizetype kFewestBytes = qsizetype(1) << 22;
+
+    // As Release, for a value held in a few large blocks (mapped apart from the
+    // allocator's arenas) of about `bytes` bytes in all.
+    template <typename T>
+    static void ReleaseLarge(T &&value, qsizetype bytes)
+    {
+        static_assert(!std::is_lvalue_reference_v<T>, "hand the value over with std::move");
+        std::decay_t<T> taken(std::move(value));
+        if (bytes < kFewestBytes)
+            return;
+        auto *held = new std::decay_t<T>(std::move(taken));
+        Run([held] { delete held; }, 0);
+    }
+
 private:
     // The work runs once, on a thread of the pool; `parts` as for Release.
     static void Run(std::function<void()> work, qsizetype parts);

@@ -162,6 +162,11 @@ qint64 CCmnProgressDialog::ElapsedMilliseconds() const
 void CCmnProgressDialog::RefreshValue(int value)
 {
     m_Bar->setValue(value);
+    LetEventsThrough();
+}
+
+void CCmnProgressDialog::LetEventsThrough()
+{
     if (m_EventsLeftToCaller)
         return;
     // A dialog not shown yet, or one that does not keep the input to itself

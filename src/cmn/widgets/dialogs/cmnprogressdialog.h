@@ -67,6 +67,9 @@ public:
     // the values then only reach the bar. Events run from inside a value may close
     // the window the dialog belongs to, and the dialog with it, under the caller.
     void SetEventsLeftToCaller(bool left) { m_EventsLeftToCaller = left; }
+    // Lets the toolkit process pending events as a new value does, between two
+    // steps of work that would hold the events too long together.
+    void LetEventsThrough();
 
     // Showing is left to the values (see above): show() alone does nothing.
     // Hiding hands the keyboard back to the window that was active before the

@@ -6,18 +6,19 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QVariant>
 
 namespace {
 
 const QString kRecentFilesKey = QStringLiteral("mainwindow/mru");
 
+} // namespace
+
 // The stored list as far as it makes sense: a damaged entry (no text, or a value
 // that is no list at all) reads as no file, and never more than the list holds.
-QStringList StoredRecentFiles()
+QStringList CCmnRecentFiles::StoredFiles() const
 {
-    const QVariant value = QSettings().value(kRecentFilesKey);
+    const QVariant value = m_Writer.Value(kRecentFilesKey);
     QStringList files;
     if (value.canConvert<QStringList>())
         files = value.toStringList();
@@ -26,8 +27,6 @@ QStringList StoredRecentFiles()
         files.resize(CCmnRecentFiles::kMaxFiles);
     return files;
 }
-
-} // namespace
 
 CCmnRecentFiles::CCmnRecentFiles(QObject *parent)
     : QObject(parent)
@@ -43,7 +42,7 @@ CCmnRecentFiles::CCmnRecentFiles(QObject *parent)
 
 void CCmnRecentFiles::Add(const QString &path)
 {
-    QStringList files = StoredRecentFiles();
+    QStringList files = StoredFiles();
     // Names that differ only by letter case are two files where the file system
     // says so.
     const Qt::CaseSensitivity caseSensitivity = CmnFileNameCaseSensitivity();
@@ -53,13 +52,13 @@ void CCmnRecentFiles::Add(const QString &path)
     files.prepend(path);
     while (files.size() > kMaxFiles)
         files.removeLast();
-    QSettings().setValue(kRecentFilesKey, files);
+    m_Writer.SetValue(kRecentFilesKey, files);
     Refresh();
 }
 
 QString CCmnRecentFiles::MostRecent() const
 {
-    const QStringList files = StoredRecentFiles();
+    const QStringList files = StoredFiles();
     return files.isEmpty() ? QString() : files.constFirst();
 }
 
@@ -73,7 +72,7 @@ void CCmnRecentFiles::AddToMenu(QMenu *menu)
 
 void CCmnRecentFiles::Refresh()
 {
-    const QStringList files = StoredRecentFiles();
+    const QStringList files = StoredFiles();
     const qsizetype shown = qMin(qsizetype(kMaxFiles), files.size());
     for (qsizetype i = 0; i < m_Actions.size(); ++i) {
         QAction *action = m_Actions.at(i);

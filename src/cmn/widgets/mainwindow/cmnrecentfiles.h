@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmnbackgroundsettingswriter.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -9,7 +11,8 @@ class QMenu;
 
 // The files most recently opened or saved, newest first, as the settings keep
 // them, and their entries in the File menu. Choosing an entry asks for its file
-// to be opened.
+// to be opened. The list is written to the settings off the windows' thread, at
+// the end of each open, and shown from memory at once.
 class CCmnRecentFiles : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,8 @@ public:
 
     // Puts the path first in the stored list.
     void Add(const QString &path);
+    // Returns once the list is on disk.
+    void WaitForWrites() const { m_Writer.WaitForWrites(); }
     // The first stored file; empty when there is none.
     QString MostRecent() const;
     // The entries after a separator at the menu's end (none in an empty menu),
@@ -39,6 +44,9 @@ Q_SIGNALS:
     void SignalOpenRequested(const QString &path);
 
 private:
+    QStringList StoredFiles() const;
+
+    CCmnBackgroundSettingsWriter m_Writer;
     QList<QAction *> m_Actions;
     QAction *m_Separator = nullptr;
 };

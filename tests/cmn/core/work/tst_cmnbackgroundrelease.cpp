@@ -93,23 +93,31 @@ private:
 
 void TestCmnBackgroundRelease::letsGoOnceWhereItsSizeSays_data()
 {
-    QTest::addColumn<qsizetype>("parts");
+    // By its allocations, or by its bytes for a value of a few large blocks.
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<qsizetype>("size");
     QTest::addColumn<bool>("elsewhere");
-    QTest::newRow("none") << qsizetype(0) << false;
-    QTest::newRow("one fewer than the fewest") << CCmnBackgroundRelease::kFewestParts - 1 << false;
-    QTest::newRow("the fewest") << CCmnBackgroundRelease::kFewestParts << true;
-    QTest::newRow("a million") << qsizetype(1000000) << true;
+    QTest::newRow("none") << false << qsizetype(0) << false;
+    QTest::newRow("one fewer than the fewest") << false << CCmnBackgroundRelease::kFewestParts - 1 << false;
+    QTest::newRow("the fewest") << false << CCmnBackgroundRelease::kFewestParts << true;
+    QTest::newRow("a million") << false << qsizetype(1000000) << true;
+    QTest::newRow("large: a byte fewer than the fewest") << true << CCmnBackgroundRelease::kFewestBytes - 1 << false;
+    QTest::newRow("large: the fewest bytes") << true << CCmnBackgroundRelease::kFewestBytes << true;
 }
 
 void TestCmnBackgroundRelease::letsGoOnceWhereItsSizeSays()
 {
-    QFETCH(qsizetype, parts);
+    QFETCH(bool, large);
+    QFETCH(qsizetype, size);
     QFETCH(bool, elsewhere);
 
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
     std::vector<std::unique_ptr<CNotedRelease>> value = NotedValue(times, thread);
-    CCmnBackgroundRelease::Release(std::move(value), parts);
+    if (large)
+        CCmnBackgroundRelease::ReleaseLarge(std::move(value), size);
+    else
+        CCmnBackgroundRelease::Release(std::move(value), size);
     QVERIFY(value.empty());
     if (!elsewhere)
         QCOMPARE(times.load(), 1);

@@ -93,6 +93,7 @@ private slots:
     void recentFilesKeepFiveDistinctPaths_data();
     void recentFilesKeepFiveDistinctPaths();
     void recentFileCommandsShowTheStoredList();
+    void recentFilesShowAtOnceAndOutliveTheWindow();
     void fileMenuOrder();
     void helpMenuLeavesOutMissingPages();
     void titleNamesTheDocument_data();
@@ -218,6 +219,7 @@ void TestCmnMainWindowEx::recentFilesKeepFiveDistinctPaths()
     window.BuildFrame();
     for (const QString &path : std::as_const(added))
         window.RecentFiles().Add(path);
+    window.RecentFiles().WaitForWrites();
     QCOMPARE(StoredRecentFiles(), expected);
     QCOMPARE(window.RecentFiles().MostRecent(), expected.first());
     QCOMPARE(VisibleRecentTexts(window).size(), expected.size());
@@ -240,6 +242,28 @@ void TestCmnMainWindowEx::recentFileCommandsShowTheStoredList()
 
     window.RecentFiles().Actions().at(1)->trigger();
     QCOMPARE(window.Calls(), QStringList{"OpenDocument(/data/Smith & Jones <UK>.orv, 0)"});
+}
+
+// The list is written off the windows' thread: the menu shows it before it is
+// on disk, and closing the window waits for the write.
+void TestCmnMainWindowEx::recentFilesShowAtOnceAndOutliveTheWindow()
+{
+    const QStringList added{"/data/dog.orv", "/data/cat.orv", "/data/Smith & Jones <UK>.orv"};
+    const QStringList expected{"/data/Smith & Jones <UK>.orv", "/data/cat.orv", "/data/dog.orv"};
+    {
+        CTestMainWindow window;
+        window.BuildFrame();
+        for (const QString &path : added)
+            window.RecentFiles().Add(path);
+        QCOMPARE(VisibleRecentTexts(window),
+                 (QStringList{"&1 Smith && Jones <UK>.orv", "&2 cat.orv", "&3 dog.orv"}));
+        QCOMPARE(window.RecentFiles().MostRecent(), expected.first());
+    }
+    QCOMPARE(StoredRecentFiles(), expected);
+    CTestMainWindow restarted;
+    restarted.BuildFrame();
+    QCOMPARE(restarted.RecentFiles().MostRecent(), expected.first());
+    QCOMPARE(VisibleRecentTexts(restarted).size(), expected.size());
 }
 
 void TestCmnMainWindowEx::fileMenuOrder()
