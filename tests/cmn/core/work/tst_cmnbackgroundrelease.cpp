@@ -126,12 +126,14 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
     // Small blocks of every size of the allocator's fast lists, made on this
     // thread as a register's records are; once they are freed, the value notes
     // how many freed blocks wait unmerged.
+    // The count is atomic as the other tests' notes are: the pool's finish is
+    // told under the toolkit's locks, which a thread checker cannot see.
     struct CBlocks
     {
         std::vector<std::unique_ptr<char[]>> m_Blocks;
-        size_t *m_Unmerged = nullptr;
+        std::atomic<size_t> *m_Unmerged = nullptr;
 
-        explicit CBlocks(size_t *unmerged) : m_Unmerged(unmerged) {}
+        explicit CBlocks(std::atomic<size_t> *unmerged) : m_Unmerged(unmerged) {}
         CBlocks(CBlocks &&other) noexcept
             : m_Blocks(std::move(other.m_Blocks)), m_Unmerged(std::exchange(other.m_Unmerged, nullptr))
         {
@@ -144,13 +146,13 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
             *m_Unmerged = mallinfo2().smblks;
         }
     };
-    size_t unmerged = ~size_t(0);
+    std::atomic<size_t> unmerged = ~size_t(0);
     CBlocks value(&unmerged);
     for (int n = 0; n < 100000; ++n)
         value.m_Blocks.emplace_back(new char[size_t(8 + n % 13 * 8)]);
     CCmnBackgroundRelease::Release(std::move(value), qsizetype(100000));
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
-    QCOMPARE(unmerged, size_t(0));
+    QCOMPARE(unmerged.load(), size_t(0));
 #endif
 }
 
