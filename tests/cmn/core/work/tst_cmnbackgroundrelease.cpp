@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ private slots:
     void freedSmallBlocksAreMergedAtOnce();
     void freedBlocksAreSortedApart();
     void freesOnceThisThreadWaitsForEvents();
+    void letsGoOnceOfEachHandedOverTogether();
 };
 
 namespace {
@@ -205,6 +207,27 @@ void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
     loop.exec();
     QCOMPARE(times.load(), 1);
     QCOMPARE_LT(idle.elapsed(), 250);
+}
+
+void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
+{
+    // The import's worker and the windows' thread hand values over at the same
+    // moments: each value is let go of once, whichever thread handed it over.
+    constexpr int kThreads = 4;
+    constexpr int kValuesEach = 50;
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    std::vector<std::thread> handing;
+    for (int n = 0; n < kThreads; ++n) {
+        handing.emplace_back([&] {
+            for (int value = 0; value < kValuesEach; ++value)
+                CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        });
+    }
+    for (std::thread &each : handing)
+        each.join();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCOMPARE(times.load(), kThreads * kValuesEach);
 }
 
 QTEST_GUILESS_MAIN(TestCmnBackgroundRelease)
