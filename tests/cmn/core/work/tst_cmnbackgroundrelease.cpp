@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,7 @@ private slots:
     void freedSmallBlocksAreMergedAtOnce();
     void freedBlocksAreSortedApart();
     void freesOnceThisThreadWaitsForEvents();
+    void letsGoOnceOfEachHandedOverTogether();
 };
 
 namespace {
@@ -134,12 +136,14 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
     // Small blocks of every size of the allocator's fast lists, made on this
     // thread as a register's records are; once they are freed, the value notes
     // how many freed blocks wait unmerged.
+    // The count is atomic as the other tests' notes are: the pool's finish is
+    // told under the toolkit's locks, which a thread checker cannot see.
     struct CBlocks
     {
         std::vector<std::unique_ptr<char[]>> m_Blocks;
-        size_t *m_Unmerged = nullptr;
+        std::atomic<size_t> *m_Unmerged = nullptr;
 
-        explicit CBlocks(size_t *unmerged) : m_Unmerged(unmerged) {}
+        explicit CBlocks(std::atomic<size_t> *unmerged) : m_Unmerged(unmerged) {}
         CBlocks(CBlocks &&other) noexcept
             : m_Blocks(std::move(other.m_Blocks)), m_Unmerged(std::exchange(other.m_Unmerged, nullptr))
         {
@@ -152,13 +156,13 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
             *m_Unmerged = mallinfo2().smblks;
         }
     };
-    size_t unmerged = ~size_t(0);
+    std::atomic<size_t> unmerged = ~size_t(0);
     CBlocks value(&unmerged);
     for (int n = 0; n < 100000; ++n)
         value.m_Blocks.emplace_back(new char[size_t(8 + n % 13 * 8)]);
     CCmnBackgroundRelease::Release(std::move(value), qsizetype(100000));
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
-    QCOMPARE(unmerged, size_t(0));
+    QCOMPARE(unmerged.load(), size_t(0));
 #endif
 }
 
@@ -211,6 +215,27 @@ void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
     loop.exec();
     QCOMPARE(times.load(), 1);
     QCOMPARE_LT(idle.elapsed(), 250);
+}
+
+void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
+{
+    // The import's worker and the windows' thread hand values over at the same
+    // moments: each value is let go of once, whichever thread handed it over.
+    constexpr int kThreads = 4;
+    constexpr int kValuesEach = 50;
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    std::vector<std::thread> handing;
+    for (int n = 0; n < kThreads; ++n) {
+        handing.emplace_back([&] {
+            for (int value = 0; value < kValuesEach; ++value)
+                CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        });
+    }
+    for (std::thread &each : handing)
+        each.join();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QCOMPARE(times.load(), kThreads * kValuesEach);
 }
 
 QTEST_GUILESS_MAIN(TestCmnBackgroundRelease)
