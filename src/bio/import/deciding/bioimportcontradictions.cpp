@@ -15,15 +15,17 @@
 
 namespace {
 
-// The year a birth cell writes in four digits; 0 where it writes none.
+// The year a birth cell writes in three or four digits (R writes the years
+// before 1000 with three: "612-02-23"), which no day or month has; 0 where it
+// writes none.
 int ContradictionsBirthYear(QStringView cell)
 {
     for (qsizetype at = 0; at < cell.size();) {
         qsizetype end = at;
         while (end < cell.size() && cell[end] >= u'0' && cell[end] <= u'9')
             ++end;
-        if (end - at == 4)
-            return cell.mid(at, 4).toInt();
+        if (end - at == 4 || end - at == 3)
+            return cell.mid(at, end - at).toInt();
         at = end + 1;
     }
     return 0;

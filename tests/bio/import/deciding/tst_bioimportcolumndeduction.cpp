@@ -943,6 +943,21 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
                        "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
                        "their offspring; as taken, no contradiction"}
         << QStringList{};
+    // The same, born before the year 1000 as R writes such years: in three digits.
+    QTest::newRow("litters that name sires younger than their offspring, years of three digits")
+        << QByteArray("Nr,Litter,P1,P2,Art,Born\n1,,,,M,610-01-02\n2,,,,F,610-01-02\n3,,,,M,610-01-02\n"
+                      "4,,,,F,610-01-02\n5,7,1,2,M,615-01-02\n6,7,3,4,F,615-01-02\n7,3,1,4,M,616-01-02\n"
+                      "8,3,3,2,F,616-01-02\n")
+        << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art", "5,2,Born"}
+        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
+                       "them male",
+                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
+                       "them female",
+                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+                       "The \"P1\" column was taken as the sire rather than the \"Litter\" column, whose values name "
+                       "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
+                       "their offspring; as taken, no contradiction"}
+        << QStringList{};
     // Boxes whose few numbers happen to name females, beside the dams' own
     // column, which names more of the file's animals and, as pedigrees do,
     // dams from outside it by their stud-book numbers: that the boxes leave
