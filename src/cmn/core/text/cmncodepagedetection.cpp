@@ -395,6 +395,8 @@ CCmnCodePageDetection CCmnCodePageDetection::OfScan(const CCmnUtf8Scanner &scan,
 QStringList CCmnCodePageDetection::KnownWords(const SReading &reading, const TCmnKnownWord &known)
 {
     QStringList words;
+    // A parent's name stands in every row of its offspring: each word is asked once.
+    QSet<QString> seen;
     const QString &text = reading.m_Text;
     for (qsizetype at = 0; at < text.size();) {
         qsizetype end = at;
@@ -402,9 +404,12 @@ QStringList CCmnCodePageDetection::KnownWords(const SReading &reading, const TCm
         for (; end < text.size() && !IsCodePageWordStop(text.at(end)); ++end)
             beyondAscii = beyondAscii || text.at(end).unicode() >= 0x80;
         if (beyondAscii) {
-            const QString word = text.mid(at, end - at);
-            if (!words.contains(word) && known(word))
-                words.append(word);
+            QString word = text.mid(at, end - at);
+            if (!seen.contains(word)) {
+                seen.insert(word);
+                if (known(word))
+                    words.append(std::move(word));
+            }
         }
         at = end + 1;
     }

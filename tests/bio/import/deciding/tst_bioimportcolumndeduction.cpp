@@ -930,18 +930,18 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
         << QStringList{"2:1:2"};
     // As alike but for the years: the litter's numbers name males born after
     // the animals of their rows.
+    const QStringList youngerSires{
+        "The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of them male",
+        "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of them female",
+        "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
+        "The \"P1\" column was taken as the sire rather than the \"Litter\" column, whose values name animals of the "
+        "file as well: read so, the file leaves 2 parents born in a later year than their offspring; as taken, no "
+        "contradiction"};
     QTest::newRow("litters that name sires younger than their offspring")
         << QByteArray("Nr,Litter,P1,P2,Art,Born\n1,,,,M,2010\n2,,,,F,2010\n3,,,,M,2010\n4,,,,F,2010\n"
                       "5,7,1,2,M,2015\n6,7,3,4,F,2015\n7,3,1,4,M,2016\n8,3,3,2,F,2016\n")
         << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art", "5,2,Born"}
-        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
-                       "them male",
-                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
-                       "them female",
-                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"P1\" column was taken as the sire rather than the \"Litter\" column, whose values name "
-                       "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
-                       "their offspring; as taken, no contradiction"}
+        << youngerSires
         << QStringList{};
     // The same, born before the year 1000 as R writes such years: in three digits.
     QTest::newRow("litters that name sires younger than their offspring, years of three digits")
@@ -949,14 +949,7 @@ void TestBioImportColumnDeduction::takesTheParentColumnTheRegisterBacks_data()
                       "4,,,,F,610-01-02\n5,7,1,2,M,615-01-02\n6,7,3,4,F,615-01-02\n7,3,1,4,M,616-01-02\n"
                       "8,3,3,2,F,616-01-02\n")
         << QStringList{"1,1,Nr", "12,3,Litter", "2,1,P1", "3,1,P2", "4,1,Art", "5,2,Born"}
-        << QStringList{"The \"P1\" column was taken as Sire ID: its values name other animals of the file, most of "
-                       "them male",
-                       "The \"P2\" column was taken as Dam ID: its values name other animals of the file, most of "
-                       "them female",
-                       "The \"Art\" column was taken as Sex: it holds only the words of the sexes",
-                       "The \"P1\" column was taken as the sire rather than the \"Litter\" column, whose values name "
-                       "animals of the file as well: read so, the file leaves 2 parents born in a later year than "
-                       "their offspring; as taken, no contradiction"}
+        << youngerSires
         << QStringList{};
     // Boxes whose few numbers happen to name females, beside the dams' own
     // column, which names more of the file's animals and, as pedigrees do,
