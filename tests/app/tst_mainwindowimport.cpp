@@ -981,6 +981,13 @@ void TestMainWindowImport::breedersFiles_data()
         << QStringList{"3: Chip=0460", "6: Chip=329"}
         << QStringList{"the sires and dams name as many values of the \"Chip\" column, but only written otherwise"}
         << QStringList{"linked to 329"};
+    QTest::newRow("two key columns told apart only by a gelding against a sex no list knows")
+        << QByteArray("Name,Lfd,Stall,Kj\xc3\xb8nn,Sire,Dam\nRex,1,2,hann,,\nOdin,2,1,Wallach,,\nIda,3,4,hunn,1,?\n"
+                      "Pia,4,3,hunn,1,?\nMax,5,5,hann,1,?\n")
+        << QStringList{"Ida: 0, , Rex, ", "Max: 0, , Rex, ", "Odin: 0, , , ", "Pia: 0, , Rex, ", "Rex: 1, , , "}
+        << QStringList{"Odin: Stall=1"}
+        << QStringList{"The \"Lfd\" column and the \"Stall\" column hold as much of what the sires and dams name"}
+        << QStringList{"import's own fault"};
 
     // The line the sample's end cuts short
     QByteArray cutTail("Hauptstr. 5, 53111 Bonn\nPrinted:\tdraft\nKennel:\tHolsteiner Verband@\n"

@@ -46,9 +46,9 @@ CBioImportKeyElection::SVotes CBioImportKeyElection::Votes(const TParentColumns 
         votes.m_Firm += m_Candidates.contains(column) ? 0 : links.m_Hits;
         votes.m_Own += links.m_OwnRows;
         votes.m_Distinct += links.m_Distinct;
-        votes.m_Sexed += field == BioImportFieldSireId  ? links.m_Males
-                         : field == BioImportFieldDamId ? links.m_Females
-                                                        : std::max(links.m_Males, links.m_Females);
+        votes.m_OtherSex += field == BioImportFieldSireId  ? links.m_Females
+                            : field == BioImportFieldDamId ? links.m_Males
+                                                           : std::min(links.m_Males, links.m_Females);
     }
     // Parents written otherwise name the key as much as those written as it.
     const SOtherwise otherwise = m_Otherwise.value(key);
@@ -70,8 +70,9 @@ bool CBioImportKeyElection::SVotes::Beats(const SVotes &other) const
         return true;
     if (other.WrittenAsAgainstOtherwise(*this))
         return false;
-    return std::tuple(m_Firm - m_Own, m_Whole, m_Hits - m_Own, -m_Own, m_Sexed) > std::tuple(
-               other.m_Firm - other.m_Own, other.m_Whole, other.m_Hits - other.m_Own, -other.m_Own, other.m_Sexed);
+    return std::tuple(m_Firm - m_Own, m_Whole, m_Hits - m_Own, -m_Own, -m_OtherSex)
+           > std::tuple(other.m_Firm - other.m_Own, other.m_Whole, other.m_Hits - other.m_Own, -other.m_Own,
+                        -other.m_OtherSex);
 }
 
 // "6" for the sixth animal's 6 is plain proof; "0329" for a chip's 329 holds
@@ -230,8 +231,8 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
 }
 
 // The animal's key: the column whose values the parents' values name, where
-// the whole file shows them; ties go to the column whose named animals have
-// the parent's sex, then to an ID heading, then to a column of unique values,
+// the whole file shows them; ties go to the column whose named animals less
+// often have the other sex than the parent's, then to an ID heading, then to a column of unique values,
 // and names and row numbers come last. An ID heading stands unless another
 // column holds clearly more of the parents (more than half of the cells that
 // name an animal of the file): files that import well keep their key. Without
@@ -441,11 +442,13 @@ qsizetype CBioImportKeyElection::BreakTie(const TParentColumns &parents, const S
             m_Rivals.append({c, own});
     }
     tied.removeIf([&](qsizetype c) { return ownParents(c) != fewest; });
-    // Of those, the animals the parents name have the parents' sex in the key's.
-    qsizetype mostSexed = 0;
+    // Of those, the key by which fewer sires are female and fewer dams male.
+    // A parent of unknown sex contradicts nothing: a sex read in one column
+    // and not in the other is no proof, and the tie is asked.
+    qsizetype fewestOtherSex = Votes(parents, tied.front()).m_OtherSex;
     for (const qsizetype c : std::as_const(tied))
-        mostSexed = std::max(mostSexed, Votes(parents, c).m_Sexed);
-    tied.removeIf([&](qsizetype c) { return Votes(parents, c).m_Sexed != mostSexed; });
+        fewestOtherSex = std::min(fewestOtherSex, Votes(parents, c).m_OtherSex);
+    tied.removeIf([&](qsizetype c) { return Votes(parents, c).m_OtherSex != fewestOtherSex; });
     std::sort(tied.begin(), tied.end());
     m_Tie = tied.mid(1);
     return tied.front();

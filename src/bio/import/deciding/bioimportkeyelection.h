@@ -60,7 +60,7 @@ private:
     {
         qsizetype m_Hits = 0;      // parent cells that are its values
         qsizetype m_Distinct = 0;  // its values that parents name
-        qsizetype m_Sexed = 0;     // of them, of the parent's sex
+        qsizetype m_OtherSex = 0;  // of them, of the other sex than the parent's
         qsizetype m_Otherwise = 0; // of the hits, cells that name its values written otherwise
         qsizetype m_Firm = 0;      // of the hits, those of parent columns that may not be the key themselves
         bool m_Whole = false;      // it names every row: a key leaves no animal without one
@@ -76,7 +76,8 @@ private:
         // parents that are no candidate key themselves, a key that names every
         // animal before one that leaves some without, then the one named by
         // more in all, then the one that makes fewer animals their own parent,
-        // then the one whose animals have the parents' sex.
+        // then the one that makes fewer sires female and dams male. An animal
+        // of unknown sex tells neither way.
         bool Beats(const SVotes &other) const;
         // Named by as many parents, whatever they contradict.
         bool NamedAlike(const SVotes &other) const;

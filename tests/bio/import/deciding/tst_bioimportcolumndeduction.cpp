@@ -689,6 +689,17 @@ void TestBioImportColumnDeduction::electsTheKeyTheParentsName_data()
            "parent cells that name an animal of the file): a tie the file does not break. The \"Lfd\" column was "
            "taken as the key; where the other is, choose it on the Columns page"
         << QStringList{} << QStringList{};
+    // The same tie, where the sires' 1 is a gelding by one column and an
+    // animal of a sex no list knows by the other: a sex unknown contradicts
+    // nothing, so the gelding proves nothing either.
+    QTest::newRow("two columns the parents name alike, one of them naming animals of unknown sex")
+        << QByteArray("Lfd,Stall,Kj\xc3\xb8nn,Sire,Dam\n1,2,hann,,\n2,1,Wallach,,\n3,4,hunn,1,?\n4,3,hunn,1,?\n"
+                      "5,5,hann,1,?\n")
+        << QStringList{"1,1,Lfd", "12,3,Stall", u"12,1,Kj\u00f8nn"_qs, "2,1,Sire", "3,1,Dam"}
+        << "The \"Lfd\" column and the \"Stall\" column hold as much of what the sires and dams name (3 of the 3 "
+           "parent cells that name an animal of the file): a tie the file does not break. The \"Lfd\" column was "
+           "taken as the key; where the other is, choose it on the Columns page"
+        << QStringList{} << QStringList{};
     // The same tie, where one reading makes animals their own parents: the other is the key.
     QTest::newRow("two columns the parents name alike, one making an animal its own parent")
         << QByteArray("Stall,Lfd,Sire,Dam\n3,1,,\n4,2,,\n1,3,1,2\n2,4,1,2\n")
