@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,48 @@ struct CCmnBackgroundSettingsWriter::SState
         m_Written.notify_all();
     }
 
+    // Has the pool write for the state. It is handed over under a lock of our
+    // own: the pool passes its tasks to its threads under the toolkit's locks,
+    // which a thread checker cannot see into, and would find the state raced for.
+    static void WriteOnPool(QThreadPool &pool, std::shared_ptr<SState> state)
+    {
+        SWaiting &waiting = Waiting();
+        {
+            const std::lock_guard lock(waiting.m_Lock);
+            waiting.m_States.push_back(std::move(state));
+        }
+        pool.start(&WriteForOldestWaiting);
+    }
+
+private:
+    struct SWaiting
+    {
+        std::mutex m_Lock;
+        std::deque<std::shared_ptr<SState>> m_States;
+    };
+
+    // Never destroyed: the pool's threads may still be taking their last state
+    // while the program's statics go.
+    static SWaiting &Waiting()
+    {
+        static auto *waiting = new SWaiting;
+        return *waiting;
+    }
+
+    // Each task the pool runs writes for the state that waited longest: one
+    // task is started for each.
+    static void WriteForOldestWaiting()
+    {
+        SWaiting &waiting = Waiting();
+        const std::shared_ptr<SState> state = [&waiting] {
+            const std::lock_guard lock(waiting.m_Lock);
+            std::shared_ptr<SState> oldest = std::move(waiting.m_States.front());
+            waiting.m_States.pop_front();
+            return oldest;
+        }();
+        state->WriteAll();
+    }
+
     static void Write(const std::vector<SPendingValue> &batch)
     {
         std::vector<SPendingValue>::const_iterator first = batch.begin();
@@ -88,7 +131,7 @@ void CCmnBackgroundSettingsWriter::SetValue(const QString &key, const QVariant &
     }
     // Without an application there is no pool: the value is written here.
     if (pool)
-        pool->start([state = m_State] { state->WriteAll(); });
+        SState::WriteOnPool(*pool, m_State);
     else
         m_State->WriteAll();
 }
