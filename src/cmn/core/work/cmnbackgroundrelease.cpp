@@ -1,16 +1,13 @@
 #include "cmnbackgroundrelease.h"
 
+#include "cmneventloopwaits.h"
 #include "cmnsanitizerbuild.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QPointer>
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
@@ -83,14 +80,17 @@ private:
     std::vector<void *> m_Blocks;
 };
 
+using SteadyClock = CCmnEventLoopWaits::Clock;
+
 // The work and what sorts its freed blocks.
 struct SReleaseWork
 {
     std::function<void()> m_Work;
     CArenaSorter m_Sorter;
-    // Handed over by the windows' thread: the freeing waits for it to be idle.
-    bool m_WaitsForIdle = false;
-    quint64 m_IdleBefore = 0; // the windows' thread's idle count when handed over
+    // The freeing waits for the windows' thread to settle.
+    bool m_WaitsForWindows = false;
+    SteadyClock::time_point m_HandedOver{};
+    quint64 m_WaitsBefore = 0; // how often the windows' thread had waited for events
 };
 
 // The work waiting for the pool, handed over under a lock of our own: the pool
@@ -104,13 +104,6 @@ struct SBackgroundReleaseQueue
     // the allocator, which the window's thread must not wait for to hand work over.
     std::mutex m_FreeingLock;
     int m_Freeing = 0; // work running now
-    // How often the windows' thread was about to wait for events.
-    std::mutex m_IdleLock;
-    std::condition_variable m_IdleChanged;
-    quint64 m_Idle = 0;
-    // The dispatcher that tells it, touched on the windows' thread only: each
-    // application has its own, and a test may make several in turn.
-    QPointer<QAbstractEventDispatcher> m_Watched;
 };
 
 // Never destroyed: the pool's threads may still be taking their last work while
@@ -142,52 +135,37 @@ void NoteFreeing(SBackgroundReleaseQueue &queue, int change)
 }
 
 // The pool's frees take the lock of the arena the blocks came from, which the
-// windows' own requests need too: while the window lays out and paints what
-// replaced the value, each wait for a freeing thread that lost its core on a
-// loaded machine stalls it. So the freeing starts once the windows' thread
-// waits for events, or after this long at most while it never does (an
-// import between its steps).
-constexpr std::chrono::milliseconds kMostIdleWait{500};
+// windows' own requests need too, and the pool's threads take cores the window
+// needs on a loaded machine. A window that has just taken a new document lays
+// out its lists, builds its chart and paints them in turns, waiting for events
+// briefly between: the freeing starts once the windows' thread has waited for
+// events most of a look's time, or after this long at most while it never
+// settles (an import between its steps).
+constexpr std::chrono::milliseconds kMostSettleWait{1000};
+constexpr std::chrono::milliseconds kSettleLook{25};
+constexpr int kSettledWaitPercent = 80;
 
-void NoteIdle(SBackgroundReleaseQueue &queue)
+// Handed over by another thread (an import's worker at its end), the work
+// waits for the windows' thread as well, once that is watched.
+bool WaitsForWindows()
 {
-    {
-        const std::lock_guard lock(queue.m_IdleLock);
-        ++queue.m_Idle;
-    }
-    queue.m_IdleChanged.notify_all();
-}
-
-quint64 IdleCount(SBackgroundReleaseQueue &queue)
-{
-    const std::lock_guard lock(queue.m_IdleLock);
-    return queue.m_Idle;
-}
-
-// True on the windows' thread, once it tells the queue when it is idle.
-bool WatchWindowsIdle(SBackgroundReleaseQueue &queue)
-{
+    CCmnEventLoopWaits &windows = CCmnEventLoopWaits::Instance();
+    if (windows.Watch())
+        return true;
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
+    if (!app)
         return false;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher)
-        return false;
-    if (queue.m_Watched != dispatcher) {
-        queue.m_Watched = dispatcher;
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher,
-                         [&queue] { NoteIdle(queue); });
-        QObject::connect(app, &QCoreApplication::aboutToQuit, dispatcher, [&queue] { NoteIdle(queue); });
-    }
-    return true;
+    if (!windows.Watched())
+        QMetaObject::invokeMethod(
+            app, [&windows] { windows.Watch(); }, Qt::QueuedConnection);
+    return windows.Watched();
 }
 
-void WaitForWindowsIdle(SBackgroundReleaseQueue &queue, const SReleaseWork &work)
+void WaitForWindowsToSettle(const SReleaseWork &work)
 {
-    if (!work.m_WaitsForIdle)
-        return;
-    std::unique_lock lock(queue.m_IdleLock);
-    queue.m_IdleChanged.wait_for(lock, kMostIdleWait, [&] { return queue.m_Idle != work.m_IdleBefore; });
+    if (work.m_WaitsForWindows)
+        CCmnEventLoopWaits::Instance().WaitToSettle(work.m_WaitsBefore, work.m_HandedOver + kMostSettleWait,
+                                                    kSettleLook, kSettledWaitPercent);
 }
 
 // Each task the pool runs takes the oldest work: one task is started for each.
@@ -200,7 +178,7 @@ void RunOldestWork()
         queue.m_Work.pop_front();
         return oldest;
     }();
-    WaitForWindowsIdle(queue, work);
+    WaitForWindowsToSettle(work);
     NoteFreeing(queue, 1);
     work.m_Work();
     work.m_Sorter.Sort();
@@ -219,12 +197,12 @@ void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
     }
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     SReleaseWork release{std::move(work), CArenaSorter(parts)};
-    release.m_WaitsForIdle = WatchWindowsIdle(queue);
-    release.m_IdleBefore = IdleCount(queue);
+    release.m_WaitsForWindows = WaitsForWindows();
+    release.m_HandedOver = SteadyClock::now();
+    release.m_WaitsBefore = CCmnEventLoopWaits::Instance().Waits();
     {
         const std::lock_guard lock(queue.m_Lock);
         queue.m_Work.push_back(std::move(release));
     }
     pool->start(&RunOldestWork);
 }
-

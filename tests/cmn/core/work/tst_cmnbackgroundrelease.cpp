@@ -1,4 +1,5 @@
 #include "cmnbackgroundrelease.h"
+#include "cmneventloopwaits.h"
 #include "cmnsanitizerbuild.h"
 
 #include <QElapsedTimer>
@@ -34,6 +35,8 @@ private slots:
     void freedSmallBlocksAreMergedAtOnce();
     void freedBlocksAreSortedApart();
     void freesOnceThisThreadWaitsForEvents();
+    void waitsWhileThisThreadWorksBetweenItsWaits_data();
+    void waitsWhileThisThreadWorksBetweenItsWaits();
     void letsGoOnceOfEachHandedOverTogether();
 };
 
@@ -69,7 +72,10 @@ std::vector<std::unique_ptr<CNotedRelease>> NotedValue(std::atomic<int> &times, 
 class CUnsortedCount
 {
 public:
-    CUnsortedCount() : m_File(fmemopen(m_Text, sizeof m_Text - 1, "w")) {}
+    CUnsortedCount()
+        : m_File(fmemopen(m_Text, sizeof m_Text - 1, "w"))
+    {
+    }
     ~CUnsortedCount() { std::fclose(m_File); }
 
     long Now()
@@ -143,9 +149,13 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
         std::vector<std::unique_ptr<char[]>> m_Blocks;
         std::atomic<size_t> *m_Unmerged = nullptr;
 
-        explicit CBlocks(std::atomic<size_t> *unmerged) : m_Unmerged(unmerged) {}
+        explicit CBlocks(std::atomic<size_t> *unmerged)
+            : m_Unmerged(unmerged)
+        {
+        }
         CBlocks(CBlocks &&other) noexcept
-            : m_Blocks(std::move(other.m_Blocks)), m_Unmerged(std::exchange(other.m_Unmerged, nullptr))
+            : m_Blocks(std::move(other.m_Blocks))
+            , m_Unmerged(std::exchange(other.m_Unmerged, nullptr))
         {
         }
         ~CBlocks()
@@ -215,6 +225,53 @@ void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
     loop.exec();
     QCOMPARE(times.load(), 1);
     QCOMPARE_LT(idle.elapsed(), 250);
+}
+
+void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits_data()
+{
+    QTest::addColumn<bool>("byAnotherThread");
+    QTest::newRow("handed over here") << false;
+    // As an import's worker hands over its rows as it ends.
+    QTest::newRow("handed over by another thread") << true;
+}
+
+void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
+{
+    QFETCH(bool, byAnotherThread);
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    if (byAnotherThread) {
+        QVERIFY(CCmnEventLoopWaits::Instance().Watch());
+        std::thread([&] {
+            CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        }).join();
+    } else {
+        CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+    }
+    // As a window that has just taken a new document: it lays out, builds and
+    // paints in turns of a few milliseconds, waiting for events between them.
+    QElapsedTimer clock;
+    clock.start();
+    int freedWhileWorking = -1;
+    QEventLoop loop;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < 4) {
+        }
+        if (clock.elapsed() >= 300) {
+            freedWhileWorking = times.load();
+            loop.quit();
+        }
+    });
+    turn.start();
+    loop.exec();
+    // A thread that lost its processor in the middle of a turn was still at work.
+    QCOMPARE(freedWhileWorking, 0);
+    // Once it rests, the freeing starts.
+    QTRY_COMPARE_WITH_TIMEOUT(times.load(), 1, 30000);
 }
 
 void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
