@@ -1,4 +1,5 @@
 #include "../bio/reg/bioregtesting.h"
+#include "cmnsanitizerbuild.h"
 #include "documentfile.h"
 #include "documentsettings.h"
 #include "mainwindowdocumentfixture.h"
@@ -71,6 +72,7 @@ struct CSaveWatch
     qint64 m_EndedAt = -1;
     qint64 m_LongestGapMs = -1;
     qint64 m_LongestGapStartMs = -1;
+    qint64 m_LongestCpuGapMs = -1;
     QStringList m_Messages;
 };
 
@@ -103,18 +105,21 @@ CSaveWatch SaveAsUser(CMainWindow &window, bool cancel)
     watch.m_EndedAt = clock.elapsed();
     watch.m_LongestGapMs = gaps.LargestGapMs();
     watch.m_LongestGapStartMs = gaps.LargestGapStartMs();
+    watch.m_LongestCpuGapMs = gaps.LargestCpuGapMs();
     watch.m_Messages = boxes.Texts();
     return watch;
 }
 
 QString Describe(const CSaveWatch &watch)
 {
-    return QStringLiteral("progress shown at %1 ms, cancelled at %2 ms, ended at %3 ms, longest gap %4 ms from %5 ms")
+    return QStringLiteral("progress shown at %1 ms, cancelled at %2 ms, ended at %3 ms, longest gap %4 ms from %5 ms, "
+                          "most processor time between two looks %6 ms")
         .arg(watch.m_ShownAt)
         .arg(watch.m_CancelledAt)
         .arg(watch.m_EndedAt)
         .arg(watch.m_LongestGapMs)
-        .arg(watch.m_LongestGapStartMs);
+        .arg(watch.m_LongestGapStartMs)
+        .arg(watch.m_LongestCpuGapMs);
 }
 
 QByteArray FileBytes(const QString &path)
@@ -155,6 +160,15 @@ void TestMainWindowLongSave::saveKeepsAnswering()
     CMainWindow window;
     const QString path = PathOf(QStringLiteral("herd.orv"));
     QVERIFY(SavedThenFilled(window, path));
+#if defined(ORV_THREAD_SANITIZER)
+    // The thread sanitizer's first look at a race of the run, though suppressed
+    // (the C library's time zone state, which the save's writer reads), loads
+    // the program's debug information while it holds the lock that every thread
+    // start takes; the window's paint starts one and waits seconds on it. A
+    // save beforehand leaves the measured one to the program's own waits.
+    QCOMPARE(SaveAsUser(window, false).m_Messages, QStringList());
+    window.Document()->SetModified(true);
+#endif
     // The charts may settle on an animal while the save lets events through: the
     // file holds the settings of the moment Save was chosen.
     QCoreApplication::processEvents();

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 CTestPedigreeFile MakeTestHerd(int animals, int generations, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -11,11 +13,26 @@ CTestPedigreeFile MakeTestHerd(int animals, int generations, quint32 seed)
     QList<QVector<int>> sires;
     QList<QVector<int>> dams;
     const int perGeneration = std::max(1, animals / (generations + 1));
+    // One of the first `popular` (or all) of each of the `back` generations
+    // before, counted in place: a copy of them for each animal would make a
+    // large herd's making quadratic.
     const auto pick = [&random](const QList<QVector<int>> &byGeneration, int generation, int back, int popular) {
-        QVector<int> candidates;
-        for (int g = std::max(0, generation - back); g < generation; ++g)
-            candidates += byGeneration.at(g).mid(0, popular > 0 ? popular : byGeneration.at(g).size());
-        return candidates.isEmpty() ? 0 : candidates.at(random.bounded(int(candidates.size())));
+        const int first = std::max(0, generation - back);
+        const auto taken = [&](int g) {
+            const int size = int(byGeneration.at(g).size());
+            return popular > 0 ? std::min(popular, size) : size;
+        };
+        int candidates = 0;
+        for (int g = first; g < generation; ++g)
+            candidates += taken(g);
+        if (candidates == 0)
+            return 0;
+        int index = int(random.bounded(candidates));
+        for (int g = first;; ++g) {
+            if (index < taken(g))
+                return byGeneration.at(g).at(index);
+            index -= taken(g);
+        }
     };
     for (int n = 1; n <= animals; ++n) {
         const int generation = std::min(generations, (n - 1) / perGeneration);

@@ -50,8 +50,10 @@ struct CNotedRelease
 
     ~CNotedRelease()
     {
-        ++*m_Times;
+        // The count last: a test that has seen it ends, and its noted values go
+        // with its stack.
         *m_Thread = QThread::currentThread();
+        ++*m_Times;
     }
 };
 
