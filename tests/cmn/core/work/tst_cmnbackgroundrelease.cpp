@@ -9,11 +9,14 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <time.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -98,6 +101,14 @@ private:
     FILE *m_File = nullptr;
 };
 #endif
+
+// The processor time this thread has had.
+qint64 ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 } // namespace
 
@@ -254,6 +265,7 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
     // paints in turns of a few milliseconds, waiting for events between them.
     QElapsedTimer clock;
     clock.start();
+    const qint64 cpuBefore = ThreadCpuMs();
     int freedWhileWorking = -1;
     QEventLoop loop;
     QTimer turn;
@@ -264,16 +276,22 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
         while (work.elapsed() < 4) {
         }
         if (clock.elapsed() >= 300) {
+            turn.stop();
             freedWhileWorking = times.load();
             loop.quit();
         }
     });
     turn.start();
     loop.exec();
-    // A thread that lost its processor in the middle of a turn was still at work.
-    QCOMPARE(freedWhileWorking, 0);
+    const qint64 workedPercent = (ThreadCpuMs() - cpuBefore) * 100 / std::max<qint64>(1, clock.elapsed());
     // Once it rests, the freeing starts.
     QTRY_COMPARE_WITH_TIMEOUT(times.load(), 1, 30000);
+    // A thread that loses its processor between the dispatcher's word that it
+    // waits and the event that ends the wait looks as if it waited: on a
+    // machine that took the processor from it, the turns prove nothing.
+    if (workedPercent < 90)
+        QSKIP("The machine took the processor from this thread while it worked in turns");
+    QCOMPARE(freedWhileWorking, 0);
 }
 
 void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
