@@ -50,9 +50,11 @@ private slots:
     void letsGoOnceOfEachHandedOverTogether();
 };
 
-namespace {
-
+// How the value the test judges is handed over.
 enum class EHandOver { Here, ByAnotherThread, ByAnotherThreadWhileThisRests };
+Q_DECLARE_METATYPE(EHandOver)
+
+namespace {
 
 // Notes on which thread it goes, and how many times.
 struct CNotedRelease
@@ -449,8 +451,6 @@ void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
     QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
     QCOMPARE(times.load(), kThreads * kValuesEach);
 }
-
-Q_DECLARE_METATYPE(EHandOver)
 
 QTEST_GUILESS_MAIN(TestCmnBackgroundRelease)
 #include "tst_cmnbackgroundrelease.moc"
