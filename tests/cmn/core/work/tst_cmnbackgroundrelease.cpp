@@ -322,8 +322,11 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
         pool->setMaxThreadCount(1);
         pool->start([&held] { held.acquire(); });
         CCmnBackgroundRelease::Release(NotedValue(earlierTimes, thread), CCmnBackgroundRelease::kFewestParts);
+        // Handed over once this thread has begun its rest, whenever it gets there.
+        const quint64 waitsBeforeRest = CCmnEventLoopWaits::Instance().Waits();
         std::thread worker([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            while (CCmnEventLoopWaits::Instance().Waits() == waitsBeforeRest)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
             held.release();
         });
@@ -372,27 +375,31 @@ void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
     constexpr qint64 kStartAt = 100;
     constexpr qint64 kWorkFor = 700;
     using Clock = std::chrono::steady_clock;
-    std::atomic<qint64> taskWaitedMs = -1;
+    // Made before the program runs: the pool hands its tasks over under the
+    // toolkit's locks, which a thread checker cannot see into, and would take
+    // the task's note for racing one made here.
+    static std::atomic<qint64> taskWaitedMs;
+    taskWaitedMs = -1;
     int freedWhileWorking = -1;
     const qint64 workedPercent = WorkInTurns(kWorkFor, [&](qint64 elapsed) {
         if (elapsed >= kStartAt && taskWaitedMs.load() == -1) {
             handOver(kValues - kValues / 2);
             taskWaitedMs = -2;
-            pool->start([&taskWaitedMs, started = Clock::now()] {
+            pool->start([started = Clock::now()] {
                 taskWaitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
             });
         }
         if (elapsed >= kWorkFor)
             freedWhileWorking = times.load();
     });
-    const bool ranWhileWorking = taskWaitedMs.load() >= 0;
     // Once it rests, each value is freed, once.
     QTRY_COMPARE_WITH_TIMEOUT(times.load(), kValues, 30000);
     QVERIFY(pool->waitForDone(30000));
     QCOMPARE(times.load(), kValues);
-    QVERIFY2(ranWhileWorking, qPrintable(QStringLiteral("The task waited %1 ms for a thread of the pool, past %2 ms")
-                                             .arg(taskWaitedMs.load())
-                                             .arg(kWorkFor - kStartAt)));
+    // Judged by the pool's clock, not by the turns: a machine that takes the
+    // processor from this thread delays its turns, not the task.
+    QVERIFY2(taskWaitedMs.load() < kWorkFor - kStartAt,
+             qPrintable(QStringLiteral("The task waited %1 ms for a thread of the pool").arg(taskWaitedMs.load())));
     if (workedPercent < 90)
         QSKIP("The machine took the processor from this thread while it worked in turns");
     QCOMPARE(freedWhileWorking, 0);
