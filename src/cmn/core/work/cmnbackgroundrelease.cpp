@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -87,8 +88,7 @@ struct SReleaseWork
 {
     std::function<void()> m_Work;
     CArenaSorter m_Sorter;
-    // The freeing waits for the windows' thread to settle.
-    bool m_WaitsForWindows = false;
+    // For work that waits for the windows' thread to settle before it is freed.
     SteadyClock::time_point m_HandedOver{};
     quint64 m_WaitsBefore = 0; // how often the windows' thread had waited for events
 };
@@ -99,7 +99,9 @@ struct SReleaseWork
 struct SBackgroundReleaseQueue
 {
     std::mutex m_Lock;
-    std::deque<SReleaseWork> m_Work;
+    std::deque<SReleaseWork> m_Settling; // waiting for the windows' thread, oldest first
+    std::deque<SReleaseWork> m_Freeable; // a freeing task started for each, oldest first
+    bool m_Gating = false;               // a gate task waits on behalf of m_Settling
     // Apart from the queue's lock: a change of the allocator's lists waits for
     // the allocator, which the window's thread must not wait for to hand work over.
     std::mutex m_FreeingLock;
@@ -161,28 +163,53 @@ bool WaitsForWindows()
     return windows.Watched();
 }
 
-void WaitForWindowsToSettle(const SReleaseWork &work)
-{
-    if (work.m_WaitsForWindows)
-        CCmnEventLoopWaits::Instance().WaitToSettle(work.m_WaitsBefore, work.m_HandedOver + kMostSettleWait,
-                                                    kSettleLook, kSettledWaitPercent);
-}
-
-// Each task the pool runs takes the oldest work: one task is started for each.
-void RunOldestWork()
+// Each freeing task takes the oldest freeable work: one task is started for each.
+void FreeOldestWork()
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     SReleaseWork work = [&queue] {
         const std::lock_guard lock(queue.m_Lock);
-        SReleaseWork oldest = std::move(queue.m_Work.front());
-        queue.m_Work.pop_front();
+        SReleaseWork oldest = std::move(queue.m_Freeable.front());
+        queue.m_Freeable.pop_front();
         return oldest;
     }();
-    WaitForWindowsToSettle(work);
     NoteFreeing(queue, 1);
     work.m_Work();
     work.m_Sorter.Sort();
     NoteFreeing(queue, -1);
+}
+
+// The one task that waits for the windows' thread, on behalf of all the work
+// queued when it begins to wait: a large import hands over several values at
+// once, and a task each would hold as many of the pool's threads, which the
+// settings' writes share, for up to a second doing nothing. It waits for a rest
+// after the latest of their counts of waits, until the earliest of their
+// deadlines, so that none waits longer than alone; then it has the pool free
+// them, and waits again for work queued meanwhile.
+void GateForWindows()
+{
+    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    std::unique_lock lock(queue.m_Lock);
+    while (!queue.m_Settling.empty()) {
+        const auto covered = std::ssize(queue.m_Settling);
+        quint64 waitsBefore = 0;
+        SteadyClock::time_point deadline = SteadyClock::time_point::max();
+        for (const SReleaseWork &work : queue.m_Settling) {
+            waitsBefore = std::max(waitsBefore, work.m_WaitsBefore);
+            deadline = std::min(deadline, work.m_HandedOver + kMostSettleWait);
+        }
+        lock.unlock();
+        CCmnEventLoopWaits::Instance().WaitToSettle(waitsBefore, deadline, kSettleLook, kSettledWaitPercent);
+        lock.lock();
+        std::move(queue.m_Settling.begin(), queue.m_Settling.begin() + covered, std::back_inserter(queue.m_Freeable));
+        queue.m_Settling.erase(queue.m_Settling.begin(), queue.m_Settling.begin() + covered);
+        lock.unlock();
+        for (qsizetype n = 0; n < covered; ++n)
+            QThreadPool::globalInstance()->start(&FreeOldestWork);
+        lock.lock();
+    }
+    // Decided under the lock: work handed over from now on starts a gate of its own.
+    queue.m_Gating = false;
 }
 
 } // namespace
@@ -197,12 +224,21 @@ void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
     }
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     SReleaseWork release{std::move(work), CArenaSorter(parts)};
-    release.m_WaitsForWindows = WaitsForWindows();
+    const bool waitsForWindows = WaitsForWindows();
     release.m_HandedOver = SteadyClock::now();
     release.m_WaitsBefore = CCmnEventLoopWaits::Instance().Waits();
+    bool startsGate = false;
     {
         const std::lock_guard lock(queue.m_Lock);
-        queue.m_Work.push_back(std::move(release));
+        if (waitsForWindows) {
+            queue.m_Settling.push_back(std::move(release));
+            startsGate = !std::exchange(queue.m_Gating, true);
+        } else {
+            queue.m_Freeable.push_back(std::move(release));
+        }
     }
-    pool->start(&RunOldestWork);
+    if (!waitsForWindows)
+        pool->start(&FreeOldestWork);
+    else if (startsGate)
+        pool->start(&GateForWindows);
 }

@@ -9,15 +9,18 @@
 // Lets go of large values on a thread of the toolkit's pool: freeing a million
 // records, list entries or keys holds a thread for a second, which the windows'
 // thread must not spend. What is handed over must be the caller's alone from
-// then on: nothing may reach it again. The pool waits for its work before the
-// program ends, so nothing is left unfreed. While the pool frees, the allocator
-// merges each freed block with its free neighbours at once, on the pool's
-// thread: by default it keeps small blocks on lists that the next thread to
-// ask for a large block merges all at once, and after a million records that
-// would be the window's next paint, for a quarter of a second and more. The
-// merged blocks wait on the arena's unsorted list, which the next request it
-// cannot serve from its caches sorts: the pool sorts them too, so that the
-// caller's next paint does not.
+// then on: nothing may reach it again. While the windows' thread is watched,
+// the freeing waits until it settles; one task of the pool waits on behalf of
+// all the values handed over, so that the pool's other threads stay free for
+// other work, and then a task for each value frees it. The pool waits for its
+// work before the program ends, so nothing is left unfreed. While the pool
+// frees, the allocator merges each freed block with its free neighbours at
+// once, on the pool's thread: by default it keeps small blocks on lists that
+// the next thread to ask for a large block merges all at once, and after a
+// million records that would be the window's next paint, for a quarter of a
+// second and more. The merged blocks wait on the arena's unsorted list, which
+// the next request it cannot serve from its caches sorts: the pool sorts them
+// too, so that the caller's next paint does not.
 class CCmnBackgroundRelease
 {
 public:

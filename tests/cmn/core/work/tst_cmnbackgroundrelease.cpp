@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -28,7 +32,8 @@
 // A large value handed over is let go of on another thread, once; a small one
 // here, at once; and the caller keeps nothing of either. Small blocks that
 // another thread frees leave no unmerged blocks for this thread's next large
-// request to merge.
+// request to merge. Values waiting for this thread to settle leave the pool's
+// other threads to other work, and none waits past its second.
 class TestCmnBackgroundRelease : public QObject
 {
     Q_OBJECT
@@ -40,8 +45,14 @@ private slots:
     void freesOnceThisThreadWaitsForEvents();
     void waitsWhileThisThreadWorksBetweenItsWaits_data();
     void waitsWhileThisThreadWorksBetweenItsWaits();
+    void leavesThePoolFreeWhileValuesWait();
+    void waitsNoLongerThanItsSecondWithLaterValues();
     void letsGoOnceOfEachHandedOverTogether();
 };
+
+// How the value the test judges is handed over.
+enum class EHandOver { Here, ByAnotherThread, ByAnotherThreadWhileThisRests };
+Q_DECLARE_METATYPE(EHandOver)
 
 namespace {
 
@@ -108,6 +119,36 @@ qint64 ThreadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Works as a window that has just taken a new document: it lays out, builds
+// and paints in turns of a few milliseconds, waiting for events between them,
+// for `ms` milliseconds. After each turn `turned` is told how long the turns
+// have gone on, the last time with `ms` or more, before the thread waits again.
+// Returns how much of that time the thread had its processor, in percent.
+qint64 WorkInTurns(qint64 ms, const std::function<void(qint64)> &turned)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 cpuBefore = ThreadCpuMs();
+    QEventLoop loop;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
+        QElapsedTimer work;
+        work.start();
+        while (work.elapsed() < 4) {
+        }
+        const qint64 elapsed = clock.elapsed();
+        turned(elapsed);
+        if (elapsed >= ms) {
+            turn.stop();
+            loop.quit();
+        }
+    });
+    turn.start();
+    loop.exec();
+    return (ThreadCpuMs() - cpuBefore) * 100 / std::max<qint64>(1, clock.elapsed());
 }
 
 } // namespace
@@ -242,56 +283,159 @@ void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
 
 void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits_data()
 {
-    QTest::addColumn<bool>("byAnotherThread");
-    QTest::newRow("handed over here") << false;
+    QTest::addColumn<EHandOver>("handOver");
+    // Values handed over here before the one judged, which any rest may free.
+    QTest::addColumn<int>("earlierValues");
+    QTest::newRow("handed over here") << EHandOver::Here << 0;
     // As an import's worker hands over its rows as it ends.
-    QTest::newRow("handed over by another thread") << true;
+    QTest::newRow("handed over by another thread") << EHandOver::ByAnotherThread << 0;
+    // The worker's hand-over comes while this thread waits for its word that
+    // the import has ended: that wait tells nothing of the layout to come, also
+    // where the value waits together with an earlier one.
+    QTest::newRow("handed over by another thread while this one rests, after one here")
+        << EHandOver::ByAnotherThreadWhileThisRests << 1;
 }
 
 void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
 {
-    QFETCH(bool, byAnotherThread);
+    QFETCH(EHandOver, handOver);
+    QFETCH(int, earlierValues);
     std::atomic<int> times = 0;
+    std::atomic<int> earlierTimes = 0;
     std::atomic<QThread *> thread = nullptr;
-    if (byAnotherThread) {
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const auto restoreThreads = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+    QSemaphore held;
+    switch (handOver) {
+    case EHandOver::Here:
+        CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        break;
+    case EHandOver::ByAnotherThread:
         QVERIFY(CCmnEventLoopWaits::Instance().Watch());
         std::thread([&] {
             CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
         }).join();
-    } else {
-        CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        break;
+    case EHandOver::ByAnotherThreadWhileThisRests: {
+        // The pool's one thread is held until both wait, so that they wait together.
+        pool->setMaxThreadCount(1);
+        pool->start([&held] { held.acquire(); });
+        CCmnBackgroundRelease::Release(NotedValue(earlierTimes, thread), CCmnBackgroundRelease::kFewestParts);
+        // Handed over once this thread has begun its rest, whenever it gets there.
+        const quint64 waitsBeforeRest = CCmnEventLoopWaits::Instance().Waits();
+        std::thread worker([&] {
+            while (CCmnEventLoopWaits::Instance().Waits() == waitsBeforeRest)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+            held.release();
+        });
+        QEventLoop rest;
+        QTimer::singleShot(100, &rest, &QEventLoop::quit);
+        rest.exec();
+        worker.join();
+        break;
     }
-    // As a window that has just taken a new document: it lays out, builds and
-    // paints in turns of a few milliseconds, waiting for events between them.
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 cpuBefore = ThreadCpuMs();
+    }
     int freedWhileWorking = -1;
-    QEventLoop loop;
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, &loop, [&] {
-        QElapsedTimer work;
-        work.start();
-        while (work.elapsed() < 4) {
-        }
-        if (clock.elapsed() >= 300) {
-            turn.stop();
+    const qint64 workedPercent = WorkInTurns(300, [&](qint64 elapsed) {
+        if (elapsed >= 300)
             freedWhileWorking = times.load();
-            loop.quit();
-        }
     });
-    turn.start();
-    loop.exec();
-    const qint64 workedPercent = (ThreadCpuMs() - cpuBefore) * 100 / std::max<qint64>(1, clock.elapsed());
     // Once it rests, the freeing starts.
     QTRY_COMPARE_WITH_TIMEOUT(times.load(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(earlierTimes.load(), earlierValues, 30000);
     // A thread that loses its processor between the dispatcher's word that it
     // waits and the event that ends the wait looks as if it waited: on a
     // machine that took the processor from it, the turns prove nothing.
     if (workedPercent < 90)
         QSKIP("The machine took the processor from this thread while it worked in turns");
     QCOMPARE(freedWhileWorking, 0);
+}
+
+void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
+{
+    // A large import hands several values over at once, on a machine whose
+    // pool has two threads, which the settings' writes share: while the values
+    // wait for this thread to settle, other work still finds a thread.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const auto restoreThreads = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+    pool->setMaxThreadCount(2);
+    constexpr int kValues = 6;
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    const auto handOver = [&times, &thread](int values) {
+        for (int n = 0; n < values; ++n)
+            CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+    };
+    handOver(kValues / 2);
+    // Once the values wait, more come, and then a task that must run while this
+    // thread still works, well before the second they may wait.
+    constexpr qint64 kStartAt = 100;
+    constexpr qint64 kWorkFor = 700;
+    using Clock = std::chrono::steady_clock;
+    // Made before the program runs: the pool hands its tasks over under the
+    // toolkit's locks, which a thread checker cannot see into, and would take
+    // the task's note for racing one made here.
+    static std::atomic<qint64> taskWaitedMs;
+    taskWaitedMs = -1;
+    int freedWhileWorking = -1;
+    const qint64 workedPercent = WorkInTurns(kWorkFor, [&](qint64 elapsed) {
+        if (elapsed >= kStartAt && taskWaitedMs.load() == -1) {
+            handOver(kValues - kValues / 2);
+            taskWaitedMs = -2;
+            pool->start([started = Clock::now()] {
+                taskWaitedMs = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+            });
+        }
+        if (elapsed >= kWorkFor)
+            freedWhileWorking = times.load();
+    });
+    // Once it rests, each value is freed, once.
+    QTRY_COMPARE_WITH_TIMEOUT(times.load(), kValues, 30000);
+    QVERIFY(pool->waitForDone(30000));
+    QCOMPARE(times.load(), kValues);
+    // Judged by the pool's clock, not by the turns: a machine that takes the
+    // processor from this thread delays its turns, not the task.
+    QVERIFY2(taskWaitedMs.load() < kWorkFor - kStartAt,
+             qPrintable(QStringLiteral("The task waited %1 ms for a thread of the pool").arg(taskWaitedMs.load())));
+    if (workedPercent < 90)
+        QSKIP("The machine took the processor from this thread while it worked in turns");
+    QCOMPARE(freedWhileWorking, 0);
+}
+
+void TestCmnBackgroundRelease::waitsNoLongerThanItsSecondWithLaterValues()
+{
+    // For a thread that never settles (an import between its steps) a value
+    // waits a second at most, also where it waits together with one handed over
+    // later: the pool's one thread is held until both wait.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    const auto restoreThreads = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+    pool->setMaxThreadCount(1);
+    QSemaphore held;
+    pool->start([&held] { held.acquire(); });
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+    constexpr qint64 kLaterValueAt = 600;
+    constexpr qint64 kPoolFreeAt = 700;
+    constexpr qint64 kJudgedAt = 1450; // the first value's second and a margin, before the later one's
+    bool handedOverLater = false;
+    bool poolFree = false;
+    int freedByTheJudging = -1;
+    WorkInTurns(kJudgedAt, [&](qint64 elapsed) {
+        if (elapsed >= kLaterValueAt && !std::exchange(handedOverLater, true))
+            CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        if (elapsed >= kPoolFreeAt && !std::exchange(poolFree, true))
+            held.release();
+        if (elapsed >= kJudgedAt)
+            freedByTheJudging = times.load();
+    });
+    QVERIFY(pool->waitForDone(30000));
+    QCOMPARE(times.load(), 2);
+    QCOMPARE_GE(freedByTheJudging, 1);
 }
 
 void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
