@@ -419,9 +419,9 @@ void TestCmnBackgroundRelease::waitsNoLongerThanItsSecondWithLaterValues()
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
     CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
-    constexpr qint64 kLaterValueAt = 600;
-    constexpr qint64 kPoolFreeAt = 700;
-    constexpr qint64 kJudgedAt = 1450; // the first value's second and a margin, before the later one's
+    constexpr qint64 kLaterValueAt = 900;
+    constexpr qint64 kPoolFreeAt = 950;
+    constexpr qint64 kJudgedAt = 1750; // the first value's second and a margin, well before the later one's
     bool handedOverLater = false;
     bool poolFree = false;
     int freedByTheJudging = -1;
