@@ -4,7 +4,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -16,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -120,6 +120,26 @@ qint64 ThreadCpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
+
+// Gives the program's pool `threads` threads for a test, as a smaller machine
+// has, and its own count back after.
+class CPoolThreadsScope
+{
+public:
+    explicit CPoolThreadsScope(int threads)
+        : m_Threads(Pool().maxThreadCount())
+    {
+        Pool().setMaxThreadCount(threads);
+    }
+    ~CPoolThreadsScope() { Pool().setMaxThreadCount(m_Threads); }
+    CPoolThreadsScope(const CPoolThreadsScope &) = delete;
+    CPoolThreadsScope &operator=(const CPoolThreadsScope &) = delete;
+
+    static QThreadPool &Pool() { return *QThreadPool::globalInstance(); }
+
+private:
+    const int m_Threads;
+};
 
 // Works as a window that has just taken a new document: it lays out, builds
 // and paints in turns of a few milliseconds, waiting for events between them,
@@ -303,9 +323,7 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
     std::atomic<int> times = 0;
     std::atomic<int> earlierTimes = 0;
     std::atomic<QThread *> thread = nullptr;
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    const auto restoreThreads = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
+    std::optional<CPoolThreadsScope> poolThreads;
     QSemaphore held;
     switch (handOver) {
     case EHandOver::Here:
@@ -319,8 +337,8 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
         break;
     case EHandOver::ByAnotherThreadWhileThisRests: {
         // The pool's one thread is held until both wait, so that they wait together.
-        pool->setMaxThreadCount(1);
-        pool->start([&held] { held.acquire(); });
+        poolThreads.emplace(1);
+        CPoolThreadsScope::Pool().start([&held] { held.acquire(); });
         CCmnBackgroundRelease::Release(NotedValue(earlierTimes, thread), CCmnBackgroundRelease::kFewestParts);
         // Handed over once this thread has begun its rest, whenever it gets there.
         const quint64 waitsBeforeRest = CCmnEventLoopWaits::Instance().Waits();
@@ -358,10 +376,8 @@ void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
     // A large import hands several values over at once, on a machine whose
     // pool has two threads, which the settings' writes share: while the values
     // wait for this thread to settle, other work still finds a thread.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    const auto restoreThreads = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
-    pool->setMaxThreadCount(2);
+    const CPoolThreadsScope poolThreads(2);
+    QThreadPool *pool = &CPoolThreadsScope::Pool();
     constexpr int kValues = 6;
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
@@ -410,10 +426,8 @@ void TestCmnBackgroundRelease::waitsNoLongerThanItsSecondWithLaterValues()
     // For a thread that never settles (an import between its steps) a value
     // waits a second at most, also where it waits together with one handed over
     // later: the pool's one thread is held until both wait.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int threads = pool->maxThreadCount();
-    const auto restoreThreads = qScopeGuard([pool, threads] { pool->setMaxThreadCount(threads); });
-    pool->setMaxThreadCount(1);
+    const CPoolThreadsScope poolThreads(1);
+    QThreadPool *pool = &CPoolThreadsScope::Pool();
     QSemaphore held;
     pool->start([&held] { held.acquire(); });
     std::atomic<int> times = 0;
