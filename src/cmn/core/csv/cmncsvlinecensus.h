@@ -1,15 +1,13 @@
 #pragma once
 
 #include "cmncsvheadingline.h"
+#include "cmncsvlinescanner.h"
 #include "cmnoutcome.h"
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QStringView>
 
-#include <array>
-#include <cstdint>
 #include <vector>
 
 class CCmnCsvFormat;
@@ -74,8 +72,6 @@ public:
     // The record that begins on the line, or null.
     const SRecord *RecordAt(qint64 line) const;
 
-    // The separators the census counts on its own.
-    static constexpr size_t kOwnCandidates = 4;
     // The census's own separator, from its own count of TAB, ";", "," and "|" on
     // each line outside quotes: the one whose lines of one count of two fields
     // or more (a quarter of them at least) hold the most cells; null where none
@@ -99,22 +95,11 @@ public:
     // cannot tell, or its separator is another.
     QString HeadingDisagreement(const CCmnCsvFormat &format) const;
 
-    // What a line of the text reads as, alone: internal to the census, public
-    // for its scanner.
-    struct SLine
-    {
-        quint32 m_Start = 0;       // fields read as a record's first line
-        quint32 m_Local = 0;       // the same where a quote that stays open is a character
-        quint32 m_After = 0;       // fields after the quote that closes, read as a record's further line
-        quint32 m_AfterLocal = 0;  // the same where a quote that stays open is a character
-        quint32 m_Strict = 0;      // fields where a quote encloses only what it closes on the line
-        quint32 m_Breaks = 0;      // line feeds inside the line, each a line of its own
-        quint8 m_Flags = 0;
-    };
-
 private:
+    using SLine = CCmnCsvLineScanner::SLine;
+
     void Resolve(const std::vector<SLine> &lines, qsizetype tableLine);
-    void DecideSeparator(const std::array<QHash<quint32, qsizetype>, kOwnCandidates> &counts);
+    void DecideSeparator(const CCmnCsvSeparatorTally::TLinesByFields &counts);
     void DecideHeadingLine(const QString &head, const CCmnCsvFormat &format);
     void AddRecords(const std::vector<SLine> &lines);
     void AddRecord(qint64 line, qsizetype first, qsizetype last, quint32 fields, quint8 flags,
