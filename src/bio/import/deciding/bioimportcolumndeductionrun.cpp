@@ -1,0 +1,722 @@
+#include "bioimportcolumndeductionrun.h"
+
+#include "bioimportevidence.h"
+#include "bioimportsexbyroles.h"
+#include "biosexwords.h"
+#include "bioterminology.h"
+#include "cmnnumbertext.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+using CEvidence = CBioImportEvidence;
+
+QString DeductionTerm(int term)
+{
+    return GetBioTerm(term, BioTermLowerCase);
+}
+
+QString DeductionCount(qsizetype count)
+{
+    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
+}
+
+} // namespace
+
+CBioImportColumnDeductionRun::CBioImportColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols,
+                                                           const QStringList &headers, const QList<QStringList> &rows,
+                                                           const CBioImportEvidence &evidence, bool wholeFile,
+                                                           QStringList *notes, CBioImportDeductionFacts *facts)
+    : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(&evidence),
+      m_WholeFile(wholeFile), m_Notes(notes), m_Told(facts),
+      m_Key(evidence, rows, m_Facts, wholeFile, [this](qsizetype c) { return Heading(c); })
+{
+}
+
+void CBioImportColumnDeductionRun::Run()
+{
+    for (const QString &header : m_Headers)
+        m_Meanings.append(m_Headings.Meaning(header));
+    const bool anyKnown = std::any_of(m_Meanings.cbegin(), m_Meanings.cend(),
+                                      [](const CBioHeadingMeaning &meaning) { return meaning.IsKnown(); });
+    qsizetype count = m_Headers.size();
+    if (!anyKnown) {
+        count = std::min(m_Evidence->WidestRow(), CEvidence::kMaxColumns);
+        for (const QStringList &row : m_Rows)
+            count = std::max(count, row.size());
+    }
+    m_Decided.fill(false, count);
+    m_Cols->m_Cols.clear();
+    for (qsizetype c = 0; c < count; ++c)
+        m_Cols->m_Cols.append(CBioImportCol{BioImportFieldUser, BioImportTypeText, Label(c)});
+    for (qsizetype c = 0; c < count; ++c)
+        m_Facts.append(CBioImportColumnFacts::Of(*m_Evidence, c));
+    // A column with neither heading nor value has nothing to keep: it makes no field.
+    for (qsizetype c = 0; c < count; ++c) {
+        if (Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
+            Set(c, BioImportFieldIgnore);
+    }
+    if (anyKnown)
+        ByHeadings();
+    else
+        ByValues();
+    if (!Has(BioImportFieldId) && !m_Cols->m_Cols.isEmpty())
+        AskForTheKey();
+    // A file without a column has nothing to take by place: its one column
+    // is the key, and the import says it holds no animals.
+    if (m_Cols->m_Cols.isEmpty())
+        m_Cols->m_Cols.append(CBioImportCol{BioImportFieldId, BioImportTypeText, ValueModeLabel(BioImportFieldId)});
+    CorrectTypes();
+    if (!m_Key.Tie().isEmpty())
+        Unproven(
+            BioImportFieldId, IndexOf(BioImportFieldId),
+            QStringLiteral("as the key, but the file tells it no better from the %1").arg(Listed(m_Key.Tie())));
+    if (m_Told) {
+        *m_Told = CBioImportDeductionFacts();
+        m_Told->m_KeyNote = m_Key.Note(IndexOf(BioImportFieldId), ParentColumns(false));
+        if (!m_Key.Tie().isEmpty())
+            m_Told->m_Ties.append({BioImportFieldId, IndexOf(BioImportFieldId), m_Key.Tie()});
+        KeepGuessesAsWritten();
+        m_Told->m_Unproven = m_Unproven;
+    }
+}
+
+QList<CBioImportColumnDeductionRun::SParentAlternative> CBioImportColumnDeductionRun::ParentAlternatives() const
+{
+    QList<SParentAlternative> alternatives;
+    for (const qint32 idField : {BioImportFieldSireId, BioImportFieldDamId}) {
+        const qint32 nameField = idField == BioImportFieldSireId ? BioImportFieldSireName : BioImportFieldDamName;
+        const qint32 taken = Has(idField) ? IndexOf(idField) : IndexOf(nameField);
+        if (taken < 0 || m_Meanings.value(taken).m_Field != idField)
+            continue;
+        const bool takenWhole = m_Headings.NamesWhole(Label(taken));
+        for (const qsizetype c : Claims(idField)) {
+            const CBioHeadingMeaning &meaning = m_Meanings.at(c);
+            const bool even = takenWhole && m_Headings.NamesWhole(Label(c))
+                              && meaning.m_ParentReading == m_Meanings.at(taken).m_ParentReading;
+            if (c != taken && meaning.m_ParentReading != CBioHeadingMeaning::ParentNames && (!takenWhole || even))
+                alternatives.append({idField, c, even});
+        }
+    }
+    return alternatives;
+}
+
+QString CBioImportColumnDeductionRun::Heading(qsizetype c) const
+{
+    return Label(c).isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : Label(c);
+}
+
+void CBioImportColumnDeductionRun::Set(qsizetype c, qint32 field, qint32 type)
+{
+    Col(c).m_Field = field;
+    Col(c).m_Type = type;
+    m_Decided[c] = true;
+}
+
+void CBioImportColumnDeductionRun::SetUser(qsizetype c, const QString &label)
+{
+    Set(c, BioImportFieldUser);
+    Col(c).m_Label = label;
+}
+
+void CBioImportColumnDeductionRun::Unproven(qint32 field, qsizetype c, const QString &why)
+{
+    m_Unproven.append(CBioImportUnprovenDecision::Of(field, c, c < 0 ? QString() : Heading(c), why));
+}
+
+QString CBioImportColumnDeductionRun::Listed(const QList<qsizetype> &columns) const
+{
+    QStringList headings;
+    for (const qsizetype c : columns)
+        headings.append(QStringLiteral("\"%1\"").arg(Heading(c)));
+    return QStringLiteral("%1 column%2")
+        .arg(headings.join(QStringLiteral(" and ")), columns.size() == 1 ? QString() : QStringLiteral("s"));
+}
+
+void CBioImportColumnDeductionRun::Note(const QString &text)
+{
+    if (m_Notes)
+        m_Notes->append(text);
+}
+
+void CBioImportColumnDeductionRun::NoteTaken(qsizetype c, const QString &reason)
+{
+    Note(TakenText(c, reason));
+}
+
+QString CBioImportColumnDeductionRun::TakenText(qsizetype c, const QString &reason) const
+{
+    return QStringLiteral("The \"%1\" column was taken as %2: %3")
+        .arg(Heading(c), BioImportFieldCaption(m_Cols->m_Cols.at(c).m_Field), reason);
+}
+
+void CBioImportColumnDeductionRun::NoteGuessed(qsizetype c, const QString &reason)
+{
+    NoteTaken(c, reason);
+    if (!m_Guessed.contains(c))
+        m_Guessed.append(c);
+}
+
+QList<qsizetype> CBioImportColumnDeductionRun::Claims(qint32 field) const
+{
+    QList<qsizetype> claims;
+    const bool parent = field == BioImportFieldSireId || field == BioImportFieldDamId;
+    for (qsizetype c = 0; c < m_Meanings.size() && c < m_Decided.size(); ++c) {
+        if (m_Meanings.at(c).m_Field == field && !(parent && m_NotParents.contains(c)))
+            claims.append(c);
+    }
+    std::stable_sort(claims.begin(), claims.end(), [this](qsizetype a, qsizetype b) {
+        return m_Meanings.at(a).m_Rank < m_Meanings.at(b).m_Rank;
+    });
+    return claims;
+}
+
+void CBioImportColumnDeductionRun::ClaimsLeftAsFields(const QList<qsizetype> &claims)
+{
+    for (const qsizetype c : claims) {
+        if (!m_Decided.at(c))
+            SetUser(c, m_Meanings.at(c).m_DocumentField.isEmpty() ? Label(c) : m_Meanings.at(c).m_DocumentField);
+    }
+}
+
+qsizetype CBioImportColumnDeductionRun::FirstClaim(const QList<qsizetype> &claims,
+                                                   CBioHeadingMeaning::EParentReading reading) const
+{
+    for (const qsizetype c : claims) {
+        if (m_Meanings.at(c).m_ParentReading == reading)
+            return c;
+    }
+    return -1;
+}
+
+qsizetype CBioImportColumnDeductionRun::ParentIdClaim(qint32 idField) const
+{
+    const QList<qsizetype> claims = Claims(idField);
+    if (const qsizetype chosen = m_ParentChoice.value(idField, -1); claims.contains(chosen))
+        return chosen;
+    const qsizetype byIds = FirstClaim(claims, CBioHeadingMeaning::ParentIds);
+    return byIds >= 0 ? byIds : FirstClaim(claims, CBioHeadingMeaning::ParentEither);
+}
+
+void CBioImportColumnDeductionRun::ByHeadings()
+{
+    // The animal itself: the column the parents' values point at, else the
+    // strongest ID heading; the strongest name heading is the name, or the
+    // key where nothing else is.
+    const QList<qsizetype> ids = Claims(BioImportFieldId);
+    const QList<qsizetype> names = Claims(BioImportFieldName);
+    const qsizetype key = ElectKey(ids, names);
+    if (key >= 0)
+        Set(key, BioImportFieldId);
+    if (!names.isEmpty() && names.front() != key)
+        Set(names.front(), BioImportFieldName);
+    ClaimsLeftAsFields(ids);
+    ClaimsLeftAsFields(names);
+    LeaveOutRowNumbers();
+    const bool separateName = Has(BioImportFieldName);
+
+    QList<std::pair<qsizetype, qint32>> openParents;
+    for (const qint32 idField : {BioImportFieldSireId, BioImportFieldDamId}) {
+        const qint32 nameField = idField == BioImportFieldSireId ? BioImportFieldSireName : BioImportFieldDamName;
+        const QList<qsizetype> claims = Claims(idField);
+        const qsizetype byNames = FirstClaim(claims, CBioHeadingMeaning::ParentNames);
+        const qsizetype either = FirstClaim(claims, CBioHeadingMeaning::ParentEither);
+        const qsizetype idColumn = ParentIdClaim(idField);
+        if (idColumn >= 0) {
+            Set(idColumn, idField);
+            if (idColumn == either && separateName)
+                openParents.append({idColumn, nameField});
+        }
+        if (byNames >= 0 && separateName)
+            Set(byNames, nameField);
+        else if (byNames >= 0 && idColumn < 0)
+            Set(byNames, idField);
+        ClaimsLeftAsFields(claims);
+    }
+    for (const auto &[field, type] : {std::pair{BioImportFieldSex, BioImportTypeText},
+                                      std::pair{BioImportFieldDateOfBirth, BioImportTypeDate},
+                                      std::pair{BioImportFieldDateOfDeath, BioImportTypeDate},
+                                      std::pair{BioImportFieldTitle, BioImportTypeText},
+                                      std::pair{BioImportFieldSuffix, BioImportTypeText}}) {
+        const QList<qsizetype> claims = Claims(field);
+        if (!claims.isEmpty())
+            Set(claims.front(), field, type);
+        ClaimsLeftAsFields(claims);
+    }
+    for (qsizetype c = 0; c < m_Meanings.size(); ++c) {
+        const CBioHeadingMeaning &meaning = m_Meanings.at(c);
+        if (meaning.m_Field == BioImportFieldIgnore)
+            Set(c, BioImportFieldIgnore);
+        else if (meaning.m_Field == BioImportFieldUser)
+            SetUser(c, meaning.m_DocumentField.isEmpty() ? Label(c) : meaning.m_DocumentField);
+    }
+    const bool parentsNamed = !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
+    GuessUnknownHeadings(parentsNamed);
+    for (const auto &[column, nameField] : openParents)
+        DecideIdsOrNames(column, nameField);
+    ProveSexByRoles();
+    NoteContradictions();
+}
+
+bool CBioImportColumnDeductionRun::IsRowNumbers(qsizetype c) const
+{
+    return !m_Headers.isEmpty()
+           && ((CBioImportHeadings::IsRowNumberHeading(Label(c)) && m_Evidence->HoldsRowNumbers(c))
+               || m_Evidence->HoldsRowLabels(c));
+}
+
+void CBioImportColumnDeductionRun::LeaveOutRowNumbers()
+{
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (m_Decided.at(c) || !IsRowNumbers(c))
+            continue;
+        Set(c, BioImportFieldIgnore);
+        if (m_Evidence->HoldsRowLabels(c)) {
+            Note(QStringLiteral("Column %1 holds a label in front of every row, as R writes row names: the "
+                                "heading line has one field fewer than every row, so its headings were taken "
+                                "for the columns after it, and the labels were left out")
+                     .arg(c + 1));
+            continue;
+        }
+        const int first = m_Evidence->Column(c)->m_FirstRowNumber;
+        const QString column = Label(c).isEmpty()
+                                   ? QStringLiteral("Column %1, without a heading,").arg(c + 1)
+                                   : QStringLiteral("The \"%1\" column").arg(Label(c));
+        Note(QStringLiteral("%1 holds the numbers %2 to %3 in the order of the rows, as R and pandas write row "
+                            "numbers: it was left out")
+                 .arg(column, QString::number(first), QString::number(first + m_Evidence->RowCount() - 1)));
+    }
+}
+
+CBioImportColumnDeductionRun::TParentColumns CBioImportColumnDeductionRun::ParentColumns(bool byHeadings) const
+{
+    TParentColumns parents;
+    for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
+        const qsizetype column = byHeadings ? ParentIdClaim(field) : IndexOf(field);
+        if (column >= 0)
+            parents.append({column, field});
+    }
+    return parents;
+}
+
+qsizetype CBioImportColumnDeductionRun::ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names)
+{
+    CBioImportKeyElection::SCandidates candidates;
+    candidates.m_Ids = ids;
+    candidates.m_Names = names;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (m_Decided.at(c) || m_Meanings.value(c).IsKnown())
+            continue;
+        candidates.m_Open.append(c);
+        if (m_Facts.at(c).LooksLikeIds())
+            (IsRowNumbers(c) ? candidates.m_RowNumbers : candidates.m_Unique).append(c);
+        else if (m_Facts.at(c).LooksLikeIdsWithGaps())
+            candidates.m_WithGaps.append(c);
+        else if (RepeatsInEveryRow(c))
+            candidates.m_Repeating.append(c);
+    }
+    candidates.m_ParentsNamed =
+        !Claims(BioImportFieldSireId).isEmpty() || !Claims(BioImportFieldDamId).isEmpty();
+    // A registry's own number under a heading with a parent's word inside
+    // it ("N° SIRE") may be the key the other parents' values point at:
+    // read as the parent, it would name each row itself.
+    m_NotParents = OwnNumbersUnderParentWords();
+    candidates.m_Unique += m_NotParents;
+    candidates.m_Parents = ParentColumns(true);
+    const qsizetype key = m_Key.Elect(candidates);
+    m_NotParents.removeIf([key](qsizetype c) { return c != key; });
+    return key;
+}
+
+QList<qsizetype> CBioImportColumnDeductionRun::OwnNumbersUnderParentWords() const
+{
+    QList<qsizetype> own;
+    for (const qint32 field : {BioImportFieldSireId, BioImportFieldDamId}) {
+        const QList<qsizetype> claims = Claims(field);
+        for (const qsizetype c : claims) {
+            if (claims.size() > 1 && !m_Decided.at(c) && !m_Headings.NamesWhole(Label(c))
+                && m_Facts.at(c).LooksLikeIds() && !IsRowNumbers(c))
+                own.append(c);
+        }
+    }
+    return own;
+}
+
+bool CBioImportColumnDeductionRun::RepeatsInEveryRow(qsizetype c) const
+{
+    const CBioImportColumnFacts &facts = m_Facts.at(c);
+    return facts.m_Values == m_Evidence->RowCount() && facts.m_Distinct < facts.m_Values && !facts.m_Capped
+           && facts.Has(CEvidence::KindInteger | CEvidence::KindText)
+           && !facts.Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal
+                         | CEvidence::KindSexWord | CEvidence::KindMissing);
+}
+
+void CBioImportColumnDeductionRun::AskForTheKey()
+{
+    Unproven(BioImportFieldId, -1,
+             QStringLiteral("no column's values tell the animals apart, and no parent's values point at one"));
+}
+
+void CBioImportColumnDeductionRun::KeepGuessesAsWritten()
+{
+    for (const qsizetype c : std::as_const(m_Guessed)) {
+        if (!BioImportKeepsGuessedValues(Col(c).m_Field))
+            continue;
+        m_Told->m_Guesses.append({c, Heading(c)});
+    }
+}
+
+void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
+{
+    const auto unknown = [this](qsizetype c) { return !m_Decided.at(c); };
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        if (!unknown(c))
+            continue;
+        if (!parentsNamed && DecideParentByLinks(c))
+            continue;
+        GuessByKind(c);
+    }
+}
+
+bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
+{
+    const CBioImportColumnFacts &facts = m_Facts.at(c);
+    if (!Has(BioImportFieldSex) && facts.m_Values > 0 && facts.m_SexWords == facts.m_Values) {
+        Set(c, BioImportFieldSex);
+        NoteGuessed(c, QStringLiteral("it holds only the words of the sexes"));
+        return true;
+    }
+    if (facts.OnlyDates() && !Has(BioImportFieldDateOfBirth)) {
+        Set(c, BioImportFieldDateOfBirth, BioImportTypeDate);
+        NoteGuessed(c, QStringLiteral("it holds dates"));
+        return true;
+    }
+    return false;
+}
+
+bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c)
+{
+    const std::optional<SLinkedRole> role = LinkedRole(c);
+    if (!role)
+        return false;
+    const bool byId = role->m_Key == IndexOf(BioImportFieldId);
+    const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
+    const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
+    const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
+    const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+    QString most;
+    qint32 field = 0;
+    if (role->m_Sex == 1) {
+        most = QStringLiteral(", most of them male");
+        field = sireFree ? sireField : 0;
+    } else if (role->m_Sex == 2) {
+        most = QStringLiteral(", most of them female");
+        field = damFree ? damField : 0;
+    } else {
+        // No sex tells the sires' column from the dams': the first is
+        // taken for the sires', as files write them, and proves no sex. A
+        // column whose animals' sex does tell takes its role first.
+        field = sireFree && !SexedRivalOf(c, *role, 1)  ? sireField
+                : damFree && !SexedRivalOf(c, *role, 2) ? damField
+                                                        : 0;
+        most = QStringLiteral(", of no known sex: taken by its place");
+        m_RolesByPlace = true;
+    }
+    if (field == 0)
+        return false;
+    if (const qsizetype chosen = m_LinkedChoice.value(field, -1); chosen >= 0 ? chosen != c : GivesWayTo(c, *role, field))
+        return false;
+    Set(c, field);
+    if (role->m_Sex == 0)
+        Unproven(field, c,
+                 QStringLiteral("by its place: its values name %1 of the file of no known sex, which does not "
+                                "tell the %2' column from the %3'")
+                     .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                          GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+    NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
+                     .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+    return true;
+}
+
+std::optional<CBioImportColumnDeductionRun::SLinkedRole> CBioImportColumnDeductionRun::LinkedRole(qsizetype c) const
+{
+    if (!m_WholeFile)
+        return std::nullopt;
+    return CBioImportParentRole(*m_Evidence, m_Rows).Of(c, {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)});
+}
+
+bool CBioImportColumnDeductionRun::SexedRivalOf(qsizetype c, const SLinkedRole &role, int sex) const
+{
+    for (qsizetype other = 0; other < m_Decided.size(); ++other) {
+        if (other == c || m_Decided.at(other) || m_Meanings.value(other).IsKnown())
+            continue;
+        const std::optional<SLinkedRole> rival = LinkedRole(other);
+        if (rival && rival->m_Key == role.m_Key && rival->m_Sex == sex)
+            return true;
+    }
+    return false;
+}
+
+bool CBioImportColumnDeductionRun::GivesWayTo(qsizetype c, const SLinkedRole &role, qint32 field)
+{
+    QList<std::pair<qint32, qsizetype>> alike;
+    for (qsizetype other = 0; other < m_Decided.size(); ++other) {
+        if (other == c || m_Decided.at(other) || m_Meanings.value(other).IsKnown())
+            continue;
+        const std::optional<SLinkedRole> rival = LinkedRole(other);
+        // Without sexes, the columns' places tell the sires' from the dams'.
+        if (!rival || role.m_Sex == 0 || rival->m_Sex != role.m_Sex || rival->m_Key != role.m_Key
+            || rival->Contradictions() > role.Contradictions())
+            continue;
+        if (rival->Contradictions() == role.Contradictions()) {
+            alike.append({field, other});
+            continue;
+        }
+        const qsizetype count = role.Contradictions();
+        Note(QStringLiteral("The \"%1\" column names %2 of the file too, but was kept as a field: read as the "
+                            "parent, it leaves %3 contradiction%4 (animals their own parent or ancestor, parents "
+                            "of the other sex), the \"%5\" column %6")
+                 .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
+                      DeductionCount(count), count == 1 ? QString() : QStringLiteral("s"), Heading(other),
+                      DeductionCount(rival->Contradictions())));
+        return true;
+    }
+    m_LinkedAlternatives.append(alike);
+    return false;
+}
+
+void CBioImportColumnDeductionRun::ProveSexByRoles()
+{
+    if (m_RolesByPlace)
+        return;
+    const qint32 sexColumn = IndexOf(BioImportFieldSex);
+    const CBioImportSexByRoles::SProof proof = CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided).Prove(*m_Cols);
+    if (!proof.m_Unproven.isEmpty()) {
+        const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+        const bool male = listed.Sex(proof.m_Unproven.front().mid(1).chopped(1), true) == 1;
+        Note(QStringLiteral("The \"%1\" column holds %2, which one list of sex words reads as male and another as "
+                            "female, and no %3 or %4 of the file prove which: read as %5. Change the words of "
+                            "\"Male sex\" and \"Female sex\" on the \"Columns\" page where they say otherwise")
+                 .arg(Heading(IndexOf(BioImportFieldSex)), proof.m_Unproven.join(QStringLiteral(", ")),
+                      GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                      GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
+                      proof.m_Unproven.size() == 1 ? (male ? QStringLiteral("male") : QStringLiteral("female"))
+                                                   : QStringLiteral("the list says")));
+    }
+    if (proof.m_Column < 0)
+        return;
+    m_SexByRoles = true;
+    if (proof.m_Replaced >= 0) {
+        // The heading's column keeps its values as written in a field of its own.
+        SetUser(proof.m_Replaced, Label(proof.m_Replaced));
+        Note(QStringLiteral("The \"%1\" column was taken as the sex rather than the \"%2\" column, whose heading "
+                            "names the sex: read so, %3 of the %4 and %5 with a line of their own are of the "
+                            "other sex or of none; as the heading says, %6")
+                 .arg(Heading(proof.m_Column), Heading(proof.m_Replaced), DeductionCount(proof.m_Left),
+                      GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                      GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
+                      DeductionCount(proof.m_ReplacedLeft)));
+    }
+    if (proof.m_Column != sexColumn) {
+        Set(proof.m_Column, BioImportFieldSex);
+        NoteGuessed(proof.m_Column, proof.m_Reason);
+    } else {
+        NoteTaken(proof.m_Column, proof.m_Reason);
+    }
+}
+
+CBioImportColumnDeductionRun::SVotes CBioImportColumnDeductionRun::Votes(qsizetype column, qsizetype idColumn,
+                                                                         qsizetype nameColumn) const
+{
+    SVotes votes;
+    const CEvidence::SColumn *values = m_Evidence->Column(column);
+    const CEvidence::SColumn *ids = m_Evidence->Column(idColumn);
+    const CEvidence::SColumn *names = m_Evidence->Column(nameColumn);
+    if (!values || !ids || !names)
+        return votes;
+    for (auto it = values->m_Distinct.cbegin(); it != values->m_Distinct.cend(); ++it) {
+        if (it->m_NoParent)
+            continue;
+        const auto id = ids->m_Distinct.constFind(it.key());
+        const auto name = names->m_Distinct.constFind(it.key());
+        if (name != names->m_Distinct.cend())
+            votes.m_Names += it->m_Count;
+        if (id != ids->m_Distinct.cend())
+            votes.m_Ids += it->m_Count;
+        if (id != ids->m_Distinct.cend() && name != names->m_Distinct.cend() && id->m_FirstRow != name->m_FirstRow)
+            votes.m_ReadingsDiffer = true;
+    }
+    return votes;
+}
+
+void CBioImportColumnDeductionRun::DecideIdsOrNames(qsizetype column, qint32 nameField)
+{
+    const qint32 idColumn = IndexOf(BioImportFieldId);
+    const qint32 nameColumn = IndexOf(BioImportFieldName);
+    if (idColumn < 0 || nameColumn < 0 || Has(nameField))
+        return;
+    const SVotes votes = Votes(column, idColumn, nameColumn);
+    const QString heading = Label(column);
+    const bool sire = nameField == BioImportFieldSireName;
+    if (votes.m_Names > votes.m_Ids) {
+        Col(column).m_Field = nameField;
+        Note(QStringLiteral("The \"%1\" column holds names, not IDs: each %2 is the %3 of that name")
+                 .arg(heading, DeductionTerm(sire ? kBioTermSire : kBioTermDam), DeductionTerm(kBioTermAnimal)));
+        return;
+    }
+    if (votes.m_Names == 0 || votes.m_Names < votes.m_Ids || !votes.m_ReadingsDiffer)
+        return;
+    Col(column).m_Field = nameField;
+    Note(QStringLiteral("The values of the \"%1\" column are both IDs and names of animals in the file, of "
+                        "different animals: they were read as names, as the heading does not say ID")
+             .arg(heading));
+}
+
+void CBioImportColumnDeductionRun::NoteContradictions()
+{
+    // The evidence counted the sexes with the words in force before the
+    // parents' roles proved others: its males may be the mares.
+    if (!m_WholeFile || m_SexByRoles)
+        return;
+    constexpr qsizetype kFewestSexed = 3;
+    for (const qint32 field :
+         {BioImportFieldSireId, BioImportFieldDamId, BioImportFieldSireName, BioImportFieldDamName}) {
+        const qint32 column = IndexOf(field);
+        const bool byName = field == BioImportFieldSireName || field == BioImportFieldDamName;
+        const qint32 key = IndexOf(byName ? BioImportFieldName : BioImportFieldId);
+        if (column < 0 || key < 0)
+            continue;
+        const CEvidence::SLinks links = m_Evidence->Links(column, key);
+        const bool sire = field == BioImportFieldSireId || field == BioImportFieldSireName;
+        const qsizetype sexed = links.m_Males + links.m_Females;
+        const qsizetype other = sire ? links.m_Females : links.m_Males;
+        if (sexed < kFewestSexed || other * 10 < sexed * 9)
+            continue;
+        Note(QStringLiteral("The \"%1\" column names mostly %2 %3 (%4 of the %5 that have a sex): it was read "
+                            "as the %6, as its heading says")
+                 .arg(Label(column), DeductionTerm(sire ? kBioTermFemale : kBioTermMale),
+                      GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), QString::number(other),
+                      QString::number(sexed),
+                      GetBioTerm(sire ? kBioTermSire : kBioTermDam, BioTermPlural | BioTermLowerCase)));
+    }
+}
+
+void CBioImportColumnDeductionRun::ByValues()
+{
+    // Row numbers are the ID only where no other column could be.
+    qsizetype idColumn = -1;
+    for (const bool rowNumbers : {false, true}) {
+        for (qsizetype c = 0; c < m_Facts.size() && idColumn < 0; ++c) {
+            if (m_Facts.at(c).LooksLikeIds() && IsRowNumbers(c) == rowNumbers)
+                idColumn = c;
+        }
+    }
+    if (idColumn < 0) {
+        qint32 userCounter = 1;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (!m_Decided.at(c))
+                SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+        }
+        return;
+    }
+    Set(idColumn, BioImportFieldId);
+    QList<qsizetype> candidates;
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (m_Facts.at(c).LooksLikeIds())
+            candidates.append(c);
+    }
+    m_Key.TakeByValues(candidates);
+    LeaveOutRowNumbers();
+    const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
+    // With the whole file, parents are the columns whose values name rows.
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (!m_Decided.at(c))
+            DecideParentByLinks(c);
+    }
+    ProveSexByRoles();
+    // The sample rows alone cannot show which columns name other rows: there
+    // the columns after the ID are the parents by their place. The whole
+    // file shows it, and a column that names no row is no parent.
+    const bool parentsByPlace = !m_WholeFile;
+    qint32 userCounter = 1;
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (m_Decided.at(c))
+            continue;
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        if (GuessByKind(c))
+            continue;
+        const bool text = facts.Has(CEvidence::KindText);
+        const bool parentIds = parentsByPlace && facts.Has(CEvidence::KindInteger)
+                               && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
+        if (text && numericIds && !Has(BioImportFieldName)) {
+            Set(c, BioImportFieldName);
+        } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldSireId)) {
+            Set(c, BioImportFieldSireId);
+            Unproven(BioImportFieldSireId, c, QStringLiteral("by its place, from the first lines alone"));
+        } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldDamId)) {
+            Set(c, BioImportFieldDamId);
+            Unproven(BioImportFieldDamId, c, QStringLiteral("by its place, from the first lines alone"));
+        } else {
+            SetUser(c, Label(c).isEmpty() ? QStringLiteral("User%1").arg(userCounter++) : Label(c));
+            continue;
+        }
+    }
+    // Columns without a heading are labelled by what they were taken for.
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
+            Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
+    }
+}
+
+QString CBioImportColumnDeductionRun::ValueModeLabel(qint32 field)
+{
+    const auto term = [](int index) { return GetBioTerm(index, BioTermUpperCase); };
+    switch (field) {
+    case BioImportFieldId:
+        return QStringLiteral("ID");
+    case BioImportFieldName:
+        return QStringLiteral("NAME");
+    case BioImportFieldSex:
+        return term(kBioTermSex);
+    case BioImportFieldDateOfBirth:
+        return term(kBioTermDateOfBirth);
+    case BioImportFieldSireId:
+        return term(kBioTermSire) + QStringLiteral(" ID");
+    case BioImportFieldDamId:
+        return term(kBioTermDam) + QStringLiteral(" ID");
+    default:
+        return BioImportFieldCaption(field);
+    }
+}
+
+void CBioImportColumnDeductionRun::CorrectTypes()
+{
+    constexpr int kWhole = CEvidence::KindEmpty | CEvidence::KindInteger | CEvidence::KindMissing;
+    for (qsizetype c = 0; c < m_Cols->m_Cols.size(); ++c) {
+        CBioImportCol &col = Col(c);
+        if (col.m_Field == BioImportFieldId || col.m_Field == BioImportFieldSireId
+            || col.m_Field == BioImportFieldDamId) {
+            col.m_Type = BioImportTypeText;
+            continue;
+        }
+        if (col.m_Field != BioImportFieldUser)
+            continue;
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        // Numbers of eight digits are dates only where a heading or the date
+        // of birth asks for them: in a field of their own they are chip or
+        // tag numbers as often, kept as written.
+        if (facts.AllCompact())
+            col.m_Type = BioImportTypeText;
+        else if (facts.OnlyDates())
+            col.m_Type = BioImportTypeDate;
+        else if (!facts.Has(~kWhole))
+            col.m_Type = facts.m_LeadingZeros > 0 ? BioImportTypeText : BioImportTypeInteger;
+        else if (!facts.Has(~(kWhole | CEvidence::KindDecimal)))
+            col.m_Type = facts.m_LeadingZeros > 0 ? BioImportTypeText : BioImportTypeNumber;
+        else
+            col.m_Type = BioImportTypeText;
+    }
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "bioimportcols.h"
+#include "bioimportcolumnfacts.h"
+#include "bioimportheadings.h"
+#include "bioimportkeyelection.h"
+#include "bioimportparentrole.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class CBioImportEvidence;
+
+// One deduction: the columns as they are decided, and what decided them.
+// The column deduction makes one run for the file, then one more for each
+// other column a parent's field may take, and compares what their registers
+// would contradict.
+class CBioImportColumnDeductionRun
+{
+public:
+    // wholeFile: the evidence is of the whole file, not of the sample rows alone.
+    CBioImportColumnDeductionRun(const CBioImportHeadings &headings, CBioImportCols *cols, const QStringList &headers,
+                                 const QList<QStringList> &rows, const CBioImportEvidence &evidence, bool wholeFile,
+                                 QStringList *notes, CBioImportDeductionFacts *facts);
+
+    void Run();
+
+    // Takes the column for the parent's field where its heading claims it,
+    // whatever stronger claim another heading makes.
+    void ChooseParent(qint32 idField, qsizetype column) { m_ParentChoice.insert(idField, column); }
+    // Takes the column for the parent's field where its values and another's
+    // name the file's animals alike.
+    void ChooseLinkedParent(qint32 field, qsizetype column) { m_LinkedChoice.insert(field, column); }
+
+    // The columns of headings the table does not know that read as a parent
+    // taken by its values as well as the one taken, with as few contradictions
+    // of their own: the register as a whole may tell them apart.
+    const QList<std::pair<qint32, qsizetype>> &LinkedAlternatives() const { return m_LinkedAlternatives; }
+
+    // The other columns whose headings claim a parent's field that this run
+    // gave to a column by a word inside its heading ("N° SIRE"): the evidence
+    // may prove one of them the parent's ("Père"). A heading that names the
+    // parent whole ("Sire") decides.
+    struct SParentAlternative
+    {
+        qint32 m_Field;
+        qsizetype m_Column;
+        // Claimed as strongly as the column taken ("Father" beside "Vater"):
+        // where the register does not tell them apart, the user is asked.
+        bool m_Even;
+    };
+    QList<SParentAlternative> ParentAlternatives() const;
+
+    // The decisions the file does not prove, in the order taken.
+    const QList<CBioImportUnprovenDecision> &UnprovenDecisions() const { return m_Unproven; }
+
+    const CBioImportHeadings &Headings() const { return m_Headings; }
+
+    QString Heading(qsizetype c) const;
+
+private:
+    QString Label(qsizetype c) const { return m_Headers.value(c).trimmed(); }
+    CBioImportCol &Col(qsizetype c) { return m_Cols->m_Cols[c]; }
+    qint32 IndexOf(qint32 field) const { return m_Cols->IndexOfField(field); }
+    bool Has(qint32 field) const { return IndexOf(field) >= 0; }
+
+    void Set(qsizetype c, qint32 field, qint32 type = BioImportTypeText);
+    void SetUser(qsizetype c, const QString &label);
+    void Unproven(qint32 field, qsizetype c, const QString &why);
+    // "the "A" column", "the "A" and "B" columns".
+    QString Listed(const QList<qsizetype> &columns) const;
+    void Note(const QString &text);
+    void NoteTaken(qsizetype c, const QString &reason);
+    QString TakenText(qsizetype c, const QString &reason) const;
+    // A meaning read from the values rather than the heading: the values are
+    // kept as written too.
+    void NoteGuessed(qsizetype c, const QString &reason);
+
+    // The columns whose headings name the field, strongest claim first.
+    QList<qsizetype> Claims(qint32 field) const;
+
+    // A further column of a meaning already taken keeps its values in a field of
+    // its own: a second ID heading ("Tag" beside "ID") or a second title.
+    void ClaimsLeftAsFields(const QList<qsizetype> &claims);
+
+    // The first of the claims whose heading reads the parent so; -1 for none.
+    qsizetype FirstClaim(const QList<qsizetype> &claims, CBioHeadingMeaning::EParentReading reading) const;
+    // The column of a parent's IDs as the headings give it: one that says IDs,
+    // else one that leaves IDs or names open; the one chosen for the run where
+    // it is among them.
+    qsizetype ParentIdClaim(qint32 idField) const;
+
+    void ByHeadings();
+
+    // A column without a heading, or under pandas' "index" or "Unnamed: 0", in a
+    // file with headings, whose values are the numbers of the rows: R and pandas
+    // write their row names so.
+    bool IsRowNumbers(qsizetype c) const;
+
+    // Row numbers are no data of the animals: left out, and said so.
+    void LeaveOutRowNumbers();
+
+    using TParentColumns = CBioImportKeyElection::TParentColumns;
+
+    TParentColumns ParentColumns(bool byHeadings) const;
+
+    // The animal's key, elected among the ID and name headings' columns and
+    // those of unknown headings whose values could be IDs.
+    qsizetype ElectKey(const QList<qsizetype> &ids, const QList<qsizetype> &names);
+
+    // Columns of unique values in every row whose heading claims a parent by a
+    // word inside it, beside another heading that claims the same parent.
+    QList<qsizetype> OwnNumbersUnderParentWords() const;
+
+    // Plain values in every row, some of them repeated: the animals of a list
+    // that gives some twice, if the parents' values are among them.
+    bool RepeatsInEveryRow(qsizetype c) const;
+
+    // Nothing proves a key: no column is taken for it by its place. The
+    // columns stay fields, and the Columns page and the report ask for the key.
+    void AskForTheKey();
+
+    // The columns read from their values keep them as written too, in a field
+    // of the heading's name.
+    void KeepGuessesAsWritten();
+
+    // Columns whose headings the table does not know are read from their values,
+    // for what no heading claimed.
+    void GuessUnknownHeadings(bool parentsNamed);
+
+    // A column of sex words only is the sex, one of dates only the date of birth.
+    bool GuessByKind(qsizetype c);
+
+    // A column whose values are the IDs (or names) of other rows of the file,
+    // rows nearly all of one sex, is a parent's column: the sire's where the
+    // animals it names are mostly male, the dam's where mostly female.
+    bool DecideParentByLinks(qsizetype c);
+
+    using SLinkedRole = CBioImportParentRole::SRole;
+    std::optional<SLinkedRole> LinkedRole(qsizetype c) const;
+    // Whether another open column names the same key's animals, of the sex.
+    bool SexedRivalOf(qsizetype c, const SLinkedRole &role, int sex) const;
+    // Whether another column of a heading the table does not know reads as the
+    // same parent and contradicts less: a pen's or a litter's few numbers that
+    // happen to name animals of one sex give way to the parent's own column,
+    // and a note says why. Rivals with as few are kept as the field's
+    // alternatives, for the register as a whole to tell apart.
+    bool GivesWayTo(qsizetype c, const SLinkedRole &role, qint32 field);
+
+    // Sex words no list knows, proven by the parents' roles.
+    void ProveSexByRoles();
+
+    // How the values of a parent column stand among the rows' IDs and names: the
+    // cells that are IDs of rows, those that are names, and whether some value is
+    // the ID of one row and the name of another. Words for no parent, and cells
+    // that are neither (parents outside the file), have no vote.
+    struct SVotes
+    {
+        qsizetype m_Ids = 0;
+        qsizetype m_Names = 0;
+        bool m_ReadingsDiffer = false;
+    };
+    SVotes Votes(qsizetype column, qsizetype idColumn, qsizetype nameColumn) const;
+
+    // A parent's column under a heading that may mean its IDs or its names
+    // ("Sire"), beside an ID and a name column, holds names when more of its
+    // values are names of the rows than IDs of them, as the program's own
+    // exports give parents. Where they are as much the one as the other but name
+    // other animals read one way than the other, the heading, which does not say
+    // ID, reads names, and a note says so.
+    void DecideIdsOrNames(qsizetype column, qint32 nameField);
+
+    // A parent's column decided by its heading whose values name animals nearly
+    // all of the other sex: the heading stands, and a note says so.
+    void NoteContradictions();
+
+    // No heading the table knows: the first column of plain values, all different
+    // and none empty, is the ID, else a column taken by its place and said so;
+    // the other columns follow from their values.
+    void ByValues();
+
+    static QString ValueModeLabel(qint32 field);
+
+    // IDs are read as text, as written. A user field takes the type of all its
+    // values: whole numbers (none with a leading zero, which a number would
+    // lose), numbers, or dates; text otherwise. Words for a missing value are
+    // none of its values.
+    void CorrectTypes();
+
+    const CBioImportHeadings &m_Headings;
+    CBioImportCols *m_Cols;
+    const QStringList &m_Headers;
+    const QList<QStringList> &m_Rows;
+    const CBioImportEvidence *m_Evidence;
+    const bool m_WholeFile;
+    QStringList *m_Notes;
+    // What the import is told besides the columns.
+    CBioImportDeductionFacts *m_Told;
+    // Columns whose meaning their values gave, in the order taken.
+    QList<qsizetype> m_Guessed;
+    QList<CBioHeadingMeaning> m_Meanings;
+    QList<CBioImportColumnFacts> m_Facts;
+    QList<bool> m_Decided;
+    // A parent's column was taken by its place, the sexes of the animals it
+    // names unknown: its role proves no sex word.
+    bool m_RolesByPlace = false;
+    // The sex's column or words were proven by the parents' roles.
+    bool m_SexByRoles = false;
+    // By a parent's ID field, the column taken for it over the headings' order.
+    QHash<qint32, qsizetype> m_ParentChoice;
+    // By a parent's field, the column taken for it over others its values read as alike.
+    QHash<qint32, qsizetype> m_LinkedChoice;
+    QList<std::pair<qint32, qsizetype>> m_LinkedAlternatives;
+    // Columns whose headings claim a parent that are no parent's: the key.
+    QList<qsizetype> m_NotParents;
+    QList<CBioImportUnprovenDecision> m_Unproven;
+    // The key's election, which keeps why the key is the key for its note.
+    CBioImportKeyElection m_Key;
+};
