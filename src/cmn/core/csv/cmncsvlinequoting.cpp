@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr char16_t kQuotingBackslash = u'\\';
-
-} // namespace
-
 CCmnCsvLineQuoting::CCmnCsvLineQuoting(const CCmnCsvFormat &format)
     : m_Quote(format.EffectiveQuoteChar())
     , m_Separator(format.Separator())
@@ -72,7 +66,7 @@ qsizetype CCmnCsvLineQuoting::Close(QStringView line, qsizetype pos) const
             return -1;
         if (m_Backslash) {
             qsizetype run = 0;
-            while (at - run > pos && line[at - run - 1] == QChar(kQuotingBackslash))
+            while (at - run > pos && line[at - run - 1] == QChar(kCmnCsvBackslash))
                 ++run;
             pos = at + 1;
             if (run % 2 == 0)

@@ -11,6 +11,8 @@ class CCmnCsvFormat;
 
 // The rules of a format's quotes, applied to one line at a time, for the line
 // census's reading of each line.
+// They are the record reader's rules, written apart on purpose: the census
+// checks the reader's account, so it must not share the reader's faults.
 class CCmnCsvLineQuoting
 {
 public:
