@@ -45,11 +45,6 @@ namespace {
 // Placeholders the summary names one by one; more are counted.
 constexpr qsizetype kSummaryPlaceholders = 100;
 
-QString ImportCount(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
-}
-
 QString ImportAnimals(qsizetype count)
 {
     return GetBioTerm(kBioTermAnimal, (count == 1 ? 0 : BioTermPlural) | BioTermLowerCase);
@@ -267,7 +262,7 @@ void CheckKeyAgainstOtherColumns(const CBioReg &reg, const CBioImportCols &cols,
         report.Change(QStringLiteral("The account of the key is short: %1 of the %2 parents added without a line of "
                                      "their own are values of the \"%3\" column on lines of the file, which the "
                                      "parents may name by it. Choose the key on the \"Columns\" page of the import")
-                          .arg(ImportCount(hits), ImportCount(placeholders.size()),
+                          .arg(CmnInt64WithThousands(hits), CmnInt64WithThousands(placeholders.size()),
                                cols.m_Cols.at(c).m_Label.trimmed()));
         return;
     }
@@ -299,11 +294,11 @@ void SummariseKeptIds(const CBioImportCols &cols, const CBioImportUserFields &fi
     const CBioImportCol &idCol = cols.m_Cols.at(cols.IndexOfField(BioImportFieldId));
     const QString heading =
         idCol.m_Label.trimmed().isEmpty() ? BioImportFieldCaption(BioImportFieldId) : idCol.m_Label.trimmed();
-    report.Summary(QStringLiteral("The values of the \"%1\" column were kept in the field \"%2\", for %3 %4 of the "
-                                  "file%5.")
-                       .arg(heading, fields.KeyFieldName(), ImportCount(kept), ImportAnimals(kept),
-                            outside > 0 ? QStringLiteral(" and %1 outside it").arg(ImportCount(outside))
-                                        : QString()));
+    report.Summary(
+        QStringLiteral("The values of the \"%1\" column were kept in the field \"%2\", for %3 %4 of the "
+                       "file%5.")
+            .arg(heading, fields.KeyFieldName(), CmnInt64WithThousands(kept), ImportAnimals(kept),
+                 outside > 0 ? QStringLiteral(" and %1 outside it").arg(CmnInt64WithThousands(outside)) : QString()));
 }
 
 void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fields, const CBioImportRowReader &rows,
@@ -313,8 +308,8 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
     const qsizetype links = linker.ParentsLinked();
     report.Summary(
         QStringLiteral("Read %1 %2 from the file, with %3 to a sire or dam.")
-            .arg(ImportCount(animals), ImportAnimals(animals),
-                 links == 1 ? QStringLiteral("1 link") : QStringLiteral("%1 links").arg(ImportCount(links))));
+            .arg(CmnInt64WithThousands(animals), ImportAnimals(animals),
+                 links == 1 ? QStringLiteral("1 link") : QStringLiteral("%1 links").arg(CmnInt64WithThousands(links))));
     rows.Ledger().Settle(animals, report);
     const auto &placeholders = linker.Placeholders();
     if (!placeholders.isEmpty()) {
@@ -327,35 +322,37 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
                                   QString::number(placeholder.m_Line)));
         }
         if (placeholders.size() > kSummaryPlaceholders)
-            named.append(QStringLiteral("and %1 more").arg(ImportCount(placeholders.size() - kSummaryPlaceholders)));
+            named.append(
+                QStringLiteral("and %1 more").arg(CmnInt64WithThousands(placeholders.size() - kSummaryPlaceholders)));
         report.Summary(QStringLiteral("Added %1 %2 for parents that have no line of their own, each named as the "
                                       "file writes it: %3.")
-                           .arg(ImportCount(placeholders.size()), ImportAnimals(placeholders.size()),
+                           .arg(CmnInt64WithThousands(placeholders.size()), ImportAnimals(placeholders.size()),
                                 named.join(QStringLiteral(", "))));
     }
     SummariseKeptIds(cols, fields, rows, linker, report);
     if (!rows.ValuesNotRead().isEmpty()) {
         QStringList columns;
         for (const auto &[label, count] : rows.ValuesNotRead())
-            columns.append(QStringLiteral("%1 in \"%2\"").arg(ImportCount(count), label));
+            columns.append(QStringLiteral("%1 in \"%2\"").arg(CmnInt64WithThousands(count), label));
         report.Summary(QStringLiteral("Not read, as named above: %1.").arg(columns.join(QStringLiteral(", "))));
     }
     if (const QString marks = rows.LineMarksLeftOut(); !marks.isEmpty())
         report.Summary(marks);
     if (const CBioImportLineList &unknown = rows.SexesUnknown();
         !unknown.IsEmpty() && cols.IndexOfField(BioImportFieldSex) >= 0)
-        report.Summary(unknown.WithLines(
-            QStringLiteral("Sex unknown: %1 %2").arg(ImportCount(unknown.Count()), ImportAnimals(unknown.Count()))));
+        report.Summary(
+            unknown.WithLines(QStringLiteral("Sex unknown: %1 %2")
+                                  .arg(CmnInt64WithThousands(unknown.Count()), ImportAnimals(unknown.Count()))));
     const CBioImportParentLinker::SRoleSexes &roleSexes = linker.RoleSexes();
     if (roleSexes.m_Males + roleSexes.m_Females > 0)
         report.Summary(QStringLiteral("No column gives the sex: %1 %2 named only as sires were read as male, %3 %4 "
                                       "named only as dams as female")
-                           .arg(ImportCount(roleSexes.m_Males), ImportAnimals(roleSexes.m_Males),
-                                ImportCount(roleSexes.m_Females), ImportAnimals(roleSexes.m_Females)));
+                           .arg(CmnInt64WithThousands(roleSexes.m_Males), ImportAnimals(roleSexes.m_Males),
+                                CmnInt64WithThousands(roleSexes.m_Females), ImportAnimals(roleSexes.m_Females)));
     if (!roleSexes.m_Both.IsEmpty())
         report.Summary(roleSexes.m_Both.WithLines(
             QStringLiteral("%1 %2 named as a sire and as a dam stay of unknown sex")
-                .arg(ImportCount(roleSexes.m_Both.Count()), ImportAnimals(roleSexes.m_Both.Count()))));
+                .arg(CmnInt64WithThousands(roleSexes.m_Both.Count()), ImportAnimals(roleSexes.m_Both.Count()))));
     // Without a column of the sex, a column of a few words that repeat may have
     // been one in words the parents did not prove: the breeder learns why no sex
     // is known. One word alone tells no sex from another.
@@ -365,17 +362,18 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
             continue;
         QStringList words;
         for (qsizetype i = 0; i < few->Size(); ++i)
-            words.append(QStringLiteral("%1 %2").arg(few->Text(i), ImportCount(few->Count(i))));
+            words.append(QStringLiteral("%1 %2").arg(few->Text(i), CmnInt64WithThousands(few->Count(i))));
         report.Summary(roleSexes.m_Unknown.WithLines(
             QStringLiteral("The \"%1\" column holds %2 (%3), kept as a text field; sexes unknown: %4")
                 .arg(cols.m_Cols.at(c).m_Label.trimmed(), QStringLiteral("%1 words").arg(few->Size()),
-                     words.join(QStringLiteral(", ")), ImportCount(roleSexes.m_Unknown.Count()))));
+                     words.join(QStringLiteral(", ")), CmnInt64WithThousands(roleSexes.m_Unknown.Count()))));
     }
     if (rows.NoParentWords() > 0)
         report.Summary(rows.NoParentLines().WithLines(
             QStringLiteral("Read as no parent: %1 that %2 so (such as \"unknown\", \"?\" or \"0\")")
-                .arg(rows.NoParentWords() == 1 ? QStringLiteral("1 cell")
-                                               : QStringLiteral("%1 cells").arg(ImportCount(rows.NoParentWords())),
+                .arg(rows.NoParentWords() == 1
+                         ? QStringLiteral("1 cell")
+                         : QStringLiteral("%1 cells").arg(CmnInt64WithThousands(rows.NoParentWords())),
                      rows.NoParentWords() == 1 ? QStringLiteral("says") : QStringLiteral("say"))));
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         const CBioImportCol &col = cols.m_Cols.at(c);
@@ -394,8 +392,8 @@ void SummariseImport(const CBioImportCols &cols, const CBioImportUserFields &fie
         report.Summary(QStringLiteral("The record check finds %1 %2 in the new %3, named above (a parent of the "
                                       "other sex, or born after its offspring); Record > Check For Errors lists "
                                       "them again.")
-                           .arg(ImportCount(findings), findings == 1 ? QStringLiteral("problem")
-                                                                     : QStringLiteral("problems"),
+                           .arg(CmnInt64WithThousands(findings),
+                                findings == 1 ? QStringLiteral("problem") : QStringLiteral("problems"),
                                 GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
 }
 

@@ -36,7 +36,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 
 namespace {
@@ -130,11 +129,6 @@ void SearchByTyping(QComboBox *combo)
     });
 }
 
-QString CountText(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
-}
-
 // How many of a date column's values the chosen format leaves unread, and what to
 // do; with the deduced set shown the format can be chosen only under Customize.
 QString UnreadDatesText(const QString &heading, int column, qsizetype unread, qsizetype values,
@@ -149,9 +143,9 @@ QString UnreadDatesText(const QString &heading, int column, qsizetype unread, qs
         return QStringLiteral("The date of %1 does not read as %2: %3 its format below.").arg(where, shown, choose);
     if (unread == values)
         return QStringLiteral("None of the %1 dates of %2 reads as %3: %4 their format below.")
-            .arg(CountText(values), where, shown, choose);
+            .arg(CmnInt64WithThousands(values), where, shown, choose);
     return QStringLiteral("%1 of the %2 dates of %3 %4 not read as %5 and will be left out.")
-        .arg(CountText(unread), CountText(values), where,
+        .arg(CmnInt64WithThousands(unread), CmnInt64WithThousands(values), where,
              unread == 1 ? QStringLiteral("does") : QStringLiteral("do"), shown);
 }
 

@@ -7,17 +7,11 @@
 #include "cmnnumbertext.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
 // Disagreements named one by one; more are counted.
 constexpr qsizetype kNamedDisagreements = 10;
-
-QString LedgerCount(qint64 count)
-{
-    return CmnIntWithThousands(qint32(std::min<qint64>(count, INT_MAX)));
-}
 
 QString LedgerLines(qint64 line, qint64 lines)
 {
@@ -27,7 +21,7 @@ QString LedgerLines(qint64 line, qint64 lines)
 
 QString LedgerValues(qint64 values)
 {
-    return values == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(LedgerCount(values));
+    return values == 1 ? QStringLiteral("1 value") : QStringLiteral("%1 values").arg(CmnInt64WithThousands(values));
 }
 
 } // namespace
@@ -120,33 +114,33 @@ void CBioImportLedger::Settle(qsizetype animals, CBioImportReport &report) const
     const qsizetype named = report.LinesLeftOut();
     const qint64 accounted =
         animals + m_InsideQuotes + m_Kinds[Title] + m_Kinds[Heading] + m_Kinds[Blank] + named;
-    QStringList parts{QStringLiteral("%1 %2").arg(
-        LedgerCount(animals),
-        GetBioTerm(kBioTermAnimal, (animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase))};
+    QStringList parts{
+        QStringLiteral("%1 %2").arg(CmnInt64WithThousands(animals),
+                                    GetBioTerm(kBioTermAnimal, (animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase))};
     if (m_InsideQuotes > 0)
-        parts.append(QStringLiteral("%1 inside quoted cells").arg(LedgerCount(m_InsideQuotes)));
+        parts.append(QStringLiteral("%1 inside quoted cells").arg(CmnInt64WithThousands(m_InsideQuotes)));
     if (m_Kinds[Title] > 0)
         parts.append(m_Kinds[Title] == 1 ? QStringLiteral("1 title")
-                                         : QStringLiteral("%1 titles").arg(LedgerCount(m_Kinds[Title])));
+                                         : QStringLiteral("%1 titles").arg(CmnInt64WithThousands(m_Kinds[Title])));
     if (m_Kinds[Heading] > 0)
         parts.append(QStringLiteral("1 heading"));
     if (m_Kinds[Blank] > 0)
-        parts.append(QStringLiteral("%1 blank").arg(LedgerCount(m_Kinds[Blank])));
+        parts.append(QStringLiteral("%1 blank").arg(CmnInt64WithThousands(m_Kinds[Blank])));
     if (named > 0)
-        parts.append(QStringLiteral("%1 named").arg(LedgerCount(named)));
+        parts.append(QStringLiteral("%1 named").arg(CmnInt64WithThousands(named)));
     report.Summary(QStringLiteral("%1 %2: %3")
-                       .arg(LedgerCount(lines), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                       .arg(CmnInt64WithThousands(lines), lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                             parts.join(QStringLiteral(", "))));
     for (const QString &disagreement : m_Disagreements)
         report.Change(disagreement);
     if (m_MoreDisagreements > 0)
         report.Change(QStringLiteral("and %1 more places where the import and the second reading of the file "
                                      "disagree")
-                          .arg(LedgerCount(m_MoreDisagreements)));
+                          .arg(CmnInt64WithThousands(m_MoreDisagreements)));
     if (m_CellsNotKept > 0)
         report.Change(QStringLiteral("The account of the file's cells is short by %1: %2 named above could not be "
                                      "kept as written in the fields of %3 columns")
-                          .arg(LedgerCount(m_CellsNotKept),
+                          .arg(CmnInt64WithThousands(m_CellsNotKept),
                                m_CellsNotKept == 1 ? QStringLiteral("the cell") : QStringLiteral("the cells"),
                                m_CellsNotKept == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     // A row dropped without a word leaves the account short: the import says so
@@ -155,7 +149,7 @@ void CBioImportLedger::Settle(qsizetype animals, CBioImportReport &report) const
         report.Change(QStringLiteral("The account of the file's lines does not add up (%1 of %2 lines): the import "
                                      "may have left lines out or read them otherwise than they stand without naming "
                                      "them. Please report this fault with the file")
-                          .arg(LedgerCount(accounted), LedgerCount(lines)));
+                          .arg(CmnInt64WithThousands(accounted), CmnInt64WithThousands(lines)));
     else if (!m_Disagreements.isEmpty())
         report.Change(QStringLiteral("The account of the file's lines adds up, but the import read the lines named "
                                      "above otherwise than a second reading of the file finds them. Please report this "

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <climits>
 
 void CBioImportLineList::Add(int line)
 {
@@ -29,8 +28,7 @@ QString CBioImportLineList::Text() const
     const qsizetype more = m_Count - m_Named.size();
     if (more > 0)
         return QStringLiteral("lines %1 and %2 more")
-            .arg(numbers.join(QStringLiteral(", ")),
-                 CmnIntWithThousands(qint32(std::min<qsizetype>(more, INT_MAX))));
+            .arg(numbers.join(QStringLiteral(", ")), CmnInt64WithThousands(more));
     const QString last = numbers.takeLast();
     return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }

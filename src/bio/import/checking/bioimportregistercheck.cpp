@@ -19,15 +19,9 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <utility>
 
 namespace {
-
-QString RegisterCheckCount(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
-}
 
 QString RegisterCheckAnimals(qsizetype count)
 {
@@ -428,7 +422,7 @@ bool CBioImportRegisterCheck::CheckSeparatorInNames(const std::vector<CBioImport
                       + QStringLiteral("%1 of the %2 names hold %3 (such as \"%4\" %5), as the lines of a file read "
                                        "as one column do: the file's separator may have been missed. Choose the "
                                        "separator on the \"Column Formatting\" page of the import")
-                            .arg(RegisterCheckCount(winner.m_Names), RegisterCheckCount(all),
+                            .arg(CmnInt64WithThousands(winner.m_Names), CmnInt64WithThousands(all),
                                  mark == kBlankRun ? QStringLiteral("runs of blanks")
                                                    : QStringLiteral("\"%1\" more than once").arg(QChar(mark)),
                                  example->m_Name, Where(winner.m_FirstRecord)));
@@ -519,8 +513,8 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
                                            "\"Columns\" page of the import")
                                 .arg(BioImportColumnLabel(m_Cols, column),
                                      sire ? QStringLiteral("sire") : QStringLiteral("dam"),
-                                     RegisterCheckCount(parents.size()), RegisterCheckAnimals(parents.size()),
-                                     RegisterCheckCount(alike), RegisterCheckAnimals(2), example));
+                                     CmnInt64WithThousands(parents.size()), RegisterCheckAnimals(parents.size()),
+                                     CmnInt64WithThousands(alike), RegisterCheckAnimals(2), example));
     }
     return true;
 }
@@ -576,7 +570,7 @@ void CBioImportRegisterCheck::ReportCodePageMarks(const SCodePageMarks &marks, C
                                        "it was written in (such as \"%3\" %4, with %5): the file's "
                                        "encoding may be another. Choose it on the \"Character "
                                        "Encoding\" page of the import")
-                            .arg(RegisterCheckCount(marks.m_Count),
+                            .arg(CmnInt64WithThousands(marks.m_Count),
                                  marks.m_Count == 1 ? QStringLiteral("name holds") : QStringLiteral("names hold"),
                                  marks.m_First, Where(marks.m_FirstRecord), marks.m_FirstMark)));
 }
@@ -625,14 +619,14 @@ bool CBioImportRegisterCheck::CheckLookAlikeKeys(const std::vector<SKey> &keys, 
     if (pairs == 0)
         return true;
     if (pairs > kExamples)
-        examples.append(QStringLiteral("%1 more").arg(RegisterCheckCount(pairs - kExamples)));
+        examples.append(QStringLiteral("%1 more").arg(CmnInt64WithThousands(pairs - kExamples)));
     report.Notice(CBioImportReport::NoticeMisreading,
                   kPossibleMisreading
                       + QStringLiteral("%1 of %2 have keys that differ only in letter case, blanks, the "
                                        "composition of accents or leading zeros (%3): each may be one %4 written two "
                                        "ways. Check the key and its letter case on the \"Columns\" page of the import")
                             .arg(pairs == 1 ? QStringLiteral("1 pair")
-                                            : QStringLiteral("%1 pairs").arg(RegisterCheckCount(pairs)),
+                                            : QStringLiteral("%1 pairs").arg(CmnInt64WithThousands(pairs)),
                                  GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
                                  examples.join(QStringLiteral(", ")), GetBioTerm(kBioTermAnimal, BioTermLowerCase)));
     return true;
@@ -656,7 +650,7 @@ void CBioImportRegisterCheck::CheckDroppedColumns(const std::vector<CBioImportRo
                                            "%4), but the register holds none of them: they may be read as what they "
                                            "are not. Check the column's meaning and the date format on the "
                                            "\"Columns\" page of the import")
-                                .arg(BioImportColumnLabel(m_Cols, c), RegisterCheckCount(column.m_InFile),
+                                .arg(BioImportColumnLabel(m_Cols, c), CmnInt64WithThousands(column.m_InFile),
                                      column.m_First, QString::number(column.m_FirstLine)));
     }
 }

@@ -4,8 +4,6 @@
 #include "cmnnumbertext.h"
 #include "cmntext.h"
 
-#include <climits>
-
 namespace {
 
 // What a folded line counts, by kind.
@@ -92,8 +90,7 @@ QStringList CBioImportReport::Lines() const
         if (notices.m_More == 0)
             continue;
         const QString more = QStringLiteral("and %1 more %2 like these")
-                                 .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(notices.m_More, INT_MAX))),
-                                      ImportNoticeNoun(ENoticeKind(kind)));
+                                 .arg(CmnInt64WithThousands(notices.m_More), ImportNoticeNoun(ENoticeKind(kind)));
         lines.append(CmnWithFullStop(notices.m_MoreWithoutLine ? more : notices.m_MoreLines.WithLines(more)));
     }
     return lines + m_Summary;

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString RoundTripCount(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
-}
-
 // A date's parts as the format and the file may both write them: numbers
 // without their leading zeros ("3" and "03" are one day), words folded, the
 // separators aside. Which part stands where still counts.
@@ -202,16 +197,16 @@ void CBioImportRoundTrip::Report(CBioImportReport &report) const
                                    fault.m_Register));
         if (m_CellFaults > kNamedFaults)
             faults.append(m_MoreLines.WithLines(
-                QStringLiteral("and %1 more").arg(RoundTripCount(m_CellFaults - kNamedFaults))));
+                QStringLiteral("and %1 more").arg(CmnInt64WithThousands(m_CellFaults - kNamedFaults))));
         report.Change(QStringLiteral("The import's own check found %1 that the register does not give back as the "
                                      "file writes them: %2")
                           .arg(m_CellFaults == 1 ? QStringLiteral("1 cell")
-                                                 : QStringLiteral("%1 cells").arg(RoundTripCount(m_CellFaults)),
+                                                 : QStringLiteral("%1 cells").arg(CmnInt64WithThousands(m_CellFaults)),
                                faults.join(QStringLiteral("; "))));
     }
     const auto lines = [](qsizetype count) {
         return count == 1 ? QStringLiteral("1 line read as a row")
-                          : QStringLiteral("%1 lines read as rows").arg(RoundTripCount(count));
+                          : QStringLiteral("%1 lines read as rows").arg(CmnInt64WithThousands(count));
     };
     if (!m_Unmade.IsEmpty())
         report.Change(m_Unmade.WithLines(

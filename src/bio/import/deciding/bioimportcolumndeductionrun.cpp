@@ -7,7 +7,6 @@
 #include "cmnnumbertext.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -16,11 +15,6 @@ using CEvidence = CBioImportEvidence;
 QString DeductionTerm(int term)
 {
     return GetBioTerm(term, BioTermLowerCase);
-}
-
-QString DeductionCount(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
 }
 
 } // namespace
@@ -480,8 +474,8 @@ bool CBioImportColumnDeductionRun::GivesWayTo(qsizetype c, const SLinkedRole &ro
                             "parent, it leaves %3 contradiction%4 (animals their own parent or ancestor, parents "
                             "of the other sex), the \"%5\" column %6")
                  .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
-                      DeductionCount(count), count == 1 ? QString() : QStringLiteral("s"), Heading(other),
-                      DeductionCount(rival->Contradictions())));
+                      CmnInt64WithThousands(count), count == 1 ? QString() : QStringLiteral("s"), Heading(other),
+                      CmnInt64WithThousands(rival->Contradictions())));
         return true;
     }
     m_LinkedAlternatives.append(alike);
@@ -515,10 +509,10 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
         Note(QStringLiteral("The \"%1\" column was taken as the sex rather than the \"%2\" column, whose heading "
                             "names the sex: read so, %3 of the %4 and %5 with a line of their own are of the "
                             "other sex or of none; as the heading says, %6")
-                 .arg(Heading(proof.m_Column), Heading(proof.m_Replaced), DeductionCount(proof.m_Left),
+                 .arg(Heading(proof.m_Column), Heading(proof.m_Replaced), CmnInt64WithThousands(proof.m_Left),
                       GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                       GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase),
-                      DeductionCount(proof.m_ReplacedLeft)));
+                      CmnInt64WithThousands(proof.m_ReplacedLeft)));
     }
     if (proof.m_Column != sexColumn) {
         Set(proof.m_Column, BioImportFieldSex);

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <climits>
 #include <tuple>
 
 namespace {
@@ -110,32 +109,32 @@ CBioImportContradictions::AsLinkedParentAgainst(const CBioImportContradictions &
 
 QString CBioImportContradictions::Text() const
 {
-    const auto count = [](qsizetype n) { return CmnIntWithThousands(qint32(std::min<qsizetype>(n, INT_MAX))); };
     const auto plural = [](int term, qsizetype n) {
         return GetBioTerm(term, BioTermLowerCase | (n == 1 ? 0 : BioTermPlural));
     };
     QStringList parts;
     if (m_OwnParents > 0)
         parts.append(QStringLiteral("%1 %2 named as %3 own parent")
-                         .arg(count(m_OwnParents), plural(kBioTermAnimal, m_OwnParents),
+                         .arg(CmnInt64WithThousands(m_OwnParents), plural(kBioTermAnimal, m_OwnParents),
                               m_OwnParents == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     if (m_OwnAncestors > 0)
         parts.append(QStringLiteral("%1 %2 named as %3 own ancestor")
-                         .arg(count(m_OwnAncestors), plural(kBioTermAnimal, m_OwnAncestors),
+                         .arg(CmnInt64WithThousands(m_OwnAncestors), plural(kBioTermAnimal, m_OwnAncestors),
                               m_OwnAncestors == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     if (m_WithoutLine > 0)
         parts.append(QStringLiteral("%1 parent %2 naming no %3 with a line of its own")
-                         .arg(count(m_WithoutLine),
+                         .arg(CmnInt64WithThousands(m_WithoutLine),
                               m_WithoutLine == 1 ? QStringLiteral("cell") : QStringLiteral("cells"),
                               GetBioTerm(kBioTermAnimal, BioTermLowerCase)));
     if (m_YoungerParents > 0)
         parts.append(QStringLiteral("%1 %2 born in a later year than %3 offspring")
-                         .arg(count(m_YoungerParents),
+                         .arg(CmnInt64WithThousands(m_YoungerParents),
                               m_YoungerParents == 1 ? QStringLiteral("parent") : QStringLiteral("parents"),
                               m_YoungerParents == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     if (m_OtherSex > 0)
         parts.append(QStringLiteral("%1 %2 of the other sex than %3 role")
-                         .arg(count(m_OtherSex), m_OtherSex == 1 ? QStringLiteral("parent") : QStringLiteral("parents"),
+                         .arg(CmnInt64WithThousands(m_OtherSex),
+                              m_OtherSex == 1 ? QStringLiteral("parent") : QStringLiteral("parents"),
                               m_OtherSex == 1 ? QStringLiteral("its") : QStringLiteral("their")));
     return parts.isEmpty() ? QStringLiteral("no contradiction") : parts.join(QStringLiteral(", "));
 }

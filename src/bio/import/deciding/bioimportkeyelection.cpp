@@ -12,17 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <climits>
 #include <tuple>
-
-namespace {
-
-QString KeyElectionCount(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
-}
-
-} // namespace
 
 CBioImportKeyElection::CBioImportKeyElection(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
                                              const QList<CBioImportColumnFacts> &facts, bool wholeFile,
@@ -473,10 +463,9 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     const qsizetype named = m_WholeFile ? NamedCells(parents, candidates) + mostOtherwise : 0;
     const SVotes votes = Votes(parents, key);
     // Parents written otherwise than the key count as much as those written as it, and the note says how many.
-    const QString otherwise =
-        votes.m_Otherwise == 0
-            ? QString()
-            : QStringLiteral(", %1 of them written otherwise than the key").arg(KeyElectionCount(votes.m_Otherwise));
+    const QString otherwise = votes.m_Otherwise == 0 ? QString()
+                                                     : QStringLiteral(", %1 of them written otherwise than the key")
+                                                           .arg(CmnInt64WithThousands(votes.m_Otherwise));
     QString note;
     if (!m_Tie.isEmpty()) {
         QStringList others;
@@ -494,8 +483,8 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
                                   "name (%4 of the %5 parent cells that name an animal of the file): a tie the file "
                                   "does not break. The \"%1\" column was taken as the key; where %6 is, choose it "
                                   "on the Columns page")
-                       .arg(m_Heading(key), others.join(QStringLiteral(", ")), plural, KeyElectionCount(votes.m_Hits),
-                            KeyElectionCount(named), another);
+                       .arg(m_Heading(key), others.join(QStringLiteral(", ")), plural,
+                            CmnInt64WithThousands(votes.m_Hits), CmnInt64WithThousands(named), another);
     } else if (m_Reason == KeyByParentHeadings) {
         QStringList headings;
         for (const auto &[column, field] : parents)
@@ -507,19 +496,19 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     else if (m_Reason == KeyByHeading && named > 0)
         note = QStringLiteral("The \"%1\" column is the key, as its heading says; the sires and dams name %2 of "
                               "the %3 parent cells that name an animal of the file%4")
-                   .arg(m_Heading(key), KeyElectionCount(votes.m_Hits), KeyElectionCount(named), otherwise);
+                   .arg(m_Heading(key), CmnInt64WithThousands(votes.m_Hits), CmnInt64WithThousands(named), otherwise);
     else if (m_Reason == KeyByHeading)
         note = QStringLiteral("The \"%1\" column is the key, as its heading says").arg(m_Heading(key));
     else if (named > 0)
         note = TakenText(key, QStringLiteral("the sires and dams name %1 of its values (%2 of the %3 parent "
                                              "cells that name an animal of the file%4)")
-                                  .arg(KeyElectionCount(votes.m_Distinct), KeyElectionCount(votes.m_Hits),
-                                       KeyElectionCount(named), otherwise));
+                                  .arg(CmnInt64WithThousands(votes.m_Distinct), CmnInt64WithThousands(votes.m_Hits),
+                                       CmnInt64WithThousands(named), otherwise));
     else
         note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
     for (const auto &[rival, own] : m_Rivals) {
         note += QStringLiteral("; with the \"%1\" column as the key, %2 %3 would be named as %4 own parent or ancestor")
-                    .arg(m_Heading(rival), KeyElectionCount(own),
+                    .arg(m_Heading(rival), CmnInt64WithThousands(own),
                          GetBioTerm(kBioTermAnimal, BioTermLowerCase | (own == 1 ? 0 : BioTermPlural)),
                          own == 1 ? QStringLiteral("its") : QStringLiteral("their"));
     }
@@ -530,7 +519,7 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
     }
     for (const auto &[rival, without] : m_Gapped) {
         note += QStringLiteral("; the \"%1\" column, which they name as much, leaves %2 %3 without a value")
-                    .arg(m_Heading(rival), KeyElectionCount(without),
+                    .arg(m_Heading(rival), CmnInt64WithThousands(without),
                          GetBioTerm(kBioTermAnimal, BioTermLowerCase | (without == 1 ? 0 : BioTermPlural)));
     }
     return note;

@@ -6,7 +6,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <climits>
 
 CBioImportMissingValues::CBioImportMissingValues(qsizetype columns) : m_Columns(size_t(std::max<qsizetype>(columns, 0)))
 {
@@ -84,9 +83,7 @@ void CBioImportMissingValues::Report(CBioImportReport &report, const std::vector
             continue;
         const QString cells =
             count == 1 ? QStringLiteral("1 cell (%1)").arg(missing.m_Lines.Text())
-                       : QStringLiteral("%1 cells (%2)")
-                             .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX))),
-                                  missing.m_Lines.Text());
+                       : QStringLiteral("%1 cells (%2)").arg(CmnInt64WithThousands(count), missing.m_Lines.Text());
         report.Notice(CBioImportReport::NoticeReading,
                       QStringLiteral("The \"%1\" column holds \"%2\" for a missing value in %3: read as empty")
                           .arg(labels.at(column), missing.m_FirstWord, cells));

@@ -251,7 +251,7 @@ void CBioImportParentLinker::LinkParentsWrittenOtherwise()
         const qint32 index = m_Cols.IndexOfField(field);
         const QString label = index >= 0 ? m_Cols.m_Cols.at(index).m_Label.trimmed() : QString();
         const QString heading = label.isEmpty() ? BioImportFieldCaption(field) : label;
-        const QString count = CmnIntWithThousands(qint32(std::min<qsizetype>(column.m_Count, INT_MAX)));
+        const QString count = CmnInt64WithThousands(column.m_Count);
         QString text;
         if (column.m_Written.size() == 1) {
             const QString written = m_Keys.Letters(column.m_Forms.front().first);
@@ -268,7 +268,7 @@ void CBioImportParentLinker::LinkParentsWrittenOtherwise()
             const qsizetype written = column.m_Written.size();
             text = QStringLiteral("In the \"%1\" column, %2 parents written in %3 forms were linked, each to the one "
                                   "key of the file it names written otherwise%4 %5")
-                       .arg(heading, count, CmnIntWithThousands(qint32(std::min<qsizetype>(written, INT_MAX))),
+                       .arg(heading, count, CmnInt64WithThousands(written),
                             written > forms.size() ? QStringLiteral(", e.g.") : QStringLiteral(":"),
                             forms.join(QStringLiteral(", ")));
         }

@@ -41,11 +41,6 @@ constexpr int kRowReaderPerMille = 1000;
 constexpr qsizetype kRowReaderFieldsBeyondColumns = CBioImportRowShape::kBlankRowValues;
 constexpr qsizetype kRowReaderNoHeading = std::numeric_limits<qsizetype>::max();
 
-QString RowReaderCount(qsizetype count)
-{
-    return CmnIntWithThousands(qint32(std::min<qsizetype>(count, INT_MAX)));
-}
-
 // Words met in a column with their lines, in the order first met.
 void TallyRowReaderWord(QHash<QString, CBioImportLineList> &words, QStringList &order, QStringView word, int line)
 {
@@ -886,7 +881,8 @@ QString CBioImportRowReader::LineMarksLeftOut() const
             .arg(m_LastMarkedLine);
     return m_MarkedLineList.WithLines(
         QStringLiteral("%1 lines, from line %2 to line %3, begin with a byte-order mark: it was left out of each")
-            .arg(RowReaderCount(m_MarkedLines), QString::number(m_FirstMarkedLine), QString::number(m_LastMarkedLine)));
+            .arg(CmnInt64WithThousands(m_MarkedLines), QString::number(m_FirstMarkedLine),
+                 QString::number(m_LastMarkedLine)));
 }
 
 QString CBioImportRowReader::ColumnLabel(qsizetype column) const
@@ -908,8 +904,8 @@ void CBioImportRowReader::ReportLongCells()
                                "shows (the longest %4 characters): kept whole, and shown cut to the first %3")
                     .arg(ColumnLabel(it.key()),
                          count == 1 ? QStringLiteral("1 value is")
-                                    : QStringLiteral("%1 values are").arg(RowReaderCount(count)),
-                         RowReaderCount(CmnMostShownCharacters), RowReaderCount(it->m_Longest))));
+                                    : QStringLiteral("%1 values are").arg(CmnInt64WithThousands(count)),
+                         CmnInt64WithThousands(CmnMostShownCharacters), CmnInt64WithThousands(it->m_Longest))));
     }
 }
 
@@ -924,7 +920,7 @@ void CBioImportRowReader::ReportColumns()
         m_Report.Change(lines.WithLines(count == 1
                                             ? QStringLiteral("1 %1 has the sex '%2', read as unknown").arg(animal, word)
                                             : QStringLiteral("%1 %2 have the sex '%3', read as unknown")
-                                                  .arg(RowReaderCount(count), animals, word)));
+                                                  .arg(CmnInt64WithThousands(count), animals, word)));
     }
     // The register keeps the sex alone: that the animal was gelded is lost.
     for (const QString &word : std::as_const(m_GeldingOrder)) {
@@ -932,7 +928,7 @@ void CBioImportRowReader::ReportColumns()
         const qsizetype count = lines.Count();
         m_Report.Change(lines.WithLines(
             QStringLiteral("%1 %2 the sex \"%3\", a gelding: read as male")
-                .arg(RowReaderCount(count),
+                .arg(CmnInt64WithThousands(count),
                      count == 1 ? QStringLiteral("%1 has").arg(animal) : QStringLiteral("%1 have").arg(animals),
                      word)));
     }
@@ -944,10 +940,10 @@ void CBioImportRowReader::ReportColumns()
     m_Missing.Report(m_Report, labels);
     m_ParentCells.ReportParentsInAnotherForm();
     if (const qsizetype count = m_NamedByIds.Count(); count > 0)
-        m_Report.Change(m_NamedByIds.WithLines(
-            count == 1 ? QStringLiteral("1 %1 without a name was named by its ID").arg(animal)
-                       : QStringLiteral("%1 %2 without a name were named by their ID")
-                             .arg(RowReaderCount(count), animals)));
+        m_Report.Change(
+            m_NamedByIds.WithLines(count == 1 ? QStringLiteral("1 %1 without a name was named by its ID").arg(animal)
+                                              : QStringLiteral("%1 %2 without a name were named by their ID")
+                                                    .arg(CmnInt64WithThousands(count), animals)));
     for (auto it = m_NotRead.cbegin(); it != m_NotRead.cend(); ++it)
         m_NotReadByColumn.append({ColumnLabel(it.key()), it.value()});
     std::sort(m_NotReadByColumn.begin(), m_NotReadByColumn.end());

@@ -10,7 +10,6 @@
 #include "cmncsvformat.h"
 #include "cmnnumbertext.h"
 
-#include <climits>
 #include <tuple>
 
 namespace {
@@ -101,7 +100,6 @@ QString CBioImportSeparatorTrial::Note() const
     if (!best || best == &m_Registers.first())
         return QString();
     const SRegister &first = m_Registers.first();
-    const auto count = [](qsizetype n) { return CmnIntWithThousands(qint32(qMin<qsizetype>(n, INT_MAX))); };
     if (!first.m_Refusal.isEmpty()) {
         QString refusal = first.m_Refusal;
         if (refusal.endsWith(u'.'))
@@ -110,12 +108,13 @@ QString CBioImportSeparatorTrial::Note() const
                               "suggest: read with %2, the columns could not be imported (%3); read so, the register "
                               "links %4 of the parents to animals of the file and holds %5 contradictions")
             .arg(CCmnCsvFormat::SeparatorWords(best->m_Separator), CCmnCsvFormat::SeparatorWords(first.m_Separator),
-                 refusal, count(best->m_Links), count(best->m_Unsound));
+                 refusal, CmnInt64WithThousands(best->m_Links), CmnInt64WithThousands(best->m_Unsound));
     }
     return QStringLiteral("The lines were read as separated by %1 rather than %2, which their first lines suggest: "
                           "read so, the register links %3 of the parents to animals of the file and holds %4 "
                           "contradictions (animals their own parent or ancestor, parents of the other sex or "
                           "younger than their offspring), where with %2 it links %5 and holds %6")
         .arg(CCmnCsvFormat::SeparatorWords(best->m_Separator), CCmnCsvFormat::SeparatorWords(first.m_Separator),
-             count(best->m_Links), count(best->m_Unsound), count(first.m_Links), count(first.m_Unsound));
+             CmnInt64WithThousands(best->m_Links), CmnInt64WithThousands(best->m_Unsound),
+             CmnInt64WithThousands(first.m_Links), CmnInt64WithThousands(first.m_Unsound));
 }

@@ -3,8 +3,6 @@
 #include "cmnnumbertext.h"
 #include "cmntext.h"
 
-#include <climits>
-
 CCmnMessageList::CCmnMessageList(QStringList &messages, qsizetype most)
     : m_Messages(messages), m_Most(most)
 {
@@ -30,8 +28,7 @@ void CCmnMessageList::Finish()
     if (m_More == 1)
         m_Messages.append(m_Held);
     else if (m_More > 1)
-        m_Messages.append(CmnWithFullStop(QStringLiteral("and %1 more messages")
-                                              .arg(CmnIntWithThousands(qint32(std::min<qsizetype>(m_More, INT_MAX))))));
+        m_Messages.append(CmnWithFullStop(QStringLiteral("and %1 more messages").arg(CmnInt64WithThousands(m_More))));
     m_More = 0;
     m_Held.clear();
 }
