@@ -721,7 +721,7 @@ void CSheetGenerator::Write()
     }
     for (const QString &title : std::as_const(m_TitleTexts)) {
         beginLine();
-        m_Sheet.m_Titles.append({line, title, CTestSpreadsheetLine::Title, {}});
+        m_Sheet.m_Titles.append({line, title, CTestSpreadsheetLine::Title, {}, {}});
         writeLine(title, m_TitlesPadded);
     }
     if (!m_TitleTexts.isEmpty()) {
@@ -823,7 +823,7 @@ void CSheetGenerator::Write()
     }
     if (!m_TotalText.isEmpty()) {
         beginLine();
-        m_Sheet.m_Total = {line, m_TotalText, CTestSpreadsheetLine::Total, {}};
+        m_Sheet.m_Total = {line, m_TotalText, CTestSpreadsheetLine::Total, {}, {}};
         writeLine(m_TotalText, m_TotalPadded);
     }
     m_Sheet.m_LineCount = line;

@@ -56,9 +56,6 @@ public:
     };
     QList<SParentAlternative> ParentAlternatives() const;
 
-    // The decisions the file does not prove, in the order taken.
-    const QList<CBioImportUnprovenDecision> &UnprovenDecisions() const { return m_Unproven; }
-
     const CBioImportHeadings &Headings() const { return m_Headings; }
 
     QString Heading(qsizetype c) const;

@@ -140,11 +140,11 @@ void TestBioMissingValueWords::eachColumnOfTextIsJudgedOnItsOwn()
         values.AddMissing(1, u"NA", 2);
     } else {
         values.Hold(1, u"NA", 2, 0);
-        for (const QString &name : {"Rex", "Bella", "Max", "Luna", "Kira", "Ares"})
+        for (const char16_t *name : {u"Rex", u"Bella", u"Max", u"Luna", u"Kira", u"Ares"})
             values.AddTextValue(1, name);
     }
     values.Hold(0, u"NA", 3, 1);
-    for (const QString &code : {"EU", "AS", "EU", "EU"})
+    for (const char16_t *code : {u"EU", u"AS", u"EU", u"EU"})
         values.AddTextValue(0, code);
     QCOMPARE(values.HoldsMissing(0), missing);
 }
