@@ -394,8 +394,10 @@ const CCmnCsvLineCensus::SRecord *CCmnCsvLineCensus::RecordAt(qint64 line) const
 // The separator whose lines of one count of two fields or more hold the most
 // cells, a quarter of the lines at least having that count: a decimal comma in
 // each row, or a preamble of labels and values, gives as many lines two fields
-// as a table has rows, or more. Of two that hold as many, the one of more
-// lines; where they hold as many lines too, the census cannot tell them apart
+// as a table has rows, or more. A table has two lines at least: one line
+// whose quoted prose holds a comma, in a short file of another separator, is
+// none. Of two that hold as many, the one of more lines; where they hold as
+// many lines too, the census cannot tell them apart
 // and has none of its own, as where no separator gives such lines.
 void CCmnCsvLineCensus::DecideSeparator(const CCmnCsvSeparatorTally::TLinesByFields &counts)
 {
@@ -408,7 +410,7 @@ void CCmnCsvLineCensus::DecideSeparator(const CCmnCsvSeparatorTally::TLinesByFie
     bool tie = false;
     for (size_t c = 0; c < counts.size(); ++c) {
         for (auto it = counts[c].cbegin(); it != counts[c].cend(); ++it) {
-            if (it.key() < 2 || it.value() * kCensusOwnShare < m_FilledLines)
+            if (it.key() < 2 || it.value() < 2 || it.value() * kCensusOwnShare < m_FilledLines)
                 continue;
             const qint64 cells = qint64(it.value()) * it.key();
             const qint64 ownCells = qint64(m_OwnLines) * m_OwnFields;

@@ -317,6 +317,10 @@ void TestCmnCsvLineCensus::takesItsOwnSeparator_data()
         << QChar() << QString();
     QTest::newRow("blanks: none of its own")
         << QByteArray("id sire name\n1 NA Rex\n2 1 Bella\n") << QChar(u' ') << QChar() << QString();
+    // One line of a short file whose value holds a comma is no table of commas.
+    QTest::newRow("blanks, a comma on one line of four: none of its own")
+        << QByteArray("id sire name\n1 NA Rex\n2 1 Bella,Kent\n3 1 Max\n") << QChar(u' ') << QChar()
+        << QString();
     // sqlite3's .mode list: vertical bars, no quotes.
     const QByteArray bars("Name|Sex|Owner\nRex|M|Smith, John\nBella|F|Jones, Ann\n");
     QTest::newRow("vertical bars, read so") << bars << QChar(u'|') << QChar(u'|') << QString();
