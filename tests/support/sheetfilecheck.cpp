@@ -58,6 +58,8 @@ QString SheetLineKind(CTestSpreadsheetLine::EKind kind)
         return QStringLiteral("sub-heading");
     case CTestSpreadsheetLine::RepeatedHeading:
         return QStringLiteral("the headings again");
+    case CTestSpreadsheetLine::RepeatedRow:
+        return QStringLiteral("a row again");
     default:
         break;
     }
@@ -193,6 +195,44 @@ CSheetReading CSheetFileCheck::Reading() const
     return reading;
 }
 
+void CSheetFileCheck::FindFieldsByValues(CSheetReading &reading, const QList<int> &rowRecords) const
+{
+    const auto &items = m_Reg.GetFieldsSettings().GetUserFields().m_Items;
+    QSet<int> taken;
+    for (const int field : std::as_const(reading.m_Fields))
+        taken.insert(field);
+    for (auto it = reading.m_Fields.begin(); it != reading.m_Fields.end(); ++it) {
+        if (it.value() != 0)
+            continue;
+        int best = 0;
+        int bestHits = 0;
+        int cells = 0;
+        for (const auto &[name, field] : items) {
+            if (taken.contains(field.m_Id))
+                continue;
+            int hits = 0;
+            cells = 0;
+            for (int row = 0; row < rowRecords.size(); ++row) {
+                const QString &cell = m_Sheet.m_Animals.at(row).m_Cells.at(it.key());
+                if (cell.isEmpty())
+                    continue;
+                ++cells;
+                const int record = rowRecords.at(row);
+                if (record > 0 && SheetHeldValue(*m_Reg.GetBioRecord(record), field.m_Id).Is(cell))
+                    ++hits;
+            }
+            if (hits > bestHits) {
+                best = field.m_Id;
+                bestHits = hits;
+            }
+        }
+        if (bestHits * 2 > cells) {
+            it.value() = best;
+            taken.insert(best);
+        }
+    }
+}
+
 void CSheetFileCheck::CheckLines()
 {
     if (m_Sheet.m_Shapes & TestSheetLedger) {
@@ -238,11 +278,19 @@ void CSheetFileCheck::CheckLines()
     static const QRegularExpression headingWord(QStringLiteral("heading"), QRegularExpression::CaseInsensitiveOption);
     for (const CTestSpreadsheetLine &notRow : m_Sheet.m_NotRows) {
         // The heading line again is named as such, however the words go.
+        // A row again is named with the line it repeats.
+        const int first = notRow.m_Row >= 0 ? m_Sheet.m_Animals.at(notRow.m_Row).m_Line : 0;
         const bool said = notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading
                               ? std::any_of(m_Messages.begin(), m_Messages.end(),
                                             [&](const QString &message) {
                                                 return SheetNamesLine({message}, notRow.m_Line, QString())
                                                        && message.contains(headingWord);
+                                            })
+                          : notRow.m_Kind == CTestSpreadsheetLine::RepeatedRow
+                              ? std::any_of(m_Messages.begin(), m_Messages.end(),
+                                            [&](const QString &message) {
+                                                return SheetNamesLine({message}, notRow.m_Line, QString())
+                                                       && SheetNamesLine({message}, first, QString());
                                             })
                               : SheetNamesLine(m_Messages, notRow.m_Line, QStringLiteral("not read as a"));
         if (!said)
@@ -353,6 +401,7 @@ void CSheetFileCheck::CheckColumns(const CSheetReading &reading)
         // A column read from its values keeps them in a field the summary names.
         if (asked.contains(name) || headings.contains(name, Qt::CaseInsensitive)
             || id == reading.m_Fields.value(m_KeyColumn)
+            || (id != 0 && std::find(reading.m_Fields.cbegin(), reading.m_Fields.cend(), id) != reading.m_Fields.cend())
             || !Message(QStringLiteral("its values were kept as written in the field \"%1\" too").arg(name)).isEmpty()
             || std::any_of(headings.begin(), headings.end(),
                            [this, id](const QString &heading) { return ColumnField(heading) == id; }))
@@ -509,7 +558,10 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
     const QString &heading = m_Sheet.m_Headings.at(column);
     const QStringList words = m_Sheet.m_SexWords.split(u'/');
     if (reading.m_SexesFromColumn) {
-        const QStringList named{u'"' + heading + u'"', words.value(0), words.value(1)};
+        // A column without a heading is named as the import names it.
+        QStringList named{words.value(0), words.value(1)};
+        if (!heading.isEmpty())
+            named.append(u'"' + heading + u'"');
         if (std::none_of(m_Messages.begin(), m_Messages.end(),
                          [&named](const QString &message) { return SheetContainsAll(message, named); }))
             m_Violations.append(QStringLiteral("The parents' roles prove the words of the \"%1\" column (%2 for "
@@ -528,9 +580,9 @@ void CSheetFileCheck::CheckSexWords(const CSheetReading &reading)
     const qsizetype unknown = reading.m_RoleSexes.count(0);
     const QString rows = QString::number(unknown);
     const QRegularExpression summary(
-        QStringLiteral("The \"%1\" column holds ([\\d,]+) words? \\((.*)\\), kept as a text field; sexes unknown: "
+        QStringLiteral("The %1 column holds ([\\d,]+) words? \\((.*)\\), kept as a text field; sexes unknown: "
                        "([\\d,]+)")
-            .arg(QRegularExpression::escape(heading)));
+            .arg(heading.isEmpty() ? QStringLiteral("[^()]*?") : u'"' + QRegularExpression::escape(heading) + u'"'));
     for (const QString &message : m_Messages) {
         const QRegularExpressionMatch match = summary.match(message);
         if (!match.hasMatch())

@@ -32,6 +32,10 @@ public:
     // How the import read the file where it may choose, and where the columns
     // kept as written went: what the row check needs.
     CSheetReading Reading() const;
+    // Where no line of headings names the fields, or two do, the field of each
+    // column the reading left without one: the field that holds most of its
+    // values, by the rows' records (0 for a row without one).
+    void FindFieldsByValues(CSheetReading &reading, const QList<int> &rowRecords) const;
     void CheckLines();
     void CheckColumns(const CSheetReading &reading);
     void CheckWords(const CSheetReading &reading);

@@ -145,6 +145,7 @@ void CSheetGenerator::ChooseConventions()
     m_IdStyle = Roll(4);
     m_IdNumber = 1 + Roll(2000);
     ChooseWriter();
+    MakeMadeUpConventions();
 }
 
 // The writers' shapes change the conventions before any name is made: the
@@ -287,6 +288,11 @@ QString CSheetGenerator::MakeId()
 
 QString CSheetGenerator::MakeName()
 {
+    while (m_MadeUp) {
+        const QString name = Written(m_MadeUp->Name());
+        if (Take(name))
+            return name;
+    }
     for (int attempt = 0; attempt < 20; ++attempt) {
         QString name = QString::fromUtf16(Pick(kSheetCallNames));
         if (Chance(60))
@@ -366,6 +372,8 @@ QString CSheetGenerator::NewOutsideValue()
         const QString &id = m_Sheet.m_Animals.at(Roll(int(m_Sheet.m_Animals.size()))).m_Id;
         if (attempt > 50) {
             value = QStringLiteral("Import %1").arg(attempt + 50);
+        } else if (m_MadeUp && m_Sheet.m_ParentsByName) {
+            value = m_MadeUp->Name();
         } else if (style == 0) {
             value = QStringLiteral("Import %1").arg(1 + Roll(99));
         } else if (m_Sheet.m_ParentsByName) {
@@ -729,10 +737,18 @@ void CSheetGenerator::Write()
         m_Sheet.m_BlankLines.append(line);
         writeLine(QString(), m_TitlesPadded);
     }
-    beginLine();
-    m_Sheet.m_HeadingLine = line;
-    const QStringList headings = m_Sheet.m_HeadingSkipsRowNumbers ? m_Sheet.m_Headings.mid(1) : m_Sheet.m_Headings;
-    writeRecord(headings, QList<bool>(headings.size(), false), byR);
+    if (m_HeadingLines == 2) {
+        beginLine();
+        m_Sheet.m_UpperHeading.m_Line = line;
+        writeCells(m_Sheet.m_UpperHeading.m_Cells);
+    }
+    m_Sheet.m_HeadingLine = 0;
+    if (m_HeadingLines > 0) {
+        beginLine();
+        m_Sheet.m_HeadingLine = line;
+        const QStringList headings = m_Sheet.m_HeadingSkipsRowNumbers ? m_Sheet.m_Headings.mid(1) : m_Sheet.m_Headings;
+        writeRecord(headings, QList<bool>(headings.size(), false), byR);
+    }
 
     // R's row names of a table it filtered: rising, with gaps where rows were
     // dropped.
@@ -811,6 +827,12 @@ void CSheetGenerator::Write()
             if (written.m_Kind == CTestSpreadsheetLine::RepeatedHeading) {
                 writeRecord(written.m_Cells, QList<bool>(written.m_Cells.size(), false), byR);
                 order = written.m_Order;
+            } else if (written.m_Kind == CTestSpreadsheetLine::RepeatedRow) {
+                written.m_Cells = rows.at(written.m_Row);
+                writeRecord(inOrder(written.m_Cells), inOrder(rowNumbers.at(written.m_Row)), byR);
+                QStringList values = written.m_Cells;
+                values.removeAll(QString());
+                written.m_Text = values.join(u' ');
             } else
                 writeCells(written.m_Cells);
             m_Sheet.m_NotRows.append(written);
@@ -904,6 +926,7 @@ void CSheetGenerator::ShapeRows()
     MakeWordyDates();
     MakeEarlyYears();
     MakeBirthYears();
+    MakeMadeUpRows();
     // A parent's cell names its row as the row is now written.
     for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
         for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
@@ -1152,6 +1175,7 @@ void CSheetGenerator::ShapeColumns()
     MakeStrayQuotes();
     WriteParentsOtherwise();
     MakeRMissingValues();
+    MakeMadeUpColumns();
     // R and pandas write the rows' numbers first.
     if (m_Writer == RWriter || m_Writer == PandasWriter) {
         CSheetRandom index = ShapeRandom(TestSheetPandasIndex, 1);
@@ -1216,6 +1240,7 @@ void CSheetGenerator::ShapeLines()
     }
     MakeNotRows();
     MakeRepeatedHeading();
+    MakeMadeUpLines();
     // A writer that encloses nothing needs a separator no text holds: a TAB.
     if (m_Writer == PlainWriter && m_Sheet.m_Separator != u'\t') {
         QStringList texts = m_Sheet.m_Headings + m_TitleTexts + QStringList{m_TotalText};
@@ -1237,6 +1262,7 @@ void CSheetGenerator::ShapeLines()
 
 void CSheetGenerator::Describe()
 {
+    m_Sheet.m_NoParentWords = m_NoParentWords;
     const CTestSpreadsheet &sheet = m_Sheet;
     QStringList parts;
     parts.append(QStringLiteral("seed %1: %2 animals").arg(sheet.m_Seed).arg(sheet.m_Animals.size()));
@@ -1343,12 +1369,32 @@ void CSheetGenerator::Describe()
         parts.append(QStringLiteral("headings on line %1").arg(sheet.m_HeadingLine));
     if (sheet.m_Total.m_Line > 0)
         parts.append(QStringLiteral("total on line %1").arg(sheet.m_Total.m_Line));
-    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows)
-        parts.append(notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading
-                         ? QStringLiteral("the headings again on line %1%2")
-                               .arg(notRow.m_Line)
-                               .arg(notRow.m_Order.isEmpty() ? QString() : QStringLiteral(" in another order"))
-                         : QStringLiteral("no animal on line %1").arg(notRow.m_Line));
+    if (m_MadeUp) {
+        parts.append(QStringLiteral("made-up words in %1").arg(sheet.m_Script));
+        parts.append(m_HeadingLines == 0   ? QStringLiteral("no heading line")
+                     : m_HeadingLines == 2 ? QStringLiteral("two heading lines")
+                                           : QStringLiteral("one heading line"));
+        if (m_TrailingSeparator)
+            parts.append(QStringLiteral("a separator after the last cell"));
+        parts.append(QStringLiteral("registry numbers under \"%1\"").arg(m_RegistryHeading));
+        if (!sheet.m_MissingWord.isEmpty())
+            parts.append(QStringLiteral("'%1' for a missing value").arg(sheet.m_MissingWord));
+        if (std::any_of(sheet.m_Animals.begin(), sheet.m_Animals.end(),
+                        [](const CTestSpreadsheetAnimal &animal) { return animal.HasUnknownSexWord(); }))
+            parts.append(QStringLiteral("'%1' for no known sex").arg(m_MadeUpUnknownSex));
+    }
+    for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows) {
+        if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
+            parts.append(QStringLiteral("the headings again on line %1%2")
+                             .arg(notRow.m_Line)
+                             .arg(notRow.m_Order.isEmpty() ? QString() : QStringLiteral(" in another order")));
+        else if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedRow)
+            parts.append(QStringLiteral("line %1 repeats line %2")
+                             .arg(notRow.m_Line)
+                             .arg(sheet.m_Animals.at(notRow.m_Row).m_Line));
+        else
+            parts.append(QStringLiteral("no animal on line %1").arg(notRow.m_Line));
+    }
     for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes)
         parts.append(QStringLiteral("stray quote on line %1").arg(stray.m_Line));
     parts.append(QStringLiteral("headings: ") + sheet.m_Headings.join(QStringLiteral(" | ")));
@@ -2104,6 +2150,277 @@ void CSheetGenerator::MakeRepeatedHeading()
     }
     line.m_Text = values.join(u' ');
     m_NotRowLines.append({before, line});
+    std::stable_sort(m_NotRowLines.begin(), m_NotRowLines.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+}
+
+CSheetMadeUpWords::CSheetMadeUpWords(const CSheetRandom &random)
+    : m_Random(random)
+    , m_Script(&m_Random.Pick(kSheetScripts))
+{
+}
+
+QString CSheetMadeUpWords::Syllable()
+{
+    const SSheetScript &script = *m_Script;
+    if (!script.m_Consonants)
+        return QChar(char16_t(script.m_First + m_Random.Roll(script.m_Last - script.m_First + 1)));
+    const QStringView consonants(script.m_Consonants);
+    const auto letter = [this](QStringView letters) { return letters.at(m_Random.Roll(int(letters.size()))); };
+    QString syllable(letter(consonants));
+    if (!script.m_Vowels)
+        return syllable;
+    // Latin's vowels carry the marks that keep its words out of any language's
+    // lists; an abjad writes a long vowel at times.
+    const bool abjad = script.m_Abjad;
+    if (!abjad || m_Random.Chance(40))
+        syllable += letter(QStringView(script.m_Vowels));
+    if (!abjad && m_Random.Chance(15))
+        syllable += letter(consonants);
+    return syllable;
+}
+
+QString CSheetMadeUpWords::Word()
+{
+    QString word;
+    for (int syllables = m_Script->m_Syllables + m_Random.Roll(2); syllables > 0; --syllables)
+        word += Syllable();
+    return word;
+}
+
+QString CSheetMadeUpWords::Capitalised()
+{
+    QString word = Word();
+    if (m_Script->m_Capitals)
+        word[0] = word.at(0).toUpper();
+    return word;
+}
+
+QString CSheetMadeUpWords::Name()
+{
+    return m_Random.Chance(40) ? Capitalised() + u' ' + Capitalised() : Capitalised();
+}
+
+QString CSheetMadeUpWords::RegistryNumber()
+{
+    QString digits = QString::number(1 + m_Random.Roll(9));
+    for (int count = 5 + m_Random.Roll(3); count > 0; --count)
+        digits += QChar(char16_t(u'0' + m_Random.Roll(10)));
+    if (m_Random.Chance(50))
+        return digits;
+    QString letters = Syllable();
+    if (m_Script->m_Capitals)
+        letters = letters.toUpper();
+    return letters + (m_Random.Chance(50) ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+// A file of made-up words: its headings, names, sex words and words for no
+// parent are of one script and no language, so that only the file's own
+// evidence reads them. One key, IDs or names, that the parents name; names
+// beside IDs would be one more column of text to the import.
+void CSheetGenerator::MakeMadeUpConventions()
+{
+    if (!Asked(TestSheetMadeUp))
+        return;
+    m_MadeUp.emplace(ShapeRandom(TestSheetMadeUp));
+    CSheetRandom random = ShapeRandom(TestSheetMadeUp, 1);
+    // Only Latin's letters would fit a code page of the West; the others need Unicode.
+    m_Windows1252 = false;
+    m_Sheet.m_Codec = QStringLiteral("UTF-8");
+    m_Sheet.m_Script = m_MadeUp->ScriptName();
+    m_Sheet.m_Language = QStringLiteral("made-up");
+    m_Sheet.m_HasIdColumn = !m_Sheet.m_ParentsByName;
+    m_Sheet.m_HasNameColumn = m_Sheet.m_ParentsByName;
+    const bool capitals = random.Chance(40);
+    const auto word = [&]() {
+        for (;;) {
+            const QString made = capitals ? m_MadeUp->Capitalised() : m_MadeUp->Word();
+            if (Take(made))
+                return made;
+        }
+    };
+    m_Male = word();
+    m_Female = word();
+    m_MadeUpUnknownSex = word();
+    m_Sheet.m_SexWords = m_Male + u'/' + m_Female;
+    const bool empty = m_NoParentWords.contains(QString());
+    m_NoParentWords = empty ? QStringList{QString()} : QStringList();
+    for (int words = 1 + random.Roll(2); words > 0; --words)
+        m_NoParentWords.append(word());
+    if (random.Chance(50))
+        m_Sheet.m_MissingWord = word();
+}
+
+// The words the rows write: a third word of the sex column for the sexes no
+// table knows, and the missing value's word in some empty cells of dates.
+void CSheetGenerator::MakeMadeUpRows()
+{
+    if (!m_MadeUp)
+        return;
+    CSheetRandom random = ShapeRandom(TestSheetMadeUp, 2);
+    for (CTestSpreadsheetAnimal &animal : m_Sheet.m_Animals) {
+        if (animal.HasUnknownSexWord())
+            animal.m_SexCell = m_MadeUpUnknownSex;
+        if (m_HasDates && !m_Sheet.m_MissingWord.isEmpty() && animal.m_BirthCell.isEmpty() && random.Chance(60))
+            animal.m_BirthCell = m_Sheet.m_MissingWord;
+    }
+    ProveNoParentWords();
+}
+
+// A word for no parent written as both parents of one row cannot be an
+// animal, which would be the row's sire and its dam: each word the file uses
+// is so written once at least, or its cells are left empty.
+void CSheetGenerator::ProveNoParentWords()
+{
+    CSheetRandom random = ShapeRandom(TestSheetMadeUp, 3);
+    auto &animals = m_Sheet.m_Animals;
+    QList<int> orphans;
+    QStringList used;
+    for (int row = 0; row < animals.size(); ++row) {
+        const CTestSpreadsheetAnimal &animal = animals.at(row);
+        if (animal.m_Sire.m_Kind == CTestSpreadsheetParent::NoParent
+            && animal.m_Dam.m_Kind == CTestSpreadsheetParent::NoParent)
+            orphans.append(row);
+        for (const CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+            if (parent->m_Kind == CTestSpreadsheetParent::NoParent && !parent->m_Cell.isEmpty()
+                && !used.contains(parent->m_Cell))
+                used.append(parent->m_Cell);
+        }
+    }
+    // The rows that prove a word already are kept for it.
+    QStringList unproven;
+    for (const QString &word : std::as_const(used)) {
+        const auto proving = std::find_if(orphans.begin(), orphans.end(), [&](int row) {
+            return animals.at(row).m_Sire.m_Cell == word && animals.at(row).m_Dam.m_Cell == word;
+        });
+        if (proving == orphans.end())
+            unproven.append(word);
+        else
+            orphans.erase(proving);
+    }
+    for (const QString &word : std::as_const(unproven)) {
+        if (!orphans.isEmpty()) {
+            CTestSpreadsheetAnimal &animal = animals[orphans.takeAt(random.Roll(int(orphans.size())))];
+            animal.m_Sire.m_Cell = word;
+            animal.m_Dam.m_Cell = word;
+            continue;
+        }
+        for (CTestSpreadsheetAnimal &animal : animals) {
+            for (CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam}) {
+                if (parent->m_Kind == CTestSpreadsheetParent::NoParent && parent->m_Cell == word)
+                    parent->m_Cell.clear();
+            }
+        }
+    }
+}
+
+// A registry's numbers beside the key, unique like it, but named by no
+// parent; every heading made up; the missing value's word in some empty cells.
+void CSheetGenerator::MakeMadeUpColumns()
+{
+    if (!m_MadeUp)
+        return;
+    CSheetRandom random = ShapeRandom(TestSheetMadeUp, 4);
+    auto &headings = m_Sheet.m_Headings;
+    if (!m_Sheet.m_MissingWord.isEmpty()) {
+        for (QStringList &cells : m_ExtraCells) {
+            for (QString &cell : cells) {
+                if (cell.isEmpty() && random.Chance(50))
+                    cell = m_Sheet.m_MissingWord;
+            }
+        }
+    }
+    QStringList numbers;
+    for (qsizetype row = 0; row < m_Sheet.m_Animals.size(); ++row) {
+        QString number;
+        if (!random.Chance(10)) {
+            do
+                number = m_MadeUp->RegistryNumber();
+            while (!Take(number));
+        }
+        numbers.append(number);
+    }
+    const int key = int(m_Sheet.m_Columns.indexOf(m_Sheet.m_ParentsByName ? Name : Id));
+    const int registry = key + (random.Chance(50) ? 1 : 0);
+    InsertExtraColumn(registry, QString(), numbers);
+    QSet<QString> made;
+    for (int c = 0; c < headings.size(); ++c) {
+        if ((headings.at(c).isEmpty() && c != registry) || m_Sheet.m_Columns.at(c) == RowNumber)
+            continue;
+        QString heading;
+        do
+            heading = m_MadeUp->Name();
+        while (made.contains(heading.toCaseFolded()));
+        made.insert(heading.toCaseFolded());
+        if (!m_SexColourHeading.isEmpty() && headings.at(c) == m_SexColourHeading)
+            m_SexColourHeading = heading;
+        if (c == registry)
+            m_RegistryHeading = heading;
+        headings[c] = heading;
+    }
+    m_Sheet.m_SexHeadingKnown = !m_Sheet.m_Columns.contains(Sex);
+}
+
+// No heading line, one, or two, the upper naming groups of columns; a
+// separator after every line's last cell; and rows written again whole, as
+// where two exports overlap.
+void CSheetGenerator::MakeMadeUpLines()
+{
+    if (!m_MadeUp)
+        return;
+    CSheetRandom random = ShapeRandom(TestSheetMadeUp, 5);
+    const int lines = random.Roll(100);
+    m_HeadingLines = lines < 20 ? 0 : lines < 75 ? 1 : 2;
+    // Without a heading line, the columns have no names the import could give.
+    if (m_HeadingLines == 0) {
+        for (QString &heading : m_Sheet.m_Headings)
+            heading.clear();
+    }
+    m_TrailingSeparator = random.Chance(30);
+    if (m_TrailingSeparator) {
+        m_Sheet.m_Columns.append(Empty);
+        m_Sheet.m_Headings.append(QString());
+    }
+    if (m_HeadingLines == 2) {
+        const qsizetype width = m_Sheet.m_Columns.size();
+        CTestSpreadsheetLine &upper = m_Sheet.m_UpperHeading;
+        upper.m_Kind = CTestSpreadsheetLine::UpperHeading;
+        upper.m_Cells = QStringList(width, QString());
+        QStringList words;
+        for (qsizetype c = 0; c < width; c += 1 + random.Roll(3)) {
+            if (!random.Chance(50))
+                continue;
+            QString word;
+            do
+                word = m_MadeUp->Name();
+            while (m_Sheet.m_Headings.contains(word, Qt::CaseInsensitive) || words.contains(word));
+            upper.m_Cells[c] = word;
+            words.append(word);
+        }
+        if (words.isEmpty()) {
+            words.append(m_MadeUp->Name());
+            upper.m_Cells[0] = words.first();
+        }
+        upper.m_Text = words.join(u' ');
+    }
+    const int rows = int(m_Sheet.m_Animals.size());
+    if (rows < 3 || !random.Chance(40))
+        return;
+    for (int repeats = 1 + random.Roll(2); repeats > 0; --repeats) {
+        const int row = random.Roll(rows - 2);
+        const CTestSpreadsheetAnimal &animal = m_Sheet.m_Animals.at(row);
+        // A line break inside a cell would make the repeated lines lines of cells.
+        const QStringList cells = m_ExtraCells.at(row)
+                                  + QStringList{animal.m_Name, animal.m_Sire.m_Cell, animal.m_Dam.m_Cell};
+        const bool oneLine = std::none_of(cells.begin(), cells.end(),
+                                          [](const QString &cell) { return cell.contains(u'\n'); });
+        if (!oneLine)
+            continue;
+        CTestSpreadsheetLine line;
+        line.m_Kind = CTestSpreadsheetLine::RepeatedRow;
+        line.m_Row = row;
+        m_NotRowLines.append({row + 1 + random.Roll(rows - row - 1), line});
+    }
     std::stable_sort(m_NotRowLines.begin(), m_NotRowLines.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 // A date format of a generated spreadsheet: the order of day, month and year,
 // their separator, and whether the year has two digits and the parts are padded.
@@ -80,6 +81,31 @@ public:
 
 private:
     QRandomGenerator m_Random;
+};
+
+// Words of made-up syllables in one script, which no list of real words
+// holds: the vocabulary of a file of made-up words, drawn from a generator of
+// its own.
+class CSheetMadeUpWords
+{
+public:
+    explicit CSheetMadeUpWords(const CSheetRandom &random);
+
+    QString ScriptName() const { return QString::fromUtf16(m_Script->m_Name); }
+    // A word in lower case, where the script has cases.
+    QString Word();
+    // A word beginning with a capital, where the script has them.
+    QString Capitalised();
+    // One word or two, as an animal or a column is named.
+    QString Name();
+    // A registry's number: digits alone, or letters of the script before them.
+    QString RegistryNumber();
+
+private:
+    QString Syllable();
+
+    CSheetRandom m_Random;
+    const SSheetScript *m_Script;
 };
 
 // Makes one spreadsheet from a seed: the file's conventions first, then the
@@ -235,6 +261,13 @@ private:
     void MakeBirthYears();
     void MakeClubSexWords();
     void MakeRepeatedHeading();
+    // The made-up words: the file's conventions, its rows' words, its columns
+    // and headings, and its heading lines and repeated rows.
+    void MakeMadeUpConventions();
+    void MakeMadeUpRows();
+    void ProveNoParentWords();
+    void MakeMadeUpColumns();
+    void MakeMadeUpLines();
     bool ParentsProvable(bool sire) const;
     QString NewHeading(const QString &heading) const;
     QSet<int> RowParents(int sex) const;
@@ -319,4 +352,10 @@ private:
     bool m_PandasIndexNamed = false; // the index under "Unnamed: 0" or "index"
     bool m_EarlyYears = false;
     int m_ClubSex = -1;              // into kSheetClubSexes
+    // The made-up words of a file of the made-up shape; none in another file.
+    std::optional<CSheetMadeUpWords> m_MadeUp;
+    QString m_MadeUpUnknownSex; // a third word of the sex column, which tells no sex
+    int m_HeadingLines = 1;     // 0, 1 or 2
+    bool m_TrailingSeparator = false;
+    QString m_RegistryHeading;
 };

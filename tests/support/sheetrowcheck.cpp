@@ -32,19 +32,21 @@ bool SheetNamesLine(const QStringList &messages, int line, const QString &value)
 
 namespace {
 
-// Whether a message names the column's NA as its missing values, by its
-// heading or by the name of the field it fills ("Colour" for "Farbe").
-bool SheetNamesMissingWord(const CBioReg &reg, const QStringList &messages, const QString &heading, int fieldId)
+// Whether a message names the word as the column's missing values, by its
+// heading or by the name of the field it fills ("Colour" for "Farbe"); a
+// column without a heading as the import names it.
+bool SheetNamesMissingWord(const CBioReg &reg, const QStringList &messages, const QString &heading, int fieldId,
+                           const QString &word)
 {
     QStringList names{heading.trimmed()};
     for (const auto &[name, field] : reg.GetFieldsSettings().GetUserFields().m_Items) {
         if (field.m_Id == fieldId)
             names.append(name);
     }
-    return std::any_of(messages.begin(), messages.end(), [&names](const QString &message) {
-        return std::any_of(names.cbegin(), names.cend(), [&message](const QString &name) {
-            return message.contains(QStringLiteral("The \"%1\" column holds \"%2\" for a missing value")
-                                        .arg(name, CTestSpreadsheetAnimal::kMissingWord));
+    const QString said = QStringLiteral(" column holds \"%1\" for a missing value").arg(word);
+    return std::any_of(messages.begin(), messages.end(), [&](const QString &message) {
+        return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+            return message.contains(name.isEmpty() ? said : QStringLiteral("The \"%1\"").arg(name) + said);
         });
     });
 }
@@ -259,8 +261,13 @@ void CSheetRowCheck::CheckBirth(const CTestSpreadsheetAnimal &animal, const CBio
     const CCmnDate held = record.DateOfBirth();
     const QString field = QStringLiteral("date of birth");
     if (animal.HasNoDateValue()) {
-        // The value stays unread or is read some way of the import's own, so long as it says so.
-        if (!SheetNamesLine(m_Messages, animal.m_Line, animal.m_BirthCell))
+        // The value stays unread or is read some way of the import's own, so long as it says so;
+        // the file's word for a missing value may be named once for the column.
+        const QList<int> births = m_Sheet.ColumnsOf(ETestSpreadsheetColumn::Birth);
+        const bool missing = animal.m_BirthCell == m_Sheet.m_MissingWord && held.IsEmpty()
+                             && SheetNamesMissingWord(m_Reg, m_Messages, m_Sheet.m_Headings.at(births.first()), 0,
+                                                      animal.m_BirthCell);
+        if (!missing && !SheetNamesLine(m_Messages, animal.m_Line, animal.m_BirthCell))
             Add(animal, field, SheetQuoted(animal.m_BirthCell) + QStringLiteral(", which is no date,"),
                 SheetDateText(held) + QStringLiteral(" and no message names the line with the value"));
         return;
@@ -301,10 +308,13 @@ void CSheetRowCheck::CheckFields(const CTestSpreadsheetAnimal &animal, const CBi
         }
         if (held.Is(cell) || (!id && !cell.isEmpty() && SheetNamesLine(m_Messages, animal.m_Line, cell)))
             continue;
-        // In a column of text R's NA is no value where the file shows it is its
-        // word for one; the import then names it once for the column.
-        if (cell == CTestSpreadsheetAnimal::kMissingWord && held.m_Text.isNull()
-            && SheetNamesMissingWord(m_Reg, m_Messages, m_Sheet.m_Headings.at(column), it.value()))
+        // In a column of text R's NA, or the file's own word for a missing value,
+        // is no value where the file shows it is its word for one; the import
+        // then names it once for the column.
+        const bool missingWord = cell == CTestSpreadsheetAnimal::kMissingWord
+                                 || (!cell.isEmpty() && cell == m_Sheet.m_MissingWord);
+        if (missingWord && held.m_Text.isNull()
+            && SheetNamesMissingWord(m_Reg, m_Messages, m_Sheet.m_Headings.at(column), it.value(), cell))
             continue;
         Add(animal, QStringLiteral("the \"%1\" column").arg(m_Sheet.m_Headings.at(column)), SheetQuoted(cell),
             held.Shown());

@@ -291,3 +291,62 @@ inline constexpr SSheetClubSex kSheetClubSexes[] = {
 inline constexpr const char16_t *kSheetPandasIndexHeadings[] = {u"Unnamed: 0", u"index"};
 // A column of years of birth alone.
 inline constexpr const char16_t kSheetBirthYearHeading[] = u"byear";
+
+// The letters of made-up words, by script. Where the script writes consonants
+// and vowels, a syllable is a consonant and a vowel, at times a consonant more;
+// where it writes no vowels (Hebrew, Arabic), a letter and at times a letter of
+// a long vowel; where its characters are syllables, one of them, listed or from
+// a range. Latin's vowels all carry a mark, so no word is a word of English.
+struct SSheetScript
+{
+    const char16_t *m_Name;
+    const char16_t *m_Consonants; // nullptr where the syllables are a range
+    const char16_t *m_Vowels;     // nullptr where a consonant is a syllable
+    char16_t m_First;             // the range of syllables, where not listed
+    char16_t m_Last;
+    int m_Syllables; // the fewest a word has; it may have one more
+    bool m_Capitals; // names and headings begin with a capital
+    bool m_Abjad;    // its vowels are letters of long vowels, written at times
+};
+inline constexpr SSheetScript kSheetScripts[] = {
+    {u"Latin", u"bcdfghjklmnprstvz\u00E7\u00F1\u0161\u017E\u010D\u0159\u0142\u0111",
+     u"\u00E1\u00E0\u00E2\u00E4\u00E3\u00E5\u00E9\u00E8\u00EA\u00EB\u00ED\u00EC\u00EE\u00EF\u00F3\u00F2\u00F4\u00F6"
+     u"\u00F5\u00F8\u00FA\u00F9\u00FB\u00FC\u00FD\u0151\u0171\u0103\u0119\u0105",
+     0, 0, 3, true, false},
+    {u"Cyrillic",
+     u"\u0431\u0432\u0433\u0434\u0436\u0437\u043A\u043B\u043C\u043D\u043F\u0440\u0441\u0442\u0444\u0445"
+     u"\u0446\u0447\u0448\u0449\u0452\u045B\u0458",
+     u"\u0430\u0435\u0438\u043E\u0443\u044B\u044D\u044E\u044F\u0451\u0456\u0457", 0, 0, 3, true, false},
+    {u"Greek",
+     u"\u03B2\u03B3\u03B4\u03B6\u03B8\u03BA\u03BB\u03BC\u03BD\u03BE\u03C0\u03C1\u03C3\u03C4\u03C6"
+     u"\u03C7\u03C8",
+     u"\u03B1\u03B5\u03B7\u03B9\u03BF\u03C5\u03C9\u03AC\u03AD\u03AE\u03AF\u03CC\u03CD\u03CE", 0, 0, 3, true, false},
+    {u"Armenian",
+     u"\u0562\u0563\u0564\u0566\u0569\u056A\u056C\u056D\u056E\u056F\u0570\u0571\u0572\u0573\u0574\u0575"
+     u"\u0576\u0577\u0579\u057A\u057B\u057C\u057D\u057E\u057F\u0580\u0581\u0583\u0584\u0586",
+     u"\u0561\u0565\u0567\u0568\u056B\u0578\u0585", 0, 0, 3, true, false},
+    {u"Georgian",
+     u"\u10D1\u10D2\u10D3\u10D5\u10D6\u10D7\u10D9\u10DA\u10DB\u10DC\u10DE\u10DF\u10E0\u10E1\u10E2\u10E4"
+     u"\u10E5\u10E6\u10E7\u10E8\u10E9\u10EA\u10EB\u10EC\u10ED\u10EE\u10EF\u10F0",
+     u"\u10D0\u10D4\u10D8\u10DD\u10E3", 0, 0, 3, false, false},
+    {u"Hebrew",
+     u"\u05D1\u05D2\u05D3\u05D4\u05D6\u05D7\u05D8\u05DB\u05DC\u05DE\u05E0\u05E1\u05E2\u05E4\u05E6\u05E7"
+     u"\u05E8\u05E9\u05EA",
+     u"\u05D5\u05D9\u05D0", 0, 0, 3, false, true},
+    {u"Arabic",
+     u"\u0628\u062A\u062B\u062C\u062D\u062E\u062F\u0630\u0631\u0632\u0633\u0634\u0635\u0636\u0637\u0638"
+     u"\u0639\u063A\u0641\u0642\u0643\u0644\u0645\u0646\u0647",
+     u"\u0627\u0648\u064A", 0, 0, 3, false, true},
+    {u"Devanagari",
+     u"\u0915\u0916\u0917\u0918\u091A\u091B\u091C\u091D\u091F\u0920\u0921\u0922\u0923\u0924\u0925\u0926"
+     u"\u0927\u0928\u092A\u092B\u092C\u092D\u092E\u092F\u0930\u0932\u0935\u0936\u0937\u0938\u0939",
+     u"\u093E\u093F\u0940\u0941\u0942\u0947\u0948\u094B\u094C", 0, 0, 3, false, false},
+    {u"kana",
+     u"\u3042\u3044\u3046\u3048\u304A\u304B\u304D\u304F\u3051\u3053\u3055\u3057\u3059\u305B\u305D\u305F\u3061"
+     u"\u3064\u3066\u3068\u306A\u306B\u306C\u306D\u306E\u306F\u3072\u3075\u3078\u307B\u307E\u307F\u3080\u3081"
+     u"\u3082\u3084\u3086\u3088\u3089\u308A\u308B\u308C\u308D\u308F\u3093\u30AB\u30AD\u30AF\u30B1\u30B3\u30BF"
+     u"\u30C1\u30C4\u30C6\u30C8\u30DE\u30DF\u30E0\u30E1\u30E2\u30E9\u30EA\u30EB\u30EC\u30ED",
+     nullptr, 0, 0, 3, false, false},
+    {u"hangul", nullptr, nullptr, 0xAC00, 0xD7A3, 2, false, false},
+    {u"CJK", nullptr, nullptr, 0x4E00, 0x9FA5, 2, false, false},
+};

@@ -1,5 +1,6 @@
 #include "testspreadsheet.h"
 
+#include "bioimportcols.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -9,6 +10,7 @@
 #include "sheetrowcheck.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -41,7 +43,64 @@ constexpr SShapeName kShapeNames[] = {
     {TestSheetRepeatedHeading, "repeatedheading"}, {TestSheetSqlite, "sqlite"},
     {TestSheetFilteredRows, "filteredrows"},
     {TestSheetWriterForms, "writerforms"},
+    {TestSheetMadeUp, "madeup"},
 };
+
+// What a violation finds different: a row's "name", "sire", "dam" or "sex";
+// "animal" for an animal of the register that no row or outside parent
+// accounts for, "outside animal" where it bears an outside parent's name but
+// no row names it in the role it has; empty for what no decision of the
+// columns explains.
+QString SheetDifferenceKind(const CTestSpreadsheet &sheet, const QString &violation)
+{
+    static const QRegularExpression rowField(QStringLiteral("^Line \\d+, (name|sire|dam|sex): "));
+    static const QRegularExpression stray(
+        QStringLiteral("^The register holds (.*), which is neither a row nor an outside parent$"));
+    static const QRegularExpression twice(
+        QStringLiteral("^Lines [\\d, ]+: the outside parent .* is \\d+ animals in the register, not one$"));
+    if (const QRegularExpressionMatch match = rowField.match(violation); match.hasMatch())
+        return match.captured(1);
+    if (const QRegularExpressionMatch match = stray.match(violation); match.hasMatch()) {
+        bool outside = false;
+        for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
+            for (const CTestSpreadsheetParent *parent : {&animal.m_Sire, &animal.m_Dam})
+                outside = outside
+                          || (parent->m_Kind == CTestSpreadsheetParent::OutsideParent
+                              && SheetQuoted(parent->m_Cell) == match.captured(1));
+        }
+        return outside ? QStringLiteral("outside animal") : QStringLiteral("animal");
+    }
+    return twice.match(violation).hasMatch() ? QStringLiteral("animal") : QString();
+}
+
+// The violations no decision stated in the report's first lines explains:
+// which column is the key decides every animal and link; which is a parent's,
+// the parents, the sexes their roles give and the roles outside parents are
+// met in; which is the sex, the sexes. A file of made-up words may leave these
+// to the breeder, so long as the report says so before all else.
+QStringList SheetUnexplained(const CTestSpreadsheet &sheet, const QStringList &violations, const QStringList &messages)
+{
+    const QString sire = QStringLiteral("the %1's column").arg(GetBioTerm(kBioTermSire, BioTermLowerCase));
+    const QString dam = QStringLiteral("the %1's column").arg(GetBioTerm(kBioTermDam, BioTermLowerCase));
+    const QString sex = QStringLiteral("the %1 column").arg(BioImportFieldCaption(BioImportFieldSex));
+    QSet<QString> explained;
+    for (const QString &decision : OrvStatedDecisions(messages)) {
+        if (decision == u"the key")
+            explained.unite({QStringLiteral("name"), QStringLiteral("sire"), QStringLiteral("dam"),
+                             QStringLiteral("sex"), QStringLiteral("animal"), QStringLiteral("outside animal")});
+        else if (decision == sire || decision == dam)
+            explained.unite({QStringLiteral("sire"), QStringLiteral("dam"), QStringLiteral("sex"),
+                             QStringLiteral("outside animal")});
+        else if (decision == sex)
+            explained.insert(QStringLiteral("sex"));
+    }
+    QStringList unexplained;
+    for (const QString &violation : violations) {
+        if (!explained.contains(SheetDifferenceKind(sheet, violation)))
+            unexplained.append(violation);
+    }
+    return unexplained;
+}
 
 } // namespace
 
@@ -99,10 +158,11 @@ QString CTestSpreadsheet::LedgerText() const
                       + GetBioTerm(kBioTermAnimal, (animals == 1 ? 0 : BioTermPlural) | BioTermLowerCase)};
     if (const int inside = LinesInsideCells(); inside > 0)
         parts.append(QStringLiteral("%1 inside quoted cells").arg(count(inside)));
-    if (!m_Titles.isEmpty())
-        parts.append(m_Titles.size() == 1 ? QStringLiteral("1 title")
-                                          : QStringLiteral("%1 titles").arg(count(m_Titles.size())));
-    parts.append(QStringLiteral("1 heading"));
+    // A line of headings over the heading line stands before it as a title does.
+    if (const qsizetype titles = m_Titles.size() + (m_UpperHeading.m_Line > 0 ? 1 : 0); titles > 0)
+        parts.append(titles == 1 ? QStringLiteral("1 title") : QStringLiteral("%1 titles").arg(count(titles)));
+    if (m_HeadingLine > 0)
+        parts.append(QStringLiteral("1 heading"));
     if (!m_BlankLines.isEmpty())
         parts.append(QStringLiteral("%1 blank").arg(count(m_BlankLines.size())));
     if (const qsizetype named = m_NotRows.size() + (m_Total.m_Line > 0 ? 1 : 0); named > 0)
@@ -237,6 +297,19 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes, const QDat
     return CSheetGenerator(seed, shapes, today).Make();
 }
 
+QStringList OrvStatedDecisions(const QStringList &messages)
+{
+    static const QRegularExpression stated(QStringLiteral("^The file does not prove (.+?): "));
+    QStringList decisions;
+    for (const QString &message : messages) {
+        const QRegularExpressionMatch match = stated.match(message);
+        if (!match.hasMatch())
+            break;
+        decisions.append(match.captured(1));
+    }
+    return decisions;
+}
+
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg, const QStringList &messages)
 {
     // The import's own verdict on its reading comes first: its lines and columns
@@ -247,10 +320,7 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
     violations += messages.filter(QLatin1String("The second reading of the file finds"));
     // What is wrong with the whole file comes next: it often explains the rows.
     CSheetFileCheck file(sheet, reg, messages, violations);
-    const CSheetReading reading = file.Reading();
-    file.CheckLines();
-    file.CheckColumns(reading);
-    file.CheckWords(reading);
+    CSheetReading reading = file.Reading();
 
     QHash<QString, QList<int>> byName;
     const QVector<int> ids = reg.GetRecordIds();
@@ -260,6 +330,7 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
     const int rows = int(sheet.m_Animals.size());
     QList<int> rowRecords(rows, 0);
     QSet<int> accounted;
+    QStringList unfound;
     for (int row = 0; row < rows; ++row) {
         const QString name = sheet.RecordName(row);
         const QList<int> found = byName.value(name);
@@ -268,12 +339,19 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
         if (found.size() == 1) {
             rowRecords[row] = found.first();
         } else {
-            violations.append(QStringLiteral("Line %1, name: the file says %2, the register holds %3 animals so named")
-                                  .arg(sheet.m_Animals.at(row).m_Line)
-                                  .arg(SheetQuoted(name))
-                                  .arg(found.size()));
+            unfound.append(QStringLiteral("Line %1, name: the file says %2, the register holds %3 animals so named")
+                               .arg(sheet.m_Animals.at(row).m_Line)
+                               .arg(SheetQuoted(name))
+                               .arg(found.size()));
         }
     }
+    // Without one line of headings to name the fields, their values tell which column each keeps.
+    if (sheet.m_HeadingLine == 0 || sheet.m_UpperHeading.m_Line > 0)
+        file.FindFieldsByValues(reading, rowRecords);
+    file.CheckLines();
+    file.CheckColumns(reading);
+    file.CheckWords(reading);
+    violations += unfound;
 
     CSheetRowCheck check(sheet, reg, messages, reading, rowRecords, violations);
     for (int row = 0; row < rows; ++row) {
@@ -297,5 +375,5 @@ QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBi
             violations.append(QStringLiteral("The register holds %1, which is neither a row nor an outside parent")
                                   .arg(SheetQuoted(reg.GetBioRecord(id)->m_Name)));
     }
-    return violations;
+    return sheet.m_Shapes & TestSheetMadeUp ? SheetUnexplained(sheet, violations, messages) : violations;
 }

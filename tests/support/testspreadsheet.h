@@ -116,6 +116,12 @@ enum ETestSpreadsheetShape : quint64 {
     TestSheetAllShapes = 0x7FFFFFFFF,
     // The shapes the suite takes unless told otherwise.
     TestSheetDefaultShapes = TestSheetAllShapes & ~TestSheetUnsettledForms,
+    // Words of made-up syllables in one script (headings, names, sex words, words
+    // for no parent and a missing value), parents by IDs or names beside a
+    // registry's numbers, rows repeated, no heading line, one or two, a
+    // separator after the last cell. It changes the whole vocabulary rather than
+    // adding a case, so "all" leaves it out: it is asked for by name.
+    TestSheetMadeUp = 0x800000000,
 };
 
 // The shapes a text names: "all", "default", "none" or names joined with commas
@@ -128,7 +134,7 @@ quint64 OrvTestSpreadsheetShapes(const QString &text, QString *error);
 // animal, the heading line again among them too.
 struct CTestSpreadsheetLine
 {
-    enum EKind { Title, Preamble, Total, OneValue, Subtotal, SubHeading, RepeatedHeading };
+    enum EKind { Title, Preamble, Total, OneValue, Subtotal, SubHeading, RepeatedHeading, RepeatedRow, UpperHeading };
     int m_Line = 0;   // 0 for none
     // What a message names it by: its values joined with blanks.
     QString m_Text;
@@ -139,6 +145,8 @@ struct CTestSpreadsheetLine
     // column it repeats; the rows below it are written in that order. Empty
     // for the first order.
     QList<int> m_Order;
+    // A row written again, whole: the index of the row in m_Animals it repeats.
+    int m_Row = -1;
 };
 
 // A cell written with a double quote in a file whose writer encloses nothing,
@@ -180,7 +188,7 @@ struct CTestSpreadsheet
     QList<CTestSpreadsheetAnimal> m_Animals;   // by data row, in file order
 
     // How the file is written.
-    QString m_Language;       // "English", "German", "French", "Dutch", "Spanish" or "mixed"
+    QString m_Language;       // "English", "German", "French", "Dutch", "Spanish", "mixed" or "made-up"
     QString m_Codec;          // "UTF-8" or "windows-1252"
     bool m_ByteOrderMark = false;
     QString m_LineEnding;     // "CRLF" or "LF", between rows
@@ -226,12 +234,23 @@ struct CTestSpreadsheet
     // Sex words written in one column beside the file's pair, of the same sexes
     // ("M/F" beside "maschio/femmina"); empty for none.
     QString m_OtherSexWords;
+    // The words the file writes for no parent, the empty cell among them where it does.
+    QStringList m_NoParentWords;
+    // Of a file of made-up words: their script ("Cyrillic", "hangul" ...), empty
+    // for a file of real words, and the word it writes for a missing value in
+    // the cells of dates and other columns, empty for none.
+    QString m_Script;
+    QString m_MissingWord;
 
     // The lines as an editor counts them (a line break inside a quoted cell
     // counts; a final line end makes no line of its own) and what they are besides
     // the rows: titles and blank lines before the headings, and a total after the rows.
     int m_LineCount = 0;
+    // 0 in a file without a heading line.
     int m_HeadingLine = 1;
+    // A line of headings over the heading line that names groups of its columns
+    // (m_Line 0 for none): the file's headings are two rows.
+    CTestSpreadsheetLine m_UpperHeading;
     QList<CTestSpreadsheetLine> m_Titles;   // the preamble's lines too
     QList<int> m_BlankLines;
     CTestSpreadsheetLine m_Total;
@@ -274,7 +293,8 @@ struct CTestSpreadsheet
 // names begin with "=", "+", "-" or "@"; some files put the mark of the program's
 // own export before them (see cmnspreadsheettextmark.h), which a reader drops.
 // Each shape draws from a generator of its own: without the shapes a seed's
-// file is what it was before they were made.
+// file is what it was before they were made. With TestSheetMadeUp the words
+// are made up, the key IDs or names alone beside a registry's numbers.
 CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes = TestSheetDefaultShapes,
                                         const QDate &today = QDate(2025, 3, 10));
 
@@ -307,5 +327,15 @@ CTestSpreadsheet OrvGenerateSpreadsheet(quint32 seed, quint64 shapes = TestSheet
 // with its line and makes no animal. The import's own check of its register
 // against the file finds no fault: every difference it meets is one a message
 // names, nor does the file's second reading part from its separator or heading.
+// A row written again whole is named with the line it repeats. In a file of
+// made-up words, a difference that a decision stated in the report's first
+// lines explains (the key, a parent's column, the sex column) is no violation;
+// without a heading line, or with two, a column's values are looked for in the
+// field that holds most of them.
 QStringList OrvCheckImportedSpreadsheet(const CTestSpreadsheet &sheet, const CBioReg &reg,
                                         const QStringList &messages);
+
+// The decisions the import's report says first that the file does not prove,
+// as it names them ("the key", "the sire's column"): those it took by place,
+// a tie or for want of another, and asks the breeder to check.
+QStringList OrvStatedDecisions(const QStringList &messages);

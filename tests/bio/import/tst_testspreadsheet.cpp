@@ -1,6 +1,10 @@
 #include "bioreg.h"
 #include "bioregrecord.h"
+#include "bioimportcols.h"
 #include "bioimportheadings.h"
+#include "biomissingvaluewords.h"
+#include "bionoparentwords.h"
+#include "biosexwords.h"
 #include "bioterminology.h"
 #include "cmncsvformat.h"
 #include "cmncsvrecordreader.h"
@@ -61,7 +65,8 @@ QString SplitDifference(const CTestSpreadsheet &sheet)
     }
     if (const int lines = EditorLines(bytes); lines != sheet.m_LineCount)
         return QStringLiteral("the file has %1 lines, the generator counts %2").arg(lines).arg(sheet.m_LineCount);
-    const int parts = int(sheet.m_Animals.size()) + sheet.LinesInsideCells() + int(sheet.m_Titles.size()) + 1
+    const int parts = int(sheet.m_Animals.size()) + sheet.LinesInsideCells() + int(sheet.m_Titles.size())
+                      + (sheet.m_HeadingLine > 0 ? 1 : 0) + (sheet.m_UpperHeading.m_Line > 0 ? 1 : 0)
                       + int(sheet.m_BlankLines.size()) + (sheet.m_Total.m_Line > 0 ? 1 : 0)
                       + int(sheet.m_NotRows.size());
     if (parts != sheet.m_LineCount)
@@ -96,8 +101,11 @@ QString SplitDifference(const CTestSpreadsheet &sheet)
         expected.append({title.m_Line, lineCells(title)});
     for (const int blank : sheet.m_BlankLines)
         expected.append({blank, {QString()}});
-    expected.append({sheet.m_HeadingLine,
-                     sheet.m_HeadingSkipsRowNumbers ? sheet.m_Headings.mid(1) : sheet.m_Headings});
+    if (sheet.m_UpperHeading.m_Line > 0)
+        expected.append({sheet.m_UpperHeading.m_Line, sheet.m_UpperHeading.m_Cells});
+    if (sheet.m_HeadingLine > 0)
+        expected.append(
+            {sheet.m_HeadingLine, sheet.m_HeadingSkipsRowNumbers ? sheet.m_Headings.mid(1) : sheet.m_Headings});
     for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {
         QStringList cells = animal.m_Cells;
         for (const CTestSpreadsheetStrayQuote &stray : sheet.m_StrayQuotes) {
@@ -170,7 +178,9 @@ QHash<int, int> MakeHandFields(const CTestSpreadsheet &sheet, bool sexes, CBioRe
                           || (column == ETestSpreadsheetColumn::Sex && !sexes);
         if (!kept)
             continue;
-        set.AddField(heading, CCmnRegUserField(next, CCmnRegFieldDef()));
+        // A column of a file without a heading line is named by its place.
+        const QString name = heading.isEmpty() ? QStringLiteral("Column %1").arg(c + 1) : heading;
+        set.AddField(name, CCmnRegUserField(next, CCmnRegFieldDef()));
         fields.insert(c, next++);
     }
     settings.SetUserFields(set);
@@ -244,6 +254,10 @@ QStringList HandFileMessages(const CTestSpreadsheet &sheet, bool sexes)
             messages.append(QStringLiteral("Line %1 repeats the headings of line %2: it was not read as an animal.")
                                 .arg(notRow.m_Line)
                                 .arg(sheet.m_HeadingLine));
+        else if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedRow)
+            messages.append(QStringLiteral("Line %1 repeats line %2: it was left out.")
+                                .arg(notRow.m_Line)
+                                .arg(sheet.m_Animals.at(notRow.m_Row).m_Line));
         else
             messages.append(QStringLiteral("Line %1, \"%2\", has not the shape of a row: it was not read as an "
                                            "animal.")
@@ -1086,6 +1100,10 @@ QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
     for (const CTestSpreadsheetLine &notRow : sheet.m_NotRows) {
         if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedHeading)
             continue;
+        if (notRow.m_Kind == CTestSpreadsheetLine::RepeatedRow) {
+            seen.insert(QStringLiteral("a row again"));
+            continue;
+        }
         seen.insert(notRow.m_Kind == CTestSpreadsheetLine::OneValue ? QStringLiteral("one value among the rows")
                     : notRow.m_Kind == CTestSpreadsheetLine::Subtotal ? QStringLiteral("subtotal among the rows")
                                                                       : QStringLiteral("sub-heading"));
@@ -1099,6 +1117,15 @@ QSet<QString> ShapeCases(const CTestSpreadsheet &sheet)
         seen.insert(QStringLiteral("dates ") + sheet.m_DateFormat);
     if (sheet.m_KeyHeadingUnknown)
         seen.insert(QStringLiteral("key under an unknown heading"));
+    if (!sheet.m_Script.isEmpty()) {
+        seen.insert(QStringLiteral("made-up words in ") + sheet.m_Script);
+        seen.insert(sheet.m_HeadingLine == 0          ? QStringLiteral("no heading line")
+                    : sheet.m_UpperHeading.m_Line > 0 ? QStringLiteral("two heading lines")
+                                                      : QStringLiteral("one heading line"));
+        seen.insert(sheet.m_ParentsByName ? QStringLiteral("made-up names as keys") : QStringLiteral("IDs as keys"));
+        if (!sheet.m_MissingWord.isEmpty())
+            seen.insert(QStringLiteral("a made-up word for a missing value"));
+    }
     if (sheet.m_SexesFromRoles)
         seen.insert(sheet.m_SexColourColumn < 0 ? QStringLiteral("no sex column")
                                                 : QStringLiteral("colour that tells the sexes"));
@@ -1135,17 +1162,24 @@ private slots:
     void rightImportPasses();
     void faultyImportIsNamed_data();
     void faultyImportIsNamed();
+    void madeUpWordsAreInNoList();
+    void madeUpFilesHoldEveryCase();
+    void unstatedDecisionIsAFault_data();
+    void unstatedDecisionIsAFault();
 
 private:
-    // The files of the first seeds, which every test reads.
+    // The files of the first seeds, which every test reads; and those of made-up words.
     QList<CTestSpreadsheet> m_Sheets;
+    QList<CTestSpreadsheet> m_MadeUpSheets;
 };
 
 void TestTestSpreadsheet::initTestCase()
 {
     BioCreateTerminology();
-    for (quint32 seed = 1; seed <= kSeeds; ++seed)
+    for (quint32 seed = 1; seed <= kSeeds; ++seed) {
         m_Sheets.append(OrvGenerateSpreadsheet(seed, TestSheetAllShapes));
+        m_MadeUpSheets.append(OrvGenerateSpreadsheet(seed, TestSheetMadeUp));
+    }
 }
 
 void TestTestSpreadsheet::sameSeedSameFile()
@@ -1246,6 +1280,12 @@ void TestTestSpreadsheet::eachShapeComesAlone_data()
                                                     "the headings again in another order"};
     QTest::newRow("sqlite") << quint64(TestSheetSqlite)
                             << QStringList{"sqlite3 .mode list", "sqlite3 .mode csv", "sqlite3 .mode tabs"};
+    QStringList madeUp{"no heading line", "one heading line", "two heading lines", "made-up names as keys",
+                       "IDs as keys", "a made-up word for a missing value", "a row again", "empty column last",
+                       "sex heading unknown, words proven", "sex heading unknown, words unproven"};
+    for (const SSheetScript &script : kSheetScripts)
+        madeUp.append(QStringLiteral("made-up words in ") + QString::fromUtf16(script.m_Name));
+    QTest::newRow("madeup") << quint64(TestSheetMadeUp) << madeUp;
     // Only R's write.table writes row names without a heading.
     QTest::newRow("filteredrows") << quint64(TestSheetRCsv | TestSheetFilteredRows)
                                   << QStringList{"R write.csv", "R write.csv2", "R write.table blank",
@@ -1268,7 +1308,7 @@ void TestTestSpreadsheet::eachShapeComesAlone()
 
 void TestTestSpreadsheet::readerSplitsWhatWasWritten()
 {
-    for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
+    for (const CTestSpreadsheet &sheet : m_Sheets + m_MadeUpSheets) {
         const QString difference = SplitDifference(sheet);
         QVERIFY2(difference.isEmpty(), qPrintable(difference + u'\n' + sheet.Report()));
     }
@@ -1421,7 +1461,7 @@ void TestTestSpreadsheet::filesHoldEveryCase()
 
 void TestTestSpreadsheet::rightImportPasses()
 {
-    for (const CTestSpreadsheet &sheet : std::as_const(m_Sheets)) {
+    for (const CTestSpreadsheet &sheet : m_Sheets + m_MadeUpSheets) {
         const CHandImport made = ImportByHand(sheet);
         const QStringList violations = OrvCheckImportedSpreadsheet(sheet, *made.m_Reg, made.m_Messages);
         QVERIFY2(violations.isEmpty(), qPrintable(violations.join(u'\n') + u'\n' + sheet.Report()));
@@ -1499,6 +1539,141 @@ void TestTestSpreadsheet::faultyImportIsNamed()
                  qPrintable(QStringLiteral("nothing names %1 in:\n%2\n%3").arg(named, violations, sheet.Report())));
     }
     QVERIFY2(done >= kFaultsMade, qPrintable(QStringLiteral("the fault was made in %1 files only").arg(done)));
+}
+
+// A file of made-up words holds no heading, sex word or word for no parent or
+// a missing value that any list of the import knows, and its words are of the
+// file's one script: only the file's own evidence can read it.
+void TestTestSpreadsheet::madeUpWordsAreInNoList()
+{
+    const QHash<QString, QList<QChar::Script>> scripts{
+        {QStringLiteral("Latin"), {QChar::Script_Latin}},
+        {QStringLiteral("Cyrillic"), {QChar::Script_Cyrillic}},
+        {QStringLiteral("Greek"), {QChar::Script_Greek}},
+        {QStringLiteral("Armenian"), {QChar::Script_Armenian}},
+        {QStringLiteral("Georgian"), {QChar::Script_Georgian}},
+        {QStringLiteral("Hebrew"), {QChar::Script_Hebrew}},
+        {QStringLiteral("Arabic"), {QChar::Script_Arabic}},
+        {QStringLiteral("Devanagari"), {QChar::Script_Devanagari}},
+        {QStringLiteral("kana"), {QChar::Script_Hiragana, QChar::Script_Katakana}},
+        {QStringLiteral("hangul"), {QChar::Script_Hangul}},
+        {QStringLiteral("CJK"), {QChar::Script_Han}},
+    };
+    const CBioImportHeadings headings;
+    CBioImportCols cols;
+    cols.SetDefaults();
+    const CBioSexWords sexWords(cols.m_MaleWords, cols.m_FemaleWords);
+    const CBioNoParentWords noParent;
+    for (const CTestSpreadsheet &sheet : std::as_const(m_MadeUpSheets)) {
+        QStringList listed;
+        QStringList words = sheet.m_Headings + sheet.m_UpperHeading.m_Cells;
+        for (const QString &heading : std::as_const(words)) {
+            if (headings.Meaning(heading).IsKnown())
+                listed.append(QStringLiteral("the heading ") + heading);
+        }
+        QSet<QString> sexCells;
+        for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals)
+            sexCells.insert(animal.m_SexCell);
+        for (const QString &cell : std::as_const(sexCells)) {
+            if (sexWords.Readings(cell, true) != 0)
+                listed.append(QStringLiteral("the sex word ") + cell);
+        }
+        for (const QString &word : sheet.m_NoParentWords) {
+            if (!word.isEmpty() && noParent.IsNoParent(word))
+                listed.append(QStringLiteral("the word for no parent ") + word);
+        }
+        if (BioIsMissingValueWord(sheet.m_MissingWord))
+            listed.append(QStringLiteral("the word for a missing value ") + sheet.m_MissingWord);
+        words += QStringList(sexCells.begin(), sexCells.end()) + sheet.m_NoParentWords
+                 + QStringList{sheet.m_MissingWord};
+        const QList<QChar::Script> ofFile = scripts.value(sheet.m_Script);
+        for (const QString &word : std::as_const(words)) {
+            for (const QChar c : word) {
+                if (c.isLetter() && !ofFile.contains(c.script()))
+                    listed.append(QStringLiteral("the word %1 of another script than %2").arg(word, sheet.m_Script));
+            }
+        }
+        QVERIFY2(!ofFile.isEmpty() && listed.isEmpty(), qPrintable(listed.join(u'\n') + u'\n' + sheet.Report()));
+    }
+}
+
+// The cases files of made-up words are made for turn up among the seeds the tests run.
+void TestTestSpreadsheet::madeUpFilesHoldEveryCase()
+{
+    QSet<QString> seen;
+    for (const CTestSpreadsheet &sheet : std::as_const(m_MadeUpSheets))
+        seen.unite(ShapeCases(sheet));
+    QStringList expected{"no heading line", "one heading line", "two heading lines", "made-up names as keys",
+                         "IDs as keys", "a made-up word for a missing value", "a row again", "empty column last",
+                         "sex heading unknown, words proven", "sex heading unknown, words unproven"};
+    for (const SSheetScript &script : kSheetScripts)
+        expected.append(QStringLiteral("made-up words in ") + QString::fromUtf16(script.m_Name));
+    for (const QString &item : std::as_const(expected))
+        QVERIFY2(seen.contains(item), qPrintable(QStringLiteral("no file has: ") + item));
+}
+
+// A file of made-up words may leave to the breeder what it does not prove,
+// so long as the report says so before all else: a register whose parents or
+// sexes differ from the file is a fault unless the report's first lines state
+// the decision that explains it.
+void TestTestSpreadsheet::unstatedDecisionIsAFault_data()
+{
+    QTest::addColumn<bool>("parentsSwapped"); // else one date of birth changed
+    QTest::addColumn<int>("decision");        // the field stated, 0 for none
+    QTest::addColumn<bool>("first");          // stated among the report's first lines
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("parents swapped unsaid") << true << 0 << true << true;
+    QTest::newRow("parents swapped, the sire's column stated") << true << int(BioImportFieldSireId) << true << false;
+    QTest::newRow("parents swapped, the dam's column stated") << true << int(BioImportFieldDamName) << true << false;
+    QTest::newRow("parents swapped, the key stated") << true << int(BioImportFieldId) << true << false;
+    QTest::newRow("parents swapped, the sex stated") << true << int(BioImportFieldSex) << true << true;
+    QTest::newRow("parents swapped, stated last") << true << int(BioImportFieldSireId) << false << true;
+    QTest::newRow("date changed, the key stated") << false << int(BioImportFieldId) << true << true;
+}
+
+void TestTestSpreadsheet::unstatedDecisionIsAFault()
+{
+    QFETCH(bool, parentsSwapped);
+    QFETCH(int, decision);
+    QFETCH(bool, first);
+    QFETCH(bool, fault);
+    int done = 0;
+    for (const CTestSpreadsheet &sheet : std::as_const(m_MadeUpSheets)) {
+        // A file with a sire of its own rows and a date tells either change.
+        const bool linked = std::any_of(sheet.m_Animals.begin(), sheet.m_Animals.end(), [](const auto &animal) {
+            return animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent;
+        });
+        const auto dated = std::find_if(sheet.m_Animals.begin(), sheet.m_Animals.end(),
+                                        [](const auto &animal) { return animal.m_Birth.isValid(); });
+        if (!linked || dated == sheet.m_Animals.end() || done == kFaultsMade)
+            continue;
+        ++done;
+        CHandImport made = ImportByHand(sheet);
+        if (parentsSwapped) {
+            for (const int id : std::as_const(made.m_Rows)) {
+                CBioRegRecord *record = made.m_Reg->GetBioRecord(id);
+                std::swap(record->m_Sire, record->m_Dam);
+            }
+        } else {
+            CCmnDate born;
+            born.SetGregorianYmd(1, 1, dated->m_Birth.year() - 1);
+            made.m_Reg->GetBioRecord(made.m_Rows.at(int(dated - sheet.m_Animals.begin())))
+                ->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(born));
+        }
+        if (decision != 0) {
+            const QString stated = CBioImportUnprovenDecision::Of(decision, 1, sheet.m_Headings.at(1),
+                                                                  QStringLiteral("by its place"))
+                                       .m_Doubt
+                                   + u'.';
+            if (first)
+                made.m_Messages.prepend(stated);
+            else
+                made.m_Messages.append(stated);
+        }
+        const QStringList violations = OrvCheckImportedSpreadsheet(sheet, *made.m_Reg, made.m_Messages);
+        QVERIFY2(violations.isEmpty() != fault, qPrintable(violations.join(u'\n') + u'\n' + sheet.Report()));
+    }
+    QCOMPARE(done, kFaultsMade);
 }
 
 QTEST_GUILESS_MAIN(TestTestSpreadsheet)
