@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,94 @@ void WritePropertyFile(const CTestSpreadsheet &sheet, const COrvAutomaticImport 
                     .toUtf8());
 }
 
+// What a run of seeds gave: the seeds that fail, each with its first fault;
+// by kind of fault, the seeds whose first fault it is and those it turns up
+// in at all; and the seeds that came in with a decision the report states
+// the file does not prove.
+struct SImportPropertyRun
+{
+    QStringList m_Failed;
+    QMap<QString, QList<quint32>> m_FirstKinds;
+    QMap<QString, QList<quint32>> m_Kinds;
+    QList<quint32> m_Stated;
+
+    // The kinds, most seeds first, each with its count and its first seed.
+    static QString Tally(const QMap<QString, QList<quint32>> &seeds)
+    {
+        QList<QPair<qsizetype, QString>> kinds;
+        for (auto it = seeds.cbegin(); it != seeds.cend(); ++it)
+            kinds.append({it.value().size(), it.key()});
+        std::stable_sort(kinds.begin(), kinds.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList lines;
+        for (const auto &[count, kind] : std::as_const(kinds))
+            lines.append(QStringLiteral("%1 seeds (seed %2): %3").arg(count).arg(seeds.value(kind).first()).arg(kind));
+        return lines.join(u'\n');
+    }
+};
+
+// A fault as its kind: its values and numbers left out, and the decisions
+// the report stated first, which may explain it.
+QString ImportPropertyFaultKind(const QString &fault, const QStringList &messages)
+{
+    static const QRegularExpression quoted(QStringLiteral("'[^'\\n]*'|\"[^\"\\n]*\""));
+    static const QRegularExpression numbers(QStringLiteral("\\d+(?:,\\d{3})*"));
+    // The words a message lists in brackets, and the month of a date.
+    static const QRegularExpression words(QStringLiteral("\\([^()]* for sires, [^()]* for dams\\)"));
+    static const QRegularExpression month(QStringLiteral("\\bN [A-Z][a-z]{2} N\\b"));
+    QString kind = fault;
+    kind.replace(quoted, QStringLiteral("\"\u2026\"")).replace(words, QStringLiteral("(\u2026)"));
+    kind.replace(numbers, QStringLiteral("N")).replace(month, QStringLiteral("a date"));
+    QStringList decisions = OrvStatedDecisions(messages);
+    decisions.removeDuplicates();
+    return (decisions.isEmpty() ? QString() : QStringLiteral("[stated: %1] ").arg(decisions.join(QStringLiteral(", "))))
+           + kind.left(160);
+}
+
+// Imports the seeds' files of the shapes as the wizard does with its
+// automatic choices, and checks each against what its rows say.
+SImportPropertyRun RunImportProperty(quint32 first, quint32 seeds, quint64 shapes)
+{
+    SImportPropertyRun result;
+    for (quint32 seed = first; seed < first + seeds; ++seed) {
+        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed, shapes);
+        const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        // Where the file leaves the key or a parent's column to the breeder, the breeder names the sheet's own.
+        const COrvAutomaticImport run = OrvImportAutomatically(
+            reg, sheet.m_Bytes, false,
+            {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id), sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
+             sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)});
+        WritePropertyFile(sheet, run);
+        QStringList faults = run.m_Result.IsDone()
+                                 ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
+                                 : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
+        // Each sheet is read as written: the check of the finished register finds nothing misread.
+        for (const QString &misread : run.m_Messages.filter(QStringLiteral("Possible misreading: ")))
+            faults.append(QStringLiteral("A sound sheet is said to be misread: ") + misread);
+        if (faults.isEmpty()) {
+            if (!OrvStatedDecisions(run.m_Messages).isEmpty())
+                result.m_Stated.append(seed);
+            continue;
+        }
+        // The test's own message is cut short: the whole story goes to the log.
+        if (result.m_Failed.size() < kToldInFull)
+            qWarning().noquote() << faults.join(QLatin1Char('\n')) << "\n\nformat:" << run.m_Format.ToText()
+                                 << "\ncolumns:" << run.m_Cols.ToString()
+                                 << "\nmessages:\n" << run.m_Messages.join(QLatin1Char('\n')) << "\n"
+                                 << sheet.Report();
+        else if (result.m_Failed.size() < kToldInFull + kNamedInSummary)
+            qWarning().noquote() << sheet.m_Description << "\n" << faults.first();
+        result.m_Failed.append(QStringLiteral("seed %1: %2").arg(seed).arg(faults.first()));
+        result.m_FirstKinds[ImportPropertyFaultKind(faults.first(), run.m_Messages)].append(seed);
+        QSet<QString> kinds;
+        for (const QString &fault : std::as_const(faults))
+            kinds.insert(ImportPropertyFaultKind(fault, run.m_Messages));
+        for (const QString &kind : std::as_const(kinds))
+            result.m_Kinds[kind].append(seed);
+    }
+    return result;
+}
+
 } // namespace
 
 // Every cell of a breeder's spreadsheet, generated at random, arrives in the
@@ -71,6 +161,7 @@ private slots:
     void init();
     void cleanup();
     void everyCellArrivesOrIsNamed();
+    void madeUpWordsArriveOrAreAsked();
 
 private:
     CTestSettingsScope m_Settings;
@@ -111,39 +202,45 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
     const quint64 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown);
     QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
 
-    QStringList failed;
-    for (quint32 seed = first; seed < first + seeds; ++seed) {
-        const CTestSpreadsheet sheet = OrvGenerateSpreadsheet(seed, shapes);
-        const CCmnDateProviderScope today(CCmnDateProvider(sheet.m_Today, PropertyLocale()));
-        CBioReg reg{BioTestDefaultFieldsSettings()};
-        // Where the file leaves the key or a parent's column to the breeder, the breeder names the sheet's own.
-        const COrvAutomaticImport run = OrvImportAutomatically(
-            reg, sheet.m_Bytes, false,
-            {sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Id), sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Sire),
-             sheet.m_Columns.indexOf(ETestSpreadsheetColumn::Dam)});
-        WritePropertyFile(sheet, run);
-        QStringList faults = run.m_Result.IsDone()
-                                 ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
-                                 : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
-        // Each sheet is read as written: the check of the finished register finds nothing misread.
-        for (const QString &misread : run.m_Messages.filter(QStringLiteral("Possible misreading: ")))
-            faults.append(QStringLiteral("A sound sheet is said to be misread: ") + misread);
-        if (faults.isEmpty())
-            continue;
-        // The test's own message is cut short: the whole story goes to the log.
-        if (failed.size() < kToldInFull)
-            qWarning().noquote() << faults.join(QLatin1Char('\n')) << "\n\nformat:" << run.m_Format.ToText()
-                                 << "\ncolumns:" << run.m_Cols.ToString()
-                                 << "\nmessages:\n" << run.m_Messages.join(QLatin1Char('\n')) << "\n"
-                                 << sheet.Report();
-        else if (failed.size() < kToldInFull + kNamedInSummary)
-            qWarning().noquote() << sheet.m_Description << "\n" << faults.first();
-        failed.append(QStringLiteral("seed %1: %2").arg(seed).arg(faults.first()));
-    }
-    QVERIFY2(failed.isEmpty(), qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3):\n%4")
-                                              .arg(failed.size())
-                                              .arg(seeds)
-                                              .arg(shapeNames, failed.mid(0, kNamedInSummary).join(u'\n'))));
+    const SImportPropertyRun run = RunImportProperty(first, seeds, shapes);
+    QVERIFY2(run.m_Failed.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3):\n%4")
+                            .arg(run.m_Failed.size())
+                            .arg(seeds)
+                            .arg(shapeNames, run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
+}
+
+// Files no list can read: headings, names, sex words and words for no parent
+// of made-up syllables. Each comes in as written, or with the decision the
+// file does not prove stated first in the report and asked. The import does
+// not read them all yet: the run is asked for with a count of seeds, and
+// tells its faults by kind.
+void TestImportProperty::madeUpWordsArriveOrAreAsked()
+{
+    const quint32 seeds = PropertySetting("ORV_IMPORT_PROPERTY_MADEUP_SEEDS", 0);
+    if (seeds == 0)
+        QSKIP("ORV_IMPORT_PROPERTY_MADEUP_SEEDS asks for files of made-up words, which the import does not read "
+              "whole yet (see tests/README.md)");
+    const quint32 first = PropertySetting("ORV_IMPORT_PROPERTY_MADEUP_FIRST_SEED", 1);
+    QString unknown;
+    // Made-up words mixed with other shapes where ORV_IMPORT_PROPERTY_MADEUP_SHAPES names them.
+    const QString shapeNames = qEnvironmentVariable("ORV_IMPORT_PROPERTY_MADEUP_SHAPES", QStringLiteral("madeup"));
+    const quint64 shapes = OrvTestSpreadsheetShapes(shapeNames, &unknown) | TestSheetMadeUp;
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
+
+    const SImportPropertyRun run = RunImportProperty(first, seeds, shapes);
+    // The test's message is cut short: the tallies go to the log.
+    if (!run.m_Failed.isEmpty())
+        qWarning().noquote() << "By first fault:\n"
+                             << SImportPropertyRun::Tally(run.m_FirstKinds) << "\n\nBy every fault:\n"
+                             << SImportPropertyRun::Tally(run.m_Kinds);
+    QVERIFY2(run.m_Failed.isEmpty(),
+             qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3; %4 came in with a decision stated):\n%5")
+                            .arg(run.m_Failed.size())
+                            .arg(seeds)
+                            .arg(shapeNames)
+                            .arg(run.m_Stated.size())
+                            .arg(run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestImportProperty)
