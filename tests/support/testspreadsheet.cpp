@@ -46,20 +46,24 @@ constexpr SShapeName kShapeNames[] = {
     {TestSheetMadeUp, "madeup"},
 };
 
-// What a violation finds different: a row's "name", "sire", "dam" or "sex";
-// "animal" for an animal of the register that no row or outside parent
-// accounts for, "outside animal" where it bears an outside parent's name but
-// no row names it in the role it has; empty for what no decision of the
-// columns explains.
+// What a violation finds different: a row's "name", "sire", "dam" or "sex",
+// the sex column's words as "sex" too; "animal" for an animal of the register
+// that no row or outside parent accounts for, "outside animal" where it bears
+// an outside parent's name but no row names it in the role it has; empty for
+// what no decision of the columns explains.
 QString SheetDifferenceKind(const CTestSpreadsheet &sheet, const QString &violation)
 {
     static const QRegularExpression rowField(QStringLiteral("^Line \\d+, (name|sire|dam|sex): "));
+    static const QRegularExpression sexWords(
+        QStringLiteral("^The (?:parents' roles (?:do not )?prove the words|summary says the \"[^\"]*\" column holds)"));
     static const QRegularExpression stray(
         QStringLiteral("^The register holds (.*), which is neither a row nor an outside parent$"));
     static const QRegularExpression twice(
         QStringLiteral("^Lines [\\d, ]+: the outside parent .* is \\d+ animals in the register, not one$"));
     if (const QRegularExpressionMatch match = rowField.match(violation); match.hasMatch())
         return match.captured(1);
+    if (sexWords.match(violation).hasMatch())
+        return QStringLiteral("sex");
     if (const QRegularExpressionMatch match = stray.match(violation); match.hasMatch()) {
         bool outside = false;
         for (const CTestSpreadsheetAnimal &animal : sheet.m_Animals) {

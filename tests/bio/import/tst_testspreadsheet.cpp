@@ -1616,44 +1616,58 @@ void TestTestSpreadsheet::madeUpFilesHoldEveryCase()
 // so long as the report says so before all else: a register whose parents or
 // sexes differ from the file is a fault unless the report's first lines state
 // the decision that explains it.
+// What a test of the stated decisions changes in a right import.
+enum EUnstatedChange { UnstatedParentsSwapped, UnstatedSexWordsUnnamed, UnstatedDateChanged };
+
 void TestTestSpreadsheet::unstatedDecisionIsAFault_data()
 {
-    QTest::addColumn<bool>("parentsSwapped"); // else one date of birth changed
-    QTest::addColumn<int>("decision");        // the field stated, 0 for none
-    QTest::addColumn<bool>("first");          // stated among the report's first lines
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("decision"); // the field stated, 0 for none
+    QTest::addColumn<bool>("first");   // stated among the report's first lines
     QTest::addColumn<bool>("fault");
-    QTest::newRow("parents swapped unsaid") << true << 0 << true << true;
-    QTest::newRow("parents swapped, the sire's column stated") << true << int(BioImportFieldSireId) << true << false;
-    QTest::newRow("parents swapped, the dam's column stated") << true << int(BioImportFieldDamName) << true << false;
-    QTest::newRow("parents swapped, the key stated") << true << int(BioImportFieldId) << true << false;
-    QTest::newRow("parents swapped, the sex stated") << true << int(BioImportFieldSex) << true << true;
-    QTest::newRow("parents swapped, stated last") << true << int(BioImportFieldSireId) << false << true;
-    QTest::newRow("date changed, the key stated") << false << int(BioImportFieldId) << true << true;
+    QTest::newRow("parents swapped unsaid") << int(UnstatedParentsSwapped) << 0 << true << true;
+    QTest::newRow("parents swapped, the sire's column stated")
+        << int(UnstatedParentsSwapped) << int(BioImportFieldSireId) << true << false;
+    QTest::newRow("parents swapped, the dam's column stated")
+        << int(UnstatedParentsSwapped) << int(BioImportFieldDamName) << true << false;
+    QTest::newRow("parents swapped, the key stated")
+        << int(UnstatedParentsSwapped) << int(BioImportFieldId) << true << false;
+    QTest::newRow("parents swapped, the sex stated")
+        << int(UnstatedParentsSwapped) << int(BioImportFieldSex) << true << true;
+    QTest::newRow("parents swapped, stated last")
+        << int(UnstatedParentsSwapped) << int(BioImportFieldSireId) << false << true;
+    QTest::newRow("sex words unnamed") << int(UnstatedSexWordsUnnamed) << 0 << true << true;
+    QTest::newRow("sex words unnamed, the dam's column stated")
+        << int(UnstatedSexWordsUnnamed) << int(BioImportFieldDamId) << true << false;
+    QTest::newRow("date changed, the key stated") << int(UnstatedDateChanged) << int(BioImportFieldId) << true << true;
 }
 
 void TestTestSpreadsheet::unstatedDecisionIsAFault()
 {
-    QFETCH(bool, parentsSwapped);
+    QFETCH(int, change);
     QFETCH(int, decision);
     QFETCH(bool, first);
     QFETCH(bool, fault);
     int done = 0;
     for (const CTestSpreadsheet &sheet : std::as_const(m_MadeUpSheets)) {
-        // A file with a sire of its own rows and a date tells either change.
+        // A file with a sire of its own rows, sex words its roles prove and a date tells every change.
         const bool linked = std::any_of(sheet.m_Animals.begin(), sheet.m_Animals.end(), [](const auto &animal) {
             return animal.m_Sire.m_Kind == CTestSpreadsheetParent::RowParent;
         });
         const auto dated = std::find_if(sheet.m_Animals.begin(), sheet.m_Animals.end(),
                                         [](const auto &animal) { return animal.m_Birth.isValid(); });
-        if (!linked || dated == sheet.m_Animals.end() || done == kFaultsMade)
+        const bool proven = !sheet.m_SexHeadingKnown && sheet.SexProof() == ETestSpreadsheetSexProof::Proven;
+        if (!linked || !proven || dated == sheet.m_Animals.end() || done == kFaultsMade)
             continue;
         ++done;
         CHandImport made = ImportByHand(sheet);
-        if (parentsSwapped) {
+        if (change == UnstatedParentsSwapped) {
             for (const int id : std::as_const(made.m_Rows)) {
                 CBioRegRecord *record = made.m_Reg->GetBioRecord(id);
                 std::swap(record->m_Sire, record->m_Dam);
             }
+        } else if (change == UnstatedSexWordsUnnamed) {
+            made.m_Messages.removeIf([](const QString &message) { return message.contains(u"was read as the sex"); });
         } else {
             CCmnDate born;
             born.SetGregorianYmd(1, 1, dated->m_Birth.year() - 1);
