@@ -30,6 +30,7 @@ struct SHerd
 // the seed; a column of litter sizes where litter is set.
 struct SHerdShape
 {
+    QString m_IdHeading = QStringLiteral("ID");
     QString m_SexHeading = QStringLiteral("Sex");
     QString m_SireHeading = QStringLiteral("Sire");
     QString m_DamHeading = QStringLiteral("Dam");
@@ -67,7 +68,7 @@ SHerd MakeHerd(const SHerdShape &shape, QRandomGenerator &random)
         (sex == 1 ? males : females).append(animals.last().m_Id);
     }
     // Every parent is named, so the founders come first in the file.
-    QStringList headings{QStringLiteral("ID"), shape.m_SexHeading, shape.m_SireHeading, shape.m_DamHeading};
+    QStringList headings{shape.m_IdHeading, shape.m_SexHeading, shape.m_SireHeading, shape.m_DamHeading};
     if (shape.m_Litter)
         headings.append(QStringLiteral("Wurf"));
     QList<int> order(headings.size());
@@ -283,11 +284,15 @@ void TestBioImportSexByRoles::readsMadeUpSexWordsOfAnyScript()
     shape.m_SexHeading = UnlistedWord(headingScript, random, {QStringLiteral("ID"), QStringLiteral("Wurf")});
     const bool parentsMadeUp = random.bounded(4) == 0;
     if (parentsMadeUp) {
-        shape.m_SireHeading = UnlistedWord(headingScript, random,
-                                           {QStringLiteral("ID"), QStringLiteral("Wurf"), shape.m_SexHeading});
-        shape.m_DamHeading = UnlistedWord(
-            headingScript, random,
-            {QStringLiteral("ID"), QStringLiteral("Wurf"), shape.m_SexHeading, shape.m_SireHeading});
+        QStringList taken{QStringLiteral("ID"), QStringLiteral("Wurf"), shape.m_SexHeading};
+        shape.m_SireHeading = UnlistedWord(headingScript, random, taken);
+        taken.append(shape.m_SireHeading);
+        shape.m_DamHeading = UnlistedWord(headingScript, random, taken);
+        // Where no heading is known, the values alone tell the columns.
+        if (random.bounded(2) == 1) {
+            taken.append(shape.m_DamHeading);
+            shape.m_IdHeading = UnlistedWord(headingScript, random, taken);
+        }
     }
     shape.m_Founders = int(random.bounded(2, 6));
     shape.m_Pups = int(random.bounded(4, 40));
