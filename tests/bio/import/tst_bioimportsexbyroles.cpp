@@ -39,6 +39,8 @@ struct SHerdShape
     int m_Founders = 3;
     int m_Pups = 8;
     bool m_Litter = false;
+    // Where not empty, the last pup's sex, which no list or role reads.
+    QString m_Stray;
     // The columns in the order above, else in the seed's.
     bool m_InOrder = false;
 };
@@ -84,11 +86,14 @@ SHerd MakeHerd(const SHerdShape &shape, QRandomGenerator &random)
     };
     QString text = line(headings);
     for (const SAnimal &animal : std::as_const(animals)) {
-        QStringList cells{animal.m_Id, animal.m_Sex == 1 ? shape.m_Male : shape.m_Female, animal.m_Sire, animal.m_Dam};
+        // The last pup is no parent: a word of its own leaves its sex unknown.
+        const bool stray = !shape.m_Stray.isEmpty() && &animal == &animals.last();
+        const QString word = stray ? shape.m_Stray : animal.m_Sex == 1 ? shape.m_Male : shape.m_Female;
+        QStringList cells{animal.m_Id, word, animal.m_Sire, animal.m_Dam};
         if (shape.m_Litter)
             cells.append(QString::number(random.bounded(1, 10)));
         text += line(cells);
-        herd.m_Sexes.append(QStringLiteral("%1/%2").arg(animal.m_Id).arg(animal.m_Sex));
+        herd.m_Sexes.append(QStringLiteral("%1/%2").arg(animal.m_Id).arg(stray ? 0 : animal.m_Sex));
     }
     herd.m_File = text.toUtf8();
     return herd;
@@ -297,6 +302,8 @@ void TestBioImportSexByRoles::readsMadeUpSexWordsOfAnyScript()
     shape.m_Founders = int(random.bounded(2, 6));
     shape.m_Pups = int(random.bounded(4, 40));
     shape.m_Litter = random.bounded(2) == 1;
+    if (random.bounded(2) == 1 && script < kMadeUpScripts)
+        shape.m_Stray = UnlistedWord(script, random, {shape.m_Male, shape.m_Female});
     const SHerd herd = MakeHerd(shape, random);
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_File);
@@ -309,7 +316,9 @@ void TestBioImportSexByRoles::readsMadeUpSexWordsOfAnyScript()
         QStringList swapped = herd.m_Sexes;
         for (QString &animal : swapped)
             animal = animal.section(u'/', 0, 0)
-                     + (animal.endsWith(u"/1") ? QStringLiteral("/2") : QStringLiteral("/1"));
+                     + (animal.endsWith(u"/1")   ? QStringLiteral("/2")
+                        : animal.endsWith(u"/2") ? QStringLiteral("/1")
+                                                 : QStringLiteral("/0"));
         QCOMPARE(Sexes(reg), swapped);
     } else {
         QCOMPARE(Sexes(reg), herd.m_Sexes);
