@@ -776,7 +776,7 @@ void TestMainWindowImport::breedersFiles_data()
     QTest::newRow("a stud book's S, M and G")
         << studBook << studBookAnimals << QStringList()
         << QStringList{"\"S\" is the word of the sires of the file, \"M\" of the dams; the roles outrank the list of "
-                       "sex words, which reads \"M\" as male",
+                       "sex words, which reads \"M\" as male (4 animals, female by the roles)",
                        "1 animal has the sex \"G\", a gelding: read as male"}
         << QStringList{"read as unknown"};
     QTest::newRow("a stud book's S, M and G without parents")

@@ -484,10 +484,9 @@ bool CBioImportColumnDeductionRun::GivesWayTo(qsizetype c, const SLinkedRole &ro
 
 void CBioImportColumnDeductionRun::ProveSexByRoles()
 {
-    if (m_RolesByPlace)
-        return;
     const qint32 sexColumn = IndexOf(BioImportFieldSex);
-    const CBioImportSexByRoles::SProof proof = CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided).Prove(*m_Cols);
+    const CBioImportSexByRoles::SProof proof =
+        CBioImportSexByRoles(*m_Evidence, m_Facts, m_Decided).Prove(*m_Cols, m_RolesByPlace);
     if (!proof.m_Unproven.isEmpty()) {
         const CBioSexWords listed(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
         const bool male = listed.Sex(proof.m_Unproven.front().mid(1).chopped(1), true) == 1;
@@ -520,6 +519,12 @@ void CBioImportColumnDeductionRun::ProveSexByRoles()
     } else {
         NoteTaken(proof.m_Column, proof.m_Reason);
     }
+    if (proof.m_ByPlace)
+        Unproven(BioImportFieldSex, proof.m_Column,
+                 QStringLiteral("as the sex by the %1' and %2' columns, which its words tell apart; but those were "
+                                "taken by their place, so which word is male is not proven")
+                     .arg(GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
+                          GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
 }
 
 CBioImportColumnDeductionRun::SVotes CBioImportColumnDeductionRun::Votes(qsizetype column, qsizetype idColumn,

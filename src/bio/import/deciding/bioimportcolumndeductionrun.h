@@ -204,7 +204,7 @@ private:
     QList<CBioImportColumnFacts> m_Facts;
     QList<bool> m_Decided;
     // A parent's column was taken by its place, the sexes of the animals it
-    // names unknown: its role proves no sex word.
+    // names unknown: its role tells the sex words apart, not which is male.
     bool m_RolesByPlace = false;
     // The sex's column or words were proven by the parents' roles.
     bool m_SexByRoles = false;

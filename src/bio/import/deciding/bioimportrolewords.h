@@ -6,9 +6,10 @@
 
 // The words of a column of few values that the parents' roles prove to be the
 // sexes: a word that the file's sires hold and its dams nearly never is male, and
-// the reverse female, where such words are nearly all that each role holds. A
-// column may mix vocabularies ("M" and "hane" for the males): each word is
-// proven on its own. One sire in ten of another word is a slip, not a doubt.
+// the reverse female, where such words are nearly all that each role holds and
+// most of its parents share theirs with another. A column may mix vocabularies
+// ("M" and "hane" for the males): each word is proven on its own. One sire in
+// ten of another word is a slip, not a doubt.
 class CBioImportRoleWords
 {
 public:

@@ -8,6 +8,7 @@
 #include "biosexwords.h"
 #include "bioterminology.h"
 #include "bionoparentwords.h"
+#include "cmnnumbertext.h"
 
 #include <QSet>
 
@@ -16,13 +17,25 @@
 
 namespace {
 
-// A sex is a word ("hane", "Rüde"), never a phrase or a note that happens to
-// split a small file's sires from its dams ("co-owned").
+// A sex is a word or a code ("hane", "オス", "2") of any script, never a
+// phrase or a note that happens to split a small file's sires from its dams
+// ("co-owned"). Marks belong to the letters of many scripts' words.
 bool IsSexByRolesWord(const QString &word)
 {
     constexpr qsizetype kLongestSexWord = 15;
-    return !word.isEmpty() && word.size() <= kLongestSexWord
-           && std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter() || c == u'.'; });
+    const QList<uint> points = word.toUcs4();
+    return !word.isEmpty() && word.size() <= kLongestSexWord && std::all_of(points.cbegin(), points.cend(), [](uint c) {
+        return QChar::isLetterOrNumber(char32_t(c)) || QChar::isMark(char32_t(c)) || c == u'.';
+    });
+}
+
+// A code of digits alone ("1", "02") means a sex only by a registry's
+// convention, and registries number the sexes either way.
+bool IsSexByRolesCode(const QString &word)
+{
+    const QList<uint> points = word.toUcs4();
+    return !points.isEmpty()
+           && std::all_of(points.cbegin(), points.cend(), [](uint c) { return QChar::isDigit(char32_t(c)); });
 }
 
 // Takes the words out of a comma-separated list, letter case aside.
@@ -135,7 +148,9 @@ QStringList CBioImportSexByRoles::WordsInDoubt(const CBioImportCols &cols, qsize
 }
 
 // The words of the column that the roles prove, those no list knows apart;
-// none where the roles prove nothing or refute what a list says.
+// none where the roles prove nothing or refute what a list says of a word, or
+// where the words are not what the column mostly holds: a box's or a
+// litter's number may part a few parents, but not the animals below them.
 CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportCols &cols, qsizetype c) const
 {
     const CBioSexWords listed(cols.m_MaleWords, cols.m_FemaleWords);
@@ -144,26 +159,35 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
         return {};
     const CBioImportFewValues &few = m_Evidence.Column(c)->m_Few;
     SWords words;
+    qsizetype held = 0;
     for (const int sex : {1, 2}) {
         for (const qsizetype index : sex == 1 ? roles.MaleWords() : roles.FemaleWords()) {
             const QString word = few.Text(index);
             const int read = listed.Sex(word, true);
+            held += few.Count(index);
             // A word that would split the list, or one that no vocabulary reads
             // as the role's sex but one reads as the other, is left to the user:
             // "F" for every sire says the parents' columns are mixed up. Where
-            // vocabularies part ("M" a male, or a mare in a stud book), the
-            // roles decide.
+            // vocabularies part ("M" a male, or a mare in a stud book), or the
+            // word is a code, the roles decide.
             const bool overruled = read != 0 && read != sex;
             if (!IsSexByRolesWord(word) || word.contains(QLatin1Char(','))
-                || (overruled && !(listed.Readings(word, true) & (1 << (sex - 1)))))
+                || (overruled && !IsSexByRolesCode(word) && !(listed.Readings(word, true) & (1 << (sex - 1)))))
                 return {};
             words.m_Quoted[sex - 1].append(QLatin1Char('"') + word + QLatin1Char('"'));
             if (read != sex)
                 words.m_Unlisted[sex - 1].append(word);
-            if (overruled)
+            if (overruled) {
                 words.m_Overruled[sex - 1].append(word);
+                words.m_OverruledRows[sex - 1] += few.Count(index);
+            }
         }
     }
+    qsizetype values = 0;
+    for (qsizetype index = 0; index < few.Size(); ++index)
+        values += few.Count(index);
+    if (held * 2 <= values)
+        return {};
     words.m_Proven = true;
     return words;
 }
@@ -195,16 +219,15 @@ qsizetype CBioImportSexByRoles::Left(const CBioImportCols &cols, qsizetype c, co
     return left;
 }
 
-CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) const
+CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols, bool rolesByPlace) const
 {
     const qint32 sexColumn = cols.IndexOfField(BioImportFieldSex);
     // The sex column as it stands: its listed words, and those the roles prove.
     SWords current;
     qsizetype currentLeft = -1;
+    // Listed words too: a code's sex ("1") is the registry's, which the roles tell.
     if (sexColumn >= 0) {
-        const CBioImportColumnFacts &facts = m_Facts.at(sexColumn);
-        if (facts.m_SexWords != facts.m_Values || !WordsInDoubt(cols, sexColumn).isEmpty())
-            current = ProvenWords(cols, sexColumn);
+        current = ProvenWords(cols, sexColumn);
         currentLeft = Left(cols, sexColumn, current);
     }
     // Columns of headings the table does not know whose words the roles
@@ -216,7 +239,9 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) c
     for (qsizetype c = 0; c < m_Decided.size(); ++c) {
         const CBioImportColumnFacts &facts = m_Facts.at(c);
         // Without a sex column, a column of listed words alone was read as the sex already.
-        if (c == sexColumn || m_Decided.at(c) || !facts.Has(CBioImportEvidence::KindText)
+        if (c == sexColumn || m_Decided.at(c)
+            || !facts.Has(CBioImportEvidence::KindText | CBioImportEvidence::KindInteger)
+            || facts.Has(CBioImportEvidence::KindDecimal | CBioImportEvidence::KindDate)
             || (sexColumn < 0 && facts.m_SexWords == facts.m_Values))
             continue;
         const SWords words = ProvenWords(cols, c);
@@ -252,6 +277,7 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) c
         cols.m_FemaleWords += (cols.m_FemaleWords.isEmpty() ? QString() : QStringLiteral(",")) + word;
     SProof proof;
     proof.m_Column = column;
+    proof.m_ByPlace = rolesByPlace && !(words.m_Unlisted[0].isEmpty() && words.m_Unlisted[1].isEmpty());
     proof.m_Reason = QStringLiteral("%1 %2 of the %3 of the file, %4 of the %5")
                          .arg(words.m_Quoted[0].join(QStringLiteral(", ")),
                               words.m_Quoted[0].size() == 1 ? QStringLiteral("is the word")
@@ -259,16 +285,25 @@ CBioImportSexByRoles::SProof CBioImportSexByRoles::Prove(CBioImportCols &cols) c
                               GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                               words.m_Quoted[1].join(QStringLiteral(", ")),
                               GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase));
+    // Each word the roles read otherwise than a list, with the animals it gives another sex.
+    QStringList outranked;
     for (const int sex : {1, 2}) {
         if (words.m_Overruled[sex - 1].isEmpty())
             continue;
         QStringList quoted;
         for (const QString &word : words.m_Overruled[sex - 1])
             quoted.append(QLatin1Char('"') + word + QLatin1Char('"'));
-        proof.m_Reason += QStringLiteral("; the roles outrank the list of sex words, which reads %1 as %2")
-                              .arg(quoted.join(QStringLiteral(", ")),
-                                   sex == 1 ? QStringLiteral("female") : QStringLiteral("male"));
+        const qsizetype rows = words.m_OverruledRows[sex - 1];
+        outranked.append(QStringLiteral("%1 as %2 (%3 %4, %5 by the roles)")
+                             .arg(quoted.join(QStringLiteral(", ")),
+                                  sex == 1 ? QStringLiteral("female") : QStringLiteral("male"),
+                                  CmnInt64WithThousands(rows),
+                                  GetBioTerm(kBioTermAnimal, (rows == 1 ? 0 : BioTermPlural) | BioTermLowerCase),
+                                  sex == 1 ? QStringLiteral("male") : QStringLiteral("female")));
     }
+    if (!outranked.isEmpty())
+        proof.m_Reason += QStringLiteral("; the roles outrank the list of sex words, which reads %1")
+                              .arg(outranked.join(QStringLiteral(" and ")));
     if (replace && sexColumn >= 0) {
         proof.m_Replaced = sexColumn;
         proof.m_Left = bestLeft;

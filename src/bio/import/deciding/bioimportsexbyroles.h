@@ -10,10 +10,11 @@
 class CBioImportCols;
 
 // The sexes where the file writes them in words no list knows ("hane" and
-// "hona"), alone or beside listed ones ("M" and "hane"), in a column under a
+// "hona", "オス" and "メス"), alone or beside listed ones ("M" and "hane"), or
+// in codes a list reads the other way ("2" for the sires), in a column under a
 // heading the table does not know or under the sex's own: the sires and dams of
 // the file prove which word is which. The words join the set's sex words, so
-// that the rows are read with them.
+// that every row is read with them, parent or not.
 class CBioImportSexByRoles
 {
 public:
@@ -30,6 +31,10 @@ public:
         // Without a proof, the sex column's words that one vocabulary reads as
         // male and another as female, quoted: read as the list says, unproven.
         QStringList m_Unproven;
+        // The words no list reads so took their sexes from parents' columns
+        // taken by their place: the roles prove the words two sexes, not which
+        // is male.
+        bool m_ByPlace = false;
     };
 
     // decided: by column, whether the deduction decided it; one left open is of a heading the table does not know.
@@ -39,8 +44,9 @@ public:
     // Proves the words of the set's sex column, or of an open column where the
     // set has none or where the open column leaves fewer sires and dams of the
     // other sex or of none than the set's; adds the words no list knows to the
-    // set's sex words.
-    SProof Prove(CBioImportCols &cols) const;
+    // set's sex words. rolesByPlace: the parents' columns were taken by their
+    // place, so that the sexes the words take are not proven.
+    SProof Prove(CBioImportCols &cols, bool rolesByPlace) const;
 
 private:
     struct SWords
@@ -49,6 +55,7 @@ private:
         QStringList m_Quoted[2];   // by sex, the words proven, quoted for the note
         QStringList m_Unlisted[2]; // by sex, those no list knows as that sex
         QStringList m_Overruled[2]; // by sex, those a list reads as the other sex
+        qsizetype m_OverruledRows[2] = {}; // by sex, the rows that hold those
     };
     CBioImportEvidence::TFewCounts RoleCounts(const CBioImportCols &cols, int role, qsizetype c) const;
     SWords ProvenWords(const CBioImportCols &cols, qsizetype c) const;

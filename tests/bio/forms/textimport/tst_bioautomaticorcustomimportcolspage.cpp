@@ -127,6 +127,7 @@ private slots:
     void warnsOfTheColumnsTheUserMakesDates();
     void asksWhichColumnWhereTheFileDoesNotTell_data();
     void asksWhichColumnWhereTheFileDoesNotTell();
+    void saysWhichSexWordsThePlacesTell();
     void answeredQuestionGoes();
     void explanationSaysWhereTheColumnsComeFrom();
     void newSexWordsReadTheFileAgain();
@@ -668,6 +669,25 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(OrvRenderForReview(page.m_Page, QSize(900, 560),
                                QStringLiteral("bioimportcolspage-key-%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-')));
+}
+
+// Parents' columns under headings no table knows are taken by their place:
+// the page says that the sex words they tell apart are not proven either.
+void TestBioAutomaticOrCustomImportColsPage::saysWhichSexWordsThePlacesTell()
+{
+    const CBioImportEvidence evidence = OrvGatheredEvidence(
+        "ID,Kyn,Fa\xC3\xB0ir,M\xC3\xB3\xC3\xB0ir\n1,hestur,,\n2,hryssa,,\n3,hestur,,\n4,hryssa,,\n5,hestur,1,2\n"
+        "6,hryssa,3,4\n7,hryssa,1,4\n8,hestur,3,2\n");
+    CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
+    page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
+    QVERIFY(page.Exchange(false));
+    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text().split(u'\n').filter(QStringLiteral("the Sex column")),
+             QStringList{"The file does not prove the Sex column: the \"Kyn\" column was taken as the sex by the sires' "
+                         "and dams' columns, which its words tell apart; but those were taken by their place, so which "
+                         "word is male is not proven. Where it is another, choose it on the \"Columns\" page of the "
+                         "import."});
 }
 
 // The user who does as the question says has answered it: it goes, and

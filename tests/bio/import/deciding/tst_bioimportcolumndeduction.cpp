@@ -1199,7 +1199,8 @@ void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
     QTest::newRow("a stud book's S and M, M for the dams")
         << SwedishHerd(3, "Sex").replace("hane", "S").replace("hona", "M") << "4,1,Sex" << "MALE" << "F,FEMALE,M"
         << QStringList{"The \"Sex\" column was taken as Sex: \"S\" is the word of the sires of the file, \"M\" of the "
-                       "dams; the roles outrank the list of sex words, which reads \"M\" as male"};
+                       "dams; the roles outrank the list of sex words, which reads \"M\" as male (5 animals, female "
+                       "by the roles)"};
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents()
