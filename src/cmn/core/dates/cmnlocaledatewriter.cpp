@@ -119,8 +119,9 @@ QString CCmnLocaleDateWriter::InWords(const CCmnDate &sample) const
         return {};
     icu::UnicodeString name;
     icu::Locale(m_Icu->m_Locale.getBaseName()).getDisplayName(icu::Locale::getEnglish(), name);
-    return QStringLiteral("as %1 writes dates (%2), e.g. %3 = %4")
-        .arg(LocaleDateWriterText(name), m_Icu->m_Pattern, Write(sample),
+    // The example tells the locale's patterns apart, without ICU's codes.
+    return QStringLiteral("as %1 writes dates, e.g. %2 = %3")
+        .arg(LocaleDateWriterText(name), Write(sample),
              sample.Format(QStringLiteral("d mmmm yyyy"), CmnDateCalendarGregorian));
 }
 

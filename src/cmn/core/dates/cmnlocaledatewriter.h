@@ -23,8 +23,8 @@ public:
     bool IsValid() const { return m_Icu != nullptr; }
     // The date in the Gregorian calendar; empty for the empty date.
     QString Write(const CCmnDate &date) const;
-    // The format as the user reads it: the locale's name and pattern, and the
-    // sample written in it and spelled out.
+    // The format as the user reads it: the locale's name, and the sample
+    // written in it and spelled out.
     QString InWords(const CCmnDate &sample) const;
 
 private:
