@@ -6,6 +6,7 @@
 #include "bioregrecord.h"
 #include "bioterminology.h"
 #include "cmnexporttablecontroller.h"
+#include "cmnlocaledates.h"
 #include "cmnregfieldssettings.h"
 
 #include <algorithm>
@@ -15,6 +16,10 @@ CBioImportCellWriter::CBioImportCellWriter(const CBioReg &reg, const CBioImportC
     : m_Reg(reg), m_Columns(size_t(cols.m_Cols.size())), m_Texts(size_t(cols.m_Cols.size()), CCmnRegExportCellTexts(true)),
       m_Values(size_t(cols.m_Cols.size()))
 {
+    if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat)) {
+        m_LocaleDates = std::make_unique<CCmnLocaleDateWriter>(cols.m_DateFormat);
+        m_LocaleDateTexts.resize(size_t(cols.m_Cols.size()));
+    }
     for (qsizetype c = 0; c < cols.m_Cols.size(); ++c) {
         SColumn &column = m_Columns[size_t(c)];
         switch (cols.m_Cols.at(c).m_Field) {
@@ -81,6 +86,7 @@ void CBioImportCellWriter::SetField(SColumn &column, int fieldId, const QString 
     case CmnRegFieldDate:
         column.m_Kind = KindDate;
         column.m_Format.m_Text = dateFormat;
+        column.m_InLocale = m_LocaleDates && m_LocaleDates->IsValid();
         break;
     case CmnRegFieldInteger:
     case CmnRegFieldNumber:
@@ -120,6 +126,12 @@ const QString &CBioImportCellWriter::Write(const CBioRegRecord &record, qsizetyp
     switch (column.m_Source) {
     case SourceField:
         m_Values[size_t(c)] = animal->GetValue(column.m_FieldId, column.m_ValueKind);
+        if (column.m_InLocale) {
+            QString &text = m_LocaleDateTexts[size_t(c)];
+            text = m_LocaleDates->Write(m_Values[size_t(c)].value<CCmnDate>());
+            texts.SetShared(text, text);
+            break;
+        }
         column.m_Make(*column.m_Def, m_Values[size_t(c)], column.m_Format, texts);
         break;
     case SourceName:

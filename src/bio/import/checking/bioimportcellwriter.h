@@ -1,12 +1,14 @@
 #pragma once
 
 #include "cmnexportcellformat.h"
+#include "cmnlocaledatewriter.h"
 #include "cmnregexportcelltexts.h"
 #include "cmnregfielddef.h"
 
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class CBioImportCols;
@@ -16,7 +18,8 @@ class CBioRegRecord;
 
 // Writes an imported animal back as the cells of the file's columns, from the
 // register alone, through the export's own cell texts: dates in the column set's
-// format, numbers as held, each parent by the key the file names it by (its kept
+// format (a locale's through ICU, as that locale writes dates), numbers as
+// held, each parent by the key the file names it by (its kept
 // ID, or its name where the IDs are the names), user fields as kept. It knows
 // which field each column filled, nothing of how the cells were read, so that a
 // fault in the reading does not hide in the writing too.
@@ -58,6 +61,8 @@ private:
         CCmnExportCellFormat m_Format;
         // The definition of a built-in field that the register's settings lack.
         CCmnRegFieldDef m_BuiltIn;
+        // A date in a locale's format, which the export's texts do not write.
+        bool m_InLocale = false;
     };
     // builtInType: the type of a built-in field, for a register whose settings
     // lack it; its values are kept all the same.
@@ -74,4 +79,8 @@ private:
     std::vector<QVariant> m_Values;
     // The sexes' texts, made once: a sex column writes one of three.
     QString m_SexTexts[3];
+    // The dates of a locale's format: one writer for every date column, and
+    // each column's last date written.
+    std::unique_ptr<CCmnLocaleDateWriter> m_LocaleDates;
+    std::vector<QString> m_LocaleDateTexts;
 };

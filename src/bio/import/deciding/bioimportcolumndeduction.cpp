@@ -184,8 +184,8 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
         CBioImportDateReading::TShapeCounts shapes{};
         for (qsizetype c = 0; c < cols->m_Cols.size(); ++c) {
             const CBioImportEvidence::SColumn *column = evidence->Column(c);
-            for (size_t s = 0; column && cols->m_Cols.at(c).ReadsDates() && s < shapes.size(); ++s)
-                shapes[s] += column->m_DateShapes[s];
+            if (column && cols->m_Cols.at(c).ReadsDates())
+                CBioImportDateReading::Add(column->m_DateShapes, &shapes);
         }
         cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
     }

@@ -4,6 +4,7 @@
 #include "cmndateformats.h"
 #include "cmndateprovider.h"
 #include "cmndatetext.h"
+#include "cmnlocaledates.h"
 #include "cmntext.h"
 
 #include <QSet>
@@ -245,6 +246,15 @@ int DateReadingMonthNameFormOf(const QString &format)
     return -1;
 }
 
+// The form that writes the most of the locales' dates counted as written, the
+// first in the table's order of those that write as many; -1 for none.
+int DateReadingVotedLocaleForm(const CBioImportDateReading::TShapeCounts &shapes)
+{
+    const std::vector<qsizetype> &forms = shapes.m_LocaleForms;
+    const auto most = std::max_element(forms.cbegin(), forms.cend());
+    return most == forms.cend() || *most == 0 ? -1 : int(most - forms.cbegin());
+}
+
 // A date with its month in words holds a word, a year and a separator
 // between each two parts: "May 2019" or "1-May-19" at the shortest. Most cells
 // of a file (IDs, sex words) are shorter, and not looked at further.
@@ -380,6 +390,20 @@ CBioImportDateReading::SShape CBioImportDateReading::ShapeInDateColumn(QStringVi
     bool timed = false;
     const QStringView text = WithoutTime(trimmed, &timed);
     SShape shape = ShapeOfWholeNumber(text, today);
+    // What no shape of the program's own reads may be a locale's, and so may a
+    // month in English words: a column may write some of its months as English
+    // does, the others not. The table is asked only then, and only of values of
+    // two or three numbers, a year among them.
+    if ((shape.m_Shape < 0 || shape.m_Shape == ShapeMonthName) && CCmnLocaleDates::MayBeLocaleDate(text)) {
+        if (const CCmnLocaleDates::SRead read = CCmnLocaleDates::Table().Read(text); read.m_Form >= 0) {
+            if (shape.m_Shape < 0)
+                shape.m_Shape = ShapeLocale;
+            shape.m_LocaleForm = read.m_Form;
+            shape.m_LocaleCut = read.m_Cut;
+            shape.m_LocaleFitting = read.m_Fitting;
+            shape.m_LocaleZero = read.m_Zero;
+        }
+    }
     shape.m_Timed = timed && shape.m_Shape >= 0;
     return shape;
 }
@@ -419,6 +443,24 @@ void CBioImportDateReading::Count(const SShape &shape, TShapeCounts *counts)
         if (shape.m_MonthNameForms & (1U << form))
             ++(*counts)[kMonthNameSlot + form];
     }
+    if (shape.m_LocaleCut >= 0) {
+        ++(*counts)[kLocaleSlot];
+        CCmnLocaleDates::SRead read;
+        read.m_Cut = shape.m_LocaleCut;
+        read.m_Fitting = shape.m_LocaleFitting;
+        read.m_Zero = shape.m_LocaleZero;
+        CCmnLocaleDates::Table().CountForms(read, &counts->m_LocaleForms);
+    }
+}
+
+void CBioImportDateReading::Add(const TShapeCounts &counts, TShapeCounts *sum)
+{
+    for (size_t s = 0; s < counts.size(); ++s)
+        (*sum)[s] += counts[s];
+    if (sum->m_LocaleForms.size() < counts.m_LocaleForms.size())
+        sum->m_LocaleForms.resize(counts.m_LocaleForms.size());
+    for (size_t form = 0; form < counts.m_LocaleForms.size(); ++form)
+        sum->m_LocaleForms[form] += counts.m_LocaleForms[form];
 }
 
 // The bits run over the separators first, then the name's length, then its place.
@@ -432,21 +474,30 @@ QString CBioImportDateReading::MonthNameForm(int form)
 
 qsizetype CBioImportDateReading::MostReadInMonthNames(const TShapeCounts &shapes)
 {
-    if (shapes[ShapeMonthName] == 0)
-        return 0;
-    const auto forms = shapes.cbegin() + kMonthNameSlot;
-    return *std::max_element(forms, forms + kMonthNameForms) + shapes[ShapeYear];
+    const int form = DateReadingVotedLocaleForm(shapes);
+    qsizetype most = form >= 0 ? shapes.m_LocaleForms[size_t(form)] : 0;
+    if (shapes[ShapeMonthName] > 0) {
+        const auto forms = shapes.cbegin() + kMonthNameSlot;
+        most = std::max(most, *std::max_element(forms, forms + kMonthNameForms));
+    }
+    return most == 0 ? 0 : most + shapes[ShapeYear];
 }
 
 QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QString &given)
 {
-    enum EStyle { StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleYearFirst, StyleMonthName, StyleNone };
+    enum EStyle {
+        StyleIso, StyleDotted, StyleOrdered, StyleCompact, StyleYearFirst, StyleMonthName, StyleLocale, StyleNone
+    };
     const qsizetype dayFirst = shapes[ShapeDayFirst];
     const qsizetype monthFirst = shapes[ShapeMonthFirst];
     const qsizetype ordered = dayFirst + monthFirst + shapes[ShapeEitherOrder] + shapes[ShapeSameEitherWay];
+    // The locales' dates weigh as many as one form writes as written: where
+    // the months in English words read as many, those stay.
+    const int localeForm = DateReadingVotedLocaleForm(shapes);
     const std::array<qsizetype, StyleNone> styles{shapes[ShapeIso],       shapes[ShapeDotted],
                                                   ordered,                shapes[ShapeCompact],
-                                                  shapes[ShapeYearFirst], shapes[ShapeMonthName]};
+                                                  shapes[ShapeYearFirst], shapes[ShapeMonthName],
+                                                  localeForm >= 0 ? shapes.m_LocaleForms[size_t(localeForm)] : 0};
     const qsizetype most = *std::max_element(styles.cbegin(), styles.cend());
     if (most == 0)
         return given;
@@ -454,7 +505,9 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
     const SNumericFormat givenFormat = Analyse(given);
     const int givenForm = DateReadingMonthNameFormOf(given);
     EStyle givenStyle = StyleNone;
-    if (givenForm >= 0) {
+    if (CCmnLocaleDates::IsLocaleFormat(given)) {
+        givenStyle = StyleLocale;
+    } else if (givenForm >= 0) {
         givenStyle = StyleMonthName;
     } else if (DateReadingIsCompact(given)) {
         givenStyle = StyleCompact;
@@ -477,6 +530,14 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
     else
         while (styles[style] != most)
             style = EStyle(style + 1);
+    // A column of months in English words that one locale's form writes
+    // throughout, while no one form of the program's reads them all ("June"
+    // and "Sept" beside "Jan"), is that locale's.
+    if (style == StyleMonthName) {
+        const auto forms = shapes.cbegin() + kMonthNameSlot;
+        if (styles[StyleLocale] > *std::max_element(forms, forms + kMonthNameForms))
+            style = StyleLocale;
+    }
 
     if (style == StyleIso)
         return givenStyle == StyleIso ? given : DateReadingIso();
@@ -493,6 +554,15 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
         if (givenForm >= 0 && forms[givenForm] == *best)
             return given;
         return MonthNameForm(int(best - forms));
+    }
+    if (style == StyleLocale) {
+        const CCmnLocaleDates &table = CCmnLocaleDates::Table();
+        // The given form stays where it writes as many as written.
+        const int givenLocaleForm = givenStyle == StyleLocale ? table.FormOf(given) : -1;
+        if (givenLocaleForm >= 0 && size_t(givenLocaleForm) < shapes.m_LocaleForms.size()
+            && shapes.m_LocaleForms[size_t(givenLocaleForm)] == most)
+            return given;
+        return table.Format(localeForm);
     }
 
     const bool givenOrdered = givenStyle == StyleOrdered;
@@ -513,7 +583,11 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
 qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format)
 {
     qsizetype read = shapes[ShapeYear];
-    if (const int form = DateReadingMonthNameFormOf(format); form >= 0) {
+    if (CCmnLocaleDates::IsLocaleFormat(format)) {
+        // Any locale's form reads under any other's: only a cut two locales
+        // read as two dates reads otherwise, and that is said.
+        read += shapes[kLocaleSlot];
+    } else if (const int form = DateReadingMonthNameFormOf(format); form >= 0) {
         read += shapes[kMonthNameSlot + size_t(form)];
     } else if (DateReadingIsCompact(format)) {
         read += shapes[ShapeCompact];
@@ -644,7 +718,10 @@ CBioImportDateReading::CBioImportDateReading(const QString &format)
     : m_Format(Analyse(format)),
       m_Today(CmnGetDateProvider().Today()),
       m_ThisYear(m_Today.year()),
-      m_Parser(format)
+      m_Parser(format),
+      m_InLocale(CCmnLocaleDates::IsLocaleFormat(format)),
+      m_LocaleForm(m_InLocale ? CCmnLocaleDates::Table().FormOf(format) : -1),
+      m_FormatInWords(CmnDateFormatInWords(format))
 {
     m_FlagsAmbiguity = !(m_Format.m_Order == OrderDayMonthYear && m_Format.m_Separator == u'.');
 }
@@ -674,6 +751,8 @@ CBioImportDateReading::SRead CBioImportDateReading::Read(QStringView value) cons
 
 CBioImportDateReading::SRead CBioImportDateReading::ReadDate(QStringView text) const
 {
+    if (m_InLocale)
+        return ReadInLocale(text);
     if (!m_Format.m_Numeric)
         return ReadByParser(text);
     SRead read;
@@ -734,6 +813,23 @@ CBioImportDateReading::SRead CBioImportDateReading::ReadDate(QStringView text) c
     read.m_TwoDigitYear = twoDigitYear;
     if (twoDigitYear)
         KeepOutOfTheFuture(&read.m_Date);
+    return read;
+}
+
+// As the locales write dates, the format's own form first; a year alone as
+// every format reads it.
+CBioImportDateReading::SRead CBioImportDateReading::ReadInLocale(QStringView text) const
+{
+    SRead read;
+    if (const CCmnLocaleDates::SRead locale = CCmnLocaleDates::Table().Read(text, m_LocaleForm);
+        locale.m_Form >= 0 && read.m_Date.SetGregorianYmd(locale.m_Day, locale.m_Month, locale.m_Year)) {
+        read.m_OtherForm = locale.m_Form != m_LocaleForm || locale.m_OtherDigits;
+        read.m_Disputed = locale.m_Disputed;
+        return read;
+    }
+    SDateReadingGroups groups;
+    if (DateReadingCut(text, &groups) && groups.m_Count == 1 && groups.m_Lengths[0] == 4)
+        (void)read.m_Date.SetGregorianYmd(0, 0, groups.m_Numbers[0]);
     return read;
 }
 

@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 // How the dates of a delimited text file are read. The order of day and month is
 // the one the file's values prove: only a value such as 25/03/2019 can be read one
@@ -38,6 +39,7 @@ public:
         ShapeCompact,       // 20190305: year, month and day in eight digits, as registries write them
         ShapeYearFirst,     // 2019/03/05: year first between slashes, as Gnumeric writes dates; month before day
         ShapeMonthName,     // Mar 5 2019, 5 March 2019, 5-Mar-19: the month in English words
+        ShapeLocale,        // 21. Dezember 2012, 2015年1月1日, 2014.05.10.: as a locale ICU knows writes dates
         ShapeCount
     };
     // The formats of the program's list that read a month in words: the name first
@@ -53,6 +55,10 @@ public:
         bool m_Dashed = false; // day and month between dashes, "05-03-2019" (not ISO)
         quint16 m_MonthNameForms = 0; // of a month in words, the forms that read it, a bit each
         bool m_Timed = false; // a time of day after the date ("2009-03-19 00:00:00")
+        int m_LocaleForm = -1;    // of a locale's date, the first form of CCmnLocaleDates that writes it so
+        int m_LocaleCut = -1;     // and its cut's readings the numbers fit, whose forms it counts for
+        quint32 m_LocaleFitting = 0;
+        char32_t m_LocaleZero = 0; // the zero of its digits' script
     };
     // A date with a time of day after it, as databases and pandas write them:
     // a blank or a "T", hours and minutes, and seconds with a fraction or none
@@ -69,29 +75,43 @@ public:
     // tags or chip numbers. A value that names its month in English words (any
     // letter case) with a day and a year of two or four digits, or with a year
     // alone, is a date too where a form of month names reads it: it says which.
-    // Elsewhere such a value is text, a name such as "May 2019" among them.
+    // So is one written as any locale ICU knows writes a date, with its month
+    // names, its marks of year and day, or a dot after the day: it says the
+    // form. Elsewhere such a value is text, a name such as "May 2019" among them.
     static SShape ShapeInDateColumn(QStringView value, const QDate &today);
     // The same where the value's ShapeOf is known, as where its kind was just read.
     static SShape ShapeInDateColumn(QStringView value, const SShape &shapeOf, const QDate &today);
 
     // A file's dates counted by shape; the place after the shapes counts those of
     // them written with dashes between day and month, which picks the separator of
-    // the format, and the places after it the dates each form of month names reads.
+    // the format, the places after it the dates each form of month names reads,
+    // and the last the dates any locale writes, in English words among them.
+    // Apart, for each form of CCmnLocaleDates, the locales' dates it writes as
+    // written: a locale shares some of its month names with others, and only the
+    // form that writes all of a column's dates writes each of them.
     static constexpr size_t kDashedSlot = ShapeCount;
     static constexpr size_t kMonthNameSlot = kDashedSlot + 1;
-    using TShapeCounts = std::array<qsizetype, kMonthNameSlot + kMonthNameForms>;
+    static constexpr size_t kLocaleSlot = kMonthNameSlot + kMonthNameForms;
+    struct TShapeCounts : std::array<qsizetype, kLocaleSlot + 1>
+    {
+        std::vector<qsizetype> m_LocaleForms; // empty where no value is a locale's date
+    };
     // Counts one value's shape, and its dashes; nothing for no date.
     static void Count(const SShape &shape, TShapeCounts *counts);
-    // The most of the values counted that one form of month names reads, years
-    // alone among them; 0 where no value names its month in words.
+    // Adds one column's counts to those of others.
+    static void Add(const TShapeCounts &counts, TShapeCounts *sum);
+    // The most of the values counted that one form of month names, or the
+    // locales' forms, read, years alone among them; 0 where no value names its
+    // month in words or is written as a locale writes dates.
     static qsizetype MostReadInMonthNames(const TShapeCounts &shapes);
     // The input format of the dates counted by shape over a whole file: ISO,
     // dotted, compact or year first between slashes where most dates are written
     // so; where most name their month in words, the form of month names that
     // reads the most of them; for slashes, day first or month first by the
     // majority of the values that can be read only one way, with the separator
-    // most of them use; the given format where nothing decides, and wherever it
-    // reads the way decided (its separator and order).
+    // most of them use; where most are written as a locale writes dates, the
+    // form most of them share; the given format where nothing decides, and
+    // wherever it reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
     // How many of a column's values (the non-empty ones, their dates counted by
     // shape) the format leaves unread; -1 where the shapes cannot tell: under
@@ -126,6 +146,9 @@ public:
         bool m_ShortYear = false;      // a year of fewer than four digits first ("742-04-02")
         bool m_Timed = false;          // a time of day after the date, left out
         bool m_TimeOfDay = false;      // that time other than midnight: a value the register does not keep
+        bool m_OtherForm = false;      // under a locale's format, written as another locale's form writes dates,
+                                       // or in digits of another script
+        bool m_Disputed = false;       // that form's words read as another date elsewhere: the first locale's reading
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
@@ -134,8 +157,12 @@ public:
     // always reads, one of two digits alone never (more often an age or a count).
     // Day-first dotted dates are never ambiguous: those who write dots put the day
     // first. Other formats (month names) read as CCmnDate::Parse reads them,
-    // without order flags. A time of day after the date is left out, and said.
+    // without order flags, and under a locale's format as CCmnLocaleDates reads
+    // them, that locale's reading first. A time of day after the date is left
+    // out, and said.
     SRead Read(QStringView value) const;
+    // The format in words, for the messages that name a cell it leaves unread.
+    const QString &FormatInWords() const { return m_FormatInWords; }
 
 private:
     enum EOrder : quint8 { OrderNone, OrderDayMonthYear, OrderMonthDayYear, OrderYearMonthDay };
@@ -157,10 +184,14 @@ private:
     void KeepOutOfTheFuture(CCmnDate *date) const;
     SRead ReadByParser(QStringView value) const;
     SRead ReadDate(QStringView text) const;
+    SRead ReadInLocale(QStringView text) const;
 
     SNumericFormat m_Format;
     bool m_FlagsAmbiguity = true;
     QDate m_Today;
     int m_ThisYear = 0;
     CCmnDateParser m_Parser;
+    bool m_InLocale = false;
+    int m_LocaleForm = -1;
+    QString m_FormatInWords;
 };

@@ -5,6 +5,7 @@
 #include "cmncalendars.h"
 #include "cmndateformats.h"
 #include "cmndateprovider.h"
+#include "cmnlocaledates.h"
 #include "cmnnumbertext.h"
 
 namespace {
@@ -34,6 +35,14 @@ QString DateTallyOrderWords(bool dayFirst)
 CBioImportDateTally::CBioImportDateTally(const CBioImportCols &cols, CBioImportReport &report)
     : m_Cols(cols), m_Report(report), m_Today(CmnGetDateProvider().Today()), m_DateColumns(size_t(cols.m_Cols.size()))
 {
+    if (CCmnLocaleDates::IsLocaleFormat(cols.m_DateFormat))
+        m_LocaleWriter.emplace(cols.m_DateFormat);
+}
+
+// A date as the column's format writes it back.
+QString CBioImportDateTally::Written(const CCmnDate &date) const
+{
+    return m_LocaleWriter ? m_LocaleWriter->Write(date) : date.Format(m_Cols.m_DateFormat, CmnDateCalendarGregorian);
 }
 
 void CBioImportDateTally::Add(const CBioImportDateReading::SRead &read, qsizetype column, QStringView cell, int line)
@@ -47,10 +56,14 @@ void CBioImportDateTally::Add(const CBioImportDateReading::SRead &read, qsizetyp
         tally.m_Timed.Add(cell, line);
     if (read.m_TimeOfDay)
         tally.m_TimesOfDay.Add(cell, line);
-    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear || read.m_Timed)
-        m_Report.NamedCells().Expect(line, column,
-                                     (read.m_TwoDigitYear ? DateTallyOutOfTheFuture(read.m_Date, m_Today) : read.m_Date)
-                                         .Format(m_Cols.m_DateFormat, CmnDateCalendarGregorian));
+    if (read.m_OtherForm)
+        tally.m_OtherForms.Add(cell, line);
+    if (read.m_Disputed)
+        tally.m_Disputed.Add(cell, line);
+    if (read.m_TwoDigitYear || read.m_OtherOrder || read.m_OtherSeparator || read.m_ShortYear || read.m_Timed
+        || read.m_OtherForm)
+        m_Report.NamedCells().Expect(
+            line, column, Written(read.m_TwoDigitYear ? DateTallyOutOfTheFuture(read.m_Date, m_Today) : read.m_Date));
     if (read.m_TwoDigitYear) {
         if (m_TwoDigitYears++ == 0)
             m_FirstTwoDigitYear = cell.toString();
@@ -117,6 +130,35 @@ void CBioImportDateTally::ReportDatesWrittenOtherwise(qsizetype column)
                                          : QStringLiteral("%1 dates").arg(CmnInt64WithThousands(shortYears.m_Count)),
                                      shortYears.m_First, QString::number(shortYears.m_FirstLine))));
     ReportTimesLeftOut(column);
+    ReportLocaleForms(column);
+}
+
+// A locale's dates written as another locale writes them read all the same,
+// and are written back in the format's form; a cut two locales read as two
+// dates was read as the first of them writes it, which the file did not prove.
+void CBioImportDateTally::ReportLocaleForms(qsizetype column)
+{
+    const SDateColumn &tally = m_DateColumns[size_t(column)];
+    const auto dates = [](qsizetype count) {
+        return count == 1 ? QStringLiteral("1 date") : QStringLiteral("%1 dates").arg(CmnInt64WithThousands(count));
+    };
+    if (const SDatesWrittenOtherwise &other = tally.m_OtherForms; other.m_Count > 0)
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        other.m_Lines.WithLines(
+                            QStringLiteral("The \"%1\" column writes %2 otherwise than its format (%3), as another "
+                                           "locale writes dates (the first \"%4\" on line %5): read as that locale "
+                                           "reads them, and kept in the column's format")
+                                .arg(ColumnLabel(column), dates(other.m_Count),
+                                     CmnDateFormatInWords(m_Cols.m_DateFormat), other.m_First,
+                                     QString::number(other.m_FirstLine))));
+    if (const SDatesWrittenOtherwise &disputed = tally.m_Disputed; disputed.m_Count > 0)
+        m_Report.Notice(CBioImportReport::NoticeReading,
+                        disputed.m_Lines.WithLines(
+                            QStringLiteral("The \"%1\" column writes %2 whose words two locales read as two "
+                                           "different dates (the first \"%3\" on line %4): each was read as the "
+                                           "first locale that writes it reads it; check them")
+                                .arg(ColumnLabel(column), dates(disputed.m_Count), disputed.m_First,
+                                     QString::number(disputed.m_FirstLine))));
 }
 
 // The register keeps a date without a time: where every time is midnight, as

@@ -2,11 +2,13 @@
 
 #include "bioimportdatereading.h"
 #include "bioimportlinelist.h"
+#include "cmnlocaledatewriter.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 class CBioImportCols;
@@ -14,7 +16,8 @@ class CBioImportReport;
 
 // The dates the rows' cells read as, column by column: those written otherwise
 // than the column's format (another separator, a short or two-digit year, a
-// time after them, the other order) are named, and, once every row is read,
+// time after them, the other order, another locale's form) are named, and,
+// once every row is read,
 // whether the dates proved the format's order of day and month or could be
 // read either way.
 class CBioImportDateTally
@@ -31,6 +34,8 @@ private:
     QString ColumnLabel(qsizetype column) const;
     void ReportDatesWrittenOtherwise(qsizetype column);
     void ReportTimesLeftOut(qsizetype column);
+    void ReportLocaleForms(qsizetype column);
+    QString Written(const CCmnDate &date) const;
 
     // Dates a column writes otherwise than its format, though they read: how
     // many, the first of them with its line, and their lines.
@@ -56,6 +61,10 @@ private:
         // Dates with a time of day after them, and those whose time is not midnight.
         SDatesWrittenOtherwise m_Timed;
         SDatesWrittenOtherwise m_TimesOfDay;
+        // Under a locale's format, dates written as another locale writes
+        // them, and those another locale reads as another date.
+        SDatesWrittenOtherwise m_OtherForms;
+        SDatesWrittenOtherwise m_Disputed;
     };
 
     const CBioImportCols &m_Cols;
@@ -63,6 +72,8 @@ private:
     // Today, for the dates the report says two-digit years name.
     const QDate m_Today;
     std::vector<SDateColumn> m_DateColumns;
+    // The writer of a locale's format, which the program's formatter cannot write.
+    std::optional<CCmnLocaleDateWriter> m_LocaleWriter;
     qsizetype m_TwoDigitYears = 0;
     QString m_FirstTwoDigitYear;
     CBioImportLineList m_TwoDigitYearLines;

@@ -624,7 +624,7 @@ void CBioImportRowReader::StoreDate(CBioRegRecord &record, int fieldId, qsizetyp
     const CBioImportDateReading::SRead read = m_Dates.Read(cell);
     if (read.m_Date.IsEmpty()) {
         m_Unread.push_back(SUnread{column, cell.toString(),
-                                   QStringLiteral("a date (%1)").arg(CmnDateFormatInWords(m_Cols.m_DateFormat))});
+                                   QStringLiteral("a date (%1)").arg(m_Dates.FormatInWords())});
         return;
     }
     record.SetValue(fieldId, CmnRegValueDate, QVariant::fromValue(read.m_Date));

@@ -1,6 +1,8 @@
 #include "cmndateformats.h"
 
 #include "cmndate.h"
+#include "cmnlocaledates.h"
+#include "cmnlocaledatewriter.h"
 
 #include <QRegularExpression>
 
@@ -64,6 +66,10 @@ QString CmnDateFormatInWords(const QString &format)
 
 QString CmnDateFormatInWords(const QString &format, const CCmnDate &sample)
 {
+    if (CCmnLocaleDates::IsLocaleFormat(format)) {
+        if (const CCmnLocaleDateWriter writer(format); writer.IsValid())
+            return writer.InWords(sample);
+    }
     // Each run of one pattern letter is a part; brackets only mark what may be
     // left out, and everything else separates the parts.
     QString words;

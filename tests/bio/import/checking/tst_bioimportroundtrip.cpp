@@ -9,7 +9,9 @@
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
 #include "cmncsvformat.h"
+#include "cmncalendars.h"
 #include "cmndate.h"
+#include "cmnlocaledatewriter.h"
 #include "cmnframework.h"
 #include "cmnprogress.h"
 #include "cmnregfieldcontextmask.h"
@@ -22,9 +24,15 @@
 #include "testsettingsscope.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
 
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -87,6 +95,27 @@ CBioRegRecord *Named(CBioReg &reg, const QString &name)
     return reg.GetBioRecord(NamedId(reg, name));
 }
 
+// Each animal's name and date of birth, in the register's order.
+QStringList NamesAndBirthDates(const CBioReg &reg)
+{
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        animals.append(record->m_Name + u' ' + record->DateOfBirth().DefaultText(CmnDateCalendarGregorian));
+    }
+    return animals;
+}
+
+// A herd of founders, one a line, with their dates of birth as written.
+QByteArray FoundersBorn(const QStringList &dates)
+{
+    QByteArray file = "ID;Name;Sex;Born\n";
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        file += QByteArray::number(i + 1) + ";Dog" + QByteArray::number(i + 1) + (i % 2 ? ";F;" : ";M;")
+                + dates.at(i).toUtf8() + '\n';
+    return file;
+}
+
 int UserField(const CBioReg &reg, const QString &name)
 {
     const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
@@ -114,6 +143,9 @@ private slots:
     void registerOtherThanTheFileIsAFault();
     void everyFaultIsCountedWithItsLine();
     void registerWithoutBuiltInFieldsGivesTheirValuesBack();
+    void localesDatesComeInExact_data();
+    void localesDatesComeInExact();
+    void everyLocalesDatesComeInExact();
     void cancelDuringTheCheckLeavesNoAnimal();
 
 private:
@@ -164,6 +196,9 @@ void TestBioImportRoundTrip::namedReadingsAreNoFault_data()
     QTest::newRow("name from the ID") << heading + founders + "3,,1,2,M,05/06/2018,25\n" << "without a name was named by its ID";
     QTest::newRow("own parent") << heading + founders + "3,Max,3,2,M,05/06/2018,25\n" << "named as its own sire";
     QTest::newRow("two-digit years") << heading + "1,Rex,,,M,12/03/15,30\n2,Bella,,,F,21/02/16,20\n" << "two digits";
+    QTest::newRow("a date as another locale writes it")
+        << heading + "1,Rex,,,M,21. Dezember 2012,30\n2,Bella,,,F,3. März 2013,20\n3,Max,1,2,M,1 января 2015 г.,25\n"
+        << "as another locale writes dates";
     QTest::newRow("dates without leading zeros")
         << heading + "1,Rex,,,M,1/3/2015,30\n2,Bella,,,F,21/2/2016,20\n" << "Read 2 ";
     QTest::newRow("numbers with trailing zeros") << heading + "1,Rex,,,M,12/03/2015,30.50\n2,Bella,,,F,,20.0\n"
@@ -371,6 +406,98 @@ void TestBioImportRoundTrip::cancelDuringTheCheckLeavesNoAnimal()
                                     extras),
              CCmnOutcome::Cancelled());
     QCOMPARE(reg.GetRecordCount(), 0);
+}
+
+void TestBioImportRoundTrip::localesDatesComeInExact_data()
+{
+    QTest::addColumn<QStringList>("dates");
+    // Each animal's date of birth as the register holds it.
+    QTest::addColumn<QStringList>("born");
+
+    QTest::newRow("German, a dot after the day") << QStringList{"21. Dezember 2012", "3. März 2013", "1. Mai 2014"}
+                                                 << QStringList{"21 Dec 2012", "3 Mar 2013", "1 May 2014"};
+    QTest::newRow("English, the month first and a comma")
+        << QStringList{"September 25, 2012", "May 1, 2010", "December 31, 1999"}
+        << QStringList{"25 Sep 2012", "1 May 2010", "31 Dec 1999"};
+    QTest::newRow("Hungarian, a dot after each number")
+        << QStringList{"2014.05.10.", "2013.12.31.", "2015.01.02."}
+        << QStringList{"10 May 2014", "31 Dec 2013", "2 Jan 2015"};
+    QTest::newRow("Hungarian, the month in words")
+        << QStringList{"2015. január 1.", "2016. február 29.", "2014. október 3."}
+        << QStringList{"1 Jan 2015", "29 Feb 2016", "3 Oct 2014"};
+    QTest::newRow("Japanese, marks of year, month and day")
+        << QStringList{"2015年1月1日", "2009年11月30日", "2012年6月15日"}
+        << QStringList{"1 Jan 2015", "30 Nov 2009", "15 Jun 2012"};
+    QTest::newRow("Russian, genitive months and the year's mark")
+        << QStringList{"1 января 2015 г.", "23 февраля 2011 г.", "9 мая 2013 г."}
+        << QStringList{"1 Jan 2015", "23 Feb 2011", "9 May 2013"};
+    QTest::newRow("years alone") << QStringList{"2014", "2011", "1998"} << QStringList{"2014", "2011", "1998"};
+    QTest::newRow("years alone among a locale's dates")
+        << QStringList{"21. Dezember 2012", "2011", "3. März 2013"} << QStringList{"21 Dec 2012", "2011", "3 Mar 2013"};
+}
+
+// A file of such dates, imported with the wizard's own choices: every date
+// comes in exact, and the import's own check, which writes each back in the
+// column's format, finds nothing the report does not name.
+void TestBioImportRoundTrip::localesDatesComeInExact()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QStringList, born);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, FoundersBorn(dates));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QStringList expected;
+    for (qsizetype i = 0; i < born.size(); ++i)
+        expected.append(QStringLiteral("Dog%1 %2").arg(i + 1).arg(born.at(i)));
+    QCOMPARE(NamesAndBirthDates(reg), expected);
+    QCOMPARE(OwnFaults(run.m_Messages), QStringList());
+    QCOMPARE(run.m_Messages.filter(QStringLiteral("was left out")), QStringList());
+}
+
+// Dates written by ICU's own formatter, each file in the long or medium
+// pattern of a locale drawn at random: each comes in exact, and is written
+// back as the file writes it.
+void TestBioImportRoundTrip::everyLocalesDatesComeInExact()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    int32_t count = 0;
+    const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
+    for (int file = 0; file < 12; ++file) {
+        const char *name = locales[random.bounded(count)].getName();
+        icu::Locale locale(name);
+        UErrorCode status = U_ZERO_ERROR;
+        locale.setKeywordValue("calendar", "gregorian", status);
+        const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateInstance(
+            random.bounded(2) ? icu::DateFormat::kLong : icu::DateFormat::kMedium, locale));
+        QVERIFY(format);
+        format->setTimeZone(*icu::TimeZone::getGMT());
+        QStringList dates;
+        QStringList expected;
+        for (int i = 1; i <= 8; ++i) {
+            const int year = 1900 + random.bounded(125);
+            const int month = 1 + random.bounded(12);
+            const int day = 1 + random.bounded(CmnGregorianMonthLength(month, year));
+            icu::UnicodeString text;
+            format->format(CmnLocaleDateMoment(day, month, year), text);
+            // Quoted, as a spreadsheet quotes a cell that may hold the separator.
+            dates.append(u'"' + QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length()) + u'"');
+            CCmnDate date;
+            QVERIFY(date.SetGregorianYmd(day, month, year));
+            expected.append(QStringLiteral("Dog%1 %2").arg(i).arg(date.DefaultText(CmnDateCalendarGregorian)));
+        }
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, FoundersBorn(dates));
+        const QString context = QStringLiteral("seed %1, %2: %3\n%4")
+                                    .arg(seed)
+                                    .arg(QLatin1String(name), dates.join(u' '), run.m_Messages.join(u'\n'));
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(context));
+        QVERIFY2(NamesAndBirthDates(reg) == expected, qPrintable(context));
+        QVERIFY2(OwnFaults(run.m_Messages).isEmpty(), qPrintable(context));
+        // Marks that only set the direction of the text are control characters,
+        // left out and said; no date is.
+        QVERIFY2(run.m_Messages.filter(QStringLiteral("was left out")).isEmpty(), qPrintable(context));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRoundTrip)

@@ -3,11 +3,18 @@
 #include "cmncalendars.h"
 #include "cmndate.h"
 #include "cmndateprovider.h"
+#include "cmnlocaledates.h"
+#include "cmnlocaledatewriter.h"
 
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include <memory>
 #include <optional>
 
 using CReading = CBioImportDateReading;
@@ -44,6 +51,10 @@ QString Described(const CReading::SRead &read)
         text += QLatin1String(" time of day");
     else if (read.m_Timed)
         text += QLatin1String(" midnight");
+    if (read.m_OtherForm)
+        text += QLatin1String(" other form");
+    if (read.m_Disputed)
+        text += QLatin1String(" disputed");
     return text;
 }
 
@@ -51,7 +62,7 @@ QString Described(const CReading::SShape &shape)
 {
     static const char *const kNames[] = {"iso",          "dotted", "day first", "month first",
                                          "either order", "same",   "year",      "compact",
-                                         "year first",   "month name"};
+                                         "year first",   "month name",   "locale"};
     if (shape.m_Shape < 0)
         return QStringLiteral("none");
     QString text = QLatin1String(kNames[shape.m_Shape]);
@@ -68,6 +79,8 @@ QString Described(const CReading::SShape &shape)
     }
     if (!forms.isEmpty())
         text += QLatin1String(": ") + forms.join(QLatin1String(", "));
+    if (shape.m_Shape == CReading::ShapeLocale)
+        text += QLatin1String(": ") + CCmnLocaleDates::Table().Format(shape.m_LocaleForm);
     return text;
 }
 
@@ -86,6 +99,31 @@ TCounts Counts(std::initializer_list<std::pair<size_t, qsizetype>> counts)
     for (const auto &[slot, count] : counts)
         result[slot] = count;
     return result;
+}
+
+// The runs of letters and of digits of a text, as the import's own check
+// compares a cell with the one written back: letter case, leading zeros and
+// the marks between them aside.
+QStringList Runs(const QString &text)
+{
+    QStringList runs;
+    QString run;
+    int kind = 0;
+    for (const QChar c : text) {
+        const int next = c.isDigit() ? 1 : c.isLetterOrNumber() ? 2 : 0;
+        if (next != kind && !run.isEmpty()) {
+            while (kind == 1 && run.size() > 1 && run.front().digitValue() == 0)
+                run.remove(0, 1);
+            runs.append(run);
+            run.clear();
+        }
+        kind = next;
+        if (next)
+            run += c.toCaseFolded();
+    }
+    if (!run.isEmpty())
+        runs.append(run);
+    return runs;
 }
 
 QString DateText(int day, int month, int year)
@@ -123,6 +161,9 @@ private slots:
     void readsAsTheDateParserInTheFormatsOrder_data();
     void readsAsTheDateParserInTheFormatsOrder();
     void readsGeneratedDatesBack();
+    void readsDatesAsLocalesWriteThem_data();
+    void readsDatesAsLocalesWriteThem();
+    void readsEveryLocalesDatesBack();
     void agreesWithTheShapesOfGeneratedValues();
 
 private:
@@ -281,11 +322,12 @@ void TestBioImportDateReading::shapeInADateColumn_data()
     QTest::newRow("no such month") << "Sept 21 1984" << "none";
     QTest::newRow("a name and a year") << "Rex 2019" << "none";
     QTest::newRow("two words") << "May Queen 2019" << "none";
-    QTest::newRow("year first") << "1984 Mar 21" << "none";
+    // What the program's forms of month names do not take, a locale ICU knows may write.
+    QTest::newRow("year first") << "1984 Mar 21" << "locale: locale:kl:y MMM d";
     QTest::newRow("name last") << "21 1984 Mar" << "none";
     QTest::newRow("mixed separators") << "21 Mar-1984" << "none";
-    QTest::newRow("a comma") << "Mar 21, 1984" << "none";
-    QTest::newRow("no separator") << "21Mar1984" << "none";
+    QTest::newRow("a comma") << "Mar 21, 1984" << "locale: locale:en:MMM d, y";
+    QTest::newRow("no separator") << "21Mar1984" << "locale: locale:en_001:d MMM y";
     QTest::newRow("year 0") << "21 Mar 0000" << "none";
     QTest::newRow("compact with a time") << "20120921 00:00" << "compact timed";
     QTest::newRow("month name with a time") << "Mar 21 1984 00:00:00" << "month name timed: [mmm [dd ]]yyyy";
@@ -783,6 +825,114 @@ void TestBioImportDateReading::readsGeneratedDatesBack()
                                                  : DateText(month, day, swappedYear) + " ambiguous";
         QCOMPARE(value + " -> " + Described(other.Read(value)), value + " -> " + otherRead + yyFlag);
     }
+}
+
+void TestBioImportDateReading::readsDatesAsLocalesWriteThem_data()
+{
+    QTest::addColumn<QStringList>("values");
+    // Each value's date as read under the format the values give; empty for none.
+    QTest::addColumn<QStringList>("dates");
+
+    QTest::newRow("Hungarian, a dot after the day")
+        << QStringList{"2014.05.10.", "2013.12.31."} << QStringList{"10 May 2014", "31 Dec 2013"};
+    QTest::newRow("Hungarian, the month in words")
+        << QStringList{"2015. január 1.", "2016. február 29."} << QStringList{"1 Jan 2015", "29 Feb 2016"};
+    QTest::newRow("Japanese, marks of year, month and day")
+        << QStringList{"2015年1月1日", "2009年11月30日"} << QStringList{"1 Jan 2015", "30 Nov 2009"};
+    QTest::newRow("Russian, a genitive month and the year's mark")
+        << QStringList{"1 января 2015 г.", "23 февраля 2011 г."} << QStringList{"1 Jan 2015", "23 Feb 2011"};
+    QTest::newRow("English, the month first and a comma")
+        << QStringList{"September 25, 2012", "May 1, 2010"} << QStringList{"25 Sep 2012", "1 May 2010"};
+    QTest::newRow("German, a dot after the day")
+        << QStringList{"21. Dezember 2012", "3. März 2013"} << QStringList{"21 Dec 2012", "3 Mar 2013"};
+    QTest::newRow("German, any letter case and blanks")
+        << QStringList{"21. DEZEMBER 2012", " 3.märz  2013 "} << QStringList{"21 Dec 2012", "3 Mar 2013"};
+    // Written apart, as some systems write accents: the same letters.
+    QTest::newRow("Hungarian, accents apart")
+        << QStringList{QStringLiteral("2015. janua\u0301r 1."), "2015. július 4."}
+        << QStringList{"1 Jan 2015", "4 Jul 2015"};
+    QTest::newRow("Arabic, digits of its own script")
+        << QStringList{QStringLiteral("\u0661 \u064a\u0646\u0627\u064a\u0631 \u0662\u0660\u0661\u0665"),
+                       QStringLiteral("\u0662\u0663 \u0645\u0627\u0631\u0633 \u0661\u0669\u0669\u0669")}
+        << QStringList{"1 Jan 2015", "23 Mar 1999"};
+    QTest::newRow("years alone among them")
+        << QStringList{"21. Dezember 2012", "2011", "3. März 2013"}
+        << QStringList{"21 Dec 2012", "2011", "3 Mar 2013"};
+    QTest::newRow("another locale's form: read, and said")
+        << QStringList{"21. Dezember 2012", "3. März 2013", "1 января 2015 г."}
+        << QStringList{"21 Dec 2012", "3 Mar 2013", "1 Jan 2015 other form"};
+    QTest::newRow("no such day, no year, a name before: none")
+        << QStringList{"21. Dezember 2012", "31. Februar 2013", "21. Dezember", "Rex 21. Dezember 2012"}
+        << QStringList{"21 Dec 2012", "", "", ""};
+}
+
+// The format the values' shapes give reads each as written.
+void TestBioImportDateReading::readsDatesAsLocalesWriteThem()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QStringList, dates);
+
+    const QString format = CReading::DeduceFormat(Counted(values), kDayFirst);
+    const CReading reading(format);
+    QStringList read;
+    for (const QString &value : values)
+        read.append(Described(reading.Read(value)));
+    QCOMPARE(read, dates);
+}
+
+// Dates written by ICU's own formatter, in the long and medium patterns of
+// every locale it knows, each at random days: each locale's column reads
+// back exact under the format its values give, and that format writes the
+// dates as written, in their digits, so that they read back exact too.
+void TestBioImportDateReading::readsEveryLocalesDatesBack()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    int32_t count = 0;
+    const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
+    QCOMPARE_GT(count, 100);
+    QStringList wrong;
+    for (int32_t l = 0; l < count; ++l) {
+        icu::Locale locale(locales[l].getName());
+        UErrorCode status = U_ZERO_ERROR;
+        locale.setKeywordValue("calendar", "gregorian", status);
+        for (const icu::DateFormat::EStyle style : {icu::DateFormat::kLong, icu::DateFormat::kMedium}) {
+            const std::unique_ptr<icu::DateFormat> icuFormat(icu::DateFormat::createDateInstance(style, locale));
+            QVERIFY(icuFormat);
+            icuFormat->setTimeZone(*icu::TimeZone::getGMT());
+            QStringList values;
+            QList<CCmnDate> dates;
+            for (int i = 0; i < 6; ++i) {
+                const int year = 1850 + random.bounded(180);
+                const int month = 1 + random.bounded(12);
+                const int day = 1 + random.bounded(CmnGregorianMonthLength(month, year));
+                CCmnDate date;
+                QVERIFY(date.SetGregorianYmd(day, month, year));
+                icu::UnicodeString text;
+                icuFormat->format(CmnLocaleDateMoment(day, month, year), text);
+                values.append(QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length()));
+                dates.append(date);
+            }
+            const QString format = CReading::DeduceFormat(Counted(values), kDayFirst);
+            const CReading reading(format);
+            const std::optional<CCmnLocaleDateWriter> writer =
+                CCmnLocaleDates::IsLocaleFormat(format) ? std::optional<CCmnLocaleDateWriter>(format) : std::nullopt;
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const CReading::SRead read = reading.Read(values.at(i));
+                const QString written = writer ? writer->Write(dates.at(i)) : QString();
+                if (!(read.m_Date == dates.at(i)) || read.m_OtherForm || read.m_Disputed
+                    || (writer && (!(reading.Read(written).m_Date == dates.at(i))
+                                   || Runs(written) != Runs(values.at(i)))))
+                    wrong.append(QStringLiteral("%1: \"%2\" as %3 under %4, written back \"%5\"")
+                                     .arg(QLatin1String(locales[l].getName()), values.at(i),
+                                          Described(read), format, written));
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("seed %1, %2 dates misread, the first: %3")
+                                             .arg(seed)
+                                             .arg(wrong.size())
+                                             .arg(wrong.mid(0, 10).join(u'\n'))));
 }
 
 // Values cut from digits and one separator at random: whatever shape a value

@@ -27,6 +27,13 @@ void TestCmnDateFormats::formatInWords_data()
         << "[[d ]MMM ]yy" << "day month year, e.g. 1 FEB 14 = 1 February 2014";
     QTest::newRow("empty") << "" << "no date format";
     QTest::newRow("no day, month or year") << "??" << "\"??\"";
+    // A locale's, as ICU writes it: the locale named, the month in its words.
+    QTest::newRow("a locale's") << "locale:de:d. MMMM y" << "as German writes dates, e.g. 1. Februar 2014 = 1 February 2014";
+    QTest::newRow("a locale's abbreviations")
+        << "locale:de_AT:d. MMM y" << "as German (Austria) writes dates, e.g. 1. Feb. 2014 = 1 February 2014";
+    QTest::newRow("a locale's marks")
+        << QStringLiteral("locale:ja:y\u5e74M\u6708d\u65e5")
+        << QStringLiteral("as Japanese writes dates, e.g. 2014\u5e742\u67081\u65e5 = 1 February 2014");
     QTest::newRow("no brackets") << "yyyy.mm.dd" << "year.month.day, e.g. 2014.02.01 = 1 February 2014";
 }
 
