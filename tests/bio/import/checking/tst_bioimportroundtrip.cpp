@@ -459,7 +459,8 @@ void TestBioImportRoundTrip::localesDatesComeInExact()
 // back as the file writes it.
 void TestBioImportRoundTrip::everyLocalesDatesComeInExact()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
+    // A fixed seed keeps a run repeatable; ORV_LOCALE_DATES_SEED draws others.
+    const quint32 seed = qEnvironmentVariable("ORV_LOCALE_DATES_SEED").toUInt();
     QRandomGenerator random(seed);
     int32_t count = 0;
     const icu::Locale *locales = icu::Locale::getAvailableLocales(count);

@@ -886,7 +886,8 @@ void TestBioImportDateReading::readsDatesAsLocalesWriteThem()
 // dates as written, in their digits, so that they read back exact too.
 void TestBioImportDateReading::readsEveryLocalesDatesBack()
 {
-    const quint32 seed = QRandomGenerator::global()->generate();
+    // A fixed seed keeps a run repeatable; ORV_LOCALE_DATES_SEED draws others.
+    const quint32 seed = qEnvironmentVariable("ORV_LOCALE_DATES_SEED").toUInt();
     QRandomGenerator random(seed);
     int32_t count = 0;
     const icu::Locale *locales = icu::Locale::getAvailableLocales(count);
