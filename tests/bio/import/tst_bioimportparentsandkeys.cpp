@@ -139,6 +139,35 @@ QStringList Links(const CBioReg &reg, const CHerd &herd)
     return links;
 }
 
+// A dairy's test-day records: each cow on one to five lines, with her days in
+// milk and yield. The sires are bulls of small numbers without lines of their
+// own; some dams are cows of the file. With small, the cows' numbers are as
+// small as the days in milk.
+CHerd DairyTestDays(quint32 seed, int cows)
+{
+    QRandomGenerator random(seed);
+    CHerd herd;
+    herd.m_Bytes = "id,sire,dam,dim,milk\n";
+    QStringList ids;
+    for (int cow = 0; cow < cows; ++cow) {
+        const QString id = QString::number(20000 + cow * 7 + int(random.bounded(7)));
+        const QString sire = QString::number(1 + random.bounded(300));
+        const QString dam = !ids.isEmpty() && random.bounded(3) == 0
+                                ? ids.at(random.bounded(ids.size()))
+                                : QString::number(10000 + cow * 9 + int(random.bounded(9)));
+        ids.append(id);
+        for (int day = 0, days = 1 + int(random.bounded(5)); day < days; ++day)
+            herd.m_Bytes += QStringLiteral("%1,%2,%3,%4,%5.%6\n")
+                                .arg(id, sire, dam)
+                                .arg(5 + random.bounded(300))
+                                .arg(10 + random.bounded(30))
+                                .arg(random.bounded(10))
+                                .toUtf8();
+        herd.m_Links.append(QStringLiteral("%1<%2,%3").arg(id, sire, dam));
+    }
+    return herd;
+}
+
 // Letters of several scripts, a consonant and a vowel a syllable, for words no
 // list of headings or sex words holds.
 struct CScript
@@ -235,6 +264,7 @@ private slots:
     void cleanup();
     void takesTheParentsTheValuesProve_data();
     void takesTheParentsTheValuesProve();
+    void keyOfAHeadingBeatsChanceLinks();
     void linksHerdsOfWordsNoListKnows();
 
 private:
@@ -321,6 +351,21 @@ void TestBioImportParentsAndKeys::takesTheParentsTheValuesProve()
     }
 }
 
+
+// Test days repeat each cow's number; the bulls' small numbers name days in
+// milk by chance, as many as a key's values: the "id" column is the key, each
+// cow one animal with her parents.
+void TestBioImportParentsAndKeys::keyOfAHeadingBeatsChanceLinks()
+{
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        const CHerd herd = DairyTestDays(seed, 400);
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), 0);
+        QCOMPARE(Links(reg, herd), herd.m_Links);
+    }
+}
 
 // Nothing but the values tells the key, the names and the parents; the sire's
 // column is told from the dam's by nothing the file writes, and so is asked:

@@ -340,9 +340,13 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
             bestVotes = otherVotes;
         }
     }
+    // A column of small numbers (days in milk, a pen) that the parents' own
+    // small numbers name by chance is no key beside a key's heading: it links
+    // no more than chance gives, or its repeated values hold other parents.
     if (!ids.isEmpty() && best != ids.front()) {
         const qsizetype byHeading = Votes(parents, ids.front()).m_Hits;
-        if (bestVotes.m_Hits <= byHeading || bestVotes.m_Hits * 2 <= named)
+        if (bestVotes.m_Hits <= byHeading || bestVotes.m_Hits * 2 <= named || !LinksBeyondChance(parents, best)
+            || ConflictingDuplicates(parents, ids.front()) < ConflictingDuplicates(parents, best))
             return ids.front();
     }
     m_Reason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
@@ -354,6 +358,43 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
             m_OnlyOtherwise.append(c);
     }
     return best;
+}
+
+bool CBioImportKeyElection::LinksBeyondChance(const TParentColumns &parents, qsizetype key) const
+{
+    constexpr double kTimesChance = 4;
+    qsizetype hits = 0;
+    double chance = 0;
+    for (const auto &[column, field] : parents) {
+        if (column == key)
+            continue;
+        hits += m_Evidence.Links(column, key).m_Hits;
+        chance += m_Evidence.ChanceHits(column, key);
+    }
+    return double(hits) >= kTimesChance * chance + 1;
+}
+
+// Of the rows looked at, those whose value in the column another row holds
+// too, with other parents: one animal on several lines has the same parents
+// on each, a count that rows share by chance has not.
+qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const
+{
+    QHash<QString, qsizetype> first;
+    qsizetype conflicts = 0;
+    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+        const QString value = m_Rows.at(row).value(key).trimmed();
+        if (value.isEmpty())
+            continue;
+        const auto met = first.constFind(value);
+        if (met == first.cend()) {
+            first.insert(value, row);
+            continue;
+        }
+        conflicts += std::any_of(parents.cbegin(), parents.cend(), [&](const auto &parent) {
+            return m_Rows.at(row).value(parent.first).trimmed() != m_Rows.at(*met).value(parent.first).trimmed();
+        });
+    }
+    return conflicts;
 }
 
 // The column of unique values whose heading every parent's heading holds
