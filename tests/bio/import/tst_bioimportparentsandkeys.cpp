@@ -247,6 +247,49 @@ CHerd MadeUpHerd(quint32 seed)
     return herd;
 }
 
+// A list that gives each animal or plant on several lines (plots of a trial,
+// starts of a racehorse), its parents the same on each: no column's values
+// are all different but a plot's or a start's own number. With a heading line
+// or without: under headings the female parent's column first, without them
+// the male's, as files write them where nothing else tells.
+CHerd RepeatedKeyHerd(quint32 seed, bool headed)
+{
+    QRandomGenerator random(seed);
+    const int count = 40 + int(random.bounded(40));
+    QStringList keys;
+    QList<QStringList> lines;
+    for (int i = 0; i < count; ++i) {
+        keys.append(QStringLiteral("TM%1-%2").arg(10 + i % 80).arg(1000 + i * 11 + int(random.bounded(11))));
+        const bool founder = i < count / 4;
+        const QString mother = founder ? QString() : keys.at(random.bounded(i / 2));
+        const QString father = founder ? QString() : keys.at(i / 2 + random.bounded(i - i / 2));
+        for (int line = 0, n = 1 + int(random.bounded(4)); line < n; ++line)
+            lines.append({keys.at(i), mother, father, QString::number(1 + random.bounded(12))});
+    }
+    CHerd herd;
+    for (int i = 0; i < count; ++i) {
+        for (const QStringList &line : std::as_const(lines)) {
+            if (line.at(0) == keys.at(i)) {
+                herd.m_Links.append(QStringLiteral("%1<%2,%3").arg(line.at(0), line.at(2), line.at(1)));
+                break;
+            }
+        }
+    }
+    std::shuffle(lines.begin(), lines.end(), random);
+    if (headed)
+        herd.m_Bytes = "plot,accession,female_parent,male_parent,score\n";
+    for (qsizetype line = 0; line < lines.size(); ++line) {
+        const QStringList &cells = lines.at(line);
+        herd.m_Bytes += QString(headed ? QString::number(1001 + line) + u',' : QString())
+                            .append(QStringList{cells.at(0), cells.at(headed ? 1 : 2), cells.at(headed ? 2 : 1),
+                                                cells.at(3)}
+                                        .join(u','))
+                            .toUtf8()
+                        + '\n';
+    }
+    return herd;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(CHerdShape)
@@ -266,6 +309,8 @@ private slots:
     void takesTheParentsTheValuesProve();
     void keyOfAHeadingBeatsChanceLinks();
     void linksHerdsOfWordsNoListKnows();
+    void takesTheRepeatedKeyTheParentsName_data();
+    void takesTheRepeatedKeyTheParentsName();
 
 private:
     CTestSettingsScope m_Settings;
@@ -388,6 +433,28 @@ void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows()
             swapped.append(link.section(u'<', 0, 0) + u'<' + parents.section(u',', 1) + u',' + parents.section(u',', 0, 0));
         }
         QCOMPARE(swapped, herd.m_Links);
+    }
+}
+
+void TestBioImportParentsAndKeys::takesTheRepeatedKeyTheParentsName_data()
+{
+    QTest::addColumn<bool>("headed");
+    QTest::newRow("a trial's plots under headings") << true;
+    QTest::newRow("starts without a heading") << false;
+}
+
+// The parents name the values of a column that repeats them: it is the key,
+// each of its values one animal with its parents, whatever the lines' order.
+void TestBioImportParentsAndKeys::takesTheRepeatedKeyTheParentsName()
+{
+    QFETCH(bool, headed);
+    for (quint32 seed = 1; seed <= 3; ++seed) {
+        const CHerd herd = RepeatedKeyHerd(seed, headed);
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldId), headed ? 1 : 0);
+        QCOMPARE(Links(reg, herd), herd.m_Links);
     }
 }
 

@@ -394,14 +394,16 @@ bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
 
 bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideHeadings)
 {
+    const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
+    const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+    if (!sireFree && !damFree)
+        return false;
     const std::optional<SLinkedRole> role = LinkedRole(c);
     if (!role)
         return false;
     const bool byId = role->m_Key == IndexOf(BioImportFieldId);
     const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
     const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
-    const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
-    const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
     // Beside a parent the headings name, a pen's or a group's few numbers
     // may name animals by chance: the column takes the other parent's role
     // only where its links are more than chance gives, or the animals it
@@ -658,6 +660,8 @@ void CBioImportColumnDeductionRun::ByValues()
                 idColumn = c;
         }
     }
+    if (const qsizetype named = KeyTheParentsName(idColumn); named >= 0)
+        idColumn = named;
     if (idColumn < 0) {
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
@@ -669,7 +673,7 @@ void CBioImportColumnDeductionRun::ByValues()
     Set(idColumn, BioImportFieldId);
     QList<qsizetype> candidates;
     for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-        if (m_Facts.at(c).LooksLikeIds())
+        if (m_Facts.at(c).LooksLikeIds() || c == idColumn)
             candidates.append(c);
     }
     m_Key.TakeByValues(candidates);
@@ -714,6 +718,42 @@ void CBioImportColumnDeductionRun::ByValues()
         if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
             Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
     }
+}
+
+qsizetype CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const
+{
+    if (!m_WholeFile)
+        return -1;
+    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    // Another column's links count only beyond chance: where a misread
+    // separator cuts dates in two, the days name the months by chance.
+    const auto linked = [&](qsizetype key, bool beyondChance) {
+        qsizetype hits = 0;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (c == key || m_Decided.at(c))
+                continue;
+            const std::optional<SLinkedRole> role = roles.Of(c, {qint32(key)});
+            if (role && (role->m_BeyondChance || !beyondChance))
+                hits += role->m_Links.m_Hits;
+        }
+        return hits;
+    };
+    // The first column's links are those the parents' columns are read by
+    // anyway; others are weighed only where it has none, which spares a
+    // large file the links of every pair of columns.
+    qsizetype best = -1;
+    qsizetype most = first >= 0 ? linked(first, false) : 0;
+    const bool weigh = most == 0;
+    for (qsizetype c = 0; c < m_Facts.size() && weigh; ++c) {
+        const bool keyLike = m_Facts.at(c).LooksLikeIds() || RepeatsInEveryRow(c);
+        if (c == first || m_Decided.at(c) || IsRowNumbers(c) || !keyLike)
+            continue;
+        if (const qsizetype hits = linked(c, true); hits > most) {
+            best = c;
+            most = hits;
+        }
+    }
+    return best;
 }
 
 void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizetype> &candidates)

@@ -189,6 +189,11 @@ private:
     // the other columns follow from their values.
     void ByValues();
 
+    // Where no heading is known and no column's values name the first column
+    // of unique values as parents name animals, the column they name most: a
+    // list that gives an animal on several lines repeats its key, which is the
+    // key all the same. -1 where none does.
+    qsizetype KeyTheParentsName(qsizetype first) const;
     // Where no heading is known, the parents may name the animals by a
     // column of unique texts other than the key (their names): that column is
     // the name, so that the parents' columns are read by it.
