@@ -53,7 +53,20 @@ struct CHerdShape
     int m_OutsidePercent = 60;
     // Registry numbers as small whole numbers, else as a registry writes them.
     bool m_SmallNumbers = false;
+    // Some registry numbers hold a character that shows nothing, wherever they are written.
+    bool m_Invisible = false;
 };
+
+// Characters a registry number may hold that show nothing: a C1 control, a
+// direction's embedding and mark.
+constexpr char16_t kInvisibleInKeys[] = {u'\u0080', u'\u202A', u'\u200E'};
+
+QString WithoutInvisible(QString text)
+{
+    for (const char16_t invisible : kInvisibleInKeys)
+        text.remove(QChar(invisible));
+    return text;
+}
 
 // A pedigree whose first third are founders, each later animal the offspring of
 // an earlier male and female; founders' parents may be named without a line.
@@ -67,6 +80,11 @@ CHerd MakeHerd(const CHerdShape &shape, quint32 seed)
         keys.append(shape.m_SmallNumbers ? QString::number(i + 1)
                                          : QStringLiteral("NO-%1/%2").arg(1000 + int(random.bounded(9000))).arg(i % 90 + 10));
         sexes.append(i < 2 ? i + 1 : int(random.bounded(2)) + 1);
+    }
+    QStringList written = keys;
+    for (QString &key : written) {
+        if (shape.m_Invisible && random.bounded(3) == 0)
+            key.insert(random.bounded(key.size() + 1), QChar(kInvisibleInKeys[random.bounded(3)]));
     }
     QList<QString> sires(count), dams(count);
     int outside = 0;
@@ -96,13 +114,13 @@ CHerd MakeHerd(const CHerdShape &shape, quint32 seed)
         for (const char kind : shape.m_Kinds) {
             switch (kind) {
             case HerdKey:
-                cells.append(keys.at(i));
+                cells.append(written.at(i));
                 break;
             case HerdSire:
-                cells.append(sires.at(i));
+                cells.append(keys.contains(sires.at(i)) ? written.at(keys.indexOf(sires.at(i))) : sires.at(i));
                 break;
             case HerdDam:
-                cells.append(dams.at(i));
+                cells.append(keys.contains(dams.at(i)) ? written.at(keys.indexOf(dams.at(i))) : dams.at(i));
                 break;
             case HerdSex:
                 cells.append(sexes.at(i) == 1 ? shape.m_MaleWord : shape.m_FemaleWord);
@@ -126,9 +144,12 @@ QStringList Links(const CBioReg &reg, const CHerd &herd)
 {
     QHash<QString, const CBioRegRecord *> byName;
     const auto named = [&herd](const QString &name) { return herd.m_Names.value(name, name); };
+    // Characters that show nothing may be kept or left out with a word; the links are what counts here.
     for (const int id : reg.GetRecordIds())
-        byName.insert(named(reg.GetBioRecord(id)->m_Name), reg.GetBioRecord(id));
-    const auto name = [&](int id) { return id > 0 ? named(reg.GetBioRecord(id)->m_Name) : QString(); };
+        byName.insert(named(WithoutInvisible(reg.GetBioRecord(id)->m_Name)), reg.GetBioRecord(id));
+    const auto name = [&](int id) {
+        return id > 0 ? named(WithoutInvisible(reg.GetBioRecord(id)->m_Name)) : QString();
+    };
     QStringList links;
     for (const QString &row : herd.m_Links) {
         const QString key = row.section(u'<', 0, 0);
@@ -367,6 +388,11 @@ void TestBioImportParentsAndKeys::takesTheParentsTheValuesProve_data()
     QTest::newRow("Box beside Dam, no sex written, numbered as the boxes are") << boxed << false;
     QTest::newRow("Tată beside Mamă, no sex written") << shape({"Nr", "Tată", "Mamă"}, "ksd") << false;
     QTest::newRow("Mor beside Sire, no sex written") << shape({"ID", "Mor", "Sire"}, "kds") << false;
+    CHerdShape invisible = shape({"ID", "Sire", "Dam", "Sex"}, "ksdx");
+    invisible.m_Invisible = true;
+    QTest::newRow("registry numbers holding characters that show nothing") << invisible << false;
+    invisible.m_SmallNumbers = true;
+    QTest::newRow("numbers holding characters that show nothing") << invisible << false;
     QTest::newRow("Sire beside Mor") << shape({"ID", "Sire", "Mor", "Sex"}, "ksdx") << false;
     QTest::newRow("P1 and P2 naming males and females") << shape({"ID", "P1", "P2", "Sex"}, "ksdx") << false;
     QTest::newRow("P2 and P1 naming females and males") << shape({"ID", "P2", "P1", "Sex"}, "kdsx") << false;
