@@ -273,9 +273,10 @@ CHerd MadeUpHerd(quint32 seed)
 // are all different but a plot's or a start's own number. With a heading line
 // or without: under headings the female parent's column first, without them
 // the male's, as files write them where nothing else tells.
-CHerd RepeatedKeyHerd(quint32 seed, bool headed)
+CHerd RepeatedKeyHerd(quint32 seed, const QString &heading)
 {
     QRandomGenerator random(seed);
+    const bool headed = !heading.isEmpty();
     const int count = 40 + int(random.bounded(40));
     QStringList keys;
     QList<QStringList> lines;
@@ -298,7 +299,7 @@ CHerd RepeatedKeyHerd(quint32 seed, bool headed)
     }
     std::shuffle(lines.begin(), lines.end(), random);
     if (headed)
-        herd.m_Bytes = "plot,accession,female_parent,male_parent,score\n";
+        herd.m_Bytes = heading.toUtf8() + '\n';
     for (qsizetype line = 0; line < lines.size(); ++line) {
         const QStringList &cells = lines.at(line);
         herd.m_Bytes += QString(headed ? QString::number(1001 + line) + u',' : QString())
@@ -464,18 +465,20 @@ void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows()
 
 void TestBioImportParentsAndKeys::takesTheRepeatedKeyTheParentsName_data()
 {
-    QTest::addColumn<bool>("headed");
-    QTest::newRow("a trial's plots under headings") << true;
-    QTest::newRow("starts without a heading") << false;
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("a trial's plots under headings") << "plot,accession,female_parent,male_parent,score";
+    QTest::newRow("a trial's plots under the key's heading") << "ID,Accession,Female_Parent,Male_Parent,Score";
+    QTest::newRow("starts without a heading") << QString();
 }
 
 // The parents name the values of a column that repeats them: it is the key,
 // each of its values one animal with its parents, whatever the lines' order.
 void TestBioImportParentsAndKeys::takesTheRepeatedKeyTheParentsName()
 {
-    QFETCH(bool, headed);
+    QFETCH(QString, heading);
+    const bool headed = !heading.isEmpty();
     for (quint32 seed = 1; seed <= 3; ++seed) {
-        const CHerd herd = RepeatedKeyHerd(seed, headed);
+        const CHerd herd = RepeatedKeyHerd(seed, heading);
         CBioReg reg{BioTestDefaultFieldsSettings()};
         const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
         QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));

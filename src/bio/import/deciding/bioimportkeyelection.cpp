@@ -242,9 +242,10 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         candidates.append(names.front());
     candidates += rowNumbers;
     // A column that repeats some of its values is never the key for want of
-    // another, only where the parents' values show it is.
+    // another, only where the parents' values show it is: those the headings
+    // name, or where they name none, the columns that point at it.
     const qsizetype firstCandidate = candidates.value(0, -1);
-    if (!given.m_Parents.isEmpty())
+    if (!given.m_Parents.isEmpty() || !given.m_ParentsNamed)
         candidates += given.m_Repeating;
     m_Candidates = candidates;
     if (candidates.isEmpty())
@@ -259,12 +260,19 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         const CBioImportColumnFacts &facts = m_Facts.at(c);
         return facts.m_Values == m_Evidence.RowCount() && (facts.m_Capped || facts.m_Distinct == facts.m_Values);
     };
-    // Where headings name the parents (by their IDs or names) or the key,
-    // no other column is taken for a parent's.
+    // Where headings name the parents (by their IDs or names), no other
+    // column is taken for a parent's. Where they name only the key, the
+    // columns that point at another may still prove that one the key: a
+    // trial's plots under "ID", the plants the parents name repeated.
     const TParentColumns &byHeadings = given.m_Parents;
-    const TParentColumns parents = byHeadings.isEmpty() && !given.m_ParentsNamed && ids.isEmpty()
-                                       ? ColumnsPointingAt(given)
-                                       : byHeadings;
+    const TParentColumns parents =
+        byHeadings.isEmpty() && !given.m_ParentsNamed ? ColumnsPointingAt(given) : byHeadings;
+    // A parent's own column repeats its values as such a key would: it is none.
+    for (const auto &[column, field] : parents) {
+        if (byHeadings.isEmpty() && given.m_Repeating.contains(column))
+            candidates.removeOne(column);
+    }
+    m_Candidates = candidates;
     // Parents that all lie outside the file still show how they are written:
     // each with a digit, as numbers and tags are, and names are not.
     const bool namesTellRowsApart = !names.isEmpty() && tellsRowsApart(names.front())
