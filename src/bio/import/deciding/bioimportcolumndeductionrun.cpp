@@ -6,6 +6,8 @@
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -373,7 +375,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
     for (qsizetype c = 0; c < m_Decided.size(); ++c) {
         if (!unknown(c))
             continue;
-        if (!parentsNamed && DecideParentByLinks(c))
+        if (DecideParentByLinks(c, parentsNamed))
             continue;
         GuessByKind(c);
     }
@@ -395,24 +397,48 @@ bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
     return false;
 }
 
-bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c)
+bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideHeadings)
 {
+    const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
+    const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+    if (!sireFree && !damFree)
+        return false;
     const std::optional<SLinkedRole> role = LinkedRole(c);
     if (!role)
         return false;
     const bool byId = role->m_Key == IndexOf(BioImportFieldId);
     const qint32 sireField = byId ? BioImportFieldSireId : BioImportFieldSireName;
     const qint32 damField = byId ? BioImportFieldDamId : BioImportFieldDamName;
-    const bool sireFree = !Has(BioImportFieldSireId) && !Has(BioImportFieldSireName);
-    const bool damFree = !Has(BioImportFieldDamId) && !Has(BioImportFieldDamName);
+    // Beside a parent the headings name, a pen's or a group's few numbers
+    // may name animals by chance: the column takes the other parent's role
+    // only where its links are more than chance gives, or the animals it
+    // names are of one sex.
+    constexpr qsizetype kFewestSexed = 3;
+    const bool sexed = role->m_Sex != 0 && role->m_Links.m_Males + role->m_Links.m_Females >= kFewestSexed;
+    if (besideHeadings && !role->m_BeyondChance && !sexed)
+        return false;
     QString most;
     qint32 field = 0;
+    bool byPlace = false;
     if (role->m_Sex == 1) {
         most = QStringLiteral(", most of them male");
         field = sireFree ? sireField : 0;
     } else if (role->m_Sex == 2) {
         most = QStringLiteral(", most of them female");
         field = damFree ? damField : 0;
+    } else if (const int told = HeadingSex(c); told != 0) {
+        // The animals' sex is not written, but the heading's own word for
+        // it tells the role ("Male_Parent").
+        most = QStringLiteral(", of no known sex, but its heading says %1")
+                   .arg(told == 1 ? QStringLiteral("male") : QStringLiteral("female"));
+        field = told == 1 ? (sireFree ? sireField : 0) : (damFree ? damField : 0);
+    } else if (sireFree != damFree && !m_RolesByPlace && !NamesTheOtherParents(c, *role)) {
+        // The other parent's column, taken by its heading or its animals'
+        // sex, holds the other animals: this one is the parent it leaves.
+        const qint32 other = sireFree ? std::max(IndexOf(BioImportFieldDamId), IndexOf(BioImportFieldDamName))
+                                      : std::max(IndexOf(BioImportFieldSireId), IndexOf(BioImportFieldSireName));
+        most = QStringLiteral(", of no known sex, other than those the \"%1\" column names").arg(Heading(other));
+        field = sireFree ? sireField : damField;
     } else {
         // No sex tells the sires' column from the dams': the first is
         // taken for the sires', as files write them, and proves no sex. A
@@ -421,23 +447,49 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c)
                 : damFree && !SexedRivalOf(c, *role, 2) ? damField
                                                         : 0;
         most = QStringLiteral(", of no known sex: taken by its place");
-        m_RolesByPlace = true;
+        byPlace = true;
     }
     if (field == 0)
         return false;
     if (const qsizetype chosen = m_LinkedChoice.value(field, -1); chosen >= 0 ? chosen != c : GivesWayTo(c, *role, field))
         return false;
     Set(c, field);
-    if (role->m_Sex == 0)
+    if (byPlace) {
+        m_RolesByPlace = true;
         Unproven(field, c,
                  QStringLiteral("by its place: its values name %1 of the file of no known sex, which does not "
                                 "tell the %2' column from the %3'")
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase),
                           GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                           GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
+    }
     NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
                      .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
     return true;
+}
+
+int CBioImportColumnDeductionRun::HeadingSex(qsizetype c) const
+{
+    static const QRegularExpression kBetweenHeadingWords(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    const CBioSexWords words(m_Cols->m_MaleWords, m_Cols->m_FemaleWords);
+    int readings = 0;
+    for (const QString &word : Label(c).split(kBetweenHeadingWords, Qt::SkipEmptyParts)) {
+        // A single letter ("M", "F") is a sex word only in a sex column's cells.
+        if (word.size() > 1)
+            readings |= words.Readings(word);
+    }
+    return readings == 1 ? 1 : readings == 2 ? 2 : 0;
+}
+
+bool CBioImportColumnDeductionRun::NamesTheOtherParents(qsizetype c, const SLinkedRole &role) const
+{
+    for (const qint32 field :
+         {BioImportFieldSireId, BioImportFieldDamId, BioImportFieldSireName, BioImportFieldDamName}) {
+        const qint32 other = IndexOf(field);
+        if (other >= 0 && m_Evidence->Links(c, other).m_Distinct * 10 > role.m_Links.m_Distinct)
+            return true;
+    }
+    return false;
 }
 
 std::optional<CBioImportColumnDeductionRun::SLinkedRole> CBioImportColumnDeductionRun::LinkedRole(qsizetype c) const
@@ -618,6 +670,8 @@ void CBioImportColumnDeductionRun::ByValues()
                 idColumn = c;
         }
     }
+    if (const qsizetype named = KeyTheParentsName(idColumn); named >= 0)
+        idColumn = named;
     if (idColumn < 0) {
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
@@ -629,16 +683,17 @@ void CBioImportColumnDeductionRun::ByValues()
     Set(idColumn, BioImportFieldId);
     QList<qsizetype> candidates;
     for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-        if (m_Facts.at(c).LooksLikeIds())
+        if (m_Facts.at(c).LooksLikeIds() || c == idColumn)
             candidates.append(c);
     }
     m_Key.TakeByValues(candidates);
     LeaveOutRowNumbers();
     const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
+    TakeTheNamesTheParentsName(candidates);
     // With the whole file, parents are the columns whose values name rows.
     for (qsizetype c = 0; c < m_Facts.size(); ++c) {
         if (!m_Decided.at(c))
-            DecideParentByLinks(c);
+            DecideParentByLinks(c, false);
     }
     ProveSexByRoles();
     // The sample rows alone cannot show which columns name other rows: there
@@ -672,6 +727,65 @@ void CBioImportColumnDeductionRun::ByValues()
     for (qsizetype c = 0; c < m_Facts.size(); ++c) {
         if (Label(c).isEmpty() && Col(c).m_Field != BioImportFieldUser && Col(c).m_Field != BioImportFieldIgnore)
             Col(c).m_Label = ValueModeLabel(Col(c).m_Field);
+    }
+}
+
+qsizetype CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const
+{
+    if (!m_WholeFile)
+        return -1;
+    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    // Another column's links count only beyond chance: where a misread
+    // separator cuts dates in two, the days name the months by chance.
+    const auto linked = [&](qsizetype key, bool beyondChance) {
+        qsizetype hits = 0;
+        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+            if (c == key || m_Decided.at(c))
+                continue;
+            const std::optional<SLinkedRole> role = roles.Of(c, {qint32(key)});
+            if (role && (role->m_BeyondChance || !beyondChance))
+                hits += role->m_Links.m_Hits;
+        }
+        return hits;
+    };
+    // The first column's links are those the parents' columns are read by
+    // anyway; others are weighed only where it has none, which spares a
+    // large file the links of every pair of columns.
+    qsizetype best = -1;
+    qsizetype most = first >= 0 ? linked(first, false) : 0;
+    const bool weigh = most == 0;
+    for (qsizetype c = 0; c < m_Facts.size() && weigh; ++c) {
+        const bool keyLike = m_Facts.at(c).LooksLikeIds() || RepeatsInEveryRow(c);
+        if (c == first || m_Decided.at(c) || IsRowNumbers(c) || !keyLike)
+            continue;
+        if (const qsizetype hits = linked(c, true); hits > most) {
+            best = c;
+            most = hits;
+        }
+    }
+    return best;
+}
+
+void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizetype> &candidates)
+{
+    if (!m_WholeFile || Has(BioImportFieldName))
+        return;
+    const qint32 key = IndexOf(BioImportFieldId);
+    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    for (const qsizetype names : candidates) {
+        if (m_Decided.at(names) || IsRowNumbers(names) || !m_Facts.at(names).Has(CEvidence::KindText))
+            continue;
+        for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+            if (c == names || m_Decided.at(c))
+                continue;
+            const std::optional<SLinkedRole> role = roles.Of(c, {qint32(names)});
+            if (!role || role->m_Links.m_Hits <= m_Evidence->Links(c, key).m_Hits)
+                continue;
+            Set(names, BioImportFieldName);
+            NoteGuessed(names, QStringLiteral("the \"%1\" column names %2 of the file by it")
+                                   .arg(Heading(c), GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase)));
+            return;
+        }
     }
 }
 

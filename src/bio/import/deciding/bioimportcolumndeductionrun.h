@@ -136,12 +136,20 @@ private:
     // A column whose values are the IDs (or names) of other rows of the file,
     // rows nearly all of one sex, is a parent's column: the sire's where the
     // animals it names are mostly male, the dam's where mostly female.
-    bool DecideParentByLinks(qsizetype c);
+    // besideHeadings: headings name a parent, and the column may take only
+    // the role they leave.
+    bool DecideParentByLinks(qsizetype c, bool besideHeadings);
+    // The sex the heading's words give the animals of its column ("Male_Parent",
+    // "Mare"): 1 male, 2 female, 0 for none or both.
+    int HeadingSex(qsizetype c) const;
 
     using SLinkedRole = CBioImportParentRole::SRole;
     std::optional<SLinkedRole> LinkedRole(qsizetype c) const;
     // Whether another open column names the same key's animals, of the sex.
     bool SexedRivalOf(qsizetype c, const SLinkedRole &role, int sex) const;
+    // Whether the column names many of the animals a parent's column taken
+    // already names: then it is not the other parent's.
+    bool NamesTheOtherParents(qsizetype c, const SLinkedRole &role) const;
     // Whether another column of a heading the table does not know reads as the
     // same parent and contradicts less: a pen's or a litter's few numbers that
     // happen to name animals of one sex give way to the parent's own column,
@@ -180,6 +188,16 @@ private:
     // and none empty, is the ID, else a column taken by its place and said so;
     // the other columns follow from their values.
     void ByValues();
+
+    // Where no heading is known and no column's values name the first column
+    // of unique values as parents name animals, the column they name most: a
+    // list that gives an animal on several lines repeats its key, which is the
+    // key all the same. -1 where none does.
+    qsizetype KeyTheParentsName(qsizetype first) const;
+    // Where no heading is known, the parents may name the animals by a
+    // column of unique texts other than the key (their names): that column is
+    // the name, so that the parents' columns are read by it.
+    void TakeTheNamesTheParentsName(const QList<qsizetype> &candidates);
 
     static QString ValueModeLabel(qint32 field);
 

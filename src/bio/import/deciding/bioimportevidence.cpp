@@ -64,6 +64,23 @@ bool ImportValueIsNumber(QStringView value, qsizetype number)
     return ok && value.front() != u'+' && read == number;
 }
 
+// Widens the column's range of whole numbers by a distinct value written in
+// plain digits; signed numbers and those too long to read leave it as it is.
+void EvidenceKeepWholeRange(CBioImportEvidence::SColumn &column, QStringView value)
+{
+    constexpr qsizetype kMostDigits = 18;
+    if (value.size() > kMostDigits
+        || !std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return;
+    qint64 number = 0;
+    for (const QChar digit : value)
+        number = number * 10 + (digit.unicode() - u'0');
+    const bool first = column.m_MostWhole < column.m_LeastWhole;
+    column.m_LeastWhole = first ? number : std::min(column.m_LeastWhole, number);
+    column.m_MostWhole = first ? number : std::max(column.m_MostWhole, number);
+    ++column.m_DistinctWhole;
+}
+
 // The texts of a record's fields.
 QStringList ImportFieldTexts(const QList<QStringView> &fields)
 {
@@ -369,6 +386,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
         } else if (distinct->m_Count == 1) {
             distinct->m_FirstRow = row;
             distinct->m_Integer = kind == KindInteger;
+            if (kind == KindInteger)
+                EvidenceKeepWholeRange(column, value);
             distinct->m_NoParent = noParentWord;
             distinct->m_Missing = kind == KindMissing;
         }
@@ -405,6 +424,32 @@ bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFo
 {
     return m_Gathered && m_Encoding == encoding && m_Format == format && m_MaleWords == maleWords
            && m_FemaleWords == femaleWords;
+}
+
+double CBioImportEvidence::ChanceHits(qsizetype column, qsizetype keyColumn) const
+{
+    const SColumn *values = Column(column);
+    const SColumn *keys = Column(keyColumn);
+    if (!values || !keys || values->m_MostWhole < values->m_LeastWhole || keys->m_MostWhole < keys->m_LeastWhole)
+        return 0;
+    const SLinks links = Links(column, keyColumn);
+    const double span = double(values->m_MostWhole - values->m_LeastWhole) + 1;
+    const double keySpan = double(keys->m_MostWhole - keys->m_LeastWhole) + 1;
+    const double overlap = double(std::min(values->m_MostWhole, keys->m_MostWhole))
+                           - double(std::max(values->m_LeastWhole, keys->m_LeastWhole)) + 1;
+    if (overlap <= 0)
+        return 0;
+    // Capped keys kept fewer distinct values than they hold: as dense as the whole file, at most.
+    const double density = std::min(1.0, double(keys->m_Capped ? keys->m_Values : keys->m_DistinctWhole) / keySpan);
+    return double(links.m_Cells - links.m_NotWhole) * std::min(1.0, overlap / span) * density;
+}
+
+bool CBioImportEvidence::LinksBeyondChance(qsizetype column, qsizetype keyColumn) const
+{
+    constexpr qsizetype kFewestNamed = 3;
+    constexpr double kTimesChance = 4;
+    const SLinks links = Links(column, keyColumn);
+    return links.m_Distinct >= kFewestNamed && double(links.m_Hits) >= kTimesChance * ChanceHits(column, keyColumn) + 1;
 }
 
 const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) const

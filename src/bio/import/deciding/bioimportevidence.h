@@ -77,6 +77,13 @@ public:
         CBioImportDateReading::TShapeCounts m_DateShapes{};
         CBioImportDistinctValues m_Distinct;
         bool m_Capped = false;        // more distinct values than were kept
+        // The least and most of its whole numbers written in plain digits, and
+        // how many of its distinct values those are: how densely they fill the
+        // numbers between, which is how often another column's numbers name
+        // one of them by chance.
+        qint64 m_LeastWhole = 0;
+        qint64 m_MostWhole = -1;
+        qsizetype m_DistinctWhole = 0;
         // Every row so far holds its own index plus the first row's value, 0 or 1:
         // the row numbers R and pandas write in a first column.
         bool m_RowNumbers = false;
@@ -154,6 +161,14 @@ public:
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
+    // The cells of the column that would name a value of the key column by
+    // chance, were its values unrelated to the key's: whole numbers that fall
+    // among the key's as densely as the key's fill their range. Texts name a
+    // key by chance too seldom to count.
+    double ChanceHits(qsizetype column, qsizetype keyColumn) const;
+    // Whether the column's links to the key are more than chance gives: at
+    // least three animals named, and four times the cells chance would name.
+    bool LinksBeyondChance(qsizetype column, qsizetype keyColumn) const;
     // What the rows that the column's values name (by the key column; each such
     // row once, words for no parent left out) hold in a column of few values:
     // what a sire column's animals hold where the file writes their sex. All

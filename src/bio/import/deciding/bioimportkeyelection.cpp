@@ -242,9 +242,10 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         candidates.append(names.front());
     candidates += rowNumbers;
     // A column that repeats some of its values is never the key for want of
-    // another, only where the parents' values show it is.
+    // another, only where the parents' values show it is: those the headings
+    // name, or where they name none, the columns that point at it.
     const qsizetype firstCandidate = candidates.value(0, -1);
-    if (!given.m_Parents.isEmpty())
+    if (!given.m_Parents.isEmpty() || !given.m_ParentsNamed)
         candidates += given.m_Repeating;
     m_Candidates = candidates;
     if (candidates.isEmpty())
@@ -259,12 +260,19 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
         const CBioImportColumnFacts &facts = m_Facts.at(c);
         return facts.m_Values == m_Evidence.RowCount() && (facts.m_Capped || facts.m_Distinct == facts.m_Values);
     };
-    // Where headings name the parents (by their IDs or names) or the key,
-    // no other column is taken for a parent's.
+    // Where headings name the parents (by their IDs or names), no other
+    // column is taken for a parent's. Where they name only the key, the
+    // columns that point at another may still prove that one the key: a
+    // trial's plots under "ID", the plants the parents name repeated.
     const TParentColumns &byHeadings = given.m_Parents;
-    const TParentColumns parents = byHeadings.isEmpty() && !given.m_ParentsNamed && ids.isEmpty()
-                                       ? ColumnsPointingAt(given)
-                                       : byHeadings;
+    const TParentColumns parents =
+        byHeadings.isEmpty() && !given.m_ParentsNamed ? ColumnsPointingAt(given) : byHeadings;
+    // A parent's own column repeats its values as such a key would: it is none.
+    for (const auto &[column, field] : parents) {
+        if (byHeadings.isEmpty() && given.m_Repeating.contains(column))
+            candidates.removeOne(column);
+    }
+    m_Candidates = candidates;
     // Parents that all lie outside the file still show how they are written:
     // each with a digit, as numbers and tags are, and names are not.
     const bool namesTellRowsApart = !names.isEmpty() && tellsRowsApart(names.front())
@@ -340,9 +348,13 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
             bestVotes = otherVotes;
         }
     }
+    // A column of small numbers (days in milk, a pen) that the parents' own
+    // small numbers name by chance is no key beside a key's heading: it links
+    // no more than chance gives, or its repeated values hold other parents.
     if (!ids.isEmpty() && best != ids.front()) {
         const qsizetype byHeading = Votes(parents, ids.front()).m_Hits;
-        if (bestVotes.m_Hits <= byHeading || bestVotes.m_Hits * 2 <= named)
+        if (bestVotes.m_Hits <= byHeading || bestVotes.m_Hits * 2 <= named || !LinksBeyondChance(parents, best)
+            || ConflictingDuplicates(parents, ids.front()) < ConflictingDuplicates(parents, best))
             return ids.front();
     }
     m_Reason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
@@ -354,6 +366,43 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
             m_OnlyOtherwise.append(c);
     }
     return best;
+}
+
+bool CBioImportKeyElection::LinksBeyondChance(const TParentColumns &parents, qsizetype key) const
+{
+    constexpr double kTimesChance = 4;
+    qsizetype hits = 0;
+    double chance = 0;
+    for (const auto &[column, field] : parents) {
+        if (column == key)
+            continue;
+        hits += m_Evidence.Links(column, key).m_Hits;
+        chance += m_Evidence.ChanceHits(column, key);
+    }
+    return double(hits) >= kTimesChance * chance + 1;
+}
+
+// Of the rows looked at, those whose value in the column another row holds
+// too, with other parents: one animal on several lines has the same parents
+// on each, a count that rows share by chance has not.
+qsizetype CBioImportKeyElection::ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const
+{
+    QHash<QString, qsizetype> first;
+    qsizetype conflicts = 0;
+    for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+        const QString value = m_Rows.at(row).value(key).trimmed();
+        if (value.isEmpty())
+            continue;
+        const auto met = first.constFind(value);
+        if (met == first.cend()) {
+            first.insert(value, row);
+            continue;
+        }
+        conflicts += std::any_of(parents.cbegin(), parents.cend(), [&](const auto &parent) {
+            return m_Rows.at(row).value(parent.first).trimmed() != m_Rows.at(*met).value(parent.first).trimmed();
+        });
+    }
+    return conflicts;
 }
 
 // The column of unique values whose heading every parent's heading holds

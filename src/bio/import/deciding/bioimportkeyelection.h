@@ -85,6 +85,10 @@ private:
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
     bool ParentsAllHoldDigits(const TParentColumns &parents) const;
+    // Whether the parents name more of the key's values than chance would.
+    bool LinksBeyondChance(const TParentColumns &parents, qsizetype key) const;
+    // Rows looked at that repeat another's value of the key with other parents.
+    qsizetype ConflictingDuplicates(const TParentColumns &parents, qsizetype key) const;
     qsizetype NamedByParentHeadings(const SCandidates &given) const;
     TParentColumns ColumnsPointingAt(const SCandidates &candidates) const;
     // Parent cells that name a candidate's values written otherwise than it, and the values they name.

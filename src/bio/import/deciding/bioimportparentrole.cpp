@@ -19,8 +19,12 @@ std::optional<CBioImportParentRole::SRole> CBioImportParentRole::Of(qsizetype c,
             continue;
         const CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
         // A lone value among words for a missing value proves nothing: a count
-        // or a measure holds them as often.
-        if (links.m_Hits == 0 || links.m_Hits * 2 <= links.m_Cells || (links.m_Hits == 1 && links.m_Missing > 0))
+        // or a measure holds them as often. Where most cells name parents
+        // outside the file (a stud book's founders), the links count only
+        // where chance would not make them.
+        const bool beyondChance = m_Evidence.LinksBeyondChance(c, key);
+        if (links.m_Hits == 0 || (links.m_Hits * 2 <= links.m_Cells && !beyondChance)
+            || (links.m_Hits == 1 && links.m_Missing > 0))
             continue;
         // Values that name the row they stand in are a copy of the key ("Reg
         // no" beside "ID"), and ones naming males and females alike are counts
@@ -29,7 +33,7 @@ std::optional<CBioImportParentRole::SRole> CBioImportParentRole::Of(qsizetype c,
         if (links.m_OwnRows * 2 > links.m_Distinct || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
             continue;
         const int sex = links.m_Males > links.m_Females ? 1 : links.m_Females > links.m_Males ? 2 : 0;
-        return SRole{key, links, sex, Loops({c}, key, false)};
+        return SRole{key, links, sex, Loops({c}, key, false), beyondChance};
     }
     return std::nullopt;
 }

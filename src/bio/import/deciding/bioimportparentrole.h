@@ -24,6 +24,9 @@ public:
         // ancestor through others (a litter's number naming the animal whose
         // litter number names this one).
         qsizetype m_Loops = 0;
+        // The column names more animals than chance would: parents outside the
+        // file may be most of its cells, and the links it makes still prove it.
+        bool m_BeyondChance = false;
         // What the register would contradict: animals their own parent or
         // ancestor, animals of the other sex. A parent outside the file is none:
         // founders' parents have no line.
