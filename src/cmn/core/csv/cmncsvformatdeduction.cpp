@@ -1,6 +1,7 @@
 #include "cmncsvformatdeduction.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvheadingline.h"
 #include "cmncsvparser.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
@@ -221,6 +222,13 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
         const qsizetype values = records.at(index).m_Values;
         return values <= 1 || (values == 2 && tableFields >= 4);
     };
+    // A word of a line that is a value of the rows below it.
+    const auto valueBelow = [&](const QStringList &cells, qsizetype index) {
+        QList<QStringList> below;
+        for (qsizetype row = index + 1; row < records.size() && row <= index + kRowsBelowHeading; ++row)
+            below.append(records.at(row).m_Fields);
+        return CCmnCsvHeadingLine::ValueBelow(cells, below) >= 0;
+    };
     const auto isHeading = [&](qsizetype index) {
         if (byWords(index))
             return true;
@@ -270,6 +278,24 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
                 table = below;
                 break;
             }
+        }
+    }
+    // Group rows over the heading are titles: the heading is the lowest line
+    // that heads the rows with every line from the table's first over it.
+    if (isHeading(table)) {
+        const qsizetype top = table;
+        for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;
+             ++below) {
+            // A group's words are no values of the rows, as a founder's name
+            // and sex over blanks are.
+            const QStringList &heading = records.at(below).m_Fields;
+            if (std::all_of(records.cbegin() + top, records.cbegin() + below,
+                            [&](const STableStartRecord &group) {
+                                return CCmnCsvHeadingLine::GroupsColumns(group.m_Fields, heading)
+                                       && !valueBelow(group.m_Fields, below);
+                            })
+                && isHeading(below))
+                table = below;
         }
     }
     // Blank and comment lines above the table need no title's line.
