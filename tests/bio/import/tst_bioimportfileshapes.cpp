@@ -13,6 +13,7 @@
 #include "testsettingsscope.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -182,6 +183,12 @@ private slots:
     void cleanup();
     void readsTheHeadingBelowGroupRows_data();
     void readsTheHeadingBelowGroupRows();
+    void tellsAHeadingFromAFirstRow_data();
+    void tellsAHeadingFromAFirstRow();
+    void readsAFirstRowOfNamesAsAnAnimal_data();
+    void readsAFirstRowOfNamesAsAnAnimal();
+    void takesTheNameColumnByItsValues_data();
+    void takesTheNameColumnByItsValues();
 
 private:
     CTestSettingsScope m_Settings;
@@ -274,6 +281,153 @@ void TestBioImportFileShapes::readsTheHeadingBelowGroupRows()
         QVERIFY2(run.m_Messages.contains(title), qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
     }
     QVERIFY2(run.m_Messages.filter(QStringLiteral("second reading")).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+const QString kFileShapesUnprovenHeading = QStringLiteral("The file does not prove that the table's first line");
+
+void TestBioImportFileShapes::tellsAHeadingFromAFirstRow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("heading");
+    // The summary's account of the file's lines.
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("unproven");
+
+    QTest::newRow("a first row whose name a parent's cell names")
+        << QByteArray("Rex,Thor,Sif\nMax,Rex,Bella\nBella,Loki,Hel\nOdin,Max,Bella\n") << false
+        << QStringLiteral("4 lines: 4 animals.") << false;
+    QTest::newRow("a first row whose name a dam's cell names, in another script")
+        << QByteArray("Ждана,Гром,Вьюга\nБуран,Тайфун,Ждана\nЗвезда,Ураган,Ждана\n") << false
+        << QStringLiteral("3 lines: 3 animals.") << false;
+    QTest::newRow("words nothing below tells from a row")
+        << QByteArray("Rex,black,Smith\nBella,brown,Jones\nMax,white,Brown\n") << true
+        << QStringLiteral("3 lines: 2 animals, 1 heading.") << true;
+    QTest::newRow("words no list knows over numbers")
+        << QByteArray("Kuzo,Bipa,Lorf\nRex,2001,x\nBella,2002,y\n") << true
+        << QStringLiteral("3 lines: 2 animals, 1 heading.") << false;
+    QTest::newRow("headings the table knows over words")
+        << QByteArray("Name,Sire,Dam\nRex,Thor,Sif\nMax,Rex,Bella\n") << true
+        << QStringLiteral("3 lines: 2 animals, 1 heading.") << false;
+}
+
+// A first line of words heads the table where the rows below prove it or its
+// words are headings the table knows; where one of them is a value below, as a
+// name a parent's cell names, it is a row; where nothing tells, it is taken for
+// the headings and that is said before all else.
+void TestBioImportFileShapes::tellsAHeadingFromAFirstRow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, heading);
+    QFETCH(QString, lines);
+    QFETCH(bool, unproven);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Format.HeaderFlag(), heading);
+    QCOMPARE(run.m_Messages.filter(QRegularExpression(QStringLiteral("^\\d+ lines: "))), QStringList{lines});
+    QCOMPARE(run.m_Messages.value(0).startsWith(kFileShapesUnprovenHeading), unproven);
+    QCOMPARE(run.m_Messages.filter(kFileShapesUnprovenHeading).size(), unproven ? 1 : 0);
+}
+
+void TestBioImportFileShapes::readsAFirstRowOfNamesAsAnAnimal_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// A file without headings whose first row holds words alone, names in any
+// script and no number: the first animal is a parent of a later one, which
+// proves its line a row. Every line is an animal, with its parents.
+void TestBioImportFileShapes::readsAFirstRowOfNamesAsAnAnimal()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const int count = 5 + random.bounded(20);
+    QStringList names;
+    QList<int> sexes;
+    for (int n = 0; n < count; ++n) {
+        names.append(FileShapesWord(random, &taken));
+        sexes.append(n < 2 ? n + 1 : 1 + random.bounded(2));
+    }
+    // Parents outside the file for the first two, each its own, so that no
+    // cell of the first row is empty and none is a value of its column below.
+    QStringList outside;
+    QStringList expected;
+    for (int i = 0; i < 4; ++i) {
+        outside.append(FileShapesWord(random, &taken));
+        expected.append(QStringLiteral("%1/%2//").arg(outside.last()).arg(i % 2 + 1));
+    }
+    const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
+    QStringList lines;
+    for (int n = 0; n < count; ++n) {
+        QList<int> sires;
+        QList<int> dams;
+        for (int m = 0; m < n; ++m)
+            (sexes.at(m) == 1 ? sires : dams).append(m);
+        // The first animal is the sire or dam of the third.
+        const int sire = n < 2 ? -1 : n == 2 && sexes.at(0) == 1 ? 0 : sires.at(random.bounded(sires.size()));
+        const int dam = n < 2 ? -1 : dams.at(random.bounded(dams.size()));
+        const QString sireName = sire < 0 ? outside.at(2 * n) : names.at(sire);
+        const QString damName = dam < 0 ? outside.at(2 * n + 1) : names.at(dam);
+        lines.append(QStringList{names.at(n), sireName, damName}.join(separator));
+        expected.append(QStringLiteral("%1/%2/%3/%4").arg(names.at(n)).arg(sexes.at(n)).arg(sireName, damName));
+    }
+    expected.sort();
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(!run.m_Format.HeaderFlag(), qPrintable(QString::fromUtf8(bytes)));
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        const auto name = [&reg](int parent) { return parent > 0 ? reg.GetBioRecord(parent)->m_Name : QString(); };
+        animals.append(QStringLiteral("%1/%2/%3/%4").arg(record->m_Name).arg(record->m_Sex)
+                           .arg(name(record->m_Sire), name(record->m_Dam)));
+    }
+    animals.sort();
+    // Without a sex column, the sexes of animals that are nobody's parent the
+    // file leaves open: names and parents are compared.
+    for (QString &animal : animals)
+        animal = animal.section(u'/', 0, 0) + u'/' + animal.section(u'/', 2);
+    for (QString &animal : expected)
+        animal = animal.section(u'/', 0, 0) + u'/' + animal.section(u'/', 2);
+    QCOMPARE(animals, expected);
+}
+
+void TestBioImportFileShapes::takesTheNameColumnByItsValues_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Names under a heading no list knows, in any script, beside numeric IDs: the
+// column is the names' by its values, which the report says, and every animal
+// has its name.
+void TestBioImportFileShapes::takesTheNameColumnByItsValues()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const QString nameHeading = FileShapesWord(random, &taken);
+    const SFileShapesHerd herd = FileShapesHerd(random, &taken, nameHeading, false);
+    const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
+    QStringList lines{herd.m_Headings.join(separator)};
+    for (const QStringList &row : herd.m_Rows)
+        lines.append(row.join(separator));
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    const QString note = QStringLiteral("The \"%1\" column was taken as Name: by its values").arg(nameHeading);
+    QVERIFY2(!run.m_Messages.filter(note).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportFileShapes)

@@ -229,11 +229,15 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
             below.append(records.at(row).m_Fields);
         return CCmnCsvHeadingLine::ValueBelow(cells, below) >= 0;
     };
+    // Words alone make no heading where one of them is a value below, as a
+    // row's name is that a parent's cell names.
+    const auto namesBelow = [&](qsizetype index) { return valueBelow(records.at(index).m_Fields, index); };
     const auto isHeading = [&](qsizetype index) {
         if (byWords(index))
             return true;
         const SHeadingProof proof = ProveHeading(records, index, tableFields);
-        return proof.m_LikeRows == 0 && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
+        return proof.m_LikeRows == 0
+               && (proof.m_TextOverNumbers > 0 || (LettersMakeHeading(records.at(index).m_Fields) && !namesBelow(index)));
     };
     // A heading by its words may stand below notes of a value or two, fewer
     // than the table's columns.

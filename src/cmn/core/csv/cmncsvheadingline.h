@@ -53,8 +53,10 @@ public:
     // words are no values of its table, a row's may be.
     static qsizetype ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow);
 
-private:
+    // What the rows below make of the line's cells: a heading, a row, or neither.
     SFinding Judge(qint64 line, const QStringList &cells, const QList<QStringList> &rowsBelow) const;
+
+private:
 
     CCmnCsvFormat m_Format;
     qsizetype m_TableFields;
