@@ -83,8 +83,9 @@ struct SFileShapesHerd
 
 // nameHeading: the name column's heading, "Name" where empty. uniqueOwn: each
 // row's own values made up anew, else drawn from three words a column repeats.
+// parentsByName: the parents' cells name them, else give their IDs.
 SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, const QString &nameHeading = QString(),
-                               bool uniqueOwn = true)
+                               bool uniqueOwn = true, bool parentsByName = false)
 {
     SFileShapesHerd herd;
     const int own = 1 + random.bounded(3);
@@ -122,10 +123,12 @@ SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, c
     for (int n = 0; n < count; ++n) {
         const int sire = parentOf(n, 1);
         const int dam = parentOf(n, 2);
-        const QDate born = QDate(1990, 1, 1).addDays(random.bounded(12000));
+        // Parents born before their offspring, as the register expects.
+        const QDate born = QDate(1990, 1, 1).addDays(n * 400 + random.bounded(200));
         QStringList cells{QString::number(101 + n), names.at(n), sexes.at(n) == 1 ? QStringLiteral("M") : QStringLiteral("F"),
-                          sire < 0 ? QString() : QString::number(101 + sire),
-                          dam < 0 ? QString() : QString::number(101 + dam), born.toString(Qt::ISODate)};
+                          sire < 0 ? QString() : parentsByName ? names.at(sire) : QString::number(101 + sire),
+                          dam < 0 ? QString() : parentsByName ? names.at(dam) : QString::number(101 + dam),
+                          born.toString(Qt::ISODate)};
         CCmnDate day;
         day.SetGregorianYmd(born.day(), born.month(), born.year());
         QString animal = QStringLiteral("%1/%2/%3/%4/%5").arg(names.at(n)).arg(sexes.at(n))
@@ -187,6 +190,8 @@ private slots:
     void tellsAHeadingFromAFirstRow();
     void readsAFirstRowOfNamesAsAnAnimal_data();
     void readsAFirstRowOfNamesAsAnAnimal();
+    void takesANameColumnByItsValuesWhereItIsOne_data();
+    void takesANameColumnByItsValuesWhereItIsOne();
     void takesTheNameColumnByItsValues_data();
     void takesTheNameColumnByItsValues();
 
@@ -399,6 +404,59 @@ void TestBioImportFileShapes::readsAFirstRowOfNamesAsAnAnimal()
     QCOMPARE(animals, expected);
 }
 
+void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // "name/sire/dam" by animal, sorted.
+    QTest::addColumn<QString>("animals");
+    // The column taken as the names by its values; empty for none.
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("beside numeric IDs, parents by ID")
+        << QByteArray("ID,Кличка,Отец,Мать\n101,Буран,,\n102,Вьюга,,\n103,Гром,101,102\n104,Ждана,101,102\n"
+                      "105,Звезда,103,104\n")
+        << QStringLiteral("Буран// Вьюга// Гром/Буран/Вьюга Ждана/Буран/Вьюга Звезда/Гром/Ждана")
+        << QStringLiteral("Кличка");
+    QTest::newRow("beside numeric IDs, parents by name under headings no list knows")
+        << QByteArray("ID,Кличка,Отец,Мать\n101,Буран,,\n102,Вьюга,,\n103,Гром,Буран,Вьюга\n"
+                      "104,Ждана,Буран,Вьюга\n105,Звезда,Гром,Ждана\n")
+        << QStringLiteral("Буран// Вьюга// Гром/Буран/Вьюга Ждана/Буран/Вьюга Звезда/Гром/Ждана")
+        << QStringLiteral("Кличка");
+    QTest::newRow("two columns of different texts leave it open")
+        << QByteArray("ID,Кличка,Хозяин\n1,Буран,Иванов\n2,Вьюга,Петров\n3,Гром,Сидоров\n")
+        << QStringLiteral("1// 2// 3//") << QString();
+    QTest::newRow("codes with digits are no names")
+        << QByteArray("ID,Pen\n1,A1\n2,B7\n3,C3\n") << QStringLiteral("1// 2// 3//") << QString();
+    QTest::newRow("texts beside a key of texts")
+        << QByteArray("ID,Кличка\nA1,Буран\nB2,Вьюга\nC3,Гром\n") << QStringLiteral("A1// B2// C3//") << QString();
+}
+
+// The one column of texts each different beside a key of numbers is the
+// names', whatever its heading, and the parents' names link to it; where two
+// columns could be, or the texts are codes or the key is text, none is taken.
+void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, animals);
+    QFETCH(QString, names);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QStringList read;
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        read.append(QStringLiteral("%1/%2/%3").arg(record->m_Name, name(record->m_Sire), name(record->m_Dam)));
+    }
+    read.sort();
+    QCOMPARE(read.join(u' '), animals);
+    const QStringList notes = run.m_Messages.filter(QStringLiteral("column was taken as Name: by its values"));
+    QCOMPARE(notes.size(), names.isEmpty() ? 0 : 1);
+    if (!names.isEmpty())
+        QVERIFY2(notes.first().startsWith(QStringLiteral("The \"%1\" column").arg(names)), qPrintable(notes.first()));
+}
+
 void TestBioImportFileShapes::takesTheNameColumnByItsValues_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -406,16 +464,17 @@ void TestBioImportFileShapes::takesTheNameColumnByItsValues_data()
         QTest::addRow("seed %u", seed) << seed;
 }
 
-// Names under a heading no list knows, in any script, beside numeric IDs: the
-// column is the names' by its values, which the report says, and every animal
-// has its name.
+// Names under a heading no list knows, in any script, beside numeric IDs, the
+// parents by their IDs or their names: the column is the names' by its values,
+// which the report says, and every animal has its name and its parents.
 void TestBioImportFileShapes::takesTheNameColumnByItsValues()
 {
     QFETCH(quint32, seed);
     QRandomGenerator random(seed);
     QSet<QString> taken;
     const QString nameHeading = FileShapesWord(random, &taken);
-    const SFileShapesHerd herd = FileShapesHerd(random, &taken, nameHeading, false);
+    const bool parentsByName = random.bounded(2);
+    const SFileShapesHerd herd = FileShapesHerd(random, &taken, nameHeading, false, parentsByName);
     const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
     QStringList lines{herd.m_Headings.join(separator)};
     for (const QStringList &row : herd.m_Rows)
@@ -426,7 +485,10 @@ void TestBioImportFileShapes::takesTheNameColumnByItsValues()
     const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
     QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
     QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
-    const QString note = QStringLiteral("The \"%1\" column was taken as Name: by its values").arg(nameHeading);
+    // Parents by name may prove the column the key: then the report says so.
+    const QString note = parentsByName ? QStringLiteral("The \"%1\" column was taken as ").arg(nameHeading)
+                                       : QStringLiteral("The \"%1\" column was taken as Name: by its values")
+                                             .arg(nameHeading);
     QVERIFY2(!run.m_Messages.filter(note).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
 }
 

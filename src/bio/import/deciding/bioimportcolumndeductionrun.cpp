@@ -395,6 +395,11 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
     Set(names, BioImportFieldName);
     NoteGuessed(names, QStringLiteral("by its values, texts each different beside the numbers of the key, as the "
                                       "animals' names are, though its heading is in no list"));
+    // Parents by name link to the names only now.
+    for (qsizetype c = 0; c < m_Decided.size() && !parentsNamed; ++c) {
+        if (unknown(c))
+            DecideParentByLinks(c);
+    }
 }
 
 bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
