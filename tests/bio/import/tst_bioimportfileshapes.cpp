@@ -175,7 +175,8 @@ QStringList FileShapesAnimals(const CBioReg &reg, const QStringList &ownHeadings
 } // namespace
 
 // The shapes of a file's lines the import's automatic steps read: the rows of
-// headings, whether the first line heads the table, and columns aligned by blanks.
+// headings, whether the first line heads the table, and the names' column a
+// heading no list knows stands over.
 class TestBioImportFileShapes : public QObject
 {
     Q_OBJECT
