@@ -7,6 +7,7 @@
 #include "bioimportseparatortrial.h"
 #include "cmnappdescriptor.h"
 #include "cmncsvformatdeduction.h"
+#include "cmncsvheadingline.h"
 #include "cmncsvsamplelines.h"
 #include "cmntextencodingnotes.h"
 #include "cmntextfile.h"
@@ -207,6 +208,41 @@ void CBioImportAutomaticSteps::DeduceColumns(CBioImportCols *cols, const CBioImp
         .Deduce(cols, evidence ? evidence->Headers() : QStringList(),
                 evidence ? evidence->SpreadRows() : QList<QStringList>(), cols->m_DateFormat, evidence,
                 &extras->m_ReadingNotes, &extras->m_Deduction);
+    if (evidence)
+        NoteUnprovenHeading(*evidence, &extras->m_Deduction);
+}
+
+// A line of words the table does not know, over columns of words alone, may be
+// a row as well as the headings: taken for the headings, that is said first.
+void CBioImportAutomaticSteps::NoteUnprovenHeading(const CBioImportEvidence &evidence,
+                                                   CBioImportDeductionFacts *facts) const
+{
+    const QStringList &headings = evidence.Headers();
+    if (headings.isEmpty() || std::any_of(headings.cbegin(), headings.cend(), [this](const QString &heading) {
+            return m_Headings.Meaning(heading).IsKnown();
+        }))
+        return;
+    // As many rows as the census weighs a heading with.
+    constexpr qsizetype kRowsBelow = 50;
+    const QList<QStringList> &rows = evidence.SpreadRows();
+    const CCmnCsvHeadingLine::SFinding finding = CCmnCsvHeadingLine(CCmnCsvFormat(), headings.size())
+                                                     .Judge(1, headings, rows.first(std::min(rows.size(), kRowsBelow)));
+    if (finding.m_HeadingLine != 0 || finding.m_RowLine != 0)
+        return;
+    constexpr qsizetype kShownHeadings = 3;
+    QStringList shown;
+    for (const QString &heading : headings.first(std::min(headings.size(), kShownHeadings)))
+        shown.append(QStringLiteral("\"%1\"").arg(heading));
+    if (headings.size() > kShownHeadings)
+        shown.append(QStringLiteral("..."));
+    CBioImportUnprovenDecision decision;
+    decision.m_Doubt = QStringLiteral("The file does not prove that the table's first line (%1) holds its headings: "
+                                      "none of its words is a heading the program knows, and no column below holds "
+                                      "numbers or dates that a heading's word would stand over. It was taken for the "
+                                      "headings; clear \"Has header line\" on the \"Column Formatting\" page of the "
+                                      "import if it is a row of the table")
+                           .arg(shown.join(QStringLiteral(", ")));
+    facts->m_Unproven.prepend(decision);
 }
 
 CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progress, QStringList &messages,

@@ -19,6 +19,7 @@
 #include <optional>
 
 class CBioImportCols;
+struct CBioImportDeductionFacts;
 class CBioImportEvidence;
 class CBioReg;
 struct CBioTextImportExtras;
@@ -133,6 +134,9 @@ private:
     // gathering.
     [[nodiscard]] CCmnOutcome TryOtherSeparators(const CBioImportEvidence &evidence, const TGather &gather,
                                                  CCmnOutcome read);
+    // The heading line taken where neither its words nor the rows below prove
+    // it, stated among the decisions the file does not prove.
+    void NoteUnprovenHeading(const CBioImportEvidence &evidence, CBioImportDeductionFacts *facts) const;
     // The format of the lines; the quote the whole file's votes decide where given.
     CCmnCsvFormat DeduceFormat(const QStringList &lines, QChar comment, const CCmnCsvQuoteVotes *wholeFile = nullptr,
                                CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar()) const;

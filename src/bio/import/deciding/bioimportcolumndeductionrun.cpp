@@ -379,6 +379,34 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
             continue;
         GuessByKind(c);
     }
+    // Names under a heading no list knows ("Кличка"): beside a key of numbers,
+    // the one column of texts, each different, that most rows fill, few of
+    // them with a digit as tags, pens and codes have. Two such leave it open,
+    // and neither is taken.
+    const qint32 key = IndexOf(BioImportFieldId);
+    if (!m_Evidence || Has(BioImportFieldName) || key < 0 || m_Facts.at(key).Has(CEvidence::KindText))
+        return;
+    qsizetype names = -1;
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        const CBioImportColumnFacts &facts = m_Facts.at(c);
+        const qsizetype filled = facts.m_Values - facts.m_Missing;
+        if (!unknown(c) || !facts.LooksLikeIdsWithGaps() || !facts.Has(CEvidence::KindText) || filled < 2
+            || filled * 2 <= m_Evidence->RowCount() || facts.m_WithDigits * 10 > facts.m_Values)
+            continue;
+        if (names >= 0)
+            return;
+        names = c;
+    }
+    if (names < 0)
+        return;
+    Set(names, BioImportFieldName);
+    NoteGuessed(names, QStringLiteral("by its values, texts each different beside the numbers of the key, as the "
+                                      "animals' names are, though its heading is in no list"));
+    // Parents by name link to the names only now.
+    for (qsizetype c = 0; c < m_Decided.size() && !parentsNamed; ++c) {
+        if (unknown(c))
+            DecideParentByLinks(c, false);
+    }
 }
 
 bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)

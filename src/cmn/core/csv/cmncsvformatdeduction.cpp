@@ -1,6 +1,7 @@
 #include "cmncsvformatdeduction.h"
 
 #include "cmncsvformat.h"
+#include "cmncsvheadingline.h"
 #include "cmncsvparser.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
@@ -230,11 +231,22 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
         const qsizetype values = records.at(index).m_Values;
         return values <= 1 || (values == 2 && tableFields >= 4);
     };
+    // A word of a line that is a value of the rows below it.
+    const auto valueBelow = [&](const QStringList &cells, qsizetype index) {
+        QList<QStringList> below;
+        for (qsizetype row = index + 1; row < records.size() && row <= index + kRowsBelowHeading; ++row)
+            below.append(records.at(row).m_Fields);
+        return CCmnCsvHeadingLine::ValueBelow(cells, below) >= 0;
+    };
+    // Words alone make no heading where one of them is a value below, as a
+    // row's name is that a parent's cell names.
+    const auto namesBelow = [&](qsizetype index) { return valueBelow(records.at(index).m_Fields, index); };
     const auto isHeading = [&](qsizetype index) {
         if (byWords(index))
             return true;
         const SHeadingProof proof = ProveHeading(records, index, tableFields);
-        return proof.m_LikeRows == 0 && (proof.m_TextOverNumbers > 0 || LettersMakeHeading(records.at(index).m_Fields));
+        return proof.m_LikeRows == 0
+               && (proof.m_TextOverNumbers > 0 || (LettersMakeHeading(records.at(index).m_Fields) && !namesBelow(index)));
     };
     // A heading by its words may stand below notes of a value or two, fewer
     // than the table's columns.
@@ -279,6 +291,24 @@ void CCmnCsvFormatDeduction::DeduceTable(CCmnCsvFormat &format, const QStringLis
                 table = below;
                 break;
             }
+        }
+    }
+    // Group rows over the heading are titles: the heading is the lowest line
+    // that heads the rows with every line from the table's first over it.
+    if (isHeading(table)) {
+        const qsizetype top = table;
+        for (qsizetype below = top + 1; below + 1 < records.size() && below - top <= CCmnCsvHeadingLine::kMostGroupRows;
+             ++below) {
+            // A group's words are no values of the rows, as a founder's name
+            // and sex over blanks are.
+            const QStringList &heading = records.at(below).m_Fields;
+            if (std::all_of(records.cbegin() + top, records.cbegin() + below,
+                            [&](const STableStartRecord &group) {
+                                return CCmnCsvHeadingLine::GroupsColumns(group.m_Fields, heading)
+                                       && !valueBelow(group.m_Fields, below);
+                            })
+                && isHeading(below))
+                table = below;
         }
     }
     // Blank and comment lines above the table need no title's line.

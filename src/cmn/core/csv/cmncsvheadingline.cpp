@@ -4,6 +4,8 @@
 #include "cmncsvtableplace.h"
 #include "cmnnumbertext.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -53,12 +55,67 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Find(const QStringList &firstLi
         ++first;
     if (!within(first))
         return SFinding();
-    QList<QStringList> rowsBelow;
-    for (qsizetype i = first + 1; within(i) && rowsBelow.size() < kHeadingLineRowsBelow; ++i) {
-        if (QStringList cells = cellsOf(tableLines.at(i)); cells.size() == m_TableFields)
-            rowsBelow.append(std::move(cells));
+    const auto rowsBelow = [&](qsizetype at) {
+        QList<QStringList> rows;
+        for (qsizetype i = at + 1; within(i) && rows.size() < kHeadingLineRowsBelow; ++i) {
+            if (QStringList cells = cellsOf(tableLines.at(i)); cells.size() == m_TableFields)
+                rows.append(std::move(cells));
+        }
+        return rows;
+    };
+    // Group rows stand over the heading, line after line: the heading is the
+    // lowest line that heads the rows with every line from the first over it,
+    // none of their words a value of the rows.
+    qsizetype heading = first;
+    for (qsizetype below = first + 1; within(below) && below - first <= kMostGroupRows
+                                      && tableLines.at(below) == tableLines.at(below - 1) + 1;
+         ++below) {
+        const QStringList cells = cellsOf(tableLines.at(below));
+        const QList<QStringList> rows = rowsBelow(below);
+        bool grouped = true;
+        for (qsizetype above = first; above < below && grouped; ++above) {
+            const QStringList group = cellsOf(tableLines.at(above));
+            grouped = GroupsColumns(group, cells) && ValueBelow(group, rows) < 0;
+        }
+        if (grouped && Judge(tableLines.at(below), cells, rows).m_HeadingLine != 0)
+            heading = below;
     }
-    return Judge(tableLines.at(first), cellsOf(tableLines.at(first)), rowsBelow);
+    return Judge(tableLines.at(heading), cellsOf(tableLines.at(heading)), rowsBelow(heading));
+}
+
+bool CCmnCsvHeadingLine::GroupsColumns(const QStringList &upper, const QStringList &lower)
+{
+    for (qsizetype column = lower.size(); column < upper.size(); ++column) {
+        if (!CCmnCsvTablePlace::IsBlankField(upper.at(column)))
+            return false;
+    }
+    qsizetype groups = 0;
+    qsizetype headings = 0;
+    bool spans = false;
+    // The word of the run the column before belongs to; none before the first
+    // word, or after a column the heading leaves empty.
+    QString group;
+    for (qsizetype column = 0; column < lower.size(); ++column) {
+        const QString word = upper.value(column).trimmed();
+        const bool blankWord = CCmnCsvTablePlace::IsBlankField(word);
+        if (CCmnCsvTablePlace::IsBlankField(lower.at(column))) {
+            // A word over no heading is no group's.
+            if (!blankWord)
+                return false;
+            group.clear();
+            continue;
+        }
+        ++headings;
+        if (blankWord || word == group) {
+            spans = spans || !group.isEmpty();
+            continue;
+        }
+        if (CmnIsNumberOrDigitDateText(word))
+            return false;
+        group = word;
+        ++groups;
+    }
+    return spans && groups < headings;
 }
 
 CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStringList &cells,
@@ -105,4 +162,23 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
     if (shift > 0 || overFigures)
         return SFinding();
     return finding;
+}
+
+qsizetype CCmnCsvHeadingLine::ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow)
+{
+    QHash<QStringView, qsizetype> words;
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        const QStringView cell = QStringView(cells.at(column)).trimmed();
+        if (!CCmnCsvTablePlace::IsBlankField(cell))
+            words.insert(cell, column);
+    }
+    qsizetype first = -1;
+    for (const QStringList &row : rowsBelow) {
+        for (const QString &value : row) {
+            const auto word = words.constFind(QStringView(value).trimmed());
+            if (word != words.cend() && (first < 0 || *word < first))
+                first = *word;
+        }
+    }
+    return first;
 }

@@ -13,7 +13,9 @@
 // dates. A first line that fails that is a row where its cells over the
 // columns of numbers or dates are numbers or dates too, none a word; where no
 // column is of numbers or dates (a table of words alone), the census cannot
-// tell a heading from a row and says nothing.
+// tell a heading from a row and says nothing. A group row above the heading
+// (words spanning several of its columns, as pandas' MultiIndex and merged
+// cells write them) is no heading: the line below it is.
 class CCmnCsvHeadingLine
 {
 public:
@@ -29,6 +31,9 @@ public:
         qsizetype m_RowColumn = 0;
     };
 
+    // The most group rows a heading is looked for below.
+    static constexpr qsizetype kMostGroupRows = 4;
+
     CCmnCsvHeadingLine(const CCmnCsvFormat &format, qsizetype tableFields);
 
     // firstLines: the file's first physical lines; tableLines: the lines (from
@@ -36,8 +41,22 @@ public:
     // fewer, in order.
     SFinding Find(const QStringList &firstLines, const QList<qint64> &tableLines) const;
 
-private:
+    // Whether `upper`, a line above the heading `lower`, is a group row
+    // over it: no number or date, each word over a run of the heading's
+    // columns, with blanks after it (merged cells) or written again over each
+    // (pandas' MultiIndex), one run at least of two columns or more, and fewer
+    // words than the heading has. Whether `lower` heads the rows is the
+    // caller's to prove.
+    static bool GroupsColumns(const QStringList &upper, const QStringList &lower);
+    // The first of the line's cells that is a value of any column in the rows
+    // below (a name a parent's cell names), from 0; -1 for none. A heading's
+    // words are no values of its table, a row's may be.
+    static qsizetype ValueBelow(const QStringList &cells, const QList<QStringList> &rowsBelow);
+
+    // What the rows below make of the line's cells: a heading, a row, or neither.
     SFinding Judge(qint64 line, const QStringList &cells, const QList<QStringList> &rowsBelow) const;
+
+private:
 
     CCmnCsvFormat m_Format;
     qsizetype m_TableFields;

@@ -513,6 +513,18 @@ void TestCmnCsvFormat::deduce_data()
     QTest::newRow("a total of three values below a table of two columns")
         << fresh << (QStringList{"Name,Sire"} + QStringList(10, "Rex,Max") + QStringList(2, "Total,10,dogs"))
         << QChar(u'#') << "\",0,comma,#,1,1";
+    // Group rows over the heading, words spanning several of its columns, are titles.
+    QTest::newRow("a group row of merged cells over the headings")
+        << fresh << QStringList{"Animal,,,Parents,,Birth", "ID,Name,Sex,Sire,Dam,Year", "1,Rex,M,,,2010",
+                                "2,Bella,F,,,2011", "3,Max,M,1,2,2014"}
+        << QChar(u'#') << "\",0,comma,#,1,1,2";
+    QTest::newRow("two group rows written again over each column, an index before")
+        << fresh << QStringList{",herd,herd,herd,herd,herd", ",animal,animal,parents,parents,birth",
+                                ",id,name,sire,dam,year", "0,1,Rex,,,2010", "1,2,Bella,,,2011", "2,3,Max,1,2,2014"}
+        << QChar(u'#') << "\",0,comma,#,1,1,3";
+    QTest::newRow("a heading of a word written again over a row stays the heading")
+        << fresh << QStringList{"Name,Name,Sex", "Rex,Rexi,M", "Bella,Belle,F", "Max,Maxi,M"} << QChar(u'#')
+        << "\",0,comma,#,1,1";
     QTest::newRow("founders of one value above the rows are no titles")
         << fresh << QStringList{"1,,,", "2,,,", "3,1,2,Rex"} << QChar(u'#') << "\",0,comma,#,0,1";
 }

@@ -442,6 +442,15 @@ void TestCmnCsvLineCensus::tellsAHeadingFromARow_data()
     QTest::newRow("a line one field short over row names")
         << QByteArray("Rex,2001\n1,Bella,2002\n2,Max,2003\n") << qint64(0) << qint64(0);
     QTest::newRow("numbers over words") << QByteArray("1,2\nRex,Bella\nMax,Odin\n") << qint64(0) << qint64(0);
+    // Group rows over the heading: words spanning several of its columns.
+    QTest::newRow("a group row written again over each column, as pandas' MultiIndex")
+        << QByteArray(",animal,animal,parents,parents\n,id,name,sire,dam\n0,1,Rex,,\n1,2,Bella,,\n2,3,Max,1,2\n")
+        << qint64(2) << qint64(0);
+    QTest::newRow("two group rows, merged cells over pandas' words")
+        << QByteArray("Herd,,,\nanimal,animal,parents,parents\nid,name,sire,dam\n1,Rex,,\n2,Bella,,\n3,Max,1,2\n")
+        << qint64(3) << qint64(0);
+    QTest::newRow("a word written again over a row")
+        << QByteArray("Herd,Herd,Herd\nRex,1,2001\nBella,2,2002\nMax,3,2003\n") << qint64(1) << qint64(0);
 }
 
 // The census's three answers on the table's first line: a heading, a row, or

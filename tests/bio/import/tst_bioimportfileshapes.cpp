@@ -1,0 +1,497 @@
+#include "bioimportcols.h"
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "importautomatically.h"
+#include "../reg/bioregtesting.h"
+#include "bioterminology.h"
+#include "cmnappdescriptor.h"
+#include "cmndate.h"
+#include "cmnframework.h"
+#include "cmnreguserfieldset.h"
+#include "cmnregvaluekind.h"
+#include "cmnsystemsettings.h"
+#include "testsettingsscope.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+
+// Letters of scripts a breeder may write in, as ranges of code points: words of
+// them are in no list of the program's.
+struct SFileShapesScript
+{
+    char32_t m_First;
+    char32_t m_Last;
+};
+constexpr SFileShapesScript kFileShapesScripts[] = {
+    {U'a', U'z'},         // Latin
+    {0x0430, 0x044F},     // Cyrillic
+    {0x03B1, 0x03C9},     // Greek
+    {0x0561, 0x0586},     // Armenian
+    {0x10D0, 0x10F0},     // Georgian
+    {0x05D0, 0x05EA},     // Hebrew
+    {0x0915, 0x0939},     // Devanagari
+    {0x3042, 0x3093},     // Hiragana
+    {0xAC00, 0xD7A3},     // Hangul
+    {0x4E00, 0x9FA5},     // Han
+};
+
+// A made-up word of four to eight letters of one script, the first a capital
+// where the script has them; `taken` keeps the words unique, letter case aside.
+QString FileShapesWord(QRandomGenerator &random, QSet<QString> *taken)
+{
+    for (;;) {
+        const SFileShapesScript &script =
+            kFileShapesScripts[random.bounded(int(std::size(kFileShapesScripts)))];
+        QString word;
+        for (int i = 4 + random.bounded(5); i > 0; --i)
+            word += QString::fromUcs4(std::array{char32_t(script.m_First + random.bounded(
+                                                     int(script.m_Last - script.m_First + 1)))}.data(), 1);
+        if (random.bounded(2))
+            word[0] = word.at(0).toUpper();
+        if (!taken->contains(word.toCaseFolded())) {
+            taken->insert(word.toCaseFolded());
+            return word;
+        }
+    }
+}
+
+// The days a date spans, as the register holds them.
+QString FileShapesDays(const CCmnDate &date)
+{
+    return date.IsEmpty() ? QString() : QStringLiteral("%1..%2").arg(date.FirstDay()).arg(date.LastDay());
+}
+
+// A herd made at random from a seed, as a breeder's table: ID, name, sex, sire,
+// dam, birth and columns of the breeder's own under made-up headings, in any
+// order, with what each row's animal must be in the register.
+struct SFileShapesHerd
+{
+    QStringList m_Headings;
+    QList<QStringList> m_Rows;
+    // One text per animal, "name/sex/sire/dam/birth/heading=value ...", sorted.
+    QStringList m_Animals;
+    // The headings of the breeder's own columns.
+    QStringList m_OwnHeadings;
+};
+
+// nameHeading: the name column's heading, "Name" where empty. uniqueOwn: each
+// row's own values made up anew, else drawn from three words a column repeats.
+// parentsByName: the parents' cells name them, else give their IDs.
+SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, const QString &nameHeading = QString(),
+                               bool uniqueOwn = true, bool parentsByName = false)
+{
+    SFileShapesHerd herd;
+    const int own = 1 + random.bounded(3);
+    QStringList headings{QStringLiteral("ID"), nameHeading.isEmpty() ? QStringLiteral("Name") : nameHeading,
+                         QStringLiteral("Sex"), QStringLiteral("Sire"), QStringLiteral("Dam"), QStringLiteral("Born")};
+    QList<QStringList> ownWords(own);
+    for (QStringList &words : ownWords) {
+        for (int i = 0; i < 3; ++i)
+            words.append(FileShapesWord(random, taken));
+    }
+    for (int i = 0; i < own; ++i)
+        headings.append(FileShapesWord(random, taken));
+    herd.m_OwnHeadings = headings.mid(6);
+    QList<int> order(headings.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    for (const int column : order)
+        herd.m_Headings.append(headings.at(column));
+    const int count = 6 + random.bounded(25);
+    QStringList names;
+    QList<int> sexes;
+    for (int n = 0; n < count; ++n) {
+        names.append(FileShapesWord(random, taken));
+        sexes.append(n < 2 ? n + 1 : 1 + random.bounded(2));
+    }
+    const auto parentOf = [&](int n, int sex) {
+        QList<int> candidates;
+        for (int m = 0; m < n; ++m) {
+            if (sexes.at(m) == sex)
+                candidates.append(m);
+        }
+        return n < 2 || candidates.isEmpty() || random.bounded(4) == 0 ? -1
+                                                                      : candidates.at(random.bounded(candidates.size()));
+    };
+    for (int n = 0; n < count; ++n) {
+        const int sire = parentOf(n, 1);
+        const int dam = parentOf(n, 2);
+        // Parents born before their offspring, as the register expects.
+        const QDate born = QDate(1990, 1, 1).addDays(n * 400 + random.bounded(200));
+        QStringList cells{QString::number(101 + n), names.at(n), sexes.at(n) == 1 ? QStringLiteral("M") : QStringLiteral("F"),
+                          sire < 0 ? QString() : parentsByName ? names.at(sire) : QString::number(101 + sire),
+                          dam < 0 ? QString() : parentsByName ? names.at(dam) : QString::number(101 + dam),
+                          born.toString(Qt::ISODate)};
+        CCmnDate day;
+        day.SetGregorianYmd(born.day(), born.month(), born.year());
+        QString animal = QStringLiteral("%1/%2/%3/%4/%5").arg(names.at(n)).arg(sexes.at(n))
+                             .arg(sire < 0 ? QString() : names.at(sire), dam < 0 ? QString() : names.at(dam),
+                                  FileShapesDays(day));
+        for (int i = 0; i < own; ++i) {
+            cells.append(uniqueOwn ? FileShapesWord(random, taken) : ownWords.at(i).at(random.bounded(3)));
+            animal += QStringLiteral("/%1=%2").arg(headings.at(6 + i), cells.last());
+        }
+        QStringList row;
+        for (const int column : order)
+            row.append(cells.at(column));
+        herd.m_Rows.append(row);
+        herd.m_Animals.append(animal);
+    }
+    herd.m_Animals.sort();
+    return herd;
+}
+
+// The register as SFileShapesHerd describes its animals, the fields of those
+// headings after the rest.
+QStringList FileShapesAnimals(const CBioReg &reg, const QStringList &ownHeadings)
+{
+    const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        QString animal = QStringLiteral("%1/%2/%3/%4/%5").arg(record->m_Name).arg(record->m_Sex)
+                             .arg(name(record->m_Sire), name(record->m_Dam),
+                                  FileShapesDays(record->DateOfBirth()));
+        for (const QString &heading : ownHeadings) {
+            const qint32 index = set.FindField(heading, Qt::CaseSensitive);
+            animal += QStringLiteral("/%1=%2").arg(heading, index < 0 ? QStringLiteral("(no field)")
+                                                                    : record->GetValue(set.m_Items.at(index).second.m_Id,
+                                                                                       CmnRegValueText).toString());
+        }
+        animals.append(animal);
+    }
+    animals.sort();
+    return animals;
+}
+
+} // namespace
+
+// The shapes of a file's lines the import's automatic steps read: the rows of
+// headings, whether the first line heads the table, and the names' column a
+// heading no list knows stands over.
+class TestBioImportFileShapes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void readsTheHeadingBelowGroupRows_data();
+    void readsTheHeadingBelowGroupRows();
+    void tellsAHeadingFromAFirstRow_data();
+    void tellsAHeadingFromAFirstRow();
+    void readsAFirstRowOfNamesAsAnAnimal_data();
+    void readsAFirstRowOfNamesAsAnAnimal();
+    void takesANameColumnByItsValuesWhereItIsOne_data();
+    void takesANameColumnByItsValuesWhereItIsOne();
+    void takesTheNameColumnByItsValues_data();
+    void takesTheNameColumnByItsValues();
+
+private:
+    CTestSettingsScope m_Settings;
+};
+
+void TestBioImportFileShapes::initTestCase()
+{
+    CmnInitFramework(CCmnAppDescriptor());
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportFileShapes::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
+}
+
+void TestBioImportFileShapes::init()
+{
+    BioInitTermEditableTable();
+    BioCreateTerminology();
+}
+
+void TestBioImportFileShapes::cleanup()
+{
+    BioDestroyTerminology();
+}
+
+void TestBioImportFileShapes::readsTheHeadingBelowGroupRows_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 60; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Rows of words spanning several columns stand over the heading, as pandas
+// writes its MultiIndex (each word again over each of its columns, an index
+// column before) and spreadsheets their merged cells (blanks after each word):
+// the line right above the rows is the heading, every row an animal, and each
+// group row is named as a title with its words.
+void TestBioImportFileShapes::readsTheHeadingBelowGroupRows()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const bool pandas = random.bounded(2);
+    const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
+    const int levels = 1 + random.bounded(2);
+    QStringList lines;
+    QStringList groupTexts;
+    for (int level = 0; level < levels; ++level) {
+        // Runs of one to three columns, one at least of two or more.
+        QStringList cells;
+        QStringList words;
+        const int first = random.bounded(int(herd.m_Headings.size()) - 1);
+        for (int column = 0; column < herd.m_Headings.size();) {
+            const int span = column == first ? 2 : 1 + random.bounded(3);
+            // A word of the table's headings as often as a made-up one: a group
+            // row of known words is what a heading's words alone would take.
+            const QString word = random.bounded(2) ? FileShapesWord(random, &taken)
+                                                   : QStringList{"ID", "Name", "Sex", "Sire", "Dam", "Born"}.at(random.bounded(6));
+            words.append(word);
+            for (int i = 0; i < span && column < herd.m_Headings.size(); ++i, ++column) {
+                cells.append(i == 0 || pandas ? word : QString());
+                if (pandas && i > 0)
+                    words.append(word);
+            }
+        }
+        lines.append((pandas ? QStringList{QString()} + cells : cells).join(separator));
+        groupTexts.append(words.join(u' '));
+    }
+    lines.append((pandas ? QStringList{QString()} + herd.m_Headings : herd.m_Headings).join(separator));
+    for (qsizetype row = 0; row < herd.m_Rows.size(); ++row)
+        lines.append((pandas ? QStringList{QString::number(row)} + herd.m_Rows.at(row) : herd.m_Rows.at(row))
+                         .join(separator));
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    const QString file = QString::fromUtf8(bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + u'\n' + file));
+    QCOMPARE(run.m_Format.TableLine(), qsizetype(levels + 1));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    for (int level = 0; level < levels; ++level) {
+        const QString title = QStringLiteral("Line %1, \"%2\", stands before the headings on line %3: it was left "
+                                             "out as a title.")
+                                  .arg(level + 1)
+                                  .arg(groupTexts.at(level))
+                                  .arg(levels + 1);
+        QVERIFY2(run.m_Messages.contains(title), qPrintable(run.m_Messages.join(u'\n') + u'\n' + file));
+    }
+    QVERIFY2(run.m_Messages.filter(QStringLiteral("second reading")).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+const QString kFileShapesUnprovenHeading = QStringLiteral("The file does not prove that the table's first line");
+
+void TestBioImportFileShapes::tellsAHeadingFromAFirstRow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("heading");
+    // The summary's account of the file's lines.
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("unproven");
+
+    QTest::newRow("a first row whose name a parent's cell names")
+        << QByteArray("Rex,Thor,Sif\nMax,Rex,Bella\nBella,Loki,Hel\nOdin,Max,Bella\n") << false
+        << QStringLiteral("4 lines: 4 animals.") << false;
+    QTest::newRow("a first row whose name a dam's cell names, in another script")
+        << QByteArray("Ждана,Гром,Вьюга\nБуран,Тайфун,Ждана\nЗвезда,Ураган,Ждана\n") << false
+        << QStringLiteral("3 lines: 3 animals.") << false;
+    QTest::newRow("words nothing below tells from a row")
+        << QByteArray("Rex,black,Smith\nBella,brown,Jones\nMax,white,Brown\n") << true
+        << QStringLiteral("3 lines: 2 animals, 1 heading.") << true;
+    QTest::newRow("words no list knows over numbers")
+        << QByteArray("Kuzo,Bipa,Lorf\nRex,2001,x\nBella,2002,y\n") << true
+        << QStringLiteral("3 lines: 2 animals, 1 heading.") << false;
+    QTest::newRow("headings the table knows over words")
+        << QByteArray("Name,Sire,Dam\nRex,Thor,Sif\nMax,Rex,Bella\n") << true
+        << QStringLiteral("3 lines: 2 animals, 1 heading.") << false;
+}
+
+// A first line of words heads the table where the rows below prove it or its
+// words are headings the table knows; where one of them is a value below, as a
+// name a parent's cell names, it is a row; where nothing tells, it is taken for
+// the headings and that is said before all else.
+void TestBioImportFileShapes::tellsAHeadingFromAFirstRow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, heading);
+    QFETCH(QString, lines);
+    QFETCH(bool, unproven);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Format.HeaderFlag(), heading);
+    QCOMPARE(run.m_Messages.filter(QRegularExpression(QStringLiteral("^\\d+ lines: "))), QStringList{lines});
+    QCOMPARE(run.m_Messages.value(0).startsWith(kFileShapesUnprovenHeading), unproven);
+    QCOMPARE(run.m_Messages.filter(kFileShapesUnprovenHeading).size(), unproven ? 1 : 0);
+}
+
+void TestBioImportFileShapes::readsAFirstRowOfNamesAsAnAnimal_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// A file without headings whose first row holds words alone, names in any
+// script and no number: the first animal is a parent of a later one, which
+// proves its line a row. Every line is an animal, with its parents.
+void TestBioImportFileShapes::readsAFirstRowOfNamesAsAnAnimal()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const int count = 5 + random.bounded(20);
+    QStringList names;
+    QList<int> sexes;
+    for (int n = 0; n < count; ++n) {
+        names.append(FileShapesWord(random, &taken));
+        sexes.append(n < 2 ? n + 1 : 1 + random.bounded(2));
+    }
+    // Parents outside the file for the first two, each its own, so that no
+    // cell of the first row is empty and none is a value of its column below.
+    QStringList outside;
+    QStringList expected;
+    for (int i = 0; i < 4; ++i) {
+        outside.append(FileShapesWord(random, &taken));
+        expected.append(QStringLiteral("%1/%2//").arg(outside.last()).arg(i % 2 + 1));
+    }
+    const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
+    QStringList lines;
+    for (int n = 0; n < count; ++n) {
+        QList<int> sires;
+        QList<int> dams;
+        for (int m = 0; m < n; ++m)
+            (sexes.at(m) == 1 ? sires : dams).append(m);
+        // The first animal is the sire or dam of the third.
+        const int sire = n < 2 ? -1 : n == 2 && sexes.at(0) == 1 ? 0 : sires.at(random.bounded(sires.size()));
+        const int dam = n < 2 ? -1 : dams.at(random.bounded(dams.size()));
+        const QString sireName = sire < 0 ? outside.at(2 * n) : names.at(sire);
+        const QString damName = dam < 0 ? outside.at(2 * n + 1) : names.at(dam);
+        lines.append(QStringList{names.at(n), sireName, damName}.join(separator));
+        expected.append(QStringLiteral("%1/%2/%3/%4").arg(names.at(n)).arg(sexes.at(n)).arg(sireName, damName));
+    }
+    expected.sort();
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QVERIFY2(!run.m_Format.HeaderFlag(), qPrintable(QString::fromUtf8(bytes)));
+    QStringList animals;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        const auto name = [&reg](int parent) { return parent > 0 ? reg.GetBioRecord(parent)->m_Name : QString(); };
+        animals.append(QStringLiteral("%1/%2/%3/%4").arg(record->m_Name).arg(record->m_Sex)
+                           .arg(name(record->m_Sire), name(record->m_Dam)));
+    }
+    animals.sort();
+    // Without a sex column, the sexes of animals that are nobody's parent the
+    // file leaves open: names and parents are compared.
+    for (QString &animal : animals)
+        animal = animal.section(u'/', 0, 0) + u'/' + animal.section(u'/', 2);
+    for (QString &animal : expected)
+        animal = animal.section(u'/', 0, 0) + u'/' + animal.section(u'/', 2);
+    QCOMPARE(animals, expected);
+}
+
+void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // "name/sire/dam" by animal, sorted.
+    QTest::addColumn<QString>("animals");
+    // The column taken as the names by its values; empty for none.
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("beside numeric IDs, parents by ID")
+        << QByteArray("ID,Кличка,Отец,Мать\n101,Буран,,\n102,Вьюга,,\n103,Гром,101,102\n104,Ждана,101,102\n"
+                      "105,Звезда,103,104\n")
+        << QStringLiteral("Буран// Вьюга// Гром/Буран/Вьюга Ждана/Буран/Вьюга Звезда/Гром/Ждана")
+        << QStringLiteral("Кличка");
+    QTest::newRow("beside numeric IDs, parents by name under headings no list knows")
+        << QByteArray("ID,Кличка,Отец,Мать\n101,Буран,,\n102,Вьюга,,\n103,Гром,Буран,Вьюга\n"
+                      "104,Ждана,Буран,Вьюга\n105,Звезда,Гром,Ждана\n")
+        << QStringLiteral("Буран// Вьюга// Гром/Буран/Вьюга Ждана/Буран/Вьюга Звезда/Гром/Ждана")
+        << QStringLiteral("Кличка");
+    QTest::newRow("two columns of different texts leave it open")
+        << QByteArray("ID,Кличка,Хозяин\n1,Буран,Иванов\n2,Вьюга,Петров\n3,Гром,Сидоров\n")
+        << QStringLiteral("1// 2// 3//") << QString();
+    QTest::newRow("codes with digits are no names")
+        << QByteArray("ID,Pen\n1,A1\n2,B7\n3,C3\n") << QStringLiteral("1// 2// 3//") << QString();
+    QTest::newRow("texts beside a key of texts")
+        << QByteArray("ID,Кличка\nA1,Буран\nB2,Вьюга\nC3,Гром\n") << QStringLiteral("A1// B2// C3//") << QString();
+}
+
+// The one column of texts each different beside a key of numbers is the
+// names', whatever its heading, and the parents' names link to it; where two
+// columns could be, or the texts are codes or the key is text, none is taken.
+void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, animals);
+    QFETCH(QString, names);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QStringList read;
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *record = reg.GetBioRecord(id);
+        read.append(QStringLiteral("%1/%2/%3").arg(record->m_Name, name(record->m_Sire), name(record->m_Dam)));
+    }
+    read.sort();
+    QCOMPARE(read.join(u' '), animals);
+    const QStringList notes = run.m_Messages.filter(QStringLiteral("column was taken as Name: by its values"));
+    QCOMPARE(notes.size(), names.isEmpty() ? 0 : 1);
+    if (!names.isEmpty())
+        QVERIFY2(notes.first().startsWith(QStringLiteral("The \"%1\" column").arg(names)), qPrintable(notes.first()));
+}
+
+void TestBioImportFileShapes::takesTheNameColumnByItsValues_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 40; ++seed)
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+// Names under a heading no list knows, in any script, beside numeric IDs, the
+// parents by their IDs or their names: the column is the names' by its values,
+// which the report says, and every animal has its name and its parents.
+void TestBioImportFileShapes::takesTheNameColumnByItsValues()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    const QString nameHeading = FileShapesWord(random, &taken);
+    const bool parentsByName = random.bounded(2);
+    const SFileShapesHerd herd = FileShapesHerd(random, &taken, nameHeading, false, parentsByName);
+    const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
+    QStringList lines{herd.m_Headings.join(separator)};
+    for (const QStringList &row : herd.m_Rows)
+        lines.append(row.join(separator));
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    // Parents by name may prove the column the key: then the report says so.
+    const QString note = parentsByName ? QStringLiteral("The \"%1\" column was taken as ").arg(nameHeading)
+                                       : QStringLiteral("The \"%1\" column was taken as Name: by its values")
+                                             .arg(nameHeading);
+    QVERIFY2(!run.m_Messages.filter(note).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+QTEST_GUILESS_MAIN(TestBioImportFileShapes)
+#include "tst_bioimportfileshapes.moc"
