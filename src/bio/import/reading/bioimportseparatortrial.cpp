@@ -57,12 +57,14 @@ void CBioImportSeparatorTrial::Measure(const CBioImportEvidence &evidence, const
     cols.m_MaleWords = reading.m_MaleWords;
     cols.m_FemaleWords = reading.m_FemaleWords;
     QStringList notes;
+    CBioImportDeductionFacts facts;
     CBioImportColumnDeduction(m_Headings)
-        .Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat, &evidence, &notes);
+        .Deduce(&cols, evidence.Headers(), evidence.SpreadRows(), cols.m_DateFormat, &evidence, &notes, &facts);
     const CBioImportContradictions contradictions(evidence, evidence.SpreadRows(), cols);
     const qsizetype links = contradictions.Links() + SeparatorTrialOtherwiseLinks(evidence.SpreadRows(), cols);
     m_Registers.append(
-        SRegister{reading.m_Format.Separator(), links, contradictions.Unsound(), BioValidateImportCols(cols.m_Cols)});
+        SRegister{reading.m_Format.Separator(), links, contradictions.Unsound(), facts.m_Unproven.size(),
+                  BioValidateImportCols(cols.m_Cols)});
 }
 
 bool CBioImportSeparatorTrial::SRegister::Betters(const SRegister &other) const

@@ -30,11 +30,15 @@ public:
     // The register of the evidence gathered with the reading; the first
     // measured is the lines' own choice.
     void Measure(const CBioImportEvidence &evidence, const CBioImportFileReading &reading);
-    // Whether the register of the first measured links no parent, or holds
-    // contradictions that sound links never do.
+    // Whether the register of the first measured links no parent, holds
+    // contradictions that sound links never do, or rests on a decision the
+    // file does not prove.
     bool FirstInDoubt() const
     {
-        return !m_Registers.isEmpty() && (m_Registers.first().m_Links == 0 || m_Registers.first().m_Unsound > 0);
+        if (m_Registers.isEmpty())
+            return false;
+        const SRegister &first = m_Registers.first();
+        return first.m_Links == 0 || first.m_Unsound > 0 || first.m_Unproven > 0;
     }
     // The separator taken: the first measured, unless another betters it.
     QChar Best() const;
@@ -48,6 +52,9 @@ private:
         QChar m_Separator;
         qsizetype m_Links = 0;
         qsizetype m_Unsound = 0;
+        // Decisions the file did not prove (a parent's column taken by its
+        // place, a key for want of any): links made so may be chance's.
+        qsizetype m_Unproven = 0;
         // Why the import would refuse the columns deduced (no key among them, a
         // field in two); empty where it takes them.
         QString m_Refusal;
