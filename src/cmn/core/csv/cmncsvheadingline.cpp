@@ -10,6 +10,12 @@
 
 namespace {
 
+bool HeadingLineHoldsDigit(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+
 // Rows below the table's first line that its cells are compared with.
 constexpr qsizetype kHeadingLineRowsBelow = 50;
 
@@ -136,12 +142,14 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
         const bool figure = !blank && CmnIsNumberOrDigitDateText(cell);
         qsizetype values = 0;
         qsizetype figures = 0;
+        qsizetype coded = 0;
         for (const QStringList &row : rowsBelow) {
             const QString value = row.value(column + shift).trimmed();
             if (CCmnCsvTablePlace::IsBlankField(value))
                 continue;
             ++values;
             figures += CmnIsNumberOrDigitDateText(value) ? 1 : 0;
+            coded += HeadingLineHoldsDigit(value) ? 1 : 0;
             heading = heading && (blank || value.compare(cell, Qt::CaseInsensitive) != 0);
         }
         const bool figuresBelow = values > 0 && figures * 2 > values;
@@ -152,7 +160,13 @@ CCmnCsvHeadingLine::SFinding CCmnCsvHeadingLine::Judge(qint64 line, const QStrin
             continue;
         }
         heading = heading && !figure;
-        if (figuresBelow && !figure)
+        // Registry numbers and tags ("NO-1234/56") are no figures, but a word
+        // without a digit over a column of them is as plainly a heading; over
+        // one or two, a row's word as well.
+        constexpr qsizetype kFewestCodesBelow = 3;
+        const bool codesBelow =
+            values >= kFewestCodesBelow && coded * 2 > values && !HeadingLineHoldsDigit(cell);
+        if ((figuresBelow && !figure) || codesBelow)
             overFigures = true;
         else if (figuresBelow && finding.m_RowColumn == 0)
             finding = SFinding{0, line, cell, column + 1};
