@@ -468,6 +468,8 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
 
     reg.BeginBulkImport();
     CBioImportReport report;
+    if (!extras.m_EncodingDoubt.isEmpty())
+        report.Unproven(extras.m_EncodingDoubt);
     for (const CBioImportUnprovenDecision &decision : extras.m_Deduction.m_Unproven)
         report.Unproven(decision.m_Doubt);
     for (const QString &note : extras.m_ReadingNotes)

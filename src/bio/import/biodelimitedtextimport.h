@@ -27,6 +27,9 @@ struct CBioTextImportExtras
     // rows are: lines that read differently in another encoding, and the columns'
     // deduction.
     QStringList m_EncodingNotes;
+    // The encoding the program chose where the bytes leave it in doubt, said
+    // before all else; "" where they prove it.
+    QString m_EncodingDoubt;
     QStringList m_ReadingNotes;
     // The separator the program chose for the file, and why, which the summary
     // says with the other choices of the reading; empty where the user chose it.

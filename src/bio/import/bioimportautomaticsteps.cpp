@@ -255,6 +255,7 @@ CCmnOutcome CBioImportAutomaticSteps::Import(CBioReg &reg, CCmnProgress *progres
     m_EncodingRefused = !error.isEmpty();
     if (m_EncodingRefused)
         return CCmnOutcome::FromError(error);
+    extras.m_EncodingDoubt = CmnTextEncodingDoubt(m_WholeFile, encoding, encodingPage, KnownHeading());
     // A separator the program chose is said, with its reason, unless the
     // format page changed it.
     if (!m_ProvenSeparator.isNull() && m_ProvenSeparator == format.Separator())

@@ -38,12 +38,8 @@ void CCmnImportTextEncodingPanel::DeduceEncoding()
     if (!m_WholeFile)
         sample.Feed(m_SampleBytes->constData(), m_SampleBytes->size());
     const CCmnUtf8Scanner &scan = m_WholeFile ? *m_WholeFile : sample;
-    QString doubt;
-    if (!CmnReadsAsUtf8(scan)) {
-        const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(scan, m_KnownWord);
-        if (detection.CodecName() == deduced.m_CodecName)
-            doubt = detection.Doubt();
-    }
+    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(scan, deduced.m_CodecName, m_KnownWord);
+    const QString doubt = detection ? detection->Doubt() : QString();
     if (!ExplanationLabel())
         return;
     ExplanationLabel()->setText(

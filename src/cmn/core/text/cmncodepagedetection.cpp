@@ -1,5 +1,6 @@
 #include "cmncodepagedetection.h"
 
+#include "cmntextencoding.h"
 #include "cmnutf8scanner.h"
 
 #include <QHash>
@@ -7,6 +8,8 @@
 #include <QStringList>
 #include <QTextCodec>
 
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 #include <unicode/ucsdet.h>
 
 #include <algorithm>
@@ -35,6 +38,30 @@ constexpr SCodePageCandidate kCodePageCandidates[] = {
     {"ISO-8859-2", 0.0},   {"KOI8-R", 0.0},       {"macintosh", -0.5},
 };
 
+// ICU names a Windows code page where the bytes hold its C1 range, else its ISO
+// twin: without that range it cannot tell them apart, so each is a candidate
+// where the other is, and the detector's confidence in one speaks for both.
+// Latin-9 is Latin-1 with the euro.
+constexpr const char *kCodePageTwins[][3] = {
+    {"ISO-8859-1", "windows-1252", "ISO-8859-15"}, {"ISO-8859-2", "windows-1250", nullptr},
+    {"ISO-8859-7", "windows-1253", nullptr},       {"ISO-8859-8", "windows-1255", nullptr},
+    {"ISO-8859-9", "windows-1254", nullptr},
+};
+
+// A code page of characters of two bytes and more must show more than one of a
+// byte a character: a short list of names in one reads as a few ideographs in
+// another as cleanly as in its own letters, and bears out the detector's
+// confidence where it is the file's.
+constexpr double kCodePageMultibytePrior = -1.0;
+
+// Text of two or four bytes a character, a candidate only where the bytes hold
+// the NULs it gives Latin text: elsewhere it would read pairs of letters as
+// ideographs.
+bool IsWideCodePage(const QString &name)
+{
+    return name.startsWith(QLatin1String("UTF-16")) || name.startsWith(QLatin1String("UTF-32"));
+}
+
 // The bytes beyond ASCII from which the detector's confidence weighs in full: a
 // few names' worth.
 constexpr double kCodePageDetectorFullBytes = 16.0;
@@ -56,7 +83,71 @@ enum ECodePageFamily : quint32 {
     CodePageCyrillic = 4,
 };
 
-constexpr const char *kCodePageFamilyNames[] = {"Western European", "Central European", "Cyrillic"};
+constexpr const char *kCodePageFamilyNames[] = {"Western European languages", "Central European languages",
+                                                "Cyrillic languages"};
+
+// Letters of the scripts the languages above do not write are weighed by their
+// script alone, each script a family of its own; Japanese writes Han and kana
+// in one name. The keys lie above the bits of the families.
+constexpr quint32 kCodePageScriptFamily = 0x100;
+
+quint32 CodePageScriptFamily(UScriptCode script)
+{
+    if (script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA)
+        script = USCRIPT_HAN;
+    return kCodePageScriptFamily + quint32(script);
+}
+
+QString CodePageScriptFamilyName(quint32 family)
+{
+    const auto script = UScriptCode(family - kCodePageScriptFamily);
+    if (script == USCRIPT_HAN)
+        return QStringLiteral("the Han and kana scripts");
+    return QStringLiteral("the %1 script").arg(QLatin1String(uscript_getName(script)));
+}
+
+UScriptCode CodePageScriptOf(QChar c)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(UChar32(c.unicode()), &status);
+    return U_SUCCESS(status) ? script : USCRIPT_COMMON;
+}
+
+// Whether a combining mark of the script (Inherited for most) or scripts
+// (Arabic's vowel signs serve two) may sit on a letter of the other script.
+bool CodePageMarkFits(QChar mark, UScriptCode letter)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UScriptCode scripts[8];
+    const int32_t count = uscript_getScriptExtensions(UChar32(mark.unicode()), scripts, 8, &status);
+    if (U_FAILURE(status) || count <= 0)
+        return true;
+    for (int32_t i = 0; i < count; ++i) {
+        if (scripts[i] == USCRIPT_COMMON || scripts[i] == USCRIPT_INHERITED || scripts[i] == letter
+            || (CodePageScriptFamily(scripts[i]) == CodePageScriptFamily(letter)))
+            return true;
+    }
+    return false;
+}
+
+// Whether the letter is a form for a word's end (Greek's final sigma, Hebrew's
+// final letters), as its name in the character database says.
+bool IsCodePageFinalForm(QChar c)
+{
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(UChar32(c.unicode()), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name), &status);
+    return U_SUCCESS(status) && QByteArrayView(name, length).contains("FINAL");
+}
+
+// Whether two letters may stand side by side in one word: of one script, or of
+// Japanese's Han and kana.
+bool CodePageScriptsMix(UScriptCode a, UScriptCode b)
+{
+    if (a == USCRIPT_COMMON || a == USCRIPT_INHERITED || b == USCRIPT_COMMON || b == USCRIPT_INHERITED)
+        return false;
+    return CodePageScriptFamily(a) != CodePageScriptFamily(b);
+}
 
 // The letters beyond ASCII of the languages whose names these code pages carry,
 // in small letters.
@@ -84,6 +175,7 @@ constexpr SCodePageLanguage kCodePageLanguages[] = {
     {"Hungarian", u"áéíóöőúüű", CodePageCentral},
     {"Croatian or Slovenian", u"čćđšž", CodePageCentral},
     {"Romanian", u"ăâîșțşţ", CodePageCentral},
+    {"Turkish", u"âçğıîöşûü", CodePageWestern},
     {"Russian", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", CodePageCyrillic},
     {"Ukrainian", u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя", CodePageCyrillic},
     {"Belarusian", u"абвгдеёжзійклмнопрстуўфхцчшыьэюя", CodePageCyrillic},
@@ -125,15 +217,31 @@ bool IsCodePageMarkWithinNames(QChar c)
     }
 }
 
-// Modifier letters (a spacing circumflex or tilde) are marks to a reader.
+// Spacing modifier letters (a circumflex or tilde) are marks to a reader; the
+// modifier letters of other scripts (the kana's long vowel) are parts of words.
 bool IsCodePageLetter(QChar c)
 {
-    return c.isLetter() && c.category() != QChar::Letter_Modifier;
+    return c.isLetter() && (c.category() != QChar::Letter_Modifier || c.unicode() < 0x02B0 || c.unicode() > 0x02FF);
 }
 
+// A combining mark, which belongs on the letter before it.
+bool IsCodePageCombiningMark(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+           || category == QChar::Mark_Enclosing;
+}
+
+// What no name holds: C1 controls and what a code page leaves undefined or
+// private.
 bool IsCodePageControl(QChar c)
 {
-    return (c.unicode() >= 0x80 && c.unicode() < 0xA0) || c == QChar(QChar::ReplacementCharacter);
+    if ((c.unicode() >= 0x80 && c.unicode() < 0xA0) || c == QChar(QChar::ReplacementCharacter))
+        return true;
+    if (c.unicode() < 0x80)
+        return false;
+    const QChar::Category category = c.category();
+    return category == QChar::Other_PrivateUse || category == QChar::Other_NotAssigned;
 }
 
 bool IsCodePageWordStop(QChar c)
@@ -148,13 +256,21 @@ bool IsCodePageWordStop(QChar c)
 // of them belong to. A file of names mixes languages, but seldom families.
 // Which one language most letters belong to is weighed on the distinct words:
 // a sire's name repeated in every row of its offspring is one name, and would
-// otherwise make its language the file's.
-void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes)
+// otherwise make its language the file's. Letters no language of the table has
+// (of another script, or a Latin one of an African language) have their script
+// for their family and no language.
+//
+// In wide text, a NUL is a control character too: a reading of a byte a
+// character makes one of every wide character's zero byte. A stray NUL in a
+// file of one byte a character reads alike in each, and is named apart.
+void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodePageLetterHomes &homes, bool wide)
 {
     const QString &text = reading->m_Text;
     QHash<quint32, qint64> byFamilies;
     QHash<char16_t, qint64> letters;
     qint64 distinctLetters = 0;
+    // Letters every script shares (the kana's long vowel mark) belong to none.
+    qint64 sharedLetters = 0;
     QSet<QString> words;
     QString word;
     quint32 wordLanguages = ~quint32(0);
@@ -165,7 +281,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
         if (wordHasLetters && !words.contains(word)) {
             words.insert(word);
             for (const QChar c : std::as_const(word)) {
-                if (c.unicode() >= 0x80) {
+                if (c.unicode() >= 0x80 && homes.m_Families.contains(c.unicode())) {
                     ++letters[c.unicode()];
                     ++distinctLetters;
                 }
@@ -175,9 +291,26 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
         wordLanguages = ~quint32(0);
         wordHasLetters = false;
     };
+    const auto isLetterAt = [&text](qsizetype at) {
+        return at >= 0 && at < text.size() && IsCodePageLetter(text.at(at));
+    };
+    // A combining mark sits on the letter before it, or on the marks on it:
+    // that letter, or a space where it sits on none.
+    const auto baseOf = [&text](qsizetype at) {
+        while (at > 0 && IsCodePageCombiningMark(text.at(at - 1)))
+            --at;
+        return at > 0 && IsCodePageLetter(text.at(at - 1)) ? text.at(at - 1) : QChar(u' ');
+    };
+    QHash<char16_t, bool> finalForms;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c.unicode() < 0x80) {
+        // The switches of the 7-bit codes of East Asia are no part of a name.
+        if (i + 1 < text.size() && CmnOpensSevenBitSwitch(c, text.at(i + 1))) {
+            ++reading->m_Controls;
+            endWord();
+            continue;
+        }
+        if (c.unicode() < 0x80 && (!wide || c.unicode() != 0)) {
             if (c.isLetterOrNumber() || c == QLatin1Char('\''))
                 word.append(c.toLower());
             else
@@ -186,30 +319,57 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
         }
         const QChar before = i > 0 ? text.at(i - 1) : QChar(u' ');
         const QChar after = i + 1 < text.size() ? text.at(i + 1) : QChar(u' ');
-        if (IsCodePageControl(c)) {
+        if (IsCodePageControl(c) || (wide && c.unicode() == 0)) {
             ++reading->m_Controls;
+            endWord();
         } else if (IsCodePageLetter(c)) {
             ++reading->m_Letters;
             const char16_t lower = c.toLower().unicode();
-            ++byFamilies[homes.m_Families.value(lower)];
+            const UScriptCode script = CodePageScriptOf(c);
+            // A letter of the table's scripts that none of its languages has
+            // (a Latin letter of an African language) is weighed by its script.
+            const bool ofTable = homes.m_Families.contains(lower);
+            if (ofTable)
+                ++byFamilies[homes.m_Families.value(lower)];
+            else if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED)
+                ++byFamilies[CodePageScriptFamily(script)];
+            else
+                ++sharedLetters;
             word.append(QChar(lower));
-            wordLanguages &= homes.m_Languages.value(lower);
-            wordHasLetters = true;
+            if (ofTable) {
+                wordLanguages &= homes.m_Languages.value(lower);
+                wordHasLetters = true;
+            }
             // "MŸller" and "ÉTienne" no more than "JŠger" are names as written.
             if (c.isUpper() && IsCodePageLetter(before)
                 && (before.isLower() || (before.isUpper() && IsCodePageLetter(after) && after.isLower())))
                 ++reading->m_CaseBreaks;
-            const auto mixes = [c](QChar other) {
-                return other.unicode() < 0x80 && other.isLetter() && c.script() == QChar::Script_Cyrillic;
+            const auto mixes = [script](QChar other) {
+                return IsCodePageLetter(other) && CodePageScriptsMix(script, CodePageScriptOf(other));
             };
-            const auto latinBesideCyrillic = [c](QChar other) {
-                return c.script() == QChar::Script_Latin && other.script() == QChar::Script_Cyrillic;
-            };
-            if (mixes(before) || mixes(after) || latinBesideCyrillic(before) || latinBesideCyrillic(after))
+            if ((isLetterAt(i - 1) && mixes(before)) || (isLetterAt(i + 1) && mixes(after)))
+                ++reading->m_ScriptMixes;
+            if (isLetterAt(i + 1)) {
+                const auto known = finalForms.constFind(c.unicode());
+                const bool isFinal = known != finalForms.cend()
+                                         ? *known
+                                         : *finalForms.insert(c.unicode(), IsCodePageFinalForm(c));
+                if (isFinal)
+                    ++reading->m_FinalsInWords;
+            }
+        } else if (IsCodePageCombiningMark(c)) {
+            const QChar base = baseOf(i);
+            if (!IsCodePageLetter(base))
+                ++reading->m_MarksBeside;
+            else if (!CodePageMarkFits(c, CodePageScriptOf(base)))
                 ++reading->m_ScriptMixes;
         } else if (c.isSpace()) {
             endWord();
-        } else if (!IsCodePageMarkWithinNames(c)) {
+        } else if (IsCodePageMarkWithinNames(c)) {
+            // A modifier letter apostrophe belongs between letters, not before one.
+            if (c.unicode() == 0x02BC && IsCodePageLetter(before) != IsCodePageLetter(after))
+                ++reading->m_MarksBeside;
+        } else {
             // A run of such marks stands between the letters around it.
             const auto isMark = [](QChar m) { return m.unicode() >= 0x80 && !IsCodePageLetter(m) && !m.isSpace(); };
             qsizetype first = i;
@@ -222,8 +382,8 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             const QChar runAfter = last + 1 < text.size() ? text.at(last + 1) : QChar(u' ');
             if (IsCodePageLetter(runBefore) && IsCodePageLetter(runAfter))
                 ++reading->m_MarksInWords;
-            else if (IsCodePageLetter(runBefore) || IsCodePageLetter(runAfter))
-                ++reading->m_MarksBeside;
+            else if (IsCodePageLetter(runBefore) || IsCodePageLetter(runAfter) || (i == last && last > first))
+                ++reading->m_MarksBeside; // or a run of marks for a word of its own
         }
     }
     endWord();
@@ -231,7 +391,7 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
     for (size_t family = 0; family < std::size(kCodePageFamilyNames); ++family) {
         qint64 covered = 0;
         for (auto it = byFamilies.cbegin(); it != byFamilies.cend(); ++it) {
-            if (it.key() & (quint32(1) << family))
+            if (it.key() < kCodePageScriptFamily && (it.key() & (quint32(1) << family)))
                 covered += it.value();
         }
         if (covered > bestCovered) {
@@ -239,7 +399,13 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             reading->m_Family = QString::fromLatin1(kCodePageFamilyNames[family]);
         }
     }
-    reading->m_Foreign = reading->m_Letters - bestCovered;
+    for (auto it = byFamilies.cbegin(); it != byFamilies.cend(); ++it) {
+        if (it.key() >= kCodePageScriptFamily && it.value() > bestCovered) {
+            bestCovered = it.value();
+            reading->m_Family = CodePageScriptFamilyName(it.key());
+        }
+    }
+    reading->m_Foreign = reading->m_Letters - sharedLetters - bestCovered;
     qint64 bestLanguage = 0;
     for (const SCodePageLanguage &language : kCodePageLanguages) {
         qint64 covered = 0;
@@ -253,21 +419,59 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
     reading->m_Unfitting = distinctLetters - bestLanguage;
 }
 
-// ICU's names of the code pages it detects, and the candidates each speaks for:
-// it names the ISO code page where the bytes hold no C1 range, and reading
-// tells the Windows one from it.
-QStringList CodePagesOfDetected(const QByteArray &detected)
+// The registry's name of a code page ICU names ("EUC-KR" is the toolkit's
+// "windows-949"), or "" where the toolkit cannot decode it.
+QString CodePageRegistryName(const char *name)
 {
-    const QByteArray name = detected.toLower();
-    if (name == "iso-8859-1" || name == "windows-1252")
-        return {QStringLiteral("windows-1252"), QStringLiteral("ISO-8859-15")};
-    if (name == "iso-8859-2" || name == "windows-1250")
-        return {QStringLiteral("windows-1250"), QStringLiteral("ISO-8859-2")};
-    if (name == "windows-1251")
-        return {QStringLiteral("windows-1251")};
-    if (name == "koi8-r")
-        return {QStringLiteral("KOI8-R")};
-    return {};
+    const QTextCodec *codec = QTextCodec::codecForName(name);
+    return codec ? QString::fromLatin1(codec->name()) : QString();
+}
+
+// The code pages ICU's detection stands for when it names one: itself and its
+// twins.
+QStringList CodePagesOfDetected(const char *detected)
+{
+    for (const auto &twins : kCodePageTwins) {
+        for (const char *name : twins) {
+            if (name && qstricmp(name, detected) == 0) {
+                QStringList names;
+                for (const char *twin : twins) {
+                    if (twin)
+                        names.append(CodePageRegistryName(twin));
+                }
+                return names;
+            }
+        }
+    }
+    // ICU's two ways of ordering Hebrew are one code page to the toolkit.
+    return {CodePageRegistryName(detected)};
+}
+
+// Every code page ICU's detector can name, with the twins it cannot tell them
+// from, in the registry's names; UTF-8 is not among them, since the bytes are
+// no UTF-8.
+QStringList CodePagesDetectable()
+{
+    QStringList names;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status), &ucsdet_close);
+    if (U_FAILURE(status))
+        return names;
+    const std::unique_ptr<UEnumeration, decltype(&uenum_close)> all(
+        ucsdet_getAllDetectableCharsets(detector.get(), &status), &uenum_close);
+    if (U_FAILURE(status))
+        return names;
+    while (const char *name = uenum_next(all.get(), nullptr, &status)) {
+        if (U_FAILURE(status))
+            break;
+        if (qstricmp(name, "UTF-8") == 0)
+            continue;
+        for (const QString &candidate : CodePagesOfDetected(name)) {
+            if (!candidate.isEmpty() && !names.contains(candidate))
+                names.append(candidate);
+        }
+    }
+    return names;
 }
 
 // How much of its weight the detector's confidence carries: it weighs the
@@ -299,7 +503,7 @@ QHash<QString, int> CodePageDetectorConfidences(const QByteArray &bytes)
         const int confidence = ucsdet_getConfidence(matches[i], &matchStatus);
         if (U_FAILURE(matchStatus) || !name)
             continue;
-        for (const QString &candidate : CodePagesOfDetected(QByteArray(name)))
+        for (const QString &candidate : CodePagesOfDetected(name))
             confidences[candidate] = qMax(confidences.value(candidate), confidence);
     }
     return confidences;
@@ -314,32 +518,46 @@ QString CountedCodePageFaults(qint64 count, const char *one, const char *many)
 
 double CCmnCodePageDetection::SReading::Score() const
 {
-    const double faults = 6.0 * m_Controls + 3.0 * m_MarksInWords + 1.0 * m_MarksBeside + 2.0 * m_CaseBreaks
-                          + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords + 1.0 * m_Unfitting;
+    const double faults = 6.0 * m_Controls + 3.0 * m_MarksInWords + 3.0 * m_FinalsInWords + 1.0 * m_MarksBeside
+                          + 2.0 * m_CaseBreaks + 3.0 * m_ScriptMixes + 2.0 * m_Foreign + 2.0 * m_MixedWords
+                          + 1.0 * m_Unfitting;
     // The detector is sure of ISO-8859-1 wherever the lines are mostly ASCII, as
     // the lines of names are: it weighs less than two faults.
     return m_Prior + m_DetectorConfidence / 25.0 - faults;
 }
 
 CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8,
-                                             const TCmnKnownWord &known)
+                                             const TCmnKnownWord &known, bool wide)
 {
     const SCodePageLetterHomes homes = CodePageLetterHomes();
-    const double detectorShare = CodePageDetectorShare(highByteLines);
+    // The NULs of wide text are evidence enough for the detector to weigh.
+    const double detectorShare = wide ? 1.0 : CodePageDetectorShare(highByteLines);
     const QHash<QString, int> confidences = highByteLines.isEmpty() ? QHash<QString, int>()
                                                                     : CodePageDetectorConfidences(highByteLines);
-    for (const SCodePageCandidate &candidate : kCodePageCandidates) {
-        const QTextCodec *codec = QTextCodec::codecForName(candidate.m_Name);
+    QStringList candidates = CandidateNames();
+    if (!wide)
+        candidates.removeIf(IsWideCodePage);
+    QSet<QString> weighed;
+    for (const QString &name : std::as_const(candidates)) {
+        const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
         if (!codec)
             continue;
+        const auto own = std::find_if(std::cbegin(kCodePageCandidates), std::cend(kCodePageCandidates),
+                                      [&name](const SCodePageCandidate &c) { return name == QLatin1String(c.m_Name); });
+        const double prior = own != std::cend(kCodePageCandidates) ? own->m_Prior
+                             : CmnIsOneByteCodec(*codec)           ? 0.0
+                                                                   : kCodePageMultibytePrior;
         SReading reading;
         reading.m_CodecName = QString::fromLatin1(codec->name());
+        if (weighed.contains(reading.m_CodecName))
+            continue;
+        weighed.insert(reading.m_CodecName);
         reading.m_Text = codec->toUnicode(highByteLines);
-        reading.m_Prior = candidate.m_Prior;
-        if (crLineEnds && qstrcmp(candidate.m_Name, "macintosh") == 0)
+        reading.m_Prior = prior;
+        if (crLineEnds && reading.m_CodecName == QLatin1String("macintosh"))
             reading.m_Prior += kCodePageMacLineEndPrior;
-        reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(QString::fromLatin1(candidate.m_Name)));
-        WeighCodePageReading(&reading, homes);
+        reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(reading.m_CodecName));
+        WeighCodePageReading(&reading, homes, wide);
         m_Readings.append(reading);
     }
     if (m_Readings.isEmpty()) {
@@ -356,40 +574,96 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         SReading mixed;
         mixed.m_CodecName = QString::fromLatin1(kCodePageMixedUtf8);
         mixed.m_Text = CmnDecodeUtf8WithFallback(highByteLines.constData(), highByteLines.size());
+        // A UTF-8 character that stands oddly among its neighbours is two
+        // letters of a code page by chance.
         mixed.m_Prior = kCodePageMixedUtf8Prior;
         // Its other bytes are read as Windows-1252's, which the detector weighs.
         mixed.m_DetectorConfidence = qRound(detectorShare * confidences.value(QStringLiteral("windows-1252")));
-        WeighCodePageReading(&mixed, homes);
+        WeighCodePageReading(&mixed, homes, wide);
+        if (mixed.HoldsGarble() || mixed.m_MarksBeside > 0)
+            mixed.m_Prior = 0.0;
         m_Readings.append(mixed);
     }
     for (qsizetype i = 1; i < m_Readings.size(); ++i) {
         if (m_Readings.at(i).Score() > m_Readings.at(m_Taken).Score())
             m_Taken = i;
     }
+    Weigh(known);
+}
+
+void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
+{
+    m_Near.clear();
+    m_Rival = -1;
     for (qsizetype i = 0; i < m_Readings.size(); ++i) {
         const SReading &reading = m_Readings.at(i);
         if (i == m_Taken || reading.m_Text == Taken().m_Text)
             continue;
         if (m_Rival < 0 || reading.Score() > Rival().Score())
             m_Rival = i;
+        if (Taken().Score() - reading.Score() < kCodePageClearLead)
+            m_Near.append(i);
     }
-    m_InDoubt = m_Rival >= 0 && Taken().Score() - Rival().Score() < kCodePageClearLead;
-    if (!m_InDoubt || !known)
+    std::sort(m_Near.begin(), m_Near.end(),
+              [this](qsizetype a, qsizetype b) { return m_Readings.at(a).Score() > m_Readings.at(b).Score(); });
+    // Two readings of one text are one: the first of them speaks for both.
+    QList<qsizetype> distinct;
+    for (const qsizetype i : std::as_const(m_Near)) {
+        if (std::none_of(distinct.cbegin(), distinct.cend(),
+                         [&](qsizetype other) { return m_Readings.at(other).m_Text == m_Readings.at(i).m_Text; }))
+            distinct.append(i);
+    }
+    m_Near = distinct;
+    m_InDoubt = !m_Near.isEmpty() || Taken().HoldsGarble() || Taken().HoldsStrangers();
+    if (m_Near.isEmpty() || !known)
         return;
     // Letters alone leave it open; a word the reader knows is the file's own.
     const QStringList taken = KnownWords(Taken(), known);
     const QStringList rival = KnownWords(Rival(), known);
     if (taken.size() == rival.size())
         return;
-    if (rival.size() > taken.size())
-        std::swap(m_Taken, m_Rival);
-    m_KnownWords = std::max(taken, rival, [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });
-    m_InDoubt = false;
+    if (rival.size() > taken.size()) {
+        m_Taken = m_Rival;
+        // The one it gave way to is the rival now, and the others near are
+        // weighed against the one taken as before.
+        Weigh({});
+    }
+    m_KnownWords = std::max(taken, rival,
+                            [](const QStringList &a, const QStringList &b) { return a.size() < b.size(); });
+    m_InDoubt = Taken().HoldsGarble() || Taken().HoldsStrangers();
+    m_Near.clear();
 }
 
 CCmnCodePageDetection CCmnCodePageDetection::OfScan(const CCmnUtf8Scanner &scan, const TCmnKnownWord &known)
 {
-    return CCmnCodePageDetection(scan.HighByteLines(), scan.HighByteLinesEndInCr(), scan.MultibyteCount() > 0, known);
+    if (scan.HoldsWideText())
+        return CCmnCodePageDetection(scan.Head(), false, scan.MultibyteCount() > 0, known, true);
+    // Text of seven bits whose escapes switch to the letters is weighed as it
+    // stands too: no byte of it is beyond ASCII.
+    if (scan.IsValid() && scan.MultibyteCount() == 0 && scan.HoldsEscapes())
+        return CCmnCodePageDetection(scan.Head(), false, false, known);
+    return CCmnCodePageDetection(scan.HighByteLines() + scan.Utf8Lines(), scan.HighByteLinesEndInCr(),
+                                 scan.MultibyteCount() > 0, known);
+}
+
+QStringList CCmnCodePageDetection::CandidateNames()
+{
+    QStringList names;
+    for (const SCodePageCandidate &candidate : kCodePageCandidates)
+        names.append(QString::fromLatin1(candidate.m_Name));
+    for (const QString &name : CodePagesDetectable()) {
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
+QStringList CCmnCodePageDetection::NearNames() const
+{
+    QStringList names;
+    for (const qsizetype i : m_Near)
+        names.append(m_Readings.at(i).m_CodecName);
+    return names;
 }
 
 QStringList CCmnCodePageDetection::KnownWords(const SReading &reading, const TCmnKnownWord &known)
@@ -401,9 +675,17 @@ QStringList CCmnCodePageDetection::KnownWords(const SReading &reading, const TCm
     for (qsizetype at = 0; at < text.size();) {
         qsizetype end = at;
         bool beyondAscii = false;
-        for (; end < text.size() && !IsCodePageWordStop(text.at(end)); ++end)
-            beyondAscii = beyondAscii || text.at(end).unicode() >= 0x80;
-        if (beyondAscii) {
+        // A word of letters: a sign among them is no word a reader knows,
+        // however a lenient match takes it.
+        bool letters = true;
+        for (; end < text.size() && !IsCodePageWordStop(text.at(end)); ++end) {
+            const QChar c = text.at(end);
+            beyondAscii = beyondAscii || c.unicode() >= 0x80;
+            letters = letters
+                      && (c.unicode() < 0x80 || IsCodePageLetter(c) || IsCodePageCombiningMark(c)
+                          || IsCodePageMarkWithinNames(c));
+        }
+        if (beyondAscii && letters) {
             QString word = text.mid(at, end - at);
             if (!seen.contains(word)) {
                 seen.insert(word);
@@ -436,6 +718,9 @@ QString CCmnCodePageDetection::Faults(const SReading &reading) const
         faults << CountedCodePageFaults(reading.m_Controls, "control character", "control characters");
     if (reading.m_MarksInWords > 0)
         faults << CountedCodePageFaults(reading.m_MarksInWords, "mark between letters", "marks between letters");
+    if (reading.m_FinalsInWords > 0)
+        faults << CountedCodePageFaults(reading.m_FinalsInWords, "letter of a word's end inside a word",
+                                        "letters of a word's end inside words");
     if (reading.m_CaseBreaks > 0)
         faults << CountedCodePageFaults(reading.m_CaseBreaks, "capital after a small letter",
                                         "capitals after small letters");
@@ -445,7 +730,7 @@ QString CCmnCodePageDetection::Faults(const SReading &reading) const
     if (reading.m_Foreign > 0)
         faults << CountedCodePageFaults(reading.m_Foreign, "letter foreign to", "letters foreign to") + QLatin1Char(' ')
                       + (reading.m_Family.isEmpty() ? QStringLiteral("the languages of its code page")
-                                                    : reading.m_Family + QStringLiteral(" languages"));
+                                                    : reading.m_Family);
     if (reading.m_Unfitting > 0 && !reading.m_Language.isEmpty())
         faults << CountedCodePageFaults(reading.m_Unfitting, "letter foreign to", "letters foreign to")
                       + QLatin1Char(' ') + reading.m_Language;
@@ -465,30 +750,43 @@ QString CCmnCodePageDetection::Faults(const SReading &reading) const
 
 bool CCmnCodePageDetection::DifferingWord(const SReading &other, QString *taken, QString *theirs) const
 {
-    const QString &mine = Taken().m_Text;
-    // Single-byte code pages read a character a byte; a text of another length
-    // cannot be set beside this one.
-    if (mine.size() != other.m_Text.size())
-        return false;
+    // Each reading's lines, set beside the other's line by line: a code page of
+    // two bytes a character reads a line to another length.
+    const QStringList mine = Taken().m_Text.split(QLatin1Char('\n'));
+    const QStringList others = other.m_Text.split(QLatin1Char('\n'));
+    const auto wordsOf = [](const QString &line) {
+        QStringList words;
+        QString word;
+        for (const QChar c : line) {
+            if (!IsCodePageWordStop(c)) {
+                word.append(c);
+            } else if (!word.isEmpty()) {
+                words.append(word);
+                word.clear();
+            }
+        }
+        if (!word.isEmpty())
+            words.append(word);
+        return words;
+    };
     // A name shows a misreading best: a word of the rows rather than of the
     // heading line, where the lines hold both.
-    const qsizetype firstLineEnd = mine.indexOf(QLatin1Char('\n'));
-    const qsizetype rows = firstLineEnd >= 0 && firstLineEnd + 1 < mine.size() ? firstLineEnd + 1 : 0;
+    const qsizetype lines = qMin(mine.size(), others.size());
+    const qsizetype rows = lines > 1 ? 1 : 0;
     for (const qsizetype from : {rows, qsizetype(0)}) {
-        qsizetype at = from;
-        while (at < mine.size() && mine.at(at) == other.m_Text.at(at))
-            ++at;
-        if (at == mine.size())
-            continue;
-        qsizetype begin = at;
-        while (begin > 0 && !IsCodePageWordStop(mine.at(begin - 1)))
-            --begin;
-        qsizetype end = at + 1;
-        while (end < mine.size() && !IsCodePageWordStop(mine.at(end)))
-            ++end;
-        *taken = mine.mid(begin, end - begin);
-        *theirs = other.m_Text.mid(begin, end - begin);
-        return true;
+        for (qsizetype line = from; line < lines; ++line) {
+            if (mine.at(line) == others.at(line))
+                continue;
+            const QStringList myWords = wordsOf(mine.at(line));
+            const QStringList theirWords = wordsOf(others.at(line));
+            for (qsizetype word = 0; word < qMax(myWords.size(), theirWords.size()); ++word) {
+                if (myWords.value(word) == theirWords.value(word))
+                    continue;
+                *taken = myWords.value(word);
+                *theirs = theirWords.value(word);
+                return !taken->isEmpty() && !theirs->isEmpty();
+            }
+        }
     }
     return false;
 }
@@ -497,8 +795,18 @@ QString CCmnCodePageDetection::Doubt() const
 {
     if (!m_InDoubt)
         return QString();
-    return QStringLiteral("it was read as %1, but %2 reads it nearly as well%3")
-        .arg(Taken().m_CodecName, Rival().m_CodecName, Example());
+    if (m_Near.isEmpty()) {
+        const QString faults = Faults(Taken());
+        return QStringLiteral("it was read as %1, which no other code page reads better, but it reads %2")
+            .arg(Taken().m_CodecName,
+                 faults.isEmpty() ? QStringLiteral("its characters beyond ASCII as marks, not letters") : faults);
+    }
+    const QStringList near = NearNames();
+    const QString names = near.size() == 1 ? near.first()
+                                           : near.mid(0, near.size() - 1).join(QStringLiteral(", "))
+                                                 + QStringLiteral(" and ") + near.last();
+    return QStringLiteral("it was read as %1, but %2 %3 it nearly as well%4")
+        .arg(Taken().m_CodecName, names, QLatin1String(near.size() == 1 ? "reads" : "read"), Example());
 }
 
 QString CCmnCodePageDetection::Example() const
@@ -520,11 +828,6 @@ QString CCmnCodePageDetection::Note(const QString &encodingPage) const
     const SReading &taken = Taken();
     if (taken.m_Text.isEmpty())
         return QString();
-    if (m_Rival < 0) {
-        return QStringLiteral("The file is not UTF-8 and was read as %1, which every other code page of its kind "
-                              "reads alike")
-            .arg(taken.m_CodecName);
-    }
     if (!m_KnownWords.isEmpty())
         return KnownWordsNote();
     if (m_InDoubt) {
@@ -532,17 +835,22 @@ QString CCmnCodePageDetection::Note(const QString &encodingPage) const
                               "the \"%2\" page if its names read wrong")
             .arg(Doubt(), encodingPage);
     }
+    if (m_Rival < 0) {
+        return QStringLiteral("The file is not UTF-8 and was read as %1, which every other code page of its kind "
+                              "reads alike")
+            .arg(taken.m_CodecName);
+    }
     const SReading &rival = Rival();
     const QString example = Example();
     QString letters;
     if (taken.m_Letters == 0)
         letters = QStringLiteral("its characters beyond ASCII as marks, not letters");
     else if (taken.m_Foreign == 0)
-        letters = QStringLiteral("every letter beyond ASCII in it (%1) as a letter of %2 languages")
+        letters = QStringLiteral("every letter beyond ASCII in it (%1) as a letter of %2")
                       .arg(taken.m_Letters)
                       .arg(taken.m_Family);
     else
-        letters = QStringLiteral("%1 of its %2 letters beyond ASCII as letters of %3 languages")
+        letters = QStringLiteral("%1 of its %2 letters beyond ASCII as letters of %3")
                       .arg(taken.m_Letters - taken.m_Foreign)
                       .arg(taken.m_Letters)
                       .arg(taken.m_Family);

@@ -13,20 +13,25 @@ class CCmnUtf8Scanner;
 // table, "Père"): a reading that makes more of them is the file's.
 using TCmnKnownWord = std::function<bool(const QString &word)>;
 
-// Which single-byte code page a file that is no UTF-8 was written in, among the
-// common ones of Western, Central and Eastern Europe and the old Mac. ICU's
-// detector weighs the bytes by the languages it knows; each candidate's reading
-// of them is weighed too, by what names never hold: control characters, marks
-// between letters, a capital after a small letter, two alphabets in one word,
-// words whose letters no one language has together, and letters foreign to the
-// family of languages (Western, Central European, Cyrillic) of the others. Line ends of CR alone speak for
-// Mac Roman, which ICU does not know.
+// Which code page a file that is no UTF-8 was written in. Every code page that
+// ICU's detector can name and the toolkit decodes is a candidate, beside the
+// ones ICU cannot tell from them (each Windows code page from its ISO twin,
+// Mac Roman); the detector weighs the bytes by the languages it knows, and each
+// candidate's reading of them is weighed too, by what names never hold: control
+// and replacement characters, marks between letters or on no letter, a capital
+// after a small letter, letters of two scripts in one word, and, among the
+// Latin and Cyrillic letters, words whose letters no one language has together
+// and letters foreign to the family of languages (Western, Central European,
+// Cyrillic) of the others. Line ends of CR alone speak for Mac Roman, which ICU
+// does not know. Text of two or four bytes a character (UTF-16 or UTF-32
+// without a mark) is weighed from the file's first bytes, as it stands.
 //
 // The decision carries its proof: the note says which code page was taken and
-// why, or, where another reads the bytes otherwise and nearly as well, that the
-// choice is in doubt, with a word as each reads it. Where the reader's own words
-// settle such a doubt ("Père" against "Pčre"), the one that reads more of them
-// is taken, and the note names them.
+// why, or, where others read the bytes otherwise and nearly as well, or its own
+// reading holds what names never do, that the choice is in doubt, with a word
+// as each reads it. Where the reader's own words settle such a doubt ("Père"
+// against "Pčre"), the one that reads more of them is taken, and the note names
+// them.
 class CCmnCodePageDetection
 {
 public:
@@ -34,10 +39,12 @@ public:
     // lines end in CR alone. With mixedUtf8, where the file holds UTF-8 characters
     // too, UTF-8 with the other bytes in Windows-1252 is a candidate of its own,
     // called "UTF-8" (see CmnDecodeUtf8WithFallback).
+    // With wide, the bytes are the file's first as they stand, and UTF-16 and
+    // UTF-32 are candidates too.
     CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8 = false,
-                          const TCmnKnownWord &known = {});
-    // From the lines the scan of a file collected, UTF-8 a candidate where it
-    // holds UTF-8 characters.
+                          const TCmnKnownWord &known = {}, bool wide = false);
+    // From the lines the scan of a file collected, or its first bytes where it
+    // holds wide text, UTF-8 a candidate where it holds UTF-8 characters.
     static CCmnCodePageDetection OfScan(const CCmnUtf8Scanner &scan, const TCmnKnownWord &known = {});
 
     // The registry's name of the code page taken; Windows-1252's without bytes
@@ -46,8 +53,16 @@ public:
     // The best of the others that reads the bytes otherwise, or "" where every
     // other reads them as the one taken, or none is near.
     QString RivalName() const { return m_Rival >= 0 ? m_Readings.at(m_Rival).m_CodecName : QString(); }
-    // Whether the rival reads the bytes nearly as well as the one taken.
+    // Whether the rival reads the bytes nearly as well as the one taken, or the
+    // one taken reads what names never hold.
     bool IsInDoubt() const { return m_InDoubt; }
+    // The registry's names of every code page weighed: the common ones of
+    // Europe and every one ICU's detector names that the toolkit decodes,
+    // UTF-16 and UTF-32 among them where the bytes are wide text.
+    static QStringList CandidateNames();
+    // Every other that reads the bytes otherwise and nearly as well as the one
+    // taken, the nearest first.
+    QStringList NearNames() const;
 
     // Where in doubt, which code page was taken and which other reads the bytes
     // nearly as well, with a word as each reads it: "it was read as
@@ -68,7 +83,8 @@ public:
         qint64 m_MarksInWords = 0; // a mark or symbol between two letters
         qint64 m_MarksBeside = 0;  // beside one letter, or a letter of its own between blanks
         qint64 m_CaseBreaks = 0;   // a capital right after a small letter
-        qint64 m_ScriptMixes = 0;  // a Latin letter beside a Cyrillic one
+        qint64 m_FinalsInWords = 0; // a form for a word's end (final sigma) before a letter
+        qint64 m_ScriptMixes = 0;  // a letter beside one of another script in a word
         qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
         qint64 m_MixedWords = 0;   // words whose letters no one language has together
         QString m_Family;
@@ -78,9 +94,22 @@ public:
         int m_DetectorConfidence = 0;
 
         double Score() const;
+        // Faults no name holds as written: where the one taken has them, it is
+        // in doubt, however far it leads.
+        bool HoldsGarble() const { return m_Controls > 0 || m_MarksInWords > 0 || m_ScriptMixes > 0; }
+        // Letters that no language it knows, or no family of them, has
+        // together, or fewer letters than marks standing oddly: a reading of a
+        // language it does not know proves nothing.
+        bool HoldsStrangers() const
+        {
+            return m_MixedWords > 0 || m_Foreign > 0 || m_Letters == 0 || m_MarksBeside > m_Letters;
+        }
     };
 
 private:
+    // Which others are near the one taken, whether it is in doubt, and whether
+    // the reader's words settle the doubt.
+    void Weigh(const TCmnKnownWord &known);
     QString Faults(const SReading &reading) const;
     // The distinct words beyond ASCII of the reading that the reader knows.
     static QStringList KnownWords(const SReading &reading, const TCmnKnownWord &known);
@@ -96,6 +125,8 @@ private:
     QList<SReading> m_Readings;
     qsizetype m_Taken = 0;
     qsizetype m_Rival = -1;
+    // The others near the one taken, the nearest first.
+    QList<qsizetype> m_Near;
     bool m_InDoubt = false;
     // The reader's words that settled a doubt, as the code page taken reads them.
     QStringList m_KnownWords;

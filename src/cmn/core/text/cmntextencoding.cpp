@@ -80,9 +80,39 @@ bool CCmnTextEncoding::FromText(const QString &text)
 
 bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan)
 {
+    // Wide text whose every byte is below 0x80 (Armenian in UTF-32) is valid
+    // UTF-8 with NULs between its characters.
+    if (scan.HoldsWideText())
+        return CCmnCodePageDetection::OfScan(scan).CodecName() == QLatin1String("UTF-8");
+    // Seven bits with the escapes of the codes of East Asia are theirs where
+    // one of them reads them best; a code page of one byte reads them as UTF-8.
+    if (scan.IsValid() && scan.MultibyteCount() == 0 && scan.HoldsEscapes()) {
+        const QTextCodec *codec = CmnCodecForName(CCmnCodePageDetection::OfScan(scan).CodecName());
+        return !codec || codec->toUnicode(scan.Head()) == QString::fromUtf8(scan.Head());
+    }
     if (scan.IsValid())
         return true;
     return scan.MultibyteCount() > 0 && CCmnCodePageDetection::OfScan(scan).CodecName() == QLatin1String("UTF-8");
+}
+
+std::optional<CCmnCodePageDetection> CmnCodePageChosen(const CCmnUtf8Scanner &scan, const QString &codecName,
+                                                       const TCmnKnownWord &known)
+{
+    if (!scan.HoldsWideText() && !scan.HoldsEscapes() && (scan.IsValid() || scan.HighByteLines().isEmpty()))
+        return std::nullopt;
+    // A NUL at every other byte proves UTF-16 as it stands.
+    if (!scan.Utf16CodecName().isEmpty() && scan.Utf16CodecName() == codecName)
+        return std::nullopt;
+    CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(scan, known);
+    const QString taken = detection.CodecName();
+    if (taken == codecName)
+        return detection;
+    // Seven bits that a code page of one byte reads as UTF-8 does are read so.
+    const bool sevenBits = scan.IsValid() && scan.MultibyteCount() == 0;
+    const QTextCodec *codec = CmnCodecForName(codecName);
+    if ((taken == QLatin1String("UTF-8") || sevenBits) && codec && codec->mibEnum() == 106)
+        return detection;
+    return std::nullopt;
 }
 
 QString CmnFindUndecodableLine(QIODevice *device, const CCmnTextEncoding &encoding, qint64 *line)
@@ -270,4 +300,16 @@ QByteArray CmnByteOrderMark(const QString &codecName)
     if (codecName == QLatin1String("UTF-32BE"))
         return QByteArrayLiteral("\x00\x00\xFE\xFF");
     return QByteArray();
+}
+
+bool CmnIsOneByteCodec(const QTextCodec &codec)
+{
+    // UTF-8 reads each stray byte as a character of its own too.
+    const int mib = codec.mibEnum();
+    if (mib == 106 || (mib >= 1000 && mib <= 1020))
+        return false;
+    QByteArray high(128, Qt::Uninitialized);
+    for (int i = 0; i < 128; ++i)
+        high[i] = char(0x80 + i);
+    return codec.toUnicode(high).size() == high.size();
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include "cmncodepagedetection.h"
 
 class CCmnUtf8Scanner;
@@ -61,6 +63,13 @@ CCmnTextEncoding CmnDeduceTextEncoding(const QByteArray &bytes, const CCmnUtf8Sc
 // well, while Windows-1252 would garble the names.
 bool CmnReadsAsUtf8(const CCmnUtf8Scanner &scan);
 
+// The detection of the code page of bytes with that scan, where the codec is the
+// one it took for them: the code page it chose, or UTF-8 (or the system's
+// codec, "LOCALE") where it read the bytes as UTF-8 with the others in
+// Windows-1252. None for bytes that are all UTF-8 or a codec the user chose.
+std::optional<CCmnCodePageDetection> CmnCodePageChosen(const CCmnUtf8Scanner &scan, const QString &codecName,
+                                                       const TCmnKnownWord &known = {});
+
 // The line (from 1) of the first bytes of an open device that the encoding cannot
 // decode, or 0 when it decodes them all; the device is read from its start and
 // left there. UTF-8 decodes every byte (see CCmnTextReader). "" or the device's
@@ -87,6 +96,12 @@ qint32 CmnLineEndingCode(const QString &name);
 // pieces holds these back for the next piece: the toolkit's decoders lose a byte
 // when a piece ends inside a sequence that turns out to be invalid.
 qsizetype CmnIncompleteTailLength(const QTextCodec *codec, const char *bytes, qsizetype size);
+
+// Whether the codec is a code page of one byte per character, as Windows-1252 or
+// ISO-8859-1: it reads each byte of a UTF-8 character as a character of its
+// own. A code of two-byte characters (Shift_JIS, GBK ...) and the Unicode forms
+// are not.
+bool CmnIsOneByteCodec(const QTextCodec &codec);
 
 // The mark written before text in the named codec (the name compared exactly,
 // letter case included); empty for a codec that has none.

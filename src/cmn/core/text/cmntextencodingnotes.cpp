@@ -14,26 +14,6 @@ constexpr int kNotesUtf8Mib = 106;
 // word beyond them is shown cut.
 constexpr qint64 kNotesWordReach = 40;
 
-// UTF-8, UTF-16, UTF-32 and the rarer forms of Unicode.
-bool IsUnicodeCodecMib(int mib)
-{
-    return mib == kNotesUtf8Mib || (mib >= 1000 && mib <= 1020);
-}
-
-// A code page of one byte per character, as Windows-1252 or ISO-8859-1: it reads
-// each byte of a UTF-8 character as a character of its own. A code of two-byte
-// characters (Shift_JIS, GBK ...) holds sequences that look like UTF-8 by chance,
-// so a note would more often be wrong than right there.
-bool IsEightBitCodec(const QTextCodec &codec)
-{
-    if (IsUnicodeCodecMib(codec.mibEnum()))
-        return false;
-    QByteArray high(128, Qt::Uninitialized);
-    for (int i = 0; i < 128; ++i)
-        high[i] = char(0x80 + i);
-    return codec.toUnicode(high).size() == high.size();
-}
-
 // False where a zero byte is part of a wider character (UTF-16, UTF-32).
 bool ReadsZeroByteAsNul(const QTextCodec &codec)
 {
@@ -89,6 +69,18 @@ QString Utf16Note(const CCmnUtf8Scanner &wholeFile, const QTextCodec &codec, con
         .arg(looks, CmnCodecDisplayName(codecName), encodingPage);
 }
 
+// Whether the bytes that form UTF-8 characters were written so: in a file that
+// is all UTF-8, or where the reading with them in UTF-8 is the one the
+// detection takes. Two letters of another code page form a UTF-8 character by
+// chance ("λΆ" in Greek is UTF-8's "Ά"): no advice to read them so; where the
+// detection is in doubt, its note names UTF-8 among the others.
+bool Utf8Stands(const CCmnUtf8Scanner &wholeFile, const TCmnKnownWord &known)
+{
+    if (wholeFile.IsValid())
+        return true;
+    return CCmnCodePageDetection::OfScan(wholeFile, known).CodecName() == QLatin1String("UTF-8");
+}
+
 QString Utf8InCodePageNote(const CCmnUtf8Scanner &wholeFile, const QTextCodec &codec, const QString &codecName,
                            QIODevice *file, const QString &encodingPage)
 {
@@ -107,16 +99,16 @@ QString Utf8InCodePageNote(const CCmnUtf8Scanner &wholeFile, const QTextCodec &c
 }
 
 // The code page a file that is no UTF-8 was read in, and why, where the program
-// chose it: the detection's own choice, not one the user made.
+// chose it clearly: the detection's own choice, not one the user made. Read as
+// UTF-8 with its other bytes in Windows-1252, the note on the bytes that are no
+// UTF-8 says the rest.
 QString CodePageNote(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, const QString &encodingPage,
                      const TCmnKnownWord &known)
 {
-    if (CmnReadsAsUtf8(wholeFile) || wholeFile.HighByteLines().isEmpty())
+    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(wholeFile, taken.m_CodecName, known);
+    if (!detection || detection->IsInDoubt() || detection->CodecName() == QLatin1String("UTF-8"))
         return QString();
-    const CCmnCodePageDetection detection = CCmnCodePageDetection::OfScan(wholeFile, known);
-    if (detection.CodecName() != taken.m_CodecName)
-        return QString();
-    return detection.Note(encodingPage);
+    return detection->Note(encodingPage);
 }
 
 QString NotUtf8Note(const CCmnUtf8Scanner &wholeFile)
@@ -152,11 +144,22 @@ QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTex
         notes.append(note);
     if (const QString note = Utf16Note(wholeFile, *codec, taken.m_CodecName, encodingPage); !note.isEmpty())
         notes.append(note);
-    if (wholeFile.MultibyteCount() > 0 && IsEightBitCodec(*codec))
+    if (wholeFile.MultibyteCount() > 0 && CmnIsOneByteCodec(*codec) && Utf8Stands(wholeFile, known))
         notes.append(Utf8InCodePageNote(wholeFile, *codec, taken.m_CodecName, file, encodingPage));
     if (codec->mibEnum() == kNotesUtf8Mib && !wholeFile.IsValid())
         notes.append(NotUtf8Note(wholeFile));
     if (wholeFile.NulCount() > 0 && ReadsZeroByteAsNul(*codec))
         notes.append(NulNote(wholeFile));
     return notes;
+}
+
+QString CmnTextEncodingDoubt(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken,
+                             const QString &encodingPage, const TCmnKnownWord &known)
+{
+    if (!CmnCodecForName(taken.m_CodecName))
+        return QString();
+    const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(wholeFile, taken.m_CodecName, known);
+    if (!detection || !detection->IsInDoubt())
+        return QString();
+    return detection->Note(encodingPage);
 }

@@ -25,5 +25,14 @@ class QIODevice;
 // only for the word of the UTF-8 note; when it cannot be read, the note goes
 // without the word. No notes for a codec the registry does not know.
 // known: the reader's words, as the encoding's deduction weighed them.
+// A code page in doubt is no note but a decision the file does not prove:
+// CmnTextEncodingDoubt says it.
 QStringList CmnTextEncodingNotes(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken, QIODevice *file,
                                  const QString &encodingPage, const TCmnKnownWord &known = {});
+
+// Where the program chose the encoding and the bytes leave it in doubt, the
+// sentence that says so: what was taken, what else reads them nearly as well
+// or what the reading holds that no name does, and the page to change it;
+// else "".
+QString CmnTextEncodingDoubt(const CCmnUtf8Scanner &wholeFile, const CCmnTextEncoding &taken,
+                             const QString &encodingPage, const TCmnKnownWord &known = {});

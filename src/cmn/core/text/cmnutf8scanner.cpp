@@ -117,7 +117,13 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
     if (size <= 0)
         return;
     m_PieceSize = size;
+    // A lead byte found no lead feeds its followers again: they are in already.
+    if (const qint64 known = m_Head.size() - m_Offset; m_Head.size() < kHighByteLinesCap && known < size) {
+        const qsizetype from = qsizetype(qMax<qint64>(0, known));
+        m_Head.append(bytes + from, qMin(size - from, kHighByteLinesCap - m_Head.size()));
+    }
     CountNuls(bytes, size);
+    CountEscapes(bytes, size);
     qsizetype at = 0;
     if (!m_Carry.isEmpty()) {
         // The character begun before, finished (or not) by the first bytes here;
@@ -156,6 +162,8 @@ void CCmnUtf8Scanner::Feed(const char *bytes, qsizetype size)
         at += CmnUtf8ValidPrefix(bytes + at, size - at, &incomplete, &m_Multibyte);
         if (multibyteBefore == 0 && m_Multibyte > 0)
             FirstMultibyte(bytes, from);
+        if (m_Multibyte > multibyteBefore)
+            CollectUtf8Lines(bytes, from, at);
         if (at >= size)
             break;
         if (at + incomplete == size) {
@@ -227,8 +235,25 @@ void CCmnUtf8Scanner::Invalid(qint64 offset, const char *piece, qsizetype upTo)
 
 void CCmnUtf8Scanner::CollectHighByteLine(const char *piece, qsizetype at)
 {
-    if (m_Offset + at < m_CollectedUpTo || m_HighByteLines.size() >= kHighByteLinesCap)
-        return;
+    const qsizetype end = CollectLine(piece, at, &m_HighByteLines, &m_CollectedUpTo);
+    if (end >= 0 && end < m_PieceSize) {
+        const bool crAlone = piece[end] == '\r' && (end + 1 >= m_PieceSize || piece[end + 1] != '\n');
+        ++(crAlone ? m_HighByteCrEnds : m_HighByteLfEnds);
+    }
+}
+
+void CCmnUtf8Scanner::CollectUtf8Lines(const char *piece, qsizetype from, qsizetype to)
+{
+    for (qsizetype at = from; at < to && m_Utf8Lines.size() < kHighByteLinesCap; ++at) {
+        if (uchar(piece[at]) >= 0x80 && m_Offset + at >= m_Utf8CollectedUpTo)
+            CollectLine(piece, at, &m_Utf8Lines, &m_Utf8CollectedUpTo);
+    }
+}
+
+qsizetype CCmnUtf8Scanner::CollectLine(const char *piece, qsizetype at, QByteArray *into, qint64 *collectedUpTo)
+{
+    if (m_Offset + at < *collectedUpTo || into->size() >= kHighByteLinesCap)
+        return -1;
     const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
     qsizetype begin = at;
     while (begin > 0 && !isLineEnd(piece[begin - 1]))
@@ -236,14 +261,11 @@ void CCmnUtf8Scanner::CollectHighByteLine(const char *piece, qsizetype at)
     qsizetype end = at;
     while (end < m_PieceSize && !isLineEnd(piece[end]))
         ++end;
-    if (end < m_PieceSize) {
-        const bool crAlone = piece[end] == '\r' && (end + 1 >= m_PieceSize || piece[end + 1] != '\n');
-        ++(crAlone ? m_HighByteCrEnds : m_HighByteLfEnds);
-    }
-    m_CollectedUpTo = m_Offset + end;
-    const qsizetype room = kHighByteLinesCap - m_HighByteLines.size();
-    m_HighByteLines.append(piece + begin, qMin(end - begin, room));
-    m_HighByteLines.append('\n');
+    *collectedUpTo = m_Offset + end;
+    const qsizetype room = kHighByteLinesCap - into->size();
+    into->append(piece + begin, qMin(end - begin, room));
+    into->append('\n');
+    return end;
 }
 
 void CCmnUtf8Scanner::FirstMultibyte(const char *piece, qsizetype from)
@@ -265,6 +287,12 @@ void CCmnUtf8Scanner::CountNuls(const char *bytes, qsizetype size)
     if (!found)
         return;
     qsizetype at = found - bytes;
+    for (qsizetype last = size - 1; last >= at; --last) {
+        if (bytes[last] == 0) {
+            m_LastNulOffset = m_Offset + last;
+            break;
+        }
+    }
     if (m_NulLine == 0)
         m_NulLine = LineAt(bytes, at);
     // UTF-16 has a NUL at every other byte: eight bytes at a time, each zero byte
@@ -290,6 +318,22 @@ void CCmnUtf8Scanner::CountNuls(const char *bytes, qsizetype size)
     }
     m_EvenNuls += even;
     m_OddNuls += odd;
+}
+
+void CCmnUtf8Scanner::CountEscapes(const char *bytes, qsizetype size)
+{
+    if (m_EscapePending && CmnOpensSevenBitSwitch(QLatin1Char(m_EscapeLead), QLatin1Char(bytes[0])))
+        ++m_Escapes;
+    const char *end = bytes + size;
+    for (const char lead : {'\x1B', '~'}) {
+        for (const char *at = static_cast<const char *>(std::memchr(bytes, lead, size_t(size))); at;
+             at = static_cast<const char *>(std::memchr(at + 1, lead, size_t(end - at - 1)))) {
+            if (at + 1 < end && CmnOpensSevenBitSwitch(QLatin1Char(lead), QLatin1Char(at[1])))
+                ++m_Escapes;
+        }
+    }
+    m_EscapeLead = bytes[size - 1];
+    m_EscapePending = m_EscapeLead == '\x1B' || m_EscapeLead == '~';
 }
 
 qint64 CCmnUtf8Scanner::LineAt(const char *piece, qsizetype upTo) const

@@ -61,14 +61,40 @@ public:
     // a piece gives what the piece holds of it.
     static constexpr qsizetype kHighByteLinesCap = 64 * 1024;
     const QByteArray &HighByteLines() const { return m_HighByteLines; }
+    // The lines that hold whole UTF-8 characters beyond ASCII, collected alike
+    // (a line of both kinds stands in both): whether those characters are
+    // UTF-8 or letters of a code page by chance is weighed on them too.
+    const QByteArray &Utf8Lines() const { return m_Utf8Lines; }
     // Whether those lines end in CR alone, as old Mac programs write them.
     bool HighByteLinesEndInCr() const { return m_HighByteCrEnds > 0 && m_HighByteLfEnds == 0; }
+    // Whether the bytes hold a switch of the 7-bit codes of East Asia (ESC "$",
+    // ESC "(" or "~{"), which switch their bytes between ASCII and the letters:
+    // such text is valid UTF-8, and garbled read so.
+    bool HoldsEscapes() const { return m_Escapes > 0; }
+    // The file's first bytes, up to kHighByteLinesCap, as they stand.
+    const QByteArray &Head() const { return m_Head; }
+    // Whether the bytes hold so many NULs that they are text of two or four
+    // bytes a character (UTF-16 or UTF-32 without a mark), whatever its
+    // letters: such text must be weighed from its first byte on, as a line
+    // ended at a line feed byte would leave the next one out of step.
+    // Its NULs run to its end, as its lines do: NULs in the first part of a
+    // file alone are no text of it.
+    bool HoldsWideText() const
+    {
+        return NulCount() >= kWideTextLeastNuls && NulCount() * kWideTextNulShare > m_Offset
+               && (m_Offset - m_LastNulOffset) * kWideTextNulShare < m_Offset;
+    }
 
 private:
     void Invalid(qint64 offset, const char *piece, qsizetype upTo);
     void CollectHighByteLine(const char *piece, qsizetype at);
+    void CollectUtf8Lines(const char *piece, qsizetype from, qsizetype to);
+    // The line around the byte at into the lines, once, up to the cap; the
+    // line's end, or -1 where it is cut by the piece's end.
+    qsizetype CollectLine(const char *piece, qsizetype at, QByteArray *into, qint64 *collectedUpTo);
     void FirstMultibyte(const char *piece, qsizetype from);
     void CountNuls(const char *bytes, qsizetype size);
+    void CountEscapes(const char *bytes, qsizetype size);
     void CountLineEnds(const char *bytes, qsizetype size);
     // The line of the byte at upTo in the current piece.
     qint64 LineAt(const char *piece, qsizetype upTo) const;
@@ -89,13 +115,35 @@ private:
     qint64 m_OddNuls = 0;
     qint64 m_NulLine = 0;
     QByteArray m_HighByteLines;
+    QByteArray m_Head;
+    qint64 m_Escapes = 0;
+    // An ESC or "~" that ended the last piece.
+    bool m_EscapePending = false;
+    char m_EscapeLead = 0;
+    // A text of one byte a character holds a NUL seldom, not one in every few
+    // dozen bytes as the separators and digits of a wide text give it.
+    static constexpr qint64 kWideTextNulShare = 32;
+    // A stray NUL or two in a short file is no wide text.
+    static constexpr qint64 kWideTextLeastNuls = 8;
+    qint64 m_LastNulOffset = -1;
     // The offset just past the last line collected, so that a line is taken once.
     qint64 m_CollectedUpTo = -1;
+    QByteArray m_Utf8Lines;
+    qint64 m_Utf8CollectedUpTo = -1;
     qint64 m_HighByteCrEnds = 0;
     qint64 m_HighByteLfEnds = 0;
     // The size of the current piece, for the collection of lines.
     qsizetype m_PieceSize = 0;
 };
+
+// Whether the two characters open a switch of the 7-bit codes of East Asia
+// from ASCII to their letters: ESC "$" or ESC "(" of ISO-2022, "~{" of HZ.
+inline bool CmnOpensSevenBitSwitch(QChar lead, QChar next)
+{
+    if (lead == QChar(0x1B))
+        return next == QLatin1Char('$') || next == QLatin1Char('(');
+    return lead == QLatin1Char('~') && next == QLatin1Char('{');
+}
 
 // The length of the longest start of the bytes that is whole UTF-8 characters.
 // incomplete gets the number of bytes after it that begin a character the end of

@@ -382,11 +382,12 @@ void TestCmnCodePageDetection::shortFilesOfNames_data()
                                                {QStringLiteral("Wiśniewska"), QStringLiteral("Małgorzata")})
                                       << windows1250 << windows1252;
     // One name is too little to be sure of, even one that another code page
-    // garbles ("Ìàðèÿ", "мБУФПЮЛБ"), but the right one is taken.
+    // garbles ("Ìàðèÿ"): its bytes in KOI8-R are clean Arabic letters in
+    // windows-1256 ("ىءسشدقثء"), but the right one is taken.
     QTest::newRow("one Russian name in windows-1251")
         << Lines("windows-1251", {QStringLiteral("Мария")}) << QStringLiteral("windows-1251") << windows1252;
     QTest::newRow("one Russian name in KOI8-R")
-        << Lines("KOI8-R", {QStringLiteral("Ласточка")}) << QStringLiteral("KOI8-R") << QStringLiteral("windows-1251");
+        << Lines("KOI8-R", {QStringLiteral("Ласточка")}) << QStringLiteral("KOI8-R") << QStringLiteral("windows-1256");
     QTest::newRow("Russian names in windows-1251")
         << Lines("windows-1251", {QStringLiteral("Мария"), QStringLiteral("Иван Петров"), QStringLiteral("Буран")})
         << QStringLiteral("windows-1251") << QString();

@@ -4,7 +4,9 @@
 #include "faildevice.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTextCodec>
 
 namespace {
 
@@ -18,6 +20,31 @@ QByteArray Utf16Le(const QByteArray &ascii)
     return bytes;
 }
 
+// Names of made-up words of the code page's own letters, as many lines as it
+// takes for two of its bytes side by side to form a UTF-8 character by chance.
+QByteArray NamesWithUtf8ByChance(const QTextCodec &codec, QChar::Script script, quint32 seed)
+{
+    QString letters;
+    for (int byte = 0x80; byte < 0x100; ++byte) {
+        const QString c = codec.toUnicode(QByteArray(1, char(byte)));
+        if (c.size() == 1 && c.front().isLetter() && c.front().script() == script)
+            letters += c;
+    }
+    QRandomGenerator random(seed);
+    QByteArray bytes = "ID;Name\n";
+    for (int row = 1; row < 400; ++row) {
+        QString name;
+        for (int i = 0, length = 3 + random.bounded(6); i < length; ++i)
+            name += letters.at(random.bounded(int(letters.size())));
+        bytes += QByteArray::number(row) + ';' + codec.fromUnicode(name) + '\n';
+        CCmnUtf8Scanner scan;
+        scan.Feed(bytes.constData(), bytes.size());
+        if (row >= 10 && scan.MultibyteCount() > 0)
+            break;
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestCmnTextEncodingNotes : public QObject
@@ -27,6 +54,8 @@ private slots:
     void namesEachLineThatReadsOtherwise_data();
     void namesEachLineThatReadsOtherwise();
     void unreadableWordLeavesItOut();
+    void advisesNoUtf8ForACodePagesOwnLetters_data();
+    void advisesNoUtf8ForACodePagesOwnLetters();
 };
 
 void TestCmnTextEncodingNotes::namesEachLineThatReadsOtherwise_data()
@@ -138,6 +167,46 @@ void TestCmnTextEncodingNotes::unreadableWordLeavesItOut()
              QStringList{"Line 2 holds text written in UTF-8, which the windows-1252 encoding reads otherwise: "
                          "choose UTF-8 on the \"Character Encoding\" page to read it as written"});
     QCOMPARE(file.pos(), qint64(0));
+}
+
+void TestCmnTextEncodingNotes::advisesNoUtf8ForACodePagesOwnLetters_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<quint32>("seed");
+
+    const QList<std::pair<const char *, QChar::Script>> pages = {
+        {"windows-1251", QChar::Script_Cyrillic}, {"KOI8-R", QChar::Script_Cyrillic},
+        {"windows-1253", QChar::Script_Greek},    {"ISO-8859-7", QChar::Script_Greek},
+        {"windows-1250", QChar::Script_Latin},    {"windows-1254", QChar::Script_Latin},
+    };
+    for (const auto &[codec, script] : pages) {
+        for (quint32 seed = 1; seed <= 3; ++seed)
+            QTest::addRow("%s, file %u", codec, seed) << QString::fromLatin1(codec) << int(script) << seed;
+    }
+}
+
+// Letters of a code page that form a UTF-8 character by chance are no text
+// written in UTF-8: the code page the program took for the file reads them,
+// and no note tells the breeder to choose UTF-8.
+void TestCmnTextEncodingNotes::advisesNoUtf8ForACodePagesOwnLetters()
+{
+    QFETCH(QString, codec);
+    QFETCH(int, script);
+    QFETCH(quint32, seed);
+
+    QByteArray bytes = NamesWithUtf8ByChance(*QTextCodec::codecForName(codec.toLatin1()), QChar::Script(script), seed);
+    CCmnUtf8Scanner wholeFile;
+    wholeFile.Feed(bytes.constData(), bytes.size());
+    wholeFile.Finish();
+    QVERIFY2(wholeFile.MultibyteCount() > 0, "no UTF-8 character by chance");
+    const CCmnTextEncoding taken = CmnDeduceTextEncoding(bytes, &wholeFile);
+    QBuffer file(&bytes);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList notes = CmnTextEncodingNotes(wholeFile, taken, &file, kPage);
+    QVERIFY2(notes.filter(QStringLiteral("choose UTF-8")).isEmpty(), qPrintable(notes.join(u'\n')));
+    QVERIFY2(taken.m_CodecName != QLatin1String("LOCALE") && taken.m_CodecName != QLatin1String("UTF-8"),
+             qPrintable(taken.m_CodecName));
 }
 
 QTEST_GUILESS_MAIN(TestCmnTextEncodingNotes)

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTextCodec>
 
 #include <algorithm>
 
@@ -156,6 +157,8 @@ private slots:
     void tellsUtf16ByItsNuls_data();
     void tellsUtf16ByItsNuls();
     void piecesGiveWhatTheWholeGives();
+    void tellsWideAndSevenBitTextInAnyPieces_data();
+    void tellsWideAndSevenBitTextInAnyPieces();
 };
 
 void TestCmnUtf8Scanner::findsNulsAndTheFirstCharacterBeyondAscii_data()
@@ -271,6 +274,63 @@ void TestCmnUtf8Scanner::piecesGiveWhatTheWholeGives()
             pieces.append(random.bounded(4) == 0 ? random.bounded(9, 200) : random.bounded(1, 9));
         QCOMPARE(prefix + ScanInPieces(file.m_Bytes, pieces),
                  prefix + ScanInPieces(file.m_Bytes, {file.m_Bytes.size() + 1}));
+    }
+}
+
+void TestCmnUtf8Scanner::tellsWideAndSevenBitTextInAnyPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<bool>("escapes");
+
+    // Names of made-up syllables of a script, a row a line, in a codec.
+    const auto rows = [](const char *codec, char16_t first, char16_t last, quint32 seed) {
+        QRandomGenerator random(seed);
+        QString text = QStringLiteral("ID;Name\r\n");
+        for (int row = 1; row <= 40; ++row) {
+            text += QString::number(row) + QLatin1Char(';');
+            for (int i = 0, length = 2 + random.bounded(8); i < length; ++i)
+                text += QChar(char16_t(first + random.bounded(int(last - first) + 1)));
+            text += QStringLiteral("\r\n");
+        }
+        QScopedPointer<QTextEncoder> encoder(QTextCodec::codecForName(codec)->makeEncoder(QTextCodec::IgnoreHeader));
+        return encoder->fromUnicode(text);
+    };
+    // Most characters hold no NUL in these: the separators and digits do.
+    QTest::newRow("Greek in UTF-16LE") << rows("UTF-16LE", u'α', u'ω', 1) << true << false;
+    QTest::newRow("Han in UTF-16BE") << rows("UTF-16BE", u'\u4E00', u'\u9FA5', 2) << true << false;
+    // Every byte below 0x80: valid UTF-8, NULs and all.
+    QTest::newRow("Armenian in UTF-32LE") << rows("UTF-32LE", u'\u0561', u'\u0586', 3) << true << false;
+    QByteArray strayNuls = rows("windows-1251", u'а', u'я', 4);
+    for (const qsizetype at : {20, 60, 100})
+        strayNuls[at] = '\0';
+    QTest::newRow("Cyrillic in windows-1251, a stray NUL in a few names") << strayNuls << false << false;
+    // NULs that stop where the text goes on in one byte a character are not its own.
+    QTest::newRow("UTF-16LE, then one byte a character")
+        << rows("UTF-16LE", u'α', u'ω', 5) + QByteArray(4000, 'a') << false << false;
+    QTest::newRow("kana in ISO-2022-JP") << rows("ISO-2022-JP", u'あ', u'ん', 6) << false << true;
+    QTest::newRow("Han in HZ") << rows("HZ-GB-2312", u'\u4E00', u'\u4EFF', 7) << false << true;
+    QTest::newRow("a tilde and an escape that switch nothing")
+        << QByteArray("ID;Name\n1;Rex~ \x1B[1m\n2;~Bella\n") << false << false;
+}
+
+// Wide text (UTF-16, UTF-32 without a mark) and the 7-bit codes of East Asia
+// are told by their NULs and their switches, however the bytes are cut into
+// pieces; the file's first bytes are kept as they stand.
+void TestCmnUtf8Scanner::tellsWideAndSevenBitTextInAnyPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, wide);
+    QFETCH(bool, escapes);
+
+    for (const qsizetype piece : {qsizetype(1), qsizetype(3), qsizetype(4096), bytes.size()}) {
+        CCmnUtf8Scanner scan;
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            scan.Feed(bytes.constData() + at, qMin(piece, bytes.size() - at));
+        scan.Finish();
+        QVERIFY2(scan.HoldsWideText() == wide, qPrintable(QStringLiteral("pieces of %1").arg(piece)));
+        QVERIFY2(scan.HoldsEscapes() == escapes, qPrintable(QStringLiteral("pieces of %1").arg(piece)));
+        QCOMPARE(scan.Head(), bytes.first(qMin(bytes.size(), CCmnUtf8Scanner::kHighByteLinesCap)));
     }
 }
 

@@ -1,0 +1,272 @@
+#include "bioreg.h"
+#include "bioregrecord.h"
+#include "../reg/bioregtesting.h"
+#include "cmncodepagedetection.h"
+#include "importautomatically.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QTextCodec>
+
+#include <unicode/uchar.h>
+#include <unicode/uloc.h>
+#include <unicode/ulocdata.h>
+#include <unicode/uset.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// Every codec the encoding page offers: each of the registry's codecs once.
+QStringList OfferedCodecNames()
+{
+    QStringList names;
+    for (const int mib : QTextCodec::availableMibs()) {
+        if (const QTextCodec *codec = QTextCodec::codecForMib(mib); codec && !names.contains(codec->name()))
+            names.append(QString::fromLatin1(codec->name()));
+    }
+    names.sort();
+    return names;
+}
+
+// Whether the codec writes the character and reads it back as it was.
+bool Holds(const QTextCodec &codec, QChar c)
+{
+    const QString one(c);
+    return codec.canEncode(one) && codec.toUnicode(codec.fromUnicode(one)) == one;
+}
+
+// The small letters beyond ASCII of each language ICU has data for, from the
+// letters its locale lists as the language's own.
+QList<QString> LanguagesLetters()
+{
+    QList<QString> languages;
+    for (int32_t i = 0; i < uloc_countAvailable(); ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<ULocaleData, decltype(&ulocdata_close)> data(ulocdata_open(uloc_getAvailable(i), &status),
+                                                                           &ulocdata_close);
+        if (U_FAILURE(status))
+            continue;
+        const std::unique_ptr<USet, decltype(&uset_close)> set(
+            ulocdata_getExemplarSet(data.get(), nullptr, USET_IGNORE_SPACE, ULOCDATA_ES_STANDARD, &status),
+            &uset_close);
+        if (U_FAILURE(status))
+            continue;
+        QString letters;
+        for (int32_t item = 0; item < uset_getItemCount(set.get()); ++item) {
+            UChar32 start = 0;
+            UChar32 end = 0;
+            UErrorCode itemStatus = U_ZERO_ERROR;
+            // Strings (a letter and its mark) are no single letters: left out.
+            if (uset_getItem(set.get(), item, &start, &end, nullptr, 0, &itemStatus) != 0)
+                continue;
+            for (UChar32 u = qMax<UChar32>(start, 0x80); u <= end && u < 0x10000; ++u) {
+                const QChar c{char16_t(u)};
+                if (c.isLetter() && !c.isUpper() && !c.isSurrogate() && c.category() != QChar::Letter_Modifier)
+                    letters += c;
+            }
+        }
+        if (!letters.isEmpty() && !languages.contains(letters))
+            languages.append(letters);
+    }
+    return languages;
+}
+
+// Whether the code page holds (nearly) every letter of the language: a code
+// page of ideographs leaves some rare ones out.
+bool HoldsLanguage(const QTextCodec &codec, const QString &letters)
+{
+    qsizetype count = 0;
+    for (const QChar c : letters)
+        count += Holds(codec, c) ? 1 : 0;
+    return count * 10 >= letters.size() * 9;
+}
+
+// The letters of the languages a code page is written in: of the languages it
+// holds, those the fewest other codecs hold, as the code page's own. Where it
+// holds no language, the letters of the script it holds most of.
+QStringList OwnLetters(qsizetype codec, const QList<const QTextCodec *> &codecs, const QList<QString> &languages,
+                       const QList<QList<bool>> &held)
+{
+    QList<qsizetype> own;
+    qsizetype fewest = std::numeric_limits<qsizetype>::max();
+    for (qsizetype i = 0; i < languages.size(); ++i) {
+        if (!held.at(codec).at(i))
+            continue;
+        const qsizetype holders = std::count_if(held.cbegin(), held.cend(),
+                                                [i](const QList<bool> &page) { return page.at(i); });
+        if (holders < fewest)
+            own.clear();
+        if (holders <= fewest) {
+            own.append(i);
+            fewest = holders;
+        }
+    }
+    const QTextCodec &page = *codecs.at(codec);
+    QStringList letters;
+    for (const qsizetype language : std::as_const(own)) {
+        QString its;
+        for (const QChar c : languages.at(language)) {
+            if (Holds(page, c))
+                its += c;
+        }
+        letters.append(its);
+    }
+    if (!letters.isEmpty())
+        return letters;
+    QHash<QChar::Script, QString> byScript;
+    for (char32_t u = 0x80; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        if (c.isLetter() && !c.isUpper() && c.category() != QChar::Letter_Modifier && Holds(page, c))
+            byScript[c.script()] += c;
+    }
+    QString most;
+    for (const QString &script : std::as_const(byScript)) {
+        if (script.size() > most.size())
+            most = script;
+    }
+    return most.isEmpty() ? QStringList() : QStringList{most};
+}
+
+// Whether the letter is a form for a word's end, as its name says.
+bool IsFinalForm(QChar c)
+{
+    char name[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_charName(UChar32(c.unicode()), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name), &status);
+    return U_SUCCESS(status) && QByteArrayView(name, length).contains("FINAL");
+}
+
+// A made-up name of one or two words of the language's letters, beginning in a
+// capital where the codec holds one; Latin words mix ASCII with the letters
+// beyond it, at least one in each word.
+QString MadeUpName(QRandomGenerator &random, const QTextCodec &codec, const QString &letters)
+{
+    const bool latin = letters.front().script() == QChar::Script_Latin;
+    static const QString kAscii = QStringLiteral("abcdefghijklmnoprstuvz");
+    QStringList words;
+    const int count = 1 + random.bounded(2);
+    for (int w = 0; w < count; ++w) {
+        QString word;
+        const int length = 2 + random.bounded(5);
+        const int beyond = random.bounded(length);
+        for (int i = 0; i < length; ++i) {
+            const bool ascii = latin && i != beyond && random.bounded(3) > 0;
+            QChar letter;
+            // A form for a word's end (a final sigma) ends the word.
+            do
+                letter = ascii ? kAscii.at(random.bounded(int(kAscii.size())))
+                               : letters.at(random.bounded(int(letters.size())));
+            while (i + 1 < length && IsFinalForm(letter));
+            word += letter;
+        }
+        const QString capital = word.first(1).toUpper();
+        if (capital.size() == 1 && Holds(codec, capital.front()))
+            word.replace(0, 1, capital);
+        words.append(word);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// The bytes of the text in the codec, without a byte-order mark.
+QByteArray Unmarked(const QTextCodec &codec, const QString &text)
+{
+    QScopedPointer<QTextEncoder> encoder(codec.makeEncoder(QTextCodec::IgnoreHeader));
+    return encoder->fromUnicode(text);
+}
+
+} // namespace
+
+class TestBioImportCodePages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsEveryCodePageOrSaysItsDoubt_data();
+    void readsEveryCodePageOrSaysItsDoubt();
+};
+
+void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<quint32>("seed");
+
+    const QList<QString> languages = LanguagesLetters();
+    QVERIFY(languages.size() > 50);
+    const QStringList names = OfferedCodecNames();
+    QList<const QTextCodec *> codecs;
+    QList<QList<bool>> held;
+    for (const QString &name : names) {
+        codecs.append(QTextCodec::codecForName(name.toLatin1()));
+        QList<bool> its;
+        for (const QString &language : languages)
+            its.append(HoldsLanguage(*codecs.last(), language));
+        held.append(its);
+    }
+    quint32 seed = 20261216;
+    for (qsizetype codec = 0; codec < names.size(); ++codec) {
+        const QStringList own = OwnLetters(codec, codecs, languages, held);
+        if (own.isEmpty())
+            continue;
+        for (int file = 0; file < 2; ++file) {
+            ++seed;
+            QTest::addRow("%s, file %d", qPrintable(names.at(codec)), file + 1)
+                << names.at(codec) << own.at(seed % own.size()) << seed;
+        }
+    }
+}
+
+// A herd of made-up names in the script of the code page it is written in,
+// under a heading, imported with every choice left to the import: each name
+// comes in as written, or the report's first lines say that the code page is
+// in doubt.
+void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, letters);
+    QFETCH(quint32, seed);
+
+    const QTextCodec *written = QTextCodec::codecForName(codec.toLatin1());
+    QVERIFY(written);
+    QRandomGenerator random(seed);
+    const int rows = 12 + random.bounded(20);
+    QStringList names;
+    QString text = QStringLiteral("ID;Name;Sire\r\n");
+    for (int row = 1; row <= rows; ++row) {
+        QString name;
+        do
+            name = MadeUpName(random, *written, letters);
+        while (names.contains(name));
+        names.append(name);
+        const QString sire = row > 1 && random.bounded(2) ? QString::number(1 + random.bounded(row - 1)) : QString();
+        text += QStringLiteral("%1;%2;%3\r\n").arg(row).arg(name, sire);
+    }
+    const QByteArray bytes = Unmarked(*written, text);
+    QVERIFY2(written->toUnicode(bytes) == text, "the codec does not read back what it wrote");
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QStringList read;
+    QList<int> ids = reg.GetRecordIds();
+    std::sort(ids.begin(), ids.end());
+    for (const int id : std::as_const(ids))
+        read.append(reg.GetBioRecord(id)->m_Name);
+    const QString story = QStringLiteral("%1 of the letters %2 (\"%3\" ...) read as %4: %5\n%6")
+                              .arg(codec, letters, names.first(), run.m_Encoding.m_CodecName, run.m_Result.Message(),
+                                   run.m_Messages.mid(0, 3).join(QLatin1Char('\n')));
+    if (run.m_Result.IsDone() && read == names)
+        return;
+    // Bytes the code page taken cannot read refuse the whole file, with where
+    // to choose another: no name is read wrong.
+    if (run.m_EncodingRefused)
+        return;
+    // The doubt is said first, before any other note.
+    QVERIFY2(run.m_Messages.mid(0, 2).join(QLatin1Char('\n')).contains(QLatin1String("in doubt")), qPrintable(story));
+}
+
+QTEST_GUILESS_MAIN(TestBioImportCodePages)
+#include "tst_bioimportcodepages.moc"
