@@ -220,6 +220,7 @@ enum ECorruption {
     CorruptLatin2AsLatin1,
     CorruptUtf8AsLatin1,
     CorruptCyrillicAsLatin1,
+    CorruptLatin2AsUtf8,
     CorruptDropColumn,
     CorruptBreakLinks,
     CorruptCentury,
@@ -254,6 +255,9 @@ void Corrupt(CBioReg &reg, int corruption)
             break;
         case CorruptUtf8AsLatin1:
             animal->m_Name = QString::fromLatin1(animal->m_Name.toUtf8());
+            break;
+        case CorruptLatin2AsUtf8:
+            animal->m_Name = QString::fromUtf8(latin2->fromUnicode(animal->m_Name));
             break;
         case CorruptCyrillicAsLatin1:
             animal->m_Name = QString::fromLatin1(cyrillic->fromUnicode(animal->m_Name));
@@ -566,29 +570,36 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::addColumn<QString>("named");
     // The script of the names, Latin-2's letters where not said.
     QTest::addColumn<int>("script");
+    // The file's code page, UTF-8 where not said.
+    QTest::addColumn<QString>("codec");
 
-    QTest::newRow("nothing changed") << int(CorruptNothing) << QString() << 0;
-    QTest::newRow("nothing changed, Cyrillic") << int(CorruptNothing) << QString() << 1;
+    QTest::newRow("nothing changed") << int(CorruptNothing) << QString() << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("nothing changed, Cyrillic") << int(CorruptNothing) << QString() << 1 << QStringLiteral("UTF-8");
     // Windows-1251's letters are all letters of Latin-1: only the file's bytes tell.
     QTest::newRow("Cyrillic read as Windows-1252") << int(CorruptCyrillicAsLatin1)
-                                                   << QStringLiteral("the file's encoding may be another") << 1;
+                                                   << QStringLiteral("the file's encoding may be another") << 1 << QStringLiteral("UTF-8");
     QTest::newRow("names shifted a column") << int(CorruptShiftNames)
-                                            << QStringLiteral("the value the file writes in the column after it") << 0;
+                                            << QStringLiteral("the value the file writes in the column after it") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a date column emptied") << int(CorruptEmptyDates)
-                                           << QStringLiteral("dates in the file, but the register lacks") << 0;
+                                           << QStringLiteral("dates in the file, but the register lacks") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("sexes read from the names") << int(CorruptSexesUnknown)
-                                               << QStringLiteral("the sexes may be read from another column") << 0;
+                                               << QStringLiteral("the sexes may be read from another column") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("sexes swapped") << int(CorruptSexesSwapped)
-                                   << QStringLiteral("the sexes may be read from another column") << 0;
+                                   << QStringLiteral("the sexes may be read from another column") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("Latin-2 read as Latin-1") << int(CorruptLatin2AsLatin1)
-                                             << QStringLiteral("the file's encoding may be another") << 0;
+                                             << QStringLiteral("the file's encoding may be another") << 0 << QStringLiteral("UTF-8");
+    // Bytes UTF-8 cannot read leave the replacement character; in a file of
+    // Latin-2, only the names show it.
+    QTest::newRow("Latin-2 read as UTF-8") << int(CorruptLatin2AsUtf8)
+                                           << QStringLiteral("the file's encoding may be another") << 0
+                                           << QStringLiteral("ISO-8859-2");
     QTest::newRow("UTF-8 read as Latin-1") << int(CorruptUtf8AsLatin1)
-                                           << QStringLiteral("the file's encoding may be another") << 0;
+                                           << QStringLiteral("the file's encoding may be another") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a column dropped") << int(CorruptDropColumn)
-                                      << QStringLiteral("\"Colour\" column holds") << 0;
-    QTest::newRow("links broken") << int(CorruptBreakLinks) << QStringLiteral("links no parent on") << 0;
+                                      << QStringLiteral("\"Colour\" column holds") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("links broken") << int(CorruptBreakLinks) << QStringLiteral("links no parent on") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
-                                       << QStringLiteral("the century of its two-digit years may be another") << 0;
+                                       << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
 }
 
 // A right import of generated herds, its register then changed as a misreading
@@ -599,12 +610,17 @@ void TestBioImportRegisterCheck::namesEachCorruption()
     QFETCH(int, corruption);
     QFETCH(QString, named);
     QFETCH(int, script);
+    QFETCH(QString, codec);
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
-        const QByteArray file = MadeUpHerd(seed, kScripts[script], u',', true);
-        const QStringList said = Misreadings(file, kHerdColumns, u',', QStringLiteral("UTF-8"),
+        const QByteArray utf8 = MadeUpHerd(seed, kScripts[script], u',', true);
+        const QByteArray file =
+            codec == u"UTF-8" ? utf8 : QTextCodec::codecForName(codec.toLatin1())->fromUnicode(QString::fromUtf8(utf8));
+        const QStringList said = Misreadings(file, kHerdColumns, u',', codec,
                                              [corruption](CBioReg &reg) { Corrupt(reg, corruption); });
         const bool right = named.isEmpty() ? said.isEmpty() : !said.filter(named).isEmpty();
-        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3")
+                                       .arg(seed)
+                                       .arg(said.join(u'\n'), QString::fromUtf8(utf8))));
     }
 }
 
