@@ -455,7 +455,6 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
         m_AnimalAt[size_t(row.m_Line)] = row.m_RecordId;
     }
     m_Tallies.assign(size_t(m_Cols.m_Cols.size()), SColumnTally());
-    m_AnchorColumn = m_KeyColumn >= 0 ? m_KeyColumn : m_Cols.IndexOfField(BioImportFieldName);
     m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
     if (m_Ticker.TickNow())
         return false;
@@ -500,20 +499,6 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
     if (beyond || cells.size() < columns)
         return;
     const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    // A row whose key the register does not hold as the check read it is
-    // parted otherwise than the import parted it: its cells say nothing of
-    // the columns.
-    ++m_RowsMet;
-    if (m_AnchorColumn >= 0) {
-        if (m_AnchorColumn >= cells.size())
-            return;
-        const QByteArrayView key = CBioImportCheckReading::Trimmed(cells.at(m_AnchorColumn));
-        if (SameAsWritten(key, CBioImportCheckReading::Utf8Kind(key), m_Writer.Write(animal, m_AnchorColumn),
-                          keyCase)
-            != 1)
-            return;
-    }
-    ++m_RowsAnchored;
     for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
         const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
         const CBioImportCol &col = m_Cols.m_Cols.at(c);
@@ -692,10 +677,6 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
     constexpr qsizetype kFewestCells = 2;
     // Sex words of a herd this big recur.
     constexpr qsizetype kFewestKeys = 8;
-    // Where the check parts most rows otherwise than the import, it cannot
-    // weigh their cells.
-    if (m_RowsAnchored * 2 <= m_RowsMet)
-        return;
     const auto notice = [this, &report](qsizetype c, const QString &what) {
         m_Named[size_t(c)] = true;
         report.Notice(CBioImportReport::NoticeMisreading,
@@ -714,8 +695,7 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
         // own: a column it left out moves the rest as the file is read.
         const qsizetype beside = tally.m_SameBefore > tally.m_SameAfter ? c - 1 : c + 1;
         const bool besideRead = beside >= 0 && beside < m_Cols.m_Cols.size()
-                                && m_Cols.m_Cols.at(beside).m_Field != BioImportFieldIgnore
-                                && m_Tallies[size_t(beside)].m_Held * 2 > m_Tallies[size_t(beside)].m_Values;
+                                && m_Cols.m_Cols.at(beside).m_Field != BioImportFieldIgnore;
         if (besideRead && moved * 2 > tally.m_Values && tally.m_Same * 2 < tally.m_Values) {
             notice(c, QStringLiteral("holds in the register, on %1 of its %2 rows, the value the file writes in the "
                                      "column %3 it (such as \"%4\" on line %5): the heading may be shifted against "

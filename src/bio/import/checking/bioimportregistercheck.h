@@ -149,11 +149,6 @@ private:
     // The animal of each line, by the line; 0 for none.
     std::vector<int> m_AnimalAt;
     std::vector<SColumnTally> m_Tallies;
-    // The column whose cells tie the check's rows to the import's: the key, else the names.
-    qsizetype m_AnchorColumn = -1;
-    // The rows of the file with an animal, and those the anchor ties.
-    qsizetype m_RowsMet = 0;
-    qsizetype m_RowsAnchored = 0;
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
     // Rows of the file beyond the import's columns that hold a value there.

@@ -654,6 +654,7 @@ void TestBioImportRegisterCheck::namesAMisplacedHeading_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<bool>("heading");
+    // Empty where nothing is due.
     QTest::addColumn<QString>("named");
 
     QTest::newRow("a heading read as a row")
@@ -661,6 +662,10 @@ void TestBioImportRegisterCheck::namesAMisplacedHeading_data()
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire") << false
         << QStringLiteral("line 1 reads as the file's heading, its cells words over the figures of the rows below, but "
                           "it became an animal (\"Name\")");
+    // Names alone, no heading: the first line of names is a row like the others.
+    QTest::newRow("a first row of names alone")
+        << QByteArray("Rex,,\nBella,,\nMax,Rex,Bella\nLuna,Rex,Bella\nIda,Max,Luna\n")
+        << QStringLiteral("0;1:1,1,Name;2:2,1,Sire;3:3,1,Dam") << false << QString();
 }
 
 // Where the heading line stands against the rows, as the check's own reading finds it.
@@ -671,7 +676,7 @@ void TestBioImportRegisterCheck::namesAMisplacedHeading()
     QFETCH(bool, heading);
     QFETCH(QString, named);
     const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, heading);
-    QVERIFY2(said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
