@@ -613,8 +613,11 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     std::vector<CBioImportRoundTrip::SRow> rowAnimals(readRows.size());
     for (size_t i = 0; i < readRows.size(); ++i)
         rowAnimals[i] = rowAt(i);
+    // The check reads the file's bytes again by its own rules.
+    if (!device->seek(startPos))
+        return CCmnOutcome::FromError(device->errorString());
     if (!CBioImportRegisterCheck(reg, cols, writer, ticker)
-             .Check(rowAnimals, roundTrip.ColumnValues(), report.NamedCells(), report))
+             .Check(rowAnimals, roundTrip.ColumnValues(), device, report.NamedCells(), report))
         return dropImport();
     messages += report.Lines();
     return CCmnOutcome();

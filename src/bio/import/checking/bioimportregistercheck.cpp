@@ -1,6 +1,7 @@
 #include "bioimportregistercheck.h"
 
 #include "bioimportcellwriter.h"
+#include "bioimportcheckreading.h"
 #include "bioimportcols.h"
 #include "bioimportlinelist.h"
 #include "bioimportnamedcells.h"
@@ -269,17 +270,39 @@ bool IsCp1252TrailingByte(char16_t c)
     return (c >= 0x80 && c <= 0xBF) || std::find(std::begin(kHigh), std::end(kHigh), c) != std::end(kHigh);
 }
 
+// A sign of Latin-1's upper half that another code page writes a letter with
+// ("¹" for Latin-2's "š", "³" for "ł"): between two letters it
+// is a letter read in the wrong code page. The feminine and masculine signs,
+// the micro sign and the middle dot stand in words of their own.
+bool IsLatin1SymbolForLetter(char16_t c)
+{
+    return c >= 0xA1 && c <= 0xBF && c != 0xAA && c != 0xB5 && c != 0xB7 && c != 0xBA;
+}
+
 // The first mark in a name of text read in the wrong code page: UTF-8's lead
-// byte and a trailing one read as two characters ("Ã©" for "é"), a C1 control
-// or the replacement character. Empty for none.
+// byte and a trailing one read as two characters ("Ã©" for "é"), a C1 control,
+// the replacement character, or a sign of Latin-1 between letters. Empty for none.
 QStringView CodePageMark(QStringView name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
         if ((c >= 0x80 && c <= 0x9F) || c == 0xFFFD)
             return name.mid(i, 1);
-        if (c >= 0xC2 && c <= 0xF4 && i + 1 < name.size() && IsCp1252TrailingByte(name.at(i + 1).unicode()))
-            return name.mid(i, 2);
+        // The lead byte tells how many trailing ones follow it: "óž" is two
+        // letters of Polish, not the start of a four-byte sequence. A shorter
+        // run of signs alone is one whose control the reading left out.
+        const qsizetype trailing = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : 0;
+        qsizetype met = 0;
+        bool letters = false;
+        while (met < trailing && i + 1 + met < name.size() && IsCp1252TrailingByte(name.at(i + 1 + met).unicode())) {
+            letters = letters || name.at(i + 1 + met).isLetter();
+            ++met;
+        }
+        if (met > 0 && (met == trailing || !letters))
+            return name.mid(i, met + 1);
+        if (IsLatin1SymbolForLetter(c) && i > 0 && i + 1 < name.size() && name.at(i - 1).isLetter()
+            && name.at(i + 1).isLetter())
+            return name.mid(i, 1);
     }
     return {};
 }
@@ -326,6 +349,76 @@ QString ShownMark(QStringView mark)
 
 const QLatin1String kPossibleMisreading("Possible misreading: ");
 
+char16_t RegisterCheckUnit(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t RegisterCheckUnit(char c)
+{
+    return uchar(c);
+}
+
+// The year of a date written with digits: its first run of four. 0 for none.
+template<typename TText>
+int RegisterCheckYearOf(const TText &date)
+{
+    int year = 0;
+    qsizetype run = 0;
+    int value = 0;
+    for (qsizetype i = 0; i <= date.size(); ++i) {
+        const char16_t c = i < date.size() ? RegisterCheckUnit(date.at(i)) : u' ';
+        if (c >= u'0' && c <= u'9') {
+            value = run < 5 ? value * 10 + (c - u'0') : value;
+            ++run;
+            continue;
+        }
+        if (run == 4 && year == 0)
+            year = value;
+        run = 0;
+        value = 0;
+    }
+    return year;
+}
+
+// Whether the cell and the text hold the same letters of ASCII, in order,
+// whatever they hold beside them.
+bool SamePlainLetters(QByteArrayView cell, const QString &text)
+{
+    // Another code page reads each letter beyond ASCII as one character at
+    // least: fewer are a mark the reading left out, not a code page.
+    const auto wideInCell = std::count_if(cell.begin(), cell.end(), [](char c) { return uchar(c) >= 0xC0; });
+    const auto wideInText = std::count_if(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; });
+    if (wideInText < wideInCell)
+        return false;
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const auto c = uchar(cell.at(i));
+        if (c >= 0x80)
+            continue;
+        while (j < text.size() && text.at(j).unicode() >= 0x80)
+            ++j;
+        if (j == text.size() || text.at(j).unicode() != c)
+            return false;
+        ++j;
+    }
+    while (j < text.size() && text.at(j).unicode() >= 0x80)
+        ++j;
+    return j == text.size();
+}
+
+QString SeparatorName(char separator)
+{
+    switch (separator) {
+    case '\t':
+        return QStringLiteral("tabs");
+    case CBioImportCheckReading::kBlankRuns:
+        return QStringLiteral("runs of blanks");
+    default:
+        return QStringLiteral("\"%1\"").arg(QLatin1Char(separator));
+    }
+}
+
 } // namespace
 
 CBioImportRegisterCheck::CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols,
@@ -346,23 +439,426 @@ qsizetype CBioImportRegisterCheck::KeyColumn(const CBioImportCols &cols, const C
 }
 
 bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow> &rows,
-                                    const std::vector<CBioImportRoundTrip::SColumnValues> &values,
+                                    const std::vector<CBioImportRoundTrip::SColumnValues> &values, QIODevice *file,
                                     const CBioImportNamedCells &named, CBioImportReport &report)
 {
     m_LineOf.clear();
+    m_AnimalAt.clear();
     for (const CBioImportRoundTrip::SRow &row : rows) {
-        if (row.m_RecordId <= 0)
+        if (row.m_RecordId <= 0 || row.m_Line <= 0)
             continue;
         if (size_t(row.m_RecordId) >= m_LineOf.size())
             m_LineOf.resize(size_t(row.m_RecordId) + 1, 0);
         m_LineOf[size_t(row.m_RecordId)] = row.m_Line;
+        if (size_t(row.m_Line) >= m_AnimalAt.size())
+            m_AnimalAt.resize(size_t(row.m_Line) + 1, 0);
+        m_AnimalAt[size_t(row.m_Line)] = row.m_RecordId;
     }
+    m_Tallies.assign(size_t(m_Cols.m_Cols.size()), SColumnTally());
+    m_Named.assign(size_t(m_Cols.m_Cols.size()), false);
     if (m_Ticker.TickNow())
         return false;
-    if (!CheckSeparatorInNames(rows, report) || !CheckParentLinks(rows, report) || !CheckAnimals(report))
+    CBioImportCheckReading reading;
+    if (file) {
+        const auto row = [this, &named](int line, const QList<QByteArrayView> &cells) {
+            const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
+            if (const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr)
+                TallyRow(line, cells, *animal, named);
+            return true;
+        };
+        if (!reading.Read(*file, m_Ticker, row))
+            return false;
+    }
+    bool codePageNamed = false;
+    if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report))
         return false;
+    CheckColumnRoles(report);
+    if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
+        return false;
+    CheckWideLetters(codePageNamed, report);
     CheckDroppedColumns(values, named, report);
     return true;
+}
+
+// Each cell of a row weighed against what the register holds of its column.
+void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
+                                       const CBioImportNamedCells &named)
+{
+    constexpr qsizetype kFewWords = 16;
+    constexpr size_t kUnlinkedSamples = 8;
+    const qsizetype columns = m_Cols.m_Cols.size();
+    bool beyond = false;
+    for (qsizetype c = columns; c < cells.size() && !beyond; ++c) {
+        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
+        beyond = !value.isEmpty() && !named.IsNamed(line, c);
+        if (beyond && m_RowsBeyond++ == 0)
+            m_Beyond = SExample{QString::fromUtf8(value), line};
+    }
+    // A row of another count of fields than the import's columns is parted
+    // otherwise, or holds what the import names: its cells are not weighed.
+    if (beyond || cells.size() < columns)
+        return;
+    const Qt::CaseSensitivity keyCase = m_Cols.m_CaseSensitiveIds ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (qsizetype c = 0; c < std::min(columns, cells.size()); ++c) {
+        const QByteArrayView value = CBioImportCheckReading::Trimmed(cells.at(c));
+        const CBioImportCol &col = m_Cols.m_Cols.at(c);
+        if (col.m_Field == BioImportFieldIgnore)
+            continue;
+        SColumnTally &tally = m_Tallies[size_t(c)];
+        const CBioImportCellWriter::EKind kind = m_Writer.Kind(c);
+        const int sex = CBioImportCellWriter::Sex(animal);
+        const QString &written = kind == CBioImportCellWriter::KindSex ? QString() : m_Writer.Write(animal, c);
+        const bool held = kind == CBioImportCellWriter::KindSex ? sex != 0 : !written.isEmpty();
+        // What the register holds of a column counts on every row: a value
+        // it gives where the cell is empty is one it did not lose.
+        tally.m_Held += held ? 1 : 0;
+        if (value.isEmpty())
+            continue;
+        const bool isNamed = named.IsNamed(line, c);
+        if (tally.m_Values++ == 0)
+            tally.m_First = SExample{QString::fromUtf8(value), line};
+        bool twoDigitYear = false;
+        if (CBioImportCheckReading::IsDigitDate(value, &twoDigitYear)) {
+            ++tally.m_Dates;
+            // Named or not: another reading would take what has a date's shape.
+            if (kind == CBioImportCellWriter::KindDate && !held && tally.m_DatesLost++ == 0)
+                tally.m_DateLost = SExample{QString::fromUtf8(value), line};
+            const int year = RegisterCheckYearOf(value);
+            if (!twoDigitYear && year > 0) {
+                m_LowYear = std::min(m_LowYear, year);
+                m_HighYear = std::max(m_HighYear, year);
+            } else if (twoDigitYear && kind == CBioImportCellWriter::KindDate && held) {
+                // Weighed once the whole file's years are known; each year once.
+                const int heldYear = RegisterCheckYearOf(written);
+                if (heldYear > 0
+                    && std::none_of(tally.m_TwoDigitYears.cbegin(), tally.m_TwoDigitYears.cend(),
+                                    [heldYear](const STwoDigitYear &each) { return each.m_Held == heldYear; }))
+                    tally.m_TwoDigitYears.push_back(STwoDigitYear{heldYear, line, QString::fromUtf8(value)});
+            }
+        }
+        if (kind == CBioImportCellWriter::KindSex || col.m_Field == BioImportFieldName) {
+            auto word = std::find_if(tally.m_Words.begin(), tally.m_Words.end(),
+                                     [value](const SWord &each) { return each.m_Word == value; });
+            if (word == tally.m_Words.end()) {
+                tally.m_ManyWords = tally.m_ManyWords || tally.m_Words.size() == kFewWords;
+                if (!tally.m_ManyWords)
+                    word = tally.m_Words.insert(tally.m_Words.end(), SWord{value.toByteArray()});
+            }
+            // The words met first are counted on: whether they recur tells
+            // a vocabulary of many words from a column of keys.
+            if (word != tally.m_Words.end()) {
+                ++word->m_Count;
+                if (!isNamed)
+                    ++word->m_Sexes[size_t(std::clamp(sex, 0, 2))];
+            }
+        }
+        const bool parent = col.m_Field == BioImportFieldSireId || col.m_Field == BioImportFieldDamId
+                            || col.m_Field == BioImportFieldSireName || col.m_Field == BioImportFieldDamName;
+        if (parent && !held && !isNamed && tally.m_Unlinked++ < qsizetype(kUnlinkedSamples))
+            tally.m_UnlinkedSamples.push_back(SExample{QString::fromUtf8(value), line});
+        if (kind != CBioImportCellWriter::KindText && kind != CBioImportCellWriter::KindKey)
+            continue;
+        const Qt::CaseSensitivity cs = kind == CBioImportCellWriter::KindKey ? keyCase : Qt::CaseSensitive;
+        const int utf8 = CBioImportCheckReading::Utf8Kind(value);
+        const int same = SameAsWritten(value, utf8, written, cs);
+        tally.m_Same += same == 1 ? 1 : 0;
+        // Another code page changes letters beyond ASCII only: a cell whose
+        // plain letters differ was read otherwise in some other way.
+        if (utf8 == 1 && same >= 0 && !isNamed && (same == 1 || SamePlainLetters(value, written))) {
+            if (same == 1) {
+                ++tally.m_WideSame;
+            } else if (tally.m_WideOther++ == 0) {
+                tally.m_WideExample = SExample{QString::fromUtf8(value), line};
+                tally.m_WideHeld = written;
+            }
+        }
+        if (same != 0 || written.isEmpty())
+            continue;
+        // The register's value where the file writes it a column aside: the
+        // heading stands shifted against the rows.
+        for (const qsizetype beside : {c - 1, c + 1}) {
+            if (beside < 0 || beside >= cells.size())
+                continue;
+            const QByteArrayView other = CBioImportCheckReading::Trimmed(cells.at(beside));
+            if (SameAsWritten(other, CBioImportCheckReading::Utf8Kind(other), written, cs) != 1)
+                continue;
+            (beside < c ? tally.m_SameBefore : tally.m_SameAfter) += 1;
+            if (tally.m_SameBefore + tally.m_SameAfter == 1)
+                tally.m_Moved = SExample{written, line};
+            break;
+        }
+    }
+}
+
+int CBioImportRegisterCheck::SameAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs)
+{
+    if (utf8 < 0)
+        return -1;
+    // A quote inside a quoted cell is written twice.
+    if (utf8 == 0) {
+        const QChar *letters = text.constData();
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < cell.size(); ++i, ++j) {
+            if (j >= text.size())
+                return 0;
+            char16_t a = uchar(cell.at(i));
+            char16_t b = letters[j].unicode();
+            if (a == u'"' && i + 1 < cell.size() && cell.at(i + 1) == '"')
+                ++i;
+            if (cs == Qt::CaseInsensitive) {
+                a = a >= u'A' && a <= u'Z' ? a + 32 : a;
+                b = b >= u'A' && b <= u'Z' ? b + 32 : b;
+            }
+            if (a != b)
+                return 0;
+        }
+        return j == text.size() ? 1 : 0;
+    }
+    // Into the one buffer, whose room stays from cell to cell.
+    m_Decoded.resize(cell.size());
+    m_Utf8.resetState();
+    m_Decoded.truncate(m_Utf8.appendToBuffer(m_Decoded.data(), cell) - m_Decoded.constData());
+    if (m_Decoded.contains(QLatin1String("\"\"")))
+        m_Decoded.replace(QLatin1String("\"\""), QLatin1String("\""));
+    if (m_Decoded.compare(text, cs) == 0)
+        return 1;
+    // Letters compare in their composed form, whichever form the file writes.
+    return m_Decoded.normalized(QString::NormalizationForm_C)
+                       .compare(text.normalized(QString::NormalizationForm_C), cs) == 0
+               ? 1
+               : 0;
+}
+
+// What the file's own shape says against the import's: the separator missed,
+// rows beyond the import's columns, the heading line made an animal or shifted.
+bool CBioImportRegisterCheck::CheckShape(const CBioImportCheckReading &reading,
+                                         const std::vector<CBioImportRoundTrip::SRow> &rows,
+                                         CBioImportReport &report)
+{
+    const qsizetype columns = m_Cols.m_Cols.size();
+    // The file parts its lines into more columns than the import read.
+    if (reading.Separator() != 0 && reading.Width() > columns) {
+        bool separatorNamed = false;
+        if (!CheckSeparatorInNames(rows, reading.Separator(), separatorNamed, report))
+            return false;
+        // Columns beyond those the import set up are its own to name; a
+        // reading of one column is what a separator missed leaves.
+        if (!separatorNamed && m_RowsBeyond > 0 && columns == 1)
+            report.Notice(CBioImportReport::NoticeMisreading,
+                          kPossibleMisreading
+                              + QStringLiteral("the file's rows hold %1 fields parted by %2, but the import read "
+                                               "them as one column, and %3 of the rows hold values beyond it (such "
+                                               "as \"%4\" on line %5). Choose the separator on the \"Column "
+                                               "Formatting\" page of the import")
+                                    .arg(QString::number(reading.Width()), SeparatorName(reading.Separator()),
+                                         CmnInt64WithThousands(m_RowsBeyond), m_Beyond.m_Cell,
+                                         QString::number(m_Beyond.m_Line)));
+    }
+    if (reading.HeadingLine() == 0)
+        return true;
+    const int headingLine = reading.HeadingLine();
+    if (size_t(headingLine) < m_AnimalAt.size() && m_AnimalAt[size_t(headingLine)] > 0
+        && reading.HeadingStandsOut()) {
+        const CBioRegRecord *animal = m_Reg.GetBioRecord(m_AnimalAt[size_t(headingLine)]);
+        report.Notice(CBioImportReport::NoticeMisreading,
+                      kPossibleMisreading
+                          + QStringLiteral("line %1 reads as the file's heading, its cells words over the figures "
+                                           "of the rows below, but it became an %2 (\"%3\"). Check the heading "
+                                           "line on the \"Column Formatting\" page of the import")
+                                .arg(QString::number(headingLine), GetBioTerm(kBioTermAnimal, BioTermLowerCase),
+                                     animal ? animal->m_Name : QString()));
+    }
+    return true;
+}
+
+// Each column's cells against the role the register gave them.
+void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
+{
+    constexpr qsizetype kFewestCells = 2;
+    // Sex words of a herd this big recur.
+    constexpr qsizetype kFewestKeys = 8;
+    const auto notice = [this, &report](qsizetype c, const QString &what) {
+        m_Named[size_t(c)] = true;
+        report.Notice(CBioImportReport::NoticeMisreading,
+                      kPossibleMisreading
+                          + QStringLiteral("the \"%1\" column %2. Check the columns' meanings on the \"Columns\" "
+                                           "page of the import")
+                                .arg(BioImportColumnLabel(m_Cols, c), what));
+    };
+    for (qsizetype c = 0; c < m_Cols.m_Cols.size(); ++c) {
+        const SColumnTally &tally = m_Tallies[size_t(c)];
+        const qint32 field = m_Cols.m_Cols.at(c).m_Field;
+        if (tally.m_Values < kFewestCells)
+            continue;
+        const qsizetype moved = std::max(tally.m_SameBefore, tally.m_SameAfter);
+        // The cell aside must be one the import read into a column of its
+        // own: a column it left out moves the rest as the file is read.
+        const qsizetype beside = tally.m_SameBefore > tally.m_SameAfter ? c - 1 : c + 1;
+        const bool besideRead = beside >= 0 && beside < m_Cols.m_Cols.size()
+                                && m_Cols.m_Cols.at(beside).m_Field != BioImportFieldIgnore;
+        if (besideRead && moved * 2 > tally.m_Values && tally.m_Same * 2 < tally.m_Values) {
+            notice(c, QStringLiteral("holds in the register, on %1 of its %2 rows, the value the file writes in the "
+                                     "column %3 it (such as \"%4\" on line %5): the heading may be shifted against "
+                                     "the rows")
+                          .arg(CmnInt64WithThousands(moved), CmnInt64WithThousands(tally.m_Values),
+                               tally.m_SameBefore > tally.m_SameAfter ? QStringLiteral("before")
+                                                                      : QStringLiteral("after"),
+                               tally.m_Moved.m_Cell, QString::number(tally.m_Moved.m_Line)));
+            continue;
+        }
+        if (m_Writer.Kind(c) == CBioImportCellWriter::KindDate && tally.m_Dates >= kFewestCells
+            && tally.m_DatesLost * 2 > tally.m_Dates) {
+            notice(c, QStringLiteral("holds %1 dates in the file, but the register lacks %2 of them (such as \"%3\" on "
+                                     "line %4): they may be read in another format")
+                          .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_DatesLost),
+                               tally.m_DateLost.m_Cell, QString::number(tally.m_DateLost.m_Line)));
+            continue;
+        }
+        if (!tally.m_TwoDigitYears.empty() && m_LowYear <= m_HighYear) {
+            // A year that lies nearer the file's own years a century away.
+            const auto away = [this](int year) {
+                return year < m_LowYear ? m_LowYear - year : year > m_HighYear ? year - m_HighYear : 0;
+            };
+            const auto off = std::find_if(tally.m_TwoDigitYears.cbegin(), tally.m_TwoDigitYears.cend(),
+                                          [&away](const STwoDigitYear &year) {
+                                              return std::min(away(year.m_Held - 100), away(year.m_Held + 100))
+                                                     < away(year.m_Held);
+                                          });
+            if (off != tally.m_TwoDigitYears.cend()) {
+                notice(c, QStringLiteral("holds \"%1\" on line %2 as a date of %3, but the file's years of four "
+                                         "digits run from %4 to %5: the century of its two-digit years may be "
+                                         "another")
+                              .arg(off->m_Cell, QString::number(off->m_Line), QString::number(off->m_Held),
+                                   QString::number(m_LowYear), QString::number(m_HighYear)));
+                continue;
+            }
+        }
+        if (field == BioImportFieldName && tally.m_Dates * 2 > tally.m_Values) {
+            notice(c, QStringLiteral("is read as the names, but %1 of its %2 values are dates (such as \"%3\" on "
+                                     "line %4)")
+                          .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_Values),
+                               tally.m_First.m_Cell, QString::number(tally.m_First.m_Line)));
+            continue;
+        }
+        const bool fewRecurring = !tally.m_ManyWords && !tally.m_Words.isEmpty()
+                                  && std::all_of(tally.m_Words.cbegin(), tally.m_Words.cend(),
+                                                 [](const SWord &word) { return word.m_Count >= 2; });
+        if (field == BioImportFieldName && fewRecurring && tally.m_Words.size() <= 3
+            && tally.m_Values >= 2 * tally.m_Words.size() + 2) {
+            notice(c, QStringLiteral("is read as the names, but its %1 values are %2 words recurring (such as \"%3\" "
+                                     "on line %4), as a sex column's are")
+                          .arg(CmnInt64WithThousands(tally.m_Values), QString::number(tally.m_Words.size()),
+                               tally.m_First.m_Cell, QString::number(tally.m_First.m_Line)));
+            continue;
+        }
+        if (field != BioImportFieldSex)
+            continue;
+        const bool noneRecurs = std::none_of(tally.m_Words.cbegin(), tally.m_Words.cend(),
+                                             [](const SWord &word) { return word.m_Count >= 2; });
+        if (noneRecurs && tally.m_Values >= kFewestKeys) {
+            notice(c, QStringLiteral("is read as the sexes, but its values hardly recur (such as \"%1\" on line "
+                                     "%2), as keys and names do not")
+                          .arg(tally.m_First.m_Cell, QString::number(tally.m_First.m_Line)));
+            continue;
+        }
+        // One animal of the other sex than its word may be one the parents'
+        // roles proved so; a word of both sexes in earnest was not read.
+        const auto mixed = std::find_if(tally.m_Words.cbegin(), tally.m_Words.cend(), [](const SWord &word) {
+            const qsizetype fewer = std::min(word.m_Sexes[1], word.m_Sexes[2]);
+            return fewer >= 2 && fewer * 4 > word.m_Sexes[1] + word.m_Sexes[2];
+        });
+        // Two words that recur, yet the register knows the sex of none of
+        // their animals, and no message says why: they were not read.
+        const auto unread = [](const SWord &word) {
+            return word.m_Sexes[0] >= 2 && word.m_Sexes[1] == 0 && word.m_Sexes[2] == 0;
+        };
+        if (mixed == tally.m_Words.cend() && tally.m_Words.size() >= 2
+            && std::all_of(tally.m_Words.cbegin(), tally.m_Words.cend(), unread))
+            notice(c, QStringLiteral("writes %1 words that recur (such as \"%2\" on line %3), but the register "
+                                     "knows the sex of none of their %4, and no message says why: the sexes may be "
+                                     "read from another column")
+                          .arg(QString::number(tally.m_Words.size()), tally.m_First.m_Cell,
+                               QString::number(tally.m_First.m_Line), RegisterCheckAnimals(tally.m_Values)));
+        else if (mixed != tally.m_Words.cend())
+            notice(c, QStringLiteral("writes \"%1\" for %2 %3, but the register holds %4 of them male and %5 "
+                                     "female, and no message says why: the sexes may be read from another column")
+                          .arg(QString::fromUtf8(mixed->m_Word), CmnInt64WithThousands(mixed->m_Count),
+                               RegisterCheckAnimals(mixed->m_Count), CmnInt64WithThousands(mixed->m_Sexes[1]),
+                               CmnInt64WithThousands(mixed->m_Sexes[2])));
+    }
+}
+
+// A parent's column whose cells name animals of the file by their keys, while
+// the register links none of them.
+bool CBioImportRegisterCheck::CheckUnlinkedParents(const std::vector<CBioImportRoundTrip::SRow> &rows,
+                                                   CBioImportReport &report)
+{
+    QSet<QString> keys;
+    bool made = false;
+    for (qsizetype c = 0; c < m_Cols.m_Cols.size(); ++c) {
+        const SColumnTally &tally = m_Tallies[size_t(c)];
+        if (m_Named[size_t(c)] || tally.m_Unlinked < 2 || tally.m_Unlinked * 2 <= tally.m_Values)
+            continue;
+        if (!made) {
+            made = true;
+            const qsizetype keyColumn = m_KeyColumn;
+            for (const CBioImportRoundTrip::SRow &row : rows) {
+                const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+                if (!animal)
+                    continue;
+                keys.insert(animal->m_Name);
+                if (keyColumn >= 0)
+                    keys.insert(m_Writer.Write(*animal, keyColumn));
+                if (m_Ticker.Tick())
+                    return false;
+            }
+            keys.remove(QString());
+        }
+        const auto key = std::find_if(tally.m_UnlinkedSamples.cbegin(), tally.m_UnlinkedSamples.cend(),
+                                      [&keys](const SExample &sample) { return keys.contains(sample.m_Cell); });
+        if (key == tally.m_UnlinkedSamples.cend())
+            continue;
+        m_Named[size_t(c)] = true;
+        report.Notice(CBioImportReport::NoticeMisreading,
+                      kPossibleMisreading
+                          + QStringLiteral("the \"%1\" column links no parent on %2 of its %3 rows, and no message "
+                                           "says why, though its values name %4 of the file (such as \"%5\" on line "
+                                           "%6). Check the key and the parents on the \"Columns\" page of the import")
+                                .arg(BioImportColumnLabel(m_Cols, c), CmnInt64WithThousands(tally.m_Unlinked),
+                                     CmnInt64WithThousands(tally.m_Values), RegisterCheckAnimals(2), key->m_Cell,
+                                     QString::number(key->m_Line)));
+    }
+    CCmnBackgroundRelease::Release(std::move(keys), keys.size());
+    return true;
+}
+
+// Cells of UTF-8's letters beyond ASCII that the register holds otherwise,
+// while it holds the plain ones as written: the file was read in another
+// code page. Said once, where the names' marks have not said it.
+void CBioImportRegisterCheck::CheckWideLetters(bool alreadyNamed, CBioImportReport &report) const
+{
+    if (alreadyNamed)
+        return;
+    // The first column most of whose such cells are held otherwise.
+    const auto column = std::find_if(m_Tallies.cbegin(), m_Tallies.cend(), [](const SColumnTally &tally) {
+        return tally.m_WideOther * 2 > tally.m_WideSame + tally.m_WideOther;
+    });
+    if (column == m_Tallies.cend())
+        return;
+    const SColumnTally *example = &*column;
+    const qsizetype other = example->m_WideOther;
+    const qsizetype same = example->m_WideSame;
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("%1 of the %2 cells of the \"%6\" column whose letters UTF-8 writes beyond "
+                                       "ASCII are held otherwise in the register, their letters of ASCII alike (such "
+                                       "as \"%3\" on line %4, held as \"%5\"): the "
+                                       "file's encoding may be another. Choose it on the \"Character Encoding\" page "
+                                       "of the import")
+                            .arg(CmnInt64WithThousands(other), CmnInt64WithThousands(same + other),
+                                 example->m_WideExample.m_Cell, QString::number(example->m_WideExample.m_Line),
+                                 example->m_WideHeld)
+                            .arg(BioImportColumnLabel(m_Cols, column - m_Tallies.cbegin())));
 }
 
 int CBioImportRegisterCheck::LineOf(int recordId) const
@@ -380,8 +876,14 @@ QString CBioImportRegisterCheck::Where(int recordId) const
 // most of them then hold the separator, and as often as the file has columns,
 // as no herd's names do.
 bool CBioImportRegisterCheck::CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows,
-                                                    CBioImportReport &report)
+                                                    char separator, bool &named, CBioImportReport &report)
 {
+    // Only the mark the file's own reading parts the lines by is a separator
+    // missed: a tab or a run of blanks in names of a file parted otherwise is
+    // the names' own, as is any other mark they repeat.
+    const char16_t missed = separator == '\t' || separator == CBioImportCheckReading::kBlankRuns
+                                ? kBlankRun
+                                : char16_t(uchar(separator));
     constexpr qsizetype kFewestNames = 2;
     struct SVote
     {
@@ -399,6 +901,8 @@ bool CBioImportRegisterCheck::CheckSeparatorInNames(const std::vector<CBioImport
             continue;
         ++all;
         for (const SRecurringMark &mark : RecurringMarks(animal->m_Name)) {
+            if (mark.m_Mark != missed)
+                continue;
             SVote &vote = votes[quint32(mark.m_Mark) << 16 | quint32(mark.m_Count)];
             if (vote.m_Names++ == 0)
                 vote.m_FirstRecord = row.m_RecordId;
@@ -415,6 +919,7 @@ bool CBioImportRegisterCheck::CheckSeparatorInNames(const std::vector<CBioImport
     }
     if (all < kFewestNames || winner.m_Names * 2 <= all)
         return true;
+    named = true;
     const char16_t mark = char16_t(most >> 16);
     const CBioRegRecord *example = m_Reg.GetBioRecord(winner.m_FirstRecord);
     report.Notice(CBioImportReport::NoticeMisreading,
@@ -520,7 +1025,7 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
 }
 
 // One walk of the register for what each animal's name and key show.
-bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report)
+bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report, bool &codePageNamed)
 {
     SCodePageMarks marks;
     std::vector<SKey> keys;
@@ -556,6 +1061,7 @@ bool CBioImportRegisterCheck::CheckAnimals(CBioImportReport &report)
         keys.push_back(SKey{key, id});
     }
     ReportCodePageMarks(marks, report);
+    codePageNamed = marks.m_Count > 0;
     return allPlain || CheckLookAlikeKeys(keys, report);
 }
 
@@ -641,8 +1147,8 @@ void CBioImportRegisterCheck::CheckDroppedColumns(const std::vector<CBioImportRo
 {
     for (qsizetype c = 0; c < qsizetype(values.size()) && c < m_Cols.m_Cols.size(); ++c) {
         const CBioImportRoundTrip::SColumnValues &column = values[size_t(c)];
-        if (m_Cols.m_Cols.at(c).m_Field == BioImportFieldIgnore || named.IsColumnNamed(c) || !column.m_Varied
-            || column.m_Held > 0 || column.m_Suspect == 0)
+        if (m_Cols.m_Cols.at(c).m_Field == BioImportFieldIgnore || named.IsColumnNamed(c) || m_Named[size_t(c)]
+            || !column.m_Varied || column.m_Held > 0 || column.m_Suspect == 0)
             continue;
         report.Notice(CBioImportReport::NoticeMisreading,
                       kPossibleMisreading

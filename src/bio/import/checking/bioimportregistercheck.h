@@ -3,8 +3,15 @@
 #include "bioimportlinelist.h"
 #include "bioimportroundtrip.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
+#include <array>
+#include <climits>
 #include <vector>
 
 class CBioImportCellWriter;
@@ -13,16 +20,22 @@ class CBioImportNamedCells;
 class CBioImportReport;
 class CBioReg;
 class CCmnProgressTicker;
+class CBioImportCheckReading;
+class QIODevice;
 
 // A check of the finished register apart from the reading and from the round
 // trip, which both follow the reading's decisions and so cannot see a wrong one.
-// It looks only at what the animals hold and names what a misreading leaves
-// behind, each as a possible misreading with the page of the import where to
-// change it: names that hold the file's separator (a one-column reading), a
-// parent's column that links no animal of the file, names with the marks of
-// another code page, keys that differ only in how they are written, and a
-// column of the file whose values the register holds none of. Linear in the
-// animals and in the columns.
+// It reads the file again by rules of its own (CBioImportCheckReading), weighs
+// each column's cells against the role the register gave them, and names what
+// a misreading leaves behind, each as a possible misreading with the page of
+// the import where to change it: a one-column reading, the heading line made
+// an animal, a column's values held a column aside (a heading shifted against
+// the rows), a name column of dates or of sexes, a sex column of keys or whose
+// words the sexes do not follow, dates the register lost or put a century
+// away from the file's own years, parents' values that link no animal,
+// letters of another code page, keys that differ only in how they are
+// written, and a column of the file whose values the register holds none of.
+// One pass over the file's rows and one over the animals.
 class CBioImportRegisterCheck
 {
 public:
@@ -30,15 +43,76 @@ public:
     CBioImportRegisterCheck(const CBioReg &reg, const CBioImportCols &cols, CBioImportCellWriter &writer,
                             CCmnProgressTicker &ticker);
 
-    // rows: the file's lines read as rows and their animals; values: what the
-    // round trip found in each column of the file and of the register. False
-    // when cancelled.
+    // rows: the animal each line of the file became; values: what the round
+    // trip found of each column in the file and in the register; file: the
+    // file from its first byte, read again here (none leaves the checks of the
+    // file's cells out). False when cancelled.
     [[nodiscard]] bool Check(const std::vector<CBioImportRoundTrip::SRow> &rows,
-               const std::vector<CBioImportRoundTrip::SColumnValues> &values, const CBioImportNamedCells &named,
-               CBioImportReport &report);
+                             const std::vector<CBioImportRoundTrip::SColumnValues> &values, QIODevice *file,
+                             const CBioImportNamedCells &named, CBioImportReport &report);
 
 private:
-    bool CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    // A word of a column of few values, and the sexes of the animals of its unnamed cells.
+    struct SWord
+    {
+        QByteArray m_Word;
+        qsizetype m_Count = 0;
+        std::array<qsizetype, 3> m_Sexes{};
+    };
+    // A cell and its line, as an example.
+    struct SExample
+    {
+        QString m_Cell;
+        int m_Line = 0;
+    };
+    struct STwoDigitYear
+    {
+        int m_Held = 0;
+        int m_Line = 0;
+        QString m_Cell;
+    };
+    // What the check's own reading found in a column of the file, beside what the register holds of it.
+    struct SColumnTally
+    {
+        qsizetype m_Values = 0;
+        SExample m_First;
+        // Rows whose animal the register gives a value of the column, the cell empty or not.
+        qsizetype m_Held = 0;
+        // The register's value as the cell writes it, and as the cells beside.
+        qsizetype m_Same = 0;
+        qsizetype m_SameBefore = 0;
+        qsizetype m_SameAfter = 0;
+        SExample m_Moved;
+        // Cells of UTF-8's multibyte letters the register holds as written, and otherwise.
+        qsizetype m_WideSame = 0;
+        qsizetype m_WideOther = 0;
+        SExample m_WideExample;
+        QString m_WideHeld;
+        qsizetype m_Dates = 0;
+        qsizetype m_DatesLost = 0;
+        SExample m_DateLost;
+        // The years the register holds for dates the file writes with two
+        // digits, each once, weighed against the file's four-digit years.
+        std::vector<STwoDigitYear> m_TwoDigitYears;
+        QVarLengthArray<SWord, 8> m_Words;
+        bool m_ManyWords = false;
+        // A parent's cells that link no animal, which no message names, and a few of them.
+        qsizetype m_Unlinked = 0;
+        std::vector<SExample> m_UnlinkedSamples;
+    };
+    bool ReadFile(const CBioImportCheckReading &reading, const CBioImportNamedCells &named);
+    void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
+                  const CBioImportNamedCells &named);
+    // 1 where the cell is the text as written, 0 where not, -1 where its bytes do not tell.
+    int SameAsWritten(QByteArrayView cell, int utf8, const QString &text, Qt::CaseSensitivity cs);
+    bool CheckShape(const CBioImportCheckReading &reading, const std::vector<CBioImportRoundTrip::SRow> &rows,
+                    CBioImportReport &report);
+    void CheckColumnRoles(CBioImportReport &report);
+    bool CheckUnlinkedParents(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    void CheckWideLetters(bool alreadyNamed, CBioImportReport &report) const;
+    // named: whether it made a notice.
+    bool CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows, char separator, bool &named,
+                               CBioImportReport &report);
     bool CheckParentLinks(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
     // Names with another code page's marks, found in the walk of the animals.
     struct SCodePageMarks
@@ -55,7 +129,7 @@ private:
         QString m_Key;
         int m_Record;
     };
-    bool CheckAnimals(CBioImportReport &report);
+    bool CheckAnimals(CBioImportReport &report, bool &codePageNamed);
     void ReportCodePageMarks(const SCodePageMarks &marks, CBioImportReport &report) const;
     bool CheckLookAlikeKeys(const std::vector<SKey> &keys, CBioImportReport &report);
     void CheckDroppedColumns(const std::vector<CBioImportRoundTrip::SColumnValues> &values,
@@ -72,4 +146,18 @@ private:
     CCmnProgressTicker &m_Ticker;
     // The line of each animal of a row, by its record's ID; 0 for the parents without a line.
     std::vector<int> m_LineOf;
+    // The animal of each line, by the line; 0 for none.
+    std::vector<int> m_AnimalAt;
+    std::vector<SColumnTally> m_Tallies;
+    // Columns the check has named already, so that one fault makes one notice.
+    std::vector<bool> m_Named;
+    // Rows of the file beyond the import's columns that hold a value there.
+    qsizetype m_RowsBeyond = 0;
+    SExample m_Beyond;
+    // The span of the four-digit years of the file's dates.
+    int m_LowYear = INT_MAX;
+    int m_HighYear = INT_MIN;
+    // A cell of multibyte UTF-8 decoded, reused.
+    QString m_Decoded;
+    QStringDecoder m_Utf8{QStringDecoder::Utf8};
 };

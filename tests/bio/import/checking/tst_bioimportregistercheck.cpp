@@ -4,12 +4,18 @@
 
 #include "../reg/bioregtesting.h"
 #include "bioreg.h"
+#include "bioregrecord.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
 #include "cmncsvformat.h"
+#include "cmndate.h"
+#include "cmndatetext.h"
 #include "cmnframework.h"
 #include "cmnregfieldcontextmask.h"
+#include "cmnregfieldssettings.h"
+#include "cmnreguserfieldset.h"
+#include "cmnregvaluekind.h"
 #include "cmnsystemsettings.h"
 #include "cmntextencoding.h"
 #include "testsettingsscope.h"
@@ -17,14 +23,21 @@
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTextCodec>
+
+#include <functional>
 
 namespace {
 
 const QLatin1String kMisreading("Possible misreading: ");
 
+using TChange = std::function<void(CBioReg &)>;
+
 // The import of the bytes with the columns and format given, as a breeder may
-// have set them wrong: what it names as possible misreadings.
-QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar separator, const QString &codec)
+// have set them wrong, its register changed by `change` before its check: what
+// it names as possible misreadings.
+QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar separator, const QString &codec,
+                        const TChange &change = {}, bool heading = true)
 {
     CBioImportCols cols;
     cols.SetDefaults();
@@ -33,15 +46,17 @@ QStringList Misreadings(const QByteArray &bytes, const QString &columns, QChar s
     CCmnCsvFormat format;
     format.SetSeparator(separator);
     format.SetEscapeFlag(false);
-    format.SetHeaderFlag(true);
+    format.SetHeaderFlag(heading);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
+    CBioTextImportExtras extras;
+    extras.m_BeforeOwnCheck = change;
     CBioReg reg{BioTestDefaultFieldsSettings()};
     QStringList messages;
-    const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(),
-                                                      CCmnTextEncoding(codec, "LOCALE", 0), format, cols, &buffer, 200,
-                                                      QString());
+    const CCmnOutcome result =
+        BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), CCmnTextEncoding(codec, "LOCALE", 0),
+                               format, cols, &buffer, 200, QString(), extras);
     if (!result.IsDone())
         return {QStringLiteral("failed: ") + result.Message()};
     return messages.filter(kMisreading);
@@ -99,6 +114,180 @@ QByteArray TokenNameHerd(quint32 seed, QChar separator)
 constexpr quint32 kFirstTokenSeed = 7100;
 constexpr quint32 kTokenSeeds = 40;
 
+// Letters of scripts to make up words in, consonants and vowels; words of them
+// are in no list. The first has the letters Latin-2 writes that Latin-1 has not.
+struct SScript
+{
+    const char16_t *m_Consonants;
+    const char16_t *m_Vowels;
+};
+constexpr SScript kScripts[] = {
+    {u"b\u0161d\u017ek\u0142m\u015bn\u017ar\u017ct\u010d", u"a\u0105e\u0119io\u00f3u"},
+    {u"\u0431\u0432\u0433\u0434\u0436\u0437\u043a\u043b\u043c\u043d\u043f\u0440\u0441\u0442",
+     u"\u0430\u0435\u0438\u043e\u0443\u044b\u044f"},
+    {u"\u03b2\u03b3\u03b4\u03b8\u03ba\u03bb\u03bc\u03bd\u03c0\u03c1\u03c3\u03c4", u"\u03b1\u03b5\u03b7\u03b9\u03bf\u03c9"},
+    {u"\u10d1\u10d2\u10d3\u10d5\u10d6\u10d7\u10d9\u10da\u10db\u10dc", u"\u10d0\u10d4\u10d8\u10dd\u10e3"},
+    {u"\u5c71\u5ddd\u7530\u4e2d\u6728\u6797\u68ee\u82b1\u9ce5\u98a8\u6708\u661f", u""},
+    {u"\u0628\u062a\u062c\u062f\u0631\u0632\u0633\u0634\u0641\u0642\u0643\u0644\u0645\u0646", u"\u0627\u0648\u064a"},
+    {u"bdfgklmnprstvz", u"aeiou"},
+};
+
+QString MadeUpWord(QRandomGenerator &random, const SScript &script)
+{
+    const QString consonants = QString::fromUtf16(script.m_Consonants);
+    const QString vowels = QString::fromUtf16(script.m_Vowels);
+    QString word;
+    for (int syllable = 2 + random.bounded(2); syllable > 0; --syllable) {
+        word += consonants.at(random.bounded(consonants.size()));
+        if (!vowels.isEmpty())
+            word += vowels.at(random.bounded(vowels.size()));
+    }
+    return word;
+}
+
+// A name of made-up words: one alone, two parted by two blanks, or three parted
+// by a mark that recurs, as stud names are written.
+QString MadeUpName(QRandomGenerator &random, const SScript &script, int row)
+{
+    static const QString kMarks = QStringLiteral("*#/+~!=^_:");
+    const QString first = MadeUpWord(random, script) + QString::number(row);
+    switch (random.bounded(3)) {
+    case 0:
+        return first;
+    case 1:
+        return first + QStringLiteral("  ") + MadeUpWord(random, script);
+    default: {
+        const QChar mark = kMarks.at(random.bounded(kMarks.size()));
+        return first + mark + MadeUpWord(random, script) + mark + MadeUpWord(random, script);
+    }
+    }
+}
+
+// A herd of made-up names with sexes, births and parents by ID, its cells
+// parted by the separator given: four founders, two of each sex, and their
+// offspring; half the births write their year with two digits.
+QByteArray MadeUpHerd(quint32 seed, const SScript &script, QChar separator, bool colour)
+{
+    QRandomGenerator random(seed);
+    const int rows = 8 + random.bounded(8);
+    QStringList heading{QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Sex"), QStringLiteral("Born"),
+                        QStringLiteral("Sire"), QStringLiteral("Dam")};
+    if (colour)
+        heading.append(QStringLiteral("Colour"));
+    QString text = heading.join(separator) + u'\n';
+    const auto id = [](int row) { return QStringLiteral("HX%1").arg(100 + row); };
+    for (int row = 0; row < rows; ++row) {
+        const bool male = row < 4 ? row % 2 == 0 : random.bounded(2) == 0;
+        const QString name = MadeUpName(random, script, row);
+        QString sire;
+        QString dam;
+        if (row >= 4) {
+            sire = id(2 * random.bounded(2));
+            dam = id(1 + 2 * random.bounded(2));
+        }
+        const int year = 2004 + random.bounded(16);
+        const QString born = QStringLiteral("%1/%2/%3")
+                                 .arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'))
+                                 .arg(1 + random.bounded(12), 2, 10, QLatin1Char('0'))
+                                 .arg(row % 2 == 0 ? year % 100 : year, row % 2 == 0 ? 2 : 4, 10, QLatin1Char('0'));
+        QStringList cells{id(row), name, male ? QStringLiteral("M") : QStringLiteral("F"), born, sire, dam};
+        if (colour)
+            cells.append(MadeUpWord(random, script));
+        text += cells.join(separator) + u'\n';
+    }
+    return text.toUtf8();
+}
+
+const QString kHerdColumns = QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Sex;4:5,2,Born;5:2,1,Sire;6:3,1,Dam;"
+                                            "7:12,1,Colour;addidfield:1;dateformat:dd/mm/yyyy");
+
+// Every animal of the register.
+QList<CBioRegRecord *> Animals(CBioReg &reg)
+{
+    QList<CBioRegRecord *> animals;
+    for (const int id : reg.GetRecordIds())
+        animals.append(reg.GetBioRecord(id));
+    return animals;
+}
+
+// What a misreading would have left in the register, made after a right import.
+enum ECorruption {
+    CorruptNothing,
+    CorruptShiftNames,
+    CorruptEmptyDates,
+    CorruptSexesUnknown,
+    CorruptSexesSwapped,
+    CorruptLatin2AsLatin1,
+    CorruptUtf8AsLatin1,
+    CorruptCyrillicAsLatin1,
+    CorruptLatin2AsUtf8,
+    CorruptDropColumn,
+    CorruptBreakLinks,
+    CorruptCentury,
+};
+
+void Corrupt(CBioReg &reg, int corruption)
+{
+    QTextCodec *latin2 = QTextCodec::codecForName("ISO-8859-2");
+    QTextCodec *cyrillic = QTextCodec::codecForName("windows-1251");
+    bool swappedMale = false;
+    bool swappedFemale = false;
+    for (CBioRegRecord *animal : Animals(reg)) {
+        switch (corruption) {
+        case CorruptShiftNames:
+            animal->m_Name = animal->m_Sex == 1 ? QStringLiteral("M") : QStringLiteral("F");
+            break;
+        case CorruptEmptyDates:
+            animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant());
+            break;
+        case CorruptSexesUnknown:
+            animal->m_Sex = 0;
+            break;
+        case CorruptSexesSwapped:
+            // Every other male and every other female.
+            if (animal->m_Sex == 1 && (swappedMale = !swappedMale))
+                animal->m_Sex = 2;
+            else if (animal->m_Sex == 2 && (swappedFemale = !swappedFemale))
+                animal->m_Sex = 1;
+            break;
+        case CorruptLatin2AsLatin1:
+            animal->m_Name = QString::fromLatin1(latin2->fromUnicode(animal->m_Name));
+            break;
+        case CorruptUtf8AsLatin1:
+            animal->m_Name = QString::fromLatin1(animal->m_Name.toUtf8());
+            break;
+        case CorruptLatin2AsUtf8:
+            animal->m_Name = QString::fromUtf8(latin2->fromUnicode(animal->m_Name));
+            break;
+        case CorruptCyrillicAsLatin1:
+            animal->m_Name = QString::fromLatin1(cyrillic->fromUnicode(animal->m_Name));
+            break;
+        case CorruptDropColumn: {
+            const CCmnRegUserFieldSet &fields = reg.GetFieldsSettings().GetUserFields();
+            const int colour = fields.m_Items.at(fields.FindField(QStringLiteral("Colour"), Qt::CaseSensitive)).second.m_Id;
+            animal->SetValue(colour, CmnRegValueText, QVariant());
+            break;
+        }
+        case CorruptBreakLinks:
+            animal->m_Sire = 0;
+            animal->m_Dam = 0;
+            break;
+        case CorruptCentury: {
+            const CCmnDateFields born = animal->DateOfBirth().Fields(CmnDateCalendarGregorian);
+            CCmnDate earlier;
+            if (born.m_Year > 0 && earlier.SetGregorianYmd(born.m_Day, born.m_Month, born.m_Year - 100))
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(earlier));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+constexpr quint32 kFirstHerdSeed = 9300;
+constexpr quint32 kHerdSeeds = 12;
+
 } // namespace
 
 // The check of the finished register, apart from the reading: what a misreading
@@ -117,6 +306,12 @@ private slots:
     void keepsQuietOnSoundFiles_data();
     void keepsQuietOnSoundFiles();
     void keepsQuietOnNamesOfLargerTokens();
+    void namesEachCorruption_data();
+    void namesEachCorruption();
+    void keepsQuietOnRightImports_data();
+    void keepsQuietOnRightImports();
+    void namesAMisplacedHeading_data();
+    void namesAMisplacedHeading();
     void namesAOneColumnReadingOfSuchNames();
 
 private:
@@ -175,6 +370,21 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
                           "as the lines of a file read as one column do: the file's separator may have been missed. "
                           "Choose the separator")
                + page.arg("Column Formatting");
+    QTest::newRow("columns aligned by blanks read as one")
+        << QByteArray("ID  Name  Sire\n1  Rex  \n2  Bella  \n3  Max  1\n") << QStringLiteral("0;1:1,1,ID")
+        << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: 3 of the 3 names hold runs of blanks (such as \"1  Rex\" on line 2), "
+                          "as the lines of a file read as one column do: the file's separator may have been missed. "
+                          "Choose the separator")
+               + page.arg("Column Formatting");
+    // A mark the names repeat is theirs; the separator parts each line once.
+    QTest::newRow("two columns read as one")
+        << QByteArray("ID;Name\n1;Rex*of*Ely\n2;Bella*von*Au\n3;Max*the*First\n") << QStringLiteral("0;1:1,1,ID")
+        << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: the file's rows hold 2 fields parted by \";\", but the import read "
+                          "them as one column, and 3 of the rows hold values beyond it (such as \"Rex*of*Ely\" on "
+                          "line 2). Choose the separator")
+               + page.arg("Column Formatting");
     QTest::newRow("parents by name beside a key of numbers")
         << QByteArray("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,,\n4,Moritz,Rex,Bella\n5,Luna,Max,Bella\n")
         << kIdNameParents << QChar(u',') << "UTF-8"
@@ -207,6 +417,16 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
                "composition of accents or leading zeros (\"ab1\" on line 2 and \"AB1\" on line 3): each may "
                "be one animal written two ways. Check the key and its letter case")
                + page.arg("Columns");
+    // Each compared with the first key it looks like, not with the last.
+    QTest::newRow("three keys alike")
+        << QByteArray("ID,Name\nNL 123,Rex\nNL123,Max\nnl123,Bella\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;cs:1") << QChar(u',') << "UTF-8"
+        << QStringLiteral(
+               "Possible misreading: 2 pairs of animals have keys that differ only in letter case, blanks, the "
+               "composition of accents or leading zeros (\"NL 123\" on line 2 and \"NL123\" on line 3, \"NL 123\" "
+               "on line 2 and \"nl123\" on line 4): each may be one animal written two ways. Check the key and its "
+               "letter case")
+               + page.arg("Columns");
     QTest::newRow("keys with blanks")
         << QByteArray("ID,Name\nNL 123,Rex\nNL123,Max\nNL 124,Bella\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name")
         << QChar(u',') << "UTF-8"
@@ -215,12 +435,38 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
                "composition of accents or leading zeros (\"NL 123\" on line 2 and \"NL123\" on line 3): each "
                "may be one animal written two ways. Check the key and its letter case")
                + page.arg("Columns");
+    // Latin-2's "\u015b" is Latin-1's pilcrow, which no name holds between letters.
+    QTest::newRow("Latin-2 read as Latin-1")
+        << QByteArray("ID,Name\n1,Wi\xb6niewska\n2,Rex\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name")
+        << QChar(u',') << "ISO-8859-1"
+        << QStringLiteral("Possible misreading: 1 name holds the marks of text read in another code page than it was "
+                          "written in (such as \"Wi\u00b6niewska\" on line 2, with \"\u00b6\"): the file's encoding "
+                          "may be another. Choose it on the \"Character Encoding\" page of the import (line 2).");
+    QTest::newRow("names from a sex column")
+        << QByteArray("ID,Name,Sex\n1,Rex,M\n2,Bella,F\n3,Max,M\n4,Luna,F\n5,Bob,M\n6,Ann,F\n")
+        << QStringLiteral("0;1:1,1,ID;2:12,1,Called;3:6,1,Sex") << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: the \"Sex\" column is read as the names, but its 6 values are 2 words "
+                          "recurring (such as \"M\" on line 2), as a sex column's are. Check the columns' meanings")
+               + page.arg("Columns");
+    QTest::newRow("names from a date column")
+        << QByteArray("ID,Name,Born\n1,Rex,01/02/2015\n2,Bella,03/04/2016\n3,Max,05/06/2017\n")
+        << QStringLiteral("0;1:1,1,ID;2:12,1,Called;3:6,1,Born") << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: the \"Born\" column is read as the names, but 3 of its 3 values are "
+                          "dates (such as \"01/02/2015\" on line 2). Check the columns' meanings")
+               + page.arg("Columns");
+    QTest::newRow("sexes from a key column")
+        << QByteArray("ID,Name,Tag\n1,Rex,T11\n2,Bella,T12\n3,Max,T13\n4,Luna,T14\n5,Bob,T15\n6,Ann,T16\n"
+                      "7,Ida,T17\n8,Eva,T18\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:4,1,Tag") << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: the \"Tag\" column is read as the sexes, but its values hardly recur "
+                          "(such as \"T11\" on line 2), as keys and names do not. Check the columns' meanings")
+               + page.arg("Columns");
     QTest::newRow("dates in another format")
         << QByteArray("ID,Name,Born\n1,Rex,2018-31-12\n2,Bella,2019-30-11\n")
         << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:5,2,Born;dateformat:yyyy-mm-dd") << QChar(u',') << "UTF-8"
-        << QStringLiteral("Possible misreading: the \"Born\" column holds 2 values in the file (such as \"2018-31-12\" "
-                          "on line 2), but the register holds none of them: they may be read as what they are not. "
-                          "Check the column's meaning and the date format")
+        << QStringLiteral("Possible misreading: the \"Born\" column holds 2 dates in the file, but the register "
+                          "lacks 2 of them (such as \"2018-31-12\" on line 2): they may be read in another format. "
+                          "Check the columns' meanings")
                + page.arg("Columns");
 }
 
@@ -257,6 +503,11 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles_data()
     QTest::newRow("a birth-date column of seasons alone")
         << QByteArray("ID,Name,Born\n1,Rex,voorjaar 2011\n2,Bella,\n3,Max,printemps 2016\n");
     QTest::newRow("a sex column of one word no table knows") << QByteArray("ID,Name,Sex\n1,Rex,X\n2,Bella,X\n");
+    // Marks a file parted by tabs holds in its names are the names' own.
+    QTest::newRow("two blanks in every name of a TAB file")
+        << QByteArray("ID\tName\tSire\n1\tRex  of Ely\t\n2\tBella  Donna\t\n3\tMax  Junior\t1\n");
+    QTest::newRow("a mark recurring in every name")
+        << QByteArray("ID,Name,Sire\n1,Rex*of*Ely,\n2,Bella*von*Au,\n3,Max*the*First,1\n");
     QTest::newRow("a comma once in each name")
         << QByteArray("ID,Name\n1,\"Rex, Jr\"\n2,\"Bella, II\"\n3,\"Max, Sr\"\n");
     // A mark that recurs inside a larger token is the token's, not a separator missed.
@@ -310,6 +561,122 @@ void TestBioImportRegisterCheck::namesAOneColumnReadingOfSuchNames()
         QVERIFY2(named.size() == 1 && named.first().contains(QStringLiteral("names hold \";\" more than once")),
                  qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(named.join(u'\n'), QString::fromUtf8(file))));
     }
+}
+
+void TestBioImportRegisterCheck::namesEachCorruption_data()
+{
+    QTest::addColumn<int>("corruption");
+    // What the notice says; empty where none is due.
+    QTest::addColumn<QString>("named");
+    // The script of the names, Latin-2's letters where not said.
+    QTest::addColumn<int>("script");
+    // The file's code page, UTF-8 where not said.
+    QTest::addColumn<QString>("codec");
+
+    QTest::newRow("nothing changed") << int(CorruptNothing) << QString() << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("nothing changed, Cyrillic") << int(CorruptNothing) << QString() << 1 << QStringLiteral("UTF-8");
+    // Windows-1251's letters are all letters of Latin-1: only the file's bytes tell.
+    QTest::newRow("Cyrillic read as Windows-1252") << int(CorruptCyrillicAsLatin1)
+                                                   << QStringLiteral("the file's encoding may be another") << 1 << QStringLiteral("UTF-8");
+    QTest::newRow("names shifted a column") << int(CorruptShiftNames)
+                                            << QStringLiteral("the value the file writes in the column after it") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("a date column emptied") << int(CorruptEmptyDates)
+                                           << QStringLiteral("dates in the file, but the register lacks") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("sexes read from the names") << int(CorruptSexesUnknown)
+                                               << QStringLiteral("the sexes may be read from another column") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("sexes swapped") << int(CorruptSexesSwapped)
+                                   << QStringLiteral("the sexes may be read from another column") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("Latin-2 read as Latin-1") << int(CorruptLatin2AsLatin1)
+                                             << QStringLiteral("the file's encoding may be another") << 0 << QStringLiteral("UTF-8");
+    // Bytes UTF-8 cannot read leave the replacement character; in a file of
+    // Latin-2, only the names show it.
+    QTest::newRow("Latin-2 read as UTF-8") << int(CorruptLatin2AsUtf8)
+                                           << QStringLiteral("the file's encoding may be another") << 0
+                                           << QStringLiteral("ISO-8859-2");
+    QTest::newRow("UTF-8 read as Latin-1") << int(CorruptUtf8AsLatin1)
+                                           << QStringLiteral("the file's encoding may be another") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("a column dropped") << int(CorruptDropColumn)
+                                      << QStringLiteral("\"Colour\" column holds") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("links broken") << int(CorruptBreakLinks) << QStringLiteral("links no parent on") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("a century swapped") << int(CorruptCentury)
+                                       << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
+}
+
+// A right import of generated herds, its register then changed as a misreading
+// would leave it, one kind at a time: the check names each, and nothing where
+// nothing changed.
+void TestBioImportRegisterCheck::namesEachCorruption()
+{
+    QFETCH(int, corruption);
+    QFETCH(QString, named);
+    QFETCH(int, script);
+    QFETCH(QString, codec);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray utf8 = MadeUpHerd(seed, kScripts[script], u',', true);
+        const QByteArray file =
+            codec == u"UTF-8" ? utf8 : QTextCodec::codecForName(codec.toLatin1())->fromUnicode(QString::fromUtf8(utf8));
+        const QStringList said = Misreadings(file, kHerdColumns, u',', codec,
+                                             [corruption](CBioReg &reg) { Corrupt(reg, corruption); });
+        const bool right = named.isEmpty() ? said.isEmpty() : !said.filter(named).isEmpty();
+        QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3")
+                                       .arg(seed)
+                                       .arg(said.join(u'\n'), QString::fromUtf8(utf8))));
+    }
+}
+
+void TestBioImportRegisterCheck::keepsQuietOnRightImports_data()
+{
+    QTest::addColumn<int>("script");
+    for (int script = 0; script < int(std::size(kScripts)); ++script)
+        QTest::addRow("script %d", script) << script;
+}
+
+// Generated herds in a script of made-up words, names with two blanks and
+// recurring marks, TAB between the cells, read with the wizard's automatic
+// choices: the check raises nothing.
+void TestBioImportRegisterCheck::keepsQuietOnRightImports()
+{
+    QFETCH(int, script);
+    for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
+        const QByteArray file = MadeUpHerd(seed, kScripts[script], u'\t', false);
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+        QVERIFY2(run.m_Messages.filter(kMisreading).isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3")
+                                .arg(seed)
+                                .arg(run.m_Messages.filter(kMisreading).join(u'\n'), QString::fromUtf8(file))));
+    }
+}
+
+void TestBioImportRegisterCheck::namesAMisplacedHeading_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<bool>("heading");
+    // Empty where nothing is due.
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("a heading read as a row")
+        << QByteArray("ID,Name,Sire\nA1,Rex,\nA2,Bella,A1\nA3,Max,A1\n")
+        << QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire") << false
+        << QStringLiteral("line 1 reads as the file's heading, its cells words over the figures of the rows below, but "
+                          "it became an animal (\"Name\")");
+    // Names alone, no heading: the first line of names is a row like the others.
+    QTest::newRow("a first row of names alone")
+        << QByteArray("Rex,,\nBella,,\nMax,Rex,Bella\nLuna,Rex,Bella\nIda,Max,Luna\n")
+        << QStringLiteral("0;1:1,1,Name;2:2,1,Sire;3:3,1,Dam") << false << QString();
+}
+
+// Where the heading line stands against the rows, as the check's own reading finds it.
+void TestBioImportRegisterCheck::namesAMisplacedHeading()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, columns);
+    QFETCH(bool, heading);
+    QFETCH(QString, named);
+    const QStringList said = Misreadings(file, columns, u',', QStringLiteral("UTF-8"), {}, heading);
+    QVERIFY2(named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1, qPrintable(said.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)

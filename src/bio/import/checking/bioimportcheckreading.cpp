@@ -1,0 +1,358 @@
+#include "bioimportcheckreading.h"
+
+#include "cmnprogressticker.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+// The records the separator is chosen from: enough for a count of fields to
+// stand out, few enough to be held.
+constexpr qsizetype kCheckReadingSampleRecords = 200;
+// A quote still open after so many lines was a mark of a cell, not a quote:
+// the record ends at its line, and the reading goes on.
+constexpr int kCheckReadingQuotedLines = 64;
+constexpr qint64 kCheckReadingChunk = 1 << 20;
+// Counts of fields beyond this are voted as this.
+constexpr qsizetype kCheckReadingWidestVote = 256;
+
+bool CheckReadingIsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A quote opens a cell only where a cell begins: after a mark that may part
+// cells or a blank, or at the record's start. "5'10"" holds no quote.
+bool CheckReadingOpensQuote(QByteArrayView bytes, qsizetype at)
+{
+    if (at == 0)
+        return true;
+    const char before = bytes.at(at - 1);
+    return before == ',' || before == ';' || before == '|' || CheckReadingIsBlank(before) || before == '\n'
+           || before == '\r';
+}
+
+bool CheckReadingIsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker, const TRow &row)
+{
+    QByteArray pending;
+    qsizetype recordStart = 0;
+    qsizetype scan = 0;
+    bool inQuote = false;
+    int quotedLines = 0;
+    int line = 1;
+    int recordLine = 1;
+    bool atEnd = false;
+    while (!atEnd) {
+        const QByteArray chunk = device.read(kCheckReadingChunk);
+        atEnd = chunk.isEmpty();
+        if (recordStart > 0) {
+            pending.remove(0, recordStart);
+            scan -= recordStart;
+            recordStart = 0;
+        }
+        if (line == 1 && pending.isEmpty() && !chunk.isEmpty()) {
+            // A NUL among the first bytes, or a byte order mark of UTF-16
+            // or UTF-32: a text of wide letters, which this reading leaves.
+            const QByteArrayView head = QByteArrayView(chunk).first(std::min<qsizetype>(chunk.size(), 4096));
+            if (head.contains('\0') || head.startsWith("\xff\xfe") || head.startsWith("\xfe\xff"))
+                return !ticker.TickNow();
+            pending.append(chunk.startsWith("\xef\xbb\xbf") ? QByteArrayView(chunk).sliced(3) : QByteArrayView(chunk));
+            continue;
+        }
+        pending.append(chunk);
+        // At the end, the last record needs no line end.
+        const qsizetype end = pending.size();
+        while (scan < end) {
+            const char c = pending.at(scan);
+            if (c == '"') {
+                if (inQuote || CheckReadingOpensQuote(pending, scan))
+                    inQuote = !inQuote;
+                ++scan;
+                continue;
+            }
+            if (c != '\n' && c != '\r') {
+                ++scan;
+                continue;
+            }
+            // A CR at a chunk's end may be the first half of CR LF.
+            if (c == '\r' && scan + 1 == end && !atEnd)
+                break;
+            const qsizetype lineEnd = scan;
+            scan += (c == '\r' && scan + 1 < end && pending.at(scan + 1) == '\n') ? 2 : 1;
+            ++line;
+            if (inQuote && ++quotedLines < kCheckReadingQuotedLines)
+                continue;
+            if (!Take(recordLine, QByteArrayView(pending).sliced(recordStart, lineEnd - recordStart), row))
+                return false;
+            inQuote = false;
+            quotedLines = 0;
+            recordStart = scan;
+            recordLine = line;
+            if (ticker.Tick())
+                return false;
+        }
+    }
+    if (recordStart < pending.size()
+        && !Take(recordLine, QByteArrayView(pending).sliced(recordStart), row))
+        return false;
+    if (!m_Chosen) {
+        ChooseSeparator();
+        for (const SHeld &held : std::as_const(m_Held)) {
+            if (Split(held.m_Bytes) && !TakeSplit(held.m_Line, row))
+                return false;
+        }
+        m_Held.clear();
+    }
+    qsizetype most = 0;
+    for (qsizetype width = 0; width < m_WidthVotes.size(); ++width) {
+        if (m_WidthVotes.at(width) > most) {
+            most = m_WidthVotes.at(width);
+            m_Width = width;
+        }
+    }
+    return !ticker.TickNow();
+}
+
+bool CBioImportCheckReading::Take(int line, QByteArrayView record, const TRow &row)
+{
+    if (m_Chosen)
+        return !Split(record) || TakeSplit(line, row);
+    m_Held.append(SHeld{line, record.toByteArray()});
+    if (m_Held.size() < kCheckReadingSampleRecords)
+        return true;
+    ChooseSeparator();
+    const QList<SHeld> held = std::exchange(m_Held, {});
+    for (const SHeld &each : held) {
+        if (Split(each.m_Bytes) && !TakeSplit(each.m_Line, row))
+            return false;
+    }
+    return true;
+}
+
+// The mark that gives most of the first records one count of fields, two at
+// least; on a tie the first of TAB, ";", ",", "|", blank runs and a blank.
+void CBioImportCheckReading::ChooseSeparator()
+{
+    m_Chosen = true;
+    qsizetype best = 0;
+    char chosen = 0;
+    for (const char candidate : {'\t', ';', ',', '|', kBlankRuns, ' '}) {
+        m_Separator = candidate;
+        std::array<qsizetype, kCheckReadingWidestVote + 1> votes{};
+        for (const SHeld &held : std::as_const(m_Held)) {
+            if (Split(held.m_Bytes))
+                ++votes[size_t(std::min(m_Cells.size(), kCheckReadingWidestVote))];
+        }
+        qsizetype most = 0;
+        for (size_t width = 2; width < votes.size(); ++width)
+            most = std::max(most, votes[width]);
+        if (most > best) {
+            best = most;
+            chosen = candidate;
+        }
+    }
+    m_Separator = chosen;
+}
+
+// The record's cells by the separator into m_Cells; false for a blank record.
+bool CBioImportCheckReading::Split(QByteArrayView record)
+{
+    m_Cells.clear();
+    qsizetype at = 0;
+    const qsizetype size = record.size();
+    // A byte order mark before a record is none of its cells.
+    if (record.startsWith("\xef\xbb\xbf"))
+        at = 3;
+    if (m_Separator == kBlankRuns || m_Separator == ' ') {
+        while (at < size && CheckReadingIsBlank(record.at(at)))
+            ++at;
+    }
+    bool any = false;
+    while (at <= size) {
+        const qsizetype start = at;
+        qsizetype lead = at;
+        while (lead < size && CheckReadingIsBlank(record.at(lead)) && record.at(lead) != m_Separator
+               && m_Separator != kBlankRuns)
+            ++lead;
+        bool quoted = lead < size && record.at(lead) == '"';
+        at = quoted ? lead + 1 : at;
+        qsizetype cellEnd = size;
+        qsizetype next = size + 1;
+        for (; at < size; ++at) {
+            const char c = record.at(at);
+            if (quoted) {
+                if (c == '"') {
+                    if (at + 1 < size && record.at(at + 1) == '"')
+                        ++at;
+                    else
+                        quoted = false;
+                }
+                continue;
+            }
+            if (m_Separator == kBlankRuns ? (CheckReadingIsBlank(c) && at + 1 < size && CheckReadingIsBlank(record.at(at + 1)))
+                                           || c == '\t'
+                                         : c == m_Separator) {
+                cellEnd = at;
+                next = at + 1;
+                while (m_Separator == kBlankRuns && next < size && CheckReadingIsBlank(record.at(next)))
+                    ++next;
+                break;
+            }
+        }
+        const QByteArrayView cell = record.sliced(start, cellEnd - start);
+        any = any || !Trimmed(cell).isEmpty();
+        m_Cells.append(cell);
+        if (next > size)
+            break;
+        at = next;
+    }
+    return any;
+}
+
+// The record just split, as a title, the heading, a heading repeated or a row.
+bool CBioImportCheckReading::TakeSplit(int line, const TRow &row)
+{
+    qsizetype values = 0;
+    bool figures = false;
+    for (const QByteArrayView cell : std::as_const(m_Cells)) {
+        const QByteArrayView value = Trimmed(cell);
+        if (value.isEmpty())
+            continue;
+        ++values;
+        figures = figures || CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back());
+    }
+    if (values < 2)
+        return true;
+    if (m_HeadingLine == 0 && m_Rows == 0 && !figures) {
+        m_HeadingLine = line;
+        for (const QByteArrayView cell : std::as_const(m_Cells))
+            m_Heading.append(Trimmed(cell).toByteArray());
+        return true;
+    }
+    // The heading again, in any letter case or order, is no row.
+    if (m_HeadingLine > 0 && !figures) {
+        qsizetype known = 0;
+        for (const QByteArrayView cell : std::as_const(m_Cells)) {
+            const QByteArrayView value = Trimmed(cell);
+            if (!value.isEmpty()
+                && std::any_of(m_Heading.cbegin(), m_Heading.cend(), [value](const QByteArray &heading) {
+                       return heading.compare(value, Qt::CaseInsensitive) == 0;
+                   }))
+                ++known;
+        }
+        if (known == values)
+            return true;
+    }
+    ++m_Rows;
+    const qsizetype width = std::min(m_Cells.size(), kCheckReadingWidestVote);
+    if (m_Filled.size() < width) {
+        m_Filled.resize(width, 0);
+        m_Figures.resize(width, 0);
+    }
+    for (qsizetype c = 0; c < width; ++c) {
+        const QByteArrayView value = Trimmed(m_Cells.at(c));
+        if (value.isEmpty())
+            continue;
+        ++m_Filled[c];
+        m_Figures[c] += CheckReadingIsDigit(value.front()) || CheckReadingIsDigit(value.back()) ? 1 : 0;
+    }
+    if (m_WidthVotes.size() <= width)
+        m_WidthVotes.resize(width + 1, 0);
+    ++m_WidthVotes[width];
+    return row(line, m_Cells);
+}
+
+bool CBioImportCheckReading::HeadingStandsOut() const
+{
+    if (m_HeadingLine == 0)
+        return false;
+    bool overFigures = false;
+    for (qsizetype c = 0; c < m_Filled.size(); ++c) {
+        if (m_Filled.at(c) * 2 <= m_Rows)
+            continue;
+        if (c >= m_Heading.size() || m_Heading.at(c).isEmpty())
+            return false;
+        overFigures = overFigures || m_Figures.at(c) * 2 > m_Filled.at(c);
+    }
+    return overFigures;
+}
+
+QByteArrayView CBioImportCheckReading::Trimmed(QByteArrayView cell)
+{
+    cell = cell.trimmed();
+    if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+        cell = cell.sliced(1, cell.size() - 2);
+    return cell;
+}
+
+int CBioImportCheckReading::Utf8Kind(QByteArrayView cell)
+{
+    int kind = 0;
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const auto c = uchar(cell.at(i));
+        if (c < 0x80)
+            continue;
+        const int trailing = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (trailing < 0 || i + trailing >= cell.size())
+            return -1;
+        // Overlong forms and surrogates are no UTF-8 either.
+        const auto second = uchar(cell.at(i + 1));
+        if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) || (c == 0xF0 && second < 0x90)
+            || (c == 0xF4 && second > 0x8F))
+            return -1;
+        for (int t = 1; t <= trailing; ++t) {
+            if ((uchar(cell.at(i + t)) & 0xC0) != 0x80)
+                return -1;
+        }
+        i += trailing;
+        kind = 1;
+    }
+    return kind;
+}
+
+bool CBioImportCheckReading::IsDigitDate(QByteArrayView cell, bool *twoDigitYear)
+{
+    cell = Trimmed(cell);
+    std::array<qsizetype, 3> lengths{};
+    qsizetype at = 0;
+    char mark = 0;
+    for (size_t run = 0; run < 3; ++run) {
+        const qsizetype start = at;
+        while (at < cell.size() && CheckReadingIsDigit(cell.at(at)))
+            ++at;
+        lengths[run] = at - start;
+        if (lengths[run] == 0 || lengths[run] > 4)
+            return false;
+        if (run == 2)
+            break;
+        if (at >= cell.size())
+            return false;
+        const char next = cell.at(at);
+        if ((next != '.' && next != '/' && next != '-') || (mark != 0 && next != mark))
+            return false;
+        mark = next;
+        ++at;
+    }
+    // A time after the date is the date's.
+    if (at < cell.size() && cell.at(at) != ' ' && cell.at(at) != 'T')
+        return false;
+    const auto within = [&lengths](size_t run, qsizetype low, qsizetype high) {
+        return lengths[run] >= low && lengths[run] <= high;
+    };
+    const bool yearLast = within(0, 1, 2) && within(1, 1, 2) && (lengths[2] == 2 || lengths[2] == 4);
+    const bool yearFirst = lengths[0] == 4 && within(1, 1, 2) && within(2, 1, 2);
+    if (twoDigitYear)
+        *twoDigitYear = yearLast && lengths[2] == 2;
+    return yearLast || yearFirst;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QtGlobal>
+
+#include <functional>
+
+class CCmnProgressTicker;
+class QIODevice;
+
+// The register check's own reading of the file's bytes, apart from the
+// import's, so that a fault of the import's reading does not hide in the check
+// as well: its own records (a quote left open runs on over line ends), its own
+// separator (the mark that gives the first records one count of fields), its
+// own heading (the first record of several fields whose cells hold no figure)
+// and its own rows (every later record of two values at least that does not
+// repeat the heading). It decodes nothing: cells stay bytes, and the check
+// compares them with the register where their bytes tell the letters; a file
+// of two or four bytes a letter gives it no rows.
+class CBioImportCheckReading
+{
+public:
+    // A separator of runs of two blanks or more, as columns aligned for the eye
+    // have; a code no text holds. A single blank is ' '.
+    static constexpr char kBlankRuns = '\x1f';
+
+    // Each row's first line and cells, unquoted but for doubled quotes inside;
+    // false stops the reading.
+    using TRow = std::function<bool(int line, const QList<QByteArrayView> &cells)>;
+
+    // Reads from the device's position on. False when the ticker tells of a
+    // Cancel or a row stops it.
+    [[nodiscard]] bool Read(QIODevice &device, CCmnProgressTicker &ticker, const TRow &row);
+
+    // 0 where no mark parts the records into two fields or more.
+    char Separator() const { return m_Separator; }
+    // The fields most rows hold.
+    qsizetype Width() const { return m_Width; }
+    // 0 for none; its cells, trimmed and unquoted.
+    int HeadingLine() const { return m_HeadingLine; }
+    const QList<QByteArray> &Heading() const { return m_Heading; }
+    qsizetype Rows() const { return m_Rows; }
+    // Whether the heading stands out from the rows below as headings do: a
+    // word over every column most rows fill, over a column of figures at least.
+    bool HeadingStandsOut() const;
+
+    // The cell without its outer blanks and quotes.
+    static QByteArrayView Trimmed(QByteArrayView cell);
+    // 1 for UTF-8's multibyte letters, 0 for ASCII alone, -1 for bytes UTF-8 never writes.
+    static int Utf8Kind(QByteArrayView cell);
+    // Three runs of digits parted twice by the same one of ". / -": day, month
+    // and year in any order a writer uses. `twoDigitYear` tells a year of two.
+    static bool IsDigitDate(QByteArrayView cell, bool *twoDigitYear = nullptr);
+
+private:
+    // The first records, held until the separator is chosen from them.
+    struct SHeld
+    {
+        int m_Line;
+        QByteArray m_Bytes;
+    };
+    bool Take(int line, QByteArrayView record, const TRow &row);
+    void ChooseSeparator();
+    bool Split(QByteArrayView record);
+    bool TakeSplit(int line, const TRow &row);
+
+    char m_Separator = 0;
+    qsizetype m_Width = 0;
+    int m_HeadingLine = 0;
+    QList<QByteArray> m_Heading;
+    qsizetype m_Rows = 0;
+    bool m_Chosen = false;
+    QList<SHeld> m_Held;
+    QList<QByteArrayView> m_Cells;
+    // How many rows hold each count of fields, up to a bound.
+    QList<qsizetype> m_WidthVotes;
+    // By column, up to a bound: the rows that fill it, and those whose cell is a figure.
+    QList<qsizetype> m_Filled;
+    QList<qsizetype> m_Figures;
+};
