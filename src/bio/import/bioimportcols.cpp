@@ -93,6 +93,7 @@ void CBioImportCols::SetDefaults()
     m_MaleWords = male.join(QLatin1Char(','));
     m_FemaleWords = female.join(QLatin1Char(','));
     m_DateFormat = CmnDefaultDateInputFormat();
+    m_TiedDateFormats.clear();
 }
 
 QString CBioImportCols::ToString() const

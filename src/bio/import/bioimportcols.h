@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // What an input column of a delimited-text import feeds: a field of the animal
@@ -147,6 +148,10 @@ public:
     QString m_FemaleWords;
     // The date-input format of the file's dates.
     QString m_DateFormat;
+    // The locales' formats that write as many of the file's dates as that one
+    // does: a cell they read as another date is disputed. A fact of the file,
+    // found again by each deduction, so not in the text form.
+    QStringList m_TiedDateFormats;
 };
 
 // The caption of a field code in the terminology's words ("Sire ID", "User Field");

@@ -166,6 +166,7 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
                                        CBioImportDeductionFacts *facts) const
 {
     cols->m_DateFormat = dateFormat;
+    cols->m_TiedDateFormats.clear();
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
     // Without the whole file, the sample rows stand for it, read as the file would be.
     CBioImportEvidence sample;
@@ -188,5 +189,6 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
                 CBioImportDateReading::Add(column->m_DateShapes, &shapes);
         }
         cols->m_DateFormat = CBioImportDateReading::DeduceFormat(shapes, dateFormat);
+        cols->m_TiedDateFormats = CBioImportDateReading::TiedLocaleFormats(shapes, cols->m_DateFormat);
     }
 }

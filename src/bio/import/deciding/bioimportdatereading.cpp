@@ -580,6 +580,24 @@ QString CBioImportDateReading::DeduceFormat(const TShapeCounts &shapes, const QS
                                       : DateReadingMonthFirst(QChar(separator));
 }
 
+QStringList CBioImportDateReading::TiedLocaleFormats(const TShapeCounts &shapes, const QString &format)
+{
+    QStringList tied;
+    if (!CCmnLocaleDates::IsLocaleFormat(format))
+        return tied;
+    const CCmnLocaleDates &table = CCmnLocaleDates::Table();
+    const std::vector<qsizetype> &forms = shapes.m_LocaleForms;
+    const int own = table.FormOf(format);
+    if (own < 0 || size_t(own) >= forms.size() || forms[size_t(own)] == 0
+        || forms[size_t(own)] != *std::max_element(forms.cbegin(), forms.cend()))
+        return tied;
+    for (size_t form = 0; form < forms.size(); ++form) {
+        if (int(form) != own && forms[form] == forms[size_t(own)])
+            tied.append(table.Format(int(form)));
+    }
+    return tied;
+}
+
 qsizetype CBioImportDateReading::UnreadCount(const TShapeCounts &shapes, qsizetype values, const QString &format)
 {
     qsizetype read = shapes[ShapeYear];
@@ -714,7 +732,7 @@ CBioImportDateReading::SNumericFormat CBioImportDateReading::Analyse(const QStri
     return result;
 }
 
-CBioImportDateReading::CBioImportDateReading(const QString &format)
+CBioImportDateReading::CBioImportDateReading(const QString &format, const QStringList &tiedFormats)
     : m_Format(Analyse(format)),
       m_Today(CmnGetDateProvider().Today()),
       m_ThisYear(m_Today.year()),
@@ -724,6 +742,13 @@ CBioImportDateReading::CBioImportDateReading(const QString &format)
       m_FormatInWords(CmnDateFormatInWords(format))
 {
     m_FlagsAmbiguity = !(m_Format.m_Order == OrderDayMonthYear && m_Format.m_Separator == u'.');
+    if (m_LocaleForm < 0)
+        return;
+    for (const QString &tied : tiedFormats) {
+        if (const int form = CCmnLocaleDates::Table().FormOf(tied); form >= 0 && form != m_LocaleForm)
+            m_TiedLocaleForms.push_back(form);
+    }
+    std::sort(m_TiedLocaleForms.begin(), m_TiedLocaleForms.end());
 }
 
 bool CBioImportDateReading::IsSlashOrDash(char16_t separator)
@@ -816,12 +841,12 @@ CBioImportDateReading::SRead CBioImportDateReading::ReadDate(QStringView text) c
     return read;
 }
 
-// As the locales write dates, the format's own form first; a year alone as
-// every format reads it.
+// As the locales write dates, the format's own form first, disputed where a
+// tied form reads the cell otherwise; a year alone as every format reads it.
 CBioImportDateReading::SRead CBioImportDateReading::ReadInLocale(QStringView text) const
 {
     SRead read;
-    if (const CCmnLocaleDates::SRead locale = CCmnLocaleDates::Table().Read(text, m_LocaleForm);
+    if (const CCmnLocaleDates::SRead locale = CCmnLocaleDates::Table().Read(text, m_LocaleForm, m_TiedLocaleForms);
         locale.m_Form >= 0 && read.m_Date.SetGregorianYmd(locale.m_Day, locale.m_Month, locale.m_Year)) {
         read.m_OtherForm = locale.m_Form != m_LocaleForm || locale.m_OtherDigits;
         read.m_Disputed = locale.m_Disputed;

@@ -113,6 +113,11 @@ public:
     // form most of them share; the given format where nothing decides, and
     // wherever it reads the way decided (its separator and order).
     static QString DeduceFormat(const TShapeCounts &shapes, const QString &given);
+    // Beside a locale's format, the other locales' forms that write as many of
+    // the dates counted: where it is one of those the most write, the values
+    // cannot tell it from them, and a cell they read as other dates is
+    // disputed. Empty for any other format.
+    static QStringList TiedLocaleFormats(const TShapeCounts &shapes, const QString &format);
     // How many of a column's values (the non-empty ones, their dates counted by
     // shape) the format leaves unread; -1 where the shapes cannot tell: under
     // numbers between blanks or colons, which no shape counts, or a month name in
@@ -133,7 +138,9 @@ public:
 
     // Today's year, for two-digit years, is the date provider's when the reading
     // is made.
-    explicit CBioImportDateReading(const QString &format);
+    // Under a locale's format, a cell that one of the tied formats (see
+    // TiedLocaleFormats) reads as another date is disputed.
+    explicit CBioImportDateReading(const QString &format, const QStringList &tiedFormats = {});
 
     struct SRead
     {
@@ -148,7 +155,8 @@ public:
         bool m_TimeOfDay = false;      // that time other than midnight: a value the register does not keep
         bool m_OtherForm = false;      // under a locale's format, written as another locale's form writes dates,
                                        // or in digits of another script
-        bool m_Disputed = false;       // that form's words read as another date elsewhere: the first locale's reading
+        bool m_Disputed = false;       // that form's words read as another date by a tied form, or where the
+                                       // format does not write them, by another locale: the first's reading
     };
     // The value trimmed. Gregorian dates. Under a format of day, month and year as
     // numbers, a value reads when it is written as a form of the format is, with
@@ -193,5 +201,6 @@ private:
     CCmnDateParser m_Parser;
     bool m_InLocale = false;
     int m_LocaleForm = -1;
+    std::vector<int> m_TiedLocaleForms; // in the table's order
     QString m_FormatInWords;
 };

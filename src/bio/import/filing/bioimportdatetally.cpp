@@ -155,10 +155,13 @@ void CBioImportDateTally::ReportLocaleForms(qsizetype column)
         m_Report.Notice(CBioImportReport::NoticeReading,
                         disputed.m_Lines.WithLines(
                             QStringLiteral("The \"%1\" column writes %2 whose words two locales read as two "
-                                           "different dates (the first \"%3\" on line %4): each was read as the "
-                                           "first locale that writes it reads it; check them")
+                                           "different dates, and the column does not tell which (the first "
+                                           "\"%3\" on line %4): each was read as its format (%5) reads it, or "
+                                           "as the first locale that writes it where that format does not; "
+                                           "check them")
                                 .arg(ColumnLabel(column), dates(disputed.m_Count), disputed.m_First,
-                                     QString::number(disputed.m_FirstLine))));
+                                     QString::number(disputed.m_FirstLine),
+                                     CmnDateFormatInWords(m_Cols.m_DateFormat))));
 }
 
 // The register keeps a date without a time: where every time is midnight, as

@@ -136,7 +136,7 @@ CBioImportRowReader::CBioImportRowReader(CBioReg &reg, const CBioImportCols &col
       m_SexWords(cols.m_MaleWords, cols.m_FemaleWords), m_NoParent(cols.m_NullId),
       m_NullId(keys.FoldedText(cols.m_NullId.trimmed())), m_UnknownSexWord(GetBioSexText(0)),
       m_ParentCells(cols, keys, report, m_NoParent, m_NullId),
-      m_Dates(cols.m_DateFormat),
+      m_Dates(cols.m_DateFormat, cols.m_TiedDateFormats),
       m_LastTexts(size_t(cols.m_Cols.size())), m_DateTally(cols, report),
       m_Missing(cols.m_Cols.size()),
       m_ValuesPerRow(ImportValuesPerRow(cols, fields)),

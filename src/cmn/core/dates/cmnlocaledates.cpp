@@ -317,7 +317,25 @@ void CCmnLocaleDates::CountForms(const SRead &read, std::vector<qsizetype> *coun
     }
 }
 
-CCmnLocaleDates::SRead CCmnLocaleDates::Read(QStringView value, int preferredForm) const
+// Only cuts with more than one reading walk further than their first: most
+// cells cost nothing beyond the hash look-up.
+bool CCmnLocaleDates::RivalReadsOtherwise(int first, const SRead &read, const SNumbers &numbers,
+                                          const std::vector<int> &rivals) const
+{
+    for (int e = first; e >= 0; e = m_Entries[size_t(e)].m_Next) {
+        SRead other;
+        if (e == read.m_Reading || !ReadEntry(m_Entries[size_t(e)], e, numbers, &other)
+            || (other.m_Day == read.m_Day && other.m_Month == read.m_Month && other.m_Year == read.m_Year))
+            continue;
+        const std::vector<int> &forms = m_FormsOfReading[size_t(e)];
+        if (std::any_of(forms.cbegin(), forms.cend(),
+                        [&rivals](int form) { return std::binary_search(rivals.cbegin(), rivals.cend(), form); }))
+            return true;
+    }
+    return false;
+}
+
+CCmnLocaleDates::SRead CCmnLocaleDates::Read(QStringView value, int preferredForm, const std::vector<int> &rivals) const
 {
     SRead read;
     if (!MayBeLocaleDate(value))
@@ -337,6 +355,7 @@ CCmnLocaleDates::SRead CCmnLocaleDates::Read(QStringView value, int preferredFor
             read.m_Form = preferredForm;
             read.m_Zero = numbers.m_Zero;
             read.m_OtherDigits = m_Forms[size_t(preferredForm)].m_Zero != numbers.m_Zero;
+            read.m_Disputed = !rivals.empty() && RivalReadsOtherwise(first.value(), read, numbers, rivals);
             return read;
         }
     }

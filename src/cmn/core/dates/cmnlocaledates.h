@@ -43,8 +43,11 @@ public:
     // Cheap, for the cells of whole files.
     static bool MayBeLocaleDate(QStringView value);
     // A trimmed value; preferredForm, where it writes the value so, reads it,
-    // which settles a disputed cut.
-    SRead Read(QStringView value, int preferredForm = -1) const;
+    // which settles a disputed cut, unless one of the rivals (forms in the
+    // table's order that a column's values vote for as much) writes the same
+    // cut as another date: then the file does not tell them apart, and the
+    // reading is disputed.
+    SRead Read(QStringView value, int preferredForm = -1, const std::vector<int> &rivals = {}) const;
 
     int FormCount() const { return int(m_Forms.size()); }
     // Counts, by form, every form that writes a value as read, however it
@@ -102,6 +105,8 @@ private:
     static QString FormCut(const QString &cut, int form);
     static bool SameReading(const SEntry &a, const SEntry &b);
     static bool ReadEntry(const SEntry &entry, int reading, const SNumbers &numbers, SRead *read);
+    bool RivalReadsOtherwise(int first, const SRead &read, const SNumbers &numbers,
+                             const std::vector<int> &rivals) const;
 
     std::vector<SForm> m_Forms;
     QHash<QString, int> m_FormsByFormat;

@@ -199,6 +199,10 @@ void TestBioImportRoundTrip::namedReadingsAreNoFault_data()
     QTest::newRow("a date as another locale writes it")
         << heading + "1,Rex,,,M,21. Dezember 2012,30\n2,Bella,,,F,3. März 2013,20\n3,Max,1,2,M,1 января 2015 г.,25\n"
         << "as another locale writes dates";
+    // Soga and Igbo write each of these, "Maa" for May and for March.
+    QTest::newRow("a date two locales the column ties on read otherwise")
+        << heading + "1,Rex,,,M,23 Maa 1881,30\n2,Bella,,,F,20 Feb 1895,20\n3,Max,1,2,M,17 Jul 1983,25\n"
+        << "does not tell which (the first \"23 Maa 1881\" on line 2)";
     QTest::newRow("dates without leading zeros")
         << heading + "1,Rex,,,M,1/3/2015,30\n2,Bella,,,F,21/2/2016,20\n" << "Read 2 ";
     QTest::newRow("numbers with trailing zeros") << heading + "1,Rex,,,M,12/03/2015,30.50\n2,Bella,,,F,,20.0\n"

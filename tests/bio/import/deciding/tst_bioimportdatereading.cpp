@@ -101,6 +101,26 @@ TCounts Counts(std::initializer_list<std::pair<size_t, qsizetype>> counts)
     return result;
 }
 
+// Whether, of the formats, each of which reads every one of the values in
+// its own form, one reads the value at the index as the date and another as
+// a different one: what a disputed reading claims.
+bool TiedFormsReadOtherwise(const QStringList &values, qsizetype index, const CCmnDate &date,
+                            const QString &format, const QStringList &tied)
+{
+    bool asDate = false;
+    bool otherwise = false;
+    for (const QString &each : QStringList{format} + tied) {
+        const CReading reading(each);
+        for (const QString &value : values) {
+            if (const CReading::SRead read = reading.Read(value); read.m_OtherForm || read.m_Date.IsEmpty())
+                return false;
+        }
+        const CCmnDate read = reading.Read(values.at(index)).m_Date;
+        (read == date ? asDate : otherwise) = true;
+    }
+    return asDate && otherwise;
+}
+
 // The runs of letters and of digits of a text, as the import's own check
 // compares a cell with the one written back: letter case, leading zeros and
 // the marks between them aside.
@@ -861,6 +881,11 @@ void TestBioImportDateReading::readsDatesAsLocalesWriteThem_data()
     QTest::newRow("another locale's form: read, and said")
         << QStringList{"21. Dezember 2012", "3. März 2013", "1 января 2015 г."}
         << QStringList{"21 Dec 2012", "3 Mar 2013", "1 Jan 2015 other form"};
+    // Soga writes May as "Maa", Igbo March: both write every value, and the
+    // column cannot tell them apart. Both write June "Juu": no dispute there.
+    QTest::newRow("two locales tie, a word each reads otherwise: disputed")
+        << QStringList{"23 Maa 1881", "17 Jul 1983", "20 Feb 1895", "20 Juu 1998"}
+        << QStringList{"23 Mar 1881 disputed", "17 Jul 1983", "20 Feb 1895", "20 Jun 1998"};
     QTest::newRow("no such day, no year, a name before: none")
         << QStringList{"21. Dezember 2012", "31. Februar 2013", "21. Dezember", "Rex 21. Dezember 2012"}
         << QStringList{"21 Dec 2012", "", "", ""};
@@ -872,8 +897,9 @@ void TestBioImportDateReading::readsDatesAsLocalesWriteThem()
     QFETCH(QStringList, values);
     QFETCH(QStringList, dates);
 
-    const QString format = CReading::DeduceFormat(Counted(values), kDayFirst);
-    const CReading reading(format);
+    const TCounts counts = Counted(values);
+    const QString format = CReading::DeduceFormat(counts, kDayFirst);
+    const CReading reading(format, CReading::TiedLocaleFormats(counts, format));
     QStringList read;
     for (const QString &value : values)
         read.append(Described(reading.Read(value)));
@@ -914,16 +940,23 @@ void TestBioImportDateReading::readsEveryLocalesDatesBack()
                 values.append(QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length()));
                 dates.append(date);
             }
-            const QString format = CReading::DeduceFormat(Counted(values), kDayFirst);
-            const CReading reading(format);
+            const TCounts counts = Counted(values);
+            const QString format = CReading::DeduceFormat(counts, kDayFirst);
+            const QStringList tied = CReading::TiedLocaleFormats(counts, format);
+            const CReading reading(format, tied);
             const std::optional<CCmnLocaleDateWriter> writer =
                 CCmnLocaleDates::IsLocaleFormat(format) ? std::optional<CCmnLocaleDateWriter>(format) : std::nullopt;
             for (qsizetype i = 0; i < values.size(); ++i) {
                 const CReading::SRead read = reading.Read(values.at(i));
-                const QString written = writer ? writer->Write(dates.at(i)) : QString();
-                if (!(read.m_Date == dates.at(i)) || read.m_OtherForm || read.m_Disputed
-                    || (writer && (!(reading.Read(written).m_Date == dates.at(i))
-                                   || Runs(written) != Runs(values.at(i)))))
+                // A disputed reading is right only where a tied form truly
+                // writes the whole column and reads the value as written; the
+                // date it was read as is then the one kept, and written back.
+                const bool right = read.m_Disputed ? TiedFormsReadOtherwise(values, i, dates.at(i), format, tied)
+                                                   : read.m_Date == dates.at(i);
+                const CCmnDate &kept = read.m_Disputed ? read.m_Date : dates.at(i);
+                const QString written = writer ? writer->Write(kept) : QString();
+                if (!right || read.m_OtherForm
+                    || (writer && (!(reading.Read(written).m_Date == kept) || Runs(written) != Runs(values.at(i)))))
                     wrong.append(QStringLiteral("%1: \"%2\" as %3 under %4, written back \"%5\"")
                                      .arg(QLatin1String(locales[l].getName()), values.at(i),
                                           Described(read), format, written));
