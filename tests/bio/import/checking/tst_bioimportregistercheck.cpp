@@ -288,6 +288,19 @@ void Corrupt(CBioReg &reg, int corruption)
 constexpr quint32 kFirstHerdSeed = 9300;
 constexpr quint32 kHerdSeeds = 12;
 
+// The file imported with the wizard's automatic choices: "" where the check
+// raises nothing, else what it raised, with the seed and the file.
+QString MisreadingsOfSoundFile(quint32 seed, const QByteArray &file)
+{
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
+    if (!run.m_Result.IsDone())
+        return run.m_Result.Message();
+    const QStringList misread = run.m_Messages.filter(kMisreading);
+    return misread.isEmpty() ? QString()
+                             : QStringLiteral("seed %1: %2\n%3").arg(seed).arg(misread.join(u'\n'), QString::fromUtf8(file));
+}
+
 } // namespace
 
 // The check of the finished register, apart from the reading: what a misreading
@@ -540,14 +553,8 @@ void TestBioImportRegisterCheck::keepsQuietOnSoundFiles()
 void TestBioImportRegisterCheck::keepsQuietOnNamesOfLargerTokens()
 {
     for (quint32 seed = kFirstTokenSeed; seed < kFirstTokenSeed + kTokenSeeds; ++seed) {
-        const QByteArray file = TokenNameHerd(seed, u',');
-        CBioReg reg{BioTestDefaultFieldsSettings()};
-        const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
-        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-        QVERIFY2(run.m_Messages.filter(kMisreading).isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3")
-                                .arg(seed)
-                                .arg(run.m_Messages.filter(kMisreading).join(u'\n'), QString::fromUtf8(file))));
+        const QString misread = MisreadingsOfSoundFile(seed, TokenNameHerd(seed, u','));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
     }
 }
 
@@ -638,14 +645,8 @@ void TestBioImportRegisterCheck::keepsQuietOnRightImports()
 {
     QFETCH(int, script);
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
-        const QByteArray file = MadeUpHerd(seed, kScripts[script], u'\t', false);
-        CBioReg reg{BioTestDefaultFieldsSettings()};
-        const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
-        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
-        QVERIFY2(run.m_Messages.filter(kMisreading).isEmpty(),
-                 qPrintable(QStringLiteral("seed %1: %2\n%3")
-                                .arg(seed)
-                                .arg(run.m_Messages.filter(kMisreading).join(u'\n'), QString::fromUtf8(file))));
+        const QString misread = MisreadingsOfSoundFile(seed, MadeUpHerd(seed, kScripts[script], u'\t', false));
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
     }
 }
 
