@@ -21,7 +21,6 @@
 #include "cmntextencoding.h"
 #include "faildevice.h"
 #include "importautomatically.h"
-#include "importedanimals.h"
 #include "importmessagestesting.h"
 #include "outcometesting.h"
 #include "testeventgaprecorder.h"
@@ -120,6 +119,21 @@ CImportRun Import(CBioReg &reg, const QByteArray &bytes, const CBioImportCols &c
     run.m_Summary = OrvImportSummary(run.m_Messages);
     run.m_Messages = OrvImportNotes(run.m_Messages);
     return run;
+}
+
+// "name/sex/sire/dam" per animal in id order, parents by name.
+QString Animals(const CBioReg &reg)
+{
+    QStringList animals;
+    QVector<int> ids = reg.GetRecordIds();
+    std::sort(ids.begin(), ids.end());
+    const auto name = [&reg](int id) { return id > 0 ? reg.GetBioRecord(id)->m_Name : QString(); };
+    for (const int id : ids) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        animals.append(QStringLiteral("%1/%2/%3/%4").arg(animal->m_Name).arg(animal->m_Sex).arg(name(animal->m_Sire),
+                                                                                             name(animal->m_Dam)));
+    }
+    return animals.join(u' ');
 }
 
 QStringList UserFieldNames(const CBioReg &reg)
@@ -630,7 +644,7 @@ void TestBioRegImport::importsRows()
     const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header));
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Messages, messages);
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     // The lists are rebuilt: every animal is filed.
     QCOMPARE(reg.IndexListForSex(CBioReg::AllSexes).Count(), reg.GetRecordIds().size());
 }
@@ -847,7 +861,7 @@ void TestBioRegImport::sexesFromTheParentsRoles()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(columns));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Summary.filter(QRegularExpression(QStringLiteral("sex: |of unknown sex"))), said);
     // The register files each animal by the sex it was given.
     QCOMPARE(reg.IndexListForSex(CBioReg::MaleSex).Count(), animals.count(QStringLiteral("/1/")));
@@ -925,7 +939,7 @@ void TestBioRegImport::accountsForEveryLine()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(QStringLiteral("0;1:1,1,;2:6,1,;3:4,1,;male:M;female:F")), csv);
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(run.m_Summary.value(1), account);
 }
@@ -967,9 +981,9 @@ QString LineEndsReadAlike(const QByteArray &mixed, const QByteArray &lineFeeds, 
     if (run.m_Result != plain.m_Result)
         return QStringLiteral("\"%1\" against \"%2\" of LF alone\n%3")
             .arg(run.m_Result.Message(), plain.m_Result.Message(), story);
-    if (sameAnimals ? OrvImportedAnimals(reg) != OrvImportedAnimals(plainReg) : reg.GetRecordCount() != plainReg.GetRecordCount())
+    if (sameAnimals ? Animals(reg) != Animals(plainReg) : reg.GetRecordCount() != plainReg.GetRecordCount())
         return QStringLiteral("other animals: %1 against %2 of LF alone\n%3")
-            .arg(OrvImportedAnimals(reg), OrvImportedAnimals(plainReg), story);
+            .arg(Animals(reg), Animals(plainReg), story);
     return QString();
 }
 
@@ -1156,7 +1170,7 @@ void TestBioRegImport::reusesTheEvidenceCensusOnlyOfTheSameReading()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, cols, format, nullptr, 200, extras);
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(OrvImportedAnimals(reg), OrvImportedAnimals(ownReg));
+    QCOMPARE(Animals(reg), Animals(ownReg));
     QCOMPARE(run.m_Messages.filter(QStringLiteral("account of the file's lines")).isEmpty(), !used);
     if (!used)
         QCOMPARE(run.m_Messages, own.m_Messages);
@@ -1257,7 +1271,7 @@ void TestBioRegImport::leavesOutWhatNoValueHolds()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, file, Columns(kIdSireDamName), CommaFormat(header));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages, messages);
     QCOMPARE(run.m_Summary.filter(QStringLiteral("byte-order mark")), marks);
 }
@@ -1442,7 +1456,7 @@ void TestBioRegImport::keepsOrNamesEveryColumnByItself()
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(UserFieldNames(reg), fields);
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     QCOMPARE(run.m_Messages.filter(QStringLiteral(" column")), columns);
 }
 
@@ -1492,7 +1506,7 @@ void TestBioRegImport::keepsValuesReadFromThemAsWritten()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const COrvAutomaticImport run = OrvImportAutomatically(reg, file);
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     QStringList held;
     for (const auto &[name, text] : FieldTexts(reg, field))
         held.append(name + QLatin1Char('=') + text);
@@ -1512,7 +1526,7 @@ void TestBioRegImport::linksGeneratedPedigreesWrittenWithRowNumbers()
         const COrvAutomaticImport run = OrvImportAutomatically(reg, pedigree.m_Bytes);
         QVERIFY2(run.m_Result.IsDone(),
                  qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(run.m_Result.Message())));
-        QStringList animals = OrvImportedAnimals(reg).split(u' ');
+        QStringList animals = Animals(reg).split(u' ');
         // Without the sex: "ID/sire/dam".
         for (QString &animal : animals)
             animal = animal.section(u'/', 0, 0) + u'/' + animal.section(u'/', 2);
@@ -1657,7 +1671,7 @@ void TestBioRegImport::linksParentsWrittenOtherwise()
     const CImportRun run = Import(reg, file, Columns(columns), CommaFormat(header));
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Messages, messages);
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     // The summary lists the parents left without a line, and no other.
     QCOMPARE(run.m_Summary.filter(QStringLiteral("no line of their own")).join(u'|'), added);
 }
@@ -1737,9 +1751,9 @@ void TestBioRegImport::linksGeneratedParentsWrittenOtherwise()
         QCOMPARE(Import(plainReg, plain.toUtf8(), Columns(kHeadedTextIds), CommaFormat(true)).m_Result, CCmnOutcome());
         const CImportRun run = Import(otherwiseReg, otherwise.toUtf8(), Columns(kHeadedTextIds), CommaFormat(true));
         QCOMPARE(run.m_Result, CCmnOutcome());
-        if (OrvImportedAnimals(otherwiseReg) != OrvImportedAnimals(plainReg)) {
+        if (Animals(otherwiseReg) != Animals(plainReg)) {
             qWarning().noquote() << "seed" << seed << "\n" << otherwise << "\n" << run.m_Messages.join(u'\n');
-            QCOMPARE(OrvImportedAnimals(otherwiseReg), OrvImportedAnimals(plainReg));
+            QCOMPARE(Animals(otherwiseReg), Animals(plainReg));
         }
     }
     // The seeds rewrite parents of many files, not a few.
@@ -1863,7 +1877,7 @@ void TestBioRegImport::namesSharedBySexesAreParentsBySex()
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(run.m_Messages,
              QStringList{"Line 2, Bella (male) and Bella on line 1 (female) differ in sex: they are two dogs."});
-    QCOMPARE(OrvImportedAnimals(reg), QStringLiteral("Bella/2// Bella/1// Pup/0/Bella/Bella"));
+    QCOMPARE(Animals(reg), QStringLiteral("Bella/2// Bella/1// Pup/0/Bella/Bella"));
     QVector<int> ids = reg.GetRecordIds();
     std::sort(ids.begin(), ids.end());
     const CBioRegRecord *pup = reg.GetBioRecord(ids.at(2));
@@ -1876,7 +1890,7 @@ void TestBioRegImport::parentLoopsStayDataAndWalksEnd()
     CBioReg reg{BioTestDefaultFieldsSettings()};
     const CImportRun run = Import(reg, "1,,,Dam\n2,3,,A\n3,2,,B\n4,2,3,Child\n", Columns(kIdSireDamName));
     QCOMPARE(run.m_Result, CCmnOutcome());
-    QCOMPARE(OrvImportedAnimals(reg), QStringLiteral("Dam/0// A/1/B/ B/0/A/ Child/0/A/B"));
+    QCOMPARE(Animals(reg), QStringLiteral("Dam/0// A/1/B/ B/0/A/ Child/0/A/B"));
     QCOMPARE(run.m_Messages, QStringList{"Self-parenting loop, imported as the file gives it: A (line 2) -> B (line 3) "
                                          "-> A (line 2)."});
     QVector<int> ids = reg.GetRecordIds();
@@ -2070,7 +2084,7 @@ void TestBioRegImport::refusesBeforeChangingAnything()
     QCOMPARE(BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), CCmnTextEncoding(codec, "LF", 0),
                                     CommaFormat(false), Columns(columns), &buffer, 200, QString()),
              CCmnOutcome::FromError(result));
-    QCOMPARE(OrvImportedAnimals(reg), QStringLiteral("Before/1//"));
+    QCOMPARE(Animals(reg), QStringLiteral("Before/1//"));
 }
 
 void TestBioRegImport::reportsAReadError()
@@ -2295,7 +2309,7 @@ void TestBioRegImport::readsMissingValuesAsEmpty()
              QStringList());
     if (animals.isEmpty())
         return;
-    QCOMPARE(OrvImportedAnimals(reg), animals);
+    QCOMPARE(Animals(reg), animals);
     const CCmnRegUserFieldSet &set = reg.GetFieldsSettings().GetUserFields();
     const qint32 weight = set.FindField(QStringLiteral("kg"), Qt::CaseInsensitive);
     QVERIFY(weight >= 0);

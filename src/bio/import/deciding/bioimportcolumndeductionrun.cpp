@@ -54,11 +54,6 @@ void CBioImportColumnDeductionRun::Run()
         if (Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
             Set(c, BioImportFieldIgnore);
     }
-    if (m_Evidence->EndsWithSeparator())
-        Note(QStringLiteral("Every row ends with a separator that the heading line has not: its headings were "
-                            "taken for the columns from the first on, and the empty field after each row's last "
-                            "separator, column %1, was left out")
-                 .arg(m_Headers.size()));
     if (anyKnown)
         ByHeadings();
     else

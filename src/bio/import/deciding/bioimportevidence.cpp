@@ -178,10 +178,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
             headingRepeat.TakeHeading(fields);
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
             // A heading one field short of the table's rows heads them from their
-            // second field on, as R writes it over its row names. Rows that
-            // turn out to end with a separator are headed from their first,
-            // but their sex column's words were read as any column's: only
-            // its digits go unread as sexes here.
+            // second field on, as R writes it over its row names.
             if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields())
                 ++context.m_SexColumn;
             continue;
@@ -240,23 +237,13 @@ void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStr
 // empty first heading does. The shape proves it whatever the first column
 // holds: the row numbers of a table R filtered (541, 542, 600 ...) are no
 // longer those of the rows, and row names may be words.
-// Rows that end with a separator the heading lacks have a blank last field
-// instead: the heading heads them from their first, and the blank field after
-// it is a column of neither heading nor value.
 void CBioImportEvidence::HeadRowNames()
 {
-    if (m_Headers.isEmpty() || RowCount() == 0 || m_NarrowestRow != m_WidestRow
-        || m_WidestRow != m_Headers.size() + 1)
-        return;
-    const auto blank = [this](qsizetype c) { return c < m_Columns.size() && m_Columns.at(c).m_Values == 0; };
-    const bool rowNumbers = HoldsRowNumbers(0) && !CBioImportHeadings::IsRowNumberHeading(m_Headers.first());
-    if (CCmnCsvTablePlace::HeadingOffset(m_Headers, m_WidestRow, blank, rowNumbers) == 0) {
-        m_Headers.append(QString());
-        m_EndSeparator = true;
-        return;
+    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow
+        && m_WidestRow == m_Headers.size() + 1) {
+        m_Headers.prepend(QString());
+        m_RowLabels = !HoldsRowNumbers(0);
     }
-    m_Headers.prepend(QString());
-    m_RowLabels = !HoldsRowNumbers(0);
 }
 
 // The fields of the columns surveyed, without the characters no value holds;

@@ -154,10 +154,6 @@ public:
     // line, one field short of every row, does not head (R's row names of a
     // filtered table: 541, 542, 600 ..., or names), whatever its values.
     bool HoldsRowLabels(qsizetype column) const { return column == 0 && m_RowLabels; }
-    // Whether every row ends with a separator that the heading line, one field
-    // short of them, lacks: the heading heads the rows from their first field,
-    // and their blank last field is a column of its own.
-    bool EndsWithSeparator() const { return m_EndSeparator; }
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
@@ -222,7 +218,6 @@ private:
     qsizetype m_WidestRow = 0;
     qsizetype m_NarrowestRow = 0;
     bool m_RowLabels = false;
-    bool m_EndSeparator = false;
     // The columns that may still hold row numbers are among the first these.
     qsizetype m_RowNumberReach = 0;
     CCmnCsvQuoteVotes m_QuoteVotes;

@@ -153,17 +153,8 @@ SHeadingProof ProveHeading(const QList<STableStartRecord> &records, qsizetype st
 {
     SHeadingProof proof;
     const QStringList &cells = records.at(start).m_Fields;
-    // A heading one field short of the rows heads them from their second on,
-    // or from their first where they end with a separator it lacks.
-    // Most headings have the rows' count: the rows' blank columns are looked
-    // for only where it is not.
-    QList<bool> blank;
-    if (cells.size() + 1 == tableFields)
-        blank = CCmnCsvTablePlace::BlankColumns(
-            records.mid(start + 1, kRowsBelowHeading), tableFields,
-            [](const STableStartRecord &record) -> const QStringList & { return record.m_Fields; });
-    const qsizetype shift =
-        CCmnCsvTablePlace::HeadingOffset(cells, tableFields, [&blank](qsizetype c) { return blank.value(c); });
+    // A heading one field short of the rows heads them from their second on.
+    const qsizetype shift = cells.size() + 1 == tableFields ? 1 : 0;
     for (qsizetype column = 0; column < cells.size(); ++column) {
         const QString cell = cells.at(column).trimmed();
         if (cell.isEmpty())

@@ -242,11 +242,8 @@ QList<CCmnCsvSeparatorChoice::SFit::STypedMark> SeparatorChoiceTypedMarks(const 
             && n * 2 >= values[size_t(c)])
             typedColumns.push_back(c);
     }
-    // A heading one field short lacks the row names' field, or the empty one
-    // after a separator that ends every row.
-    const qsizetype shift = CCmnCsvTablePlace::HeadingOffset(heading, fields, [&values](qsizetype c) {
-        return c < qsizetype(values.size()) && values[size_t(c)] == 0;
-    });
+    // A heading one field short lacks the row names' field.
+    const qsizetype shift = heading.size() + 1 == fields ? 1 : 0;
     const bool heads = std::none_of(heading.cbegin(), heading.cend(), [](const QString &cell) {
         return SeparatorChoiceTypeOf(CmnTrimmedView(cell)) != SeparatorChoiceUntyped;
     });
@@ -603,8 +600,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     result.m_Fields = census.FieldsOfMostCells();
     // The table starts at the first line of its count, or one fewer (a
     // heading without the row names' field, which may stand below titles
-    // padded to the table's width, or one over rows that end with a
-    // separator, below titles padded to its own); titles may stand above it.
+    // padded to the table's width); titles may stand above it.
     bool started = false;
     bool shortHeading = false;
     for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
@@ -618,10 +614,8 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
         ++result.m_Records;
         if (fields == result.m_Fields) {
             ++result.m_Agreeing;
-        } else if (fields + 1 == result.m_Fields) {
-            // Past the heading, titles and a total padded to its width, around
-            // rows that end with a separator: no rows, nor against the table.
-            result.m_Agreeing += shortHeading ? 0 : 1;
+        } else if (fields + 1 == result.m_Fields && !shortHeading) {
+            ++result.m_Agreeing;
             shortHeading = true;
             result.m_ShortHeading = true;
         } else if ((started && fields >= 2) || fields >= 3) {
