@@ -351,6 +351,14 @@ void TestBioImportSexByRoles::leavesAColumnTheRolesDoNotSplit_data()
         << QByteArray("ID,Box,Sire,Dam\nS1,1,,\nS2,2,,\nD1,3,,\nD2,4,,\nP1,5,S1,D1\nP2,6,S2,D2\nP3,7,S1,D2\n");
     QTest::newRow("one sire and one dam")
         << QByteArray("ID,Kyn,Sire,Dam\nS1,hestur,,\nD1,hryssa,,\nP1,hestur,S1,D1\nP2,hryssa,S1,D1\n");
+    // The file's word for a missing value is no sex, though only the dams' rows hold it.
+    QTest::newRow("litter sizes, NA for the dams'")
+        << QByteArray("ID,Litter,Sire,Dam\nS1,14,,\nS2,14,,\nS3,4,,\nS4,4,,\nD1,NA,,\nD2,NA,,\n"
+                      "P1,14,S1,D1\nP2,4,S2,D2\nP3,NA,S3,D1\nP4,14,S4,D2\n");
+    // Two sexes and an unknown are three codes at most.
+    QTest::newRow("litter sizes the parents happen to part")
+        << QByteArray("ID,Litter,Sire,Dam\nS1,14,,\nS2,14,,\nS3,4,,\nS4,4,,\nD1,2,,\nD2,2,,\nD3,2,,\n"
+                      "P1,14,S1,D1\nP2,7,S2,D2\nP3,2,S3,D3\nP4,15,S4,D1\nP5,4,S1,D2\n");
     QTest::newRow("the parents' boxes, not their pups'")
         << QByteArray("ID,Box,Sire,Dam\nS1,1,,\nS2,1,,\nD1,2,,\nD2,2,,\nP1,3,S1,D1\nP2,4,S2,D2\nP3,5,S1,D2\n"
                       "P4,6,S2,D1\nP5,7,S1,D1\nP6,8,S2,D2\n");

@@ -171,7 +171,8 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
             // vocabularies part ("M" a male, or a mare in a stud book), or the
             // word is a code, the roles decide.
             const bool overruled = read != 0 && read != sex;
-            if (!IsSexByRolesWord(word) || word.contains(QLatin1Char(','))
+            // The file's word for a missing value ("NA") stands for no sex.
+            if (!IsSexByRolesWord(word) || word.contains(QLatin1Char(',')) || BioIsMissingValueAsWritten(word)
                 || (overruled && !IsSexByRolesCode(word) && !(listed.Readings(word, true) & (1 << (sex - 1)))))
                 return {};
             words.m_Quoted[sex - 1].append(QLatin1Char('"') + word + QLatin1Char('"'));
@@ -184,9 +185,15 @@ CBioImportSexByRoles::SWords CBioImportSexByRoles::ProvenWords(const CBioImportC
         }
     }
     qsizetype values = 0;
-    for (qsizetype index = 0; index < few.Size(); ++index)
+    // Registries code two sexes and at most one for unknown: a column of more
+    // codes counts something (a litter's size), whatever few parents it parts.
+    constexpr qsizetype kMostSexCodes = 3;
+    qsizetype codes = 0;
+    for (qsizetype index = 0; index < few.Size(); ++index) {
         values += few.Count(index);
-    if (held * 2 <= values)
+        codes += IsSexByRolesCode(few.Text(index)) ? 1 : 0;
+    }
+    if (held * 2 <= values || codes > kMostSexCodes)
         return {};
     words.m_Proven = true;
     return words;
