@@ -182,6 +182,7 @@ bool BioImportKeepsGuessedValues(qint32 field)
     case BioImportFieldDamId:
     case BioImportFieldSireName:
     case BioImportFieldDamName:
+    case BioImportFieldName:
         return true;
     default:
         return false;

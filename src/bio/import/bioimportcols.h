@@ -158,8 +158,8 @@ public:
 // empty for 10, 11 and codes outside 1 to 15.
 QString BioImportFieldCaption(qint32 field);
 // Whether a column read as the field from its values rather than its heading
-// keeps them as written too: a sex, a date or a parent's key may be a colour, a
-// chip number or a box number that happens to read so.
+// keeps them as written too: a sex, a date, a name or a parent's key may be a
+// colour, a chip number or a box number that happens to read so.
 bool BioImportKeepsGuessedValues(qint32 field);
 // A column as the import's messages name it: its heading, else its field's caption.
 QString BioImportColumnLabel(const CBioImportCols &cols, qsizetype column);
