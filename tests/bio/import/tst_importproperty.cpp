@@ -70,6 +70,9 @@ struct SImportPropertyRun
     QMap<QString, QList<quint32>> m_FirstKinds;
     QMap<QString, QList<quint32>> m_Kinds;
     QList<quint32> m_Stated;
+    // Failing seeds whose register the import's own check named as possibly
+    // misread: a fault the breeder is told of, though not a sound import.
+    QList<quint32> m_NamedByCheck;
 
     // The kinds, most seeds first, each with its count and its first seed.
     static QString Tally(const QMap<QString, QList<quint32>> &seeds)
@@ -122,7 +125,13 @@ SImportPropertyRun RunImportProperty(quint32 first, quint32 seeds, quint64 shape
                                  ? OrvCheckImportedSpreadsheet(sheet, reg, run.m_Messages)
                                  : QStringList{QStringLiteral("The import failed: ") + run.m_Result.Message()};
         // Each sheet is read as written: the check of the finished register finds nothing misread.
-        for (const QString &misread : run.m_Messages.filter(QStringLiteral("Possible misreading: ")))
+        const QStringList misreadings = run.m_Messages.filter(QStringLiteral("Possible misreading: "));
+        const bool roundTripFound = std::any_of(run.m_Messages.cbegin(), run.m_Messages.cend(), [](const QString &m) {
+            return m.startsWith(QStringLiteral("The import's own check found "));
+        });
+        if (!faults.isEmpty() && (!misreadings.isEmpty() || roundTripFound))
+            result.m_NamedByCheck.append(seed);
+        for (const QString &misread : misreadings)
             faults.append(QStringLiteral("A sound sheet is said to be misread: ") + misread);
         if (faults.isEmpty()) {
             if (!OrvStatedDecisions(run.m_Messages).isEmpty())
@@ -204,10 +213,12 @@ void TestImportProperty::everyCellArrivesOrIsNamed()
 
     const SImportPropertyRun run = RunImportProperty(first, seeds, shapes);
     QVERIFY2(run.m_Failed.isEmpty(),
-             qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3):\n%4")
+             qPrintable(QStringLiteral("%1 of %2 seeds fail (shapes %3; the check named %4 of them):\n%5")
                             .arg(run.m_Failed.size())
                             .arg(seeds)
-                            .arg(shapeNames, run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
+                            .arg(shapeNames)
+                            .arg(run.m_NamedByCheck.size())
+                            .arg(run.m_Failed.mid(0, kNamedInSummary).join(u'\n'))));
 }
 
 // Files no list can read: headings, names, sex words and words for no parent

@@ -381,6 +381,35 @@ int RegisterCheckYearOf(const TText &date)
     return year;
 }
 
+// The numbers of a date written with digits, in their order; fewer than
+// three where it is not one.
+template<typename TText>
+QVarLengthArray<int, 3> RegisterCheckDateNumbers(const TText &date)
+{
+    QVarLengthArray<int, 3> numbers;
+    qsizetype run = 0;
+    int value = 0;
+    for (qsizetype i = 0; i <= date.size() && numbers.size() < 3; ++i) {
+        const char16_t c = i < date.size() ? RegisterCheckUnit(date.at(i)) : u' ';
+        if (c >= u'0' && c <= u'9') {
+            value = run < 5 ? value * 10 + (c - u'0') : value;
+            ++run;
+            continue;
+        }
+        if (run > 0)
+            numbers.append(value);
+        run = 0;
+        value = 0;
+    }
+    return numbers;
+}
+
+// Whether two years are one, the one written with two digits or both.
+bool RegisterCheckSameYear(int a, int b)
+{
+    return a == b || (a < 100 && a == b % 100) || (b < 100 && b == a % 100);
+}
+
 // Whether the cell and the text hold the same letters of ASCII, in order,
 // whatever they hold beside them.
 bool SamePlainLetters(QByteArrayView cell, const QString &text)
@@ -470,7 +499,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
             return false;
     }
     bool codePageNamed = false;
-    if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report))
+    if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
     CheckColumnRoles(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
@@ -523,6 +552,8 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
             // Named or not: another reading would take what has a date's shape.
             if (kind == CBioImportCellWriter::KindDate && !held && tally.m_DatesLost++ == 0)
                 tally.m_DateLost = SExample{QString::fromUtf8(value), line};
+            if (kind == CBioImportCellWriter::KindDate && held)
+                TallyDateOrder(value, written, line, tally);
             const int year = RegisterCheckYearOf(value);
             if (!twoDigitYear && year > 0) {
                 m_LowYear = std::min(m_LowYear, year);
@@ -587,6 +618,26 @@ void CBioImportRegisterCheck::TallyRow(int line, const QList<QByteArrayView> &ce
                 tally.m_Moved = SExample{written, line};
             break;
         }
+    }
+}
+
+// A date the register writes back in the column's own format holds the cell's
+// numbers in the cell's order. Where both could be a month, the two traded are
+// a reading that took them the other way round from the column's format; where
+// one cannot, the cell was written in the other order, and the report says so.
+void CBioImportRegisterCheck::TallyDateOrder(QByteArrayView cell, const QString &held, int line,
+                                             SColumnTally &tally) const
+{
+    const QVarLengthArray<int, 3> file = RegisterCheckDateNumbers(cell);
+    const QVarLengthArray<int, 3> kept = RegisterCheckDateNumbers(held);
+    if (file.size() < 3 || kept.size() < 3 || file[0] == file[1] || file[0] > 12 || file[1] > 12
+        || !RegisterCheckSameYear(file[2], kept[2]))
+        return;
+    if (file[0] == kept[0] && file[1] == kept[1]) {
+        ++tally.m_DatesInOrder;
+    } else if (file[0] == kept[1] && file[1] == kept[0] && tally.m_DatesTraded++ == 0) {
+        tally.m_DateTraded = SExample{QString::fromUtf8(cell), line};
+        tally.m_DateTradedHeld = held;
     }
 }
 
@@ -712,6 +763,14 @@ void CBioImportRegisterCheck::CheckColumnRoles(CBioImportReport &report)
                                      "line %4): they may be read in another format")
                           .arg(CmnInt64WithThousands(tally.m_Dates), CmnInt64WithThousands(tally.m_DatesLost),
                                tally.m_DateLost.m_Cell, QString::number(tally.m_DateLost.m_Line)));
+            continue;
+        }
+        if (tally.m_DatesTraded >= kFewestCells && tally.m_DatesTraded * 2 > tally.m_DatesTraded + tally.m_DatesInOrder) {
+            notice(c, QStringLiteral("holds %1 of its dates with the day and the month the other way round from the "
+                                     "file (such as \"%2\" on line %3, held as \"%4\"): they may be read in another "
+                                     "order")
+                          .arg(CmnInt64WithThousands(tally.m_DatesTraded), tally.m_DateTraded.m_Cell,
+                               QString::number(tally.m_DateTraded.m_Line), tally.m_DateTradedHeld));
             continue;
         }
         if (!tally.m_TwoDigitYears.empty() && m_LowYear <= m_HighYear) {
@@ -1021,6 +1080,108 @@ bool CBioImportRegisterCheck::CheckParentLinks(const std::vector<CBioImportRound
                                      CmnInt64WithThousands(parents.size()), RegisterCheckAnimals(parents.size()),
                                      CmnInt64WithThousands(alike), RegisterCheckAnimals(2), example));
     }
+    return true;
+}
+
+// The animals each parent's column links, by their sex: a column read in the
+// other parent's place links animals of the other sex, or, where the import
+// keeps each of them apart as a new animal of the role's sex, animals added
+// under the keys of the file's own rows. And a parent no line gives that
+// stands as both sire and dam of animals is no animal, but the file's word
+// for none.
+bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows,
+                                               CBioImportReport &report)
+{
+    // A parent or two of the other sex is an error of the file, named as such.
+    constexpr qsizetype kFewestWrong = 3;
+    constexpr qsizetype kFewestBothParents = 2;
+    QSet<QString> rowKeys;
+    if (m_KeyColumn >= 0) {
+        for (const CBioImportRoundTrip::SRow &row : rows) {
+            if (const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr)
+                rowKeys.insert(m_Writer.Write(*animal, m_KeyColumn));
+            if (m_Ticker.Tick())
+                return false;
+        }
+        rowKeys.remove(QString());
+    }
+    const auto releaseKeys = qScopeGuard([&rowKeys] {
+        const qsizetype count = rowKeys.size();
+        CCmnBackgroundRelease::Release(std::move(rowKeys), count);
+    });
+    // Each parent without a line that is both parents of one animal, and how many.
+    QHash<int, qsizetype> bothParents;
+    for (const bool sire : {true, false}) {
+        qsizetype column = m_Cols.IndexOfField(sire ? BioImportFieldSireId : BioImportFieldDamId);
+        if (column < 0)
+            column = m_Cols.IndexOfField(sire ? BioImportFieldSireName : BioImportFieldDamName);
+        if (column < 0)
+            continue;
+        const int otherSex = sire ? 2 : 1;
+        qsizetype right = 0;
+        qsizetype wrong = 0;
+        QString example;
+        int exampleLine = 0;
+        for (const CBioImportRoundTrip::SRow &row : rows) {
+            const CBioRegRecord *animal = row.m_RecordId > 0 ? m_Reg.GetBioRecord(row.m_RecordId) : nullptr;
+            const int id = animal ? (sire ? animal->m_Sire : animal->m_Dam) : 0;
+            const CBioRegRecord *parent = id > 0 ? m_Reg.GetBioRecord(id) : nullptr;
+            if (!parent)
+                continue;
+            const bool hasLine = LineOf(id) > 0;
+            if (!hasLine && sire && animal->m_Dam == id)
+                ++bothParents[id];
+            const int sex = CBioImportCellWriter::Sex(*parent);
+            const QString key = m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
+            const bool keptApart = !hasLine && !key.isEmpty() && rowKeys.contains(key);
+            if (sex == otherSex || keptApart) {
+                if (wrong++ == 0) {
+                    example = key.isEmpty() ? parent->m_Name : key;
+                    exampleLine = row.m_Line;
+                }
+            } else if (sex != 0) {
+                ++right;
+            }
+        }
+        if (m_Named[size_t(column)] || wrong < kFewestWrong || wrong * 2 <= wrong + right)
+            continue;
+        m_Named[size_t(column)] = true;
+        report.Notice(CBioImportReport::NoticeMisreading,
+                      kPossibleMisreading
+                          + QStringLiteral("the \"%1\" column is read as the %2s, but %3 of the %4 parents it "
+                                           "links are %5s of the file, or kept apart from one (such as \"%6\" on "
+                                           "line %7): the sires' and the dams' columns may be the other way round. "
+                                           "Check the parents on the \"Columns\" page of the import")
+                                .arg(BioImportColumnLabel(m_Cols, column),
+                                     sire ? QStringLiteral("sire") : QStringLiteral("dam"),
+                                     CmnInt64WithThousands(wrong), CmnInt64WithThousands(wrong + right),
+                                     sire ? QStringLiteral("female") : QStringLiteral("male"), example,
+                                     QString::number(exampleLine)));
+    }
+    // No animal is its own sire and dam: a parent so named on more than one
+    // line is a word, and more than one line is no slip of the pen. In the
+    // order of the records, for a notice that stays the same from run to run.
+    QList<int> words;
+    for (auto it = bothParents.cbegin(); it != bothParents.cend(); ++it) {
+        if (it.value() >= kFewestBothParents)
+            words.append(it.key());
+    }
+    if (words.isEmpty())
+        return true;
+    std::sort(words.begin(), words.end());
+    const CBioRegRecord *word = m_Reg.GetBioRecord(words.first());
+    const QString written = m_KeyColumn >= 0 ? m_Writer.Write(*word, m_KeyColumn) : QString();
+    const qsizetype children = bothParents.value(words.first());
+    report.Notice(CBioImportReport::NoticeMisreading,
+                  kPossibleMisreading
+                      + QStringLiteral("\"%1\", which no line of the file gives, is both the sire and the dam of %2 "
+                                       "%3%4: it may be the file's word for no parent. Check the parents on the "
+                                       "\"Columns\" page of the import")
+                            .arg(written.isEmpty() ? word->m_Name : written, CmnInt64WithThousands(children),
+                                 RegisterCheckAnimals(children),
+                                 words.size() > 1 ? QStringLiteral(", as %1 more such parents are")
+                                                        .arg(CmnInt64WithThousands(words.size() - 1))
+                                                  : QString()));
     return true;
 }
 

@@ -34,7 +34,10 @@ class QIODevice;
 // words the sexes do not follow, dates the register lost or put a century
 // away from the file's own years, parents' values that link no animal,
 // letters of another code page, keys that differ only in how they are
-// written, and a column of the file whose values the register holds none of.
+// written, a column of the file whose values the register holds none of,
+// dates whose day and month trade places, parents' columns whose animals are
+// mostly of the other sex, and a parent without a line that is both sire and
+// dam of animals, as a word for no parent would be.
 // One pass over the file's rows and one over the animals.
 class CBioImportRegisterCheck
 {
@@ -91,6 +94,12 @@ private:
         qsizetype m_Dates = 0;
         qsizetype m_DatesLost = 0;
         SExample m_DateLost;
+        // Dates whose day and month could each be the month, held with the
+        // cell's numbers in the cell's order, and with the two traded.
+        qsizetype m_DatesInOrder = 0;
+        qsizetype m_DatesTraded = 0;
+        SExample m_DateTraded;
+        QString m_DateTradedHeld;
         // The years the register holds for dates the file writes with two
         // digits, each once, weighed against the file's four-digit years.
         std::vector<STwoDigitYear> m_TwoDigitYears;
@@ -114,6 +123,8 @@ private:
     bool CheckSeparatorInNames(const std::vector<CBioImportRoundTrip::SRow> &rows, char separator, bool &named,
                                CBioImportReport &report);
     bool CheckParentLinks(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    bool CheckParentRoles(const std::vector<CBioImportRoundTrip::SRow> &rows, CBioImportReport &report);
+    void TallyDateOrder(QByteArrayView cell, const QString &held, int line, SColumnTally &tally) const;
     // Names with another code page's marks, found in the walk of the animals.
     struct SCodePageMarks
     {

@@ -224,10 +224,23 @@ enum ECorruption {
     CorruptDropColumn,
     CorruptBreakLinks,
     CorruptCentury,
+    CorruptDayMonthTraded,
+    CorruptParentsSwapped,
+    CorruptNoParentWordAnimal,
 };
 
 void Corrupt(CBioReg &reg, int corruption)
 {
+    if (corruption == CorruptNoParentWordAnimal) {
+        // A word for no parent read as an animal: one added, both parents of every other offspring.
+        const int word = reg.StoreNewRecord(CBioRegRecord(QStringLiteral("kx"), &reg));
+        int offspring = 0;
+        for (CBioRegRecord *animal : Animals(reg)) {
+            if (animal->m_Sire > 0 && offspring++ % 2 == 0)
+                animal->m_Sire = animal->m_Dam = word;
+        }
+        return;
+    }
     QTextCodec *latin2 = QTextCodec::codecForName("ISO-8859-2");
     QTextCodec *cyrillic = QTextCodec::codecForName("windows-1251");
     bool swappedMale = false;
@@ -279,6 +292,17 @@ void Corrupt(CBioReg &reg, int corruption)
                 animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(earlier));
             break;
         }
+        case CorruptDayMonthTraded: {
+            const CCmnDateFields born = animal->DateOfBirth().Fields(CmnDateCalendarGregorian);
+            CCmnDate traded;
+            if (born.m_Day <= 12 && born.m_Day != born.m_Month
+                && traded.SetGregorianYmd(born.m_Month, born.m_Day, born.m_Year))
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(traded));
+            break;
+        }
+        case CorruptParentsSwapped:
+            std::swap(animal->m_Sire, animal->m_Dam);
+            break;
         default:
             break;
         }
@@ -605,6 +629,15 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
     QTest::newRow("a column dropped") << int(CorruptDropColumn)
                                       << QStringLiteral("\"Colour\" column holds") << 0 << QStringLiteral("UTF-8");
     QTest::newRow("links broken") << int(CorruptBreakLinks) << QStringLiteral("links no parent on") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("day and month traded") << int(CorruptDayMonthTraded)
+                                          << QStringLiteral("the day and the month the other way round") << 0
+                                          << QStringLiteral("UTF-8");
+    QTest::newRow("sires and dams swapped") << int(CorruptParentsSwapped)
+                                            << QStringLiteral("the sires' and the dams' columns may be the other way round")
+                                            << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("a word for no parent made an animal") << int(CorruptNoParentWordAnimal)
+                                                         << QStringLiteral("the file's word for no parent") << 0
+                                                         << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
 }
