@@ -48,10 +48,11 @@ void CCmnRegThemedFormBoxGrab::TakeSubstitutions(const CCmnReg &reg, int recordI
     // replace each other's.
     QHash<int, CCmnRegSubstitutionLinesTable> byField;
     for (auto named = m_NamedFieldIds.cbegin(); named != m_NamedFieldIds.cend(); ++named) {
-        auto lines = byField.constFind(named.value());
+        const int fieldId = named.value();
+        auto lines = byField.constFind(fieldId);
         if (lines == byField.cend())
-            lines = byField.insert(named.value(),
-                                   CmnRegSubstitutionLines(reg.GetSubstitutions(recordId, {named.value()}, forms, mode)));
+            lines = byField.insert(fieldId,
+                                   CmnRegSubstitutionLines(reg.GetSubstitutions(recordId, {fieldId}, forms, mode)));
         const QString upper = named.key().toUpper();
         for (auto line = lines->cbegin(); line != lines->cend(); ++line) {
             const qsizetype dash = line.key().indexOf(u'-');

@@ -300,7 +300,8 @@ QRect CmnRectClearOfButtons(const QSize &outerSize, const QRect &asking, const Q
     const int roomLeft = asking.left() - available.left();
     const int roomRight = available.right() - asking.right();
     const bool right = roomRight >= roomLeft;
-    const int width = std::min({outerSize.width(), available.width(), std::max(right ? roomRight : roomLeft, leastWidth)});
+    const int room = right ? roomRight : roomLeft;
+    const int width = std::min({outerSize.width(), available.width(), std::max(room, leastWidth)});
     const int roomAbove = buttons.top() - available.top();
     const int roomBelow = available.bottom() - buttons.bottom();
     const bool above = roomAbove >= roomBelow;

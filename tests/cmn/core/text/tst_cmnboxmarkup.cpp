@@ -258,8 +258,8 @@ void TestCmnBoxMarkup::fieldReferences()
 
 void TestCmnBoxMarkup::fieldReferencesAsWritten()
 {
-    const CCmnFieldReferences references =
-        CmnParseFieldReferences(QStringLiteral("[Name] [NAME-x] [$ name,&quot;Smith &amp; Jones &lt;UK&gt;-y&quot; L]"));
+    const CCmnFieldReferences references = CmnParseFieldReferences(
+        QStringLiteral("[Name] [NAME-x] [$ name,&quot;Smith &amp; Jones &lt;UK&gt;-y&quot; L]"));
     QStringList written = references.written.values();
     written.sort();
     QCOMPARE(written, (QStringList{"NAME", "Name", "Smith & Jones <UK>", "name"}));
