@@ -3,6 +3,7 @@
 #include "cmnhelpwindow.h"
 #include "cmnwhatsthistexts.h"
 #include "mainwindow.h"
+#include "mainwindowtesting.h"
 #include "programstartup.h"
 #include "rendertesting.h"
 #include "testdialogrunnerscope.h"
@@ -65,6 +66,7 @@ private slots:
     void helpWindowWhereTheDesktopShowsNothing();
     void helpWindowFollowsLinksAndIsRaisedAgain();
     void helpOfADialogOpensBesideIt();
+    void helpOfFileSettingsLeavesItsButtonsInSight();
 
 private:
     std::unique_ptr<CTestSettingsScope> m_Settings;
@@ -219,6 +221,60 @@ void TestMainWindowHelp::helpOfADialogOpensBesideIt()
                                                                    .arg(dialogFrame.width())
                                                                    .arg(dialogFrame.height())));
     QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(helpFrame));
+}
+
+// File Settings is too wide for the help to stand beside it on a laptop's
+// screen: the help may cover its tabs, never the buttons that answer it.
+void TestMainWindowHelp::helpOfFileSettingsLeavesItsButtonsInSight()
+{
+    CTestUrlOpenerScope opener;
+    opener.m_Opens = false;
+    CMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(OrvNewDocument(window));
+    CTestMessageBoxScope boxes;
+    QList<QRect> buttons;
+    QRect dialogFrame;
+    QRect helpFrame;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog)) {
+            for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+                if (qobject_cast<QDialogButtonBox *>(button->parentWidget()) && button->isVisible())
+                    buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            }
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
+            if (CCmnHelpWindow *help = CCmnHelpWindow::Find(); help && QTest::qWaitForWindowExposed(help)) {
+                dialogFrame = dialog.frameGeometry();
+                helpFrame = help->frameGeometry();
+                QImage screen(QApplication::primaryScreen()->size(), QImage::Format_RGB32);
+                screen.fill(Qt::darkGray);
+                QPainter painter(&screen);
+                painter.drawPixmap(window.geometry().topLeft(), window.grab());
+                painter.drawPixmap(dialog.geometry().topLeft(), dialog.grab());
+                painter.drawPixmap(help->geometry().topLeft(), help->grab());
+                painter.end();
+                OrvKeepForReview(screen, QStringLiteral("help-over-file-settings.png"));
+            }
+        }
+        dialog.reject();
+        return dialog.result();
+    });
+    window.DocumentSettingsAction()->trigger();
+    QVERIFY(!helpFrame.isEmpty());
+    QVERIFY(buttons.size() >= 3);
+    for (const QRect &button : std::as_const(buttons))
+        QVERIFY2(!helpFrame.intersects(button), qPrintable(QStringLiteral("help %1,%2 %3x%4 over a button at %5,%6")
+                                                               .arg(helpFrame.x())
+                                                               .arg(helpFrame.y())
+                                                               .arg(helpFrame.width())
+                                                               .arg(helpFrame.height())
+                                                               .arg(button.x())
+                                                               .arg(button.y())));
+    QVERIFY(QApplication::primaryScreen()->availableGeometry().contains(helpFrame));
+    // As wide as a page reads, where the screen has room beside the dialog or not.
+    QVERIFY2(helpFrame.width() >= 360, qPrintable(QString::number(helpFrame.width())));
 }
 
 // The window tests run on a common laptop's screen.

@@ -54,15 +54,17 @@ constexpr QPrinter::PrinterMode kTablePrinterMode = QPrinter::ScreenResolution;
 class CProgress : public CCmnExportProgress
 {
 public:
+    // One title for every phase: a title that changed with the phase resized
+    // the box to it and moved Cancel.
     explicit CProgress(QWidget *parent)
         : m_Dialog(parent)
     {
+        m_Dialog.Setup(QStringLiteral("Export"));
     }
 
     void Begin(const QString &text, int maximum) override
     {
-        m_Dialog.Setup(text);
-        m_Dialog.setLabelText(text);
+        m_Dialog.NextPhase(text);
         m_Dialog.SetMaximum(maximum);
     }
 

@@ -27,8 +27,7 @@ void CBioRegThemedFormBoxGrab::RefreshFieldReferences(const CBioReg &reg)
 
 void CBioRegThemedFormBoxGrab::TakeSubstitutions(const CBioReg &reg, qint32 recordId)
 {
-    m_SubstitutionLines = CmnRegSubstitutionLines(
-        reg.GetSubstitutions(recordId, m_ReferencedFieldIds, kSubstitutionForms, kSubstitutionMode));
+    CCmnRegThemedFormBoxGrab::TakeSubstitutions(reg, recordId, kSubstitutionForms, kSubstitutionMode);
 }
 
 void CBioRegThemedFormBoxGrab::TakeInbreedingNote(const CBioReg &reg, qint32 sireId, qint32 damId)

@@ -81,17 +81,43 @@ QString PlainText(const QString &html)
     return text;
 }
 
-QStringList SelectFields(const QString &fieldList, const QStringList &defaultFields)
+// A name's values: under the name as written, which tells apart fields whose
+// labels differ only in case, else under its upper case.
+const QStringList *FindValues(const QMap<QString, QStringList> &substitutions, const QString &name)
+{
+    auto found = substitutions.constFind(CmnBoxMarkupWrittenKey(name));
+    if (found == substitutions.cend())
+        found = substitutions.constFind(name.toUpper());
+    return found == substitutions.cend() ? nullptr : &*found;
+}
+
+// An exclusion leaves out the fields labelled exactly as it is written; where it
+// names none so, those labelled so in another case.
+QList<CCmnBoxListField> SelectFields(const QString &fieldList, const QList<CCmnBoxListField> &defaultFields)
 {
     if (fieldList.isEmpty() || fieldList == u'*')
         return defaultFields;
-    if (!fieldList.startsWith(u'!'))
-        return SplitNames(fieldList);
-    const QStringList excluded = SplitNames(fieldList.mid(1).toUpper());
-    QStringList selected;
-    for (const QString &name : defaultFields) {
-        if (!excluded.contains(name.toUpper()))
-            selected.append(name);
+    QList<CCmnBoxListField> selected;
+    if (!fieldList.startsWith(u'!')) {
+        for (const QString &name : SplitNames(fieldList))
+            selected.append({name, name});
+        return selected;
+    }
+    const QStringList names = SplitNames(fieldList.mid(1));
+    QSet<QString> labels;
+    for (const CCmnBoxListField &field : defaultFields)
+        labels.insert(field.label);
+    QSet<QString> exact;
+    QSet<QString> anyCase;
+    for (const QString &name : names) {
+        if (labels.contains(name))
+            exact.insert(name);
+        else
+            anyCase.insert(name.toUpper());
+    }
+    for (const CCmnBoxListField &field : defaultFields) {
+        if (!exact.contains(field.label) && !anyCase.contains(field.label.toUpper()))
+            selected.append(field);
     }
     return selected;
 }
@@ -105,18 +131,18 @@ struct CPrintedField
 
 QString ListPlaceholderToHtml(const QString &trimmed, qint32 baseSize,
                               const QMap<QString, QStringList> &substitutions,
-                              const QStringList &defaultFields)
+                              const QList<CCmnBoxListField> &defaultFields)
 {
     const bool withLabels = trimmed.startsWith(u'$');
     CListPlaceholder placeholder = ParseListPlaceholder(PlainText(trimmed.mid(1)));
     placeholder.style = CmnHtmlEscape(placeholder.style);
 
     QList<CPrintedField> fields;
-    for (const QString &name : SelectFields(placeholder.fieldList, defaultFields)) {
-        const auto found = substitutions.constFind(name.toUpper());
-        QString label = name;
+    for (const CCmnBoxListField &field : SelectFields(placeholder.fieldList, defaultFields)) {
+        const QStringList *found = FindValues(substitutions, field.key);
+        QString label = field.label;
         QStringList values;
-        if (found == substitutions.cend()) {
+        if (!found) {
             values.append(Bad());
         } else if (placeholder.upperCase) {
             label = label.toUpper();
@@ -202,15 +228,15 @@ QString ListPlaceholderToHtml(const QString &trimmed, qint32 baseSize,
 
 QString PlaceholderToHtml(const QString &text, qint32 baseSize,
                           const QMap<QString, QStringList> &substitutions,
-                          const QStringList &defaultFields)
+                          const QList<CCmnBoxListField> &defaultFields)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return Bad();
     if (IsListPlaceholder(trimmed))
         return ListPlaceholderToHtml(trimmed, baseSize, substitutions, defaultFields);
-    const auto found = substitutions.constFind(trimmed.toUpper());
-    if (found == substitutions.cend())
+    const QStringList *found = FindValues(substitutions, PlainText(trimmed));
+    if (!found)
         return Bad();
     return CmnJoinNonEmpty(*found, QStringLiteral(", "));
 }
@@ -266,9 +292,15 @@ QString ReplaceConstructs(const QString &text, QChar open, QChar close, Replace 
 
 } // namespace
 
+QString CmnBoxMarkupWrittenKey(const QString &name)
+{
+    const qsizetype dash = name.indexOf(u'-');
+    return dash < 0 ? name : name.left(dash) + name.mid(dash).toUpper();
+}
+
 QString CmnBoxMarkupToHtml(const QString &line, qint32 baseSize,
                            const QMap<QString, QStringList> &substitutions,
-                           const QStringList &defaultFields)
+                           const QList<CCmnBoxListField> &defaultFields)
 {
     // Tags are read after substitution, so braces inside values act as tags while
     // brackets inside values stay text.
@@ -288,18 +320,22 @@ CCmnFieldReferences CmnParseFieldReferences(const QString &text)
         const QString trimmed = inner.trimmed();
         if (trimmed.isEmpty())
             return QString();
+        // Names are read as the renderer reads them: as plain text.
         if (!IsListPlaceholder(trimmed)) {
-            names.append(trimmed.toUpper());
+            names.append(PlainText(trimmed));
             return QString();
         }
-        const QString fieldList = ParseListPlaceholder(trimmed.mid(1)).fieldList;
+        const QString fieldList = ParseListPlaceholder(PlainText(trimmed.mid(1))).fieldList;
         if (fieldList == u'*' || fieldList.startsWith(u'!'))
             references.allFields = true;
         else
-            names.append(SplitNames(fieldList.toUpper()));
+            names.append(SplitNames(fieldList));
         return QString();
     });
-    for (const QString &name : std::as_const(names))
-        references.names.insert(name.section(u'-', 0, 0));
+    for (const QString &name : std::as_const(names)) {
+        const QString base = name.section(u'-', 0, 0);
+        references.names.insert(base.toUpper());
+        references.written.insert(base);
+    }
     return references;
 }

@@ -75,7 +75,7 @@ QString CCmnThemedFormBoxGrab::BuildHtml() const
     const CCmnHtmlAttributes style{{QStringLiteral("style"), QStringLiteral("font-size:%1px;").arg(m_TextPixelSize)}};
     const QStringList lines = html.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
-        const QString converted = CmnBoxMarkupToHtml(line, m_TextPixelSize, m_SubstitutionLines, m_ContextLabels);
+        const QString converted = CmnBoxMarkupToHtml(line, m_TextPixelSize, m_SubstitutionLines, m_ContextFields);
         if (!converted.isEmpty())
             result += CmnHtmlParagraphWithAttributes(style, converted);
     }

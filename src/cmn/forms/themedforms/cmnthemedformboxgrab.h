@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmnboxmarkup.h"
 #include "cmnpicture.h"
 #include "cmnthemeaccessors.h"
 
@@ -48,7 +49,8 @@ public:
     double m_FillOverrideOpacity = 1.0;
     QString m_Text;
     bool m_Html = false;
-    QStringList m_ContextLabels;
+    // What "*" and exclusion lists in the text select from, in context order.
+    QList<CCmnBoxListField> m_ContextFields;
     QMap<QString, QStringList> m_SubstitutionLines;
     bool m_Modified = false;
     bool m_Filled = true;

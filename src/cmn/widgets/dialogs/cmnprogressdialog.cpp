@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStyle>
 
 #include <utility>
@@ -33,6 +34,8 @@ CCmnProgressDialog::CCmnProgressDialog(QWidget *parent, Qt::WindowFlags flags)
     // own timer to show the dialog.
     setBar(m_Bar);
     m_Clock.start();
+    const QPushButton cancel(QStringLiteral("&Cancel"));
+    m_CancelRoom = cancel.sizeHint().height() + style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -122,6 +125,10 @@ QSize CCmnProgressDialog::sizeHint() const
     QSize hint = QProgressDialog::sizeHint();
     const QFontMetrics metrics = m_Label->fontMetrics();
     hint.setHeight(hint.height() - m_Label->sizeHint().height() + kLabelLines * metrics.lineSpacing());
+    // A phase without Cancel (one that nothing can stop) keeps its room, so that
+    // the box keeps its size from phase to phase.
+    if (!findChild<QPushButton *>(QString(), Qt::FindDirectChildrenOnly))
+        hint.rheight() += m_CancelRoom;
     const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, this);
     const int decoration =
         CmnFrameGeometryOrAssumed(geometry(), frameGeometry(), CmnAssumedFrameMargins(*this)).width()

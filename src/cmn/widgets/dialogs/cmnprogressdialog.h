@@ -114,6 +114,8 @@ private:
     QPointer<QWidget> m_ActiveBefore;
     QProgressBar *m_Bar;
     QLabel *m_Label;
+    // The height a Cancel button and its spacing take.
+    int m_CancelRoom = 0;
     // The work lets events through: its window holds what could end or change
     // the work's document until the dialog goes.
     CCmnLongWorkScope m_LongWork;

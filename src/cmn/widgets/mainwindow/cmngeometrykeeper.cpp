@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIODevice>
@@ -291,6 +292,29 @@ QRect CmnRectBeside(const QSize &outerSize, const QRect &asking, const QRect &av
     return CmnFitWindowRect(beside, available);
 }
 
+QRect CmnRectClearOfButtons(const QSize &outerSize, const QRect &asking, const QRect &buttons, const QRect &available,
+                            int leastWidth)
+{
+    if (available.isEmpty() || buttons.isEmpty())
+        return QRect();
+    const int roomLeft = asking.left() - available.left();
+    const int roomRight = available.right() - asking.right();
+    const bool right = roomRight >= roomLeft;
+    const int room = right ? roomRight : roomLeft;
+    const int width = std::min({outerSize.width(), available.width(), std::max(room, leastWidth)});
+    const int roomAbove = buttons.top() - available.top();
+    const int roomBelow = available.bottom() - buttons.bottom();
+    const bool above = roomAbove >= roomBelow;
+    const int height = std::min(outerSize.height(), above ? roomAbove : roomBelow);
+    if (width <= 0 || height <= 0)
+        return QRect();
+    // Level with the asking window's top where that leaves the buttons clear.
+    const int top = above ? std::clamp(asking.top(), available.top(), buttons.top() - height)
+                          : std::clamp(asking.top(), buttons.bottom() + 1, available.bottom() + 1 - height);
+    const int left = right ? available.right() + 1 - width : available.left();
+    return QRect(left, top, width, height);
+}
+
 QRect CmnPlaceWindowGeometry(const QRect &geometry, const QRect &frameGeometry,
                              const QSize &clientSize, qint32 mode, const QPoint &anchor,
                              const QRect &available)
@@ -357,10 +381,23 @@ void CmnPlaceWindowBeside(QWidget *window, const QWidget *asking, int leastWidth
     const QRect beside = CmnRectBeside(frame.size(), KnownOrAssumedFrame(*asking),
                                        screen ? screen->availableGeometry() : AvailableScreenRect(),
                                        leastWidth + decoration.width());
-    if (beside.isNull())
+    QRect placed = beside;
+    if (placed.isNull()) {
+        // A dialog as wide as the screen leaves no side: the window may cover its
+        // controls, never the buttons that answer it.
+        QRect buttons;
+        for (const QDialogButtonBox *box : asking->findChildren<QDialogButtonBox *>()) {
+            if (box->isVisibleTo(asking))
+                buttons |= QRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+        }
+        placed = CmnRectClearOfButtons(frame.size(), KnownOrAssumedFrame(*asking), buttons,
+                                       screen ? screen->availableGeometry() : AvailableScreenRect(),
+                                       leastWidth + decoration.width());
+    }
+    if (placed.width() <= decoration.width() || placed.height() <= decoration.height())
         return;
-    window->setGeometry(QRect(beside.topLeft() + (window->geometry().topLeft() - frame.topLeft()),
-                              beside.size() - decoration));
+    window->setGeometry(QRect(placed.topLeft() + (window->geometry().topLeft() - frame.topLeft()),
+                              placed.size() - decoration));
 }
 
 void CmnKeepWindowOnScreen(QWidget *window)

@@ -99,6 +99,14 @@ QRect CmnFitWindowRect(const QRect &outer, const QRect &available);
 // side has the least width.
 QRect CmnRectBeside(const QSize &outerSize, const QRect &asking, const QRect &available, int leastWidth);
 
+// Where no side has the least width: a window of the outer size against the
+// screen's edge on the side with more room, at least the least width wide where
+// the screen has it, and above or below the asking window's buttons (whichever has
+// more room) so that it hides none of them; it overlaps the rest of the asking
+// window. Null when the buttons rectangle is empty or no room is left.
+QRect CmnRectClearOfButtons(const QSize &outerSize, const QRect &asking, const QRect &buttons, const QRect &available,
+                            int leastWidth);
+
 // The window's new client geometry, from its current client and frame geometry,
 // the client size wanted (a negative size keeps the current one) and the anchor
 // (a negative point keeps the window centred where it is). The frame's decoration
@@ -126,7 +134,8 @@ QRect CmnFrameGeometryOrAssumed(const QRect &geometry, const QRect &frameGeometr
 QMargins CmnAssumedFrameMargins(const QWidget &window);
 
 // Puts the window beside the asking window (CmnRectBeside), as far as the screen
-// has room for its least width; otherwise leaves it where it is.
+// has room for its least width; otherwise clear of the asking window's dialog
+// buttons (CmnRectClearOfButtons); where neither has room, leaves it where it is.
 void CmnPlaceWindowBeside(QWidget *window, const QWidget *asking, int leastWidth);
 
 // Keeps the window inside the available area of its screen. Dialogs and wizards

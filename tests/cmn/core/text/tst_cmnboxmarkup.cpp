@@ -10,11 +10,14 @@ class TestCmnBoxMarkup : public QObject
 private slots:
     void markup_data();
     void markup();
+    void labelsAlikeInCase_data();
+    void labelsAlikeInCase();
     void hostileLinesEnd_data();
     void hostileLinesEnd();
     void argumentsUnchanged();
     void fieldReferences_data();
     void fieldReferences();
+    void fieldReferencesAsWritten();
 };
 
 namespace {
@@ -30,6 +33,15 @@ Table DogTable()
 QStringList DogFields()
 {
     return {"Name", "Breed"};
+}
+
+// Labels as a list selects from, each under its upper case as a key.
+QList<CCmnBoxListField> ListFields(const QStringList &labels)
+{
+    QList<CCmnBoxListField> fields;
+    for (const QString &label : labels)
+        fields.append({label, label.toUpper()});
+    return fields;
 }
 
 const QString kLabelCell = QStringLiteral("<td style='padding-left: 5; padding-right: 10;'>");
@@ -146,7 +158,33 @@ void TestCmnBoxMarkup::markup()
     QFETCH(Table, table);
     QFETCH(QStringList, defaults);
     QFETCH(QString, expected);
-    QCOMPARE(CmnBoxMarkupToHtml(line, kBaseSize, table, defaults), expected);
+    QCOMPARE(CmnBoxMarkupToHtml(line, kBaseSize, table, ListFields(defaults)), expected);
+}
+
+// A user field "NAME" beside the built-in "Name": each prints its own value, in
+// lists by its key and in placeholders by the name as written.
+void TestCmnBoxMarkup::labelsAlikeInCase_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("list of all") << "[$ * L]" << "Name: Rex<br/>NAME: Sunny Elsa<br/>name: Zq&amp;x";
+    QTest::newRow("exclusion as written") << "[@ !NAME]" << "Rex, Zq&amp;x";
+    QTest::newRow("exclusion in another case") << "[@ !nAmE]" << "";
+    QTest::newRow("simple as written") << "[Name] / [NAME] / [name]" << "Rex / Sunny Elsa / Zq&amp;x";
+    QTest::newRow("qualifier in any case") << "[NAME-short] [Name-SHORT]" << "Sunny Rex";
+    QTest::newRow("listed by name") << "[$ NAME,Name]" << "NAME: Sunny Elsa, Name: Rex";
+    QTest::newRow("any case falls back to upper case") << "[nAmE]" << "Sunny Elsa";
+}
+
+void TestCmnBoxMarkup::labelsAlikeInCase()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    const Table table{{"key 1", {"Rex"}},        {"key 2", {"Sunny Elsa"}}, {"key 3", {"Zq&amp;x"}},
+                      {"Name", {"Rex"}},          {"NAME", {"Sunny Elsa"}},   {"name", {"Zq&amp;x"}},
+                      {"NAME-SHORT", {"Sunny"}},  {"Name-SHORT", {"Rex"}}};
+    const QList<CCmnBoxListField> fields{{"Name", "key 1"}, {"NAME", "key 2"}, {"name", "key 3"}};
+    QCOMPARE(CmnBoxMarkupToHtml(line, kBaseSize, table, fields), expected);
 }
 
 // Lines a damaged document might hold: each must end quickly with a plain result.
@@ -168,19 +206,19 @@ void TestCmnBoxMarkup::hostileLinesEnd()
 {
     QFETCH(QString, line);
     QFETCH(QString, expected);
-    QCOMPARE(CmnBoxMarkupToHtml(line, kBaseSize, DogTable(), DogFields()), expected);
+    QCOMPARE(CmnBoxMarkupToHtml(line, kBaseSize, DogTable(), ListFields(DogFields())), expected);
 }
 
 void TestCmnBoxMarkup::argumentsUnchanged()
 {
     const QString line = QStringLiteral("[$U * L]");
     const Table table = DogTable();
-    const QStringList fields = DogFields();
+    const QList<CCmnBoxListField> fields = ListFields(DogFields());
     const QString html = CmnBoxMarkupToHtml(line, kBaseSize, table, fields);
     QCOMPARE(html, QStringLiteral("NAME: REX<br/>BREED: COLLIE"));
     QCOMPARE(line, QStringLiteral("[$U * L]"));
     QCOMPARE(table, DogTable());
-    QCOMPARE(fields, DogFields());
+    QCOMPARE(fields, ListFields(DogFields()));
 }
 
 void TestCmnBoxMarkup::fieldReferences_data()
@@ -216,6 +254,18 @@ void TestCmnBoxMarkup::fieldReferences()
     names.sort();
     QCOMPARE(found, names);
     QCOMPARE(references.allFields, allFields);
+}
+
+void TestCmnBoxMarkup::fieldReferencesAsWritten()
+{
+    const CCmnFieldReferences references = CmnParseFieldReferences(
+        QStringLiteral("[Name] [NAME-x] [$ name,&quot;Smith &amp; Jones &lt;UK&gt;-y&quot; L]"));
+    QStringList written = references.written.values();
+    written.sort();
+    QCOMPARE(written, (QStringList{"NAME", "Name", "Smith & Jones <UK>", "name"}));
+    QStringList names = references.names.values();
+    names.sort();
+    QCOMPARE(names, (QStringList{"NAME", "SMITH & JONES <UK>"}));
 }
 
 QTEST_GUILESS_MAIN(TestCmnBoxMarkup)

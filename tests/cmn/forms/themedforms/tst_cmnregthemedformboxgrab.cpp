@@ -10,6 +10,7 @@ namespace {
 constexpr int kBirthField = -103;
 constexpr int kColourField = 4;
 constexpr int kCoatField = 5;
+constexpr int kFoaledField = 6;
 
 class CRecord : public CCmnRegRecord
 {
@@ -46,6 +47,20 @@ public:
     }
 };
 
+// The same with a user field of the system field's label in another case.
+class CAlikeReg : public CWordedReg
+{
+public:
+    CAlikeReg()
+    {
+        CCmnRegFieldsSettings settings = GetFieldsSettings();
+        CCmnRegUserFieldSet fields = settings.GetUserFields();
+        fields.AddField(QStringLiteral("FOALED"), CCmnRegUserField(kFoaledField, CCmnRegFieldDef()));
+        settings.SetUserFields(fields);
+        SetFieldsSettings(settings, false);
+    }
+};
+
 QList<int> Sorted(QList<int> ids)
 {
     std::sort(ids.begin(), ids.end());
@@ -61,6 +76,8 @@ private slots:
     void resolvesNamesInBoxText_data();
     void resolvesNamesInBoxText();
     void allFieldsListTakesTheContextInOrder();
+    void namesWrittenExactlyTakeTheirOwnField_data();
+    void namesWrittenExactlyTakeTheirOwnField();
 };
 
 void TestCmnRegThemedFormBoxGrab::resolvesNamesInBoxText_data()
@@ -86,7 +103,7 @@ void TestCmnRegThemedFormBoxGrab::resolvesNamesInBoxText()
     grab.m_Text = text;
     grab.UpdateFieldReferences(reg, {});
     QTEST(Sorted(grab.m_ReferencedFieldIds), "ids");
-    QCOMPARE(grab.m_ContextLabels, QStringList());
+    QCOMPARE(grab.m_ContextFields, QList<CCmnBoxListField>());
 }
 
 void TestCmnRegThemedFormBoxGrab::allFieldsListTakesTheContextInOrder()
@@ -95,9 +112,37 @@ void TestCmnRegThemedFormBoxGrab::allFieldsListTakesTheContextInOrder()
     CCmnRegThemedFormBoxGrab grab;
     grab.m_Text = QStringLiteral("[$b * L]");
     grab.UpdateFieldReferences(reg, {kColourField, kBirthField, -1});
-    QCOMPARE(grab.m_ContextLabels, (QStringList{QStringLiteral("Colour"), QStringLiteral("Foaled"),
-                                                QStringLiteral("ID")}));
+    QCOMPARE(grab.m_ContextFields,
+             (QList<CCmnBoxListField>{{QStringLiteral("Colour"), CmnRegContextFieldKey(kColourField)},
+                                      {QStringLiteral("Foaled"), CmnRegContextFieldKey(kBirthField)},
+                                      {QStringLiteral("ID"), CmnRegContextFieldKey(-1)}}));
     QCOMPARE(Sorted(grab.m_ReferencedFieldIds), (QList<int>{kBirthField, -1, kColourField}));
+}
+
+void TestCmnRegThemedFormBoxGrab::namesWrittenExactlyTakeTheirOwnField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("field");
+    QTest::newRow("user field as written") << "FOALED" << kFoaledField;
+    QTest::newRow("system field as written") << "Foaled" << kBirthField;
+    QTest::newRow("neither as written: the built-in") << "foaled" << kBirthField;
+    QTest::newRow("built-in name") << "#Date of Birth" << kBirthField;
+}
+
+// A user field "FOALED" beside the system field the user calls "Foaled": each
+// name finds the field written exactly so, and the text gets that field's value.
+void TestCmnRegThemedFormBoxGrab::namesWrittenExactlyTakeTheirOwnField()
+{
+    QFETCH(QString, name);
+    QFETCH(int, field);
+    CAlikeReg reg;
+    QCOMPARE(CmnRegResolveFieldReference(reg, name), field);
+    CCmnRegThemedFormBoxGrab grab;
+    grab.m_Text = QStringLiteral("[%1] [$ * L]").arg(name);
+    grab.UpdateFieldReferences(reg, {kBirthField, kFoaledField});
+    QCOMPARE(grab.m_NamedFieldIds, (QHash<QString, int>{{name, field}}));
+    QCOMPARE(grab.m_ContextFieldIds, (QList<int>{kBirthField, kFoaledField}));
+    QCOMPARE(Sorted(grab.m_ReferencedFieldIds), (QList<int>{kBirthField, kFoaledField}));
 }
 
 QTEST_MAIN(TestCmnRegThemedFormBoxGrab)

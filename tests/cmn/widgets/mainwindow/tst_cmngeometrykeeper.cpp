@@ -23,6 +23,8 @@ private slots:
     void fitsIntoAvailableScreen();
     void placesBesideTheAskingWindow_data();
     void placesBesideTheAskingWindow();
+    void placesClearOfTheButtons_data();
+    void placesClearOfTheButtons();
     void placesWindowGeometry_data();
     void placesWindowGeometry();
     void keepsWindowOnScreen_data();
@@ -175,6 +177,42 @@ void TestCmnGeometryKeeper::placesBesideTheAskingWindow()
     QCOMPARE(placed, beside);
     if (!placed.isNull())
         QVERIFY(!placed.intersects(asking));
+}
+
+void TestCmnGeometryKeeper::placesClearOfTheButtons_data()
+{
+    QTest::addColumn<QRect>("asking");
+    QTest::addColumn<QRect>("buttons");
+    QTest::addColumn<QRect>("placed");
+
+    // A 720 x 600 window on a laptop's 1366 x 768 screen, 360 wide at least.
+    QTest::newRow("wide dialog, buttons at its foot")
+        << QRect(100, 40, 1000, 700) << QRect(110, 690, 980, 40) << QRect(1006, 40, 360, 600);
+    QTest::newRow("more room on the left")
+        << QRect(300, 40, 1000, 700) << QRect(310, 690, 980, 40) << QRect(0, 40, 360, 600);
+    QTest::newRow("shortened above the buttons")
+        << QRect(100, 0, 1000, 560) << QRect(110, 500, 980, 40) << QRect(1006, 0, 360, 500);
+    QTest::newRow("buttons at the top: below them")
+        << QRect(100, 0, 1000, 700) << QRect(110, 30, 980, 40) << QRect(1006, 70, 360, 600);
+    QTest::newRow("a dialog filling the screen")
+        << QRect(0, 0, 1366, 768) << QRect(10, 718, 1346, 40) << QRect(1006, 0, 360, 600);
+    QTest::newRow("no buttons to keep clear") << QRect(0, 0, 1366, 768) << QRect() << QRect();
+    QTest::newRow("buttons over the whole screen") << QRect(0, 0, 1366, 768) << QRect(0, 0, 1366, 768) << QRect();
+}
+
+void TestCmnGeometryKeeper::placesClearOfTheButtons()
+{
+    QFETCH(QRect, asking);
+    QFETCH(QRect, buttons);
+    QFETCH(QRect, placed);
+
+    const QRect screen(0, 0, 1366, 768);
+    const QRect found = CmnRectClearOfButtons(QSize(720, 600), asking, buttons, screen, 360);
+    QCOMPARE(found, placed);
+    if (!found.isNull()) {
+        QVERIFY(!found.intersects(buttons));
+        QVERIFY(screen.contains(found));
+    }
 }
 
 void TestCmnGeometryKeeper::placesWindowGeometry_data()
