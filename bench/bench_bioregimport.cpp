@@ -242,11 +242,14 @@ void BM_GatherEvidenceHostile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-double ThreadCpuMs()
+// The process's CPU time, all its threads (user and system): the wizard's
+// evidence runs on a pool thread, which the benchmark thread's own time misses.
+double ProcessCpuMs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
 }
 
 double Median(std::vector<double> values)
@@ -296,18 +299,18 @@ int Growth(int rounds)
         side.m_Small = Herd(kSmall, side.m_Ids);
         side.m_Large = Herd(kLarge, side.m_Ids);
     }
-    // CPU milliseconds of one run over the bytes, or a negative number when the
+    // Process CPU milliseconds of one run over the bytes, or a negative number when the
     // import went wrong.
     const auto time = [&format](CGrowthSide &side, QByteArray &bytes, int rows, int times) {
         const CBioImportCols cols = Cols();
-        const double start = ThreadCpuMs();
+        const double start = ProcessCpuMs();
         for (int i = 0; i < times; ++i) {
             if (!side.m_Import)
                 ReadAndParseRows(bytes, format);
             else if (!Import(bytes, format, cols, rows))
                 return -1.0;
         }
-        return (ThreadCpuMs() - start) / times;
+        return (ProcessCpuMs() - start) / times;
     };
     std::printf("%-20s %5s %10s %10s %8s %10s\n", "side", "round", "100k ms", "1M ms", "1M/100k", "/ reference");
     const auto failed = [](const CGrowthSide &side) {
@@ -385,10 +388,10 @@ void BM_ImportOwnCheck(benchmark::State &state)
         QStringList messages;
         double checkStart = 0;
         CBioTextImportExtras extras;
-        extras.m_BeforeOwnCheck = [&checkStart](CBioReg &) { checkStart = ThreadCpuMs(); };
+        extras.m_BeforeOwnCheck = [&checkStart](CBioReg &) { checkStart = ProcessCpuMs(); };
         const CCmnOutcome result = BioImportDelimitedText(reg, nullptr, messages, CCmnRegFieldContextMask(), kUtf8,
                                                           format, cols, &buffer, 200, QString(), extras);
-        checkMs += ThreadCpuMs() - checkStart;
+        checkMs += ProcessCpuMs() - checkStart;
         if (!result.IsDone() || reg.GetRecordCount() != state.range(0)
             || !messages.filter(QStringLiteral("The import's own check found")).isEmpty()) {
             state.SkipWithError("the import did not read every row as written");
@@ -401,20 +404,48 @@ void BM_ImportOwnCheck(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ReadAndParseRows)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// Wall time and the process's CPU time of all its threads (the "CPU" column),
+// for the reference and the imports alike, so that work a step hands to another
+// thread counts as it costs.
+BENCHMARK(BM_ReadAndParseRows)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_Import, numeric, NumericIds)
     ->Arg(100000)
     ->Arg(kWholeFileRows)
     ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportOwnCheck)->Arg(100000)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_ImportOwnCheck)->Arg(100000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_Utf8Scan)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherEvidence)->Arg(kWholeFileRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherEvidenceHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Import, text, TextIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Import, wide, WideIds)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ImportAutomatically, numeric, NumericIds)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ImportAutomatically, text, TextIds)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Import, text, TextIds)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Import, wide, WideIds)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ImportAutomatically, numeric, NumericIds)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_ImportAutomatically, text, TextIds)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {

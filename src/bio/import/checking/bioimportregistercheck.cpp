@@ -338,6 +338,43 @@ QString LookAlikeKey(const QString &key, bool zeros = false)
     return folded.mid(lead);
 }
 
+// A key's look-alike form (LookAlikeKey) as a view: for a key of ASCII alone,
+// which composition leaves as it is and case folding only lower-cases, made in
+// the buffer without a copy on the heap; for any other, by LookAlikeKey itself.
+class CLookAlikeKeyView
+{
+public:
+    explicit CLookAlikeKeyView(const QString &key)
+    {
+        const QStringView view(key);
+        if (IsPlainKey(key) || !std::all_of(view.utf16(), view.utf16() + view.size(),
+                                            [](char16_t c) { return c < 0x80; })) {
+            m_Other = LookAlikeKey(key);
+            m_View = m_Other;
+            return;
+        }
+        for (qsizetype i = 0; i < view.size(); ++i) {
+            const char16_t c = view.utf16()[i];
+            if (c == u' ' || (c >= u'\t' && c <= u'\r'))
+                continue;
+            m_Ascii.append(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+        }
+        qsizetype lead = 0;
+        while (lead + 1 < m_Ascii.size() && m_Ascii[lead] == u'0' && m_Ascii[lead + 1] >= u'0'
+               && m_Ascii[lead + 1] <= u'9')
+            ++lead;
+        m_View = QStringView(m_Ascii.constData() + lead, m_Ascii.size() - lead);
+    }
+    CLookAlikeKeyView(const CLookAlikeKeyView &) = delete;
+    CLookAlikeKeyView &operator=(const CLookAlikeKeyView &) = delete;
+    QStringView View() const { return m_View; }
+
+private:
+    QVarLengthArray<char16_t, 64> m_Ascii;
+    QString m_Other;
+    QStringView m_View;
+};
+
 // A user's mark as the report shows it: a control or the replacement character by its code.
 QString ShownMark(QStringView mark)
 {
@@ -1247,41 +1284,53 @@ void CBioImportRegisterCheck::ReportCodePageMarks(const SCodePageMarks &marks, C
 bool CBioImportRegisterCheck::CheckLookAlikeKeys(const std::vector<SKey> &keys, CBioImportReport &report)
 {
     constexpr qsizetype kExamples = 3;
-    struct SFirst
+    // The first key of each look-alike form, by the hash of the form: one array
+    // of slots probed in turn, where a table of strings allocated a node and a
+    // folded copy a key and took a tenth of a second to free at a million keys.
+    // Forms of one hash are compared as texts, so that only equal forms meet.
+    struct SSeen
     {
-        QString m_Key;
-        int m_Record;
+        size_t m_Hash = 0;
+        size_t m_Key = 0; // 1 plus the key's place in `keys`; 0 for a free slot
     };
-    QHash<QString, SFirst> seen;
-    seen.reserve(qsizetype(keys.size()));
-    // A million keys take a tenth of a second to free, in one stretch.
-    const auto releaseSeen = qScopeGuard([&seen] {
-        const qsizetype count = seen.size();
-        CCmnBackgroundRelease::Release(std::move(seen), count);
-    });
+    size_t slotCount = 16;
+    while (slotCount < keys.size() * 2)
+        slotCount *= 2;
+    std::vector<SSeen> seen(slotCount);
+    const size_t mask = slotCount - 1;
+    const size_t seed = QHashSeed::globalSeed();
     qsizetype pairs = 0;
     QStringList examples;
-    for (const SKey &each : keys) {
+    for (size_t k = 0; k < keys.size(); ++k) {
         if (m_Ticker.Tick())
             return false;
-        const QString &key = each.m_Key;
-        const int id = each.m_Record;
-        const QString folded = LookAlikeKey(key);
-        const auto at = seen.constFind(folded);
-        if (at == seen.cend()) {
-            seen.insert(folded, SFirst{key, id});
+        const QString &key = keys[k].m_Key;
+        const int id = keys[k].m_Record;
+        const CLookAlikeKeyView folded(key);
+        const size_t hash = qHash(folded.View(), seed);
+        const SKey *first = nullptr;
+        size_t slot = hash & mask;
+        for (; seen[slot].m_Key != 0; slot = (slot + 1) & mask) {
+            if (seen[slot].m_Hash == hash
+                && CLookAlikeKeyView(keys[seen[slot].m_Key - 1].m_Key).View() == folded.View()) {
+                first = &keys[seen[slot].m_Key - 1];
+                break;
+            }
+        }
+        if (!first) {
+            seen[slot] = SSeen{hash, k + 1};
             continue;
         }
         // Two lines of the file, or two parents without one, that differ only
         // in leading zeros are two animals as the file writes them; a parent
         // so written beside a line is one left unlinked.
-        if (at->m_Key == key
-            || ((LineOf(id) > 0) == (LineOf(at->m_Record) > 0)
-                && LookAlikeKey(at->m_Key, true) != LookAlikeKey(key, true)))
+        if (first->m_Key == key
+            || ((LineOf(id) > 0) == (LineOf(first->m_Record) > 0)
+                && LookAlikeKey(first->m_Key, true) != LookAlikeKey(key, true)))
             continue;
         if (pairs++ < kExamples)
             examples.append(QStringLiteral("\"%1\" %2 and \"%3\" %4")
-                                .arg(at->m_Key, Where(at->m_Record), key, Where(id)));
+                                .arg(first->m_Key, Where(first->m_Record), key, Where(id)));
     }
     if (pairs == 0)
         return true;

@@ -2,17 +2,23 @@
 
 void CCmnCsvSeparatorTally::Add(QStringView line)
 {
+    // Every line of the file passes here: each character is placed among the
+    // candidates by one look in a table, not compared with each of them.
     TCounts counts{};
     bool inside = false;
-    for (const QChar character : line) {
-        if (character == m_Quote && !m_Quote.isNull()) {
+    const bool quoted = !m_Quote.isNull();
+    const char16_t quote = m_Quote.unicode();
+    const char16_t *const end = line.utf16() + line.size();
+    for (const char16_t *at = line.utf16(); at != end; ++at) {
+        const char16_t character = *at;
+        if (quoted && character == quote) {
             inside = !inside;
             continue;
         }
-        if (inside)
+        if (inside || character >= kCandidateOf.size())
             continue;
-        for (size_t c = 0; c < kCandidates.size(); ++c)
-            counts[c] += character == kCandidates[c] ? 1 : 0;
+        if (const quint8 candidate = kCandidateOf[character])
+            ++counts[candidate - 1];
     }
     // A line that a quoted value runs into or out of holds part of a
     // record: its count tells nothing of the table's.

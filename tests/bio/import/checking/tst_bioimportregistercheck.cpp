@@ -464,6 +464,33 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
                "on line 2 and \"nl123\" on line 4): each may be one animal written two ways. Check the key and its "
                "letter case")
                + page.arg("Columns");
+    // The Kelvin sign is a "K" once composed: a key beyond ASCII meets the
+    // ASCII key it folds to.
+    QTest::newRow("keys alike within and beyond ASCII")
+        << QByteArray("ID,Name\nK7X,Rex\n\xe2\x84\xaa" "7x,Max\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name;cs:1")
+        << QChar(u',') << "UTF-8"
+        << QStringLiteral(
+               "Possible misreading: 1 pair of animals have keys that differ only in letter case, blanks, the "
+               "composition of accents or leading zeros (\"K7X\" on line 2 and \"\u212a7x\" on line 3): each may "
+               "be one animal written two ways. Check the key and its letter case")
+               + page.arg("Columns");
+    {
+        // Many keys, each met again in another letter case: every one is
+        // found, however the table placed the keys before it.
+        QByteArray many("ID,Name\n");
+        for (int n = 1; n <= 300; ++n)
+            many += "K" + QByteArray::number(n) + "X,Rex " + QByteArray::number(n) + "\n";
+        for (int n = 1; n <= 300; ++n)
+            many += "k" + QByteArray::number(n) + "x,Max " + QByteArray::number(n) + "\n";
+        QTest::newRow("many keys in another letter case")
+            << many << QStringLiteral("0;1:1,1,ID;2:6,1,Name;cs:1") << QChar(u',') << "UTF-8"
+            << QStringLiteral(
+                   "Possible misreading: 300 pairs of animals have keys that differ only in letter case, blanks, "
+                   "the composition of accents or leading zeros (\"K1X\" on line 2 and \"k1x\" on line 302, "
+                   "\"K2X\" on line 3 and \"k2x\" on line 303, \"K3X\" on line 4 and \"k3x\" on line 304, 297 "
+                   "more): each may be one animal written two ways. Check the key and its letter case")
+                   + page.arg("Columns");
+    }
     QTest::newRow("keys with blanks")
         << QByteArray("ID,Name\nNL 123,Rex\nNL123,Max\nNL 124,Bella\n") << QStringLiteral("0;1:1,1,ID;2:6,1,Name")
         << QChar(u',') << "UTF-8"
