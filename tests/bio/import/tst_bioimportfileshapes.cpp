@@ -195,6 +195,8 @@ private slots:
     void takesANameColumnByItsValuesWhereItIsOne();
     void takesTheNameColumnByItsValues_data();
     void takesTheNameColumnByItsValues();
+    void readsADatabaseDumpsEscapes_data();
+    void readsADatabaseDumpsEscapes();
 
 private:
     CTestSettingsScope m_Settings;
@@ -491,6 +493,62 @@ void TestBioImportFileShapes::takesTheNameColumnByItsValues()
                                        : QStringLiteral("The \"%1\" column was taken as Name: by its values")
                                              .arg(nameHeading);
     QVERIFY2(!run.m_Messages.filter(note).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+void TestBioImportFileShapes::readsADatabaseDumpsEscapes_data()
+{
+    QTest::addColumn<bool>("heading");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        QTest::addRow("heading, seed %u", seed) << true << seed;
+        QTest::addRow("no heading, seed %u", seed) << false << seed;
+    }
+}
+
+// A herd dumped as a database writes its text: TABs, "\N" for no parent, a
+// backslash in the breeder's own values doubled, with its heading or none.
+// Every founder is a founder, every animal has its name, sex, birth, parents
+// and own values, backslashes single, and the reading is said.
+void TestBioImportFileShapes::readsADatabaseDumpsEscapes()
+{
+    QFETCH(bool, heading);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const QString own = herd.m_OwnHeadings.first();
+    const qsizetype ownColumn = herd.m_Headings.indexOf(own);
+    QStringList lines;
+    if (heading)
+        lines.append(herd.m_Headings.join(u'\t'));
+    for (QStringList &row : herd.m_Rows) {
+        const QString plain = row.at(ownColumn);
+        row[ownColumn] = plain + QChar(u'\\') + plain;
+        for (QString &animal : herd.m_Animals) {
+            QStringList parts = animal.split(u'/');
+            std::replace(parts.begin(), parts.end(), own + u'=' + plain, own + u'=' + row.at(ownColumn));
+            animal = parts.join(u'/');
+        }
+        QStringList written;
+        for (const QString &cell : row)
+            written.append(cell.isEmpty() ? QStringLiteral("\\N") : QString(cell).replace(u'\\', QStringLiteral("\\\\")));
+        lines.append(written.join(u'\t'));
+    }
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+    // Without a heading the own columns have none to name their fields by.
+    QStringList animals = herd.m_Animals;
+    if (!heading) {
+        for (QString &animal : animals)
+            animal = animal.section(u'/', 0, 4);
+        animals.sort();
+    }
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(FileShapesAnimals(reg, heading ? herd.m_OwnHeadings : QStringList()), animals);
+    QVERIFY2(!run.m_Messages.filter(QStringLiteral("read with backslash escapes")).isEmpty(),
+             qPrintable(run.m_Messages.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportFileShapes)
