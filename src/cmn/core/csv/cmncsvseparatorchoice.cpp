@@ -308,6 +308,34 @@ bool SeparatorChoiceMayBeMark(QChar c)
            && c != u'\r' && c != u'"' && c != u'\'' && c != QChar(kCmnCsvBackslash) && c != QChar(kCmnCsvLineMark);
 }
 
+// Whether the comment mark comments: a line begins with it that it splits
+// into another count of fields than most lines that do not ("#" separating,
+// a row whose first cell is empty begins with it too).
+bool SeparatorChoiceComments(const QStringList &lines, QChar comment)
+{
+    if (comment.isNull())
+        return false;
+    QHash<qsizetype, qsizetype> others;
+    QList<qsizetype> beginning;
+    for (const QString &line : lines) {
+        const qsizetype count = line.count(comment);
+        if (line.startsWith(comment))
+            beginning.append(count);
+        else if (!CmnTrimmedView(line).isEmpty())
+            ++others[count];
+    }
+    if (beginning.isEmpty())
+        return false;
+    qsizetype most = 0;
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (it.value() > others.value(most))
+            most = it.key();
+    }
+    return most == 0 || std::any_of(beginning.cbegin(), beginning.cend(), [most](qsizetype count) {
+               return count != most;
+           });
+}
+
 // A cell of a plain kind: blank, a figure, or words of letters and digits with
 // the marks names and tags hold ("O'Brien", "KC-AB1234/19", "Rex (2019)"). A
 // cell that holds another mark is most likely cells the separator failed to part.
@@ -675,9 +703,7 @@ void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, con
     // lines split by a separator prove it (apostrophes enclosing values that
     // hold it), with its own escape.
     const bool doubleQuoteBackslash = CCmnCsvQuoteEscape::Backslashed(lines, comment, QChar(kSeparatorChoiceQuote));
-    const bool commenting = !comment.isNull() && std::any_of(lines.cbegin(), lines.cend(), [comment](const QString &line) {
-        return line.startsWith(comment);
-    });
+    const bool commenting = SeparatorChoiceComments(lines, comment);
     m_Records = std::count_if(lines.cbegin(), lines.cend(), [comment](const QString &line) {
         return !CmnTrimmedView(line).isEmpty() && (comment.isNull() || !line.startsWith(comment));
     });
@@ -841,10 +867,7 @@ QList<QChar> CCmnCsvSeparatorChoice::Candidates(const QStringList &lines, QChar 
         qsizetype m_Lines = 0;
         qsizetype m_OfOneCount = 0;
     };
-    // The comment mark, where a line begins with it, comments.
-    const bool commenting = !comment.isNull() && std::any_of(lines.cbegin(), lines.cend(), [comment](const QString &line) {
-        return line.startsWith(comment);
-    });
+    const bool commenting = SeparatorChoiceComments(lines, comment);
     QList<SMark> tried;
     for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
         const SMarkLines &counted = it.value();
