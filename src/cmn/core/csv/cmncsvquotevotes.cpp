@@ -109,7 +109,8 @@ qsizetype CCmnCsvQuoteVotes::FieldsEnclosedBy(QStringView line, QChar separator,
             open = false;
         }
     }
-    return fields;
+    // A quote that nothing closes on the line encloses nothing it proves.
+    return open ? -1 : fields;
 }
 
 QChar CCmnCsvQuoteVotes::Decide() const
@@ -118,11 +119,14 @@ QChar CCmnCsvQuoteVotes::Decide() const
                       && m_ApostropheTextCount == kFewestApostropheTexts;
     if (most && m_ApostropheLines > m_DoubleQuoteLines)
         return QChar(kVoteApostrophe);
-    // The lines without quotes give the table's count; the lines that reach it
-    // only with one quote enclosing vote for it.
+    // The lines without quotes give the table's count, lines of fewer than
+    // three fields (titles above a table) aside; the lines that reach it only
+    // with one quote enclosing vote for it.
     qsizetype table = 0;
     qsizetype tableLines = 0;
     for (auto it = m_UnquotedFields.cbegin(); it != m_UnquotedFields.cend(); ++it) {
+        if (it.key() < 3)
+            continue;
         if (it.value() > tableLines || (it.value() == tableLines && it.key() > table)) {
             table = it.key();
             tableLines = it.value();
@@ -131,7 +135,7 @@ QChar CCmnCsvQuoteVotes::Decide() const
     qsizetype byApostrophes = 0;
     qsizetype byDoubleQuotes = 0;
     for (const SEnclosedCounts &counts : m_EnclosedCounts) {
-        if (table < 2 || counts.m_Plain == table)
+        if (table < 3 || counts.m_Plain == table)
             continue;
         byApostrophes += counts.m_Apostrophes == table ? 1 : 0;
         byDoubleQuotes += counts.m_DoubleQuotes == table ? 1 : 0;

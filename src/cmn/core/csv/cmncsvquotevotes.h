@@ -40,7 +40,8 @@ public:
 private:
     void NoteApostropheText(QStringView piece);
     // The line's count of fields read with the quote enclosing: a piece that
-    // begins with it runs to the first piece from it on that ends with it.
+    // begins with it runs to the first piece from it on that ends with it; -1
+    // where one runs to the line's end.
     static qsizetype FieldsEnclosedBy(QStringView line, QChar separator, char16_t quote);
 
     // The lines that prove a quote by their count of fields are kept, as many
