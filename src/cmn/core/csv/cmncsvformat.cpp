@@ -64,8 +64,12 @@ QString CCmnCsvFormat::ToText() const
     else
         separator = QString(m_Separator);
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    QStringList items{CharToPiece(m_QuoteChar), m_ValueEscapes ? QStringLiteral("2") : flag(m_EscapeFlag), separator,
-                      CharToPiece(m_CommentChar), flag(m_HeaderFlag), flag(m_TrimFlag)};
+    QStringList items{CharToPiece(m_QuoteChar),
+                      m_ValueEscapes ? QStringLiteral("2") : flag(m_EscapeFlag),
+                      separator,
+                      CharToPiece(m_CommentChar),
+                      flag(m_HeaderFlag),
+                      flag(m_TrimFlag)};
     if (m_TableLine > 1 || IsAligned())
         items.append(QString::number(m_TableLine));
     if (IsAligned()) {

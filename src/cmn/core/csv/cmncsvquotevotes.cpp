@@ -141,5 +141,5 @@ QChar CCmnCsvQuoteVotes::Decide() const
         byDoubleQuotes += counts.m_DoubleQuotes == table ? 1 : 0;
     }
     return byApostrophes > byDoubleQuotes && byApostrophes > m_DoubleQuoteLines ? QChar(kVoteApostrophe)
-                                                                   : QChar(kVoteDoubleQuote);
+                                                                                 : QChar(kVoteDoubleQuote);
 }

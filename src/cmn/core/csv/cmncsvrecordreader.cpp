@@ -165,9 +165,8 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     // the line instead of field by field.
     if (m_Quote.isNull() || CmnIndexOfChar(line, m_Quote.unicode(), pos) < 0) {
         if (m_ValueEscapes && CmnIndexOfChar(line, kCmnCsvBackslash, pos) >= 0)
-            ReadPlainLine(line, pos, maxFields, [this, &plain, &made](QStringView field) {
-                TakePlainField(field, plain, made);
-            });
+            ReadPlainLine(line, pos, maxFields,
+                          [this, &plain, &made](QStringView field) { TakePlainField(field, plain, made); });
         else
             ReadPlainLine(line, pos, maxFields, plain);
         return;

@@ -331,9 +331,8 @@ bool SeparatorChoiceComments(const QStringList &lines, QChar comment)
         if (it.value() > others.value(most))
             most = it.key();
     }
-    return most == 0 || std::any_of(beginning.cbegin(), beginning.cend(), [most](qsizetype count) {
-               return count != most;
-           });
+    return most == 0
+           || std::any_of(beginning.cbegin(), beginning.cend(), [most](qsizetype count) { return count != most; });
 }
 
 // A cell of a plain kind: blank, a figure, or words of letters and digits with
@@ -443,8 +442,7 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, QChar q
             if (from < line.size() && line[from] != separator) {
                 const qsizetype next = line.indexOf(separator, from);
                 const QStringView after = line.mid(from, (next < 0 ? line.size() : next) - from);
-                if (runsOn || line.mid(start, close - start).contains(separator)
-                    || after.contains(quote))
+                if (runsOn || line.mid(start, close - start).contains(separator) || after.contains(quote))
                     ++misfits;
             }
         } else {

@@ -27,8 +27,7 @@ void TestCmnCsvQuoteEscape::provesBackslashesByValuesThatGoOn_data()
     QTest::newRow("folder path ending in a backslash")
         << QStringList{"\"Ann\",\"C:\\Photos\\\",\"x\"", "\"Bo\",\"D:\\\",\"y\""} << false;
     QTest::newRow("doubled quotes") << QStringList{"\"Ann \"\"Big\"\" Smith\",\"C:\\Photos\\\"\""} << false;
-    QTest::newRow("empty quoted values prove nothing")
-        << QStringList{"\"\",\"\",\"Ann \\\"Big\\\" Smith\""} << true;
+    QTest::newRow("empty quoted values prove nothing") << QStringList{"\"\",\"\",\"Ann \\\"Big\\\" Smith\""} << true;
     QTest::newRow("even run of backslashes") << QStringList{"\"C:\\\\\"x,\"y\\\\\"z"} << false;
     QTest::newRow("comment lines pass unseen") << QStringList{"# \"a \\\"b\\\" c\"", "\"Ann\",\"Bo\""} << false;
     QTest::newRow("any script") << QStringList{"\"Ωμέγα \\\"Δέλτα\\\"\",\"名 \\\"犬\\\"\""} << true;
