@@ -586,6 +586,12 @@ CCmnOutcome BioImportDelimitedText(CBioReg &reg, CCmnProgress *progress, QString
     SummariseImport(cols, fields, rows, linker, findings, report);
     if (!extras.m_SeparatorNote.isEmpty())
         report.Summary(extras.m_SeparatorNote);
+    // Values changed by the reading are said: the file holds other characters.
+    if (format.ValueEscapes())
+        report.Summary(QStringLiteral(
+            "The values were read with backslash escapes, as databases write their text: a field of \"\\N\" alone "
+            "as no value (no parent, an empty cell), \"\\t\", \"\\n\" and \"\\\\\" as a TAB, a line break and a "
+            "backslash"));
     SummariseDeduction(extras.m_Deduction, fields, report);
     // Last, once every message has named what it names: the register written
     // back and compared with the file's lines.

@@ -195,6 +195,10 @@ private slots:
     void takesANameColumnByItsValuesWhereItIsOne();
     void takesTheNameColumnByItsValues_data();
     void takesTheNameColumnByItsValues();
+    void readsADatabaseDumpsEscapes_data();
+    void readsADatabaseDumpsEscapes();
+    void readsTheSeparatorAndQuoteTheFileProves_data();
+    void readsTheSeparatorAndQuoteTheFileProves();
 
 private:
     CTestSettingsScope m_Settings;
@@ -491,6 +495,153 @@ void TestBioImportFileShapes::takesTheNameColumnByItsValues()
                                        : QStringLiteral("The \"%1\" column was taken as Name: by its values")
                                              .arg(nameHeading);
     QVERIFY2(!run.m_Messages.filter(note).isEmpty(), qPrintable(run.m_Messages.join(u'\n')));
+}
+
+void TestBioImportFileShapes::readsADatabaseDumpsEscapes_data()
+{
+    QTest::addColumn<bool>("heading");
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        QTest::addRow("heading, seed %u", seed) << true << seed;
+        QTest::addRow("no heading, seed %u", seed) << false << seed;
+    }
+}
+
+// A herd dumped as a database writes its text: TABs, "\N" for no parent, a
+// backslash in the breeder's own values doubled, with its heading or none.
+// Every founder is a founder, every animal has its name, sex, birth, parents
+// and own values, backslashes single, and the reading is said.
+void TestBioImportFileShapes::readsADatabaseDumpsEscapes()
+{
+    QFETCH(bool, heading);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const QString own = herd.m_OwnHeadings.first();
+    const qsizetype ownColumn = herd.m_Headings.indexOf(own);
+    QStringList lines;
+    QStringList plainLines;
+    if (heading)
+        lines.append(herd.m_Headings.join(u'\t'));
+    for (QStringList &row : herd.m_Rows) {
+        // Without a heading, nothing but the values tells the names from the
+        // words of the breeder's own columns: those are left out.
+        if (!heading) {
+            for (qsizetype column = herd.m_Headings.size() - 1; column >= 0; --column) {
+                if (herd.m_OwnHeadings.contains(herd.m_Headings.at(column)))
+                    row.removeAt(column);
+            }
+        } else {
+            const QString plain = row.at(ownColumn);
+            row[ownColumn] = plain + QChar(u'\\') + plain;
+            for (QString &animal : herd.m_Animals) {
+                QStringList parts = animal.split(u'/');
+                std::replace(parts.begin(), parts.end(), own + u'=' + plain, own + u'=' + row.at(ownColumn));
+                animal = parts.join(u'/');
+            }
+        }
+        QStringList written;
+        for (const QString &cell : row)
+            written.append(cell.isEmpty() ? QStringLiteral("\\N")
+                                          : QString(cell).replace(u'\\', QStringLiteral("\\\\")));
+        lines.append(written.join(u'\t'));
+        plainLines.append(row.join(u'\t'));
+    }
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    if (heading) {
+        QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
+    } else {
+        // Without a heading the values alone tell the columns, and some parents
+        // may be misread whatever the escapes: the dump reads as the same herd
+        // written with empty cells does.
+        CBioReg plainReg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport plainRun = OrvImportAutomatically(plainReg, plainLines.join(u'\n').toUtf8() + '\n');
+        QVERIFY2(plainRun.m_Result.IsDone(), qPrintable(plainRun.m_Result.Message()));
+        QCOMPARE(FileShapesAnimals(reg, {}), FileShapesAnimals(plainReg, {}));
+    }
+    QVERIFY2(!run.m_Messages.filter(QStringLiteral("read with backslash escapes")).isEmpty(),
+             qPrintable(run.m_Messages.join(u'\n')));
+}
+
+void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves_data()
+{
+    // How a writer puts a value of the breeder's own column, made from a plain
+    // word, and each cell it writes.
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<quint32>("seed");
+    for (const char *writer : {"hash", "apostrophes", "r", "path"}) {
+        for (quint32 seed = 1; seed <= 4; ++seed)
+            QTest::addRow("%s, seed %u", writer, seed) << QString::fromLatin1(writer) << seed;
+    }
+}
+
+// Herds as writers put them that a list of usual separators and quotes
+// misreads: separated by "#" (a NUL the import leaves out, as it says), values holding ";" enclosed in
+// apostrophes, R's quotes escaped by a backslash beside row names, a quoted
+// folder path ending in a backslash in a file that doubles its quotes. Every
+// animal arrives with its name, sex, birth, parents and own values.
+void TestBioImportFileShapes::readsTheSeparatorAndQuoteTheFileProves()
+{
+    QFETCH(QString, writer);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    QSet<QString> taken;
+    SFileShapesHerd herd = FileShapesHerd(random, &taken);
+    const QString own = herd.m_OwnHeadings.first();
+    const qsizetype ownColumn = herd.m_Headings.indexOf(own);
+    const QChar separator = writer == u"hash" ? QChar(u'#') : writer == u"apostrophes" ? QChar(u';') : QChar(u',');
+    const auto ownValue = [&writer](const QString &plain) {
+        if (writer == u"apostrophes")
+            return plain + QStringLiteral("; ") + plain;
+        if (writer == u"r")
+            return plain + QStringLiteral(" \"") + plain + QStringLiteral("\" ") + plain;
+        if (writer == u"path")
+            return QStringLiteral("C:\\") + plain + QChar(u'\\');
+        return plain;
+    };
+    const auto written = [&writer, separator](const QString &cell) {
+        if (writer == u"r")
+            return QStringLiteral("\"%1\"").arg(QString(cell).replace(u'"', QStringLiteral("\\\"")));
+        if (writer == u"apostrophes" && cell.contains(separator))
+            return QStringLiteral("'%1'").arg(cell);
+        if (writer == u"path" && cell.contains(u'\\'))
+            return QStringLiteral("\"%1\"").arg(cell);
+        return cell;
+    };
+    QStringList headings;
+    for (const QString &heading : herd.m_Headings)
+        headings.append(written(heading));
+    QStringList lines{headings.join(separator)};
+    for (qsizetype row = 0; row < herd.m_Rows.size(); ++row) {
+        QStringList &cells = herd.m_Rows[row];
+        const QString plain = cells.at(ownColumn);
+        cells[ownColumn] = ownValue(plain);
+        for (QString &animal : herd.m_Animals) {
+            QStringList parts = animal.split(u'/');
+            std::replace(parts.begin(), parts.end(), own + u'=' + plain, own + u'=' + cells.at(ownColumn));
+            animal = parts.join(u'/');
+        }
+        QStringList line;
+        // R's row names stand before the rows, under no heading.
+        if (writer == u"r")
+            line.append(written(QString::number(row + 1)));
+        for (const QString &cell : cells)
+            line.append(written(cell));
+        lines.append(line.join(separator));
+    }
+    herd.m_Animals.sort();
+    const QByteArray bytes = lines.join(u'\n').toUtf8() + '\n';
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(run.m_Format.Separator(), separator);
+    QCOMPARE(FileShapesAnimals(reg, herd.m_OwnHeadings), herd.m_Animals);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportFileShapes)

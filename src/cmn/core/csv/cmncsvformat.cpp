@@ -64,8 +64,12 @@ QString CCmnCsvFormat::ToText() const
     else
         separator = QString(m_Separator);
     const auto flag = [](bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); };
-    QStringList items{CharToPiece(m_QuoteChar), flag(m_EscapeFlag),  separator,
-                      CharToPiece(m_CommentChar), flag(m_HeaderFlag), flag(m_TrimFlag)};
+    QStringList items{CharToPiece(m_QuoteChar),
+                      m_ValueEscapes ? QStringLiteral("2") : flag(m_EscapeFlag),
+                      separator,
+                      CharToPiece(m_CommentChar),
+                      flag(m_HeaderFlag),
+                      flag(m_TrimFlag)};
     if (m_TableLine > 1 || IsAligned())
         items.append(QString::number(m_TableLine));
     if (IsAligned()) {
@@ -95,7 +99,9 @@ bool CCmnCsvFormat::FromText(const QString &text)
         return false;
 
     m_QuoteChar = CharFromPiece(pieces.at(0));
-    m_EscapeFlag = FlagFromPiece(pieces.at(1));
+    // A dump's escapes enclose nothing: no quote is escaped either.
+    m_ValueEscapes = pieces.at(1) == QLatin1String("2");
+    m_EscapeFlag = FlagFromPiece(pieces.at(1)) && !m_ValueEscapes;
     const QString &separator = pieces.at(2);
     if (separator.isEmpty() || separator == QLatin1String("comma"))
         m_Separator = QChar(kComma);
@@ -164,6 +170,44 @@ bool CCmnCsvFormat::EscapesQuoteWithBackslash() const
     return EscapesWithBackslash(m_EscapeFlag, EffectiveQuoteChar(), m_Separator);
 }
 
+QString CCmnCsvFormat::ReadValueEscapes(QStringView field)
+{
+    if (field == u"\\N")
+        return QString();
+    QString value;
+    value.reserve(field.size());
+    for (qsizetype at = 0; at < field.size(); ++at) {
+        if (field[at] != QChar(kCmnCsvBackslash) || at + 1 == field.size()) {
+            value += field[at];
+            continue;
+        }
+        // Any other character after the backslash stands for itself.
+        switch (const QChar c = field[++at]; c.unicode()) {
+        case u't':
+            value += QChar(u'\t');
+            break;
+        case u'n':
+            value += QChar(u'\n');
+            break;
+        case u'r':
+            value += QChar(u'\r');
+            break;
+        case u'b':
+            value += QChar(u'\b');
+            break;
+        case u'f':
+            value += QChar(u'\f');
+            break;
+        case u'v':
+            value += QChar(u'\v');
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value;
+}
+
 QString CCmnCsvFormat::SeparatorWords(QChar separator)
 {
     switch (separator.unicode()) {
@@ -178,6 +222,10 @@ QString CCmnCsvFormat::SeparatorWords(QChar separator)
     case u'|':
         return QStringLiteral("vertical bars");
     default:
+        // A control character (a NUL) shows nothing between quotes.
+        if (!separator.isPrint())
+            return QStringLiteral("characters U+%1")
+                .arg(QStringLiteral("%1").arg(separator.unicode(), 4, 16, QChar(u'0')).toUpper());
         return QStringLiteral("\"%1\"").arg(separator);
     }
 }

@@ -71,6 +71,14 @@ public:
     // false: as the quote character doubled.
     bool EscapeFlag() const { return m_EscapeFlag; }
     void SetEscapeFlag(bool escape) { m_EscapeFlag = escape; }
+    // True: a backslash in a field that is not enclosed begins an escape, as
+    // database dumps write their text (\t a TAB, \n a line break, \\ a
+    // backslash), and a field of "\N" alone holds no value. Stored as an escape
+    // flag of 2, which older readers take for 1.
+    bool ValueEscapes() const { return m_ValueEscapes; }
+    void SetValueEscapes(bool escapes) { m_ValueEscapes = escapes; }
+    // The value of such a field, escapes read: "\N" alone gives an empty value.
+    static QString ReadValueEscapes(QStringView field);
     QChar Separator() const { return m_Separator; }
     void SetSeparator(QChar separator) { m_Separator = separator; }
     QChar CommentChar() const { return m_CommentChar; }
@@ -129,6 +137,7 @@ private:
     bool m_TrimFlag;
     qsizetype m_TableLine = 1;
     QList<qsizetype> m_ColumnStarts;
+    bool m_ValueEscapes = false;
 };
 
 template <class TOut>

@@ -3,10 +3,12 @@
 #include "cmncsvformat.h"
 #include "cmncsvheadingline.h"
 #include "cmncsvparser.h"
+#include "cmncsvquoteescape.h"
 #include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvseparatorchoice.h"
 #include "cmncsvtableplace.h"
+#include "cmncsvvalueescapes.h"
 #include "cmnnumbertext.h"
 
 #include <QStringView>
@@ -20,38 +22,6 @@ bool IsCommentLine(QStringView line, QChar comment)
     return !comment.isNull() && line.startsWith(comment);
 }
 
-// The separator-split fields of a line, quoting ignored, as the deduction counts them.
-QList<QStringView> PlainSplit(QStringView line, QChar separator)
-{
-    return line.split(separator);
-}
-
-// The sample's rows that say something about quoting: not comments, at least
-// three fields, the quote among them. Most lines hold no quote, and are not
-// split at all. The views point into the lines.
-QList<QList<QStringView>> CsvQuotedSampleRows(const QStringList &lines, QChar comment, QChar separator, QChar quote)
-{
-    QList<QList<QStringView>> rows;
-    for (const QString &line : lines) {
-        if (!line.contains(quote) || IsCommentLine(line, comment))
-            continue;
-        QList<QStringView> fields = PlainSplit(line, separator);
-        if (fields.size() >= 3)
-            rows.append(std::move(fields));
-    }
-    return rows;
-}
-
-qsizetype CountPairs(QStringView text, QChar first, QChar second)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == first && text[i + 1] == second)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStringList &lines, QChar comment,
@@ -59,6 +29,7 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
                                               CCmnCsvSeparatorChoice *separator, QChar proven)
 {
     format.SetCommentChar(comment);
+    format.SetValueEscapes(false);
     CCmnCsvSeparatorChoice choice;
     // A separator proven needs no choice, unless the caller asks for it or the
     // blank's aligned columns need their starts: weighing every mark on the
@@ -66,6 +37,9 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
     if (proven.isNull() || proven == QChar(u' ') || separator)
         choice.Choose(lines, comment, isHeadingLine);
     format.SetSeparator(proven.isNull() ? choice.Separator() : proven);
+    // A line that begins with the separator begins with an empty field.
+    if (format.Separator() == comment)
+        format.SetCommentChar(QChar());
     if (separator)
         *separator = choice;
     // Aligned columns carry no quote: the votes have no say.
@@ -79,36 +53,24 @@ CCmnCsvFormat &CCmnCsvFormatDeduction::Deduce(CCmnCsvFormat &format, const QStri
     }
     CCmnCsvQuoteVotes sample;
     for (const QString &line : lines) {
-        if (!IsCommentLine(line, comment))
+        if (!IsCommentLine(line, format.CommentChar()))
             sample.AddLine(line, format.Separator());
     }
     // Without a clear vote the double quote of RFC 4180 stays: spreadsheets and
     // the program's own exports enclose only the fields that need it, and the
     // first of those may come long after the sample.
     format.SetQuoteChar((wholeFile ? *wholeFile : sample).Decide());
-    DeduceEscape(format, lines);
+    // Doubled, as RFC 4180 has it, unless the lines prove backslashes.
+    format.SetEscapeFlag(CCmnCsvQuoteEscape::Backslashed(lines, format.CommentChar(), format.QuoteChar()));
+    // A database's dump encloses nothing: a quote in it is a character.
+    format.SetValueEscapes(CCmnCsvValueEscapes::Proven(lines, format));
+    if (format.ValueEscapes()) {
+        format.SetQuoteChar(QChar());
+        format.SetEscapeFlag(false);
+    }
     DeduceTable(format, lines, isHeadingLine);
     format.SetTrimFlag(true);
     return format;
-}
-
-void CCmnCsvFormatDeduction::DeduceEscape(CCmnCsvFormat &format, const QStringList &lines)
-{
-    qsizetype backslashed = 0;
-    qsizetype doubled = 0;
-    // Both pairs end in the quote: a line without it counts neither.
-    const QChar quote = format.QuoteChar();
-    for (const QList<QStringView> &fields : CsvQuotedSampleRows(lines, format.CommentChar(), format.Separator(), quote)) {
-        for (const QStringView field : fields) {
-            if (field.size() < 3)
-                continue;
-            const QStringView inner = field.mid(1, field.size() - 2);
-            backslashed += CountPairs(inner, QChar(kCmnCsvBackslash), quote);
-            doubled += CountPairs(inner, quote, quote);
-        }
-    }
-    // Doubled, as RFC 4180 has it, unless the sample shows backslashes.
-    format.SetEscapeFlag(backslashed > doubled);
 }
 
 namespace {

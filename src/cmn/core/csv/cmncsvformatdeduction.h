@@ -10,7 +10,8 @@ class CCmnCsvQuoteVotes;
 class CCmnCsvSeparatorChoice;
 
 // Works a delimited text file's format out from sample lines: the separator,
-// the quote character and how it is escaped, the line the table begins on below
+// the quote character and how it is escaped, the backslash escapes of a
+// database's dump, the line the table begins on below
 // the titles a spreadsheet may put above it, and whether that line is a heading.
 // It reads the lines with the record reader and the census, so that it sees them
 // as every later reading of the file does.
@@ -36,6 +37,5 @@ public:
                                  CCmnCsvSeparatorChoice *separator = nullptr, QChar proven = QChar());
 
 private:
-    static void DeduceEscape(CCmnCsvFormat &format, const QStringList &lines);
     static void DeduceTable(CCmnCsvFormat &format, const QStringList &lines, const THeadingTest &isHeadingLine);
 };

@@ -48,6 +48,7 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
     if (const qsizetype separators = VoteSeparatorsOfUnquotedLine(line, separator.unicode()); separators >= 0) {
         if (separators + 1 >= 3)
             ++m_Lines;
+        ++m_UnquotedFields[separators + 1];
         return;
     }
     qsizetype fields = 0;
@@ -68,6 +69,12 @@ void CCmnCsvQuoteVotes::AddLine(QStringView line, QChar separator)
             break;
         start = end + 1;
     }
+    if (m_EnclosedCounts.size() < kKeptCounts) {
+        const SEnclosedCounts counts{fields + 1, FieldsEnclosedBy(line, separator, kVoteApostrophe),
+                                     FieldsEnclosedBy(line, separator, kVoteDoubleQuote)};
+        if (counts.m_Apostrophes != counts.m_Plain || counts.m_DoubleQuotes != counts.m_Plain)
+            m_EnclosedCounts.append(counts);
+    }
     if (fields + 1 < 3)
         return;
     ++m_Lines;
@@ -87,9 +94,52 @@ void CCmnCsvQuoteVotes::NoteApostropheText(QStringView piece)
         m_ApostropheTexts[m_ApostropheTextCount++] = hash;
 }
 
+qsizetype CCmnCsvQuoteVotes::FieldsEnclosedBy(QStringView line, QChar separator, char16_t quote)
+{
+    qsizetype fields = 0;
+    bool open = false;
+    for (const QStringView piece : line.split(separator)) {
+        const QStringView trimmed = piece.trimmed();
+        if (!open) {
+            ++fields;
+            open = !trimmed.isEmpty() && trimmed.front() == quote;
+            if (open && trimmed.size() >= 2 && trimmed.back() == quote)
+                open = false;
+        } else if (!trimmed.isEmpty() && trimmed.back() == quote) {
+            open = false;
+        }
+    }
+    // A quote that nothing closes on the line encloses nothing it proves.
+    return open ? -1 : fields;
+}
+
 QChar CCmnCsvQuoteVotes::Decide() const
 {
     const bool most = m_ApostropheLines >= kFewestApostropheLines && m_ApostropheLines * 2 >= m_Lines
                       && m_ApostropheTextCount == kFewestApostropheTexts;
-    return most && m_ApostropheLines > m_DoubleQuoteLines ? QChar(kVoteApostrophe) : QChar(kVoteDoubleQuote);
+    if (most && m_ApostropheLines > m_DoubleQuoteLines)
+        return QChar(kVoteApostrophe);
+    // The lines without quotes give the table's count, lines of fewer than
+    // three fields (titles above a table) aside; the lines that reach it only
+    // with one quote enclosing vote for it.
+    qsizetype table = 0;
+    qsizetype tableLines = 0;
+    for (auto it = m_UnquotedFields.cbegin(); it != m_UnquotedFields.cend(); ++it) {
+        if (it.key() < 3)
+            continue;
+        if (it.value() > tableLines || (it.value() == tableLines && it.key() > table)) {
+            table = it.key();
+            tableLines = it.value();
+        }
+    }
+    qsizetype byApostrophes = 0;
+    qsizetype byDoubleQuotes = 0;
+    for (const SEnclosedCounts &counts : m_EnclosedCounts) {
+        if (table < 3 || counts.m_Plain == table)
+            continue;
+        byApostrophes += counts.m_Apostrophes == table ? 1 : 0;
+        byDoubleQuotes += counts.m_DoubleQuotes == table ? 1 : 0;
+    }
+    return byApostrophes > byDoubleQuotes && byApostrophes > m_DoubleQuoteLines ? QChar(kVoteApostrophe)
+                                                                                 : QChar(kVoteDoubleQuote);
 }

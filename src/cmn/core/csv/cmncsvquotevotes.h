@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QHash>
+#include <QList>
 #include <QStringView>
 
 // The evidence of a file's lines for the character that encloses its fields,
@@ -14,6 +16,11 @@
 // apostrophes ("'t Zandje Bella", "Ann of the Smiths'", "'Lucky'" on its own line
 // and its pups'), and one such name taken for a quote makes the reader run across
 // lines to the next apostrophe of the file.
+//
+// Where a program encloses only the values that hold the separator (csvkit's
+// 'Smith; Jones'), a few lines prove the apostrophe otherwise: read with
+// apostrophes enclosing, such a line has the count of fields of the lines
+// without quotes, which split plainly it has not.
 class CCmnCsvQuoteVotes
 {
 public:
@@ -32,6 +39,24 @@ public:
 
 private:
     void NoteApostropheText(QStringView piece);
+    // The line's count of fields read with the quote enclosing: a piece that
+    // begins with it runs to the first piece from it on that ends with it; -1
+    // where one runs to the line's end.
+    static qsizetype FieldsEnclosedBy(QStringView line, QChar separator, char16_t quote);
+
+    // The lines that prove a quote by their count of fields are kept, as many
+    // as it takes, until the count of the lines without quotes is known.
+    static constexpr qsizetype kKeptCounts = 64;
+    struct SEnclosedCounts
+    {
+        qsizetype m_Plain = 0;
+        qsizetype m_Apostrophes = 0;
+        qsizetype m_DoubleQuotes = 0;
+        friend bool operator==(const SEnclosedCounts &, const SEnclosedCounts &) = default;
+    };
+    QList<SEnclosedCounts> m_EnclosedCounts;
+    // By count of fields, the lines without quotes.
+    QHash<qsizetype, qsizetype> m_UnquotedFields;
 
     qsizetype m_ApostropheLines = 0;
     // Hashes of the first different texts enclosed in apostrophes, as many as it takes.

@@ -39,6 +39,7 @@ void CCmnCsvRecordReader::Init(const CCmnCsvFormat &format)
     m_ColumnStarts = format.ColumnStarts();
     m_EscapeFlag = format.EscapeFlag();
     m_Backslash = format.EscapesQuoteWithBackslash();
+    m_ValueEscapes = format.ValueEscapes();
     m_Trim = format.TrimFlag();
 }
 
@@ -163,7 +164,11 @@ void CCmnCsvRecordReader::ReadRecord(qsizetype maxFields, TReserve &&reserve, TP
     // Most lines hold no quote at all: each field is plain, told so once for
     // the line instead of field by field.
     if (m_Quote.isNull() || CmnIndexOfChar(line, m_Quote.unicode(), pos) < 0) {
-        ReadPlainLine(line, pos, maxFields, plain);
+        if (m_ValueEscapes && CmnIndexOfChar(line, kCmnCsvBackslash, pos) >= 0)
+            ReadPlainLine(line, pos, maxFields,
+                          [this, &plain, &made](QStringView field) { TakePlainField(field, plain, made); });
+        else
+            ReadPlainLine(line, pos, maxFields, plain);
         return;
     }
     qsizetype count = 0;
@@ -267,6 +272,10 @@ void CCmnCsvRecordReader::AppendTextAfterQuote(QString &value, QStringView rest,
 template <typename TPlain, typename TMade>
 void CCmnCsvRecordReader::TakePlainField(QStringView rest, TPlain &&plain, TMade &&made)
 {
+    if (m_ValueEscapes && CmnIndexOfInShort(rest, kCmnCsvBackslash) >= 0) {
+        made(CCmnCsvFormat::ReadValueEscapes(m_Trim ? CmnTrimmedView(rest) : rest));
+        return;
+    }
     // An unenclosed field holding this character may hold an escaped quote.
     const QChar lead = m_EscapeFlag ? QChar(kCmnCsvBackslash) : m_Quote;
     if (m_Quote.isNull() || CmnIndexOfInShort(rest, lead.unicode()) < 0) {

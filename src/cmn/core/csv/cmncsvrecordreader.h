@@ -145,6 +145,7 @@ private:
     QList<qsizetype> m_ColumnStarts;
     bool m_EscapeFlag = false;
     bool m_Backslash = false;
+    bool m_ValueEscapes = false;
     bool m_Trim = false;
     qsizetype m_Line = 0;
     qsizetype m_RecordLine = 0;

@@ -2,6 +2,8 @@
 
 #include "cmncsvformat.h"
 #include "cmncsvlinecensus.h"
+#include "cmncsvquoteescape.h"
+#include "cmncsvquotevotes.h"
 #include "cmncsvrecordreader.h"
 #include "cmncsvtableplace.h"
 #include "cmntext.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -296,6 +299,42 @@ bool SeparatorChoiceIsCommon(QChar separator)
     return separator == u',' || separator == u'\t' || separator == u';' || separator == u' ';
 }
 
+// Whether a character may separate beside the common four: no letter, digit or
+// mark of a value's words, no line end, neither quote (they enclose), the
+// backslash (it escapes) nor the byte-order mark.
+bool SeparatorChoiceMayBeMark(QChar c)
+{
+    return !c.isLetterOrNumber() && !c.isMark() && !c.isSurrogate() && !SeparatorChoiceIsCommon(c) && c != u'\n'
+           && c != u'\r' && c != u'"' && c != u'\'' && c != QChar(kCmnCsvBackslash) && c != QChar(kCmnCsvLineMark);
+}
+
+// Whether the comment mark comments: a line begins with it that it splits
+// into another count of fields than most lines that do not ("#" separating,
+// a row whose first cell is empty begins with it too).
+bool SeparatorChoiceComments(const QStringList &lines, QChar comment)
+{
+    if (comment.isNull())
+        return false;
+    QHash<qsizetype, qsizetype> others;
+    QList<qsizetype> beginning;
+    for (const QString &line : lines) {
+        const qsizetype count = line.count(comment);
+        if (line.startsWith(comment))
+            beginning.append(count);
+        else if (!CmnTrimmedView(line).isEmpty())
+            ++others[count];
+    }
+    if (beginning.isEmpty())
+        return false;
+    qsizetype most = 0;
+    for (auto it = others.cbegin(); it != others.cend(); ++it) {
+        if (it.value() > others.value(most))
+            most = it.key();
+    }
+    return most == 0
+           || std::any_of(beginning.cbegin(), beginning.cend(), [most](qsizetype count) { return count != most; });
+}
+
 // A cell of a plain kind: blank, a figure, or words of letters and digits with
 // the marks names and tags hold ("O'Brien", "KC-AB1234/19", "Rex (2019)"). A
 // cell that holds another mark is most likely cells the separator failed to part.
@@ -346,11 +385,11 @@ double SeparatorChoicePatternScore(const CCmnCsvLineCensus &census)
 
 // Just after the quote that closes a quoted value read from `at`, a doubled
 // quote being one character of it; -1 where none does on the line.
-qsizetype SeparatorChoiceClose(QStringView line, qsizetype at, bool backslash)
+qsizetype SeparatorChoiceClose(QStringView line, qsizetype at, QChar quote, bool backslash)
 {
     const qsizetype from = at;
     for (;;) {
-        at = line.indexOf(QChar(kSeparatorChoiceQuote), at);
+        at = line.indexOf(quote, at);
         if (at < 0)
             return -1;
         if (backslash) {
@@ -363,7 +402,7 @@ qsizetype SeparatorChoiceClose(QStringView line, qsizetype at, bool backslash)
             }
             return at + 1;
         }
-        if (at + 1 < line.size() && line[at + 1] == QChar(kSeparatorChoiceQuote)) {
+        if (at + 1 < line.size() && line[at + 1] == quote) {
             at += 2;
             continue;
         }
@@ -376,7 +415,7 @@ qsizetype SeparatorChoiceClose(QStringView line, qsizetype at, bool backslash)
 // plain text does ("Big" Amélie), or a lone one inside a field that no quote
 // opens. `open`: a quoted value runs on from the
 // line before, and on to the next.
-qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool backslash, bool &open)
+qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, QChar quote, bool backslash, bool &open)
 {
     const bool trim = separator != u' ';
     const auto skipBlanks = [&](qsizetype at) {
@@ -388,11 +427,11 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool ba
     qsizetype pos = 0;
     for (;;) {
         qsizetype from = skipBlanks(pos);
-        const bool quoted = open || (from < line.size() && line[from] == QChar(kSeparatorChoiceQuote));
+        const bool quoted = open || (from < line.size() && line[from] == quote);
         if (quoted) {
             const bool runsOn = open;
             const qsizetype start = open ? pos : from;
-            const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1, backslash);
+            const qsizetype close = SeparatorChoiceClose(line, open ? pos : from + 1, quote, backslash);
             open = close < 0;
             if (open)
                 return misfits;
@@ -403,8 +442,7 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool ba
             if (from < line.size() && line[from] != separator) {
                 const qsizetype next = line.indexOf(separator, from);
                 const QStringView after = line.mid(from, (next < 0 ? line.size() : next) - from);
-                if (runsOn || line.mid(start, close - start).contains(separator)
-                    || after.contains(QChar(kSeparatorChoiceQuote)))
+                if (runsOn || line.mid(start, close - start).contains(separator) || after.contains(quote))
                     ++misfits;
             }
         } else {
@@ -413,7 +451,7 @@ qsizetype SeparatorChoiceQuoteMisfits(QStringView line, QChar separator, bool ba
             // Quotes in pairs inside a value (said "good" twice) are its own
             // characters whatever separates; a lone one opened a value that
             // the separator split.
-            misfits += line.mid(from, end - from).count(QChar(kSeparatorChoiceQuote)) % 2;
+            misfits += line.mid(from, end - from).count(quote) % 2;
         }
         const qsizetype next = line.indexOf(separator, from);
         if (next < 0)
@@ -585,12 +623,13 @@ bool CCmnCsvSeparatorChoice::SFit::Consistent() const
 }
 
 CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &lines, QStringView text, QChar separator,
-                                                         QChar comment, const THeadingTest &isHeadingLine) const
+                                                         QChar comment, QChar quote, bool backslash,
+                                                         const THeadingTest &isHeadingLine) const
 {
     CCmnCsvFormat tried;
     tried.SetSeparator(separator);
-    tried.SetQuoteChar(QChar(kSeparatorChoiceQuote));
-    tried.SetEscapeFlag(m_Backslash);
+    tried.SetQuoteChar(quote);
+    tried.SetEscapeFlag(backslash);
     tried.SetCommentChar(comment);
     tried.SetTrimFlag(separator != QChar(u' '));
     CCmnCsvLineCensus census;
@@ -630,7 +669,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
         // A byte-order mark that begins a line is no part of its first field.
         const QStringView text = QStringView(line).mid(line.startsWith(QChar(kCmnCsvLineMark)) ? 1 : 0);
         if (open || comment.isNull() || !text.startsWith(comment))
-            result.m_QuoteMisfits += SeparatorChoiceQuoteMisfits(text, separator, m_Backslash, open);
+            result.m_QuoteMisfits += SeparatorChoiceQuoteMisfits(text, separator, quote, backslash, open);
     }
     // A quote that nothing closes encloses no field either.
     result.m_QuoteMisfits += open ? 1 : 0;
@@ -658,15 +697,31 @@ bool CCmnCsvSeparatorChoice::Eligible(const SFit &fit) const
 
 void CCmnCsvSeparatorChoice::Choose(const QStringList &lines, QChar comment, const THeadingTest &isHeadingLine)
 {
-    m_Backslash = ShowsBackslashEscapes(lines, comment);
+    // The double quote, escaped as the lines prove; another quote where the
+    // lines split by a separator prove it (apostrophes enclosing values that
+    // hold it), with its own escape.
+    const bool doubleQuoteBackslash = CCmnCsvQuoteEscape::Backslashed(lines, comment, QChar(kSeparatorChoiceQuote));
+    const bool commenting = SeparatorChoiceComments(lines, comment);
     m_Records = std::count_if(lines.cbegin(), lines.cend(), [comment](const QString &line) {
         return !CmnTrimmedView(line).isEmpty() && (comment.isNull() || !line.startsWith(comment));
     });
     std::vector<SFit> fits;
     // Joined once for the separators' censuses.
     const QString text = lines.join(QChar(u'\n'));
-    for (const QChar separator : Candidates(lines, comment))
-        fits.push_back(Fit(lines, text, separator, comment, isHeadingLine));
+    for (const QChar separator : Candidates(lines, comment)) {
+        // A comment mark no line begins with may separate: it comments nothing.
+        const QChar lineComment = separator == comment && !commenting ? QChar() : comment;
+        CCmnCsvQuoteVotes votes;
+        for (const QString &line : lines) {
+            if (lineComment.isNull() || !line.startsWith(lineComment))
+                votes.AddLine(line, separator);
+        }
+        const QChar quote = votes.Decide();
+        const bool backslash = quote == QChar(kSeparatorChoiceQuote)
+                                   ? doubleQuoteBackslash
+                                   : CCmnCsvQuoteEscape::Backslashed(lines, lineComment, quote);
+        fits.push_back(Fit(lines, text, separator, lineComment, quote, backslash, isHeadingLine));
+    }
     // Where another separator gives one count and keeps quoted values as whole
     // as the blank does, the blank is no separator.
     const SFit &blank = fits[3];
@@ -763,53 +818,68 @@ bool CCmnCsvSeparatorChoice::AlignedColumnsReadBetter(const QStringList &lines, 
     return false;
 }
 
-bool CCmnCsvSeparatorChoice::ShowsBackslashEscapes(const QStringList &lines, QChar comment)
-{
-    qsizetype backslashed = 0;
-    qsizetype doubled = 0;
-    for (const QString &line : lines) {
-        if (!comment.isNull() && line.startsWith(comment))
-            continue;
-        for (qsizetype at = line.indexOf(QChar(kSeparatorChoiceQuote), 1); at > 0;
-             at = line.indexOf(QChar(kSeparatorChoiceQuote), at + 1)) {
-            backslashed += line[at - 1] == QChar(kCmnCsvBackslash) ? 1 : 0;
-            doubled += line[at - 1] == QChar(kSeparatorChoiceQuote) ? 1 : 0;
-        }
-    }
-    return backslashed > doubled;
-}
-
 QList<QChar> CCmnCsvSeparatorChoice::Candidates(const QStringList &lines, QChar comment)
 {
     QList<QChar> candidates{QChar(u','), QChar(u'\t'), QChar(u';'), QChar(u' ')};
-    // By ASCII mark, the lines it stands on.
-    std::array<qsizetype, 128> onLines{};
+    // By mark, the lines it stands on and the lines of each count of it: ASCII
+    // marks by their code, the rest (a NUL, "¦", "§") apart.
+    struct SMarkLines
+    {
+        qsizetype m_Lines = 0;
+        QHash<qsizetype, qsizetype> m_ByCount;
+    };
+    QHash<char16_t, SMarkLines> marks;
+    std::array<qsizetype, 128> ascii{};
+    QHash<char16_t, qsizetype> others;
     qsizetype filled = 0;
     for (const QString &line : lines) {
         if (CmnTrimmedView(line).isEmpty() || (!comment.isNull() && line.startsWith(comment)))
             continue;
         ++filled;
-        std::array<bool, 128> seen{};
+        ascii.fill(0);
+        others.clear();
         for (const QChar c : line) {
-            if (c.unicode() < seen.size())
-                seen[c.unicode()] = true;
+            if (c.unicode() < ascii.size())
+                ++ascii[c.unicode()];
+            else if (SeparatorChoiceMayBeMark(c))
+                ++others[c.unicode()];
         }
-        for (size_t c = 0; c < seen.size(); ++c)
-            onLines[c] += seen[c] ? 1 : 0;
-    }
-    // Quotes enclose and the backslash escapes: neither separates.
-    QList<QChar> marks;
-    for (char16_t c = 33; c < 127; ++c) {
-        const QChar mark(c);
-        if (mark.isPunct() || mark.isSymbol()) {
-            if (c != u'"' && c != u'\'' && c != kCmnCsvBackslash && mark != comment && !SeparatorChoiceIsCommon(mark)
-                && onLines[c] >= 2 && onLines[c] * kSeparatorChoiceMarkShare >= filled)
-                marks.append(mark);
+        const auto note = [&marks](char16_t c, qsizetype count) {
+            SMarkLines &mark = marks[c];
+            ++mark.m_Lines;
+            ++mark.m_ByCount[count];
+        };
+        for (char16_t c = 0; c < ascii.size(); ++c) {
+            if (ascii[c] > 0 && SeparatorChoiceMayBeMark(QChar(c)))
+                note(c, ascii[c]);
         }
+        for (auto it = others.cbegin(); it != others.cend(); ++it)
+            note(it.key(), it.value());
     }
-    std::stable_sort(marks.begin(), marks.end(),
-                     [&onLines](QChar a, QChar b) { return onLines[a.unicode()] > onLines[b.unicode()]; });
-    candidates.append(marks.mid(0, kSeparatorChoiceOtherMarks));
+    // A mark that splits most lines into one count of fields comes first: any
+    // character may separate, the letters and digits of values aside; those on
+    // half the lines at least are tried, the most consistent of them.
+    struct SMark
+    {
+        QChar m_Mark;
+        qsizetype m_Lines = 0;
+        qsizetype m_OfOneCount = 0;
+    };
+    const bool commenting = SeparatorChoiceComments(lines, comment);
+    QList<SMark> tried;
+    for (auto it = marks.cbegin(); it != marks.cend(); ++it) {
+        const SMarkLines &counted = it.value();
+        if (counted.m_Lines < 2 || counted.m_Lines * kSeparatorChoiceMarkShare < filled
+            || (commenting && it.key() == comment.unicode()))
+            continue;
+        const qsizetype ofOneCount = *std::max_element(counted.m_ByCount.cbegin(), counted.m_ByCount.cend());
+        tried.append(SMark{QChar(it.key()), counted.m_Lines, ofOneCount});
+    }
+    std::sort(tried.begin(), tried.end(), [](const SMark &a, const SMark &b) {
+        return std::tie(b.m_OfOneCount, b.m_Lines, a.m_Mark) < std::tie(a.m_OfOneCount, a.m_Lines, b.m_Mark);
+    });
+    for (qsizetype i = 0; i < tried.size() && i < kSeparatorChoiceOtherMarks; ++i)
+        candidates.append(tried.at(i).m_Mark);
     return candidates;
 }
 

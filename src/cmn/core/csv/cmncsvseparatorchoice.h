@@ -11,10 +11,12 @@
 #include <functional>
 
 // The separator of a delimited text file, chosen among TAB, ";", "," and the
-// blank and every other mark that recurs on the sample lines ("|" of database
-// dumps, ":"), and the reason in a sentence. Each is tried with the double
-// quote, escaped inside a value by a backslash where the lines escape it so
-// (R's \"), else doubled; what decides, in this order: a separator that gives the table's
+// blank and the other characters that split the sample lines alike, no letter
+// or digit ("|" of database dumps, ":", "#", a NUL), those that split most
+// lines into one count first, and the reason in a sentence. Each is tried with
+// the quote the lines split by it prove (the double quote, or apostrophes
+// enclosing values that hold it), escaped inside a value by a backslash where
+// the lines prove it (R's \"), else doubled; what decides, in this order: a separator that gives the table's
 // lines one count of fields; one that keeps quoted values whole (a quote opens
 // and closes a field, never stands inside one); one that keeps whole the dates
 // and numbers of a column that another reads whole (the "-" of "2011-03-04"
@@ -101,7 +103,7 @@ public:
 
 private:
     // text: the lines joined by LF, as the census reads them.
-    SFit Fit(const QStringList &lines, QStringView text, QChar separator, QChar comment,
+    SFit Fit(const QStringList &lines, QStringView text, QChar separator, QChar comment, QChar quote, bool backslash,
              const THeadingTest &isHeadingLine) const;
     bool Eligible(const SFit &fit) const;
     // Whether the lines prove columns aligned by blanks that read them better
@@ -117,17 +119,12 @@ private:
     // TAB, ";", "," and the blank, then the other marks that stand on most of
     // the lines.
     static QList<QChar> Candidates(const QStringList &lines, QChar comment);
-    // Whether the lines escape the quote inside a quoted value with a
-    // backslash (R's \"), more often than they double it.
-    static bool ShowsBackslashEscapes(const QStringList &lines, QChar comment);
 
     SFit m_Taken;
     // The best other separator that also gives one count, which lost on a
     // later ground; its separator is null where none did.
     SFit m_Rival{QChar()};
     bool m_AnyConsistentBesidesBlank = false;
-    // Every separator is tried with the quote escaped so.
-    bool m_Backslash = false;
     // Separators tied on every ground: the comma stands, unproven. Tied on the
     // typed values each splits: the first stands, unproven.
     bool m_Tie = false;

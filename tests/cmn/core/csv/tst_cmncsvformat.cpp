@@ -5,6 +5,7 @@
 #include "cmncsvrecordreader.h"
 #include "cmncsvseparatorchoice.h"
 #include "cmncsvtableplace.h"
+#include "sheetgenerator.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
     void deduce_data();
     void deduce();
     void wholeFileVotesDecideTheQuote();
+    void quoteIsTheOneThatEnclosesSeparators();
+    void databaseDumpsReadTheirEscapes();
     void unquotedLinesCountByTheirFields_data();
     void unquotedLinesCountByTheirFields();
     void separatorReadsTheTableAndSaysWhy_data();
@@ -551,6 +554,134 @@ void TestCmnCsvFormat::wholeFileVotesDecideTheQuote()
     CCmnCsvFormat format;
     QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, sample, u'#').QuoteChar(), QChar(u'\''));
     QCOMPARE(CCmnCsvFormatDeduction::Deduce(format, sample, u'#', {}, &wholeFile).QuoteChar(), QChar(u'"'));
+}
+
+// Files of made-up words in any script where only the values holding the
+// separator are enclosed, in apostrophes (as csvkit may write) or in double
+// quotes beside names that begin or end with an apostrophe: the quote the file
+// proves is taken, and every value reads back whole.
+void TestCmnCsvFormat::quoteIsTheOneThatEnclosesSeparators()
+{
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        CSheetRandom random(seed);
+        CSheetMadeUpWords words(random);
+        const QChar separator = random.Chance(50) ? QChar(u';') : QChar(u',');
+        const QChar quote = random.Chance(50) ? QChar(u'\'') : QChar(u'"');
+        const int columns = 3 + random.Roll(3);
+        QList<QStringList> table;
+        QStringList lines;
+        // A file without such values proves no quote: the double quote stays.
+        bool enclosed = false;
+        for (int row = 0, rows = 6 + random.Roll(40); row < rows; ++row) {
+            QStringList cells;
+            QStringList written;
+            for (int column = 0; column < columns; ++column) {
+                QString cell = words.Name();
+                if (random.Chance(6))
+                    cell = words.Capitalised() + separator + QChar(u' ') + words.Capitalised();
+                else if (quote == u'"' && random.Chance(6))
+                    cell = random.Chance(50) ? QChar(u'\'') + words.Word() + QChar(u' ') + words.Capitalised()
+                                             : words.Capitalised() + QChar(u'\'');
+                cells.append(cell);
+                enclosed = enclosed || cell.contains(separator);
+                written.append(cell.contains(separator) ? quote + cell + quote : cell);
+            }
+            table.append(cells);
+            lines.append(written.join(separator));
+        }
+        CCmnCsvQuoteVotes votes;
+        for (const QString &line : lines)
+            votes.AddLine(line, separator);
+        CCmnCsvFormat format;
+        format.SetHeaderFlag(false);
+        CCmnCsvFormatDeduction::Deduce(format, lines, u'#', {}, &votes);
+        CCmnCsvRecordReader reader(format, lines);
+        QString wrong;
+        if (format.QuoteChar() != (enclosed ? quote : QChar(u'"')))
+            wrong = QStringLiteral("quote %1 taken").arg(format.QuoteChar());
+        for (qsizetype row = 0; row < table.size() && wrong.isEmpty(); ++row) {
+            const QStringList fields = reader.Next();
+            if (fields != table.at(row))
+                wrong = QStringLiteral("row %1 read as [%2]").arg(QString::number(row + 1), fields.join(u'|'));
+        }
+        if (!wrong.isEmpty() && ++failures <= 3)
+            failed.append(QStringLiteral("seed %1 (%2, quote %3): %4\n%5")
+                              .arg(QString::number(seed), words.ScriptName(), QString(quote), wrong, lines.join(u'\n')));
+    }
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n')));
+}
+
+// Tables of made-up words in any script dumped as a database writes its text
+// (TABs, no quotes, "\N" for no value, a TAB, a line break or a backslash in a
+// value escaped), with a heading or none: the escapes are proven and read, "\N"
+// as an empty value, and the format stores the reading. The same tables beside
+// a folder path ("C:\Photos"), or with a single "\N", keep every backslash.
+void TestCmnCsvFormat::databaseDumpsReadTheirEscapes()
+{
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        CSheetRandom random(seed);
+        CSheetMadeUpWords words(random);
+        const bool path = seed % 3 == 0;
+        const int columns = 5 + random.Roll(3);
+        QList<QStringList> table;
+        QStringList lines;
+        if (random.Chance(50)) {
+            QStringList heading;
+            for (int column = 0; column < columns; ++column)
+                heading.append(words.Capitalised());
+            table.append(heading);
+            lines.append(heading.join(u'\t'));
+        }
+        // The last two columns are the parents, none for the first rows.
+        for (int row = 0, rows = 4 + random.Roll(30); row < rows; ++row) {
+            QStringList cells;
+            QStringList written;
+            for (int column = 0; column < columns; ++column) {
+                QString cell = words.Name();
+                if (column + 2 >= columns && row < 2)
+                    cell.clear();
+                else if (path && row == 1 && column == 0)
+                    cell = QStringLiteral("C:\\") + words.Capitalised();
+                else if (!path && random.Chance(8))
+                    cell = words.Word() + (random.Chance(50) ? QChar(u'\t') : QChar(u'\n')) + words.Word();
+                else if (!path && random.Chance(5))
+                    cell = words.Word() + QChar(kCmnCsvBackslash) + words.Word();
+                QString escaped = cell;
+                if (!path) {
+                    escaped.replace(QChar(kCmnCsvBackslash), QStringLiteral("\\\\"));
+                    escaped.replace(u'\t', QStringLiteral("\\t"));
+                    escaped.replace(u'\n', QStringLiteral("\\n"));
+                }
+                written.append(cell.isEmpty() ? QStringLiteral("\\N") : escaped);
+                // Where the backslashes are text, so is "\N".
+                cells.append(cell.isEmpty() && path ? QStringLiteral("\\N") : cell);
+            }
+            table.append(cells);
+            lines.append(written.join(u'\t'));
+        }
+        CCmnCsvFormat format;
+        CCmnCsvFormatDeduction::Deduce(format, lines, u'#');
+        CCmnCsvFormat stored;
+        QString wrong;
+        if (format.ValueEscapes() == path)
+            wrong = format.ValueEscapes() ? QStringLiteral("escapes read") : QStringLiteral("escapes kept");
+        else if (!stored.FromText(format.ToText()) || stored != format)
+            wrong = QStringLiteral("stored as %1").arg(format.ToText());
+        CCmnCsvRecordReader reader(format, lines);
+        for (qsizetype row = 0; row < table.size() && wrong.isEmpty(); ++row) {
+            const QStringList fields = reader.Next();
+            if (fields != table.at(row))
+                wrong = QStringLiteral("row %1 read as [%2]").arg(QString::number(row + 1), fields.join(u'|'));
+        }
+        if (!wrong.isEmpty() && ++failures <= 3)
+            failed.append(QStringLiteral("seed %1 (%2): %3\n%4")
+                              .arg(QString::number(seed), words.ScriptName(), wrong, lines.join(u'\n')));
+    }
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n')));
 }
 
 // Two lines of apostrophes carry the vote until the lines of three fields or

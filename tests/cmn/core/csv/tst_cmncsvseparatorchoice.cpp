@@ -1,5 +1,6 @@
 #include "cmncsvformat.h"
 #include "cmncsvseparatorchoice.h"
+#include "sheetgenerator.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -183,6 +184,7 @@ private slots:
     void keepsTypedValuesWhole_data();
     void keepsTypedValuesWhole();
     void generatedTablesTakeTheSeparatorWritten();
+    void takesAnyMarkThatSplitsEveryLineAlike();
 };
 
 void TestCmnCsvSeparatorChoice::keepsTypedValuesWhole_data()
@@ -339,6 +341,48 @@ void TestCmnCsvSeparatorChoice::generatedTablesTakeTheSeparatorWritten()
             failed.append(QStringLiteral("seed %1, written with %2: %3\n%4")
                               .arg(seed)
                               .arg(CCmnCsvFormat::SeparatorWords(table.Separator()), note, lines.join(u'\n')));
+    }
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 tables misread\n").arg(failures) + failed.join(u'\n')));
+}
+
+// A table of made-up words in any script separated by any one character that
+// is no letter or digit of its values ("#", a NUL, "¦", a control character):
+// the character is taken, as it splits every line into one count of fields.
+void TestCmnCsvSeparatorChoice::takesAnyMarkThatSplitsEveryLineAlike()
+{
+    QStringList failed;
+    qsizetype failures = 0;
+    for (quint32 seed = 1; seed <= 300; ++seed) {
+        CSheetRandom random(seed);
+        CSheetMadeUpWords words(random);
+        QChar mark;
+        while (mark.isNull() && seed % 4 != 0) {
+            const QChar c(char16_t(1 + random.Roll(0x3000)));
+            const bool control = c.unicode() < 0x20 && c != u'\n' && c != u'\r' && c != u'\t';
+            if (control || ((c.isPunct() || c.isSymbol()) && c != u',' && c != u';' && c != u'"' && c != u'\''
+                            && c != u'\\'))
+                mark = c;
+        }
+        // One table in four by the two marks a list of usual ones passes over.
+        if (seed % 4 == 0)
+            mark = seed % 8 == 0 ? QChar(u'#') : QChar(u'\0');
+        const int columns = 2 + random.Roll(5);
+        QStringList lines;
+        for (int row = 0, rows = 4 + random.Roll(20); row < rows; ++row) {
+            QStringList cells;
+            for (int column = 0; column < columns; ++column)
+                cells.append(column % 2 == 0 ? words.Name() : QString::number(random.Roll(100000)));
+            lines.append(cells.join(mark));
+        }
+        CCmnCsvSeparatorChoice choice;
+        choice.Choose(lines, u'#', IsHeadingLine);
+        if (choice.Separator() == mark)
+            continue;
+        if (++failures <= 5)
+            failed.append(QStringLiteral("seed %1, U+%2 in %3, taken U+%4: %5\n%6")
+                              .arg(QString::number(seed), QString::number(mark.unicode(), 16), words.ScriptName(),
+                                   QString::number(choice.Separator().unicode(), 16), choice.Note(true),
+                                   lines.join(u'\n')));
     }
     QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 tables misread\n").arg(failures) + failed.join(u'\n')));
 }
