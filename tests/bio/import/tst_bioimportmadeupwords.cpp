@@ -111,6 +111,7 @@ private slots:
     void cleanup();
     void readsTheFilesWordForNoParent_data();
     void readsTheFilesWordForNoParent();
+    void takesDatesAmongAWordForAMissingOne();
 
 private:
     CTestSettingsScope m_Settings;
@@ -177,6 +178,31 @@ void TestBioImportMadeUpWords::readsTheFilesWordForNoParent()
         QCOMPARE(run.m_Messages.filter(stated).size(), oneRow ? 1 : 0);
         QVERIFY2(run.m_Messages.filter(QStringLiteral("\"%1\" was read as no parent").arg(herd.m_NoParent)).size() == 1,
                  qPrintable(story));
+    }
+}
+
+// Dates under a heading no list knows, with a word no list knows in some
+// cells for a missing date: the column is the date of birth all the same,
+// each date read, and the word's cells named rather than lost.
+void TestBioImportMadeUpWords::takesDatesAmongAWordForAMissingOne()
+{
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        const CMadeUpHerd herd = MakeMadeUpHerd(seed, false, true);
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+        const QString story = QStringLiteral("seed %1:\n%2").arg(seed).arg(run.m_Messages.join(u'\n'));
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+        QCOMPARE(run.m_Cols.IndexOfField(BioImportFieldDateOfBirth), 4);
+        for (const int id : reg.GetRecordIds()) {
+            const CBioRegRecord *animal = reg.GetBioRecord(id);
+            const QDate born = herd.m_Born.value(animal->m_Name);
+            CCmnDate expected;
+            if (born.isValid())
+                QVERIFY(expected.SetGregorianYmd(born.day(), born.month(), born.year()));
+            QVERIFY2(animal->DateOfBirth() == expected,
+                     qPrintable(QStringLiteral("%1: %2\n%3").arg(animal->m_Name, animal->DateOfBirthText(), story)));
+        }
+        QVERIFY2(!run.m_Messages.filter(herd.m_Missing).isEmpty(), qPrintable(story));
     }
 }
 

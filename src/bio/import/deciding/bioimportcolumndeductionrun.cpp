@@ -417,6 +417,12 @@ bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
         NoteGuessed(c, QStringLiteral("it holds dates"));
         return true;
     }
+    if (facts.MostlyDates() && !Has(BioImportFieldDateOfBirth)) {
+        Set(c, BioImportFieldDateOfBirth, BioImportTypeDate);
+        NoteGuessed(c, QStringLiteral("most of its values are dates (%1 of %2)")
+                           .arg(CmnInt64WithThousands(facts.m_Dates), CmnInt64WithThousands(facts.m_Values)));
+        return true;
+    }
     return false;
 }
 
