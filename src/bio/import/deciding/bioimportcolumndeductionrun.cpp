@@ -739,7 +739,11 @@ void CBioImportColumnDeductionRun::ByValues()
         const bool text = facts.Has(CEvidence::KindText);
         const bool parentIds = parentsByPlace && facts.Has(CEvidence::KindInteger)
                                && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
-        if (text && numericIds && !Has(BioImportFieldName)) {
+        // Names are words: texts most of which hold digits, some of them
+        // plain numbers (a registry's beside the key: "AB-123456", "7007599"),
+        // are no names; "Rex 12" may be one.
+        const bool words = !facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values;
+        if (text && words && numericIds && !Has(BioImportFieldName)) {
             Set(c, BioImportFieldName);
         } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldSireId)) {
             Set(c, BioImportFieldSireId);
