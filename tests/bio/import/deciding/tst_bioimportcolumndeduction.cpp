@@ -276,6 +276,11 @@ void TestBioImportColumnDeduction::deducesColumns_data()
         << QStringList{}
         << CRows{{"1", "7007599"}, {"2", "AB-42630028"}, {"3", "98883596"}, {"4", "CD 4844101"}, {"5", "645686"}}
         << QStringList{"1,1,ID", "12,1,User1"};
+    // A few words each on many rows are no animals' names.
+    QTest::newRow("colours beside numeric IDs are no names")
+        << QStringList{}
+        << CRows{{"1", "red"}, {"2", "black"}, {"3", "red"}, {"4", "red"}, {"5", "black"}, {"6", "red"}}
+        << QStringList{"1,1,ID", "12,1,User1"};
     QTest::newRow("column of years and dates is no parent ID")
         << QStringList{} << CRows{{"1", "Rex", "1998"}, {"2", "Max", "12/3/1999"}}
         << QStringList{"1,1,ID", "6,1,NAME", "5,2,DATE OF BIRTH"};
