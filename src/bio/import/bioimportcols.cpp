@@ -94,6 +94,7 @@ void CBioImportCols::SetDefaults()
     m_FemaleWords = female.join(QLatin1Char(','));
     m_DateFormat = CmnDefaultDateInputFormat();
     m_TiedDateFormats.clear();
+    m_NoParentWords.clear();
 }
 
 QString CBioImportCols::ToString() const

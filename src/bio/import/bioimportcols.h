@@ -152,6 +152,10 @@ public:
     // does: a cell they read as another date is disputed. A fact of the file,
     // found again by each deduction, so not in the text form.
     QStringList m_TiedDateFormats;
+    // The words the file proves it writes for no parent, which no list knows
+    // (each both parents of a row, and no animal's key): a fact of the file
+    // too, found again by each deduction.
+    QStringList m_NoParentWords;
 };
 
 // The caption of a field code in the terminology's words ("Sire ID", "User Field");

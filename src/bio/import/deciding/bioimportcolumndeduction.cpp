@@ -5,6 +5,7 @@
 #include "bioimportcontradictions.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
+#include "bioimportfilenoparentwords.h"
 #include "bioterminology.h"
 #include "cmnnumbertext.h"
 
@@ -153,6 +154,30 @@ void TryParentAlternatives(const CBioImportColumnDeductionRun &run, const CBioIm
     }
 }
 
+// Words no list knows that the file proves mean no parent: its parents'
+// cells holding them are no animals. One that stands in a single row is taken
+// as well, but said first, the file proving it less.
+void TakeFileNoParentWords(const CBioImportEvidence &evidence, const QList<QStringList> &rows, CBioImportCols *cols,
+                           QStringList *notes, CBioImportDeductionFacts *facts)
+{
+    const QList<CBioImportFileNoParentWords::SWord> words = CBioImportFileNoParentWords::Find(evidence, rows, *cols);
+    if (words.isEmpty())
+        return;
+    for (const CBioImportFileNoParentWords::SWord &word : words) {
+        cols->m_NoParentWords.append(word.m_Word);
+        if (facts && !word.m_Recurs)
+            facts->m_Unproven.append(
+                {BioImportFieldSireId, -1,
+                 QStringLiteral("The file does not prove that \"%1\" means no parent: it stands as both the %2 and "
+                                "the %3 of one row alone, and names no %4 with a line of its own. It was read as no "
+                                "parent; where it is an %4, add its line to the file")
+                     .arg(word.m_Word, GetBioTerm(kBioTermSire, BioTermLowerCase),
+                          GetBioTerm(kBioTermDam, BioTermLowerCase), GetBioTerm(kBioTermAnimal, BioTermLowerCase))});
+    }
+    if (notes)
+        notes->append(CBioImportFileNoParentWords::Note(words));
+}
+
 } // namespace
 
 CBioImportColumnDeduction::CBioImportColumnDeduction(const CBioImportHeadings &headings)
@@ -167,6 +192,7 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
 {
     cols->m_DateFormat = dateFormat;
     cols->m_TiedDateFormats.clear();
+    cols->m_NoParentWords.clear();
     const QList<QStringList> &rows = evidence ? evidence->SpreadRows() : sampleRows;
     // Without the whole file, the sample rows stand for it, read as the file would be.
     CBioImportEvidence sample;
@@ -177,8 +203,10 @@ void CBioImportColumnDeduction::Deduce(CBioImportCols *cols, const QStringList &
     CBioImportColumnDeductionRun run(m_Headings, cols, headers, rows, evidence ? *evidence : sample,
                                      evidence != nullptr, notes, facts);
     run.Run();
-    if (evidence)
+    if (evidence) {
         TryParentAlternatives(run, given, notesGiven, headers, rows, *evidence, cols, notes, facts);
+        TakeFileNoParentWords(*evidence, rows, cols, notes, facts);
+    }
     // The format follows the columns read as dates alone: whole numbers are dates
     // only there, and the dates of a column of text are never read as dates.
     if (evidence) {

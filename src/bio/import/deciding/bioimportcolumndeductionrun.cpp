@@ -447,6 +447,12 @@ bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)
         NoteGuessed(c, QStringLiteral("it holds dates"));
         return true;
     }
+    if (facts.MostlyDates() && !Has(BioImportFieldDateOfBirth)) {
+        Set(c, BioImportFieldDateOfBirth, BioImportTypeDate);
+        NoteGuessed(c, QStringLiteral("most of its values are dates (%1 of %2)")
+                           .arg(CmnInt64WithThousands(facts.m_Dates), CmnInt64WithThousands(facts.m_Values)));
+        return true;
+    }
     return false;
 }
 
@@ -763,7 +769,13 @@ void CBioImportColumnDeductionRun::ByValues()
         const bool text = facts.Has(CEvidence::KindText);
         const bool parentIds = parentsByPlace && facts.Has(CEvidence::KindInteger)
                                && !facts.Has(CEvidence::KindDecimal | CEvidence::KindDate) && numericIds;
-        if (text && numericIds && !Has(BioImportFieldName)) {
+        // Names are words, most of them different: texts most of which hold
+        // digits, some of them plain numbers (a registry's beside the key:
+        // "AB-123456", "7007599"), are no names, nor a few colours each on
+        // many rows; "Rex 12" may be one.
+        const bool words = (!facts.Has(CEvidence::KindInteger) || facts.m_WithDigits * 2 <= facts.m_Values)
+                           && (facts.m_Capped || facts.m_Distinct * 2 >= facts.m_Values);
+        if (text && words && numericIds && !Has(BioImportFieldName)) {
             Set(c, BioImportFieldName);
         } else if (parentsByPlace && (text ? !numericIds : parentIds) && !Has(BioImportFieldSireId)) {
             Set(c, BioImportFieldSireId);

@@ -14,6 +14,7 @@ CBioImportColumnFacts CBioImportColumnFacts::Of(const CBioImportEvidence &eviden
         facts.m_LeadingZeros = column->m_LeadingZeros;
         facts.m_WithDigits = column->m_WithDigits;
         facts.m_Missing = column->m_MissingWords;
+        facts.m_Dates = column->m_Dates;
         facts.m_Compact = column->m_DateShapes[CBioImportDateReading::ShapeCompact];
         facts.m_MonthNames = CBioImportDateReading::MostReadInMonthNames(column->m_DateShapes);
     }
@@ -34,4 +35,14 @@ bool CBioImportColumnFacts::OnlyDates() const
     constexpr int kDateKinds = CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindInteger
                                | CEvidence::KindMissing;
     return AllMonthNames() || ((Has(CEvidence::KindDate) || AllCompact()) && !Has(~kDateKinds));
+}
+
+bool CBioImportColumnFacts::MostlyDates() const
+{
+    using CEvidence = CBioImportEvidence;
+    // A few dates among notes or numbers prove nothing.
+    constexpr qsizetype kFewestDates = 3;
+    const qsizetype values = m_Values - m_Missing;
+    return m_Dates >= kFewestDates && m_Dates * 5 >= values * 4
+           && !Has(CEvidence::KindDecimal | CEvidence::KindSexWord);
 }

@@ -18,6 +18,7 @@ struct CBioImportColumnFacts
     qsizetype m_LeadingZeros = 0;
     qsizetype m_WithDigits = 0;
     qsizetype m_Missing = 0;    // words for a missing value ("NA"), which hold no value of the column
+    qsizetype m_Dates = 0;      // dates
     qsizetype m_Compact = 0;    // whole numbers that are dates of eight digits (20190305)
     qsizetype m_MonthNames = 0; // the most values one form of month names reads ("Mar 5 2019"), years among them
 
@@ -35,6 +36,10 @@ struct CBioImportColumnFacts
     // Texts hold dates only where one form of month names reads every value.
     bool AllMonthNames() const { return m_MonthNames > 0 && m_MonthNames == m_Values - m_Missing; }
     bool OnlyDates() const;
+    // Dates in four cells of five at least, beside a few texts that are none
+    // (a season, a word no list knows for a missing date): a column of dates
+    // that its reading names the others of.
+    bool MostlyDates() const;
     // Every value holds a digit, as numbers and tags do (words and colours do not).
     bool AllHoldDigits() const { return m_WithDigits == m_Values; }
 };

@@ -424,6 +424,8 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             ++column.m_WithDigits;
         if (kind == KindMissing)
             ++column.m_MissingWords;
+        else if (kind == KindDate)
+            ++column.m_Dates;
         const size_t hash = CBioImportDistinctValues::Hash(value);
         column.m_Few.Add(row, hash, value);
         if (column.m_Distinct.IsFull() && qsizetype(row) >= kRowsBeforeSizing)

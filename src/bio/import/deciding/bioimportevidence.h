@@ -69,6 +69,7 @@ public:
         qsizetype m_SexWords = 0;     // of them, sex words
         qsizetype m_NoParentWords = 0; // of them, words for no parent
         qsizetype m_MissingWords = 0; // of them, words for a missing value ("NA", "#N/A")
+        qsizetype m_Dates = 0;        // of them, dates
         qsizetype m_LeadingZeros = 0; // of them, whole numbers written with leading zeros ("007")
         qsizetype m_WithDigits = 0;   // of them, values holding a digit, as IDs and tags do ("KC-AB1234/19")
         // Whole numbers among them as years alone and compact dates (20190305),

@@ -7,6 +7,7 @@
 #include "bionoparentwords.h"
 #include "cmncomposedtext.h"
 #include "cmnnumbertext.h"
+#include "cmntext.h"
 
 #include <QMap>
 #include <QSet>
@@ -79,10 +80,12 @@ void CBioImportParentCells::ReportParentsInAnotherForm()
 
 // A writer's word for a missing value ("NaN", "#N/A") in a parent's cell is no
 // parent either. It is no word of a parent column to the deduction, where a
-// column of numbers holds it as often.
+// column of numbers holds it as often. So is a word the deduction found the
+// file writes for no parent, in letters no list knows.
 bool CBioImportParentCells::SaysNoParent(QStringView cell) const
 {
-    return m_NoParent.IsNoParent(cell) || BioIsMissingValueWord(cell);
+    return m_NoParent.IsNoParent(cell) || BioIsMissingValueWord(cell)
+           || (!m_Cols.m_NoParentWords.isEmpty() && m_Cols.m_NoParentWords.contains(CmnTrimmedView(cell)));
 }
 
 void CBioImportParentCells::HoldWord(size_t row, qsizetype column, QStringView cell, int line, EBioImportRole role,

@@ -271,6 +271,16 @@ void TestBioImportColumnDeduction::deducesColumns_data()
     QTest::newRow("unknown headings label user fields")
         << QStringList{"Nummero", "Called", "Gebohren", "Shown"} << NumberedHerd(1, 3)
         << QStringList{"1,1,Nummero", "6,1,Called", "5,2,Gebohren", "12,2,Shown"};
+    // Most of them hold digits and some are plain numbers: no names, though texts each different.
+    QTest::newRow("registry numbers beside numeric IDs are no names")
+        << QStringList{}
+        << CRows{{"1", "7007599"}, {"2", "AB-42630028"}, {"3", "98883596"}, {"4", "CD 4844101"}, {"5", "645686"}}
+        << QStringList{"1,1,ID", "12,1,User1"};
+    // A few words each on many rows are no animals' names.
+    QTest::newRow("colours beside numeric IDs are no names")
+        << QStringList{}
+        << CRows{{"1", "red"}, {"2", "black"}, {"3", "red"}, {"4", "red"}, {"5", "black"}, {"6", "red"}}
+        << QStringList{"1,1,ID", "12,1,User1"};
     QTest::newRow("column of years and dates is no parent ID")
         << QStringList{} << CRows{{"1", "Rex", "1998"}, {"2", "Max", "12/3/1999"}}
         << QStringList{"1,1,ID", "6,1,NAME", "5,2,DATE OF BIRTH"};
