@@ -4,6 +4,7 @@
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "biotextfileimport.h"
+#include "bioimportcols.h"
 #include "bioimportcolumnquestions.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
@@ -433,9 +434,12 @@ void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
 void TestBioTextFileImport::statementsLeaveTheTableItsRoom_data()
 {
     QTest::addColumn<int>("dateColumns"); // each with a date no format reads: a statement each
+    // Doubts said once the page shows, as a file read again brings them.
+    QTest::addColumn<int>("laterDoubts");
     QTest::addColumn<int>("statements");
-    QTest::newRow("two statements") << 1 << 2;
-    QTest::newRow("three statements") << 2 << 3;
+    QTest::newRow("two statements") << 1 << 0 << 2;
+    QTest::newRow("three statements") << 2 << 0 << 3;
+    QTest::newRow("five statements, two once the page shows") << 2 << 2 << 5;
 }
 
 // The page's statements, long and naming the file's headings as written, take
@@ -445,6 +449,7 @@ void TestBioTextFileImport::statementsLeaveTheTableItsRoom_data()
 void TestBioTextFileImport::statementsLeaveTheTableItsRoom()
 {
     QFETCH(int, dateColumns);
+    QFETCH(int, laterDoubts);
     QFETCH(int, statements);
     // Two columns the parents name alike ask which is the key.
     QByteArray heading = "Smith & Jones <UK>;Kennel number of the Smith & Jones <UK> breeding register, as the club "
@@ -464,7 +469,21 @@ void TestBioTextFileImport::statementsLeaveTheTableItsRoom()
         wizard.next();
         wizard.next();
         WaitForTheReading(panel);
-        const CBioImportColumnQuestions *questions = panel->Questions();
+        CBioImportColumnQuestions *questions = panel->Questions();
+        if (laterDoubts > 0) {
+            CBioImportDeductionFacts facts = panel->DeductionFacts();
+            // Each of its own field, shown in the column the doubt names.
+            const qint32 fields[] = {BioImportFieldId, BioImportFieldName, BioImportFieldSex};
+            for (int doubt = 1; doubt <= laterDoubts; ++doubt)
+                facts.m_Unproven.append(CBioImportUnprovenDecision::Of(
+                    fields[doubt], doubt,
+                    QStringLiteral("Kennel name %1 of the Smith & Jones <UK> breeding register, as the club writes it")
+                        .arg(doubt),
+                    QStringLiteral("by its place, as no heading tells the names from the kennels")));
+            questions->ShowTies(facts, panel->FileHeaders(), [&fields](qint32 field) -> qsizetype {
+                return std::find(std::begin(fields), std::end(fields), field) - std::begin(fields);
+            });
+        }
         qsizetype shown = 0;
         for (const CCmnLabel *label :
              {questions->UnshownColumnsLabel(), questions->TieQuestionLabel(), questions->DateWarningLabel()})
