@@ -1,4 +1,5 @@
 #include "bioautomaticorcustomimportcolspage.h"
+#include "bioimportcolumnquestions.h"
 #include "bioautomaticorcustomimportcolspanel.h"
 #include "bioimportautomaticsteps.h"
 #include "bioimportcols.h"
@@ -1491,7 +1492,8 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
         if (!page)
             return int(QDialog::Rejected);
         CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
-        asked = panel->TieQuestionLabel()->isHidden() ? QString() : panel->TieQuestionLabel()->text();
+        const CCmnLabel *question = panel->Questions()->TieQuestionLabel();
+        asked = question->isHidden() ? QString() : question->text();
         panel->CheckBox()->click();
         auto *combo = qobject_cast<QComboBox *>(
             panel->Table()->cellWidget(CBioAutomaticOrCustomImportColsPanel::FieldRow, column));

@@ -43,7 +43,6 @@ public:
     // The line the table starts on, below a spreadsheet's titles; import only.
     CCmnSpinBox *TableLineSpinBox() const { return m_TableLineSpinBox; }
     CCmnCheckBox *StripSpacesCheckBox() const { return m_StripSpacesCheckBox; }
-    CCmnCheckBox *AlignedCheckBox() const { return m_AlignedCheckBox; }
 
 protected:
     bool ExchangeChoice(CCmnDataExchange *context, bool showCustom) override;

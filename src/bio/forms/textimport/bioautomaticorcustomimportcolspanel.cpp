@@ -5,6 +5,7 @@
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
+#include "bioimportcolumnquestions.h"
 #include "bioimportcomboboxes.h"
 #include "bioterminology.h"
 #include "cmnappdescriptor.h"
@@ -17,6 +18,7 @@
 #include "cmndatetext.h"
 #include "cmndatewidgets.h"
 #include "cmnexchangeflags.h"
+#include "cmngroupbox.h"
 #include "cmninlineprogress.h"
 #include "cmnkeyeventeater.h"
 #include "cmnlabel.h"
@@ -129,26 +131,6 @@ void SearchByTyping(QComboBox *combo)
     });
 }
 
-// How many of a date column's values the chosen format leaves unread, and what to
-// do; with the deduced set shown the format can be chosen only under Customize.
-QString UnreadDatesText(const QString &heading, int column, qsizetype unread, qsizetype values,
-                        const QString &format, bool custom)
-{
-    const QString where = heading.isEmpty() ? QStringLiteral("column %1").arg(column + 1)
-                                            : QStringLiteral("the \"%1\" column").arg(heading);
-    const QString shown = CmnStripDateFormatBrackets(format);
-    const QString choose = custom ? QStringLiteral("choose") : QStringLiteral("tick Customize and choose");
-    // One pass over each text, so that a heading holding "%1" stays as it is.
-    if (unread == values && values == 1)
-        return QStringLiteral("The date of %1 does not read as %2: %3 its format below.").arg(where, shown, choose);
-    if (unread == values)
-        return QStringLiteral("None of the %1 dates of %2 reads as %3: %4 their format below.")
-            .arg(CmnInt64WithThousands(values), where, shown, choose);
-    return QStringLiteral("%1 of the %2 dates of %3 %4 not read as %5 and will be left out.")
-        .arg(CmnInt64WithThousands(unread), CmnInt64WithThousands(values), where,
-             unread == 1 ? QStringLiteral("does") : QStringLiteral("do"), shown);
-}
-
 } // namespace
 
 CBioAutomaticOrCustomImportColsPanelItemDelegate::CBioAutomaticOrCustomImportColsPanelItemDelegate(
@@ -227,9 +209,9 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     }
     // Tall enough for the rows of the mapping and the first rows of the file
     // under them, which show what each column holds.
-    m_Table->setMinimumHeight(m_Table->horizontalHeader()->sizeHint().height()
-                              + m_Table->verticalHeader()->defaultSectionSize() * (PreviewRow + kShownPreviewRows)
-                              + m_Table->horizontalScrollBar()->sizeHint().height() + 2 * m_Table->frameWidth());
+    const int tableHeight = m_Table->horizontalHeader()->sizeHint().height()
+                            + m_Table->verticalHeader()->defaultSectionSize() * (PreviewRow + kShownPreviewRows)
+                            + m_Table->horizontalScrollBar()->sizeHint().height() + 2 * m_Table->frameWidth();
     SetWidgetHelpName(this, m_Table, QStringLiteral("TableWidget"));
 
     m_AddButton = new CCmnPushButton(QStringLiteral("Add Column"));
@@ -246,18 +228,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_DateFormatComboBox =
         CmnCreateDateFormatComboBox(CBioImportDateReading::Formats(), true, false, CCmnDate::Today(), nullptr);
     SearchByTyping(m_DateFormatComboBox);
-    m_DateWarningLabel = new CCmnLabel;
-    m_DateWarningLabel->setTextFormat(Qt::PlainText);
-    m_DateWarningLabel->setWordWrap(true);
-    m_DateWarningLabel->hide();
-    m_TieQuestionLabel = new CCmnLabel;
-    m_TieQuestionLabel->setTextFormat(Qt::PlainText);
-    m_TieQuestionLabel->setWordWrap(true);
-    m_TieQuestionLabel->hide();
-    m_UnshownColumnsLabel = new CCmnLabel;
-    m_UnshownColumnsLabel->setTextFormat(Qt::PlainText);
-    m_UnshownColumnsLabel->setWordWrap(true);
-    m_UnshownColumnsLabel->hide();
+    m_Questions = new CBioImportColumnQuestions;
+    // Statements that come after the wizard took its size (a file read again
+    // while the page shows) find their fewest lines kept in the table's room.
+    m_Questions->TakeRoomFrom(m_Table, tableHeight);
     m_LineNumberCheckBox = new CCmnCheckBox(QStringLiteral("Create line number field"));
     SetWidgetHelpName(this, m_AddButton, QStringLiteral("AddCol"));
     SetWidgetHelpName(this, m_DeleteButton, QStringLiteral("DeleteCol"));
@@ -295,12 +269,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     options->addWidget(m_DateFormatComboBox);
     options->addWidget(m_LineNumberCheckBox);
     options->addStretch(1);
-    auto *warnings = new QVBoxLayout;
-    warnings->setContentsMargins(0, 0, 0, 0);
-    warnings->addWidget(m_UnshownColumnsLabel);
-    warnings->addWidget(m_TieQuestionLabel);
-    warnings->addWidget(m_DateWarningLabel);
-    grid->addLayout(warnings, 2, 0, 1, 2);
+    grid->addWidget(m_Questions, 2, 0, 1, 2);
     grid->addLayout(options, 3, 0, 1, 2);
 
     CreateControls(grid);
@@ -314,8 +283,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
     m_ReturnEater = new CCmnKeyEventEater(Qt::Key_Return, this);
 
     connect(m_Table, &QTableWidget::itemChanged, this, &CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged);
-    connect(m_Table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CBioAutomaticOrCustomImportColsPanel::Slot_selectionChanged);
+    connect(m_Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateButtons(); });
     connect(m_AddButton, &QPushButton::clicked, this, &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_AddColumn);
     connect(m_DeleteButton, &QPushButton::clicked, this,
             &CBioAutomaticOrCustomImportColsPanel::Slot_clicked_DeleteColumn);
@@ -332,10 +300,9 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(qint3
 void CBioAutomaticOrCustomImportColsPanel::EnableCustomWidgets(bool on)
 {
     CCmnImportExportChoicePanel::EnableCustomWidgets(on);
-    // The warning stays legible over the deduced set, where it says to tick
-    // Customize; the box is ticked or cleared by now, so it says it rightly.
-    m_DateWarningLabel->setEnabled(true);
-    m_TieQuestionLabel->setEnabled(true);
+    // The statements stay legible over the deduced set, where they say to tick
+    // Customize; the box is ticked or cleared by now, so they say it rightly.
+    m_Questions->setEnabled(true);
     UpdateDateWarning();
     UpdateTieQuestions();
     if (on)
@@ -378,9 +345,14 @@ void CBioAutomaticOrCustomImportColsPanel::OnLoading()
 {
     DeduceColumns();
     emit SignalReadingChanged();
-    if (ExplanationLabel())
-        ExplanationLabel()->setText(!m_Choice->m_Automatic && !m_Choice->m_Follow ? RememberedExplanation()
-                                                                                    : DeducedExplanation());
+    if (CCmnLabel *explanation = ExplanationLabel()) {
+        explanation->setText(!m_Choice->m_Automatic && !m_Choice->m_Follow ? RememberedExplanation()
+                                                                             : DeducedExplanation());
+        // The wizard takes its height from the pages' least, which counts a
+        // wrapped text as one line: the lines it wraps to at the page's least
+        // width are its own, not the table's.
+        explanation->setMinimumHeight(explanation->heightForWidth(GroupBox()->minimumSizeHint().width()));
+    }
 }
 
 void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
@@ -409,57 +381,11 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     UpdateTieQuestions();
 }
 
-// Where the file reads several columns alike for the key or a parent, it does
-// not tell which it means: the user does, and the page asks. Every other
-// decision the file does not prove (a column taken by its place) is shown too.
 void CBioAutomaticOrCustomImportColsPanel::UpdateTieQuestions()
 {
-    const QStringList &headers = FileHeaders();
-    const auto heading = [&headers](qsizetype column) {
-        const QString label = headers.value(column).trimmed();
-        return QStringLiteral("\"%1\"").arg(label.isEmpty() ? QStringLiteral("Column %1").arg(column + 1) : label);
-    };
-    // A question the user has answered in the table goes: the column shown for
-    // the field is no longer the one the deduction took.
-    const auto shownColumn = [this](qint32 field) {
+    m_Questions->ShowTies(m_DeductionFacts, FileHeaders(), [this](qint32 field) -> qsizetype {
         return IsCustom() ? FirstColumnOf(field, -1) : m_Choice->m_Deduced.IndexOfField(field);
-    };
-    QStringList questions;
-    for (const CBioImportColumnTie &tie : std::as_const(m_DeductionFacts.m_Ties)) {
-        const qint32 field = tie.m_Field;
-        if (tie.m_Others.isEmpty() || shownColumn(field) != tie.m_Taken)
-            continue;
-        QStringList others;
-        for (const qsizetype column : tie.m_Others)
-            others.append(heading(column));
-        const QString columns = QStringLiteral("%1 column%2").arg(others.join(QStringLiteral(", ")),
-                                                                   others.size() == 1 ? QString() : QStringLiteral("s"));
-        const QString question =
-            field == BioImportFieldId
-                ? QStringLiteral("Which column is the key? The sires and dams name the values of the %1 column as "
-                                 "much as those of the %2")
-                      .arg(heading(tie.m_Taken), columns)
-                : QStringLiteral("Which column is the %1? The values of the %2 column and of the %3 name %4 of the "
-                                 "file as a %1 does")
-                      .arg(GetBioTerm(field == BioImportFieldSireId || field == BioImportFieldSireName ? kBioTermSire
-                                                                                                        : kBioTermDam,
-                                      BioTermLowerCase),
-                           heading(tie.m_Taken), columns, GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase));
-        questions.append(QStringLiteral("%1, and the file does not tell which it means; the %2 column was taken. Where "
-                                        "it is another, tick \"Customize\" and choose \"%3\" in the Field row of that "
-                                        "column.")
-                             .arg(question, heading(tie.m_Taken), BioImportFieldCaption(field)));
-    }
-    for (const CBioImportUnprovenDecision &decision : std::as_const(m_DeductionFacts.m_Unproven)) {
-        const bool asked = std::any_of(m_DeductionFacts.m_Ties.cbegin(), m_DeductionFacts.m_Ties.cend(),
-                                       [&decision](const CBioImportColumnTie &tie) {
-                                           return tie.m_Field == decision.m_Field && tie.m_Taken == decision.m_Column;
-                                       });
-        if (!asked && shownColumn(decision.m_Field) == decision.m_Column)
-            questions.append(CmnWithFullStop(decision.m_Doubt));
-    }
-    m_TieQuestionLabel->setText(questions.join(u'\n'));
-    m_TieQuestionLabel->setHidden(questions.isEmpty());
+    });
 }
 
 // The sex words decide which column holds the sexes and which rows are male or
@@ -508,7 +434,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeCols(CCmnDataExchange *contex
                 SetColumn(column, cols.m_Cols.at(column));
             m_DeferEditors = false;
             OpenNextEditors();
-            UpdateUnshownColumnsNote();
+            m_Questions->ShowUnshownColumns(shown + m_UnshownCols.size(), shown, IsCustom());
             UpdateColumnHeaders();
             UpdateRowHeaders();
         }
@@ -589,38 +515,12 @@ bool CBioAutomaticOrCustomImportColsPanel::CheckCols(CCmnDataExchange *context, 
     return context->ShowInvalidWidget(message, QString(), QString(), note.toHtmlEscaped(), m_Table);
 }
 
-// The shapes the evidence counted per column tell how many values a format reads,
-// without another pass over the file.
 void CBioAutomaticOrCustomImportColsPanel::UpdateDateWarning()
 {
-    const QString format = m_DateFormatComboBox->currentData().toString();
-    QStringList lines;
-    for (int column = 0; m_DeducedFrom && column < m_Table->columnCount(); ++column) {
-        const CBioImportEvidence::SColumn *values = m_DeducedFrom->Column(column);
-        if (!values || !ReadColumn(column).ReadsDates())
-            continue;
-        // Cells that say the value is missing ("NA") are read as empty.
-        const qsizetype dates = values->m_Values - values->m_MissingWords;
-        const qsizetype unread = CBioImportDateReading::UnreadCount(values->m_DateShapes, dates, format);
-        if (unread > 0)
-            lines.append(UnreadDatesText(m_DeducedFrom->Headers().value(column).trimmed(), column, unread, dates,
-                                         format, IsCustom()));
-    }
-    m_DateWarningLabel->setText(lines.join(QLatin1Char('\n')));
-    m_DateWarningLabel->setVisible(!lines.isEmpty());
-}
-
-void CBioAutomaticOrCustomImportColsPanel::UpdateUnshownColumnsNote()
-{
-    const qsizetype shown = m_Table->columnCount();
-    const qsizetype all = shown + m_UnshownCols.size();
-    m_UnshownColumnsLabel->setText(
-        QStringLiteral("The file has %L1 columns; the table shows the first %L2. The others are read as deduced%3, "
-                       "and the import names those it leaves out.")
-            .arg(all)
-            .arg(shown)
-            .arg(IsCustom() ? QStringLiteral(" when \"Customize\" was ticked") : QString()));
-    m_UnshownColumnsLabel->setVisible(!m_UnshownCols.isEmpty());
+    QList<CBioImportCol> cols;
+    for (int column = 0; m_DeducedFrom && column < m_Table->columnCount(); ++column)
+        cols.append(ReadColumn(column));
+    m_Questions->ShowUnreadDates(m_DeducedFrom, cols, m_DateFormatComboBox->currentData().toString(), IsCustom());
 }
 
 void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
@@ -870,11 +770,6 @@ int CBioAutomaticOrCustomImportColsPanel::FirstColumnOf(qint32 field, int except
             return column;
     }
     return -1;
-}
-
-void CBioAutomaticOrCustomImportColsPanel::Slot_selectionChanged(const QItemSelection &, const QItemSelection &)
-{
-    UpdateButtons();
 }
 
 void CBioAutomaticOrCustomImportColsPanel::InsertColumn(int column, const CBioImportCol &col)

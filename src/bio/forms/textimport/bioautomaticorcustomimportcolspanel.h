@@ -16,6 +16,7 @@ class CBioImportHeadings;
 
 class CBioAutomaticOrCustomImportCols;
 class CBioAutomaticOrCustomImportColsPanel;
+class CBioImportColumnQuestions;
 class CCmnCheckBox;
 class CCmnComboBox;
 class CCmnInlineProgress;
@@ -51,9 +52,8 @@ private:
 // "Customize" ticked the custom set in a table with one table column per input
 // column (field, value type, label, then a preview of the file in blue), with
 // buttons to add, delete and move columns and the options of the whole import.
-// Above the date format a line names the date columns whose values it leaves
-// unread, by the evidence of the whole file, before the import would name them,
-// and another asks which column is the key where the file does not tell.
+// Above the options, the page's statements and questions (CBioImportColumnQuestions)
+// say what the file does not prove; the panel tells them when the columns change.
 class CBioAutomaticOrCustomImportColsPanel : public CCmnImportExportChoicePanel
 {
     Q_OBJECT
@@ -151,12 +151,7 @@ public:
     CCmnLineEdit *MaleWordsEdit() const { return m_MaleWordsEdit; }
     CCmnLineEdit *FemaleWordsEdit() const { return m_FemaleWordsEdit; }
     CCmnComboBox *DateFormatComboBox() const { return m_DateFormatComboBox; }
-    // Hidden while every date reads, or while the file's evidence cannot tell.
-    CCmnLabel *DateWarningLabel() const { return m_DateWarningLabel; }
-    // The questions of the key and the parents, shown where several columns may be one alike.
-    CCmnLabel *TieQuestionLabel() const { return m_TieQuestionLabel; }
-    // Shown where the set has more columns than the table shows.
-    CCmnLabel *UnshownColumnsLabel() const { return m_UnshownColumnsLabel; }
+    CBioImportColumnQuestions *Questions() const { return m_Questions; }
     // On while a label is edited; the page filters its key presses through it.
     CCmnKeyEventEater *ReturnEater() const { return m_ReturnEater; }
 
@@ -170,7 +165,6 @@ protected:
 
 private Q_SLOTS:
     void Slot_itemChanged(QTableWidgetItem *item);
-    void Slot_selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void Slot_clicked_AddColumn();
     void Slot_clicked_DeleteColumn();
     void Slot_clicked_LeftColumn();
@@ -186,9 +180,9 @@ private:
     void OpenNextEditors();
     void SelectColumn(int column);
     void AfterColumnsChanged();
+    // The questions made again from the columns as the page now shows them.
     void UpdateDateWarning();
     void UpdateTieQuestions();
-    void UpdateUnshownColumnsNote();
     // The sample rows with at least their first fields as the file has them.
     const QList<QStringList> &RowsOfFields(qsizetype fields) const;
     // False, having told the user why, when the set cannot be imported.
@@ -211,9 +205,7 @@ private:
     CCmnLineEdit *m_MaleWordsEdit;
     CCmnLineEdit *m_FemaleWordsEdit;
     CCmnComboBox *m_DateFormatComboBox;
-    CCmnLabel *m_DateWarningLabel;
-    CCmnLabel *m_TieQuestionLabel;
-    CCmnLabel *m_UnshownColumnsLabel;
+    CBioImportColumnQuestions *m_Questions;
     CCmnCheckBox *m_LineNumberCheckBox;
     CCmnKeyEventEater *m_ReturnEater;
     CCmnInlineProgress *m_InlineProgress;

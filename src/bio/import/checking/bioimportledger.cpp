@@ -1,7 +1,7 @@
 #include "bioimportledger.h"
 
 #include "bioimportreport.h"
-#include "bioimportrowshape.h"
+#include "bioimportchecklineshape.h"
 #include "bioterminology.h"
 #include "cmncsvlinecensus.h"
 #include "cmnnumbertext.h"
@@ -90,7 +90,7 @@ void CBioImportLedger::Add(EKind kind, qint64 line, qsizetype lines, qsizetype v
                          .arg(QString::number(line), kind == Blank ? QStringLiteral("blank") : QStringLiteral("filled"),
                               record.IsBlank() ? QStringLiteral("blank") : QStringLiteral("filled")));
         else if (kind == Row && record.m_Fields == 1 && !record.IsBlank()
-                 && m_Census->TableFields() >= CBioImportRowShape::kNoteColumns)
+                 && m_Census->TableFields() >= CBioImportCheckLineShape::kNoteColumns)
             Disagree(QStringLiteral("Line %1 holds one value where the file's rows hold %2, but the import read it "
                                     "as %3")
                          .arg(QString::number(line), QString::number(m_Census->TableFields()),

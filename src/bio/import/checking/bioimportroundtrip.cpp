@@ -1,10 +1,9 @@
 #include "bioimportroundtrip.h"
 
+#include "bioimportchecklineshape.h"
 #include "bioimportcols.h"
-#include "bioimportheadingrepeat.h"
 #include "bioimportnamedcells.h"
 #include "bioimportreport.h"
-#include "bioimportrowshape.h"
 #include "bioreg.h"
 #include "bioregrecord.h"
 #include "bioterminology.h"
@@ -82,10 +81,11 @@ bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &rea
     QList<QStringView> cells;
     qsizetype feeds = 0;
     size_t next = 0;
-    // The heading again among the rows orders the rows below it, as the
-    // reading took them, found here by the lines alone.
+    // The heading again among the rows orders the rows below it, found here
+    // by the lines alone and by the check's own rules: a repeat the reading
+    // missed or ordered otherwise shows as cells the register does not give back.
     CCmnCsvTablePlace place(format);
-    CBioImportHeadingRepeat headingRepeat;
+    CBioImportCheckLineShape shape;
     m_ColumnValues.assign(size_t(writer.Columns()), SColumnValues());
     while (!records.AtEnd() && next < rowCount) {
         const int line = int(std::min<qsizetype>(records.LineIndex() + 1 + feeds, INT_MAX));
@@ -101,22 +101,29 @@ bool CBioImportRoundTrip::Check(const CCmnCsvFormat &format, CCmnTextReader &rea
                 return true;
             at = row(next);
         }
-        const bool filled = records.LastFieldCount() > 0
-                            && !CBioImportRowShape::IsBlank(cells, records.LastFieldCount());
+        const bool filled = records.LastFieldCount() > 0 && !CBioImportCheckLineShape::IsBlank(cells);
         const CCmnCsvTablePlace::EPlace placed = filled ? place.Next(records.RecordLine()) : CCmnCsvTablePlace::Row;
         if (at.m_Line != line) {
             if (placed == CCmnCsvTablePlace::Heading)
-                headingRepeat.TakeHeading(cells);
-            else if (filled && headingRepeat.Repeats(cells))
-                headingRepeat.TakeRepeat(cells);
+                shape.TakeHeading(cells);
+            else if (filled && shape.NamesHeadings(cells))
+                shape.TakeRepeat(cells);
             continue;
         }
-        headingRepeat.Arrange(cells);
+        shape.Arrange(cells);
         ++next;
         const CBioRegRecord *record = at.m_RecordId ? reg.GetBioRecord(at.m_RecordId) : nullptr;
         if (record) {
             CmnDropSpreadsheetTextMarks(cells);
+            // Cells that give the register back exactly may still be the
+            // heading's words: a repeat the reading missed made an animal, and
+            // the rows below are held to its order all the same.
+            const bool repeat = shape.RepeatsHeading(cells) && !m_Named.IsLineNamed(line);
+            if (repeat)
+                m_HeadingRows.Add(line);
             CheckRow(line, *record, cells, writer);
+            if (repeat)
+                shape.TakeRepeat(cells);
         } else if (!m_Named.IsLineNamed(line)) {
             m_Unmade.Add(line);
         }
@@ -212,6 +219,17 @@ void CBioImportRoundTrip::Report(CBioImportReport &report) const
         report.Change(m_Unmade.WithLines(
             QStringLiteral("The import's own check found %1 that made no %2, which no message names")
                 .arg(lines(m_Unmade.Count()), GetBioTerm(kBioTermAnimal, BioTermLowerCase))));
+    if (!m_HeadingRows.IsEmpty())
+        report.Change(m_HeadingRows.WithLines(
+            QStringLiteral("The import's own check found %1 that repeat%2 the file's heading but "
+                           "became %3")
+                .arg(m_HeadingRows.Count() == 1
+                         ? QStringLiteral("1 line")
+                         : QStringLiteral("%1 lines").arg(CmnInt64WithThousands(m_HeadingRows.Count())),
+                     m_HeadingRows.Count() == 1 ? QStringLiteral("s") : QString(),
+                     m_HeadingRows.Count() == 1
+                         ? BioImportAnimalWithArticle()
+                         : GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase))));
     if (!m_Unmet.IsEmpty())
         report.Change(m_Unmet.WithLines(
             QStringLiteral("The import's own check found %1 where a second reading of the file begins no record")

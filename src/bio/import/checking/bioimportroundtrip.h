@@ -64,7 +64,7 @@ public:
     // The faults found, as changes; nothing where there are none.
     void Report(CBioImportReport &report) const;
     const std::vector<SColumnValues> &ColumnValues() const { return m_ColumnValues; }
-    qsizetype Faults() const { return m_CellFaults + m_Unmade.Count() + m_Unmet.Count(); }
+    qsizetype Faults() const { return m_CellFaults + m_Unmade.Count() + m_Unmet.Count() + m_HeadingRows.Count(); }
 
 private:
     struct SFault
@@ -92,4 +92,6 @@ private:
     // Rows that made no animal, and rows whose line the second reading does not begin a record on.
     CBioImportLineList m_Unmade;
     CBioImportLineList m_Unmet;
+    // Rows whose cells are the heading's words again.
+    CBioImportLineList m_HeadingRows;
 };

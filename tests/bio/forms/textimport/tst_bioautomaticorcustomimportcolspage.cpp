@@ -1,5 +1,6 @@
 #include "bioautomaticorcustomimportcolspage.h"
 #include "bioimportcols.h"
+#include "bioimportcolumnquestions.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "importevidencetesting.h"
@@ -420,9 +421,9 @@ void TestBioAutomaticOrCustomImportColsPage::wideSetShowsItsFirstColumnsAndKeeps
     QCOMPARE(page.Table()->columnCount(), kShown);
     // The first columns' boxes come with the page, the others as the events go on.
     QCOMPARE(columnsWithBoxes(), CBioAutomaticOrCustomImportColsPanel::kColumnsOfBoxesAtOnce);
-    QVERIFY(page.Panel()->UnshownColumnsLabel()->isVisibleTo(&page.m_Page));
-    QVERIFY2(page.Panel()->UnshownColumnsLabel()->text().contains(QStringLiteral("%L1 columns").arg(columns)),
-             qPrintable(page.Panel()->UnshownColumnsLabel()->text()));
+    QVERIFY(page.Panel()->Questions()->UnshownColumnsLabel()->isVisibleTo(&page.m_Page));
+    QVERIFY2(page.Panel()->Questions()->UnshownColumnsLabel()->text().contains(QStringLiteral("%L1 columns").arg(columns)),
+             qPrintable(page.Panel()->Questions()->UnshownColumnsLabel()->text()));
     page.ChooseField(1, BioImportFieldName);
     QVERIFY(page.Exchange(true));
     QList<CBioImportCol> expected = remembered.m_Cols;
@@ -586,7 +587,7 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichDatesTheFormatLeavesUnread
         QVERIFY2(index >= 0, qPrintable(chosen));
         combo->setCurrentIndex(index);
     }
-    const CCmnLabel *label = page.Panel()->DateWarningLabel();
+    const CCmnLabel *label = page.Panel()->Questions()->DateWarningLabel();
     QCOMPARE(label->isHidden() ? QString() : label->text(), warning);
     QVERIFY(label->isEnabled());
 }
@@ -599,7 +600,7 @@ void TestBioAutomaticOrCustomImportColsPage::warnsOfTheColumnsTheUserMakesDates(
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
     QVERIFY(page.Exchange(false));
     page.Customize();
-    const CCmnLabel *label = page.Panel()->DateWarningLabel();
+    const CCmnLabel *label = page.Panel()->Questions()->DateWarningLabel();
     QVERIFY(label->isHidden());
     page.ChooseType(1, BioImportTypeDate);
     QCOMPARE(label->text(), QStringLiteral("None of the 2 dates of the \"Wann\" column reads as dd/mm/yyyy: choose "
@@ -663,7 +664,7 @@ void TestBioAutomaticOrCustomImportColsPage::asksWhichColumnWhereTheFileDoesNotT
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
     QVERIFY(page.Exchange(false));
-    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
+    const CCmnLabel *label = page.Panel()->Questions()->TieQuestionLabel();
     QCOMPARE(label->isHidden() ? QString() : label->text(),
              question.isEmpty() ? question : question.arg(BioImportFieldCaption(field)));
     QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -681,7 +682,7 @@ void TestBioAutomaticOrCustomImportColsPage::saysWhichSexWordsThePlacesTell()
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
     QVERIFY(page.Exchange(false));
-    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
+    const CCmnLabel *label = page.Panel()->Questions()->TieQuestionLabel();
     QVERIFY(!label->isHidden());
     QCOMPARE(label->text().split(u'\n').filter(QStringLiteral("the Sex column")),
              QStringList{"The file does not prove the Sex column: the \"Kyn\" column was taken as the sex by the sires' "
@@ -699,7 +700,7 @@ void TestBioAutomaticOrCustomImportColsPage::answeredQuestionGoes()
     CColumnsPage page(evidence.Headers(), evidence.SpreadRows());
     page.Panel()->SetEvidenceSource([&evidence](const QString &, const QString &) { return &evidence; });
     QVERIFY(page.Exchange(false));
-    const CCmnLabel *label = page.Panel()->TieQuestionLabel();
+    const CCmnLabel *label = page.Panel()->Questions()->TieQuestionLabel();
     QVERIFY(!label->isHidden());
     page.Customize();
     QVERIFY(!label->isHidden());

@@ -4,6 +4,8 @@
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 #include "biotextfileimport.h"
+#include "bioimportcols.h"
+#include "bioimportcolumnquestions.h"
 #include "cmnappdescriptor.h"
 #include "cmncheckbox.h"
 #include "cmnfilehiddensettings.h"
@@ -13,6 +15,9 @@
 #include "cmnlineedit.h"
 #include "cmnprogress.h"
 #include "cmninlineprogress.h"
+#include "cmncombobox.h"
+#include "cmnlabel.h"
+#include "cmnpushbutton.h"
 #include "cmnregfieldcontextmask.h"
 #include "cmnregfieldssettings.h"
 #include "cmntablewidget.h"
@@ -123,6 +128,8 @@ private slots:
     void changedReadingIsReadOffThePage();
     void missingIdColumnsNameHowTheFileWasRead();
     void pagesShowTheirContentAtTheDefaultSize();
+    void statementsLeaveTheTableItsRoom_data();
+    void statementsLeaveTheTableItsRoom();
     void returnEndsALabelEditOnly();
     void cancelledImportRemembersNothing_data();
     void cancelledImportRemembersNothing();
@@ -422,6 +429,92 @@ void TestBioTextFileImport::pagesShowTheirContentAtTheDefaultSize()
         });
     QCOMPARE(run.m_Result, CCmnOutcome());
     QCOMPARE(reg.GetRecordCount(), 14);
+}
+
+void TestBioTextFileImport::statementsLeaveTheTableItsRoom_data()
+{
+    QTest::addColumn<int>("dateColumns"); // each with a date no format reads: a statement each
+    // Doubts said once the page shows, as a file read again brings them.
+    QTest::addColumn<int>("laterDoubts");
+    QTest::addColumn<int>("statements");
+    QTest::newRow("two statements") << 1 << 0 << 2;
+    QTest::newRow("three statements") << 2 << 0 << 3;
+    QTest::newRow("five statements, two once the page shows") << 2 << 2 << 5;
+}
+
+// The page's statements, long and naming the file's headings as written, take
+// the room they need at the wizard's default size, or scroll: the table keeps
+// its rows of the mapping and some of the file under them, and nothing lies
+// over another control or the wizard's buttons.
+void TestBioTextFileImport::statementsLeaveTheTableItsRoom()
+{
+    QFETCH(int, dateColumns);
+    QFETCH(int, laterDoubts);
+    QFETCH(int, statements);
+    // Two columns the parents name alike ask which is the key.
+    QByteArray heading = "Smith & Jones <UK>;Kennel number of the Smith & Jones <UK> breeding register, as the club "
+                         "writes;Sire;Dam";
+    QList<QByteArray> rows{"1;2;;", "2;1;;", "3;4;1;2", "4;3;1;2", "5;6;1;2"};
+    for (int column = 1; column <= dateColumns; ++column) {
+        heading += column == 1 ? ";Born" : ";Died";
+        for (qsizetype row = 0; row < rows.size(); ++row)
+            rows[row] += row == 0 ? ";23/4/2015" : row == 1 ? ";x" : ";23/4/2019";
+    }
+    const QString path = WriteFile("kennel.csv", heading + '\n' + rows.join('\n') + '\n');
+    CBioReg reg{CCmnRegFieldsSettings()};
+    const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *panel) {
+        // The wizard as it first opens, and the user's Next to the page.
+        wizard.show();
+        wizard.restart();
+        wizard.next();
+        wizard.next();
+        WaitForTheReading(panel);
+        CBioImportColumnQuestions *questions = panel->Questions();
+        if (laterDoubts > 0) {
+            CBioImportDeductionFacts facts = panel->DeductionFacts();
+            // Each of its own field, shown in the column the doubt names.
+            const qint32 fields[] = {BioImportFieldId, BioImportFieldName, BioImportFieldSex};
+            for (int doubt = 1; doubt <= laterDoubts; ++doubt)
+                facts.m_Unproven.append(CBioImportUnprovenDecision::Of(
+                    fields[doubt], doubt,
+                    QStringLiteral("Kennel name %1 of the Smith & Jones <UK> breeding register, as the club writes it")
+                        .arg(doubt),
+                    QStringLiteral("by its place, as no heading tells the names from the kennels")));
+            questions->ShowTies(facts, panel->FileHeaders(), [&fields](qint32 field) -> qsizetype {
+                return std::find(std::begin(fields), std::end(fields), field) - std::begin(fields);
+            });
+        }
+        qsizetype shown = 0;
+        for (const CCmnLabel *label :
+             {questions->UnshownColumnsLabel(), questions->TieQuestionLabel(), questions->DateWarningLabel()})
+            shown += label->isHidden() ? 0 : label->text().split(u'\n').size();
+        QCOMPARE(shown, statements);
+        // Past any delay the toolkit takes to lay the window out.
+        QTest::qWait(50);
+        QVERIFY(OrvKeepForReview(wizard.grab().toImage(),
+                                 QStringLiteral("import-columns-%1-statements.png").arg(statements)));
+        const auto place = [&wizard](const QWidget *widget) {
+            return QRect(widget->mapTo(&wizard, QPoint(0, 0)), widget->size());
+        };
+        CCmnTableWidget *table = panel->Table();
+        const int previewTop = table->rowViewportPosition(CBioAutomaticOrCustomImportColsPanel::PreviewRow);
+        QVERIFY2(previewTop >= 0 && previewTop + 3 * table->rowHeight(0) <= table->viewport()->height(),
+                 qPrintable(QStringLiteral("preview at %1 of %2").arg(previewTop).arg(table->viewport()->height())));
+        // From the top down, each below the one before.
+        const QList<const QWidget *> order{table, panel->AddButton(), questions, panel->DateFormatComboBox(),
+                                           wizard.button(QWizard::FinishButton)};
+        for (qsizetype i = 1; i < order.size(); ++i)
+            QVERIFY2(place(order.at(i - 1)).bottom() < place(order.at(i)).top(),
+                     qPrintable(QStringLiteral("%1 reaches %2, %3 begins at %4")
+                                    .arg(order.at(i - 1)->metaObject()->className())
+                                    .arg(place(order.at(i - 1)).bottom())
+                                    .arg(order.at(i)->metaObject()->className())
+                                    .arg(place(order.at(i)).top())));
+        // The first statements read without scrolling.
+        QVERIFY2(questions->height() >= 2 * questions->fontMetrics().lineSpacing(),
+                 qPrintable(QStringLiteral("%1 pixels").arg(questions->height())));
+    });
+    QCOMPARE(run.m_Result, CCmnOutcome());
 }
 
 void TestBioTextFileImport::returnEndsALabelEditOnly()

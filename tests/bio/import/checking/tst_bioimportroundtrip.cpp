@@ -33,6 +33,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -318,6 +319,18 @@ void TestBioImportRoundTrip::registerOtherThanTheFileIsAFault_data()
     QTest::newRow("parent written otherwise linked to another")
         << sireWithoutZero << TChange([](CBioReg &reg) { Named(reg, "Max")->m_Sire = Named(reg, "Max")->m_Dam; })
         << one + R"(line 4, "Sire": "101" in the file, read as "0101" as the messages say, "0102" in the register.)";
+    // The rows below a heading repeated in another order are read in its
+    // order: a reading that missed the order swaps the parents, and the
+    // check, which finds the repeat by its own rules, names both cells.
+    QTest::newRow("rows below a repeated heading read in the first heading's order")
+        << kHerd + "id,name,DAM,SIRE,sex,born,weight,colour\n0104,Luna,0102,0101,F,01/01/2019,18,red\n"
+        << TChange([](CBioReg &reg) {
+               CBioRegRecord *luna = Named(reg, "Luna");
+               std::swap(luna->m_Sire, luna->m_Dam);
+           })
+        << QStringLiteral("The import's own check found 2 cells that the register does not give back as the file "
+                          "writes them: line 6, \"Sire\": \"0101\" in the file, \"0102\" in the register; line 6, "
+                          "\"Dam\": \"0102\" in the file, \"0101\" in the register.");
     QTest::newRow("row without its animal")
         << kHerd
         << TChange([](CBioReg &reg) { reg.DeleteRecord(reg.GetRecordIds().last(), false); })

@@ -1,0 +1,108 @@
+#include "bioimportchecklineshape.h"
+
+#include <algorithm>
+
+namespace {
+
+bool CheckLineShapeIsBlank(QStringView cell)
+{
+    return std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.isNull() || c.isSpace(); });
+}
+
+} // namespace
+
+bool CBioImportCheckLineShape::IsBlank(const QList<QStringView> &cells)
+{
+    return std::all_of(cells.cbegin(), cells.cend(), CheckLineShapeIsBlank);
+}
+
+void CBioImportCheckLineShape::TakeHeading(const QList<QStringView> &cells)
+{
+    m_Words.clear();
+    m_Filled = 0;
+    m_From.clear();
+    for (const QStringView cell : cells) {
+        const bool blank = CheckLineShapeIsBlank(cell);
+        m_Words.append(blank ? QString() : cell.trimmed().toString());
+        m_Filled += blank ? 0 : 1;
+    }
+}
+
+qsizetype CBioImportCheckLineShape::Match(const QList<QStringView> &cells, bool stopAtOther,
+                                         std::vector<qsizetype> &from) const
+{
+    from.assign(size_t(m_Words.size()), -1);
+    qsizetype matched = 0;
+    for (qsizetype c = 0; c < cells.size(); ++c) {
+        if (CheckLineShapeIsBlank(cells.at(c)))
+            continue;
+        // A heading written twice is matched once each, from the left.
+        const QStringView cell = cells.at(c).trimmed();
+        qsizetype h = 0;
+        while (h < m_Words.size()
+               && (from[size_t(h)] >= 0 || m_Words.at(h).isEmpty()
+                   || QStringView(m_Words.at(h)).compare(cell, Qt::CaseInsensitive) != 0))
+            ++h;
+        if (h < m_Words.size()) {
+            from[size_t(h)] = c;
+            ++matched;
+        } else if (stopAtOther) {
+            return -1;
+        }
+    }
+    return matched;
+}
+
+bool CBioImportCheckLineShape::NamesHeadings(const QList<QStringView> &cells) const
+{
+    return m_Filled >= 2 && Match(cells, false, m_Matched) >= 2;
+}
+
+bool CBioImportCheckLineShape::RepeatsHeading(const QList<QStringView> &cells) const
+{
+    if (m_Filled < 2)
+        return false;
+    // Asked of every row: most stop at their first cell, and the room is kept.
+    const qsizetype matched = Match(cells, true, m_Matched);
+    return matched >= 2 && matched * 2 >= m_Filled;
+}
+
+void CBioImportCheckLineShape::TakeRepeat(const QList<QStringView> &cells)
+{
+    std::vector<qsizetype> from;
+    (void)Match(cells, false, from);
+    from.resize(size_t(std::max(m_Words.size(), cells.size())), -1);
+    // The columns no heading names keep their order among themselves.
+    std::vector<bool> named(from.size(), false);
+    for (const qsizetype c : from) {
+        if (c >= 0)
+            named[size_t(c)] = true;
+    }
+    size_t unnamed = 0;
+    for (qsizetype &c : from) {
+        if (c >= 0)
+            continue;
+        while (named[unnamed])
+            ++unnamed;
+        c = qsizetype(unnamed++);
+    }
+    bool inOrder = true;
+    for (size_t h = 0; h < from.size(); ++h)
+        inOrder = inOrder && from[h] == qsizetype(h);
+    m_From = inOrder ? std::vector<qsizetype>() : std::move(from);
+}
+
+void CBioImportCheckLineShape::Arrange(QList<QStringView> &cells) const
+{
+    if (m_From.empty())
+        return;
+    QList<QStringView> arranged;
+    arranged.reserve(std::max(qsizetype(m_From.size()), cells.size()));
+    for (const qsizetype c : m_From)
+        arranged.append(cells.value(c));
+    for (qsizetype c = qsizetype(m_From.size()); c < cells.size(); ++c)
+        arranged.append(cells.at(c));
+    while (arranged.size() > cells.size() && arranged.last().isEmpty())
+        arranged.removeLast();
+    cells = std::move(arranged);
+}
