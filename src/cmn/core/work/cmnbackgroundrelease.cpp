@@ -213,9 +213,9 @@ bool WaitsForWindows()
 // where it waits for them. One wait covers all the work waiting when it
 // begins, for a rest after the latest of their counts of waits, until the
 // earliest of their deadlines, so that none waits longer than alone. Once the
-// queue is empty after a freeing, what the allocator holds free goes back to
-// the system: after a million records the process would otherwise keep
-// hundreds of megabytes it no longer uses.
+// queue is empty after a large freeing with no window shown, what the
+// allocator holds free goes back to the system: after a million records the
+// process would otherwise keep hundreds of megabytes it no longer uses.
 void FreeInTurn()
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
@@ -227,7 +227,13 @@ void FreeInTurn()
         });
         if (queue.m_Waiting.empty()) {
             lock.unlock();
-            CmnGiveBackFreedMemory();
+            // The trim holds the lock of each arena while it walks it, the
+            // main one too, whose lock the windows' thread needs for its next
+            // request: after a million records, half a second on a loaded
+            // machine and seconds on one core, with a window frozen meanwhile.
+            // So only where no window is shown.
+            if (!CCmnEventLoopWaits::Instance().WindowsShown())
+                CmnGiveBackFreedMemory();
             lock.lock();
             freedParts = 0;
             continue;

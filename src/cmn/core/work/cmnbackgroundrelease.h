@@ -12,8 +12,9 @@
 // nothing may reach it again. While a window is shown, the freeing waits until
 // the windows' thread settles, a second at most; with none shown it starts at
 // once. The values are freed one after another, oldest first, and once a large
-// freeing leaves nothing waiting, the allocator gives its free memory back to
-// the system. Before the program ends, what still waits is freed. While the
+// freeing leaves nothing waiting with no window shown, the allocator gives its
+// free memory back to the system (with one shown, its walk of the arenas would
+// hold the window's next request). Before the program ends, what still waits is freed. While the
 // thread frees, the allocator merges each freed block with its free neighbours
 // at once: by default it keeps small blocks on lists that the next thread to
 // ask for a large block merges all at once, and after a million records that
