@@ -30,6 +30,13 @@
 // window was empty and had let its events through again (largest_gap_ms), and
 // the idle window's beside it.
 //
+// BM_WindowMemoryRounds opens a document of 300,000 animals in a window on the
+// screen, imports a file of 300,000 rows over it and closes the import, twenty
+// rounds in one process, and reports the resident memory after the first round
+// and after the last (rss_first_mb, rss_last_mb, their ratio rss_growth) as the
+// system counts it, what the allocator keeps free included, and the heap in use
+// after the last (heap_last_mb): what a long session keeps.
+//
 // BM_WindowImportWideHeading imports a file of 40 rows under a heading of 10,000,
 // 40,000 or 100,000 columns through a window on the screen, the wizard's pages
 // stepped through with the events let through between them as a user's clicks
@@ -64,6 +71,7 @@
 #include "testherd.h"
 #include "testmessageboxscope.h"
 #include "testpedigreefiles.h"
+#include "testprocessmemory.h"
 #include "widefiletesting.h"
 
 #include <QBuffer>
@@ -352,6 +360,59 @@ void BM_WindowCloseLargeHerd(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * animals);
 }
 
+void BM_WindowMemoryRounds(benchmark::State &state)
+{
+    const int animals = int(state.range(0));
+    const int rounds = int(state.range(1));
+    const CProgramScope program;
+    QTemporaryDir folder;
+    const QString source = folder.filePath(QStringLiteral("herd.csv"));
+    const QString shown = folder.filePath(QStringLiteral("shown.orv"));
+    if (!WriteTestPedigree(source, MakeTestHerd(animals, std::max(1, animals / 2000), 11))
+        || !WriteLargeDocument(shown, animals)) {
+        state.SkipWithError("the herd could not be written");
+        return;
+    }
+    CMainWindow window;
+    window.show();
+    int copy = 0;
+    qint64 firstBytes = -1;
+    qint64 lastBytes = -1;
+    for (auto _ : state) {
+        for (int round = 0; round < rounds; ++round) {
+            const QString path = folder.filePath(QStringLiteral("herd-%1.csv").arg(++copy));
+            if (!QFile::copy(source, path) || !window.OpenDocument(shown, CMainWindow::OpenWithoutAsking)) {
+                state.SkipWithError("the document shown did not open");
+                return;
+            }
+            SettleWindow(500);
+            bool automatic = false;
+            CTestMessageBoxScope boxes;
+            const CTestDialogRunnerScope runner(
+                [&automatic](QDialog &dialog) { return FinishWizard(dialog, &automatic); });
+            const bool opened = window.OpenDocument(path, CMainWindow::OpenWithoutAsking);
+            SettleWindowIdle(1500);
+            if (!opened || !automatic || !boxes.Texts().isEmpty()
+                || window.Document()->GetRegister()->GetRecordCount() != animals) {
+                state.SkipWithError("the import did not read every animal with the wizard's own choices");
+                return;
+            }
+            CloseWithoutSaving(window, path);
+            // The idle window lets the freeing of what it closed run.
+            SettleWindowIdle(1500);
+            lastBytes = OrvProcess::ResidentBytesAsIs();
+            if (round == 0)
+                firstBytes = lastBytes;
+        }
+    }
+    state.counters["rss_first_mb"] = double(firstBytes >> 20);
+    state.counters["rss_last_mb"] = double(lastBytes >> 20);
+    state.counters["rss_growth"] = firstBytes > 0 ? double(lastBytes) / double(firstBytes) : 0.0;
+#ifdef __GLIBC__
+    state.counters["heap_last_mb"] = double(mallinfo2().uordblks >> 20);
+#endif
+}
+
 // The milliseconds the bytes take to read and split, once.
 double ReadAndSplitMs(QByteArray &bytes)
 {
@@ -480,6 +541,12 @@ BENCHMARK(BM_WindowCloseLargeHerd)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK(BM_WindowMemoryRounds)
+    ->Args({300000, 20})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_WindowImportWideHeading)
     ->Arg(10000)
     ->Arg(40000)

@@ -37,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+#include <QThread>
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,7 @@ private slots:
     void changesComeBeforeFoldedNotices();
     void renamedAnimalOfAnExportComesBack();
     void userFieldChosenOnTheColumnsPageTakesItsHeading();
+    void columnsAreDeducedWhereTheFileIsRead();
     void tieAnsweredOnTheColumnsPageIsImported_data();
     void tieAnsweredOnTheColumnsPageIsImported();
     void wizardPagesShowABreedersNamesWhole_data();
@@ -1476,6 +1478,35 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()
 // The Columns page asks which of two columns the file means and says to choose
 // it in the Field row of the other: done so, Finish takes it, not refusing two
 // columns marked alike.
+void TestMainWindowImport::columnsAreDeducedWhereTheFileIsRead()
+{
+    // The Columns page shows the deduction the thread that read the whole file
+    // made: the window's thread only takes it.
+    QByteArray bytes = "Tag,Name,Sex,Sire,Dam\n1,Rex,M,,\n2,Bella,F,,\n";
+    for (int n = 3; n <= 60; ++n)
+        bytes += QByteArray::number(n) + ",Pup" + QByteArray::number(n) + "," + (n % 2 ? "M" : "F") + ",1,2\n";
+    const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("deduced.csv"), bytes);
+    const QThread *deducedOn = nullptr;
+    const CTestDialogRunnerScope runner([&](QDialog &dialog) {
+        auto &wizard = static_cast<QWizard &>(dialog);
+        while (wizard.nextId() != -1)
+            wizard.next();
+        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        if (!page)
+            return int(QDialog::Rejected);
+        deducedOn = page->ChoicePanel()->DeducedOn();
+        wizard.button(QWizard::FinishButton)->click();
+        return wizard.result();
+    });
+    CTestMessageBoxScope boxes;
+    CMainWindow window;
+    QVERIFY(window.OpenDocument(path, CCmnMainWindowEx::OpenWithoutAsking));
+    QCOMPARE(boxes.Texts(), QStringList());
+    QCOMPARE(window.Document()->GetRegister()->GetRecordCount(), 60);
+    QVERIFY(deducedOn != nullptr);
+    QVERIFY(deducedOn != QThread::currentThread());
+}
+
 void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
 {
     QFETCH(QByteArray, bytes);

@@ -11,6 +11,11 @@ namespace OrvProcess {
 qint64 ResidentBytes()
 {
     malloc_trim(0);
+    return ResidentBytesAsIs();
+}
+
+qint64 ResidentBytesAsIs()
+{
     QFile statm(QStringLiteral("/proc/self/statm"));
     const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(1).toLongLong() : -1;
     return pages < 0 ? -1 : pages * sysconf(_SC_PAGESIZE);

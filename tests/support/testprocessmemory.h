@@ -8,6 +8,8 @@ namespace OrvProcess {
 
 // Freed memory is given back first: what stays is what something holds.
 qint64 ResidentBytes();
+// As the system counts it now, what the allocator keeps free included.
+qint64 ResidentBytesAsIs();
 qint64 PeakResidentBytes();
 // False where the system does not let the height be reset.
 bool ResetPeakResidentBytes();

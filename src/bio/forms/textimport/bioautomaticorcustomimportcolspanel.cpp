@@ -2,6 +2,7 @@
 
 #include "bioautomaticorcustomimportcols.h"
 #include "bioimportcolumndeduction.h"
+#include "bioimportdeducedcolumns.h"
 #include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
@@ -32,6 +33,7 @@
 #include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QThread>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -369,9 +371,19 @@ void CBioAutomaticOrCustomImportColsPanel::DeduceColumns()
     // The whole file's heading where it was read: the sample may end inside a long one.
     const CBioImportEvidence *evidence =
         m_Evidence ? m_Evidence(deduced.m_MaleWords, deduced.m_FemaleWords) : nullptr;
-    const QList<QStringList> &rows = evidence ? *m_Rows : RowsOfFields(std::numeric_limits<qsizetype>::max());
-    CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, rows,
-                                               deduced.m_DateFormat, evidence, &m_DeductionNotes, &m_DeductionFacts);
+    if (m_DeducedBeforehand && m_DeducedBeforehand->IsFor(deduced, evidence)) {
+        deduced = m_DeducedBeforehand->Deduced();
+        m_DeductionNotes = m_DeducedBeforehand->Notes();
+        m_DeductionFacts = m_DeducedBeforehand->Facts();
+        m_DeducedOn = m_DeducedBeforehand->DeducedOn();
+    } else {
+        const QList<QStringList> &rows =
+            evidence ? *m_Rows : RowsOfFields(std::numeric_limits<qsizetype>::max());
+        CBioImportColumnDeduction(headings).Deduce(&deduced, evidence ? evidence->Headers() : *m_Headers, rows,
+                                                   deduced.m_DateFormat, evidence, &m_DeductionNotes,
+                                                   &m_DeductionFacts);
+        m_DeducedOn = QThread::currentThread();
+    }
     m_Choice->SetDeduced(deduced);
     if (ownSet)
         m_Choice->m_Custom = custom;

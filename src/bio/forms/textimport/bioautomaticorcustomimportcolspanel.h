@@ -11,6 +11,8 @@
 #include <functional>
 #include <limits>
 
+class CBioImportDeducedColumns;
+class QThread;
 class CBioImportEvidence;
 class CBioImportHeadings;
 
@@ -95,6 +97,12 @@ public:
     using TEvidenceSource =
         std::function<const CBioImportEvidence *(const QString &maleWords, const QString &femaleWords)>;
     void SetEvidenceSource(TEvidenceSource source) { m_Evidence = std::move(source); }
+    // The columns deduced where the whole file was read, taken where they are
+    // what the page would deduce; null for none. They must outlive the page.
+    void SetDeducedBeforehand(const CBioImportDeducedColumns *deduced) { m_DeducedBeforehand = deduced; }
+    // The thread that made the deduction the page shows: the window's only
+    // where the page deduced anew.
+    const QThread *DeducedOn() const { return m_DeducedOn; }
     // Where the sample rows keep only their first fields: how many, and where to
     // have them whole, for the deduction without the whole file's evidence and
     // a table the user widened past them.
@@ -211,6 +219,8 @@ private:
     CCmnInlineProgress *m_InlineProgress;
     std::function<QString()> m_ReadingNote;
     TEvidenceSource m_Evidence;
+    const CBioImportDeducedColumns *m_DeducedBeforehand = nullptr;
+    const QThread *m_DeducedOn = nullptr;
     const CBioImportHeadings *m_Headings = nullptr;
     // The evidence the last deduction read, by which the date columns are judged;
     // the evidence source's, and null without one.

@@ -5,6 +5,7 @@
 #include "bioautomaticorcustomimportcolspanel.h"
 #include "biodelimitedtextimport.h"
 #include "bioimportautomaticsteps.h"
+#include "bioimportdeducedcolumns.h"
 #include "bioimportevidence.h"
 #include "bioimportevidencesource.h"
 #include "bioimportheadings.h"
@@ -102,16 +103,28 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     CCmnCsvFormat pageFormat;
     CCmnImportCSVFormatPanel::SParsedPreview pagePreview;
     const bool showWizard = wizard.ShowWizard();
+    // The Columns page's deduction from the whole file, made where it was read:
+    // the page takes it where it would deduce the same.
+    CBioImportDeducedColumns deducedBeforehand;
+    const CBioImportCols givenColumns = columns.m_Deduced;
     const CCmnOutcome read = CBioImportEvidenceSource::Run(progress, [&](CCmnProgress &reported) {
+        CBioImportFileReading gathered;
         const CCmnOutcome outcome = steps.ReadWholeFile(
             given, encodingChoice.m_Automatic, formatChoice.m_Automatic, formatChoice.m_Deduced.CommentChar(),
             [&](const CBioImportAutomaticSteps::TPrepare &prepare, CCmnOutcome *outcome) {
                 CBioImportFileReading reading;
                 *outcome = evidence.Gather(&reported, [&](CCmnProgress &) { return reading = prepare(); });
+                gathered = reading;
                 return outcome->IsDone() ? evidence.Evidence(reading, nullptr) : nullptr;
             });
         if (!outcome.IsDone() || reported.WasCanceled())
             return reported.WasCanceled() ? CCmnOutcome::Cancelled() : outcome;
+        // Only the page takes it, and only where the set reads the file with its own sex words.
+        const bool pageWouldRead = gathered.m_MaleWords == givenColumns.m_MaleWords
+                                   && gathered.m_FemaleWords == givenColumns.m_FemaleWords;
+        const CBioImportEvidence *whole = showWizard && pageWouldRead ? evidence.Held(gathered) : nullptr;
+        if (whole)
+            deducedBeforehand.Deduce(headings, givenColumns, *whole, gathered);
         const CBioImportFileReading &taken = steps.FileReading();
         pageSample.m_Bytes = steps.Sample();
         pageSample.m_Encoding = encodingChoice.m_Automatic ? taken.m_Encoding : encodingChoice.m_Custom;
@@ -147,6 +160,7 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
         return CBioImportFileReading{wizard.TextEncoding().Effective(), wizard.CsvFormat().Effective(), maleWords,
                                      femaleWords};
     };
+    panel->SetDeducedBeforehand(&deducedBeforehand);
     panel->SetEvidenceSource([&](const QString &maleWords, const QString &femaleWords) {
         return evidence.Evidence(readingNow(maleWords, femaleWords), panel->InlineProgress());
     });
@@ -158,9 +172,16 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     // Without the wizard's pages the columns are still read from the whole file.
     CBioTextImportExtras extras;
     if (!wizard.ShowWizard() && columns.m_Automatic) {
+        // Apart from the window, as where the wizard's page takes them.
         CBioImportCols deduced = columns.m_Deduced;
-        steps.DeduceColumns(
-            &deduced, evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr), &extras);
+        const CBioImportEvidence *whole =
+            evidence.Evidence(readingNow(deduced.m_MaleWords, deduced.m_FemaleWords), nullptr);
+        const CCmnOutcome deducing = CBioImportEvidenceSource::Run(progress, [&](CCmnProgress &) {
+            steps.DeduceColumns(&deduced, whole, &extras);
+            return CCmnOutcome();
+        });
+        if (!deducing.IsDone())
+            return deducing;
         columns.SetDeduced(deduced);
     } else if (columns.m_Automatic) {
         // The columns page deduced them while the wizard was shown.

@@ -1,17 +1,18 @@
 #include "cmnbackgroundrelease.h"
 
 #include "cmneventloopwaits.h"
+#include "cmngivebackfreedmemory.h"
 #include "cmnsanitizerbuild.h"
 
 #include <QCoreApplication>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <iterator>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,13 +27,13 @@ namespace {
 #endif
 
 // Sorts the blocks freed into the releasing caller's arena into its bins, on
-// the pool's thread. glibc leaves each freed block on the arena's unsorted
+// the releasing thread. glibc leaves each freed block on the arena's unsorted
 // list, and its next request that no cache serves sorts up to 10,000 of them;
 // a million freed records would cost the caller's thread a tenth of a second
-// that way. A thread allocates from its own arena, so a request of the pool's
-// thread would sort the pool's: blocks made on the caller's thread, grown on
-// the pool's beyond any room beside them, make the caller's arena serve the
-// request there, and it sorts first.
+// that way. A thread allocates from its own arena, so a request of the
+// releasing thread would sort its own: blocks made on the caller's thread,
+// grown on the releasing one beyond any room beside them, make the caller's
+// arena serve the request there, and it sorts first.
 class CArenaSorter
 {
 public:
@@ -56,7 +57,7 @@ public:
             std::free(block);
     }
 
-    // On the pool's thread, once the blocks are freed.
+    // On the releasing thread, once the blocks are freed.
     void Sort()
     {
         for (void *&block : m_Blocks) {
@@ -88,28 +89,36 @@ struct SReleaseWork
 {
     std::function<void()> m_Work;
     CArenaSorter m_Sorter;
-    // For work that waits for the windows' thread to settle before it is freed.
+    // For work that waits for the windows to settle before it is freed.
+    bool m_WaitsForWindows = false;
     SteadyClock::time_point m_HandedOver{};
     quint64 m_WaitsBefore = 0; // how often the windows' thread had waited for events
+    quint64 m_Number = 0;      // in the order handed over, from 1
+    qsizetype m_Parts = 0;
 };
 
-// The work waiting for the pool, handed over under a lock of our own: the pool
-// passes its tasks to its threads under the toolkit's locks, which a thread
-// checker cannot see into, and would find the work's values raced for.
+// The work waiting to be freed, oldest first, and the one thread that frees it.
+// A thread of its own, not one of the toolkit's pool: while it waits for the
+// windows to settle it would hold a thread of the pool, and the pool is where
+// the window's painter spreads its large fills, so that on a machine of one
+// core the window's own paint would wait for the freeing's gate.
 struct SBackgroundReleaseQueue
 {
     std::mutex m_Lock;
-    std::deque<SReleaseWork> m_Settling; // waiting for the windows' thread, oldest first
-    std::deque<SReleaseWork> m_Freeable; // a freeing task started for each, oldest first
-    bool m_Gating = false;               // a gate task waits on behalf of m_Settling
+    std::condition_variable m_Changed;
+    std::deque<SReleaseWork> m_Waiting;
+    quint64 m_Handed = 0;        // the number of the last work handed over
+    quint64 m_SettledUpTo = 0;   // work up to this number has waited for the windows
+    int m_Freeing = 0;           // work taken off the queue and not yet freed
+    bool m_Started = false;      // the thread runs
     // Apart from the queue's lock: a change of the allocator's lists waits for
     // the allocator, which the window's thread must not wait for to hand work over.
     std::mutex m_FreeingLock;
-    int m_Freeing = 0; // work running now
+    int m_FreeingNow = 0;
 };
 
-// Never destroyed: the pool's threads may still be taking their last work while
-// the program's statics go, and an empty queue holds nothing worth freeing.
+// Never destroyed: the thread may still be taking its last work while the
+// program's statics go, and an empty queue holds nothing worth freeing.
 SBackgroundReleaseQueue &BackgroundReleaseQueue()
 {
     static auto *queue = new SBackgroundReleaseQueue;
@@ -121,124 +130,176 @@ SBackgroundReleaseQueue &BackgroundReleaseQueue()
 constexpr int kDefaultFastBlockBytes = int(64 * sizeof(size_t) / 4);
 #endif
 
-// While any work runs, no freed block goes onto glibc's fast lists, whose
+// While any work is freed, no freed block goes onto glibc's fast lists, whose
 // blocks stay unmerged until a large request merges all of them at once: each
-// block is merged as the pool frees it. Between, the lists serve small
-// requests as quickly as before. Each change merges what the main arena's
-// lists hold, which is little.
+// block is merged as it is freed. Between, the lists serve small requests as
+// quickly as before. Each change merges what the main arena's lists hold,
+// which is little.
 void NoteFreeing(SBackgroundReleaseQueue &queue, int change)
 {
     const std::lock_guard lock(queue.m_FreeingLock);
-    queue.m_Freeing += change;
+    queue.m_FreeingNow += change;
 #if defined(__GLIBC__)
-    if (queue.m_Freeing == (change > 0 ? 1 : 0))
+    if (queue.m_FreeingNow == (change > 0 ? 1 : 0))
         mallopt(M_MXFAST, change > 0 ? 0 : kDefaultFastBlockBytes);
 #endif
 }
 
-// The pool's frees take the lock of the arena the blocks came from, which the
-// windows' own requests need too, and the pool's threads take cores the window
-// needs on a loaded machine. A window that has just taken a new document lays
-// out its lists, builds its chart and paints them in turns, waiting for events
-// briefly between: the freeing starts once the windows' thread has waited for
-// events most of a look's time, or after this long at most while it never
-// settles (an import between its steps).
+void Free(SReleaseWork &work)
+{
+    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    NoteFreeing(queue, 1);
+    work.m_Work();
+    work.m_Work = nullptr;
+    work.m_Sorter.Sort();
+    NoteFreeing(queue, -1);
+}
+
+// The parts freed since the allocator last gave its free memory back, from
+// which on it is given back once nothing waits: a trim walks every arena, which
+// a few small values do not earn.
+constexpr qsizetype kGiveBackParts = 100000;
+
+// At the program's end, frees here what still waits, the windows gone: nothing
+// is left unfreed, for a leak checker to report.
+void FreeAllHere()
+{
+    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    std::unique_lock lock(queue.m_Lock);
+    while (!queue.m_Waiting.empty()) {
+        SReleaseWork work = std::move(queue.m_Waiting.front());
+        queue.m_Waiting.pop_front();
+        ++queue.m_Freeing;
+        lock.unlock();
+        Free(work);
+        lock.lock();
+        --queue.m_Freeing;
+    }
+    // What the freeing thread has in hand is its own to finish.
+    queue.m_Changed.wait(lock, [&queue] { return queue.m_Freeing == 0; });
+}
+
+// The frees take the lock of the arena the blocks came from, which the
+// windows' own requests need too, and the freeing takes a core the window needs
+// on a loaded machine. A window that has just taken a new document lays out its
+// lists, builds its chart and paints them in turns, waiting for events briefly
+// between: the freeing starts once the windows' thread has waited for events
+// most of a look's time, or after this long at most while it never settles (an
+// import between its steps).
 constexpr std::chrono::milliseconds kMostSettleWait{1000};
 constexpr std::chrono::milliseconds kSettleLook{25};
 constexpr int kSettledWaitPercent = 80;
 
-// Handed over by another thread (an import's worker at its end), the work
-// waits for the windows' thread as well, once that is watched.
+// Only where a window is shown does anything wait for the freeing: with none,
+// the work is freed at once, and no later work of the program (the next import)
+// finds it still being freed beside it. Handed over by another thread (an
+// import's worker at its end), the work waits for the windows' thread as well,
+// once that is watched.
 bool WaitsForWindows()
 {
     CCmnEventLoopWaits &windows = CCmnEventLoopWaits::Instance();
     if (windows.Watch())
-        return true;
+        return windows.WindowsShown();
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return false;
     if (!windows.Watched())
         QMetaObject::invokeMethod(
             app, [&windows] { windows.Watch(); }, Qt::QueuedConnection);
-    return windows.Watched();
+    return windows.Watched() && windows.WindowsShown();
 }
 
-// Each freeing task takes the oldest freeable work: one task is started for each.
-void FreeOldestWork()
-{
-    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
-    SReleaseWork work = [&queue] {
-        const std::lock_guard lock(queue.m_Lock);
-        SReleaseWork oldest = std::move(queue.m_Freeable.front());
-        queue.m_Freeable.pop_front();
-        return oldest;
-    }();
-    NoteFreeing(queue, 1);
-    work.m_Work();
-    work.m_Sorter.Sort();
-    NoteFreeing(queue, -1);
-}
-
-// The one task that waits for the windows' thread, on behalf of all the work
-// queued when it begins to wait: a large import hands over several values at
-// once, and a task each would hold as many of the pool's threads, which the
-// settings' writes share, for up to a second doing nothing. It waits for a rest
-// after the latest of their counts of waits, until the earliest of their
-// deadlines, so that none waits longer than alone; then it has the pool free
-// them, and waits again for work queued meanwhile.
-void GateForWindows()
+// The freeing thread: the oldest work first, once the windows have settled
+// where it waits for them. One wait covers all the work waiting when it
+// begins, for a rest after the latest of their counts of waits, until the
+// earliest of their deadlines, so that none waits longer than alone. Once the
+// queue is empty after a large freeing with no window shown, what the
+// allocator holds free goes back to the system: after a million records the
+// process would otherwise keep hundreds of megabytes it no longer uses.
+void FreeInTurn()
 {
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     std::unique_lock lock(queue.m_Lock);
-    while (!queue.m_Settling.empty()) {
-        const auto covered = std::ssize(queue.m_Settling);
-        quint64 waitsBefore = 0;
-        SteadyClock::time_point deadline = SteadyClock::time_point::max();
-        for (const SReleaseWork &work : queue.m_Settling) {
-            waitsBefore = std::max(waitsBefore, work.m_WaitsBefore);
-            deadline = std::min(deadline, work.m_HandedOver + kMostSettleWait);
+    qsizetype freedParts = 0;
+    for (;;) {
+        queue.m_Changed.wait(lock, [&queue, &freedParts] {
+            return !queue.m_Waiting.empty() || freedParts >= kGiveBackParts;
+        });
+        if (queue.m_Waiting.empty()) {
+            lock.unlock();
+            // The trim holds the lock of each arena while it walks it, the
+            // main one too, whose lock the windows' thread needs for its next
+            // request: after a million records, half a second on a loaded
+            // machine and seconds on one core, with a window frozen meanwhile.
+            // So only where no window is shown.
+            if (!CCmnEventLoopWaits::Instance().WindowsShown())
+                CmnGiveBackFreedMemory();
+            lock.lock();
+            freedParts = 0;
+            continue;
         }
+        const SReleaseWork &oldest = queue.m_Waiting.front();
+        if (oldest.m_WaitsForWindows && oldest.m_Number > queue.m_SettledUpTo) {
+            quint64 waitsBefore = 0;
+            SteadyClock::time_point deadline = SteadyClock::time_point::max();
+            for (const SReleaseWork &work : queue.m_Waiting) {
+                if (!work.m_WaitsForWindows)
+                    continue;
+                waitsBefore = std::max(waitsBefore, work.m_WaitsBefore);
+                deadline = std::min(deadline, work.m_HandedOver + kMostSettleWait);
+            }
+            const quint64 covered = queue.m_Handed;
+            lock.unlock();
+            CCmnEventLoopWaits::Instance().WaitToSettle(waitsBefore, deadline, kSettleLook, kSettledWaitPercent);
+            lock.lock();
+            queue.m_SettledUpTo = std::max(queue.m_SettledUpTo, covered);
+            continue;
+        }
+        SReleaseWork work = std::move(queue.m_Waiting.front());
+        queue.m_Waiting.pop_front();
+        ++queue.m_Freeing;
         lock.unlock();
-        CCmnEventLoopWaits::Instance().WaitToSettle(waitsBefore, deadline, kSettleLook, kSettledWaitPercent);
+        Free(work);
         lock.lock();
-        std::move(queue.m_Settling.begin(), queue.m_Settling.begin() + covered, std::back_inserter(queue.m_Freeable));
-        queue.m_Settling.erase(queue.m_Settling.begin(), queue.m_Settling.begin() + covered);
-        lock.unlock();
-        for (qsizetype n = 0; n < covered; ++n)
-            QThreadPool::globalInstance()->start(&FreeOldestWork);
-        lock.lock();
+        --queue.m_Freeing;
+        freedParts += work.m_Parts;
+        queue.m_Changed.notify_all();
     }
-    // Decided under the lock: work handed over from now on starts a gate of its own.
-    queue.m_Gating = false;
+}
+
+// Started with the first work. It is never joined: at the program's end what
+// waits is freed by the thread that ends it.
+void StartFreeingThread(SBackgroundReleaseQueue &queue)
+{
+    if (std::exchange(queue.m_Started, true))
+        return;
+    std::thread(&FreeInTurn).detach();
+    std::atexit(&FreeAllHere);
 }
 
 } // namespace
 
 void CCmnBackgroundRelease::Run(std::function<void()> work, qsizetype parts)
 {
-    // Without an application, or while it closes, there is no pool: the work runs here.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    if (!pool) {
-        work();
-        return;
-    }
     SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
     SReleaseWork release{std::move(work), CArenaSorter(parts)};
-    const bool waitsForWindows = WaitsForWindows();
+    release.m_Parts = parts;
+    release.m_WaitsForWindows = WaitsForWindows();
     release.m_HandedOver = SteadyClock::now();
     release.m_WaitsBefore = CCmnEventLoopWaits::Instance().Waits();
-    bool startsGate = false;
     {
         const std::lock_guard lock(queue.m_Lock);
-        if (waitsForWindows) {
-            queue.m_Settling.push_back(std::move(release));
-            startsGate = !std::exchange(queue.m_Gating, true);
-        } else {
-            queue.m_Freeable.push_back(std::move(release));
-        }
+        release.m_Number = ++queue.m_Handed;
+        queue.m_Waiting.push_back(std::move(release));
+        StartFreeingThread(queue);
     }
-    if (!waitsForWindows)
-        pool->start(&FreeOldestWork);
-    else if (startsGate)
-        pool->start(&GateForWindows);
+    queue.m_Changed.notify_all();
+}
+
+bool CCmnBackgroundRelease::WaitForFreeing(int ms)
+{
+    SBackgroundReleaseQueue &queue = BackgroundReleaseQueue();
+    std::unique_lock lock(queue.m_Lock);
+    return queue.m_Changed.wait_for(lock, std::chrono::milliseconds(ms),
+                                    [&queue] { return queue.m_Waiting.empty() && queue.m_Freeing == 0; });
 }

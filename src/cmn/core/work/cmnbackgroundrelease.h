@@ -6,28 +6,29 @@
 #include <type_traits>
 #include <utility>
 
-// Lets go of large values on a thread of the toolkit's pool: freeing a million
-// records, list entries or keys holds a thread for a second, which the windows'
-// thread must not spend. What is handed over must be the caller's alone from
-// then on: nothing may reach it again. While the windows' thread is watched,
-// the freeing waits until it settles; one task of the pool waits on behalf of
-// all the values handed over, so that the pool's other threads stay free for
-// other work, and then a task for each value frees it. The pool waits for its
-// work before the program ends, so nothing is left unfreed. While the pool
-// frees, the allocator merges each freed block with its free neighbours at
-// once, on the pool's thread: by default it keeps small blocks on lists that
-// the next thread to ask for a large block merges all at once, and after a
-// million records that would be the window's next paint, for a quarter of a
-// second and more. The merged blocks wait on the arena's unsorted list, which
-// the next request it cannot serve from its caches sorts: the pool sorts them
-// too, so that the caller's next paint does not.
+// Lets go of large values on a thread of its own: freeing a million records,
+// list entries or keys holds a thread for a second, which the windows' thread
+// must not spend. What is handed over must be the caller's alone from then on:
+// nothing may reach it again. While a window is shown, the freeing waits until
+// the windows' thread settles, a second at most; with none shown it starts at
+// once. The values are freed one after another, oldest first, and once a large
+// freeing leaves nothing waiting with no window shown, the allocator gives its
+// free memory back to the system (with one shown, its walk of the arenas would
+// hold the window's next request). Before the program ends, what still waits is freed. While the
+// thread frees, the allocator merges each freed block with its free neighbours
+// at once: by default it keeps small blocks on lists that the next thread to
+// ask for a large block merges all at once, and after a million records that
+// would be the window's next paint, for a quarter of a second and more. The
+// merged blocks wait on the arena's unsorted list, which the next request it
+// cannot serve from its caches sorts: the freeing thread sorts them too, so
+// that the caller's next paint does not.
 class CCmnBackgroundRelease
 {
 public:
     // Values of fewer parts than this are let go of at once: a thread costs more.
     static constexpr qsizetype kFewestParts = 20000;
 
-    // Takes the value over and lets go of it on the pool; `parts` is about how
+    // Takes the value over and lets go of it on the freeing thread; `parts` is about how
     // many allocations it holds, and a small value is let go of here at once.
     template <typename T>
     static void Release(T &&value, qsizetype parts)
@@ -57,7 +58,11 @@ public:
         Run([held] { delete held; }, 0);
     }
 
+    // Waits up to `ms` milliseconds until every value handed over is freed;
+    // whether they are.
+    static bool WaitForFreeing(int ms);
+
 private:
-    // The work runs once, on a thread of the pool; `parts` as for Release.
+    // The work runs once, on the freeing thread; `parts` as for Release.
     static void Run(std::function<void()> work, qsizetype parts);
 };

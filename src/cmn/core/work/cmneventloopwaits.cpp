@@ -2,14 +2,18 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPlatformSurfaceEvent>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 // Ends the thread's wait at the first event it delivers after it: the
 // dispatcher tells when it is about to wait, and when it has dispatched what
-// woke it, but not when the wait ended.
+// woke it, but not when the wait ended. It notes too which windows are shown:
+// other threads may not ask the application for its windows.
 class CCmnEventLoopWaits::CWaitEnd : public QObject
 {
 public:
@@ -23,6 +27,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         m_Waits.EndWait();
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Hide:
+            if (watched->isWindowType())
+                m_Waits.NoteWindow(watched, event->type() == QEvent::Expose
+                                                && static_cast<QWindow *>(watched)->isExposed());
+            break;
+        case QEvent::PlatformSurface:
+            if (static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+                m_Waits.NoteWindow(watched, false);
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -52,6 +71,7 @@ bool CCmnEventLoopWaits::Watch()
         m_Dispatcher = nullptr;
         const std::lock_guard lock(m_Lock);
         m_Watched = false;
+        m_ShownWindows.clear();
     });
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, [this] { BeginWait(); });
     QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [this] { EndWait(); });
@@ -61,6 +81,14 @@ bool CCmnEventLoopWaits::Watch()
         const std::lock_guard lock(m_Lock);
         m_Watched = true;
         m_Quitting = false;
+        // Those shown before the watch began.
+        m_ShownWindows.clear();
+        if (qobject_cast<QGuiApplication *>(app)) {
+            for (const QWindow *window : QGuiApplication::topLevelWindows()) {
+                if (window->isExposed())
+                    m_ShownWindows.insert(window);
+            }
+        }
     }
     return true;
 }
@@ -75,6 +103,21 @@ quint64 CCmnEventLoopWaits::Waits() const
 {
     const std::lock_guard lock(m_Lock);
     return m_Waits;
+}
+
+bool CCmnEventLoopWaits::WindowsShown() const
+{
+    const std::lock_guard lock(m_Lock);
+    return !m_ShownWindows.empty();
+}
+
+void CCmnEventLoopWaits::NoteWindow(const void *window, bool shown)
+{
+    const std::lock_guard lock(m_Lock);
+    if (shown)
+        m_ShownWindows.insert(window);
+    else
+        m_ShownWindows.erase(window);
 }
 
 void CCmnEventLoopWaits::BeginWait()

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 // How long the application's thread has waited for events: from each moment its
 // dispatcher is about to wait until the next event it delivers. Other threads
@@ -28,6 +29,9 @@ public:
     bool Watched() const;
     // How often the thread has begun to wait for events.
     quint64 Waits() const;
+    // Whether a window of the application is shown (exposed) now, as far as
+    // the watched thread has told; from any thread.
+    bool WindowsShown() const;
 
     // Blocks the caller until the thread has begun a wait since it had made
     // `waitsBefore` of them and has then waited for events for `percent` of a
@@ -41,6 +45,8 @@ private:
 
     void BeginWait();
     void EndWait();
+    // On the watched thread, for a window's show, hide or end.
+    void NoteWindow(const void *window, bool shown);
     void Quit();
     Clock::duration WaitedBy(Clock::time_point now) const; // under the lock
 
@@ -52,5 +58,6 @@ private:
     bool m_Watched = false;
     Clock::time_point m_WaitingSince;
     Clock::duration m_Waited{};
+    std::set<const void *> m_ShownWindows;
     const void *m_Dispatcher = nullptr; // the one watched, touched on its thread only
 };

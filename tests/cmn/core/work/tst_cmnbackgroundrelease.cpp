@@ -1,6 +1,7 @@
 #include "cmnbackgroundrelease.h"
 #include "cmneventloopwaits.h"
 #include "cmnsanitizerbuild.h"
+#include "testprocessmemory.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -32,14 +34,19 @@
 // A large value handed over is let go of on another thread, once; a small one
 // here, at once; and the caller keeps nothing of either. Small blocks that
 // another thread frees leave no unmerged blocks for this thread's next large
-// request to merge. Values waiting for this thread to settle leave the pool's
-// other threads to other work, and none waits past its second.
+// request to merge. With no window shown a value is freed at once; while one
+// is shown, values wait for this thread to settle, none past its second, and
+// leave every thread of the toolkit's pool to other work meanwhile. A large
+// freeing gives its memory back to the system.
 class TestCmnBackgroundRelease : public QObject
 {
     Q_OBJECT
 private slots:
     void letsGoOnceWhereItsSizeSays_data();
     void letsGoOnceWhereItsSizeSays();
+    void freesAtOnceWithNoWindowShown_data();
+    void freesAtOnceWithNoWindowShown();
+    void givesFreedMemoryBack();
     void freedSmallBlocksAreMergedAtOnce();
     void freedBlocksAreSortedApart();
     void freesOnceThisThreadWaitsForEvents();
@@ -141,6 +148,27 @@ private:
     const int m_Threads;
 };
 
+// A window shown on the screen for a test, which the freeing waits for.
+class CShownWindow
+{
+public:
+    CShownWindow()
+    {
+        // Watched from before the window shows, as the program's first release is.
+        CCmnEventLoopWaits::Instance().Watch();
+        m_Window.resize(100, 100);
+        m_Window.show();
+    }
+    // Whether it is shown within a while; the platform tells so through the events.
+    bool Shown()
+    {
+        return QTest::qWaitFor([this] { return CCmnEventLoopWaits::Instance().WindowsShown(); }, 5000);
+    }
+
+private:
+    QWindow m_Window;
+};
+
 // Works as a window that has just taken a new document: it lays out, builds
 // and paints in turns of a few milliseconds, waiting for events between them,
 // for `ms` milliseconds. After each turn `turned` is told how long the turns
@@ -203,9 +231,80 @@ void TestCmnBackgroundRelease::letsGoOnceWhereItsSizeSays()
     QVERIFY(value.empty());
     if (!elsewhere)
         QCOMPARE(times.load(), 1);
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QVERIFY(CCmnBackgroundRelease::WaitForFreeing(30000));
     QCOMPARE(times.load(), 1);
     QCOMPARE(thread.load() != QThread::currentThread(), elsewhere);
+}
+
+void TestCmnBackgroundRelease::freesAtOnceWithNoWindowShown_data()
+{
+    QTest::addColumn<EHandOver>("handOver");
+    // As a document closed with no window on the screen lets go of its register.
+    QTest::newRow("handed over here") << EHandOver::Here;
+    // As an import's worker hands over its rows as it ends.
+    QTest::newRow("handed over by another thread") << EHandOver::ByAnotherThread;
+}
+
+void TestCmnBackgroundRelease::freesAtOnceWithNoWindowShown()
+{
+    QFETCH(EHandOver, handOver);
+    // Watched, as where a window was shown and has gone: nothing waits for a paint.
+    QVERIFY(CCmnEventLoopWaits::Instance().Watch());
+    QVERIFY(!CCmnEventLoopWaits::Instance().WindowsShown());
+    std::atomic<int> times = 0;
+    std::atomic<QThread *> thread = nullptr;
+    if (handOver == EHandOver::Here) {
+        CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+    } else {
+        std::thread([&] {
+            CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
+        }).join();
+    }
+    // This thread never waits for events meanwhile, as an import's next steps
+    // do not: the value is freed all the same, long before the second a shown
+    // window would make it wait.
+    QElapsedTimer busy;
+    busy.start();
+    while (times.load() == 0 && busy.elapsed() < 30000) {
+    }
+    QCOMPARE(times.load(), 1);
+    QCOMPARE_LT(busy.elapsed(), 500);
+    QVERIFY(thread.load() != QThread::currentThread());
+}
+
+void TestCmnBackgroundRelease::givesFreedMemoryBack()
+{
+#if !defined(__GLIBC__) || defined(ORV_ADDRESS_SANITIZER) || defined(ORV_THREAD_SANITIZER)
+    QSKIP("What the allocator keeps is glibc's");
+#else
+    // Records of a large document with a few kept among them, as a window's own
+    // blocks are: the heap cannot shrink from its end, and its free pages in
+    // between stay the process's unless they are given back. The runs between
+    // the kept blocks are long, as a document's records lie together: a trim
+    // asks the system for each run apart.
+    constexpr int kBlocks = 400000;
+    constexpr int kKeptEvery = 1024;
+    constexpr qint64 kBlockBytes = 256;
+    std::vector<std::unique_ptr<char[]>> kept;
+    std::vector<std::unique_ptr<char[]>> freed;
+    kept.reserve(kBlocks / kKeptEvery + 1);
+    freed.reserve(kBlocks);
+    for (int n = 0; n < kBlocks; ++n) {
+        auto &block = n % kKeptEvery == 0 ? kept.emplace_back(new char[kBlockBytes])
+                                          : freed.emplace_back(new char[kBlockBytes]);
+        std::memset(block.get(), 1, kBlockBytes);
+    }
+    const qint64 before = OrvProcess::ResidentBytesAsIs();
+    CCmnBackgroundRelease::Release(std::move(freed), qsizetype(kBlocks));
+    QVERIFY(CCmnBackgroundRelease::WaitForFreeing(30000));
+    // Most of the freed blocks' pages go back, the trim a moment after the freeing.
+    constexpr qint64 kFreedBytes = (kBlocks - kBlocks / kKeptEvery) * kBlockBytes;
+    QTRY_VERIFY2_WITH_TIMEOUT(before - OrvProcess::ResidentBytesAsIs() > kFreedBytes / 2,
+                              qPrintable(QStringLiteral("%1 MB of %2 MB freed went back to the system")
+                                             .arg((before - OrvProcess::ResidentBytesAsIs()) >> 20)
+                                             .arg(kFreedBytes >> 20)),
+                              10000);
+#endif
 }
 
 void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
@@ -216,8 +315,7 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
     // Small blocks of every size of the allocator's fast lists, made on this
     // thread as a register's records are; once they are freed, the value notes
     // how many freed blocks wait unmerged.
-    // The count is atomic as the other tests' notes are: the pool's finish is
-    // told under the toolkit's locks, which a thread checker cannot see.
+    // The count is atomic as the other tests' notes are.
     struct CBlocks
     {
         std::vector<std::unique_ptr<char[]>> m_Blocks;
@@ -245,7 +343,7 @@ void TestCmnBackgroundRelease::freedSmallBlocksAreMergedAtOnce()
     for (int n = 0; n < 100000; ++n)
         value.m_Blocks.emplace_back(new char[size_t(8 + n % 13 * 8)]);
     CCmnBackgroundRelease::Release(std::move(value), qsizetype(100000));
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QVERIFY(CCmnBackgroundRelease::WaitForFreeing(30000));
     QCOMPARE(unmerged.load(), size_t(0));
 #endif
 }
@@ -268,13 +366,15 @@ void TestCmnBackgroundRelease::freedBlocksAreSortedApart()
     }
     CUnsortedCount unsorted;
     CCmnBackgroundRelease::Release(std::move(freed), qsizetype(kBlocks));
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QVERIFY(CCmnBackgroundRelease::WaitForFreeing(30000));
     QCOMPARE_LT(unsorted.Now(), long(kBlocks / 100));
 #endif
 }
 
 void TestCmnBackgroundRelease::freesOnceThisThreadWaitsForEvents()
 {
+    CShownWindow window;
+    QVERIFY(window.Shown());
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
     std::vector<std::unique_ptr<CNotedRelease>> value = NotedValue(times, thread);
@@ -323,8 +423,8 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
     std::atomic<int> times = 0;
     std::atomic<int> earlierTimes = 0;
     std::atomic<QThread *> thread = nullptr;
-    std::optional<CPoolThreadsScope> poolThreads;
-    QSemaphore held;
+    CShownWindow window;
+    QVERIFY(window.Shown());
     switch (handOver) {
     case EHandOver::Here:
         CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
@@ -336,9 +436,6 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
         }).join();
         break;
     case EHandOver::ByAnotherThreadWhileThisRests: {
-        // The pool's one thread is held until both wait, so that they wait together.
-        poolThreads.emplace(1);
-        CPoolThreadsScope::Pool().start([&held] { held.acquire(); });
         CCmnBackgroundRelease::Release(NotedValue(earlierTimes, thread), CCmnBackgroundRelease::kFewestParts);
         // Handed over once this thread has begun its rest, whenever it gets there.
         const quint64 waitsBeforeRest = CCmnEventLoopWaits::Instance().Waits();
@@ -346,7 +443,6 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
             while (CCmnEventLoopWaits::Instance().Waits() == waitsBeforeRest)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
-            held.release();
         });
         QEventLoop rest;
         QTimer::singleShot(100, &rest, &QEventLoop::quit);
@@ -373,11 +469,14 @@ void TestCmnBackgroundRelease::waitsWhileThisThreadWorksBetweenItsWaits()
 
 void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
 {
-    // A large import hands several values over at once, on a machine whose
-    // pool has two threads, which the settings' writes share: while the values
-    // wait for this thread to settle, other work still finds a thread.
-    const CPoolThreadsScope poolThreads(2);
+    // A large import hands several values over at once, on a machine of one
+    // core, whose pool has one thread: the window's painter spreads its large
+    // fills over it, and the settings' writes share it. While the values wait
+    // for this thread to settle, a task of the pool runs at once.
+    const CPoolThreadsScope poolThreads(1);
     QThreadPool *pool = &CPoolThreadsScope::Pool();
+    CShownWindow window;
+    QVERIFY(window.Shown());
     constexpr int kValues = 6;
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
@@ -389,7 +488,8 @@ void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
     // Once the values wait, more come, and then a task that must run while this
     // thread still works, well before the second they may wait.
     constexpr qint64 kStartAt = 100;
-    constexpr qint64 kWorkFor = 700;
+    constexpr qint64 kWorkFor = 900;
+    constexpr qint64 kMostTaskWaitMs = 400;
     using Clock = std::chrono::steady_clock;
     // Made before the program runs: the pool hands its tasks over under the
     // toolkit's locks, which a thread checker cannot see into, and would take
@@ -414,7 +514,7 @@ void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
     QCOMPARE(times.load(), kValues);
     // Judged by the pool's clock, not by the turns: a machine that takes the
     // processor from this thread delays its turns, not the task.
-    QVERIFY2(taskWaitedMs.load() < kWorkFor - kStartAt,
+    QVERIFY2(taskWaitedMs.load() < kMostTaskWaitMs,
              qPrintable(QStringLiteral("The task waited %1 ms for a thread of the pool").arg(taskWaitedMs.load())));
     if (workedPercent < 90)
         QSKIP("The machine took the processor from this thread while it worked in turns");
@@ -424,30 +524,23 @@ void TestCmnBackgroundRelease::leavesThePoolFreeWhileValuesWait()
 void TestCmnBackgroundRelease::waitsNoLongerThanItsSecondWithLaterValues()
 {
     // For a thread that never settles (an import between its steps) a value
-    // waits a second at most, also where it waits together with one handed over
-    // later: the pool's one thread is held until both wait.
-    const CPoolThreadsScope poolThreads(1);
-    QThreadPool *pool = &CPoolThreadsScope::Pool();
-    QSemaphore held;
-    pool->start([&held] { held.acquire(); });
+    // waits a second at most, also where another is handed over while it waits.
+    CShownWindow window;
+    QVERIFY(window.Shown());
     std::atomic<int> times = 0;
     std::atomic<QThread *> thread = nullptr;
     CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
     constexpr qint64 kLaterValueAt = 900;
-    constexpr qint64 kPoolFreeAt = 950;
     constexpr qint64 kJudgedAt = 1750; // the first value's second and a margin, well before the later one's
     bool handedOverLater = false;
-    bool poolFree = false;
     int freedByTheJudging = -1;
     WorkInTurns(kJudgedAt, [&](qint64 elapsed) {
         if (elapsed >= kLaterValueAt && !std::exchange(handedOverLater, true))
             CCmnBackgroundRelease::Release(NotedValue(times, thread), CCmnBackgroundRelease::kFewestParts);
-        if (elapsed >= kPoolFreeAt && !std::exchange(poolFree, true))
-            held.release();
         if (elapsed >= kJudgedAt)
             freedByTheJudging = times.load();
     });
-    QVERIFY(pool->waitForDone(30000));
+    QVERIFY(CCmnBackgroundRelease::WaitForFreeing(30000));
     QCOMPARE(times.load(), 2);
     QCOMPARE_GE(freedByTheJudging, 1);
 }
@@ -469,9 +562,9 @@ void TestCmnBackgroundRelease::letsGoOnceOfEachHandedOverTogether()
     }
     for (std::thread &each : handing)
         each.join();
-    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    QVERIFY(CCmnBackgroundRelease::WaitForFreeing(30000));
     QCOMPARE(times.load(), kThreads * kValuesEach);
 }
 
-QTEST_GUILESS_MAIN(TestCmnBackgroundRelease)
+QTEST_MAIN(TestCmnBackgroundRelease)
 #include "tst_cmnbackgroundrelease.moc"
