@@ -143,6 +143,11 @@ CCmnOutcome BioImportTextFile(CBioReg &reg, CCmnRegFieldsSettings &settings, CCm
     });
     if (!read.IsDone())
         return read;
+    // A Cancel clicked as the reading ended, or while the pages' previews were
+    // worked out after it, reached no check of the work: it still stops here,
+    // before the wizard, with nothing read into the register.
+    if (progress && progress->WasCanceled())
+        return CCmnOutcome::Cancelled();
     // What the program worked out from the whole file is the wizard's deduction:
     // its pages deduce it again as they are shown, and without them nothing
     // else would, leaving the reading of a file the wizard never looked at.
