@@ -1463,21 +1463,22 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<qint32>("field");
     QTest::addColumn<QStringList>("animals");
+    QTest::addColumn<QStringList>("kept");
     // "Vater" is taken; the breeder means "Father".
     QTest::newRow("the sire")
         << QByteArray("ID,Sex,Vater,Father,Mother\n1,M,,,\n2,F,,,\n3,M,,,\n4,F,1,3,2\n5,M,3,1,2\n") << 3
         << qint32(BioImportFieldSireId)
-        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 3, 2", "5: 1, , 1, 2"};
+        << QStringList{"1: 1, , , ", "2: 2, , , ", "3: 1, , , ", "4: 2, , 3, 2", "5: 1, , 1, 2"}
+        << QStringList{"4: Vater=1", "5: Vater=3"};
     // "Lfd" is taken; the breeder means "Stall", by which Bo sired the pups.
     QTest::newRow("the key")
         << QByteArray("Lfd,Stall,Name,Sire,Dam\n1,2,Ann,,\n2,1,Bo,,\n3,4,Cy,1,2\n4,3,Di,1,2\n5,5,Ed,1,2\n") << 1
         << qint32(BioImportFieldId)
-        << QStringList{"Ann: 2, , , ", "Bo: 1, , , ", "Cy: 0, , Bo, Ann", "Di: 0, , Bo, Ann", "Ed: 0, , Bo, Ann"};
+        << QStringList{"Ann: 2, , , ", "Bo: 1, , , ", "Cy: 0, , Bo, Ann", "Di: 0, , Bo, Ann", "Ed: 0, , Bo, Ann"}
+        << QStringList{"Ann: Lfd=1", "Ann: Stall=2", "Bo: Lfd=2", "Bo: Stall=1", "Cy: Lfd=3",
+                       "Cy: Stall=4", "Di: Lfd=4", "Di: Stall=3", "Ed: Lfd=5", "Ed: Stall=5"};
 }
 
-// The Columns page asks which of two columns the file means and says to choose
-// it in the Field row of the other: done so, Finish takes it, not refusing two
-// columns marked alike.
 void TestMainWindowImport::columnsAreDeducedWhereTheFileIsRead()
 {
     // The Columns page shows the deduction the thread that read the whole file
@@ -1507,12 +1508,17 @@ void TestMainWindowImport::columnsAreDeducedWhereTheFileIsRead()
     QVERIFY(deducedOn != QThread::currentThread());
 }
 
+// The Columns page asks which of two columns the file means and says to choose
+// it in the Field row of the other: done so, Finish takes it, not refusing two
+// columns marked alike, and the column that had the field keeps its values in a
+// field of its heading.
 void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, column);
     QFETCH(qint32, field);
     QFETCH(QStringList, animals);
+    QFETCH(QStringList, kept);
     const QString path = OrvWriteImportFile(*m_Folder, QStringLiteral("tie.csv"), bytes);
     QString asked;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
@@ -1545,6 +1551,8 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
              qPrintable(asked));
     QVERIFY(window.HasDocument());
     QCOMPARE(OrvPedigrees(*window.Document()->GetRegister()), animals);
+    QCOMPARE(UserFieldValues(*window.Document()->GetRegister()), kept);
+    QVERIFY(window.Messages().filter(QStringLiteral("Not imported")).isEmpty());
 }
 
 void TestMainWindowImport::wizardPagesShowABreedersNamesWhole_data()

@@ -765,11 +765,12 @@ void CBioAutomaticOrCustomImportColsPanel::Slot_itemChanged(QTableWidgetItem *it
         }
     }
     SetTypeAndLabel(column, col);
-    // A field only one column may feed moves to the column chosen: the column
-    // that had it is left out, at once, rather than both being refused on Finish.
+    // A field only one column may feed moves to the column chosen, at once,
+    // rather than both being refused on Finish: the column that had it keeps
+    // its values as written, in a field of its heading, not dropped.
     for (int other = 0; BioImportFieldTakesOneColumn(col.m_Field) && other < m_Table->columnCount(); ++other) {
         if (other != column && FieldAt(other) == col.m_Field)
-            SetColumn(other, CBioImportCol{BioImportFieldIgnore, TypeAt(other), LabelAt(other)});
+            SetColumn(other, CBioImportCol{BioImportFieldUser, BioImportTypeText, LabelAt(other)});
     }
     UpdateDateWarning();
     UpdateTieQuestions();

@@ -1171,7 +1171,9 @@ bool CBioImportRegisterCheck::CheckParentRoles(const std::vector<CBioImportRound
             const int sex = CBioImportCellWriter::Sex(*parent);
             const QString key = m_KeyColumn >= 0 ? m_Writer.Write(*parent, m_KeyColumn) : QString();
             const bool keptApart = !hasLine && !key.isEmpty() && rowKeys.contains(key);
-            if (sex == otherSex || keptApart) {
+            // The sex of a parent without a line is the import's guess; one kept
+            // apart from a row's animal of the same key says the role was not its.
+            if ((hasLine && sex == otherSex) || keptApart) {
                 if (wrong++ == 0) {
                     example = key.isEmpty() ? parent->m_Name : key;
                     exampleLine = row.m_Line;

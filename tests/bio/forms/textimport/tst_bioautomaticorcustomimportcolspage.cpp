@@ -705,7 +705,7 @@ void TestBioAutomaticOrCustomImportColsPage::answeredQuestionGoes()
     page.Customize();
     QVERIFY(!label->isHidden());
     page.ChooseField(3, BioImportFieldSireId);
-    QCOMPARE(page.Panel()->FieldAt(2), qint32(BioImportFieldIgnore));
+    QCOMPARE(page.Panel()->FieldAt(2), qint32(BioImportFieldUser));
     QVERIFY(label->isHidden());
     page.Panel()->CheckBox()->click();
     QVERIFY(!label->isHidden());
@@ -791,16 +791,16 @@ void TestBioAutomaticOrCustomImportColsPage::choosingAFieldAnotherColumnHoldsMov
     QTest::addColumn<QList<qint32>>("fields");
     // The deduced set: ID, Name, Sire ID, Dam ID, a user field.
     QTest::newRow("the key") << 4 << qint32(BioImportFieldId)
-                             << QList<qint32>{BioImportFieldIgnore, BioImportFieldName, BioImportFieldSireId,
+                             << QList<qint32>{BioImportFieldUser, BioImportFieldName, BioImportFieldSireId,
                                               BioImportFieldDamId, BioImportFieldId};
     QTest::newRow("the sire") << 4 << qint32(BioImportFieldSireId)
-                              << QList<qint32>{BioImportFieldId, BioImportFieldName, BioImportFieldIgnore,
+                              << QList<qint32>{BioImportFieldId, BioImportFieldName, BioImportFieldUser,
                                                BioImportFieldDamId, BioImportFieldSireId};
     QTest::newRow("the dam, to the left") << 1 << qint32(BioImportFieldDamId)
                                           << QList<qint32>{BioImportFieldId, BioImportFieldDamId, BioImportFieldSireId,
-                                                           BioImportFieldIgnore, BioImportFieldUser};
+                                                           BioImportFieldUser, BioImportFieldUser};
     QTest::newRow("the name") << 4 << qint32(BioImportFieldName)
-                              << QList<qint32>{BioImportFieldId, BioImportFieldIgnore, BioImportFieldSireId,
+                              << QList<qint32>{BioImportFieldId, BioImportFieldUser, BioImportFieldSireId,
                                                BioImportFieldDamId, BioImportFieldName};
     QTest::newRow("a field no column holds")
         << 4 << qint32(BioImportFieldSex)
@@ -816,7 +816,8 @@ void TestBioAutomaticOrCustomImportColsPage::choosingAFieldAnotherColumnHoldsMov
 }
 
 // Following the page's own advice ("choose it in the Field row of that
-// column") must not leave two columns marked alike for Finish to refuse.
+// column") must not leave two columns marked alike for Finish to refuse, nor
+// drop the values of the column that gave the field up: they stay as text.
 void TestBioAutomaticOrCustomImportColsPage::choosingAFieldAnotherColumnHoldsMovesIt()
 {
     QFETCH(int, column);
@@ -869,7 +870,7 @@ void TestBioAutomaticOrCustomImportColsPage::choicesAtRandomLeaveEachFieldInOneC
             if (other == column)
                 continue;
             const bool gaveUp = BioImportFieldTakesOneColumn(field) && before.at(other) == field;
-            QVERIFY2(after.at(other) == (gaveUp ? qint32(BioImportFieldIgnore) : before.at(other)), qPrintable(step));
+            QVERIFY2(after.at(other) == (gaveUp ? qint32(BioImportFieldUser) : before.at(other)), qPrintable(step));
         }
         for (const qint32 once : std::as_const(offered))
             QVERIFY2(!BioImportFieldTakesOneColumn(once) || after.count(once) <= 1, qPrintable(step));

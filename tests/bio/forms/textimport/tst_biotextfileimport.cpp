@@ -358,8 +358,8 @@ void TestBioTextFileImport::changedReadingIsReadOffThePage()
 
 void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
 {
-    // A separator no deduction knows (the broken bar, which no writer uses):
-    // every line is one column.
+    // The breeder gives the comma where the file parts its cells by the broken
+    // bar: every line is one column.
     const QString path =
         WriteFile("pipes.txt", QStringLiteral("ID\u00A6Name\u00A6Sire\u00A6Dam\n1\u00A6Rex\u00A6\u00A6\n"
                                               "2\u00A6Smith & Jones <UK>\u00A61\u00A6\n")
@@ -369,11 +369,14 @@ void TestBioTextFileImport::missingIdColumnsNameHowTheFileWasRead()
     bool stayed = false;
     const CRun run = Run(reg, path, true, [&](CCmnImportCSVWizard &wizard, CBioAutomaticOrCustomImportColsPanel *) {
         const int columnsPage = wizard.currentId();
+        wizard.back();
+        wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
+        wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(QStringLiteral(","));
+        wizard.next();
         wizard.button(QWizard::FinishButton)->click();
         stayed = wizard.result() == 0 && wizard.currentId() == columnsPage;
         // As the message says: back to the format, where the user gives the separator.
         wizard.back();
-        wizard.FormatPage()->ChoicePanel()->CheckBox()->click();
         wizard.FormatPage()->ChoicePanel()->SeparatorEdit()->setText(QStringLiteral("\u00A6"));
         wizard.next();
     });
