@@ -54,7 +54,6 @@ void CBioImportColumnDeductionRun::Run()
         if (Label(c).isEmpty() && m_Facts.at(c).m_Values == 0)
             Set(c, BioImportFieldIgnore);
     }
-    NoteHeadingOffset();
     if (anyKnown)
         ByHeadings();
     else
@@ -255,35 +254,6 @@ void CBioImportColumnDeductionRun::ByHeadings()
         DecideIdsOrNames(column, nameField);
     ProveSexByRoles();
     NoteContradictions();
-}
-
-// Which fields of the rows a heading one field short of them heads, where
-// their blank last field left it open, is said: as proven where one reading's
-// register was plainly the better, else first among the decisions the file
-// does not prove.
-void CBioImportColumnDeductionRun::NoteHeadingOffset()
-{
-    const bool first = m_Evidence->EndsWithSeparator();
-    if (m_Evidence->HeadingOffsetUnproven()) {
-        CBioImportUnprovenDecision decision;
-        decision.m_Doubt =
-            QStringLiteral("The file does not prove which columns its headings stand over: the heading line has "
-                           "one field fewer than every row, and every row's last field is empty, so the rows may "
-                           "end with a separator the heading lacks or begin with a label it does not head, as R "
-                           "writes row names. The headings were taken for the columns from the %1 on; where they "
-                           "belong to the columns from the %2, choose each column's field on the \"Columns\" "
-                           "page of the import")
-                .arg(first ? QStringLiteral("first") : QStringLiteral("second"),
-                     first ? QStringLiteral("second") : QStringLiteral("first"));
-        m_Unproven.prepend(decision);
-        return;
-    }
-    if (first)
-        Note(QStringLiteral("Every row ends with a separator that the heading line has not: its headings were "
-                            "taken for the columns from the first on, as the register so read fits them better "
-                            "than with a label in front of every row, and the empty field after each row's last "
-                            "separator, column %1, was left out")
-                 .arg(m_Headers.size()));
 }
 
 bool CBioImportColumnDeductionRun::IsRowNumbers(qsizetype c) const

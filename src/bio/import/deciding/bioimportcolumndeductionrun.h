@@ -97,7 +97,6 @@ private:
     // A column without a heading, or under pandas' "index" or "Unnamed: 0", in a
     // file with headings, whose values are the numbers of the rows: R and pandas
     // write their row names so.
-    void NoteHeadingOffset();
     bool IsRowNumbers(qsizetype c) const;
 
     // Row numbers are no data of the animals: left out, and said so.

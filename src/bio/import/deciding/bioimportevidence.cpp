@@ -1,6 +1,5 @@
 #include "bioimportevidence.h"
 
-#include "bioimportheadingoffsettrial.h"
 #include "bioimportheadingrepeat.h"
 #include "cmntext.h"
 
@@ -121,29 +120,7 @@ CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding
                                        const CCmnCsvFormat &format, const QString &maleWords,
                                        const QString &femaleWords, CCmnProgress *progress)
 {
-    const CCmnOutcome outcome = GatherPass(device, encoding, format, maleWords, femaleWords, progress, false);
-    if (!outcome.IsDone() || !m_HeadingOffsetInDoubt)
-        return outcome;
-    const SHeadingOffset offset = TryHeadingOffsets();
-    // The sex column's digits were read as sexes under the heading's other
-    // place: the file is read again with the heading where it stands.
-    if (offset.m_FirstFields && m_SexHeaded) {
-        if (const CCmnOutcome again =
-                GatherPass(device, encoding, format, maleWords, femaleWords, progress, true);
-            !again.IsDone())
-            return again;
-    }
-    HeadFromFirstField(offset.m_FirstFields);
-    m_HeadingOffsetUnproven = !offset.m_Proven;
-    return outcome;
-}
-
-CCmnOutcome CBioImportEvidence::GatherPass(QIODevice *device, const CCmnTextEncoding &encoding,
-                                           const CCmnCsvFormat &format, const QString &maleWords,
-                                           const QString &femaleWords, CCmnProgress *progress, bool firstFields)
-{
     *this = CBioImportEvidence();
-    m_FirstFieldsHeaded = firstFields;
     m_Encoding = encoding;
     m_Format = format;
     m_MaleWords = maleWords;
@@ -200,11 +177,9 @@ CCmnOutcome CBioImportEvidence::GatherPass(QIODevice *device, const CCmnTextEnco
         if (at == CCmnCsvTablePlace::Heading) {
             headingRepeat.TakeHeading(fields);
             context.m_SexColumn = TakeHeaders(ImportFieldTexts(fields));
-            m_SexHeaded = context.m_SexColumn >= 0;
             // A heading one field short of the table's rows heads them from their
-            // second field on, as R writes it over its row names, unless the
-            // rows end with a separator it lacks.
-            if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields() && !firstFields)
+            // second field on, as R writes it over its row names.
+            if (context.m_SexColumn >= 0 && m_Headers.size() + 1 == census.TableFields())
                 ++context.m_SexColumn;
             continue;
         }
@@ -234,17 +209,6 @@ CCmnOutcome CBioImportEvidence::GatherPass(QIODevice *device, const CCmnTextEnco
 void CBioImportEvidence::GatherRows(const QStringList &headers, const QList<QStringList> &rows,
                                     const QString &maleWords, const QString &femaleWords)
 {
-    GatherRowsPass(headers, rows, maleWords, femaleWords);
-    if (!m_HeadingOffsetInDoubt)
-        return;
-    const SHeadingOffset offset = TryHeadingOffsets();
-    HeadFromFirstField(offset.m_FirstFields);
-    m_HeadingOffsetUnproven = !offset.m_Proven;
-}
-
-void CBioImportEvidence::GatherRowsPass(const QStringList &headers, const QList<QStringList> &rows,
-                                        const QString &maleWords, const QString &femaleWords)
-{
     *this = CBioImportEvidence();
     m_Today = CmnGetDateProvider().Today();
     m_MaleWords = maleWords;
@@ -272,52 +236,14 @@ void CBioImportEvidence::GatherRowsPass(const QStringList &headers, const QList<
 // short of every row heads the columns from the second on, as write.csv's
 // empty first heading does. The shape proves it whatever the first column
 // holds: the row numbers of a table R filtered (541, 542, 600 ...) are no
-// longer those of the rows, and row names may be words. Where every row's last
-// field is blank, the rows may as well end with a separator that the heading
-// lacks: which, the registers of the two readings tell.
+// longer those of the rows, and row names may be words.
 void CBioImportEvidence::HeadRowNames()
 {
-    if (m_Headers.isEmpty() || RowCount() == 0 || m_NarrowestRow != m_WidestRow
-        || m_WidestRow != m_Headers.size() + 1)
-        return;
-    const SColumn *last = Column(m_WidestRow - 1);
-    m_HeadingOffsetInDoubt = last && last->m_Values == 0;
-    m_Headers.prepend(QString());
-    m_RowLabels = !HoldsRowNumbers(0);
-    if (m_FirstFieldsHeaded)
-        HeadFromFirstField(true);
-}
-
-void CBioImportEvidence::HeadFromFirstField(bool firstFields)
-{
-    if (!m_HeadingOffsetInDoubt || firstFields == m_EndSeparator)
-        return;
-    m_EndSeparator = firstFields;
-    if (firstFields) {
-        m_Headers.removeFirst();
-        m_Headers.append(QString());
-        m_RowLabels = false;
-    } else {
-        m_Headers.removeLast();
+    if (!m_Headers.isEmpty() && RowCount() > 0 && m_NarrowestRow == m_WidestRow
+        && m_WidestRow == m_Headers.size() + 1) {
         m_Headers.prepend(QString());
         m_RowLabels = !HoldsRowNumbers(0);
     }
-}
-
-// Both readings measured by the registers their columns would make, the
-// heading over the rows' second field first: R's reading stands unless the
-// other is plainly better.
-CBioImportEvidence::SHeadingOffset CBioImportEvidence::TryHeadingOffsets()
-{
-    const CBioImportHeadings headings;
-    CBioImportHeadingOffsetTrial trial(headings);
-    for (const bool firstFields : {false, true}) {
-        HeadFromFirstField(firstFields);
-        trial.Measure(*this, m_MaleWords, m_FemaleWords);
-    }
-    HeadFromFirstField(false);
-    const qsizetype winner = trial.Winner();
-    return SHeadingOffset{winner == 1, winner >= 0};
 }
 
 // The fields of the columns surveyed, without the characters no value holds;

@@ -155,17 +155,6 @@ public:
     // line, one field short of every row, does not head (R's row names of a
     // filtered table: 541, 542, 600 ..., or names), whatever its values.
     bool HoldsRowLabels(qsizetype column) const { return column == 0 && m_RowLabels; }
-    // Whether every row ends with a separator that the heading line, one field
-    // short of them, lacks: the heading heads the rows from their first field,
-    // and their blank last field is a column of its own.
-    bool EndsWithSeparator() const { return m_EndSeparator; }
-    // Whether a heading one field short of rows whose last field is blank heads
-    // them where neither reading's register proved better than the other's.
-    bool HeadingOffsetUnproven() const { return m_HeadingOffsetUnproven; }
-    // Whether the heading may head the rows from their first field as well as
-    // from their second; HeadFromFirstField switches between the two.
-    bool HeadingOffsetInDoubt() const { return m_HeadingOffsetInDoubt; }
-    void HeadFromFirstField(bool firstFields);
 
     // Words for no parent are left out: they name no row.
     SLinks Links(qsizetype column, qsizetype keyColumn) const;
@@ -206,18 +195,7 @@ private:
         CBioSexWordMemo &m_SexMemo;
     };
     static void KeepSurveyedFields(QList<QStringView> &fields, QStringList &cleaned);
-    [[nodiscard]] CCmnOutcome GatherPass(QIODevice *device, const CCmnTextEncoding &encoding,
-                                         const CCmnCsvFormat &format, const QString &maleWords,
-                                         const QString &femaleWords, CCmnProgress *progress, bool firstFields);
-    void GatherRowsPass(const QStringList &headers, const QList<QStringList> &rows, const QString &maleWords,
-                        const QString &femaleWords);
     void HeadRowNames();
-    struct SHeadingOffset
-    {
-        bool m_FirstFields = false;
-        bool m_Proven = false;
-    };
-    SHeadingOffset TryHeadingOffsets();
     void AddShapedRow(CBioImportRowShape::EKind kind, const QList<QStringView> &fields, qsizetype values,
                       SRowContext &context);
     void AddRow(const QList<QStringView> &fields, qsizetype values, const SRowContext &context);
@@ -241,13 +219,6 @@ private:
     qsizetype m_WidestRow = 0;
     qsizetype m_NarrowestRow = 0;
     bool m_RowLabels = false;
-    bool m_EndSeparator = false;
-    bool m_HeadingOffsetInDoubt = false;
-    bool m_HeadingOffsetUnproven = false;
-    // The pass reads the heading over the rows' first fields.
-    bool m_FirstFieldsHeaded = false;
-    // A heading says which column holds the sex.
-    bool m_SexHeaded = false;
     // The columns that may still hold row numbers are among the first these.
     qsizetype m_RowNumberReach = 0;
     CCmnCsvQuoteVotes m_QuoteVotes;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "bioimportregistermeasure.h"
-
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -40,7 +38,7 @@ public:
         if (m_Registers.isEmpty())
             return false;
         const SRegister &first = m_Registers.first();
-        return first.m_Measure.m_Links == 0 || first.m_Measure.m_Unsound > 0 || first.m_Measure.m_Unproven > 0;
+        return first.m_Links == 0 || first.m_Unsound > 0 || first.m_Unproven > 0;
     }
     // The separator taken: the first measured, unless another betters it.
     QChar Best() const;
@@ -52,7 +50,14 @@ private:
     struct SRegister
     {
         QChar m_Separator;
-        CBioImportRegisterMeasure m_Measure;
+        qsizetype m_Links = 0;
+        qsizetype m_Unsound = 0;
+        // Decisions the file did not prove (a parent's column taken by its
+        // place, a key for want of any): links made so may be chance's.
+        qsizetype m_Unproven = 0;
+        // Why the import would refuse the columns deduced (no key among them, a
+        // field in two); empty where it takes them.
+        QString m_Refusal;
 
         bool Betters(const SRegister &other) const;
     };

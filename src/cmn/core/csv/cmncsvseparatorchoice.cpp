@@ -639,8 +639,7 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
     result.m_Fields = census.FieldsOfMostCells();
     // The table starts at the first line of its count, or one fewer (a
     // heading without the row names' field, which may stand below titles
-    // padded to the table's width, or one over rows that end with a
-    // separator, below titles padded to its own); titles may stand above it.
+    // padded to the table's width); titles may stand above it.
     bool started = false;
     bool shortHeading = false;
     for (const CCmnCsvLineCensus::SRecord &record : census.Records()) {
@@ -654,10 +653,8 @@ CCmnCsvSeparatorChoice::SFit CCmnCsvSeparatorChoice::Fit(const QStringList &line
         ++result.m_Records;
         if (fields == result.m_Fields) {
             ++result.m_Agreeing;
-        } else if (fields + 1 == result.m_Fields) {
-            // Past the heading, titles and a total padded to its width, around
-            // rows that end with a separator: no rows, nor against the table.
-            result.m_Agreeing += shortHeading ? 0 : 1;
+        } else if (fields + 1 == result.m_Fields && !shortHeading) {
+            ++result.m_Agreeing;
             shortHeading = true;
             result.m_ShortHeading = true;
         } else if ((started && fields >= 2) || fields >= 3) {
