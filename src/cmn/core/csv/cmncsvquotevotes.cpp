@@ -132,14 +132,24 @@ QChar CCmnCsvQuoteVotes::Decide() const
             tableLines = it.value();
         }
     }
+    // A line that apostrophes enclosing leave with a count neither the table's
+    // nor its own speaks against them: names that begin or end with one ("'t
+    // Hofje", "of the Millers'") join fields at random, and a heading one
+    // field short (R's row names) gives a count such a join may meet by chance.
     qsizetype byApostrophes = 0;
+    qsizetype againstApostrophes = 0;
     qsizetype byDoubleQuotes = 0;
     for (const SEnclosedCounts &counts : m_EnclosedCounts) {
         if (table < 3 || counts.m_Plain == table)
             continue;
         byApostrophes += counts.m_Apostrophes == table ? 1 : 0;
+        againstApostrophes += counts.m_Apostrophes >= 0 && counts.m_Apostrophes != table
+                                      && counts.m_Apostrophes != counts.m_Plain
+                                  ? 1
+                                  : 0;
         byDoubleQuotes += counts.m_DoubleQuotes == table ? 1 : 0;
     }
-    return byApostrophes > byDoubleQuotes && byApostrophes > m_DoubleQuoteLines ? QChar(kVoteApostrophe)
-                                                                                 : QChar(kVoteDoubleQuote);
+    return byApostrophes > byDoubleQuotes && byApostrophes > m_DoubleQuoteLines && byApostrophes > againstApostrophes
+               ? QChar(kVoteApostrophe)
+               : QChar(kVoteDoubleQuote);
 }
