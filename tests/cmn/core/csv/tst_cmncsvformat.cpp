@@ -36,6 +36,7 @@ private slots:
     void deduce();
     void wholeFileVotesDecideTheQuote();
     void quoteIsTheOneThatEnclosesSeparators();
+    void namesWithApostrophesBesideRowNamesProveNoQuote();
     void databaseDumpsReadTheirEscapes();
     void unquotedLinesCountByTheirFields_data();
     void unquotedLinesCountByTheirFields();
@@ -611,6 +612,25 @@ void TestCmnCsvFormat::quoteIsTheOneThatEnclosesSeparators()
                               .arg(QString::number(seed), words.ScriptName(), QString(quote), wrong, lines.join(u'\n')));
     }
     QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 files misread\n").arg(failures) + failed.join(u'\n')));
+}
+
+// R's table of a few rows, its heading one field short for the row names, where
+// names begin or end with an apostrophe on most lines: read with apostrophes
+// enclosing, a line joins two names into the heading's count by chance. The
+// lines the apostrophes leave with yet another count say they are no quote.
+void TestCmnCsvFormat::namesWithApostrophesBesideRowNamesProveNoQuote()
+{
+    const QStringList lines{
+        "Sexo\tColour\tPadre\tMadre\tBox\tNombre",
+        "65\thembra\tschwarz-loh\tdesconocido\t?\t241\tNero of the Millers'",
+        "66\tmacho\tschwarz-loh\t?\tdesconocido\t908\t't Hofje Milo",
+        "67\tmacho\tschwarz-loh\t't Hofje Milo\tNero of the Millers'\t962\tMa\u00eblle z \u0141\u0105ki",
+        "80\tcastrated\twei\u00df\t't Hofje Milo\t?\t175\tNi\u00f1a of the Millers'",
+        "109\thembra\tblack\tdesconocido\tNero of the Millers'\t0276\t\u0141atka de l'\u00c9tang"};
+    CCmnCsvQuoteVotes votes;
+    for (const QString &line : lines)
+        votes.AddLine(line, u'\t');
+    QCOMPARE(votes.Decide(), QChar(u'"'));
 }
 
 // Tables of made-up words in any script dumped as a database writes its text
