@@ -113,6 +113,14 @@ QStringList UserFieldValues(const CBioReg &reg)
     return values;
 }
 
+// The wizard taken page by page to its last, the Columns page; null where it ends elsewhere.
+CBioAutomaticOrCustomImportColsPage *ColumnsPageAtTheEnd(QWizard &wizard)
+{
+    while (wizard.nextId() != -1)
+        wizard.next();
+    return dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+}
+
 QByteArray Utf16WithoutMark(const QString &text)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE);
@@ -1432,9 +1440,7 @@ void TestMainWindowImport::userFieldChosenOnTheColumnsPageTakesItsHeading()
     CTestMessageBoxScope boxes;
     const CTestDialogRunnerScope runner([](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
-        while (wizard.nextId() != -1)
-            wizard.next();
-        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        auto *page = ColumnsPageAtTheEnd(wizard);
         if (!page)
             return int(QDialog::Rejected);
         CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
@@ -1490,9 +1496,7 @@ void TestMainWindowImport::columnsAreDeducedWhereTheFileIsRead()
     const QThread *deducedOn = nullptr;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
-        while (wizard.nextId() != -1)
-            wizard.next();
-        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        auto *page = ColumnsPageAtTheEnd(wizard);
         if (!page)
             return int(QDialog::Rejected);
         deducedOn = page->ChoicePanel()->DeducedOn();
@@ -1523,9 +1527,7 @@ void TestMainWindowImport::tieAnsweredOnTheColumnsPageIsImported()
     QString asked;
     const CTestDialogRunnerScope runner([&](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
-        while (wizard.nextId() != -1)
-            wizard.next();
-        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        auto *page = ColumnsPageAtTheEnd(wizard);
         if (!page)
             return int(QDialog::Rejected);
         CBioAutomaticOrCustomImportColsPanel *panel = page->ChoicePanel();
@@ -1651,9 +1653,7 @@ void TestMainWindowImport::columnsPageHeadsRowNamesAsTheImportReadsThem()
     QStringList shown;
     const CTestDialogRunnerScope runner([&shown](QDialog &dialog) {
         auto &wizard = static_cast<QWizard &>(dialog);
-        while (wizard.nextId() != -1)
-            wizard.next();
-        auto *page = dynamic_cast<CBioAutomaticOrCustomImportColsPage *>(wizard.currentPage());
+        auto *page = ColumnsPageAtTheEnd(wizard);
         if (!page)
             return int(QDialog::Rejected);
         const CCmnTableWidget *table = page->ChoicePanel()->Table();
