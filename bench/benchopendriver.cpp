@@ -21,6 +21,7 @@
 #include "bioregthemedforminterface.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmngivebackfreedmemory.h"
 #include "cmniocompressor.h"
 #include "cmnproxystyleex.h"
 #include "document.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     const bool window = qstrcmp(argv[1], "window") == 0;
     const bool inflate = qstrcmp(argv[1], "inflate") == 0;
     const QString path = QString::fromLocal8Bit(argv[2]);
+    CmnKeepAllocatorArenasFew();
     // Never the user's own settings, nor a display.
     QStandardPaths::setTestModeEnabled(true);
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,5 +1,6 @@
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmngivebackfreedmemory.h"
 #include "cmnproxystyleex.h"
 #include "cmnshellvalues.h"
 #include "programstartup.h"
@@ -15,6 +16,7 @@ const char kUpdateInfoAddress[] = "https://updates.orvanta.example";
 
 int main(int argc, char *argv[])
 {
+    CmnKeepAllocatorArenasFew();
     CCmnAppDescriptor descriptor;
     FillAppDescriptor(descriptor);
     descriptor.m_UpdateInfoAddress = QLatin1String(kUpdateInfoAddress);

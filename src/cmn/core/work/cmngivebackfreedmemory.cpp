@@ -13,3 +13,10 @@ void CmnGiveBackFreedMemory()
     malloc_trim(0);
 #endif
 }
+
+void CmnKeepAllocatorArenasFew()
+{
+#if defined(ORV_TRIMS_HEAP)
+    mallopt(M_ARENA_MAX, kCmnAllocatorArenas);
+#endif
+}
