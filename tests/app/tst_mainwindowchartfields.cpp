@@ -7,6 +7,7 @@
 #include "cmnform.h"
 #include "cmnformbox.h"
 #include "cmnframework.h"
+#include "cmnprintpreviewdialogex.h"
 #include "cmnregfieldssettings.h"
 #include "cmnregvaluekind.h"
 #include "cmnscenewidget.h"
@@ -18,11 +19,13 @@
 #include "mainwindowtesting.h"
 #include "programstartup.h"
 #include "rendertesting.h"
+#include "testdialogrunnerscope.h"
 #include "testfilechooserscope.h"
 #include "testmessageboxscope.h"
 #include "testpdftools.h"
 #include "testsettingsscope.h"
 
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -172,7 +175,7 @@ void TestMainWindowChartFields::chartPrintsTheFieldsOwnValue()
     QVERIFY(OrvKeepForReview(window.grab().toImage(),
                              QStringLiteral("chart-field-%1.png").arg(QString::number(qHash(label), 16))));
 
-    // On paper, through the chart's PDF button.
+    // On paper, through the chart's PDF button and through Print Preview.
     if (!pdf)
         return;
     if (!OrvPdfToolsInstalled())
@@ -187,6 +190,32 @@ void TestMainWindowChartFields::chartPrintsTheFieldsOwnValue()
     QVERIFY2(printed.contains(label + QStringLiteral(": ") + kFieldValue), qPrintable(printed));
     QVERIFY2(!printed.contains(label + QStringLiteral(": ") + kTag), qPrintable(printed));
     QVERIFY(!OrvRenderPdfPage(path, 80, OrvReviewFilePath(QStringLiteral("chart-field-pdf.png"))).isNull());
+
+    // In Print Preview: the pages the preview shows, printed to a file from it.
+    const QString previewPath = m_Folder->filePath(QStringLiteral("preview.pdf"));
+    {
+        const CTestDialogRunnerScope runner([&previewPath](QDialog &dialog) {
+            auto *preview = qobject_cast<CCmnPrintPreviewDialogEx *>(&dialog);
+            if (!preview)
+                return int(QDialog::Rejected);
+            preview->resize(1000, 800);
+            preview->show();
+            if (!QTest::qWaitForWindowExposed(preview))
+                return int(QDialog::Rejected);
+            QTest::qWait(200); // the preview lays its pages out after it is shown
+            OrvKeepForReview(preview->grab().toImage(), QStringLiteral("chart-field-preview.png"));
+            QPrinter *printer = preview->Printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(previewPath);
+            emit preview->paintRequested(printer);
+            return int(QDialog::Rejected);
+        });
+        forms.Screen().SceneWidget()->ActionButton(CCmnSceneWidget::PreviewButton)->click();
+        QCOMPARE(runner.Titles().size(), 1);
+    }
+    const QString previewed = OrvPdfText(previewPath).simplified();
+    QVERIFY2(previewed.contains(label + QStringLiteral(": ") + kFieldValue), qPrintable(previewed));
+    QVERIFY2(!previewed.contains(label + QStringLiteral(": ") + kTag), qPrintable(previewed));
 }
 
 QTEST_MAIN(TestMainWindowChartFields)
