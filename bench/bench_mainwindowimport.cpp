@@ -180,6 +180,10 @@ void CloseWithoutSaving(CMainWindow &window, const QString &path)
     QFile::remove(path);
 }
 
+void SettleWindow(qint64 ms);
+
+// With a window on the screen (argument 1), as a user imports: what is freed
+// then waits for the window to settle, and no trim follows it.
 void BM_WindowImport(benchmark::State &state)
 {
     const QString source = Genea140Path();
@@ -190,6 +194,10 @@ void BM_WindowImport(benchmark::State &state)
     const CProgramScope program;
     QTemporaryDir folder;
     CMainWindow window;
+    if (state.range(0) != 0) {
+        window.show();
+        SettleWindow(500);
+    }
     int copy = 0;
     for (auto _ : state) {
         // A file the wizard has never seen, so that it remembers no choices for it;
@@ -526,7 +534,7 @@ void BM_CoefficientsLargestGap(benchmark::State &state)
 
 BENCHMARK(BM_ReadAndParseRows)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_AutomaticImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_WindowImport)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_WindowImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_WindowImportLargeHerd)
     ->Args({100000, 0})
     ->Args({1000000, 0})
