@@ -92,6 +92,76 @@ CMadeUpHerd MakeMadeUpHerd(quint32 seed, bool oneRow, bool birth)
     return herd;
 }
 
+// A herd keyed by numbers that fill their range, as a stud book's are, so that
+// a parent's numbers name animals as densely as chance would: only the links
+// that its other cells make tell a parent's column. Its headings, names and
+// sexes are made-up words of the script; the founders write the word for no
+// parent as both parents, and the filled parent's column holds it in that
+// share of its cells, the other parent known there.
+struct CFilledHerd
+{
+    QByteArray m_Bytes;
+    QString m_NoParent;
+    // By name, the sire's and dam's names the file gives by their IDs ("" for none).
+    QHash<QString, QPair<QString, QString>> m_Parents;
+};
+
+CFilledHerd MakeFilledHerd(const QString &script, bool damFilled, int percent, const QString &listedWord)
+{
+    quint32 seed = 1;
+    while (CSheetMadeUpWords(CSheetRandom(seed)).ScriptName() != script)
+        ++seed;
+    CSheetMadeUpWords words{CSheetRandom(seed)};
+    CSheetRandom random(seed + 1000);
+    QStringList used;
+    const auto fresh = [&](bool name) {
+        for (;;) {
+            const QString word = name ? words.Name() : words.Capitalised();
+            if (!used.contains(word, Qt::CaseInsensitive)) {
+                used.append(word);
+                return word;
+            }
+        }
+    };
+    CFilledHerd herd;
+    const QStringList headings{fresh(false), fresh(false), fresh(false), fresh(false), fresh(false)};
+    const QString male = fresh(false);
+    const QString female = fresh(false);
+    herd.m_NoParent = listedWord.isEmpty() ? fresh(false) : listedWord;
+    constexpr int kAnimals = 40;
+    constexpr int kFounders = 4;
+    // The rows past the founders whose filled parent is the word, drawn at random.
+    QList<int> unknown;
+    for (int i = kFounders; i < kAnimals; ++i)
+        unknown.insert(random.Roll(int(unknown.size()) + 1), i);
+    unknown.resize(kAnimals * percent / 100 - kFounders);
+    QStringList lines{headings.join(u',')};
+    QStringList males;
+    QStringList females;
+    QHash<QString, QString> nameOf;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QString id = QString::number(500 + i);
+        const bool isMale = i % 2 == 0;
+        QString sire;
+        QString dam;
+        if (i >= kFounders) {
+            sire = males.at(random.Roll(int(males.size())));
+            dam = females.at(random.Roll(int(females.size())));
+            if (unknown.contains(i))
+                (damFilled ? dam : sire).clear();
+        }
+        const QString sireCell = sire.isEmpty() ? herd.m_NoParent : sire;
+        const QString damCell = dam.isEmpty() ? herd.m_NoParent : dam;
+        const QString name = fresh(true);
+        (isMale ? males : females).append(id);
+        nameOf.insert(id, name);
+        herd.m_Parents.insert(name, {nameOf.value(sire), nameOf.value(dam)});
+        lines.append(QStringList{id, name, isMale ? male : female, sireCell, damCell}.join(u','));
+    }
+    herd.m_Bytes = (lines.join(u'\n') + u'\n').toUtf8();
+    return herd;
+}
+
 QString NameOf(const CBioReg &reg, int id)
 {
     return id > 0 ? reg.GetBioRecord(id)->m_Name : QString();
@@ -112,6 +182,8 @@ private slots:
     void readsTheFilesWordForNoParent_data();
     void readsTheFilesWordForNoParent();
     void takesDatesAmongAWordForAMissingOne();
+    void takesTheParentsColumnTheFilesWordFills_data();
+    void takesTheParentsColumnTheFilesWordFills();
 
 private:
     CTestSettingsScope m_Settings;
@@ -204,6 +276,61 @@ void TestBioImportMadeUpWords::takesDatesAmongAWordForAMissingOne()
         }
         QVERIFY2(!run.m_Messages.filter(herd.m_Missing).isEmpty(), qPrintable(story));
     }
+}
+
+void TestBioImportMadeUpWords::takesTheParentsColumnTheFilesWordFills_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("damFilled");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("listedWord");
+    QTest::newRow("Latin, dam 80%") << QStringLiteral("Latin") << true << 80 << QString();
+    QTest::newRow("Cyrillic, dam 55%") << QStringLiteral("Cyrillic") << true << 55 << QString();
+    QTest::newRow("Georgian, dam 30%") << QStringLiteral("Georgian") << true << 30 << QString();
+    QTest::newRow("Arabic, dam 70%") << QStringLiteral("Arabic") << true << 70 << QString();
+    QTest::newRow("kana, sire 80%") << QStringLiteral("kana") << false << 80 << QString();
+    QTest::newRow("Greek, sire 60%") << QStringLiteral("Greek") << false << 60 << QString();
+    QTest::newRow("Devanagari, sire 30%") << QStringLiteral("Devanagari") << false << 30 << QString();
+    QTest::newRow("Hebrew, dam 65%") << QStringLiteral("Hebrew") << true << 65 << QString();
+    QTest::newRow("listed word, dam 80%") << QStringLiteral("Armenian") << true << 80 << QStringLiteral("unknown");
+}
+
+// A parent's column most of whose cells hold the file's own word for no
+// parent is weighed on the animals its other cells name: it is taken, each
+// animal keeps the parents the file gives, and no animal is made of the word.
+// Where the word decided it, the note says so.
+void TestBioImportMadeUpWords::takesTheParentsColumnTheFilesWordFills()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, damFilled);
+    QFETCH(int, percent);
+    QFETCH(QString, listedWord);
+    const CFilledHerd herd = MakeFilledHerd(script, damFilled, percent, listedWord);
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+    const QString story = QStringLiteral("%1\n%2").arg(run.m_Messages.join(u'\n'), QString::fromUtf8(herd.m_Bytes));
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message()));
+    QCOMPARE(reg.GetRecordIds().size(), herd.m_Parents.size());
+    // Nothing but the made-up sex words tells the sires' column from the dams':
+    // either order is a reading the report states.
+    const QList<qint32> parents{run.m_Cols.m_Cols.value(3).m_Field, run.m_Cols.m_Cols.value(4).m_Field};
+    QVERIFY2(parents == QList<qint32>({BioImportFieldSireId, BioImportFieldDamId})
+                 || parents == QList<qint32>({BioImportFieldDamId, BioImportFieldSireId}),
+             qPrintable(story));
+    const bool swapped = parents.constFirst() == BioImportFieldDamId;
+    for (const int id : reg.GetRecordIds()) {
+        const CBioRegRecord *animal = reg.GetBioRecord(id);
+        QVERIFY2(herd.m_Parents.contains(animal->m_Name), qPrintable(animal->m_Name + u'\n' + story));
+        const QPair<QString, QString> given = herd.m_Parents.value(animal->m_Name);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Dam : animal->m_Sire), given.first);
+        QCOMPARE(NameOf(reg, swapped ? animal->m_Sire : animal->m_Dam), given.second);
+    }
+    if (listedWord.isEmpty())
+        QVERIFY2(run.m_Messages.filter(QStringLiteral("\"%1\" was read as no parent").arg(herd.m_NoParent)).size() == 1,
+                 qPrintable(story));
+    // More than half the column's cells: the links alone would not have taken it.
+    const QString weighed = QStringLiteral("cells of \"%1\" were weighed as no parent").arg(herd.m_NoParent);
+    QCOMPARE(run.m_Messages.filter(weighed).size(), listedWord.isEmpty() && percent > 50 ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportMadeUpWords)

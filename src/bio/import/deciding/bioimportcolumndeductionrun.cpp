@@ -27,7 +27,8 @@ CBioImportColumnDeductionRun::CBioImportColumnDeductionRun(const CBioImportHeadi
                                                            QStringList *notes, CBioImportDeductionFacts *facts)
     : m_Headings(headings), m_Cols(cols), m_Headers(headers), m_Rows(rows), m_Evidence(&evidence),
       m_WholeFile(wholeFile), m_Notes(notes), m_Told(facts),
-      m_Key(evidence, rows, m_Facts, wholeFile, [this](qsizetype c) { return Heading(c); })
+      m_Key(evidence, rows, m_Facts, wholeFile, [this](qsizetype c) { return Heading(c); }),
+      m_Roles(evidence, rows)
 {
 }
 
@@ -492,9 +493,23 @@ bool CBioImportColumnDeductionRun::DecideParentByLinks(qsizetype c, bool besideH
                           GetBioTerm(kBioTermSire, BioTermPlural | BioTermLowerCase),
                           GetBioTerm(kBioTermDam, BioTermPlural | BioTermLowerCase)));
     }
-    NoteTaken(c, QStringLiteral("its values name other %1 of the file%2")
-                     .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most));
+    NoteTaken(c, QStringLiteral("its values name other %1 of the file%2%3")
+                     .arg(GetBioTerm(kBioTermAnimal, BioTermPlural | BioTermLowerCase), most,
+                          role->m_RestsOnNoParentWords ? NoParentWordsWeighed(*role) : QString()));
     return true;
+}
+
+QString CBioImportColumnDeductionRun::NoParentWordsWeighed(const SLinkedRole &role)
+{
+    QStringList quoted;
+    for (const QString &word : role.m_NoParentWords)
+        quoted.append(QStringLiteral("\"%1\"").arg(word));
+    return QStringLiteral("; its %1 of %2 were weighed as no parent: %3 stands as both the %4 and the %5 of a row, "
+                          "and names no %6 with a line of its own")
+        .arg(role.m_NoParentCells == 1 ? QStringLiteral("1 cell")
+                                       : QStringLiteral("%1 cells").arg(CmnInt64WithThousands(role.m_NoParentCells)),
+             quoted.join(QStringLiteral(" and ")), quoted.size() == 1 ? QStringLiteral("it") : QStringLiteral("each"),
+             DeductionTerm(kBioTermSire), DeductionTerm(kBioTermDam), DeductionTerm(kBioTermAnimal));
 }
 
 int CBioImportColumnDeductionRun::HeadingSex(qsizetype c) const
@@ -525,7 +540,7 @@ std::optional<CBioImportColumnDeductionRun::SLinkedRole> CBioImportColumnDeducti
 {
     if (!m_WholeFile)
         return std::nullopt;
-    return CBioImportParentRole(*m_Evidence, m_Rows).Of(c, {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)});
+    return m_Roles.Of(c, {IndexOf(BioImportFieldId), IndexOf(BioImportFieldName)});
 }
 
 bool CBioImportColumnDeductionRun::SexedRivalOf(qsizetype c, const SLinkedRole &role, int sex) const
@@ -769,7 +784,7 @@ qsizetype CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const
 {
     if (!m_WholeFile)
         return -1;
-    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    const CBioImportParentRole &roles = m_Roles;
     // Another column's links count only beyond chance: where a misread
     // separator cuts dates in two, the days name the months by chance.
     const auto linked = [&](qsizetype key, bool beyondChance) {
@@ -806,7 +821,7 @@ void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizet
     if (!m_WholeFile || Has(BioImportFieldName))
         return;
     const qint32 key = IndexOf(BioImportFieldId);
-    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    const CBioImportParentRole &roles = m_Roles;
     for (const qsizetype names : candidates) {
         if (m_Decided.at(names) || IsRowNumbers(names) || !m_Facts.at(names).Has(CEvidence::KindText))
             continue;

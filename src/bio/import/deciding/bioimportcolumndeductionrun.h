@@ -144,6 +144,9 @@ private:
     int HeadingSex(qsizetype c) const;
 
     using SLinkedRole = CBioImportParentRole::SRole;
+    // What the note of a column taken says where its weighing left out the
+    // file's words for no parent, and would not have taken it with them.
+    static QString NoParentWordsWeighed(const SLinkedRole &role);
     std::optional<SLinkedRole> LinkedRole(qsizetype c) const;
     // Whether another open column names the same key's animals, of the sex.
     bool SexedRivalOf(qsizetype c, const SLinkedRole &role, int sex) const;
@@ -236,4 +239,7 @@ private:
     QList<CBioImportUnprovenDecision> m_Unproven;
     // The key's election, which keeps why the key is the key for its note.
     CBioImportKeyElection m_Key;
+    // Each column weighed as a parent's, with the file's words for no parent
+    // found once for the run.
+    CBioImportParentRole m_Roles;
 };

@@ -417,11 +417,15 @@ bool CBioImportEvidence::IsFor(const CCmnTextEncoding &encoding, const CCmnCsvFo
 
 double CBioImportEvidence::ChanceHits(qsizetype column, qsizetype keyColumn) const
 {
+    return ChanceHits(column, keyColumn, Links(column, keyColumn));
+}
+
+double CBioImportEvidence::ChanceHits(qsizetype column, qsizetype keyColumn, const SLinks &links) const
+{
     const SColumn *values = Column(column);
     const SColumn *keys = Column(keyColumn);
     if (!values || !keys || values->m_MostWhole < values->m_LeastWhole || keys->m_MostWhole < keys->m_LeastWhole)
         return 0;
-    const SLinks links = Links(column, keyColumn);
     const double span = double(values->m_MostWhole - values->m_LeastWhole) + 1;
     const double keySpan = double(keys->m_MostWhole - keys->m_LeastWhole) + 1;
     const double overlap = double(std::min(values->m_MostWhole, keys->m_MostWhole))
@@ -435,10 +439,15 @@ double CBioImportEvidence::ChanceHits(qsizetype column, qsizetype keyColumn) con
 
 bool CBioImportEvidence::LinksBeyondChance(qsizetype column, qsizetype keyColumn) const
 {
+    return LinksBeyondChance(column, keyColumn, Links(column, keyColumn));
+}
+
+bool CBioImportEvidence::LinksBeyondChance(qsizetype column, qsizetype keyColumn, const SLinks &links) const
+{
     constexpr qsizetype kFewestNamed = 3;
     constexpr double kTimesChance = 4;
-    const SLinks links = Links(column, keyColumn);
-    return links.m_Distinct >= kFewestNamed && double(links.m_Hits) >= kTimesChance * ChanceHits(column, keyColumn) + 1;
+    return links.m_Distinct >= kFewestNamed
+           && double(links.m_Hits) >= kTimesChance * ChanceHits(column, keyColumn, links) + 1;
 }
 
 const CBioImportEvidence::SColumn *CBioImportEvidence::Column(qsizetype column) const

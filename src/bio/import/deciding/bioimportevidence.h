@@ -163,9 +163,13 @@ public:
     // among the key's as densely as the key's fill their range. Texts name a
     // key by chance too seldom to count.
     double ChanceHits(qsizetype column, qsizetype keyColumn) const;
+    double ChanceHits(qsizetype column, qsizetype keyColumn, const SLinks &links) const;
     // Whether the column's links to the key are more than chance gives: at
     // least three animals named, and four times the cells chance would name.
     bool LinksBeyondChance(qsizetype column, qsizetype keyColumn) const;
+    // The same for the column's links counted otherwise: with cells left out
+    // that the file proves name no parent.
+    bool LinksBeyondChance(qsizetype column, qsizetype keyColumn, const SLinks &links) const;
     // What the rows that the column's values name (by the key column; each such
     // row once, words for no parent left out) hold in a column of few values:
     // what a sire column's animals hold where the file writes their sex. All

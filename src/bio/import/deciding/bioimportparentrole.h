@@ -2,7 +2,9 @@
 
 #include "bioimportevidence.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <algorithm>
@@ -10,7 +12,11 @@
 
 // Whether a column's values read as a parent's: they are the IDs (or names) of
 // other rows of the file, rows nearly all of one sex; and what the register
-// would contradict were it read so.
+// would contradict were it read so. The file's own words for no parent are
+// weighed as none before the parents' columns are known: a value that stands
+// in the column and in another that names animals too, in one row, and names
+// no animal itself, is no parent of that row, whatever its letters; a founder's
+// word filling most of a dam's column leaves it a dam's column all the same.
 class CBioImportParentRole
 {
 public:
@@ -27,6 +33,12 @@ public:
         // The column names more animals than chance would: parents outside the
         // file may be most of its cells, and the links it makes still prove it.
         bool m_BeyondChance = false;
+        // The values left out of the weighing as the file's words for no
+        // parent, and the column's cells that hold them.
+        QStringList m_NoParentWords;
+        qsizetype m_NoParentCells = 0;
+        // Weighed with those cells, the column would not read as a parent's.
+        bool m_RestsOnNoParentWords = false;
         // What the register would contradict: animals their own parent or
         // ancestor, animals of the other sex. A parent outside the file is none:
         // founders' parents have no line.
@@ -47,6 +59,23 @@ public:
     qsizetype Loops(const QList<qsizetype> &columns, qsizetype key, bool ownParents) const;
 
 private:
+    using SLinks = CBioImportEvidence::SLinks;
+    // Whether links so counted read as a parent's.
+    static bool Names(const SLinks &links, bool beyondChance);
+    // The values that stand in column c and in another column of the same
+    // row, each with the columns it shares a row with.
+    using TShared = QHash<QString, QList<qsizetype>>;
+    // Null where the column shares none.
+    const TShared *Shared(qsizetype c) const;
+    // The links of column c by the key without the cells of the words.
+    SLinks Without(qsizetype c, qsizetype key, const QStringList &words) const;
+    // The values of column c that the file writes for no parent: shared in a
+    // row with another column that reads as a parent's by the key, naming no
+    // animal by any of the keys.
+    QStringList FileNoParentWords(qsizetype c, qsizetype key, const QList<qint32> &keys) const;
+
     const CBioImportEvidence &m_Evidence;
     const QList<QStringList> &m_Rows;
+    // Filled once, when first asked: the deduction weighs each column often.
+    mutable std::optional<QHash<qsizetype, TShared>> m_Shared;
 };
