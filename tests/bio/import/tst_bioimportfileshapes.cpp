@@ -84,8 +84,9 @@ struct SFileShapesHerd
 // nameHeading: the name column's heading, "Name" where empty. uniqueOwn: each
 // row's own values made up anew, else drawn from three words a column repeats.
 // parentsByName: the parents' cells name them, else give their IDs.
+// fewest: the fewest rows the herd has.
 SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, const QString &nameHeading = QString(),
-                               bool uniqueOwn = true, bool parentsByName = false)
+                               bool uniqueOwn = true, bool parentsByName = false, int fewest = 6)
 {
     SFileShapesHerd herd;
     const int own = 1 + random.bounded(3);
@@ -104,7 +105,7 @@ SFileShapesHerd FileShapesHerd(QRandomGenerator &random, QSet<QString> *taken, c
     std::shuffle(order.begin(), order.end(), random);
     for (const int column : order)
         herd.m_Headings.append(headings.at(column));
-    const int count = 6 + random.bounded(25);
+    const int count = fewest + random.bounded(25);
     QStringList names;
     QList<int> sexes;
     for (int n = 0; n < count; ++n) {
@@ -417,11 +418,24 @@ void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne_data()
     // The column taken as the names by its values; empty for none.
     QTest::addColumn<QString>("names");
 
-    QTest::newRow("beside numeric IDs, parents by ID")
+    // Five words each different may as well be five colours: the column stays a field.
+    QTest::newRow("beside numeric IDs, parents by ID, on too few rows to prove names")
         << QByteArray("ID,Кличка,Отец,Мать\n101,Буран,,\n102,Вьюга,,\n103,Гром,101,102\n104,Ждана,101,102\n"
                       "105,Звезда,103,104\n")
-        << QStringLiteral("Буран// Вьюга// Гром/Буран/Вьюга Ждана/Буран/Вьюга Звезда/Гром/Ждана")
-        << QStringLiteral("Кличка");
+        << QStringLiteral("101// 102// 103/101/102 104/101/102 105/103/104") << QString();
+    const QStringList klichki{u"Буран"_qs, u"Вьюга"_qs, u"Гром"_qs,  u"Ждана"_qs, u"Звезда"_qs,
+                              u"Искра"_qs, u"Казбек"_qs, u"Лада"_qs, u"Мираж"_qs, u"Нива"_qs,
+                              u"Орлик"_qs, u"Пурга"_qs, u"Рада"_qs, u"Сокол"_qs, u"Тайга"_qs};
+    QString herd = QStringLiteral("ID,Кличка,Отец,Мать\n");
+    QStringList named;
+    for (qsizetype i = 0; i < klichki.size(); ++i) {
+        herd += QStringLiteral("%1,%2,%3,%4\n")
+                    .arg(101 + i)
+                    .arg(klichki.at(i), i < 2 ? QString() : QStringLiteral("101"), i < 2 ? QString() : QStringLiteral("102"));
+        named.append(i < 2 ? klichki.at(i) + QStringLiteral("//") : klichki.at(i) + QStringLiteral("/Буран/Вьюга"));
+    }
+    named.sort();
+    QTest::newRow("beside numeric IDs, parents by ID") << herd.toUtf8() << named.join(u' ') << QStringLiteral("Кличка");
     // The parents name the names: that column is the key, the numbers kept beside.
     QTest::newRow("beside numeric IDs, parents by name under headings no list knows")
         << QByteArray("ID,Кличка,Отец,Мать\n101,Буран,,\n102,Вьюга,,\n103,Гром,Буран,Вьюга\n"
@@ -437,8 +451,9 @@ void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne_data()
 }
 
 // The one column of texts each different beside a key of numbers is the
-// names', whatever its heading, and the parents' names link to it; where two
-// columns could be, or the texts are codes or the key is text, none is taken.
+// names', whatever its heading, where the parents name it or its rows are
+// enough to prove it, and the parents' names link to it; where two columns
+// could be, or the texts are codes or the key is text, none is taken.
 void TestBioImportFileShapes::takesANameColumnByItsValuesWhereItIsOne()
 {
     QFETCH(QByteArray, bytes);
@@ -479,7 +494,9 @@ void TestBioImportFileShapes::takesTheNameColumnByItsValues()
     QSet<QString> taken;
     const QString nameHeading = FileShapesWord(random, &taken);
     const bool parentsByName = random.bounded(2);
-    const SFileShapesHerd herd = FileShapesHerd(random, &taken, nameHeading, false, parentsByName);
+    // Without the parents' names, texts each different prove names only on
+    // more rows than words that recur would fill without repeating one.
+    const SFileShapesHerd herd = FileShapesHerd(random, &taken, nameHeading, false, parentsByName, parentsByName ? 6 : 15);
     const QString separator = QStringList{",", ";", "\t"}.at(random.bounded(3));
     QStringList lines{herd.m_Headings.join(separator)};
     for (const QStringList &row : herd.m_Rows)

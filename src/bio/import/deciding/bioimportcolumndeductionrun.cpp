@@ -393,7 +393,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
             return;
         names = c;
     }
-    if (names < 0)
+    if (names < 0 || !NamesProven(names))
         return;
     Set(names, BioImportFieldName);
     NoteGuessed(names, QStringLiteral("by its values, texts each different beside the numbers of the key, as the "
@@ -403,6 +403,35 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
         if (unknown(c))
             DecideParentByLinks(c, false);
     }
+}
+
+bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
+{
+    // Parents that name the animals by the column's values prove it the names.
+    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    for (qsizetype c = 0; c < m_Decided.size(); ++c) {
+        const qint32 field = Col(c).m_Field;
+        const bool parent = field == BioImportFieldSireId || field == BioImportFieldDamId;
+        if (c != names && (parent || !m_Decided.at(c)) && roles.Of(c, {qint32(names)}))
+            return true;
+    }
+    // Texts each different prove names only over more rows than a column of
+    // words that recur (colours, owners, notes, a third sex word) would fill
+    // without repeating one: a few rows of five colours are five different
+    // words too.
+    constexpr qsizetype kRowsThatTellNames = 15;
+    const CBioImportColumnFacts &facts = m_Facts.at(names);
+    const qsizetype filled = facts.m_Values - facts.m_Missing;
+    if (filled >= kRowsThatTellNames)
+        return true;
+    // Its values stay in a field of its heading, as written, and the breeder
+    // is told where to take them for the names.
+    Unproven(BioImportFieldName, -1,
+             QStringLiteral("the \"%1\" column holds texts each different, as names do, but %2 rows are too few to "
+                            "tell them from words that recur, such as colours, and its heading is in no list: it was "
+                            "kept as a field of its own")
+                 .arg(Heading(names), CmnInt64WithThousands(filled)));
+    return false;
 }
 
 bool CBioImportColumnDeductionRun::GuessByKind(qsizetype c)

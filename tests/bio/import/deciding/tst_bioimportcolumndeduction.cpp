@@ -4,16 +4,19 @@
 #include "bioimportevidence.h"
 #include "bioimportheadings.h"
 #include "importevidencetesting.h"
+#include "sheetgenerator.h"
 #include "bioterminology.h"
 #include "bioterminologysettings.h"
 
 #include "cmndate.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -127,6 +130,64 @@ QByteArray WrittenWithRowNames(int first, bool sexes)
     return text;
 }
 
+// What the one column beside a key of numbers holds, under a heading of
+// made-up words.
+enum class EBesideTheKey { Words, ParentsNames, PlainNumbers, LettersAndDigits, ScriptRegistry };
+
+// A herd of count rows from the seed: "ID" numbers, the column beside them
+// under a made-up heading, a sex, and parents by the IDs under "Sire" and
+// "Dam", or by the column's words under made-up headings. Its words, headings
+// and registry numbers are of a made-up script no list holds.
+QByteArray HerdBesideTheKey(EBesideTheKey beside, int count, quint32 seed)
+{
+    CSheetRandom random(seed);
+    CSheetMadeUpWords words(random);
+    QSet<QString> taken;
+    const auto fresh = [&taken](const std::function<QString()> &make) {
+        QString value;
+        do
+            value = make();
+        while (taken.contains(value.toCaseFolded()));
+        taken.insert(value.toCaseFolded());
+        return value;
+    };
+    const bool byNames = beside == EBesideTheKey::ParentsNames;
+    const QString heading = fresh([&words] { return words.Name(); });
+    QStringList lines{QStringList{QStringLiteral("ID"), heading, QStringLiteral("Sex"),
+                                  byNames ? fresh([&words] { return words.Name(); }) : QStringLiteral("Sire"),
+                                  byNames ? fresh([&words] { return words.Name(); }) : QStringLiteral("Dam")}
+                          .join(u',')};
+    QStringList values;
+    for (int row = 0; row < count; ++row) {
+        const QString digits = QString::number(1000000 + random.Roll(9000000));
+        values.append(fresh([&] {
+            switch (beside) {
+            case EBesideTheKey::Words:
+            case EBesideTheKey::ParentsNames:
+                return words.Word();
+            case EBesideTheKey::PlainNumbers:
+                return QString::number(1000000 + random.Roll(9000000));
+            case EBesideTheKey::LettersAndDigits:
+                return QStringLiteral("%1%2-%3")
+                    .arg(QChar(char16_t(u'A' + random.Roll(26))), QChar(char16_t(u'A' + random.Roll(26))), digits);
+            case EBesideTheKey::ScriptRegistry:
+                break;
+            }
+            return words.RegistryNumber();
+        }));
+    }
+    for (int row = 0; row < count; ++row) {
+        // The first two are the founders, a sire and a dam; every later one their offspring.
+        const QString sire = row < 2 ? QString() : byNames ? values.at(0) : QStringLiteral("101");
+        const QString dam = row < 2 ? QString() : byNames ? values.at(1) : QStringLiteral("102");
+        const QString sex = row == 0 ? QStringLiteral("M")
+                            : row == 1 ? QStringLiteral("F")
+                                       : QString(QStringLiteral("MF").at(row % 2));
+        lines.append(QStringList{QString::number(101 + row), values.at(row), sex, sire, dam}.join(u','));
+    }
+    return lines.join(u'\n').toUtf8() + '\n';
+}
+
 } // namespace
 
 class TestBioImportColumnDeduction : public QObject
@@ -147,6 +208,8 @@ private slots:
     void neverTakesAParentColumnThatLinksFewerAsSound();
     void statesEveryDecisionTheFileDoesNotProve_data();
     void statesEveryDecisionTheFileDoesNotProve();
+    void takesTheWordsBesideTheKeyForNamesWhereTheFileProvesIt_data();
+    void takesTheWordsBesideTheKeyForNamesWhereTheFileProvesIt();
     void provesSexWordsByTheParents_data();
     void provesSexWordsByTheParents();
     void takesTheSexColumnLeavingFewestContradictions_data();
@@ -1145,6 +1208,84 @@ void TestBioImportColumnDeduction::statesEveryDecisionTheFileDoesNotProve()
     if (!deduced.m_Facts.m_Unproven.isEmpty() && unproven.size() > stated.size())
         stated.append(deduced.m_Facts.m_Unproven.front().m_Doubt);
     QCOMPARE(stated, unproven);
+}
+
+void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFileProvesIt_data()
+{
+    QTest::addColumn<int>("beside");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<quint32>("seed");
+    // The fields the "ID" column and the column beside it are taken for,
+    // and whether a name decision the file does not prove is stated.
+    QTest::addColumn<qint32>("idField");
+    QTest::addColumn<qint32>("field");
+    QTest::addColumn<bool>("stated");
+
+    struct SCase
+    {
+        const char *m_Name;
+        EBesideTheKey m_Beside;
+        int m_Count;
+        qint32 m_IdField;
+        qint32 m_Field;
+        bool m_Stated;
+    };
+    // Five words each different are five colours as well as five names: the
+    // column stays a field, and the report says so first. Over many rows they
+    // are the names; named by the parents, the key; codes and numbers never
+    // are names.
+    const SCase cases[] = {
+        {"few words", EBesideTheKey::Words, 5, BioImportFieldId, BioImportFieldUser, true},
+        {"words on fewer rows than tell names", EBesideTheKey::Words, 14, BioImportFieldId, BioImportFieldUser, true},
+        {"words on rows enough to tell names", EBesideTheKey::Words, 15, BioImportFieldId, BioImportFieldName, false},
+        {"many words", EBesideTheKey::Words, 40, BioImportFieldId, BioImportFieldName, false},
+        {"few words the parents name, the key", EBesideTheKey::ParentsNames, 5, BioImportFieldUser, BioImportFieldId, false},
+        {"few plain numbers", EBesideTheKey::PlainNumbers, 5, BioImportFieldId, BioImportFieldUser, false},
+        {"many plain numbers", EBesideTheKey::PlainNumbers, 40, BioImportFieldId, BioImportFieldUser, false},
+        {"few letters and digits", EBesideTheKey::LettersAndDigits, 5, BioImportFieldId, BioImportFieldUser, false},
+        {"many letters and digits", EBesideTheKey::LettersAndDigits, 40, BioImportFieldId, BioImportFieldUser, false},
+        {"few registry numbers of the script", EBesideTheKey::ScriptRegistry, 5, BioImportFieldId, BioImportFieldUser, false},
+        {"many registry numbers of the script", EBesideTheKey::ScriptRegistry, 40, BioImportFieldId, BioImportFieldUser, false},
+    };
+    for (const SCase &shape : cases) {
+        for (quint32 seed = 1; seed <= 6; ++seed)
+            QTest::addRow("%s, seed %u", shape.m_Name, seed)
+                << int(shape.m_Beside) << shape.m_Count << seed << shape.m_IdField << shape.m_Field << shape.m_Stated;
+    }
+}
+
+// The one column of words each different beside a key of numbers, under a
+// heading no list knows, is the names only where the file proves it: the
+// parents name the animals by it, or it fills more rows than words that recur
+// would without repeating one. Elsewhere its values stay a field of its own,
+// and the decision is stated, never taken in silence.
+void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFileProvesIt()
+{
+    QFETCH(int, beside);
+    QFETCH(int, count);
+    QFETCH(quint32, seed);
+    QFETCH(qint32, idField);
+    QFETCH(qint32, field);
+    QFETCH(bool, stated);
+
+    const QByteArray file = HerdBesideTheKey(EBesideTheKey(beside), count, seed);
+    const CDeducedFromFile deduced = DeducedFromFile(file);
+    const QString described = Described(deduced.m_Cols).join(u' ') + u'\n' + QString::fromUtf8(file);
+    QVERIFY2(deduced.m_Cols.m_Cols.size() == 5, qPrintable(described));
+    QCOMPARE(deduced.m_Cols.m_Cols.at(0).m_Field, idField);
+    QVERIFY2(deduced.m_Cols.m_Cols.at(1).m_Field == field, qPrintable(described));
+    QStringList names;
+    for (const CBioImportUnprovenDecision &decision : deduced.m_Facts.m_Unproven) {
+        if (decision.m_Field == BioImportFieldName)
+            names.append(decision.m_Doubt);
+    }
+    QCOMPARE(names.size(), stated ? 1 : 0);
+    if (stated)
+        QVERIFY2(names.first().startsWith(QStringLiteral("The file does not prove the Name column: the \"%1\" column")
+                                              .arg(deduced.m_Cols.m_Cols.at(1).m_Label)),
+                 qPrintable(names.first()));
+    // The parents are proven either way: only the names are left open.
+    QCOMPARE(deduced.m_Facts.m_Unproven.size(), names.size());
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
