@@ -474,8 +474,9 @@ CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QLi
     QList<qsizetype> linkingColumns;
     for (const auto &[c, links] : std::as_const(linking))
         linkingColumns.append(c);
-    const bool sexesSplit =
-        SexSplitByChance(linkingColumns, key) + BornBeforeByChance(linkingColumns, key) <= kLogChance;
+    // The dates are read only where the sexes do not prove it alone.
+    const double bySexes = SexSplitByChance(linkingColumns, key);
+    const bool sexesSplit = bySexes <= kLogChance || bySexes + BornBeforeByChance(linkingColumns, key) <= kLogChance;
     // Where nothing proves the links, each counts: the key is then taken by
     // them only for want of another, and stated.
     SParentLinks proven{0, true};
@@ -505,15 +506,22 @@ double CBioImportKeyElection::BornBeforeByChance(const QList<qsizetype> &columns
         const CBioImportEvidence::SColumn *column = m_Evidence.Column(d);
         if (d == key || columns.contains(d) || !column || !(m_Facts.at(d).OnlyDates() || m_Facts.at(d).MostlyDates()))
             continue;
-        const CBioImportDateReading reading(
-            CBioImportDateReading::DeduceFormat(column->m_DateShapes, CBioImportDateReading::Formats().value(0)));
+        // Each candidate key asks the same column's dates again: they are read once.
+        auto known = m_Born.constFind(d);
+        if (known == m_Born.cend()) {
+            const CBioImportDateReading reading(
+                CBioImportDateReading::DeduceFormat(column->m_DateShapes, CBioImportDateReading::Formats().value(0)));
+            QList<CCmnDate> dates;
+            dates.reserve(m_Rows.size());
+            for (const QStringList &row : m_Rows)
+                dates.append(reading.Read(row.value(d)).m_Date);
+            known = m_Born.insert(d, dates);
+        }
+        const QList<CCmnDate> &born = *known;
         QHash<QString, qsizetype> rowOf;
-        QList<CCmnDate> born;
-        born.reserve(m_Rows.size());
         for (qsizetype row = 0; row < m_Rows.size(); ++row) {
             if (const QString value = m_Rows.at(row).value(key).trimmed(); !value.isEmpty() && !rowOf.contains(value))
                 rowOf.insert(value, row);
-            born.append(reading.Read(m_Rows.at(row).value(d)).m_Date);
         }
         qsizetype pairs = 0;
         qsizetype before = 0;

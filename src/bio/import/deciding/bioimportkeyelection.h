@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportcolumnfacts.h"
+#include "cmndate.h"
 
 #include <QHash>
 #include <QList>
@@ -159,4 +160,6 @@ private:
         qsizetype m_Named = -1;
     };
     mutable SNamedCells m_LastNamed;
+    // By column of dates, each row's date as that column's format reads it.
+    mutable QHash<qsizetype, QList<CCmnDate>> m_Born;
 };
