@@ -355,7 +355,8 @@ bool CBioImportColumnDeductionRun::RepeatsInEveryRow(qsizetype c) const
 QString CBioImportColumnDeductionRun::KeyByChanceLinks()
 {
     return QStringLiteral("as the key, the column whose values the parents name most, but they name them no more "
-                          "than chance would, and the sexes of the animals they name do not tell");
+                          "than chance would, and neither the sexes nor the births of the animals they name tell "
+                          "it");
 }
 
 void CBioImportColumnDeductionRun::AskForTheKey()
