@@ -6,9 +6,11 @@
 #include "bioterminologysettings.h"
 #include "cmnappdescriptor.h"
 #include "cmnframework.h"
+#include "cmnsystemsettings.h"
 #include "importautomatically.h"
 #include "testsettingsscope.h"
 
+#include <QDate>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
@@ -268,6 +270,66 @@ CHerd MadeUpHerd(quint32 seed)
     return herd;
 }
 
+// What a herd numbered densely writes beside its key and parents.
+struct CDenseShape
+{
+    bool m_Sexes = false;   // a sex column, in made-up words
+    bool m_Dates = false;   // a date of birth, the parents born before their offspring
+    bool m_Repeats = false; // some rows written again whole, so that the key repeats
+};
+
+// A herd whose animals are numbered 1..N, so that any column of small numbers
+// names them by chance: a count beside the key (every cell filled, values
+// repeated), the parents by number, every heading a made-up word of the script.
+CHerd DenseMadeUpHerd(quint32 seed, const CDenseShape &shape, const CScript &script)
+{
+    QRandomGenerator random(seed);
+    QSet<QString> used;
+    const auto fresh = [&]() {
+        QString word;
+        do
+            word = MadeUpWord(random, script);
+        while (used.contains(word));
+        used.insert(word);
+        return word;
+    };
+    const int count = 40 + int(random.bounded(40));
+    const QString male = fresh();
+    const QString female = fresh();
+    QStringList headings{fresh(), fresh(), fresh(), fresh()};
+    if (shape.m_Sexes)
+        headings.append(fresh());
+    if (shape.m_Dates)
+        headings.append(fresh());
+    CHerd herd;
+    herd.m_Bytes = headings.join(u';').toUtf8() + '\n';
+    QList<int> sexes;
+    QList<QByteArray> lines;
+    for (int i = 0; i < count; ++i) {
+        sexes.append(i < 2 ? i + 1 : int(random.bounded(2)) + 1);
+        QString sire, dam;
+        if (i >= count / 4) {
+            QList<int> males, females;
+            for (int j = 0; j < i; ++j)
+                (sexes.at(j) == 1 ? males : females).append(j);
+            sire = QString::number(males.at(random.bounded(males.size())) + 1);
+            dam = QString::number(females.at(random.bounded(females.size())) + 1);
+        }
+        herd.m_Links.append(QStringLiteral("%1<%2,%3").arg(i + 1).arg(sire, dam));
+        QStringList cells{QString::number(1 + random.bounded(12)), QString::number(i + 1), sire, dam};
+        if (shape.m_Sexes)
+            cells.append(sexes.at(i) == 1 ? male : female);
+        if (shape.m_Dates)
+            cells.append(QDate(1990, 1, 1).addDays(i * 60 + int(random.bounded(30))).toString(u"dd.MM.yyyy"));
+        lines.append(cells.join(u';').toUtf8() + '\n');
+    }
+    for (int again = 0; shape.m_Repeats && again < 3; ++again)
+        lines.insert(random.bounded(lines.size()), lines.at(random.bounded(lines.size())));
+    for (const QByteArray &line : std::as_const(lines))
+        herd.m_Bytes += line;
+    return herd;
+}
+
 // A list that gives each animal or plant on several lines (plots of a trial,
 // starts of a racehorse), its parents the same on each: no column's values
 // are all different but a plot's or a start's own number. With a heading line
@@ -315,6 +377,7 @@ CHerd RepeatedKeyHerd(quint32 seed, const QString &heading)
 } // namespace
 
 Q_DECLARE_METATYPE(CHerdShape)
+Q_DECLARE_METATYPE(CDenseShape)
 
 // Parent and key columns taken by what the file proves: the values each column
 // names, the sexes of the animals named, and the register each reading makes,
@@ -325,12 +388,15 @@ class TestBioImportParentsAndKeys : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void takesTheParentsTheValuesProve_data();
     void takesTheParentsTheValuesProve();
     void keyOfAHeadingBeatsChanceLinks();
     void linksHerdsOfWordsNoListKnows();
+    void takesTheKeyADenseHerdProves_data();
+    void takesTheKeyADenseHerdProves();
     void takesTheRepeatedKeyTheParentsName_data();
     void takesTheRepeatedKeyTheParentsName();
 
@@ -341,6 +407,13 @@ private:
 void TestBioImportParentsAndKeys::initTestCase()
 {
     CmnInitFramework(CCmnAppDescriptor());
+    // The record check that ends an import writes the dates it names in the settings' format.
+    CmnCreateSystemSettings();
+}
+
+void TestBioImportParentsAndKeys::cleanupTestCase()
+{
+    CmnDestroySystemSettings();
 }
 
 void TestBioImportParentsAndKeys::init()
@@ -460,6 +533,51 @@ void TestBioImportParentsAndKeys::linksHerdsOfWordsNoListKnows()
             swapped.append(link.section(u'<', 0, 0) + u'<' + parents.section(u',', 1) + u',' + parents.section(u',', 0, 0));
         }
         QCOMPARE(swapped, herd.m_Links);
+    }
+}
+
+void TestBioImportParentsAndKeys::takesTheKeyADenseHerdProves_data()
+{
+    QTest::addColumn<CDenseShape>("shape");
+    // The file proves the key where the rows its parents name are each parent's
+    // sex, or born before the rows naming them; otherwise the links are no more
+    // than chance makes and the key is stated.
+    QTest::addColumn<bool>("proven");
+    QTest::newRow("sexes, rows written again") << CDenseShape{true, false, true} << true;
+    QTest::newRow("sexes and dates, rows written again") << CDenseShape{true, true, true} << true;
+    QTest::newRow("sexes, each row once") << CDenseShape{true, false, false} << true;
+    QTest::newRow("dates, rows written again") << CDenseShape{false, true, true} << true;
+    QTest::newRow("neither sexes nor dates, rows written again") << CDenseShape{false, false, true} << false;
+}
+
+// Animals numbered 1..N are named by any column of small numbers by chance.
+// The key is the column whose rows the parents name as parents are: of their
+// sex, born before their offspring; where it proves nothing, the key the
+// parents name most, its repeated rows keeping their parents, is stated first,
+// never a count that merely holds the same small numbers.
+void TestBioImportParentsAndKeys::takesTheKeyADenseHerdProves()
+{
+    QFETCH(CDenseShape, shape);
+    QFETCH(bool, proven);
+    const QString kNotProven = QStringLiteral("The file does not prove ");
+    for (quint32 seed = 1; seed <= 10; ++seed) {
+        const CScript &script = kScripts[seed % std::size(kScripts)];
+        const CHerd herd = DenseMadeUpHerd(seed, shape, script);
+        CBioReg reg{BioTestDefaultFieldsSettings()};
+        const COrvAutomaticImport run = OrvImportAutomatically(reg, herd.m_Bytes);
+        const QString story = QStringLiteral("seed %1:\n%2\n%3").arg(seed).arg(run.m_Messages.join(u'\n'), herd.m_Bytes);
+        QVERIFY2(run.m_Result.IsDone(), qPrintable(run.m_Result.Message() + story));
+        QVERIFY2(run.m_Cols.IndexOfField(BioImportFieldId) == 1, qPrintable(story));
+        // The decisions the file does not prove come first, the key's among them.
+        bool keyStated = false;
+        for (qsizetype i = 0; i < run.m_Messages.size() && run.m_Messages.at(i).startsWith(kNotProven); ++i)
+            keyStated = keyStated || run.m_Messages.at(i).startsWith(kNotProven + QStringLiteral("the key"));
+        QVERIFY2(keyStated != proven, qPrintable(story));
+        // Which column is each parent's the file may not prove (a count of small
+        // numbers names animals as a parent's column does): each animal is in
+        // the register by its key, whoever its parents.
+        const QStringList links = Links(reg, herd);
+        QVERIFY2(!links.join(u'\n').contains(QStringLiteral(" missing")), qPrintable(links.join(u' ') + story));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -324,6 +325,8 @@ qsizetype CBioImportColumnDeductionRun::ElectKey(const QList<qsizetype> &ids, co
     candidates.m_Parents = ParentColumns(true);
     const qsizetype key = m_Key.Elect(candidates);
     m_NotParents.removeIf([key](qsizetype c) { return c != key; });
+    if (key >= 0 && m_Key.Unproven())
+        Unproven(BioImportFieldId, key, KeyByChanceLinks());
     return key;
 }
 
@@ -348,6 +351,13 @@ bool CBioImportColumnDeductionRun::RepeatsInEveryRow(qsizetype c) const
            && facts.Has(CEvidence::KindInteger | CEvidence::KindText)
            && !facts.Has(CEvidence::KindEmpty | CEvidence::KindDate | CEvidence::KindDecimal
                          | CEvidence::KindSexWord | CEvidence::KindMissing);
+}
+
+QString CBioImportColumnDeductionRun::KeyByChanceLinks()
+{
+    return QStringLiteral("as the key, the column whose values the parents name most, but they name them no more "
+                          "than chance would, and neither the sexes nor the births of the animals they name tell "
+                          "it");
 }
 
 void CBioImportColumnDeductionRun::AskForTheKey()
@@ -408,7 +418,7 @@ void CBioImportColumnDeductionRun::GuessUnknownHeadings(bool parentsNamed)
 bool CBioImportColumnDeductionRun::NamesProven(qsizetype names)
 {
     // Parents that name the animals by the column's values prove it the names.
-    const CBioImportParentRole roles(*m_Evidence, m_Rows);
+    const CBioImportParentRole &roles = m_Roles;
     for (qsizetype c = 0; c < m_Decided.size(); ++c) {
         const qint32 field = Col(c).m_Field;
         const bool parent = field == BioImportFieldSireId || field == BioImportFieldDamId;
@@ -743,8 +753,9 @@ void CBioImportColumnDeductionRun::ByValues()
                 idColumn = c;
         }
     }
-    if (const qsizetype named = KeyTheParentsName(idColumn); named >= 0)
-        idColumn = named;
+    const SNamedKey named = KeyTheParentsName(idColumn);
+    if (named.m_Key >= 0)
+        idColumn = named.m_Key;
     if (idColumn < 0) {
         qint32 userCounter = 1;
         for (qsizetype c = 0; c < m_Facts.size(); ++c) {
@@ -759,7 +770,9 @@ void CBioImportColumnDeductionRun::ByValues()
         if (m_Facts.at(c).LooksLikeIds() || c == idColumn)
             candidates.append(c);
     }
-    m_Key.TakeByValues(candidates);
+    m_Key.TakeByValues(candidates, named.m_Tie);
+    if (!named.m_Proven && named.m_Tie.isEmpty())
+        Unproven(BioImportFieldId, idColumn, KeyByChanceLinks());
     LeaveOutRowNumbers();
     const bool numericIds = !m_Facts.at(idColumn).Has(CEvidence::KindText);
     TakeTheNamesTheParentsName(candidates);
@@ -809,40 +822,61 @@ void CBioImportColumnDeductionRun::ByValues()
     }
 }
 
-qsizetype CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const
+CBioImportColumnDeductionRun::SNamedKey CBioImportColumnDeductionRun::KeyTheParentsName(qsizetype first) const
 {
+    SNamedKey named{first, true, {}};
     if (!m_WholeFile)
-        return -1;
-    const CBioImportParentRole &roles = m_Roles;
-    // Another column's links count only beyond chance: where a misread
-    // separator cuts dates in two, the days name the months by chance.
-    const auto linked = [&](qsizetype key, bool beyondChance) {
-        qsizetype hits = 0;
-        for (qsizetype c = 0; c < m_Facts.size(); ++c) {
-            if (c == key || m_Decided.at(c))
-                continue;
-            const std::optional<SLinkedRole> role = roles.Of(c, {qint32(key)});
-            if (role && (role->m_BeyondChance || !beyondChance))
-                hits += role->m_Links.m_Hits;
-        }
-        return hits;
-    };
+        return named;
+    QList<qsizetype> open;
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
+        if (!m_Decided.at(c))
+            open.append(c);
+    }
     // The first column's links are those the parents' columns are read by
-    // anyway; others are weighed only where it has none, which spares a
-    // large file the links of every pair of columns.
-    qsizetype best = -1;
-    qsizetype most = first >= 0 ? linked(first, false) : 0;
-    const bool weigh = most == 0;
-    for (qsizetype c = 0; c < m_Facts.size() && weigh; ++c) {
+    // anyway; others are weighed only where its links are not proven, which
+    // spares a large file the links of every pair of columns.
+    const CBioImportKeyElection::SParentLinks firstLinks =
+        first >= 0 ? m_Key.ParentLinks(open, first) : CBioImportKeyElection::SParentLinks{};
+    if (firstLinks.m_Proven)
+        return named;
+    // Links no more than chance gives (the days of dates cut in two naming
+    // the months, small numbers naming a key numbered densely) stand only
+    // where nothing the file proves does, and are stated.
+    QList<std::pair<qsizetype, CBioImportKeyElection::SParentLinks>> weighed;
+    for (qsizetype c = 0; c < m_Facts.size(); ++c) {
         const bool keyLike = m_Facts.at(c).LooksLikeIds() || RepeatsInEveryRow(c);
         if (c == first || m_Decided.at(c) || IsRowNumbers(c) || !keyLike)
             continue;
-        if (const qsizetype hits = linked(c, true); hits > most) {
-            best = c;
-            most = hits;
-        }
+        if (const CBioImportKeyElection::SParentLinks links = m_Key.ParentLinks(open, c); links.m_Hits > 0)
+            weighed.append({c, links});
     }
-    return best;
+    // Proven links first; of as much proof, the column whose repeated values
+    // keep their parents (one animal written again), then the one named most.
+    const auto better = [](const CBioImportKeyElection::SParentLinks &a, const CBioImportKeyElection::SParentLinks &b) {
+        return std::tuple(a.m_Proven, -a.m_Conflicts, a.m_Hits) > std::tuple(b.m_Proven, -b.m_Conflicts, b.m_Hits);
+    };
+    std::stable_sort(weighed.begin(), weighed.end(),
+                     [&better](const auto &a, const auto &b) { return better(a.second, b.second); });
+    if (weighed.isEmpty())
+        return named;
+    const auto alike = [&better](const auto &a, const auto &b) { return !better(a, b) && !better(b, a); };
+    // The unique values keep the key where no column's links are better, as
+    // before; where as good, the file tells neither, and asks.
+    if (first >= 0 && !better(weighed.front().second, firstLinks)) {
+        for (const auto &[c, links] : std::as_const(weighed)) {
+            if (alike(links, firstLinks) && links.m_Hits > 0)
+                named.m_Tie.append(c);
+        }
+        return named;
+    }
+    const CBioImportKeyElection::SParentLinks &best = weighed.front().second;
+    named = {weighed.front().first, best.m_Proven, {}};
+    for (qsizetype i = 1; i < weighed.size() && alike(best, weighed.at(i).second); ++i)
+        named.m_Tie.append(weighed.at(i).first);
+    // Links no more than chance gives tell the unique values no worse a key.
+    if (first >= 0 && !best.m_Proven)
+        named.m_Tie.append(first);
+    return named;
 }
 
 void CBioImportColumnDeductionRun::TakeTheNamesTheParentsName(const QList<qsizetype> &candidates)

@@ -198,11 +198,21 @@ private:
     // the other columns follow from their values.
     void ByValues();
 
-    // Where no heading is known and no column's values name the first column
-    // of unique values as parents name animals, the column they name most: a
-    // list that gives an animal on several lines repeats its key, which is the
-    // key all the same. -1 where none does.
-    qsizetype KeyTheParentsName(qsizetype first) const;
+    // Where no heading is known and the parents' links to the first column of
+    // unique values are not proven, the column they name most where its links
+    // are proven (ParentLinks), else the first as before, else the column they
+    // name most all the same, unproven: a list that gives an animal on several
+    // lines repeats its key, which is the key all the same. -1 where none.
+    struct SNamedKey
+    {
+        qsizetype m_Key = -1;
+        bool m_Proven = true;
+        // The columns the parents name as much, the file telling none of them better.
+        QList<qsizetype> m_Tie;
+    };
+    SNamedKey KeyTheParentsName(qsizetype first) const;
+    // Why a key the parents' links do not prove was taken.
+    static QString KeyByChanceLinks();
     // Where no heading is known, the parents may name the animals by a
     // column of unique texts other than the key (their names): that column is
     // the name, so that the parents' columns are read by it.

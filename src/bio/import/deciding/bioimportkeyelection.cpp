@@ -1,6 +1,7 @@
 #include "bioimportkeyelection.h"
 
 #include "bioimportcols.h"
+#include "bioimportdatereading.h"
 #include "bioimportevidence.h"
 #include "bioimportkeyvariants.h"
 #include "bioimportparentrole.h"
@@ -12,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 CBioImportKeyElection::CBioImportKeyElection(const CBioImportEvidence &evidence, const QList<QStringList> &rows,
@@ -231,6 +233,7 @@ CBioImportKeyElection::SOtherwise CBioImportKeyElection::OtherwiseHits(const TPa
 // heading, row numbers, in that order.
 qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
 {
+    m_Unproven = false;
     const QList<qsizetype> &ids = given.m_Ids;
     const QList<qsizetype> &names = given.m_Names;
     const QList<qsizetype> &unique = given.m_Unique;
@@ -360,6 +363,15 @@ qsizetype CBioImportKeyElection::Elect(const SCandidates &given)
     m_Reason = ids.contains(best) ? KeyByHeading : names.value(0, -1) == best ? KeyByNames : KeyByValues;
     if (m_Reason == KeyByValues)
         best = BreakTie(parents, given, best, bestVotes);
+    // Parents no heading names, linking a key no heading names no more than
+    // chance would (animals numbered densely, named by any small numbers):
+    // the key is the one they name most all the same, and stated.
+    if (m_Reason == KeyByValues && byHeadings.isEmpty() && m_Tie.isEmpty()) {
+        QList<qsizetype> columns;
+        for (const auto &[column, field] : parents)
+            columns.append(column);
+        m_Unproven = !ParentLinks(columns, best).m_Proven;
+    }
     const SVotes keyVotes = Votes(parents, best);
     for (const qsizetype c : std::as_const(candidates)) {
         if (c != best && keyVotes.WrittenAsAgainstOtherwise(Votes(parents, c)))
@@ -433,10 +445,140 @@ qsizetype CBioImportKeyElection::NamedByParentHeadings(const SCandidates &given)
     return -1;
 }
 
-void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates)
+void CBioImportKeyElection::TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie)
 {
     m_Reason = KeyByValues;
     m_Candidates = candidates;
+    m_Tie = tie;
+    m_Unproven = false;
+}
+
+CBioImportKeyElection::SParentLinks CBioImportKeyElection::ParentLinks(const QList<qsizetype> &columns,
+                                                                       qsizetype key) const
+{
+    // Less likely than one in two hundred by chance.
+    static const double kLogChance = std::log(1.0 / 200);
+    QList<std::pair<qsizetype, CBioImportEvidence::SLinks>> linking;
+    for (const qsizetype c : columns) {
+        if (c == key)
+            continue;
+        const CBioImportEvidence::SLinks links = m_Evidence.Links(c, key);
+        // Values that name the row they stand in copy the key; a count's
+        // values name males and females alike, where sexes are read.
+        const qsizetype sexed = links.m_Males + links.m_Females;
+        if (links.m_Hits == 0 || (links.m_Hits == 1 && links.m_Missing > 0) || links.m_OwnRows * 2 > links.m_Distinct
+            || std::max(links.m_Males, links.m_Females) * 10 < sexed * 9)
+            continue;
+        linking.append({c, links});
+    }
+    QList<qsizetype> linkingColumns;
+    for (const auto &[c, links] : std::as_const(linking))
+        linkingColumns.append(c);
+    // The dates are read only where the sexes do not prove it alone.
+    const double bySexes = SexSplitByChance(linkingColumns, key);
+    const bool sexesSplit = bySexes <= kLogChance || bySexes + BornBeforeByChance(linkingColumns, key) <= kLogChance;
+    // Where nothing proves the links, each counts: the key is then taken by
+    // them only for want of another, and stated.
+    SParentLinks proven{0, true};
+    SParentLinks unproven{0, false};
+    TParentColumns provenColumns;
+    TParentColumns unprovenColumns;
+    for (const auto &[c, links] : std::as_const(linking)) {
+        const bool beyondChance = m_Evidence.LinksBeyondChance(c, key);
+        unproven.m_Hits += links.m_Hits - links.m_OwnRows;
+        unprovenColumns.append({c, 0});
+        if (beyondChance || sexesSplit) {
+            proven.m_Hits += links.m_Hits - links.m_OwnRows;
+            provenColumns.append({c, 0});
+        }
+    }
+    SParentLinks &parentLinks = proven.m_Hits > 0 ? proven : unproven;
+    parentLinks.m_Conflicts = ConflictingDuplicates(proven.m_Hits > 0 ? provenColumns : unprovenColumns, key);
+    return parentLinks;
+}
+
+// A parent is born before its offspring; a row named by chance is born
+// before the row naming it about as often as after.
+double CBioImportKeyElection::BornBeforeByChance(const QList<qsizetype> &columns, qsizetype key) const
+{
+    double least = 0;
+    for (qsizetype d = 0; d < m_Facts.size(); ++d) {
+        const CBioImportEvidence::SColumn *column = m_Evidence.Column(d);
+        if (d == key || columns.contains(d) || !column || !(m_Facts.at(d).OnlyDates() || m_Facts.at(d).MostlyDates()))
+            continue;
+        // Each candidate key asks the same column's dates again: they are read once.
+        auto known = m_Born.constFind(d);
+        if (known == m_Born.cend()) {
+            const CBioImportDateReading reading(
+                CBioImportDateReading::DeduceFormat(column->m_DateShapes, CBioImportDateReading::Formats().value(0)));
+            QList<CCmnDate> dates;
+            dates.reserve(m_Rows.size());
+            for (const QStringList &row : m_Rows)
+                dates.append(reading.Read(row.value(d)).m_Date);
+            known = m_Born.insert(d, dates);
+        }
+        const QList<CCmnDate> &born = *known;
+        QHash<QString, qsizetype> rowOf;
+        for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+            if (const QString value = m_Rows.at(row).value(key).trimmed(); !value.isEmpty() && !rowOf.contains(value))
+                rowOf.insert(value, row);
+        }
+        qsizetype pairs = 0;
+        qsizetype before = 0;
+        for (const qsizetype c : columns) {
+            for (qsizetype row = 0; row < m_Rows.size(); ++row) {
+                const qsizetype parent = rowOf.value(m_Rows.at(row).value(c).trimmed(), -1);
+                if (parent < 0 || parent == row || born.at(parent).IsEmpty() || born.at(row).IsEmpty())
+                    continue;
+                ++pairs;
+                before += born.at(parent) < born.at(row) ? 1 : 0;
+            }
+        }
+        if (pairs < 2 || before * 10 < pairs * 9)
+            continue;
+        least = std::min(least, double(pairs) * std::log(0.5) + std::lgamma(double(pairs) + 1)
+                                    - std::lgamma(double(before) + 1) - std::lgamma(double(pairs - before) + 1));
+    }
+    return least;
+}
+
+// Rows a parent's column names are nearly all of its sex, whatever the words;
+// rows named by chance hold each value about as often as the column does.
+// Columns that name rows themselves are parents', not sexes.
+double CBioImportKeyElection::SexSplitByChance(const QList<qsizetype> &columns, qsizetype key) const
+{
+    double least = 0;
+    for (qsizetype f = 0; f < m_Facts.size(); ++f) {
+        const CBioImportEvidence::SColumn *column = m_Evidence.Column(f);
+        if (f == key || columns.contains(f) || !column || !column->m_Few.IsFew() || !column->m_Few.Repeats())
+            continue;
+        const CBioImportFewValues &few = column->m_Few;
+        qsizetype filled = 0;
+        for (qsizetype i = 0; i < few.Size(); ++i)
+            filled += few.Count(i);
+        double logChance = 0;
+        for (const qsizetype c : columns) {
+            const CBioImportEvidence::TFewCounts counts = m_Evidence.NamedRowsValues(c, key, f);
+            qsizetype named = 0;
+            qsizetype most = 0;
+            qsizetype value = -1;
+            for (qsizetype i = 0; i < few.Size(); ++i) {
+                named += counts[size_t(i)];
+                if (counts[size_t(i)] > most) {
+                    most = counts[size_t(i)];
+                    value = i;
+                }
+            }
+            if (named < 2 || most * 10 < named * 9)
+                continue;
+            // The value's share to the power of the rows that hold it, times the ways the others may fall.
+            const double share = double(few.Count(value)) / double(filled);
+            logChance += double(most) * std::log(share) + std::lgamma(double(named) + 1)
+                         - std::lgamma(double(most) + 1) - std::lgamma(double(named - most) + 1);
+        }
+        least = std::min(least, logChance);
+    }
+    return least;
 }
 
 // Columns whose values the parents name as well as the elected key's: the
@@ -553,6 +695,8 @@ QString CBioImportKeyElection::Note(qsizetype key, const TParentColumns &parents
                                              "cells that name an animal of the file%4)")
                                   .arg(CmnInt64WithThousands(votes.m_Distinct), CmnInt64WithThousands(votes.m_Hits),
                                        CmnInt64WithThousands(named), otherwise));
+    else if (const CBioImportColumnFacts &facts = m_Facts.at(key); !facts.m_Capped && facts.m_Distinct < facts.m_Values)
+        note = TakenText(key, QStringLiteral("the parents' values name its values, some of which stand on several lines"));
     else
         note = TakenText(key, QStringLiteral("its values are all different and none is empty"));
     for (const auto &[rival, own] : m_Rivals) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bioimportcolumnfacts.h"
+#include "cmndate.h"
 
 #include <QHash>
 #include <QList>
@@ -47,10 +48,33 @@ public:
 
     // The key's column; -1 for none.
     qsizetype Elect(const SCandidates &candidates);
-    // Where no heading is known, the first column of IDs was taken by its values alone.
-    void TakeByValues(const QList<qsizetype> &candidates);
+    // Where no heading is known, the first column of IDs was taken by its values alone;
+    // tie: the columns the file tells it no better from.
+    void TakeByValues(const QList<qsizetype> &candidates, const QList<qsizetype> &tie = {});
+
+    // How the columns' values name the rows of a candidate key, as parents do.
+    struct SParentLinks
+    {
+        qsizetype m_Hits = 0;  // cells of the columns that name another row, as a parent's do
+        bool m_Proven = false; // more than chance makes: the links beat the key's density, or the sexes split
+        // Rows looked at that repeat another's value of the key with other
+        // parents: one animal on several lines has the same parents on each.
+        qsizetype m_Conflicts = 0;
+    };
+    // The links of the columns whose values name other rows of the key's, as
+    // parents' do: not their own row, nor males and females alike. A key
+    // numbered densely 1..N is named by any column of small numbers, so the
+    // links are proven where they beat its density, or where chance would
+    // hardly make the rows each column names nearly all of one value of a
+    // column of few values (a sex, in words no list knows), by that column's
+    // own shares of its values, and born before the rows naming them; the
+    // hits then are those of the proving columns. Where nothing proves them,
+    // every link counts, unproven.
+    SParentLinks ParentLinks(const QList<qsizetype> &columns, qsizetype key) const;
     // The other columns that may be the key as well as the one elected, where the file does not tell.
     const QList<qsizetype> &Tie() const { return m_Tie; }
+    // The key elected by the parents' values no heading names, though their links are not proven.
+    bool Unproven() const { return m_Unproven; }
     // The one note that says which column is the key and why; parents as the deduction took them.
     QString Note(qsizetype key, const TParentColumns &parents) const;
 
@@ -83,6 +107,13 @@ private:
         bool NamedAlike(const SVotes &other) const;
     };
     SVotes Votes(const TParentColumns &parents, qsizetype key) const;
+    // The natural log of the chance that the rows the columns name by the key
+    // hold, in some column of few values, as nearly one value each as they do;
+    // 0 where they do not.
+    double SexSplitByChance(const QList<qsizetype> &columns, qsizetype key) const;
+    // The same for the rows they name born before the rows naming them, by a
+    // column of dates: 0 where not nearly all are.
+    double BornBeforeByChance(const QList<qsizetype> &columns, qsizetype key) const;
     qsizetype NamedCells(const TParentColumns &parents, const QList<qsizetype> &candidates) const;
     bool ParentsAllHoldDigits(const TParentColumns &parents) const;
     // Whether the parents name more of the key's values than chance would.
@@ -114,6 +145,7 @@ private:
     QHash<qsizetype, SOtherwise> m_Otherwise;
     QList<qsizetype> m_Candidates;
     QList<qsizetype> m_Tie;
+    bool m_Unproven = false;
     // Columns the parents name as much as the key's, by how many animals they would make their own parent.
     QList<std::pair<qsizetype, qsizetype>> m_Rivals;
     // Columns the parents name as much as the key's, by how many animals they leave without a value.
@@ -128,4 +160,6 @@ private:
         qsizetype m_Named = -1;
     };
     mutable SNamedCells m_LastNamed;
+    // By column of dates, each row's date as that column's format reads it.
+    mutable QHash<qsizetype, QList<CCmnDate>> m_Born;
 };
