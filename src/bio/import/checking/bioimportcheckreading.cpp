@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -73,8 +74,21 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
         pending.append(chunk);
         // At the end, the last record needs no line end.
         const qsizetype end = pending.size();
+        const char *const data = pending.constData();
+        // Where each mark that matters comes next, found by the library's
+        // search and looked for again only once the reading passed it: the
+        // bytes between are skipped whole.
+        std::array<qsizetype, 3> nextMarks{-1, -1, -1};
+        const auto nextMark = [&](size_t which) {
+            qsizetype &cached = nextMarks[which];
+            if (cached < scan) {
+                const void *found = std::memchr(data + scan, "\"\r\n"[which], size_t(end - scan));
+                cached = found ? static_cast<const char *>(found) - data : end;
+            }
+            return cached;
+        };
         while (scan < end) {
-            const char c = pending.at(scan);
+            const char c = data[scan];
             if (c == '"') {
                 if (inQuote || CheckReadingOpensQuote(pending, scan))
                     inQuote = !inQuote;
@@ -82,7 +96,7 @@ bool CBioImportCheckReading::Read(QIODevice &device, CCmnProgressTicker &ticker,
                 continue;
             }
             if (c != '\n' && c != '\r') {
-                ++scan;
+                scan = std::min({nextMark(0), nextMark(1), nextMark(2)});
                 continue;
             }
             // A CR at a chunk's end may be the first half of CR LF.
@@ -190,6 +204,15 @@ bool CBioImportCheckReading::Split(QByteArrayView record)
         qsizetype cellEnd = size;
         qsizetype next = size + 1;
         for (; at < size; ++at) {
+            // Outside quotes, a mark of its own ends the cell where the library's search finds it.
+            if (!quoted && m_Separator != kBlankRuns) {
+                const void *found = std::memchr(record.data() + at, m_Separator, size_t(size - at));
+                if (found) {
+                    cellEnd = static_cast<const char *>(found) - record.data();
+                    next = cellEnd + 1;
+                }
+                break;
+            }
             const char c = record.at(at);
             if (quoted) {
                 if (c == '"') {

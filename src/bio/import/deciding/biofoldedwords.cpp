@@ -89,11 +89,17 @@ void CBioFoldedWords::Finish()
     m_MaxLength = 0;
     m_Lengths = 0;
     m_FirstAscii = {};
+    m_FirstAsciiPairs = {};
     for (const SEntry &entry : m_Entries) {
-        m_MaxLength = std::max(m_MaxLength, entry.m_Word.size());
-        m_Lengths |= FoldedWordLengthBit(entry.m_Word.size());
-        if (!entry.m_Word.isEmpty() && entry.m_Word.front().unicode() < 0x80)
-            m_FirstAscii[entry.m_Word.front().unicode() / 64] |= quint64(1) << (entry.m_Word.front().unicode() % 64);
+        const QString &word = entry.m_Word;
+        m_MaxLength = std::max(m_MaxLength, word.size());
+        m_Lengths |= FoldedWordLengthBit(word.size());
+        if (!word.isEmpty() && word.front().unicode() < 0x80)
+            m_FirstAscii[word.front().unicode() / 64] |= quint64(1) << (word.front().unicode() % 64);
+        if (word.size() >= 2 && word[0].unicode() < 0x80 && word[1].unicode() < 0x80) {
+            const size_t pair = word[0].unicode() * 128U + word[1].unicode();
+            m_FirstAsciiPairs[pair / 64] |= quint64(1) << (pair % 64);
+        }
     }
 }
 

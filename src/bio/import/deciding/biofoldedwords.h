@@ -39,7 +39,14 @@ public:
             return false;
         // A value that starts with a character below 0x80 starts its fold with
         // that character's fold: most cells (IDs, dates, names) fail here.
-        return trimmed.isEmpty() || MayStartWith(trimmed.front().unicode());
+        if (trimmed.isEmpty() || !MayStartWith(trimmed.front().unicode()))
+            return trimmed.isEmpty();
+        // So do its first two characters where both are: most of the rest
+        // (names, colours, owners) fail here.
+        if (trimmed.size() < 2 || trimmed[0].unicode() >= 0x80 || trimmed[1].unicode() >= 0x80)
+            return true;
+        const size_t pair = FoldedAscii(trimmed[0].unicode()) * 128U + FoldedAscii(trimmed[1].unicode());
+        return (m_FirstAsciiPairs[pair / 64] & (quint64(1) << (pair % 64))) != 0;
     }
     // Whether a word's fold may start with the fold of this character; true
     // for any beyond ASCII.
@@ -81,4 +88,6 @@ private:
     quint64 m_Lengths = 0;
     // Bit c set when some word's fold starts with the character c below 0x80.
     std::array<quint64, 2> m_FirstAscii{};
+    // Bit 128 a + b set when some word's fold starts with the characters a and b below 0x80.
+    std::array<quint64, 256> m_FirstAsciiPairs{};
 };

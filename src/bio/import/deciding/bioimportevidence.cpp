@@ -116,6 +116,24 @@ int CBioImportEvidence::KindOfValue(QStringView value, CBioImportDateReading::SS
     return KindText;
 }
 
+// Everything the evidence reads in a value that depends on its text alone.
+CBioImportCellReading CBioImportEvidence::ReadCell(QStringView value, bool inSexColumn, const CBioSexWords &sexWords) const
+{
+    CBioImportCellReading reading;
+    // The value's shape is read once, for its kind and for its shape in a date column.
+    CBioImportDateReading::SShape shapeOf;
+    reading.m_Kind = KindOfValue(value, &shapeOf);
+    reading.m_DateCounted =
+        reading.m_Kind == KindDate || reading.m_Kind == KindInteger || reading.m_Kind == KindText;
+    if (reading.m_DateCounted)
+        reading.m_DateShape = CBioImportDateReading::ShapeInDateColumn(value, shapeOf, m_Today);
+    reading.m_WithDigits = reading.m_Kind == KindInteger
+                           || std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); });
+    // A sex column's words are read by its own memo: none read here.
+    reading.m_Sex = reading.m_Kind == KindText && !inSexColumn ? sexWords.Sex(value) : -1;
+    return reading;
+}
+
 CCmnOutcome CBioImportEvidence::Gather(QIODevice *device, const CCmnTextEncoding &encoding,
                                        const CCmnCsvFormat &format, const QString &maleWords,
                                        const QString &femaleWords, CCmnProgress *progress)
@@ -334,36 +352,37 @@ void CBioImportEvidence::AddRow(const QList<QStringView> &fields, const CBioSexW
             continue;
         }
         ++column.m_Values;
-        // The value's shape is read once, for its kind and for its shape in a date column.
-        CBioImportDateReading::SShape shapeOf;
-        const int kind = KindOfValue(value, &shapeOf);
-        column.m_Kinds |= kind;
-        // Whole numbers and texts are counted as the dates they would be (a year
-        // alone, eight digits, a month in words): only the deduction tells which
-        // columns hold dates.
-        if (kind == KindDate || kind == KindInteger || kind == KindText)
-            CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, shapeOf, m_Today),
-                                         &column.m_DateShapes);
-        if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
-            ++column.m_LeadingZeros;
-        if (kind == KindInteger || std::any_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); }))
-            ++column.m_WithDigits;
-        if (kind == KindMissing)
-            ++column.m_MissingWords;
-        else if (kind == KindDate)
-            ++column.m_Dates;
         const size_t hash = CBioImportDistinctValues::Hash(value);
         column.m_Few.Add(row, hash, value);
         if (column.m_Distinct.IsFull() && qsizetype(row) >= kRowsBeforeSizing)
             GrowDistinctValues(column, qsizetype(row) + 1);
         SValue *distinct = column.m_Distinct.Count(hash, kMaxDistinct);
-        // A value met before reads as it read then: each is looked up once.
-        const bool noParentWord =
-            distinct && distinct->m_Count > 1 ? distinct->m_NoParent : noParent.IsNoParent(value);
+        // A value met before reads as it read then: each text is read once.
+        const bool metBefore = distinct && distinct->m_Count > 1;
+        const CBioImportCellReading *known = metBefore ? column.m_Memo.Find(hash, value) : nullptr;
+        const CBioImportCellReading reading = known ? *known : ReadCell(value, i == sexColumn, sexWords);
+        if (!known && metBefore)
+            column.m_Memo.Keep(hash, value, reading);
+        const int kind = reading.m_Kind;
+        column.m_Kinds |= kind;
+        // Whole numbers and texts are counted as the dates they would be (a year
+        // alone, eight digits, a month in words): only the deduction tells which
+        // columns hold dates.
+        if (reading.m_DateCounted)
+            CBioImportDateReading::Count(reading.m_DateShape, &column.m_DateShapes);
+        if (kind == KindInteger && value.size() > 1 && value.front() == QLatin1Char('0'))
+            ++column.m_LeadingZeros;
+        if (reading.m_WithDigits)
+            ++column.m_WithDigits;
+        if (kind == KindMissing)
+            ++column.m_MissingWords;
+        else if (kind == KindDate)
+            ++column.m_Dates;
+        const bool noParentWord = metBefore ? distinct->m_NoParent : noParent.IsNoParent(value);
         if (noParentWord)
             ++column.m_NoParentWords;
         if (kind == KindText || i == sexColumn) {
-            const int read = i == sexColumn ? sexMemo.Sex(value) : sexWords.Sex(value);
+            const int read = i == sexColumn ? sexMemo.Sex(value) : reading.m_Sex >= 0 ? reading.m_Sex : sexWords.Sex(value);
             if (read != 0) {
                 column.m_Kinds |= KindSexWord;
                 ++column.m_SexWords;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bioimportcellmemo.h"
 #include "bioimportdatereading.h"
 #include "bioimportdistinctvalues.h"
 #include "bioimportfilereading.h"
@@ -92,6 +93,8 @@ public:
         // The texts of a column of at most three distinct values (sexes in words
         // no list knows, say), and each row's.
         CBioImportFewValues m_Few;
+        // The readings of its values that come again.
+        CBioImportCellMemo m_Memo;
     };
     // By the index of a few-valued column's value, rows that hold it; the last
     // count is of the rows whose cell there is empty.
@@ -185,6 +188,7 @@ private:
     // The same, with the value's CBioImportDateReading::ShapeOf where the kind
     // needed it, for its shape in a date column to take; no shape elsewhere.
     static int KindOfValue(QStringView value, CBioImportDateReading::SShape *shapeOf);
+    CBioImportCellReading ReadCell(QStringView value, bool inSexColumn, const CBioSexWords &sexWords) const;
     // Keeps the heading's texts, trimmed; the column whose heading says it holds
     // the sex, -1 for none.
     qsizetype TakeHeaders(QStringList headers);

@@ -1,5 +1,7 @@
 #include "bioimportcols.h"
 #include "bioimportevidence.h"
+#include "biosexwords.h"
+#include "cmndateprovider.h"
 #include "cmncsvlinecensus.h"
 #include "importevidencetesting.h"
 #include "outcometesting.h"
@@ -22,6 +24,8 @@ private slots:
     void linksFollowTheLatestGathering();
     void tellsRowNumbersAsWritten_data();
     void tellsRowNumbersAsWritten();
+    void readsEachCellAsAloneItWould_data();
+    void readsEachCellAsAloneItWould();
 };
 
 void TestBioImportEvidence::sizingKeepsEveryDistinctValue_data()
@@ -170,6 +174,133 @@ void TestBioImportEvidence::tellsRowNumbersAsWritten()
     evidence.GatherRows({"", "id"}, table, defaults.m_MaleWords, defaults.m_FemaleWords);
 
     QCOMPARE(evidence.HoldsRowNumbers(0), rowNumbers);
+}
+
+
+namespace {
+
+// A made-up word of one to three syllables in the script of `base`.
+QString EvidenceMadeUpWord(QRandomGenerator &random, char16_t base)
+{
+    QString word;
+    const int syllables = 1 + random.bounded(3);
+    for (int s = 0; s < syllables; ++s)
+    {
+        word += QChar(char16_t(base + random.bounded(20)));
+        word += QChar(char16_t(base + 20 + random.bounded(5)));
+    }
+    return word;
+}
+
+// The same text in another letter case, here and there.
+QString EvidenceOtherCase(QRandomGenerator &random, const QString &text)
+{
+    QString other = text;
+    for (QChar &c : other) {
+        if (random.bounded(2))
+            c = c.isUpper() ? c.toLower() : c.toUpper();
+    }
+    return other;
+}
+
+// A value a column may hold: words of any script and their case variants,
+// sex and missing-value words in any case, numbers, dates of every shape.
+QString EvidenceCell(QRandomGenerator &random)
+{
+    static const QStringList fixed{"M", "m", "F", "f", "male", "MALE", "NA", "na", "n/a", "0", "007", "2019",
+                                   "20190305", "Mar 5 2019", "MAR 5 2019", "5 mai 2019", "21. Dezember 2012",
+                                   "05/03/2019", "25/03/2019", "2019-03-05", "5.3.19", "1.5", "-", "?", "unknown",
+                                   "Unknown", "x\u0301"};
+    switch (random.bounded(5)) {
+    case 0: return fixed.at(random.bounded(fixed.size()));
+    case 1: return QString::number(random.bounded(1, 40)) + (random.bounded(2) ? QString() : QStringLiteral(".5"));
+    case 2: {
+        static const char16_t bases[] = {u'a', u'A', 0x430, 0x3b1, 0x4e00};
+        return EvidenceOtherCase(random, EvidenceMadeUpWord(random, bases[random.bounded(5)]));
+    }
+    case 3: return QStringLiteral("%1/%2/%3").arg(random.bounded(1, 29)).arg(random.bounded(1, 13)).arg(random.bounded(1990, 2024));
+    default: return QStringLiteral("K%1X").arg(random.bounded(100000));
+    }
+}
+
+} // namespace
+
+void TestBioImportEvidence::readsEachCellAsAloneItWould_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("distinct");
+    // Columns of a handful of values, of a few hundred, and of values nearly all new.
+    QTest::newRow("few values") << 1u << 12;
+    QTest::newRow("hundreds of values") << 2u << 600;
+    QTest::newRow("mostly new values") << 3u << 0;
+}
+
+// A value met again is read as it was the first time, by its exact text: the
+// column's kinds, dates, digits, missing words and sex words are those of each
+// cell read alone, whatever letter case or accents its repeats are written in.
+void TestBioImportEvidence::readsEachCellAsAloneItWould()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, distinct);
+    const CCmnDateProviderScope today(CCmnDateProvider(QDate(2025, 3, 10), QLocale(QLocale::English)));
+    QRandomGenerator random(seed);
+    constexpr int kColumns = 4;
+    QList<QStringList> pools(kColumns);
+    for (QStringList &pool : pools) {
+        for (int n = 0; n < distinct; ++n)
+            pool.append(EvidenceCell(random));
+    }
+    QList<QStringList> table;
+    for (int row = 0; row < 6000; ++row) {
+        QStringList cells;
+        for (const QStringList &pool : std::as_const(pools)) {
+            const QString cell = pool.isEmpty() ? EvidenceCell(random) : pool.at(random.bounded(pool.size()));
+            // Repeats in another letter case now and then.
+            cells.append(random.bounded(8) == 0 ? EvidenceOtherCase(random, cell) : cell);
+        }
+        table.append(cells);
+    }
+    CBioImportCols defaults;
+    defaults.SetDefaults();
+    CBioImportEvidence evidence;
+    evidence.GatherRows({"a", "b", "c", "d"}, table, defaults.m_MaleWords, defaults.m_FemaleWords);
+    const CBioSexWords sexWords(defaults.m_MaleWords, defaults.m_FemaleWords);
+    const QDate date = CmnGetDateProvider().Today();
+    for (qsizetype c = 0; c < kColumns; ++c) {
+        int kinds = 0;
+        qsizetype dates = 0, missing = 0, digits = 0, sexes = 0;
+        CBioImportDateReading::TShapeCounts shapes{};
+        for (const QStringList &row : std::as_const(table)) {
+            const QStringView value = QStringView(row.at(c)).trimmed();
+            if (value.isEmpty())
+                continue;
+            const int kind = CBioImportEvidence::KindOfValue(value);
+            kinds |= kind;
+            dates += kind == CBioImportEvidence::KindDate ? 1 : 0;
+            missing += kind == CBioImportEvidence::KindMissing ? 1 : 0;
+            digits += kind == CBioImportEvidence::KindInteger
+                              || std::any_of(value.cbegin(), value.cend(), [](QChar ch) { return ch.isDigit(); })
+                          ? 1
+                          : 0;
+            if (kind == CBioImportEvidence::KindDate || kind == CBioImportEvidence::KindInteger
+                || kind == CBioImportEvidence::KindText)
+                CBioImportDateReading::Count(CBioImportDateReading::ShapeInDateColumn(value, date), &shapes);
+            if (kind == CBioImportEvidence::KindText && sexWords.Sex(value) != 0) {
+                kinds |= CBioImportEvidence::KindSexWord;
+                ++sexes;
+            }
+        }
+        const CBioImportEvidence::SColumn *column = evidence.Column(c);
+        QVERIFY(column);
+        QCOMPARE(column->m_Kinds, kinds);
+        QCOMPARE(column->m_Dates, dates);
+        QCOMPARE(column->m_MissingWords, missing);
+        QCOMPARE(column->m_WithDigits, digits);
+        QCOMPARE(column->m_SexWords, sexes);
+        using TShapes = std::array<qsizetype, CBioImportDateReading::kLocaleSlot + 1>;
+        QCOMPARE(static_cast<const TShapes &>(column->m_DateShapes), static_cast<const TShapes &>(shapes));
+        QCOMPARE(column->m_DateShapes.m_LocaleForms, shapes.m_LocaleForms);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBioImportEvidence)

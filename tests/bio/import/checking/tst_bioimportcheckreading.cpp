@@ -1,0 +1,107 @@
+#include "bioimportcheckreading.h"
+
+#include "cmnprogressticker.h"
+
+#include <QBuffer>
+#include <QRandomGenerator>
+#include <QTest>
+
+// The register check's own reading of a file's bytes: every row comes back
+// with its first line and its cells as written, whatever its line ends, its
+// quotes and the separators and line ends inside them, across the reading's
+// chunks of the file.
+class TestBioImportCheckReading : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsEveryRowAsWritten_data();
+    void readsEveryRowAsWritten();
+};
+
+namespace {
+
+// A cell of letters, digits and blanks; quoted, with the separator, a doubled
+// quote or a line end inside, where `quoted`.
+QByteArray CheckReadingCell(QRandomGenerator &random, bool quoted, const QByteArray &lineEnd)
+{
+    static const QByteArray letters("abcXYZ019 -.'");
+    QByteArray cell(1 + random.bounded(6), 'a');
+    for (char &c : cell)
+        c = letters.at(random.bounded(letters.size()));
+    // Blanks around a cell are no part of it to the reading.
+    cell = cell.trimmed();
+    if (cell.isEmpty() || (cell.front() >= '0' && cell.front() <= '9'))
+        cell.prepend('k');
+    if (!quoted)
+        return cell;
+    switch (random.bounded(3)) {
+    case 0: return cell + ',' + cell;
+    case 1: return cell + "\"\"" + cell;
+    default: return cell + lineEnd + cell;
+    }
+}
+
+} // namespace
+
+void TestBioImportCheckReading::readsEveryRowAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("LF") << QByteArray("\n") << 300;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << 300;
+    QTest::newRow("CR") << QByteArray("\r") << 300;
+    // Past the reading's chunk of a megabyte, a line end or a quote astride its end.
+    QTest::newRow("CR LF over several chunks") << QByteArray("\r\n") << 60000;
+}
+
+void TestBioImportCheckReading::readsEveryRowAsWritten()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(int, rows);
+    QRandomGenerator random(quint32(rows) + quint32(lineEnd.size()) * 7 + quint32(lineEnd.front()));
+    constexpr int kColumns = 5;
+    QByteArray bytes = "id,name,sire,dam,sex" + lineEnd;
+    QList<QList<QByteArray>> written;
+    QList<int> firstLines;
+    int line = 2;
+    for (int r = 0; r < rows; ++r) {
+        QList<QByteArray> cells;
+        QByteArray record;
+        for (int c = 0; c < kColumns; ++c) {
+            const bool quoted = random.bounded(4) == 0;
+            const QByteArray cell = CheckReadingCell(random, quoted, lineEnd);
+            cells.append(cell);
+            record += (c > 0 ? "," : "") + (quoted ? '"' + cell + '"' : cell);
+        }
+        written.append(cells);
+        firstLines.append(line);
+        line += 1 + int(record.count(lineEnd));
+        bytes += record + lineEnd;
+    }
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    CCmnProgressTicker ticker(nullptr, 0);
+    CBioImportCheckReading reading;
+    QList<QList<QByteArray>> read;
+    QList<int> readLines;
+    QVERIFY(reading.Read(device, ticker, [&](int at, const QList<QByteArrayView> &cells) {
+        QList<QByteArray> texts;
+        for (const QByteArrayView cell : cells)
+            texts.append(CBioImportCheckReading::Trimmed(cell).toByteArray());
+        read.append(texts);
+        readLines.append(at);
+        return true;
+    }));
+    QCOMPARE(reading.Separator(), ',');
+    QCOMPARE(reading.HeadingLine(), 1);
+    QCOMPARE(read.size(), written.size());
+    for (qsizetype r = 0; r < read.size(); ++r) {
+        if (read.at(r) != written.at(r) || readLines.at(r) != firstLines.at(r)) {
+            QCOMPARE(readLines.at(r), firstLines.at(r));
+            QCOMPARE(read.at(r), written.at(r));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBioImportCheckReading)
+#include "tst_bioimportcheckreading.moc"
