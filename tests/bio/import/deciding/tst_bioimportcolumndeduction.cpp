@@ -1220,6 +1220,9 @@ void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFile
     QTest::addColumn<qint32>("idField");
     QTest::addColumn<qint32>("field");
     QTest::addColumn<bool>("stated");
+    // Whether the key is stated: five rows whose parents each name one animal
+    // prove no key beyond chance.
+    QTest::addColumn<bool>("keyStated");
 
     struct SCase
     {
@@ -1229,6 +1232,7 @@ void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFile
         qint32 m_IdField;
         qint32 m_Field;
         bool m_Stated;
+        bool m_KeyStated = false;
     };
     // Five words each different are five colours as well as five names: the
     // column stays a field, and the report says so first. Over many rows they
@@ -1239,7 +1243,8 @@ void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFile
         {"words on fewer rows than tell names", EBesideTheKey::Words, 14, BioImportFieldId, BioImportFieldUser, true},
         {"words on rows enough to tell names", EBesideTheKey::Words, 15, BioImportFieldId, BioImportFieldName, false},
         {"many words", EBesideTheKey::Words, 40, BioImportFieldId, BioImportFieldName, false},
-        {"few words the parents name, the key", EBesideTheKey::ParentsNames, 5, BioImportFieldUser, BioImportFieldId, false},
+        {"few words the parents name, the key", EBesideTheKey::ParentsNames, 5, BioImportFieldUser, BioImportFieldId, false,
+         true},
         {"few plain numbers", EBesideTheKey::PlainNumbers, 5, BioImportFieldId, BioImportFieldUser, false},
         {"many plain numbers", EBesideTheKey::PlainNumbers, 40, BioImportFieldId, BioImportFieldUser, false},
         {"few letters and digits", EBesideTheKey::LettersAndDigits, 5, BioImportFieldId, BioImportFieldUser, false},
@@ -1250,7 +1255,8 @@ void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFile
     for (const SCase &shape : cases) {
         for (quint32 seed = 1; seed <= 6; ++seed)
             QTest::addRow("%s, seed %u", shape.m_Name, seed)
-                << int(shape.m_Beside) << shape.m_Count << seed << shape.m_IdField << shape.m_Field << shape.m_Stated;
+                << int(shape.m_Beside) << shape.m_Count << seed << shape.m_IdField << shape.m_Field << shape.m_Stated
+                << shape.m_KeyStated;
     }
 }
 
@@ -1267,6 +1273,7 @@ void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFile
     QFETCH(qint32, idField);
     QFETCH(qint32, field);
     QFETCH(bool, stated);
+    QFETCH(bool, keyStated);
 
     const QByteArray file = HerdBesideTheKey(EBesideTheKey(beside), count, seed);
     const CDeducedFromFile deduced = DeducedFromFile(file);
@@ -1284,8 +1291,8 @@ void TestBioImportColumnDeduction::takesTheWordsBesideTheKeyForNamesWhereTheFile
         QVERIFY2(names.first().startsWith(QStringLiteral("The file does not prove the Name column: the \"%1\" column")
                                               .arg(deduced.m_Cols.m_Cols.at(1).m_Label)),
                  qPrintable(names.first()));
-    // The parents are proven either way: only the names are left open.
-    QCOMPARE(deduced.m_Facts.m_Unproven.size(), names.size());
+    // The parents are proven either way: only the names, or the key, are left open.
+    QCOMPARE(deduced.m_Facts.m_Unproven.size(), names.size() + (keyStated ? 1 : 0));
 }
 
 void TestBioImportColumnDeduction::provesSexWordsByTheParents_data()
