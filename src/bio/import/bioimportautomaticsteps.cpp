@@ -9,12 +9,14 @@
 #include "cmncsvformatdeduction.h"
 #include "cmncsvheadingline.h"
 #include "cmncsvsamplelines.h"
+#include "cmntextencoding.h"
 #include "cmntextencodingnotes.h"
 #include "cmntextfile.h"
 
 #include <QIODevice>
 
 #include <algorithm>
+#include <optional>
 
 CBioImportAutomaticSteps::CBioImportAutomaticSteps(QIODevice *file, const CBioReg &reg,
                                                    const QList<CBioImportDocumentField> &documentFields)
@@ -284,6 +286,14 @@ QString CBioImportAutomaticSteps::CheckEncoding(const CCmnTextEncoding &encoding
                               "the file's encoding on the \"%3\" page of the import.")
             .arg(line)
             .arg(CmnCodecDisplayName(encoding.m_CodecName), encodingPage);
+    // Bytes that no code page offered reads as text are no table of names: read
+    // in the best of them they would fill the register with control characters.
+    if (const std::optional<CCmnCodePageDetection> detection = CmnCodePageChosen(m_WholeFile, encoding.m_CodecName,
+                                                                                 KnownHeading());
+        detection && !detection->ReadsAsText())
+        return QStringLiteral("The file does not read as text in any encoding the import offers: %1. Nothing was "
+                              "imported: if it is a text file, choose its encoding on the \"%2\" page of the import.")
+            .arg(detection->NotText(), encodingPage);
     *notes = CmnTextEncodingNotes(m_WholeFile, encoding, m_File, encodingPage, KnownHeading());
     return QString();
 }

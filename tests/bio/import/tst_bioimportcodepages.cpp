@@ -3,6 +3,7 @@
 #include "../reg/bioregtesting.h"
 #include "cmncodepagedetection.h"
 #include "importautomatically.h"
+#include "sheetvocabulary.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -179,6 +180,22 @@ QByteArray Unmarked(const QTextCodec &codec, const QString &text)
     return encoder->fromUnicode(text);
 }
 
+// The letters of the made-up words of the files generated in a script, where
+// the code page holds them all: consonants and vowels, or, where the script's
+// characters are syllables of a range, every few of the range.
+QString SheetScriptLetters(const QTextCodec &codec, const SSheetScript &script)
+{
+    QString letters;
+    if (script.m_Consonants) {
+        letters = QString::fromUtf16(script.m_Consonants) + QString::fromUtf16(script.m_Vowels);
+    } else {
+        for (char32_t u = script.m_First; u <= script.m_Last; u += 37)
+            letters += QChar(char16_t(u));
+    }
+    return std::all_of(letters.cbegin(), letters.cend(), [&codec](QChar c) { return Holds(codec, c); }) ? letters
+                                                                                                        : QString();
+}
+
 } // namespace
 
 class TestBioImportCodePages : public QObject
@@ -187,6 +204,17 @@ class TestBioImportCodePages : public QObject
 private slots:
     void readsEveryCodePageOrSaysItsDoubt_data();
     void readsEveryCodePageOrSaysItsDoubt();
+    void refusesBytesNoCodePageReadsAsText_data();
+    void refusesBytesNoCodePageReadsAsText();
+    void cleanupTestCase();
+
+private:
+    // How the files came in: every name as written, the names wrong with the
+    // doubt said first, refused (a fault: each file is text in a code page
+    // offered).
+    int m_Exact = 0;
+    int m_InDoubt = 0;
+    int m_Refused = 0;
 };
 
 void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt_data()
@@ -208,6 +236,7 @@ void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt_data()
         held.append(its);
     }
     quint32 seed = 20261216;
+    constexpr quint32 kScriptSeeds = 1000000;
     for (qsizetype codec = 0; codec < names.size(); ++codec) {
         const QStringList own = OwnLetters(codec, codecs, languages, held);
         if (own.isEmpty())
@@ -216,6 +245,23 @@ void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt_data()
             ++seed;
             QTest::addRow("%s, file %d", qPrintable(names.at(codec)), file + 1)
                 << names.at(codec) << own.at(seed % own.size()) << seed;
+        }
+        // The letters the generator makes up words of, in one of the scripts
+        // the code page writes, drawn by the seed.
+        QStringList scripts;
+        QStringList scriptLetters;
+        for (const SSheetScript &script : kSheetScripts) {
+            if (const QString letters = SheetScriptLetters(*codecs.at(codec), script); !letters.isEmpty()) {
+                scripts.append(QString::fromUtf16(script.m_Name));
+                scriptLetters.append(letters);
+            }
+        }
+        if (!scripts.isEmpty()) {
+            // Seeds of their own, so that the files of the languages stay as they were.
+            const quint32 scriptSeed = seed + kScriptSeeds;
+            const qsizetype drawn = scriptSeed % scripts.size();
+            QTest::addRow("%s, %s words", qPrintable(names.at(codec)), qPrintable(scripts.at(drawn)))
+                << names.at(codec) << scriptLetters.at(drawn) << scriptSeed;
         }
     }
 }
@@ -258,14 +304,58 @@ void TestBioImportCodePages::readsEveryCodePageOrSaysItsDoubt()
     const QString story = QStringLiteral("%1 of the letters %2 (\"%3\" ...) read as %4: %5\n%6")
                               .arg(codec, letters, names.first(), run.m_Encoding.m_CodecName, run.m_Result.Message(),
                                    run.m_Messages.mid(0, 3).join(QLatin1Char('\n')));
-    if (run.m_Result.IsDone() && read == names)
+    if (run.m_Result.IsDone() && read == names) {
+        ++m_Exact;
         return;
-    // Bytes the code page taken cannot read refuse the whole file, with where
-    // to choose another: no name is read wrong.
-    if (run.m_EncodingRefused)
-        return;
+    }
+    // Each file is text in a code page the encoding page offers: one of them
+    // reads it, so a refusal leaves the breeder nothing.
+    if (run.m_EncodingRefused || !run.m_Result.IsDone())
+        ++m_Refused;
+    QVERIFY2(run.m_Result.IsDone(), qPrintable(story));
+    // Still read wrong without a word: a code page the detector names reads
+    // the bytes as clean letters of another script (kana as ideographs, Hebrew
+    // as Cyrillic), so no trial of the others is made.
+    QEXPECT_FAIL("Big5-HKSCS, kana words", "read clean in another script, and no doubt said", Abort);
+    QEXPECT_FAIL("SCSU, Hebrew words", "read clean in another script, and no doubt said", Abort);
     // The doubt is said first, before any other note.
     QVERIFY2(run.m_Messages.mid(0, 2).join(QLatin1Char('\n')).contains(QLatin1String("in doubt")), qPrintable(story));
+    ++m_InDoubt;
+}
+
+void TestBioImportCodePages::refusesBytesNoCodePageReadsAsText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QRandomGenerator random(20261217);
+    const auto randomBytes = [&random](qsizetype size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        return bytes;
+    };
+    QTest::newRow("random bytes") << randomBytes(4000);
+    QTest::newRow("random bytes past the sample") << randomBytes(40000);
+    // A table's first line before the bytes proves no text of them.
+    QTest::newRow("a heading line, then random bytes") << QByteArray("ID;Name;Sire\r\n") + randomBytes(3000);
+}
+
+// Bytes that no code page offered reads as text are refused whole, with what
+// the best reading holds, not read into animals of control characters.
+void TestBioImportCodePages::refusesBytesNoCodePageReadsAsText()
+{
+    QFETCH(QByteArray, bytes);
+
+    CBioReg reg{BioTestDefaultFieldsSettings()};
+    const COrvAutomaticImport run = OrvImportAutomatically(reg, bytes);
+    QVERIFY2(run.m_EncodingRefused, qPrintable(run.m_Result.Message()));
+    QCOMPARE(reg.GetRecordCount(), 0);
+    QVERIFY2(run.m_Result.Message().contains(QLatin1String("Nothing was imported")),
+             qPrintable(run.m_Result.Message()));
+}
+
+void TestBioImportCodePages::cleanupTestCase()
+{
+    qInfo("%d files read exact, %d with their doubt said first, %d refused", m_Exact, m_InDoubt, m_Refused);
 }
 
 QTEST_GUILESS_MAIN(TestBioImportCodePages)

@@ -311,6 +311,9 @@ void WeighCodePageReading(CCmnCodePageDetection::SReading *reading, const SCodeP
             continue;
         }
         if (c.unicode() < 0x80 && (!wide || c.unicode() != 0)) {
+            if (!wide && c.unicode() != 0 && c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+                && c != QLatin1Char('\r'))
+                ++reading->m_AsciiControls;
             if (c.isLetterOrNumber() || c == QLatin1Char('\''))
                 word.append(c.toLower());
             else
@@ -509,6 +512,63 @@ QHash<QString, int> CodePageDetectorConfidences(const QByteArray &bytes)
     return confidences;
 }
 
+// The shape of a reading's lines: two lines and more, one separator that
+// splits every line alike, and a first line that holds the reader's headings.
+// A code page that keeps ASCII gives every reading of it one shape; one that
+// does not (EBCDIC, BOCU-1) gives its lines their shape only where it is the
+// file's.
+constexpr double kCodePageShapeLines = 1.0;
+constexpr double kCodePageShapeSeparator = 4.0;
+constexpr double kCodePageShapeHeading = 2.0;
+
+double CodePageShape(const QString &text, const TCmnKnownWord &known)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() < 2)
+        lines = text.split(QLatin1Char('\r'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    lines.removeIf([](const QString &line) { return line.isEmpty(); });
+    if (lines.size() < 2)
+        return 0.0;
+    double shape = kCodePageShapeLines;
+    for (const QChar separator : {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t'), QLatin1Char('|')}) {
+        const qsizetype count = lines.first().count(separator);
+        if (count == 0 || std::any_of(lines.cbegin(), lines.cend(), [separator, count](const QString &line) {
+                return line.count(separator) != count;
+            }))
+            continue;
+        shape += kCodePageShapeSeparator;
+        const QStringList headings = lines.first().split(separator);
+        if (known && std::any_of(headings.cbegin(), headings.cend(), [&known](const QString &heading) {
+                return known(heading.trimmed());
+            }))
+            shape += kCodePageShapeHeading;
+        break;
+    }
+    return shape;
+}
+
+// Whether the reading holds control characters throughout, as bytes that are
+// no text do in every code page: more than one character in so many.
+constexpr qint64 kCodePageTextControlShare = 16;
+
+bool CodePageReadsAsText(const CCmnCodePageDetection::SReading &reading)
+{
+    return (reading.m_Controls + reading.m_AsciiControls) * kCodePageTextControlShare <= reading.m_Text.size();
+}
+
+// The bytes of the file's head the trial of every code page offered weighs:
+// enough lines to show their shape, few enough that a hundred code pages read
+// them at once.
+constexpr qsizetype kCodePageTrialBytes = 8 * 1024;
+
+// A code page that neither the table nor ICU's detector names stands behind
+// those that they do, where both read the bytes alike.
+constexpr double kCodePageUnnamedPrior = -1.0;
+
 QString CountedCodePageFaults(qint64 count, const char *one, const char *many)
 {
     return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
@@ -523,11 +583,16 @@ double CCmnCodePageDetection::SReading::Score() const
                           + 1.0 * m_Unfitting;
     // The detector is sure of ISO-8859-1 wherever the lines are mostly ASCII, as
     // the lines of names are: it weighs less than two faults.
-    return m_Prior + m_DetectorConfidence / 25.0 - faults;
+    // A control of ASCII is pasted into a cell now and then: it weighs as a mark
+    // standing oddly, and a code page that reads it away as a switch gains no
+    // more than its letters show. A line end or separator read away splits
+    // the lines otherwise than the file.
+    return m_Prior + m_DetectorConfidence / 25.0 + m_Shape - faults - 1.0 * m_AsciiControls - 8.0 * m_BytesReadAway;
 }
 
 CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8,
-                                             const TCmnKnownWord &known, bool wide)
+                                             const TCmnKnownWord &known, bool wide, const QByteArray &head,
+                                             bool headIsCut)
 {
     const SCodePageLetterHomes homes = CodePageLetterHomes();
     // The NULs of wide text are evidence enough for the detector to weigh.
@@ -588,7 +653,113 @@ CCmnCodePageDetection::CCmnCodePageDetection(const QByteArray &highByteLines, bo
         if (m_Readings.at(i).Score() > m_Readings.at(m_Taken).Score())
             m_Taken = i;
     }
+    if (!wide && (Taken().HoldsGarble() || Taken().HoldsStrangers()))
+        TryEveryCodePage(highByteLines, head, headIsCut, crLineEnds, mixedUtf8, known);
+    if (m_TrialsBest) {
+        // No code page reads the bytes as text but by trial: none is proven.
+        Weigh({});
+        m_InDoubt = true;
+        return;
+    }
     Weigh(known);
+}
+
+void CCmnCodePageDetection::TryEveryCodePage(const QByteArray &highByteLines, const QByteArray &head, bool headIsCut,
+                                             bool crLineEnds, bool mixedUtf8, const TCmnKnownWord &known)
+{
+    // A code page that keeps no ASCII (EBCDIC) shows in the head as it stands;
+    // one that does shows in its lines beyond ASCII wherever they lie.
+    const bool headBeyondAscii = std::any_of(head.cbegin(), head.cend(), [](char c) { return uchar(c) >= 0x80; });
+    QByteArray sample = headBeyondAscii ? head : highByteLines;
+    bool cut = headBeyondAscii && headIsCut;
+    if (sample.size() > kCodePageTrialBytes) {
+        sample.truncate(kCodePageTrialBytes);
+        cut = true;
+    }
+    if (sample.isEmpty())
+        return;
+    const SCodePageLetterHomes homes = CodePageLetterHomes();
+    const double detectorShare = CodePageDetectorShare(sample);
+    const QHash<QString, int> confidences = CodePageDetectorConfidences(sample);
+    const QStringList named = CandidateNames();
+    QList<SReading> trial;
+    const auto isStructure = [](auto c) { return c == '\n' || c == '\r' || c == '\t' || c == ';' || c == ','; };
+    const auto structure = std::count_if(sample.cbegin(), sample.cend(), isStructure);
+    const auto weigh = [&](SReading reading) {
+        const auto read = std::count_if(reading.m_Text.cbegin(), reading.m_Text.cend(), [&isStructure](QChar c) {
+            return c.unicode() < 0x80 && isStructure(char(c.unicode()));
+        });
+        reading.m_BytesReadAway = qMax<qint64>(0, structure - read);
+        // A reading of control characters throughout is weighed by them alone:
+        // bytes that are no text would otherwise be weighed a hundred times over.
+        for (const QChar c : std::as_const(reading.m_Text)) {
+            if (IsCodePageControl(c))
+                ++reading.m_Controls;
+            else if (c.unicode() != 0 && c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+                     && c != QLatin1Char('\r'))
+                ++reading.m_AsciiControls;
+        }
+        if (!CodePageReadsAsText(reading)) {
+            trial.append(std::move(reading));
+            return;
+        }
+        reading.m_Controls = 0;
+        reading.m_AsciiControls = 0;
+        // A line cut short by the sample's end is no shape of the file's.
+        if (cut) {
+            const qsizetype end = reading.m_Text.lastIndexOf(QLatin1Char('\n'));
+            if (end >= 0)
+                reading.m_Text.truncate(end + 1);
+        }
+        WeighCodePageReading(&reading, homes, false);
+        reading.m_Shape = CodePageShape(reading.m_Text, known);
+        trial.append(std::move(reading));
+    };
+    for (const QString &name : OfferedNames()) {
+        const QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+        // UTF-8 stands in the mixed reading where the bytes hold it; wide text
+        // would read pairs of letters as ideographs.
+        if (!codec || codec->mibEnum() == 106 || IsWideCodePage(name))
+            continue;
+        const auto own = std::find_if(std::cbegin(kCodePageCandidates), std::cend(kCodePageCandidates),
+                                      [&name](const SCodePageCandidate &c) { return name == QLatin1String(c.m_Name); });
+        SReading reading;
+        reading.m_CodecName = name;
+        reading.m_Text = codec->toUnicode(sample);
+        reading.m_Prior = own != std::cend(kCodePageCandidates) ? own->m_Prior
+                          : CmnIsOneByteCodec(*codec)           ? 0.0
+                                                                : kCodePageMultibytePrior;
+        if (!named.contains(name))
+            reading.m_Prior += kCodePageUnnamedPrior;
+        if (crLineEnds && name == QLatin1String("macintosh"))
+            reading.m_Prior += kCodePageMacLineEndPrior;
+        reading.m_DetectorConfidence = qRound(detectorShare * confidences.value(name));
+        weigh(std::move(reading));
+    }
+    if (mixedUtf8) {
+        SReading mixed;
+        mixed.m_CodecName = QString::fromLatin1(kCodePageMixedUtf8);
+        mixed.m_Text = CmnDecodeUtf8WithFallback(sample.constData(), sample.size());
+        mixed.m_Prior = kCodePageMixedUtf8Prior;
+        mixed.m_DetectorConfidence = qRound(detectorShare * confidences.value(QStringLiteral("windows-1252")));
+        weigh(std::move(mixed));
+        if (trial.last().HoldsGarble() || trial.last().m_MarksBeside > 0)
+            trial.last().m_Prior = 0.0;
+    }
+    if (trial.isEmpty())
+        return;
+    qsizetype best = 0;
+    for (qsizetype i = 1; i < trial.size(); ++i) {
+        if (trial.at(i).Score() > trial.at(best).Score())
+            best = i;
+    }
+    // Where the trial finds the one taken best, it stands as it was weighed.
+    if (trial.at(best).m_CodecName == Taken().m_CodecName)
+        return;
+    m_ReadsAsText = std::any_of(trial.cbegin(), trial.cend(), CodePageReadsAsText);
+    m_Readings = trial;
+    m_Taken = best;
+    m_TrialsBest = true;
 }
 
 void CCmnCodePageDetection::Weigh(const TCmnKnownWord &known)
@@ -643,7 +814,32 @@ CCmnCodePageDetection CCmnCodePageDetection::OfScan(const CCmnUtf8Scanner &scan,
     if (scan.IsValid() && scan.MultibyteCount() == 0 && scan.HoldsEscapes())
         return CCmnCodePageDetection(scan.Head(), false, false, known);
     return CCmnCodePageDetection(scan.HighByteLines() + scan.Utf8Lines(), scan.HighByteLinesEndInCr(),
-                                 scan.MultibyteCount() > 0, known);
+                                 scan.MultibyteCount() > 0, known, false, scan.Head(),
+                                 scan.Size() > scan.Head().size());
+}
+
+QStringList CCmnCodePageDetection::OfferedNames()
+{
+    QStringList names;
+    for (const int mib : QTextCodec::availableMibs()) {
+        if (const QTextCodec *codec = QTextCodec::codecForMib(mib)) {
+            const QString name = QString::fromLatin1(codec->name());
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    return names;
+}
+
+QString CCmnCodePageDetection::NotText() const
+{
+    if (m_ReadsAsText)
+        return QString();
+    return QStringLiteral("%1, the code page that reads it best, reads %2 control characters among its first %3 "
+                          "characters")
+        .arg(Taken().m_CodecName)
+        .arg(Taken().m_Controls + Taken().m_AsciiControls)
+        .arg(Taken().m_Text.size());
 }
 
 QStringList CCmnCodePageDetection::CandidateNames()
@@ -795,6 +991,16 @@ QString CCmnCodePageDetection::Doubt() const
 {
     if (!m_InDoubt)
         return QString();
+    if (m_TrialsBest) {
+        QString doubt = QStringLiteral("it was read as %1, the code page of all those offered that reads it best, "
+                                       "since none that the detector of code pages names reads it as text")
+                            .arg(Taken().m_CodecName);
+        if (const QString faults = Faults(Taken()); !faults.isEmpty())
+            doubt += QStringLiteral(", though it reads %1").arg(faults);
+        if (m_Rival >= 0)
+            doubt += QStringLiteral("; %1 reads it next best%2").arg(Rival().m_CodecName, Example());
+        return doubt;
+    }
     if (m_Near.isEmpty()) {
         const QString faults = Faults(Taken());
         return QStringLiteral("it was read as %1, which no other code page reads better, but it reads %2")

@@ -26,6 +26,15 @@ using TCmnKnownWord = std::function<bool(const QString &word)>;
 // does not know. Text of two or four bytes a character (UTF-16 or UTF-32
 // without a mark) is weighed from the file's first bytes, as it stands.
 //
+// Where none of those reads the bytes as text (each reading holds control
+// characters, marks between letters, letters of two scripts in one word or of
+// no family of languages), every code page the encoding page offers is tried
+// on a sample of the file's first bytes as they stand, each reading weighed
+// alike and by the shape its lines take (lines that one separator splits
+// alike, a first line of the reader's headings): the best is taken, never as
+// proven, and its doubt names the next best; where every reading holds
+// control characters throughout, the bytes read as no text.
+//
 // The decision carries its proof: the note says which code page was taken and
 // why, or, where others read the bytes otherwise and nearly as well, or its own
 // reading holds what names never do, that the choice is in doubt, with a word
@@ -41,8 +50,11 @@ public:
     // called "UTF-8" (see CmnDecodeUtf8WithFallback).
     // With wide, the bytes are the file's first as they stand, and UTF-16 and
     // UTF-32 are candidates too.
+    // head: the file's first bytes as they stand, which the trial of every
+    // code page offered weighs; headIsCut where the file goes on past them.
     CCmnCodePageDetection(const QByteArray &highByteLines, bool crLineEnds, bool mixedUtf8 = false,
-                          const TCmnKnownWord &known = {}, bool wide = false);
+                          const TCmnKnownWord &known = {}, bool wide = false, const QByteArray &head = {},
+                          bool headIsCut = false);
     // From the lines the scan of a file collected, or its first bytes where it
     // holds wide text, UTF-8 a candidate where it holds UTF-8 characters.
     static CCmnCodePageDetection OfScan(const CCmnUtf8Scanner &scan, const TCmnKnownWord &known = {});
@@ -63,6 +75,14 @@ public:
     // Every other that reads the bytes otherwise and nearly as well as the one
     // taken, the nearest first.
     QStringList NearNames() const;
+    // The registry's names of every codec the encoding page offers, each once.
+    static QStringList OfferedNames();
+    // False where the trial of every code page offered found none that reads
+    // the bytes as text: each reading holds control characters throughout.
+    bool ReadsAsText() const { return m_ReadsAsText; }
+    // Where the bytes read as no text, what the best reading holds: "windows-1252
+    // reads 40 control characters among its first 300 characters"; else "".
+    QString NotText() const;
 
     // Where in doubt, which code page was taken and which other reads the bytes
     // nearly as well, with a word as each reads it: "it was read as
@@ -87,6 +107,17 @@ public:
         qint64 m_ScriptMixes = 0;  // a letter beside one of another script in a word
         qint64 m_Foreign = 0;      // letters outside the family of languages most of them belong to
         qint64 m_MixedWords = 0;   // words whose letters no one language has together
+        // Controls of ASCII but tabs and line ends: alike in every code page that
+        // keeps ASCII; a code page that reads them as its switches (SCSU) is
+        // weighed by the bytes it reads away with them.
+        qint64 m_AsciiControls = 0;
+        // Line ends and separators of the bytes that the reading reads away
+        // (see the trial of every code page): no code page that keeps ASCII
+        // takes them for parts of its characters.
+        qint64 m_BytesReadAway = 0;
+        // What the lines of the reading show: one separator splits them alike,
+        // the first holds the reader's headings (see the trial of every code page).
+        double m_Shape = 0;
         QString m_Family;
         qint64 m_Unfitting = 0; // letters of its distinct words outside the one language most belong to
         QString m_Language;
@@ -110,6 +141,11 @@ private:
     // Which others are near the one taken, whether it is in doubt, and whether
     // the reader's words settle the doubt.
     void Weigh(const TCmnKnownWord &known);
+    // Every code page offered weighed on a sample of the head, where the one
+    // taken reads the bytes as no text; the readings replaced by the trial's
+    // where another code page reads them best.
+    void TryEveryCodePage(const QByteArray &highByteLines, const QByteArray &head, bool headIsCut, bool crLineEnds,
+                          bool mixedUtf8, const TCmnKnownWord &known);
     QString Faults(const SReading &reading) const;
     // The distinct words beyond ASCII of the reading that the reader knows.
     static QStringList KnownWords(const SReading &reading, const TCmnKnownWord &known);
@@ -128,6 +164,8 @@ private:
     // The others near the one taken, the nearest first.
     QList<qsizetype> m_Near;
     bool m_InDoubt = false;
+    bool m_TrialsBest = false;
+    bool m_ReadsAsText = true;
     // The reader's words that settled a doubt, as the code page taken reads them.
     QStringList m_KnownWords;
 };
