@@ -233,6 +233,7 @@ enum ECorruption {
     CorruptDropColumn,
     CorruptBreakLinks,
     CorruptCentury,
+    CorruptCenturyLater,
     CorruptDayMonthTraded,
     CorruptParentsSwapped,
     CorruptNoParentWordAnimal,
@@ -294,11 +295,13 @@ void Corrupt(CBioReg &reg, int corruption)
             animal->m_Sire = 0;
             animal->m_Dam = 0;
             break;
-        case CorruptCentury: {
+        case CorruptCentury:
+        case CorruptCenturyLater: {
             const CCmnDateFields born = animal->DateOfBirth().Fields(CmnDateCalendarGregorian);
-            CCmnDate earlier;
-            if (born.m_Year > 0 && earlier.SetGregorianYmd(born.m_Day, born.m_Month, born.m_Year - 100))
-                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(earlier));
+            const int year = born.m_Year + (corruption == CorruptCentury ? -100 : 100);
+            CCmnDate moved;
+            if (born.m_Year > 0 && moved.SetGregorianYmd(born.m_Day, born.m_Month, year))
+                animal->SetValue(CBioRegRecord::kDateOfBirthField, CmnRegValueDate, QVariant::fromValue(moved));
             break;
         }
         case CorruptDayMonthTraded: {
@@ -364,6 +367,7 @@ private slots:
     void namesAColumnLeftOut_data();
     void namesAColumnLeftOut();
     void namesAColumnOfMadeUpWordsLeftOut();
+    void namesParentsByNameLeftUnlinked();
 
 private:
     CTestSettingsScope m_Settings;
@@ -526,6 +530,13 @@ void TestBioImportRegisterCheck::namesWhatAMisreadingLeaves_data()
         << QStringLiteral("Possible misreading: the \"Sex\" column is read as the names, but its 6 values are 2 words "
                           "recurring (such as \"M\" on line 2), as a sex column's are. Check the columns' meanings")
                + page.arg("Columns");
+    // A sex column of three words, as one of unknown sexes has.
+    QTest::newRow("names from a sex column of three words")
+        << QByteArray("ID,Name,Sex\n1,Rex,M\n2,Bella,F\n3,Max,U\n4,Luna,F\n5,Bob,M\n6,Ann,U\n7,Ida,F\n8,Eva,M\n")
+        << QStringLiteral("0;1:1,1,ID;2:12,1,Called;3:6,1,Sex") << QChar(u',') << "UTF-8"
+        << QStringLiteral("Possible misreading: the \"Sex\" column is read as the names, but its 8 values are 3 words "
+                          "recurring (such as \"M\" on line 2), as a sex column's are. Check the columns' meanings")
+               + page.arg("Columns");
     QTest::newRow("names from a date column")
         << QByteArray("ID,Name,Born\n1,Rex,01/02/2015\n2,Bella,03/04/2016\n3,Max,05/06/2017\n")
         << QStringLiteral("0;1:1,1,ID;2:12,1,Called;3:6,1,Born") << QChar(u',') << "UTF-8"
@@ -681,6 +692,9 @@ void TestBioImportRegisterCheck::namesEachCorruption_data()
                                                          << QStringLiteral("UTF-8");
     QTest::newRow("a century swapped") << int(CorruptCentury)
                                        << QStringLiteral("the century of its two-digit years may be another") << 0 << QStringLiteral("UTF-8");
+    QTest::newRow("a century later") << int(CorruptCenturyLater)
+                                     << QStringLiteral("the century of its two-digit years may be another") << 0
+                                     << QStringLiteral("UTF-8");
 }
 
 // A right import of generated herds, its register then changed as a misreading
@@ -756,27 +770,29 @@ void TestBioImportRegisterCheck::namesAMisplacedHeading()
 
 void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid_data()
 {
-    QTest::addColumn<bool>("corrupt");
+    // The sex the register holds the geldings as; -1 for as read.
+    QTest::addColumn<int>("held");
     // Empty where nothing is due.
     QTest::addColumn<QString>("named");
 
-    QTest::newRow("geldings held male, as said") << false << QString();
-    QTest::newRow("geldings held female") << true
-                                          << QStringLiteral("which the report says was read as male, but the register "
-                                                            "holds its animal female");
+    QTest::newRow("geldings held male, as said") << -1 << QString();
+    QTest::newRow("geldings held female")
+        << 2 << QStringLiteral("which the report says was read as male, but the register holds its animal female");
+    QTest::newRow("geldings held of no sex")
+        << 0 << QStringLiteral("which the report says was read as male, but the register holds its animal of no sex");
 }
 
 // Generated herds whose males among the offspring are geldings, which the
 // report says were read as male: the check holds each to it.
 void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
 {
-    QFETCH(bool, corrupt);
+    QFETCH(int, held);
     QFETCH(QString, named);
-    // A gelding's word read as female: the offspring's males, all geldings, held so.
-    const TChange femaleGeldings = [](CBioReg &reg) {
+    // A gelding's word read otherwise: the offspring's males, all geldings, held so.
+    const TChange geldingsHeld = [held](CBioReg &reg) {
         for (CBioRegRecord *animal : Animals(reg)) {
             if (animal->m_Sex == 1 && animal->m_Sire > 0)
-                animal->m_Sex = 2;
+                animal->m_Sex = held;
         }
     };
     for (quint32 seed = kFirstHerdSeed; seed < kFirstHerdSeed + kHerdSeeds; ++seed) {
@@ -784,7 +800,7 @@ void TestBioImportRegisterCheck::namesASexReadOtherwiseThanSaid()
         if (!file.contains("gelding") && !file.contains("Wallach") && !file.contains("hongre"))
             continue;
         const QStringList said = Misreadings(file, kHerdColumns, u',', QStringLiteral("UTF-8"),
-                                             corrupt ? femaleGeldings : TChange());
+                                             held >= 0 ? geldingsHeld : TChange());
         const bool right = named.isEmpty() ? said.isEmpty() : said.filter(named).size() == 1;
         QVERIFY2(right, qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
@@ -850,6 +866,17 @@ void TestBioImportRegisterCheck::namesAColumnOfMadeUpWordsLeftOut()
         QVERIFY2(said.size() == 1 && said.first().contains(QStringLiteral("the \"Colour\" column is not imported")),
                  qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(said.join(u'\n'), QString::fromUtf8(file))));
     }
+}
+
+// Parents given by name whose links the register lost: their cells are the
+// names of animals of the file, as the check finds them among the names.
+void TestBioImportRegisterCheck::namesParentsByNameLeftUnlinked()
+{
+    const QByteArray file("ID,Name,Sire,Dam\n1,Rex,,\n2,Bella,,\n3,Max,Rex,Bella\n4,Luna,Rex,Bella\n5,Ida,Max,Luna\n");
+    const QStringList said = Misreadings(file, QStringLiteral("0;1:1,1,ID;2:6,1,Name;3:7,1,Sire;4:8,1,Dam"), u',',
+                                         QStringLiteral("UTF-8"), [](CBioReg &reg) { Corrupt(reg, CorruptBreakLinks); });
+    QVERIFY2(said.filter(QStringLiteral("the \"Sire\" column links no parent on 3 of its 3 rows")).size() == 1,
+             qPrintable(said.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestBioImportRegisterCheck)
