@@ -515,7 +515,13 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
 {
     m_LineOf.clear();
     m_AnimalAt.clear();
+    m_RowLines.clear();
     for (const CBioImportRoundTrip::SRow &row : rows) {
+        if (row.m_Line > 0 && !m_LeftOut.empty()) {
+            if (size_t(row.m_Line) >= m_RowLines.size())
+                m_RowLines.resize(size_t(row.m_Line) + 1, false);
+            m_RowLines[size_t(row.m_Line)] = true;
+        }
         if (row.m_RecordId <= 0 || row.m_Line <= 0)
             continue;
         if (size_t(row.m_RecordId) >= m_LineOf.size())
@@ -532,7 +538,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     CBioImportCheckReading reading;
     if (file) {
         const auto row = [this, &named](int line, const QList<QByteArrayView> &cells) {
-            if (!m_LeftOut.empty())
+            if (!m_LeftOut.empty() && line > 0 && size_t(line) < m_RowLines.size() && m_RowLines[size_t(line)])
                 TallyLeftOut(line, cells);
             const int id = line > 0 && size_t(line) < m_AnimalAt.size() ? m_AnimalAt[size_t(line)] : 0;
             if (const CBioRegRecord *animal = id > 0 ? m_Reg.GetBioRecord(id) : nullptr)
@@ -546,7 +552,7 @@ bool CBioImportRegisterCheck::Check(const std::vector<CBioImportRoundTrip::SRow>
     if (!CheckShape(reading, rows, report) || !CheckParentLinks(rows, report) || !CheckParentRoles(rows, report))
         return false;
     CheckColumnRoles(report);
-    CheckLeftOutColumns(reading, report);
+    CheckLeftOutColumns(report);
     if (!CheckUnlinkedParents(rows, report) || !CheckAnimals(report, codePageNamed))
         return false;
     CheckWideLetters(codePageNamed, report);
@@ -705,28 +711,26 @@ void CBioImportRegisterCheck::TallyLeftOut(int line, const QList<QByteArrayView>
     }
 }
 
-// A column that reaches no field, though the user did not leave it out, must
-// be one whose values the file shows are row numbers: any other the program
-// left out for want of a meaning, and its values are lost. The row labels R
-// writes under no heading (the heading one field short of the rows) are the
-// file's own shape's.
-void CBioImportRegisterCheck::CheckLeftOutColumns(const CBioImportCheckReading &reading, CBioImportReport &report)
+// A column under a heading that reaches no field, though the user did not
+// leave it out, must be one whose values the file shows are row numbers: any
+// other the program left out for want of a meaning, and its values are lost.
+// A column without a heading is left to the reading's shapes (R's row labels,
+// a row's notes beyond the table), which the report names.
+void CBioImportRegisterCheck::CheckLeftOutColumns(CBioImportReport &report)
 {
-    const bool rowLabels = reading.HeadingLine() > 0 && reading.Heading().size() + 1 == reading.Width();
     for (const qsizetype c : m_LeftOut) {
         const SColumnTally &tally = m_Tallies[size_t(c)];
-        if (tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines || (c == 0 && rowLabels))
+        const QString heading = m_Cols.m_Cols.at(c).m_Label.trimmed();
+        if (heading.isEmpty() || tally.m_LeftOutValues == 0 || tally.m_CountsRows || tally.m_NumbersLines)
             continue;
         m_Named[size_t(c)] = true;
-        const QString heading = m_Cols.m_Cols.at(c).m_Label.trimmed();
         report.Notice(CBioImportReport::NoticeMisreading,
                       kPossibleMisreading
                           + QStringLiteral("%1 is not imported, though its %2 %3 neither row numbers nor the file's "
                                            "line numbers (such as \"%4\" on line %5): the import may have left it "
                                            "out for want of a meaning. Choose its meaning on the \"Columns\" page "
                                            "of the import")
-                                .arg(heading.isEmpty() ? QStringLiteral("column %1").arg(c + 1)
-                                                       : QStringLiteral("the \"%1\" column").arg(heading),
+                                .arg(QStringLiteral("the \"%1\" column").arg(heading),
                                      CmnInt64WithThousands(tally.m_LeftOutValues),
                                      tally.m_LeftOutValues == 1 ? QStringLiteral("value is")
                                                                 : QStringLiteral("values are"),

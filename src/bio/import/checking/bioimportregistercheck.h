@@ -130,7 +130,7 @@ private:
         SExample m_NoRowNumber;
     };
     void TallyLeftOut(int line, const QList<QByteArrayView> &cells);
-    void CheckLeftOutColumns(const CBioImportCheckReading &reading, CBioImportReport &report);
+    void CheckLeftOutColumns(CBioImportReport &report);
     void TallyRow(int line, const QList<QByteArrayView> &cells, const CBioRegRecord &animal,
                   const CBioImportNamedCells &named);
     // 1 where the cell is the text as written, 0 where not, -1 where its bytes do not tell.
@@ -182,6 +182,10 @@ private:
     std::vector<int> m_LineOf;
     // The animal of each line, by the line; 0 for none.
     std::vector<int> m_AnimalAt;
+    // The lines the import read as rows, where a column was left out: titles
+    // and notes before the heading are no row, whatever their cells hold.
+    std::vector<bool> m_RowLines;
+
     std::vector<SColumnTally> m_Tallies;
     // Columns the check has named already, so that one fault makes one notice.
     std::vector<bool> m_Named;
